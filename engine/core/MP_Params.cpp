@@ -1,0 +1,12 @@
+#include "MP_Params.h"
+
+const char* MP_ResultName(int32_t code) {
+    switch (code) {
+        case MP_SUCCESS: return "MP_SUCCESS";
+        case MP_OUTOFMEMORY: return "MP_OUTOFMEMORY";
+        case MP_ZEROPOINTER: return "MP_ZEROPOINTER";
+        case MP_NORESOLUTION: return "MP_NORESOLUTION";
+        case MP_NOPATH: return "MP_NOPATH";
+        default: return "";
+    }
+}

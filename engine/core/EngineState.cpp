@@ -42,3 +42,16 @@ std::recursive_mutex& MP_EngineLock() {
     static std::recursive_mutex lock;
     return lock;
 }
+
+namespace {
+float g_progress = 0.0f;
+}
+
+void MP_UI_ResetGlobalCalculationProgress() { g_progress = 0.0f; }
+
+void MP_UI_SetGlobalCalculationProgress(float fraction) {
+    fraction = std::clamp(fraction, 0.0f, 1.0f);
+    if (fraction > g_progress) g_progress = fraction;
+}
+
+float MP_UI_GetGlobalCalculationProgress() { return std::clamp(g_progress, 0.0f, 1.0f); }

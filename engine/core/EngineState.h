@@ -26,3 +26,8 @@ void MP_UI_GetLuminanceWeights(float* r, float* g, float* b);
 // One engine operation at a time: every routine that uses the module job records, the scratch
 // block or the shared work tables holds this lock (recursive, so operators may run operators).
 std::recursive_mutex& MP_EngineLock();
+
+// Global calculation progress 0..1: only ever raised, reset explicitly.
+void MP_UI_ResetGlobalCalculationProgress();
+void MP_UI_SetGlobalCalculationProgress(float fraction);
+float MP_UI_GetGlobalCalculationProgress();

@@ -1,0 +1,52 @@
+// Internal helpers of the non-local-means workers and drivers (not part of the engine API).
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "engine/core/MP_Params.h"
+#include "engine/core/Sample.h"
+#include "engine/denoising/NlmDenoise.h"
+
+namespace nlm {
+
+// Largest radii the workers accept: the luminance candidate buffer holds 201 rows, the colour
+// patch-weight table offsets -20..20.
+constexpr int kMaxLumL = 100;
+constexpr int kMaxColorKL = 20;
+
+// A non-negative float index truncated toward zero and kept inside a 65536-entry table.
+// Distances are at most 1 (times 65535) in theory; float rounding of the normalised factors
+// may push a maximal distance a hair above 65535, which must not read past the table.
+inline int TableIndex(float v) {
+    if (!(v > 0.0f)) return 0;
+    if (v >= 65535.0f) return 65535;
+    return static_cast<int>(v);
+}
+
+// trunc(v) for the gradation index, taken modulo 65536 as the operators define it.
+inline int GradationIndex(float y0) {
+    float v = y0 * 65535.0f;
+    if (!(v > 0.0f)) return 0;
+    if (v >= 2147483520.0f) return 0xFFFF;
+    return static_cast<int>(v) & 0xFFFF;
+}
+
+// Patch weight exp(-(ox^2 + oy^2) / a^2), 1/a^2 in single precision.
+inline float PatchWeight(int ox, int oy, float sigma) {
+    float inva2 = 1.0f / (sigma * sigma);
+    float arg = -static_cast<float>(ox * ox + oy * oy) * inva2;
+    return static_cast<float>(std::exp(static_cast<double>(arg)));
+}
+
+// The layer blend and the geometry fade of a blending worker: c = layer(c0, c, mode, opacity)
+// (clamped to 0..1), then mixed with c0 by the geometry opacity g (> 0).
+void LayerAndGeometry(const float c0[3], float c[3], int layermode, float opacity, float g);
+
+// Geometry opacity of pixel (x, y) (only called when geometry_needed is not 0).
+float GeometryOpacity(int x, int y, int width, int height, int row, MP_Params* params);
+
+// Process-wide plain-path switch (tests).
+extern int g_plainPath;
+
+}  // namespace nlm

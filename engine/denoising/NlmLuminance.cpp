@@ -1,0 +1,288 @@
+// Luminance non-local-means workers: the candidate weight depends on the luminance patch
+// distance; R, G and B of the candidates are averaged with that weight.
+#include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "engine/denoising/DenoiseTables.h"
+#include "engine/denoising/NlmDenoise.h"
+#include "engine/denoising/NlmInternal.h"
+
+namespace nlm {
+int g_plainPath = 0;
+}
+
+void MP_DeNoiseSetPlainPath(int on) { nlm::g_plainPath = on ? 1 : 0; }
+int MP_DeNoiseGetPlainPath() { return nlm::g_plainPath; }
+
+namespace {
+
+using nlm::TableIndex;
+
+// Patch tables of one task: the full diamond of radius K in patch order (rows top to bottom,
+// columns left to right), its weights and the fixed interior factors wp * 65535 / sum(wp).
+template <int K>
+struct LumPatch {
+    static constexpr int kSide = 2 * K + 1;
+    static constexpr int kCount = 2 * K * (K + 1) + 1;
+    float wp[kSide * kSide];  // by (oy + K) * side + (ox + K)
+    int ox[kCount], oy[kCount];
+    float f[kCount];
+
+    explicit LumPatch(float sigma) {
+        for (int oy_ = -K; oy_ <= K; ++oy_)
+            for (int ox_ = -K; ox_ <= K; ++ox_)
+                wp[(oy_ + K) * kSide + ox_ + K] = nlm::PatchWeight(ox_, oy_, sigma);
+        int n = 0;
+        float sum = 0.0f;
+        for (int oy_ = -K; oy_ <= K; ++oy_) {
+            int r = K - std::abs(oy_);
+            for (int ox_ = -r; ox_ <= r; ++ox_) {
+                ox[n] = ox_;
+                oy[n] = oy_;
+                sum += W(ox_, oy_);
+                ++n;
+            }
+        }
+        for (int i = 0; i < kCount; ++i) f[i] = W(ox[i], oy[i]) * 65535.0f / sum;
+    }
+    float W(int x, int y) const { return wp[(y + K) * kSide + x + K]; }
+};
+
+// The sums of one pixel by the plain loops: clipped patch and window at the border, fixed
+// factors in the interior. sums = (sum w, sum wR, sum wG, sum wB).
+template <int K>
+void LumPixelPlain(const SHDJobData& j, const LumPatch<K>& pt, int L, int x, int y,
+                   float sums[4]) {
+    const int W = j.width, H = j.height;
+    const float* img = j.floatimage;
+    auto Y = [&](int px, int py) { return img[(static_cast<size_t>(py) * W + px) * 4 + 3]; };
+
+    const int kxs = std::max(-K, -x), kxe = std::min(K, W - 1 - x);
+    const int kys = std::max(-K, -y), kye = std::min(K, H - 1 - y);
+    const bool interior = x - L - K >= 0 && x + L + K < W && y - L - K >= 0 && y + L + K < H;
+
+    int pox[LumPatch<K>::kCount], poy[LumPatch<K>::kCount];
+    float pw[LumPatch<K>::kCount], pyv[LumPatch<K>::kCount];
+    int n = 0;
+    float wsum = 0.0f;
+    for (int oy = kys; oy <= kye; ++oy) {
+        int r = K - std::abs(oy);
+        for (int ox = std::max(kxs, -r); ox <= std::min(kxe, r); ++ox) {
+            pox[n] = ox;
+            poy[n] = oy;
+            pw[n] = pt.W(ox, oy);
+            pyv[n] = Y(x + ox, y + oy);
+            wsum += pw[n];
+            ++n;
+        }
+    }
+
+    float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
+    const int dys = -std::min(L, y + kys), dye = std::min(L, H - 1 - y - kye);
+    for (int dy = dys; dy <= dye; ++dy) {
+        const int lr = L - std::abs(dy);
+        const int dxs = -std::min(lr, x + kxs), dxe = std::min(lr, W - 1 - x - kxe);
+        for (int dx = dxs; dx <= dxe; ++dx) {
+            const int ux = x + dx, uy = y + dy;
+            int index;
+            if (interior) {
+                float d = 0.0f;
+                for (int o = 0; o < n; ++o) {
+                    float t = Y(ux + pox[o], uy + poy[o]) - pyv[o];
+                    d += pt.f[o] * (t * t);
+                }
+                index = TableIndex(d);
+            } else {
+                float d = 0.0f;
+                for (int o = 0; o < n; ++o) {
+                    float t = Y(ux + pox[o], uy + poy[o]) - pyv[o];
+                    d += pw[o] * (t * t);
+                }
+                d = d / wsum;
+                index = TableIndex(65535.0f * d);
+            }
+            const float w = MP_WeightTable[index];
+            const float* c = img + (static_cast<size_t>(uy) * W + ux) * 4;
+            sw += w;
+            sr += w * c[0];
+            sg += w * c[1];
+            sb += w * c[2];
+        }
+    }
+    sums[0] = sw;
+    sums[1] = sr;
+    sums[2] = sg;
+    sums[3] = sb;
+}
+
+// Interior pixel with precomputed offsets: first sweep writes sum f(o) dY^2 of every
+// candidate row into the candidate buffer (vectorised over the candidates of a row, each
+// candidate summed in patch order as in the plain loop), second sweep looks the weights up and
+// accumulates in candidate order.
+template <int K>
+void LumPixelInterior(const SHDJobData& j, const LumPatch<K>& pt, int L, int x, int y,
+                      float* __restrict buf, const ptrdiff_t* __restrict po, float sums[4]) {
+    constexpr int kN = LumPatch<K>::kCount;
+    const int W = j.width;
+    const float* __restrict yp = j.lumfloat;
+    const size_t centre = static_cast<size_t>(y) * W + x;
+    float pyv[kN];
+    for (int o = 0; o < kN; ++o) pyv[o] = yp[centre + po[o]];
+
+    float* row = buf;
+    for (int dy = -L; dy <= L; ++dy) {
+        const int lr = L - std::abs(dy);
+        const int m = 2 * lr + 1;
+        const float* __restrict base = yp + (centre + static_cast<ptrdiff_t>(dy) * W - lr);
+        {
+            const float* __restrict s = base + po[0];
+            const float f = pt.f[0], p = pyv[0];
+            for (int i = 0; i < m; ++i) {
+                float t = s[i] - p;
+                row[i] = f * (t * t);
+            }
+        }
+        for (int o = 1; o < kN; ++o) {
+            const float* __restrict s = base + po[o];
+            const float f = pt.f[o], p = pyv[o];
+            for (int i = 0; i < m; ++i) {
+                float t = s[i] - p;
+                row[i] = row[i] + f * (t * t);
+            }
+        }
+        row += m;
+    }
+
+    const float* img = j.floatimage;
+    row = buf;
+    float sw = 0.0f;
+#if defined(__SSE2__)
+    __m128 acc = _mm_setzero_ps();
+#else
+    float sr = 0.0f, sg = 0.0f, sb = 0.0f;
+#endif
+    for (int dy = -L; dy <= L; ++dy) {
+        const int lr = L - std::abs(dy);
+        const int m = 2 * lr + 1;
+        const float* c = img + (centre + static_cast<ptrdiff_t>(dy) * W - lr) * 4;
+        for (int i = 0; i < m; ++i) {
+            const float w = MP_WeightTable[TableIndex(row[i])];
+            sw += w;
+#if defined(__SSE2__)
+            acc = _mm_add_ps(acc, _mm_mul_ps(_mm_set1_ps(w), _mm_loadu_ps(c + 4 * i)));
+#else
+            sr += w * c[4 * i];
+            sg += w * c[4 * i + 1];
+            sb += w * c[4 * i + 2];
+#endif
+        }
+        row += m;
+    }
+    sums[0] = sw;
+#if defined(__SSE2__)
+    alignas(16) float a[4];
+    _mm_store_ps(a, acc);
+    sums[1] = a[0];
+    sums[2] = a[1];
+    sums[3] = a[2];
+#else
+    sums[1] = sr;
+    sums[2] = sg;
+    sums[3] = sb;
+#endif
+}
+
+template <int K, bool Blend>
+void LumBlockWorker(TaskFuncParams tp) {
+    const SHDJobData& j = *static_cast<const SHDJobData*>(tp.data);
+    MP_Params* params = tp.params;
+    const int W = j.width, H = j.height;
+    const int L = std::clamp(j.L, 0, nlm::kMaxLumL);
+    const int step = std::max(1, tp.count);
+    const LumPatch<K> pt(j.sigma);
+    const float lumr = params->lumr, lumg = params->lumg, lumb = params->lumb;
+    const bool geometry = Blend && params->geometry_needed != 0;
+    const bool plain = j.plainpath != 0 || j.lumfloat == nullptr || j.candidates == nullptr;
+    float* buf = plain ? nullptr : j.candidates[tp.index];
+
+    ptrdiff_t po[LumPatch<K>::kCount];
+    for (int o = 0; o < LumPatch<K>::kCount; ++o)
+        po[o] = static_cast<ptrdiff_t>(pt.oy[o]) * W + pt.ox[o];
+
+    const int xin0 = L + K, xin1 = W - L - K;  // interior columns [xin0, xin1)
+    for (int y = tp.y0; y < tp.y1; ++y) {
+        const bool rowInterior = y - L - K >= 0 && y + L + K < H;
+        uint16_t* out = j.dst + static_cast<size_t>(y) * W * 3;
+        for (int x = tp.x0; x < tp.x1 && x < W; x += step) {
+            const float* c0 = j.floatimage + (static_cast<size_t>(y) * W + x) * 4;
+            float res[3];
+            float g = 1.0f;
+            if (geometry) g = nlm::GeometryOpacity(x, y, W, H, j.georow, params);
+            if (geometry && !(g > 0.0f)) {
+                res[0] = c0[0];
+                res[1] = c0[1];
+                res[2] = c0[2];
+            } else {
+                float sums[4];
+                if (!plain && rowInterior && x >= xin0 && x < xin1)
+                    LumPixelInterior<K>(j, pt, L, x, y, buf, po, sums);
+                else
+                    LumPixelPlain<K>(j, pt, L, x, y, sums);
+                const float y0 = lumr * c0[0] + lumg * c0[1] + lumb * c0[2];
+                const float v = MP_CurveTable[nlm::GradationIndex(y0)];
+                const float k = v / sums[0];
+                const float iv = 1.0f - v;
+                res[0] = c0[0] * iv + k * sums[1];
+                res[1] = c0[1] * iv + k * sums[2];
+                res[2] = c0[2] * iv + k * sums[3];
+                if (Blend) nlm::LayerAndGeometry(c0, res, j.layermode, j.opacity, g);
+            }
+            out[3 * x] = MP_FloatToSample(res[0]);
+            out[3 * x + 1] = MP_FloatToSample(res[1]);
+            out[3 * x + 2] = MP_FloatToSample(res[2]);
+        }
+    }
+}
+
+}  // namespace
+
+void MP_DeNoiseLumHDBlockK1(TaskFuncParams tp) { LumBlockWorker<1, true>(tp); }
+void MP_DeNoiseLumHDBlockK2(TaskFuncParams tp) { LumBlockWorker<2, true>(tp); }
+void MP_DeNoiseLumHDBlockFastK1(TaskFuncParams tp) { LumBlockWorker<1, false>(tp); }
+void MP_DeNoiseLumHDBlockFastK2(TaskFuncParams tp) { LumBlockWorker<2, false>(tp); }
+
+void MP_ConvertRGB48ToFloatRGBYStripe(TaskFuncParams tp) {
+    const SHDJobData& j = *static_cast<const SHDJobData*>(tp.data);
+    const float lumr = tp.params->lumr, lumg = tp.params->lumg, lumb = tp.params->lumb;
+    const size_t W = static_cast<size_t>(j.width);
+    for (int y = tp.y0; y < tp.y1; ++y) {
+        const uint16_t* s = j.src + y * W * 3;
+        float* d = j.floatimage + y * W * 4;
+        float* yl = j.lumfloat ? j.lumfloat + y * W : nullptr;
+        for (size_t x = 0; x < W; ++x) {
+            const float r = s[3 * x] * MP_INV65535;
+            const float g = s[3 * x + 1] * MP_INV65535;
+            const float b = s[3 * x + 2] * MP_INV65535;
+            const float lum = lumr * r + lumg * g + lumb * b;
+            d[4 * x] = r;
+            d[4 * x + 1] = g;
+            d[4 * x + 2] = b;
+            d[4 * x + 3] = lum;
+            if (yl) yl[x] = lum;
+        }
+    }
+}
+
+void MP_ConvertRGB48ToFloatRGBStripe(TaskFuncParams tp) {
+    const SHDJobData& j = *static_cast<const SHDJobData*>(tp.data);
+    const size_t W = static_cast<size_t>(j.width);
+    for (int y = tp.y0; y < tp.y1; ++y) {
+        const uint16_t* s = j.src + y * W * 3;
+        float* d = j.floatimage + y * W * 3;
+        for (size_t i = 0; i < 3 * W; ++i) d[i] = s[i] * MP_INV65535;
+    }
+}

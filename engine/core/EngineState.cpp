@@ -55,3 +55,18 @@ void MP_UI_SetGlobalCalculationProgress(float fraction) {
 }
 
 float MP_UI_GetGlobalCalculationProgress() { return std::clamp(g_progress, 0.0f, 1.0f); }
+
+namespace {
+std::atomic<int> g_optionBits{0};
+std::atomic<int> g_maxPixelPerKernelPack{8192};
+}  // namespace
+
+void MP_UI_SetOptionBits(int bits) { g_optionBits.store(bits, std::memory_order_relaxed); }
+int MP_UI_GetOptionBits() { return g_optionBits.load(std::memory_order_relaxed); }
+
+void MP_UI_SetMaxPixelPerKernelPack(int pixels) {
+    g_maxPixelPerKernelPack.store(pixels, std::memory_order_relaxed);
+}
+int MP_UI_GetMaxPixelPerKernelPack() {
+    return g_maxPixelPerKernelPack.load(std::memory_order_relaxed);
+}

@@ -31,3 +31,11 @@ std::recursive_mutex& MP_EngineLock();
 void MP_UI_ResetGlobalCalculationProgress();
 void MP_UI_SetGlobalCalculationProgress(float fraction);
 float MP_UI_GetGlobalCalculationProgress();
+
+// Engine option bits (0 after start-up): a bit set read by operators and the kernel catalogue.
+void MP_UI_SetOptionBits(int bits);
+int MP_UI_GetOptionBits();
+
+// Pixels of one device launch per unit of a kernel's work split (8192 from the start).
+void MP_UI_SetMaxPixelPerKernelPack(int pixels);
+int MP_UI_GetMaxPixelPerKernelPack();

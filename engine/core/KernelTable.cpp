@@ -1,0 +1,685 @@
+#include "KernelTable.h"
+
+#include <mutex>
+#include <string_view>
+#include <unordered_map>
+
+#include "EngineState.h"
+
+// Every operator routine has the entry-point signature of MP_KernelFunc. Declaring them here lets
+// an entry below name its routine as soon as the routine is built: replace the entry's nullptr by
+// the routine's name (one entry per line).
+#define MP_KERNEL_ROUTINE(name)                                                              \
+    int32_t name(int32_t width, int32_t height, uint16_t* src, uint16_t* dst,               \
+                 int32_t srcBytesPerPixel, int32_t dstBytesPerPixel, MP_Params* params)
+
+MP_KERNEL_ROUTINE(MP_calcPixelCombinedPrePass);
+MP_KERNEL_ROUTINE(MP_calcPixelRAWGeometry);
+MP_KERNEL_ROUTINE(MP_calcPixelEnhance);
+MP_KERNEL_ROUTINE(MP_calcPixelColorEnhance);
+MP_KERNEL_ROUTINE(MP_calcPixelArtworkEnhance);
+MP_KERNEL_ROUTINE(MP_calcPixelOilpaint);
+MP_KERNEL_ROUTINE(MP_calcPixelTMmeandiff);
+MP_KERNEL_ROUTINE(MP_calcPixelTMmeanlog);
+MP_KERNEL_ROUTINE(MP_calcPixelTMmeanlin);
+MP_KERNEL_ROUTINE(MP_calcPixelTMmeanexp);
+MP_KERNEL_ROUTINE(MP_calcPixelTMfattal);
+MP_KERNEL_ROUTINE(MP_calcPixelTMgradlum);
+MP_KERNEL_ROUTINE(MP_calcPixelTMconstgradlum);
+MP_KERNEL_ROUTINE(MP_calcPixelTMsigmoid);
+MP_KERNEL_ROUTINE(MP_calcPixelTMlummeangrad);
+MP_KERNEL_ROUTINE(MP_calcPixelTMintense);
+MP_KERNEL_ROUTINE(MP_calcPixelTMitercontrast);
+MP_KERNEL_ROUTINE(MP_calcPixelTMiterbrillance);
+MP_KERNEL_ROUTINE(MP_calcPixelMaskRemove);
+MP_KERNEL_ROUTINE(MP_calcPixelMaskDetail);
+MP_KERNEL_ROUTINE(MP_calcPixelMaskNonDetail);
+MP_KERNEL_ROUTINE(MP_calcPixelMaskLuminance);
+MP_KERNEL_ROUTINE(MP_calcPixelMaskSaturation);
+MP_KERNEL_ROUTINE(MP_calcPixelMaskColor);
+MP_KERNEL_ROUTINE(MP_calcPixelMaskHighlights);
+MP_KERNEL_ROUTINE(MP_calcPixelMaskMidtones);
+MP_KERNEL_ROUTINE(MP_calcPixelMaskShadows);
+MP_KERNEL_ROUTINE(MP_calcPixelMaskChannelR);
+MP_KERNEL_ROUTINE(MP_calcPixelMaskChannelG);
+MP_KERNEL_ROUTINE(MP_calcPixelMaskChannelB);
+MP_KERNEL_ROUTINE(MP_calcPixelMaskMinMax);
+MP_KERNEL_ROUTINE(MP_calcPixelMaskGradation);
+MP_KERNEL_ROUTINE(MP_calcPixelMaskGradient);
+MP_KERNEL_ROUTINE(MP_calcPixelMaskVignette);
+MP_KERNEL_ROUTINE(MP_calcPixelMaskSkin);
+MP_KERNEL_ROUTINE(MP_calcPixelMaskProtectSkin);
+MP_KERNEL_ROUTINE(MP_calcPixelMaskSky);
+MP_KERNEL_ROUTINE(MP_calcPixelMaskGrass);
+MP_KERNEL_ROUTINE(MP_calcPixelDeNoiseAverage);
+MP_KERNEL_ROUTINE(MP_calcPixelSubDeNoiseAverage);
+MP_KERNEL_ROUTINE(MP_calcPixelDeNoiseMedian);
+MP_KERNEL_ROUTINE(MP_calcPixelDeNoiseGapfill);
+MP_KERNEL_ROUTINE(MP_calcPixelDeNoiseVariance);
+MP_KERNEL_ROUTINE(MP_calcPixelDeNoiseMinMax);
+MP_KERNEL_ROUTINE(MP_calcPixelDeNoiseIterative);
+MP_KERNEL_ROUTINE(MP_calcPixelDeNoiseHD);
+MP_KERNEL_ROUTINE(MP_calcPixelDeNoiseUHD);
+MP_KERNEL_ROUTINE(MP_calcPixelDeNoiseU2HD);
+MP_KERNEL_ROUTINE(MP_calcPixelDeNoiseLumHD);
+MP_KERNEL_ROUTINE(MP_calcPixelMaskDeNoiseLumHD);
+MP_KERNEL_ROUTINE(MP_calcPixelDeNoiseLumIterHD);
+MP_KERNEL_ROUTINE(MP_calcPixelDeNoiseLumUHD);
+MP_KERNEL_ROUTINE(MP_calcPixelDeNoiseLumU2HD);
+MP_KERNEL_ROUTINE(MP_calcPixelOriginalBlend);
+MP_KERNEL_ROUTINE(MP_calcPixelSyntheticExposePicture);
+MP_KERNEL_ROUTINE(MP_calcPixelReExposePicture);
+MP_KERNEL_ROUTINE(MP_calcPixelLocalWhitebalance);
+MP_KERNEL_ROUTINE(MP_calcPixelColorIntensity);
+MP_KERNEL_ROUTINE(MP_calcPixelColorVibrance);
+MP_KERNEL_ROUTINE(MP_calcPixelColorMix);
+MP_KERNEL_ROUTINE(MP_calcPixelColorTemperature);
+MP_KERNEL_ROUTINE(MP_calcPixelDaytime);
+MP_KERNEL_ROUTINE(MP_calcPixelYeartime);
+MP_KERNEL_ROUTINE(MP_calcPixelPolfilter);
+MP_KERNEL_ROUTINE(MP_calcPixelPastell);
+MP_KERNEL_ROUTINE(MP_calcPixelWeighedBW);
+MP_KERNEL_ROUTINE(MP_calcPixelHalfWeighedBW);
+MP_KERNEL_ROUTINE(MP_calcPixelWeighedRGB);
+MP_KERNEL_ROUTINE(MP_calcPixelReduceFog);
+MP_KERNEL_ROUTINE(MP_calcPixelFlattenLuminance);
+MP_KERNEL_ROUTINE(MP_calcPixelColorTint);
+MP_KERNEL_ROUTINE(MP_calcPixelbwpoint);
+MP_KERNEL_ROUTINE(MP_calcPixelmanualbwpoint);
+MP_KERNEL_ROUTINE(MP_calcPixelautomaticbwpoint);
+MP_KERNEL_ROUTINE(MP_calcPixelManualRGBpoint);
+MP_KERNEL_ROUTINE(MP_calcPixelLightShadow);
+MP_KERNEL_ROUTINE(MP_calcPixelColorLightShadow);
+MP_KERNEL_ROUTINE(MP_calcPixelExposureValue);
+MP_KERNEL_ROUTINE(MP_calcPixelBalanceShadowLight);
+MP_KERNEL_ROUTINE(MP_calcPixelBalanceRGBShadowLight);
+MP_KERNEL_ROUTINE(MP_calcPixelColorHarmonic);
+MP_KERNEL_ROUTINE(MP_calcPixelChromaticAberration);
+MP_KERNEL_ROUTINE(MP_calcPixelLightPaint);
+MP_KERNEL_ROUTINE(MP_calcPixelComicPaint);
+MP_KERNEL_ROUTINE(MP_calcPixelPencilPaint);
+MP_KERNEL_ROUTINE(MP_calcPixelColorPencilPaint);
+MP_KERNEL_ROUTINE(MP_calcPixelChannelSmooth);
+MP_KERNEL_ROUTINE(MP_calcPixelImageSmooth);
+MP_KERNEL_ROUTINE(MP_calcPixelGaussSmooth);
+MP_KERNEL_ROUTINE(MP_calcPixelGaussAura);
+MP_KERNEL_ROUTINE(MP_calcPixelVeilingGlare);
+MP_KERNEL_ROUTINE(MP_calcPixelLocalContrast);
+MP_KERNEL_ROUTINE(MP_calcPixelMaskLocalContrast);
+MP_KERNEL_ROUTINE(MP_calcPixelLocalContour);
+MP_KERNEL_ROUTINE(MP_calcPixelColorContrast);
+MP_KERNEL_ROUTINE(MP_calcPixelColorClouds);
+MP_KERNEL_ROUTINE(MP_calcPixelBalanceChroma);
+MP_KERNEL_ROUTINE(MP_calcPixelDeNoiseBanding);
+MP_KERNEL_ROUTINE(MP_calcPixelDeNoiseColor);
+MP_KERNEL_ROUTINE(MP_calcPixelDeNoiseFlatten);
+MP_KERNEL_ROUTINE(MP_calcPixelDeNoiseRecover);
+MP_KERNEL_ROUTINE(MP_calcPixelColorSmooth);
+MP_KERNEL_ROUTINE(MP_calcPixelSkySmooth);
+MP_KERNEL_ROUTINE(MP_calcPixelImageBloom);
+MP_KERNEL_ROUTINE(MP_calcPixelNeonLight);
+MP_KERNEL_ROUTINE(MP_calcPixelSharpen);
+MP_KERNEL_ROUTINE(MP_calcPixelHDSharpen);
+MP_KERNEL_ROUTINE(MP_calcPixelHDLumSharpen);
+MP_KERNEL_ROUTINE(MP_calcPixelMaskHDLumSharpen);
+MP_KERNEL_ROUTINE(MP_calcPixelUHDLumSharpen);
+MP_KERNEL_ROUTINE(MP_calcPixelU2HDLumSharpen);
+MP_KERNEL_ROUTINE(MP_calcPixelSubSharpen);
+MP_KERNEL_ROUTINE(MP_calcPixelBasicTools);
+MP_KERNEL_ROUTINE(MP_calcPixelHighlightProtect);
+MP_KERNEL_ROUTINE(MP_calcPixelHighlightRecover);
+MP_KERNEL_ROUTINE(MP_calcPixelAddGrain);
+MP_KERNEL_ROUTINE(MP_calcPixelFractalGrain);
+MP_KERNEL_ROUTINE(MP_calcPixelAnalogGrain);
+MP_KERNEL_ROUTINE(MP_calcPixelHSL);
+MP_KERNEL_ROUTINE(MP_calcPixelAdjustHSL);
+MP_KERNEL_ROUTINE(MP_calcPixelHueShift);
+MP_KERNEL_ROUTINE(MP_calcPixelHueExpose);
+MP_KERNEL_ROUTINE(MP_calcPixelVignette);
+MP_KERNEL_ROUTINE(MP_calcPixelCenterLight);
+MP_KERNEL_ROUTINE(MP_calcPixelLensCorrection);
+MP_KERNEL_ROUTINE(MP_calcPixelChromaticMove);
+MP_KERNEL_ROUTINE(MP_calcPixelFocus);
+MP_KERNEL_ROUTINE(MP_calcPixelBokehBlur);
+MP_KERNEL_ROUTINE(MP_calcPixelBokehLight);
+MP_KERNEL_ROUTINE(MP_calcPixelTiltShift);
+MP_KERNEL_ROUTINE(MP_calcPixelTiltFog);
+MP_KERNEL_ROUTINE(MP_calcPixelFlash);
+MP_KERNEL_ROUTINE(MP_calcPixelTiltColor);
+MP_KERNEL_ROUTINE(MP_calcPixelTiltGamma);
+MP_KERNEL_ROUTINE(MP_calcPixelBWcorrection);
+MP_KERNEL_ROUTINE(MP_calcPixelToneCalibrate);
+MP_KERNEL_ROUTINE(MP_calcPixelRGBTransform);
+MP_KERNEL_ROUTINE(MP_calcPixelAutoRGBTransform);
+MP_KERNEL_ROUTINE(MP_calcPixelRetinex);
+MP_KERNEL_ROUTINE(MP_calcPixelLumRetinex);
+MP_KERNEL_ROUTINE(MP_calcPixelHistogramEqualize);
+MP_KERNEL_ROUTINE(MP_calcPixelWhitebalance);
+MP_KERNEL_ROUTINE(MP_calcPixelGradationLagrange);
+MP_KERNEL_ROUTINE(MP_calcPixelLogGradationLagrange);
+MP_KERNEL_ROUTINE(MP_calcPixelAdjustLuminance);
+MP_KERNEL_ROUTINE(MP_calcPixelColorGradation);
+MP_KERNEL_ROUTINE(MP_calcPixelLogColorGradation);
+MP_KERNEL_ROUTINE(MP_calcPixelDynamicLuminance);
+MP_KERNEL_ROUTINE(MP_calcPixelDoubleDynamicLuminance);
+MP_KERNEL_ROUTINE(MP_calcPixelBleachBypass);
+MP_KERNEL_ROUTINE(MP_calcPixelPosterize);
+MP_KERNEL_ROUTINE(MP_calcPixelLightTuner);
+MP_KERNEL_ROUTINE(MP_calcPixelWaxPaint);
+MP_KERNEL_ROUTINE(MP_calcPixelGradientHDSharpen);
+MP_KERNEL_ROUTINE(MP_calcPixelGradientSoften);
+MP_KERNEL_ROUTINE(MP_calcPixelKirlian);
+MP_KERNEL_ROUTINE(MP_calcPixelFire);
+MP_KERNEL_ROUTINE(MP_calcPixelSmoke);
+MP_KERNEL_ROUTINE(MP_calcPixelSoftKirlian);
+MP_KERNEL_ROUTINE(MP_calcPixelFluidKirlian);
+MP_KERNEL_ROUTINE(MP_calcPixelSoftRelief);
+MP_KERNEL_ROUTINE(MP_calcPixelOelbild);
+MP_KERNEL_ROUTINE(MP_calcPixelPaintbrush);
+MP_KERNEL_ROUTINE(MP_calcPixelAquaPaintbrush);
+MP_KERNEL_ROUTINE(MP_calcPixelChalkPaint);
+MP_KERNEL_ROUTINE(MP_calcPixelPlastics);
+MP_KERNEL_ROUTINE(MP_calcPixelAddReflector);
+MP_KERNEL_ROUTINE(MP_calcPixelUnderWater);
+MP_KERNEL_ROUTINE(MP_calcPixelColorSolarize);
+MP_KERNEL_ROUTINE(MP_calcPixelGreyscale);
+MP_KERNEL_ROUTINE(MP_calcPixelColorFilter);
+MP_KERNEL_ROUTINE(MP_calcPixelNegative);
+MP_KERNEL_ROUTINE(MP_calcPixelGammaColor);
+MP_KERNEL_ROUTINE(MP_calcPixelSigmoidColor);
+MP_KERNEL_ROUTINE(MP_calcPixelSepia);
+MP_KERNEL_ROUTINE(MP_calcPixelColorBalance);
+MP_KERNEL_ROUTINE(MP_calcPixelColorExchange);
+MP_KERNEL_ROUTINE(MP_calcPixelColorPalette);
+MP_KERNEL_ROUTINE(MP_calcPixelColorSpectrum);
+MP_KERNEL_ROUTINE(MP_calcPixelMandelbrot);
+MP_KERNEL_ROUTINE(MP_calcPixelC64);
+MP_KERNEL_ROUTINE(MP_calcPixelHalftone);
+MP_KERNEL_ROUTINE(MP_calcPixelPainting);
+MP_KERNEL_ROUTINE(MP_calcPixelBubble);
+MP_KERNEL_ROUTINE(MP_calcPixelAirbag);
+MP_KERNEL_ROUTINE(MP_calcPixelRotate);
+MP_KERNEL_ROUTINE(MP_calcPixelChromaticZoom);
+MP_KERNEL_ROUTINE(MP_calcPixelKaleidoskop);
+MP_KERNEL_ROUTINE(MP_calcPixelAddFrame);
+MP_KERNEL_ROUTINE(MP_calcPixelTrapez);
+MP_KERNEL_ROUTINE(MP_calcPixelOffset);
+MP_KERNEL_ROUTINE(MP_calcPixelPerspective);
+MP_KERNEL_ROUTINE(MP_calcPixelScissor);
+MP_KERNEL_ROUTINE(MP_calcPixelStretch);
+MP_KERNEL_ROUTINE(MP_calcPixelHorizon);
+MP_KERNEL_ROUTINE(MP_calcPixelPointilize);
+MP_KERNEL_ROUTINE(MP_calcPixelDissolve);
+MP_KERNEL_ROUTINE(MP_calcPixelHorMirror);
+MP_KERNEL_ROUTINE(MP_calcPixelVerMirror);
+MP_KERNEL_ROUTINE(MP_calcPixelTwirl);
+MP_KERNEL_ROUTINE(MP_calcPixelMagnet);
+MP_KERNEL_ROUTINE(MP_calcPixelWarp);
+MP_KERNEL_ROUTINE(MP_calcPixelDirBlur);
+MP_KERNEL_ROUTINE(MP_calcPixelHorBlur);
+MP_KERNEL_ROUTINE(MP_calcPixelVerBlur);
+MP_KERNEL_ROUTINE(MP_calcPixelDirSharpen);
+MP_KERNEL_ROUTINE(MP_calcPixelGradientSharpen);
+MP_KERNEL_ROUTINE(MP_calcPixelKernelSharpen);
+MP_KERNEL_ROUTINE(MP_calcPixelKernelRGBSharpen);
+MP_KERNEL_ROUTINE(MP_calcPixelLocalKernelSharpen);
+MP_KERNEL_ROUTINE(MP_calcPixelRadialBlur);
+MP_KERNEL_ROUTINE(MP_calcPixelWaveDistort);
+MP_KERNEL_ROUTINE(MP_calcPixelBorder);
+MP_KERNEL_ROUTINE(MP_calcPixelColorSpaceConversion);
+MP_KERNEL_ROUTINE(MP_calcPixelSinCity);
+MP_KERNEL_ROUTINE(MP_calcPixelInvSinCity);
+MP_KERNEL_ROUTINE(MP_calcPixelStars);
+MP_KERNEL_ROUTINE(MP_calcPixelOrnament);
+MP_KERNEL_ROUTINE(MP_calcPixelReflection);
+MP_KERNEL_ROUTINE(MP_calcPixelMoon);
+MP_KERNEL_ROUTINE(MP_calcPixelGlasStruct);
+MP_KERNEL_ROUTINE(MP_calcPixelCubify);
+MP_KERNEL_ROUTINE(MP_calcPixelLightBorder);
+MP_KERNEL_ROUTINE(MP_calcPixelLightWindow);
+MP_KERNEL_ROUTINE(MP_calcPixelFaultExposure);
+MP_KERNEL_ROUTINE(MP_calcPixelStructureTone);
+MP_KERNEL_ROUTINE(MP_calcPixelStructureDust);
+MP_KERNEL_ROUTINE(MP_calcPixelStructureLight);
+MP_KERNEL_ROUTINE(MP_calcPixelStructureGlow);
+MP_KERNEL_ROUTINE(MP_calcPixelStructureLaser);
+MP_KERNEL_ROUTINE(MP_calcPixelStructureSpot);
+MP_KERNEL_ROUTINE(MP_calcPixelStructureFirework);
+MP_KERNEL_ROUTINE(MP_calcPixelStructureDouble);
+MP_KERNEL_ROUTINE(MP_calcPixelStructureFilmframe);
+MP_KERNEL_ROUTINE(MP_calcPixelStructureProjection);
+MP_KERNEL_ROUTINE(MP_calcPixelStructureVignette);
+MP_KERNEL_ROUTINE(MP_calcPixelStructureCloth);
+MP_KERNEL_ROUTINE(MP_calcPixelAging);
+MP_KERNEL_ROUTINE(MP_calcPixelStructureCrack);
+MP_KERNEL_ROUTINE(MP_calcPixelStructureStone);
+MP_KERNEL_ROUTINE(MP_calcPixelStructurePaper);
+MP_KERNEL_ROUTINE(MP_calcPixelStructureMetal);
+MP_KERNEL_ROUTINE(MP_calcPixelStructureWave);
+MP_KERNEL_ROUTINE(MP_calcPixelStructurePuzzle);
+MP_KERNEL_ROUTINE(MP_calcPixelAddMicroStructure);
+MP_KERNEL_ROUTINE(MP_calcPixelFlags);
+MP_KERNEL_ROUTINE(MP_calcPixelMotiv);
+MP_KERNEL_ROUTINE(MP_calcPixelHWMotiv);
+MP_KERNEL_ROUTINE(MP_calcPixelBlackWhite);
+MP_KERNEL_ROUTINE(MP_calcPixelLensFlare);
+MP_KERNEL_ROUTINE(MP_calcPixelLensGlow);
+MP_KERNEL_ROUTINE(MP_calcPixelRain);
+MP_KERNEL_ROUTINE(MP_calcPixelHatching);
+MP_KERNEL_ROUTINE(MP_calcPixelSnow);
+MP_KERNEL_ROUTINE(MP_calcPixelAirBubbles);
+MP_KERNEL_ROUTINE(MP_calcPixelSoapBubbles);
+MP_KERNEL_ROUTINE(MP_calcPixelRegenbogen);
+MP_KERNEL_ROUTINE(MP_calcPixelPolarLight);
+MP_KERNEL_ROUTINE(MP_calcPixelPopart);
+MP_KERNEL_ROUTINE(MP_calcPixelPsycho);
+MP_KERNEL_ROUTINE(MP_calcPixelSoftContrast);
+MP_KERNEL_ROUTINE(MP_calcPixelLuminanceContrast);
+MP_KERNEL_ROUTINE(MP_calcPixelSoftDetail);
+MP_KERNEL_ROUTINE(MP_calcPixelSoftContour);
+MP_KERNEL_ROUTINE(MP_calcPixelSoftRGBContrast);
+MP_KERNEL_ROUTINE(MP_calcPixelSoftBorderlight);
+MP_KERNEL_ROUTINE(MP_calcPixelRemoveArtifacts);
+MP_KERNEL_ROUTINE(MP_calcPixelDitherFS);
+MP_KERNEL_ROUTINE(MP_calcPixelPolygonize);
+MP_KERNEL_ROUTINE(MP_calcPixelpercentbwpoint);
+MP_KERNEL_ROUTINE(MP_calcPixelErode);
+MP_KERNEL_ROUTINE(MP_calcPixelDilate);
+MP_KERNEL_ROUTINE(MP_calcPixelDoppler);
+MP_KERNEL_ROUTINE(MP_calcPixelRedEyes);
+MP_KERNEL_ROUTINE(MP_calcPixelStyleIndianSummer);
+MP_KERNEL_ROUTINE(MP_calcPixelStyleButtercream);
+MP_KERNEL_ROUTINE(MP_calcPixelStyleHolga);
+MP_KERNEL_ROUTINE(MP_calcPixelStyleOrton);
+MP_KERNEL_ROUTINE(MP_calcPixelStyleLomo);
+MP_KERNEL_ROUTINE(MP_calcPixelStyleDragan);
+MP_KERNEL_ROUTINE(MP_calcPixelStyleLithPrint);
+MP_KERNEL_ROUTINE(MP_calcPixelStyleInfrared);
+MP_KERNEL_ROUTINE(MP_calcPixelStyleHighKey);
+MP_KERNEL_ROUTINE(MP_calcPixelStyleLowKey);
+MP_KERNEL_ROUTINE(MP_calcPixelFotoMosaik);
+MP_KERNEL_ROUTINE(MP_calcPixelThemeMosaik);
+MP_KERNEL_ROUTINE(MP_calcPixelStyleCross);
+MP_KERNEL_ROUTINE(MP_calcPixelZyraverage);
+MP_KERNEL_ROUTINE(MP_calcPixelFastZyrentropy);
+MP_KERNEL_ROUTINE(MP_calcPixelFastZyrdistance);
+MP_KERNEL_ROUTINE(MP_calcPixelFastZyrrgrbgb);
+MP_KERNEL_ROUTINE(MP_calcPixelZyrlumentropy);
+MP_KERNEL_ROUTINE(MP_calcPixelZyrlumrgb);
+MP_KERNEL_ROUTINE(MP_calcPixelZyrlinear);
+MP_KERNEL_ROUTINE(MP_calcPixelZyrloglinear);
+MP_KERNEL_ROUTINE(MP_calcPixelZyrquadriclinear);
+MP_KERNEL_ROUTINE(MP_calcPixelZyrsatlig);
+MP_KERNEL_ROUTINE(MP_calcPixelFastZyrabsdist);
+MP_KERNEL_ROUTINE(MP_calcPixelZyrdetail);
+MP_KERNEL_ROUTINE(MP_calcPixelZyrrgbdetail);
+MP_KERNEL_ROUTINE(MP_calcPixelFastZyrrgbabsdist);
+MP_KERNEL_ROUTINE(MP_calcPixelFastZyrmaxentropy);
+MP_KERNEL_ROUTINE(MP_calcPixelZyrfocusstacklin);
+MP_KERNEL_ROUTINE(MP_calcPixelZyrfocusstacklum);
+MP_KERNEL_ROUTINE(MP_calcPixelZyrfocusstackrgb);
+MP_KERNEL_ROUTINE(MP_calcPixelZyrfocusstackvar);
+MP_KERNEL_ROUTINE(MP_calcPixelZyrfocusstackmse);
+MP_KERNEL_ROUTINE(MP_calcPixelZyrfocusstackmce);
+MP_KERNEL_ROUTINE(MP_calcPixelZyrfocusstackpyramidmse);
+MP_KERNEL_ROUTINE(MP_calcPixelZyrfocusstackpyramidmce);
+MP_KERNEL_ROUTINE(MP_calcPixelZyrfocusstackpyramidrgb);
+MP_KERNEL_ROUTINE(MP_calcPixelZyrfocusstackpyramidvar);
+MP_KERNEL_ROUTINE(MP_calcPixelZyrlinBlurHorVer);
+
+#undef MP_KERNEL_ROUTINE
+
+namespace {
+
+// Dispatch order. Written only by the test hook (under the engine lock).
+MP_KernelEntry g_kernelTable[] = {
+    {"MP_calcPixelCombinedPrePass", nullptr /* MP_calcPixelCombinedPrePass */},
+    {"MP_calcPixelRAWGeometry", nullptr /* MP_calcPixelRAWGeometry */},
+    {"MP_calcPixelEnhance", nullptr /* MP_calcPixelEnhance */},
+    {"MP_calcPixelColorEnhance", nullptr /* MP_calcPixelColorEnhance */},
+    {"MP_calcPixelArtworkEnhance", nullptr /* MP_calcPixelArtworkEnhance */},
+    {"MP_calcPixelOilpaint", nullptr /* MP_calcPixelOilpaint */},
+    {"MP_calcPixelTMmeandiff", nullptr /* MP_calcPixelTMmeandiff */},
+    {"MP_calcPixelTMmeanlog", nullptr /* MP_calcPixelTMmeanlog */},
+    {"MP_calcPixelTMmeanlin", nullptr /* MP_calcPixelTMmeanlin */},
+    {"MP_calcPixelTMmeanexp", nullptr /* MP_calcPixelTMmeanexp */},
+    {"MP_calcPixelTMfattal", nullptr /* MP_calcPixelTMfattal */},
+    {"MP_calcPixelTMgradlum", nullptr /* MP_calcPixelTMgradlum */},
+    {"MP_calcPixelTMconstgradlum", nullptr /* MP_calcPixelTMconstgradlum */},
+    {"MP_calcPixelTMsigmoid", nullptr /* MP_calcPixelTMsigmoid */},
+    {"MP_calcPixelTMlummeangrad", nullptr /* MP_calcPixelTMlummeangrad */},
+    {"MP_calcPixelTMintense", nullptr /* MP_calcPixelTMintense */},
+    {"MP_calcPixelTMitercontrast", nullptr /* MP_calcPixelTMitercontrast */},
+    {"MP_calcPixelTMiterbrillance", nullptr /* MP_calcPixelTMiterbrillance */},
+    {"MP_calcPixelMaskRemove", nullptr /* MP_calcPixelMaskRemove */},
+    {"MP_calcPixelMaskDetail", nullptr /* MP_calcPixelMaskDetail */},
+    {"MP_calcPixelMaskNonDetail", nullptr /* MP_calcPixelMaskNonDetail */},
+    {"MP_calcPixelMaskLuminance", nullptr /* MP_calcPixelMaskLuminance */},
+    {"MP_calcPixelMaskSaturation", nullptr /* MP_calcPixelMaskSaturation */},
+    {"MP_calcPixelMaskColor", nullptr /* MP_calcPixelMaskColor */},
+    {"MP_calcPixelMaskHighlights", nullptr /* MP_calcPixelMaskHighlights */},
+    {"MP_calcPixelMaskMidtones", nullptr /* MP_calcPixelMaskMidtones */},
+    {"MP_calcPixelMaskShadows", nullptr /* MP_calcPixelMaskShadows */},
+    {"MP_calcPixelMaskChannelR", nullptr /* MP_calcPixelMaskChannelR */},
+    {"MP_calcPixelMaskChannelG", nullptr /* MP_calcPixelMaskChannelG */},
+    {"MP_calcPixelMaskChannelB", nullptr /* MP_calcPixelMaskChannelB */},
+    {"MP_calcPixelMaskMinMax", nullptr /* MP_calcPixelMaskMinMax */},
+    {"MP_calcPixelMaskGradation", nullptr /* MP_calcPixelMaskGradation */},
+    {"MP_calcPixelMaskGradient", nullptr /* MP_calcPixelMaskGradient */},
+    {"MP_calcPixelMaskVignette", nullptr /* MP_calcPixelMaskVignette */},
+    {"MP_calcPixelMaskSkin", nullptr /* MP_calcPixelMaskSkin */},
+    {"MP_calcPixelMaskProtectSkin", nullptr /* MP_calcPixelMaskProtectSkin */},
+    {"MP_calcPixelMaskSky", nullptr /* MP_calcPixelMaskSky */},
+    {"MP_calcPixelMaskGrass", nullptr /* MP_calcPixelMaskGrass */},
+    {"MP_calcPixelDeNoiseAverage", nullptr /* MP_calcPixelDeNoiseAverage */},
+    {"MP_calcPixelSubDeNoiseAverage", nullptr /* MP_calcPixelSubDeNoiseAverage */},
+    {"MP_calcPixelDeNoiseMedian", nullptr /* MP_calcPixelDeNoiseMedian */},
+    {"MP_calcPixelDeNoiseGapfill", nullptr /* MP_calcPixelDeNoiseGapfill */},
+    {"MP_calcPixelDeNoiseVariance", nullptr /* MP_calcPixelDeNoiseVariance */},
+    {"MP_calcPixelDeNoiseMinMax", nullptr /* MP_calcPixelDeNoiseMinMax */},
+    {"MP_calcPixelDeNoiseIterative", nullptr /* MP_calcPixelDeNoiseIterative */},
+    {"MP_calcPixelDeNoiseHD", nullptr /* MP_calcPixelDeNoiseHD */},
+    {"MP_calcPixelDeNoiseUHD", nullptr /* MP_calcPixelDeNoiseUHD */},
+    {"MP_calcPixelDeNoiseU2HD", nullptr /* MP_calcPixelDeNoiseU2HD */},
+    {"MP_calcPixelDeNoiseLumHD", nullptr /* MP_calcPixelDeNoiseLumHD */},
+    {"MP_calcPixelMaskDeNoiseLumHD", nullptr /* MP_calcPixelMaskDeNoiseLumHD */},
+    {"MP_calcPixelDeNoiseLumIterHD", nullptr /* MP_calcPixelDeNoiseLumIterHD */},
+    {"MP_calcPixelDeNoiseLumUHD", nullptr /* MP_calcPixelDeNoiseLumUHD */},
+    {"MP_calcPixelDeNoiseLumU2HD", nullptr /* MP_calcPixelDeNoiseLumU2HD */},
+    {"MP_calcPixelOriginalBlend", nullptr /* MP_calcPixelOriginalBlend */},
+    {"MP_calcPixelSyntheticExposePicture", nullptr /* MP_calcPixelSyntheticExposePicture */},
+    {"MP_calcPixelReExposePicture", nullptr /* MP_calcPixelReExposePicture */},
+    {"MP_calcPixelLocalWhitebalance", nullptr /* MP_calcPixelLocalWhitebalance */},
+    {"MP_calcPixelColorIntensity", nullptr /* MP_calcPixelColorIntensity */},
+    {"MP_calcPixelColorVibrance", nullptr /* MP_calcPixelColorVibrance */},
+    {"MP_calcPixelColorMix", nullptr /* MP_calcPixelColorMix */},
+    {"MP_calcPixelColorTemperature", nullptr /* MP_calcPixelColorTemperature */},
+    {"MP_calcPixelDaytime", nullptr /* MP_calcPixelDaytime */},
+    {"MP_calcPixelYeartime", nullptr /* MP_calcPixelYeartime */},
+    {"MP_calcPixelPolfilter", nullptr /* MP_calcPixelPolfilter */},
+    {"MP_calcPixelPastell", nullptr /* MP_calcPixelPastell */},
+    {"MP_calcPixelWeighedBW", nullptr /* MP_calcPixelWeighedBW */},
+    {"MP_calcPixelHalfWeighedBW", nullptr /* MP_calcPixelHalfWeighedBW */},
+    {"MP_calcPixelWeighedRGB", nullptr /* MP_calcPixelWeighedRGB */},
+    {"MP_calcPixelReduceFog", nullptr /* MP_calcPixelReduceFog */},
+    {"MP_calcPixelFlattenLuminance", nullptr /* MP_calcPixelFlattenLuminance */},
+    {"MP_calcPixelColorTint", nullptr /* MP_calcPixelColorTint */},
+    {"MP_calcPixelbwpoint", nullptr /* MP_calcPixelbwpoint */},
+    {"MP_calcPixelmanualbwpoint", nullptr /* MP_calcPixelmanualbwpoint */},
+    {"MP_calcPixelautomaticbwpoint", nullptr /* MP_calcPixelautomaticbwpoint */},
+    {"MP_calcPixelManualRGBpoint", nullptr /* MP_calcPixelManualRGBpoint */},
+    {"MP_calcPixelLightShadow", nullptr /* MP_calcPixelLightShadow */},
+    {"MP_calcPixelColorLightShadow", nullptr /* MP_calcPixelColorLightShadow */},
+    {"MP_calcPixelExposureValue", nullptr /* MP_calcPixelExposureValue */},
+    {"MP_calcPixelBalanceShadowLight", nullptr /* MP_calcPixelBalanceShadowLight */},
+    {"MP_calcPixelBalanceRGBShadowLight", nullptr /* MP_calcPixelBalanceRGBShadowLight */},
+    {"MP_calcPixelColorHarmonic", nullptr /* MP_calcPixelColorHarmonic */},
+    {"MP_calcPixelChromaticAberration", nullptr /* MP_calcPixelChromaticAberration */},
+    {"MP_calcPixelLightPaint", nullptr /* MP_calcPixelLightPaint */},
+    {"MP_calcPixelComicPaint", nullptr /* MP_calcPixelComicPaint */},
+    {"MP_calcPixelPencilPaint", nullptr /* MP_calcPixelPencilPaint */},
+    {"MP_calcPixelColorPencilPaint", nullptr /* MP_calcPixelColorPencilPaint */},
+    {"MP_calcPixelChannelSmooth", nullptr /* MP_calcPixelChannelSmooth */},
+    {"MP_calcPixelImageSmooth", nullptr /* MP_calcPixelImageSmooth */},
+    {"MP_calcPixelGaussSmooth", nullptr /* MP_calcPixelGaussSmooth */},
+    {"MP_calcPixelGaussAura", nullptr /* MP_calcPixelGaussAura */},
+    {"MP_calcPixelVeilingGlare", nullptr /* MP_calcPixelVeilingGlare */},
+    {"MP_calcPixelLocalContrast", nullptr /* MP_calcPixelLocalContrast */},
+    {"MP_calcPixelMaskLocalContrast", nullptr /* MP_calcPixelMaskLocalContrast */},
+    {"MP_calcPixelLocalContour", nullptr /* MP_calcPixelLocalContour */},
+    {"MP_calcPixelColorContrast", nullptr /* MP_calcPixelColorContrast */},
+    {"MP_calcPixelColorClouds", nullptr /* MP_calcPixelColorClouds */},
+    {"MP_calcPixelBalanceChroma", nullptr /* MP_calcPixelBalanceChroma */},
+    {"MP_calcPixelDeNoiseBanding", nullptr /* MP_calcPixelDeNoiseBanding */},
+    {"MP_calcPixelDeNoiseColor", nullptr /* MP_calcPixelDeNoiseColor */},
+    {"MP_calcPixelDeNoiseFlatten", nullptr /* MP_calcPixelDeNoiseFlatten */},
+    {"MP_calcPixelDeNoiseRecover", nullptr /* MP_calcPixelDeNoiseRecover */},
+    {"MP_calcPixelColorSmooth", nullptr /* MP_calcPixelColorSmooth */},
+    {"MP_calcPixelSkySmooth", nullptr /* MP_calcPixelSkySmooth */},
+    {"MP_calcPixelImageBloom", nullptr /* MP_calcPixelImageBloom */},
+    {"MP_calcPixelNeonLight", nullptr /* MP_calcPixelNeonLight */},
+    {"MP_calcPixelSharpen", nullptr /* MP_calcPixelSharpen */},
+    {"MP_calcPixelHDSharpen", nullptr /* MP_calcPixelHDSharpen */},
+    {"MP_calcPixelHDLumSharpen", nullptr /* MP_calcPixelHDLumSharpen */},
+    {"MP_calcPixelMaskHDLumSharpen", nullptr /* MP_calcPixelMaskHDLumSharpen */},
+    {"MP_calcPixelUHDLumSharpen", nullptr /* MP_calcPixelUHDLumSharpen */},
+    {"MP_calcPixelU2HDLumSharpen", nullptr /* MP_calcPixelU2HDLumSharpen */},
+    {"MP_calcPixelSubSharpen", nullptr /* MP_calcPixelSubSharpen */},
+    {"MP_calcPixelBasicTools", nullptr /* MP_calcPixelBasicTools */},
+    {"MP_calcPixelHighlightProtect", nullptr /* MP_calcPixelHighlightProtect */},
+    {"MP_calcPixelHighlightRecover", nullptr /* MP_calcPixelHighlightRecover */},
+    {"MP_calcPixelAddGrain", nullptr /* MP_calcPixelAddGrain */},
+    {"MP_calcPixelFractalGrain", nullptr /* MP_calcPixelFractalGrain */},
+    {"MP_calcPixelAnalogGrain", nullptr /* MP_calcPixelAnalogGrain */},
+    {"MP_calcPixelHSL", nullptr /* MP_calcPixelHSL */},
+    {"MP_calcPixelAdjustHSL", nullptr /* MP_calcPixelAdjustHSL */},
+    {"MP_calcPixelHueShift", nullptr /* MP_calcPixelHueShift */},
+    {"MP_calcPixelHueExpose", nullptr /* MP_calcPixelHueExpose */},
+    {"MP_calcPixelVignette", nullptr /* MP_calcPixelVignette */},
+    {"MP_calcPixelCenterLight", nullptr /* MP_calcPixelCenterLight */},
+    {"MP_calcPixelLensCorrection", nullptr /* MP_calcPixelLensCorrection */},
+    {"MP_calcPixelChromaticMove", nullptr /* MP_calcPixelChromaticMove */},
+    {"MP_calcPixelFocus", nullptr /* MP_calcPixelFocus */},
+    {"MP_calcPixelBokehBlur", nullptr /* MP_calcPixelBokehBlur */},
+    {"MP_calcPixelBokehLight", nullptr /* MP_calcPixelBokehLight */},
+    {"MP_calcPixelTiltShift", nullptr /* MP_calcPixelTiltShift */},
+    {"MP_calcPixelTiltFog", nullptr /* MP_calcPixelTiltFog */},
+    {"MP_calcPixelFlash", nullptr /* MP_calcPixelFlash */},
+    {"MP_calcPixelTiltColor", nullptr /* MP_calcPixelTiltColor */},
+    {"MP_calcPixelTiltGamma", nullptr /* MP_calcPixelTiltGamma */},
+    {"MP_calcPixelBWcorrection", nullptr /* MP_calcPixelBWcorrection */},
+    {"MP_calcPixelToneCalibrate", nullptr /* MP_calcPixelToneCalibrate */},
+    {"MP_calcPixelRGBTransform", nullptr /* MP_calcPixelRGBTransform */},
+    {"MP_calcPixelAutoRGBTransform", nullptr /* MP_calcPixelAutoRGBTransform */},
+    {"MP_calcPixelRetinex", nullptr /* MP_calcPixelRetinex */},
+    {"MP_calcPixelLumRetinex", nullptr /* MP_calcPixelLumRetinex */},
+    {"MP_calcPixelHistogramEqualize", nullptr /* MP_calcPixelHistogramEqualize */},
+    {"MP_calcPixelWhitebalance", nullptr /* MP_calcPixelWhitebalance */},
+    {"MP_calcPixelGradationLagrange", nullptr /* MP_calcPixelGradationLagrange */},
+    {"MP_calcPixelLogGradationLagrange", nullptr /* MP_calcPixelLogGradationLagrange */},
+    {"MP_calcPixelAdjustLuminance", nullptr /* MP_calcPixelAdjustLuminance */},
+    {"MP_calcPixelColorGradation", nullptr /* MP_calcPixelColorGradation */},
+    {"MP_calcPixelLogColorGradation", nullptr /* MP_calcPixelLogColorGradation */},
+    {"MP_calcPixelDynamicLuminance", nullptr /* MP_calcPixelDynamicLuminance */},
+    {"MP_calcPixelDoubleDynamicLuminance", nullptr /* MP_calcPixelDoubleDynamicLuminance */},
+    {"MP_calcPixelBleachBypass", nullptr /* MP_calcPixelBleachBypass */},
+    {"MP_calcPixelPosterize", nullptr /* MP_calcPixelPosterize */},
+    {"MP_calcPixelLightTuner", nullptr /* MP_calcPixelLightTuner */},
+    {"MP_calcPixelWaxPaint", nullptr /* MP_calcPixelWaxPaint */},
+    {"MP_calcPixelGradientHDSharpen", nullptr /* MP_calcPixelGradientHDSharpen */},
+    {"MP_calcPixelGradientSoften", nullptr /* MP_calcPixelGradientSoften */},
+    {"MP_calcPixelKirlian", nullptr /* MP_calcPixelKirlian */},
+    {"MP_calcPixelFire", nullptr /* MP_calcPixelFire */},
+    {"MP_calcPixelSmoke", nullptr /* MP_calcPixelSmoke */},
+    {"MP_calcPixelSoftKirlian", nullptr /* MP_calcPixelSoftKirlian */},
+    {"MP_calcPixelFluidKirlian", nullptr /* MP_calcPixelFluidKirlian */},
+    {"MP_calcPixelSoftRelief", nullptr /* MP_calcPixelSoftRelief */},
+    {"MP_calcPixelOelbild", nullptr /* MP_calcPixelOelbild */},
+    {"MP_calcPixelPaintbrush", nullptr /* MP_calcPixelPaintbrush */},
+    {"MP_calcPixelAquaPaintbrush", nullptr /* MP_calcPixelAquaPaintbrush */},
+    {"MP_calcPixelChalkPaint", nullptr /* MP_calcPixelChalkPaint */},
+    {"MP_calcPixelPlastics", nullptr /* MP_calcPixelPlastics */},
+    {"MP_calcPixelAddReflector", nullptr /* MP_calcPixelAddReflector */},
+    {"MP_calcPixelUnderWater", nullptr /* MP_calcPixelUnderWater */},
+    {"MP_calcPixelColorSolarize", nullptr /* MP_calcPixelColorSolarize */},
+    {"MP_calcPixelGreyscale", nullptr /* MP_calcPixelGreyscale */},
+    {"MP_calcPixelColorFilter", nullptr /* MP_calcPixelColorFilter */},
+    {"MP_calcPixelNegative", nullptr /* MP_calcPixelNegative */},
+    {"MP_calcPixelGammaColor", nullptr /* MP_calcPixelGammaColor */},
+    {"MP_calcPixelSigmoidColor", nullptr /* MP_calcPixelSigmoidColor */},
+    {"MP_calcPixelSepia", nullptr /* MP_calcPixelSepia */},
+    {"MP_calcPixelColorBalance", nullptr /* MP_calcPixelColorBalance */},
+    {"MP_calcPixelColorExchange", nullptr /* MP_calcPixelColorExchange */},
+    {"MP_calcPixelColorPalette", nullptr /* MP_calcPixelColorPalette */},
+    {"MP_calcPixelColorSpectrum", nullptr /* MP_calcPixelColorSpectrum */},
+    {"MP_calcPixelMandelbrot", nullptr /* MP_calcPixelMandelbrot */},
+    {"MP_calcPixelC64", nullptr /* MP_calcPixelC64 */},
+    {"MP_calcPixelHalftone", nullptr /* MP_calcPixelHalftone */},
+    {"MP_calcPixelPainting", nullptr /* MP_calcPixelPainting */},
+    {"MP_calcPixelBubble", nullptr /* MP_calcPixelBubble */},
+    {"MP_calcPixelAirbag", nullptr /* MP_calcPixelAirbag */},
+    {"MP_calcPixelRotate", nullptr /* MP_calcPixelRotate */},
+    {"MP_calcPixelChromaticZoom", nullptr /* MP_calcPixelChromaticZoom */},
+    {"MP_calcPixelKaleidoskop", nullptr /* MP_calcPixelKaleidoskop */},
+    {"MP_calcPixelAddFrame", nullptr /* MP_calcPixelAddFrame */},
+    {"MP_calcPixelTrapez", nullptr /* MP_calcPixelTrapez */},
+    {"MP_calcPixelOffset", nullptr /* MP_calcPixelOffset */},
+    {"MP_calcPixelPerspective", nullptr /* MP_calcPixelPerspective */},
+    {"MP_calcPixelScissor", nullptr /* MP_calcPixelScissor */},
+    {"MP_calcPixelStretch", nullptr /* MP_calcPixelStretch */},
+    {"MP_calcPixelHorizon", nullptr /* MP_calcPixelHorizon */},
+    {"MP_calcPixelPointilize", nullptr /* MP_calcPixelPointilize */},
+    {"MP_calcPixelDissolve", nullptr /* MP_calcPixelDissolve */},
+    {"MP_calcPixelHorMirror", nullptr /* MP_calcPixelHorMirror */},
+    {"MP_calcPixelVerMirror", nullptr /* MP_calcPixelVerMirror */},
+    {"MP_calcPixelTwirl", nullptr /* MP_calcPixelTwirl */},
+    {"MP_calcPixelMagnet", nullptr /* MP_calcPixelMagnet */},
+    {"MP_calcPixelWarp", nullptr /* MP_calcPixelWarp */},
+    {"MP_calcPixelDirBlur", nullptr /* MP_calcPixelDirBlur */},
+    {"MP_calcPixelHorBlur", nullptr /* MP_calcPixelHorBlur */},
+    {"MP_calcPixelVerBlur", nullptr /* MP_calcPixelVerBlur */},
+    {"MP_calcPixelDirSharpen", nullptr /* MP_calcPixelDirSharpen */},
+    {"MP_calcPixelGradientSharpen", nullptr /* MP_calcPixelGradientSharpen */},
+    {"MP_calcPixelKernelSharpen", nullptr /* MP_calcPixelKernelSharpen */},
+    {"MP_calcPixelKernelRGBSharpen", nullptr /* MP_calcPixelKernelRGBSharpen */},
+    {"MP_calcPixelLocalKernelSharpen", nullptr /* MP_calcPixelLocalKernelSharpen */},
+    {"MP_calcPixelRadialBlur", nullptr /* MP_calcPixelRadialBlur */},
+    {"MP_calcPixelWaveDistort", nullptr /* MP_calcPixelWaveDistort */},
+    {"MP_calcPixelBorder", nullptr /* MP_calcPixelBorder */},
+    {"MP_calcPixelColorSpaceConversion", nullptr /* MP_calcPixelColorSpaceConversion */},
+    {"MP_calcPixelSinCity", nullptr /* MP_calcPixelSinCity */},
+    {"MP_calcPixelInvSinCity", nullptr /* MP_calcPixelInvSinCity */},
+    {"MP_calcPixelStars", nullptr /* MP_calcPixelStars */},
+    {"MP_calcPixelOrnament", nullptr /* MP_calcPixelOrnament */},
+    {"MP_calcPixelReflection", nullptr /* MP_calcPixelReflection */},
+    {"MP_calcPixelMoon", nullptr /* MP_calcPixelMoon */},
+    {"MP_calcPixelGlasStruct", nullptr /* MP_calcPixelGlasStruct */},
+    {"MP_calcPixelCubify", nullptr /* MP_calcPixelCubify */},
+    {"MP_calcPixelLightBorder", nullptr /* MP_calcPixelLightBorder */},
+    {"MP_calcPixelLightWindow", nullptr /* MP_calcPixelLightWindow */},
+    {"MP_calcPixelFaultExposure", nullptr /* MP_calcPixelFaultExposure */},
+    {"MP_calcPixelStructureTone", nullptr /* MP_calcPixelStructureTone */},
+    {"MP_calcPixelStructureDust", nullptr /* MP_calcPixelStructureDust */},
+    {"MP_calcPixelStructureLight", nullptr /* MP_calcPixelStructureLight */},
+    {"MP_calcPixelStructureGlow", nullptr /* MP_calcPixelStructureGlow */},
+    {"MP_calcPixelStructureLaser", nullptr /* MP_calcPixelStructureLaser */},
+    {"MP_calcPixelStructureSpot", nullptr /* MP_calcPixelStructureSpot */},
+    {"MP_calcPixelStructureFirework", nullptr /* MP_calcPixelStructureFirework */},
+    {"MP_calcPixelStructureDouble", nullptr /* MP_calcPixelStructureDouble */},
+    {"MP_calcPixelStructureFilmframe", nullptr /* MP_calcPixelStructureFilmframe */},
+    {"MP_calcPixelStructureProjection", nullptr /* MP_calcPixelStructureProjection */},
+    {"MP_calcPixelStructureVignette", nullptr /* MP_calcPixelStructureVignette */},
+    {"MP_calcPixelStructureCloth", nullptr /* MP_calcPixelStructureCloth */},
+    {"MP_calcPixelAging", nullptr /* MP_calcPixelAging */},
+    {"MP_calcPixelStructureCrack", nullptr /* MP_calcPixelStructureCrack */},
+    {"MP_calcPixelStructureStone", nullptr /* MP_calcPixelStructureStone */},
+    {"MP_calcPixelStructurePaper", nullptr /* MP_calcPixelStructurePaper */},
+    {"MP_calcPixelStructureMetal", nullptr /* MP_calcPixelStructureMetal */},
+    {"MP_calcPixelStructureWave", nullptr /* MP_calcPixelStructureWave */},
+    {"MP_calcPixelStructurePuzzle", nullptr /* MP_calcPixelStructurePuzzle */},
+    {"MP_calcPixelAddMicroStructure", nullptr /* MP_calcPixelAddMicroStructure */},
+    {"MP_calcPixelFlags", nullptr /* MP_calcPixelFlags */},
+    {"MP_calcPixelMotiv", nullptr /* MP_calcPixelMotiv */},
+    {"MP_calcPixelHWMotiv", nullptr /* MP_calcPixelHWMotiv */},
+    {"MP_calcPixelBlackWhite", nullptr /* MP_calcPixelBlackWhite */},
+    {"MP_calcPixelLensFlare", nullptr /* MP_calcPixelLensFlare */},
+    {"MP_calcPixelLensGlow", nullptr /* MP_calcPixelLensGlow */},
+    {"MP_calcPixelRain", nullptr /* MP_calcPixelRain */},
+    {"MP_calcPixelHatching", nullptr /* MP_calcPixelHatching */},
+    {"MP_calcPixelSnow", nullptr /* MP_calcPixelSnow */},
+    {"MP_calcPixelAirBubbles", nullptr /* MP_calcPixelAirBubbles */},
+    {"MP_calcPixelSoapBubbles", nullptr /* MP_calcPixelSoapBubbles */},
+    {"MP_calcPixelRegenbogen", nullptr /* MP_calcPixelRegenbogen */},
+    {"MP_calcPixelPolarLight", nullptr /* MP_calcPixelPolarLight */},
+    {"MP_calcPixelPopart", nullptr /* MP_calcPixelPopart */},
+    {"MP_calcPixelPsycho", nullptr /* MP_calcPixelPsycho */},
+    {"MP_calcPixelSoftContrast", nullptr /* MP_calcPixelSoftContrast */},
+    {"MP_calcPixelLuminanceContrast", nullptr /* MP_calcPixelLuminanceContrast */},
+    {"MP_calcPixelSoftDetail", nullptr /* MP_calcPixelSoftDetail */},
+    {"MP_calcPixelSoftContour", nullptr /* MP_calcPixelSoftContour */},
+    {"MP_calcPixelSoftRGBContrast", nullptr /* MP_calcPixelSoftRGBContrast */},
+    {"MP_calcPixelSoftBorderlight", nullptr /* MP_calcPixelSoftBorderlight */},
+    {"MP_calcPixelRemoveArtifacts", nullptr /* MP_calcPixelRemoveArtifacts */},
+    {"MP_calcPixelDitherFS", nullptr /* MP_calcPixelDitherFS */},
+    {"MP_calcPixelPolygonize", nullptr /* MP_calcPixelPolygonize */},
+    {"MP_calcPixelpercentbwpoint", nullptr /* MP_calcPixelpercentbwpoint */},
+    {"MP_calcPixelErode", nullptr /* MP_calcPixelErode */},
+    {"MP_calcPixelDilate", nullptr /* MP_calcPixelDilate */},
+    {"MP_calcPixelDoppler", nullptr /* MP_calcPixelDoppler */},
+    {"MP_calcPixelRedEyes", nullptr /* MP_calcPixelRedEyes */},
+    {"MP_calcPixelStyleIndianSummer", nullptr /* MP_calcPixelStyleIndianSummer */},
+    {"MP_calcPixelStyleButtercream", nullptr /* MP_calcPixelStyleButtercream */},
+    {"MP_calcPixelStyleHolga", nullptr /* MP_calcPixelStyleHolga */},
+    {"MP_calcPixelStyleOrton", nullptr /* MP_calcPixelStyleOrton */},
+    {"MP_calcPixelStyleLomo", nullptr /* MP_calcPixelStyleLomo */},
+    {"MP_calcPixelStyleDragan", nullptr /* MP_calcPixelStyleDragan */},
+    {"MP_calcPixelStyleLithPrint", nullptr /* MP_calcPixelStyleLithPrint */},
+    {"MP_calcPixelStyleInfrared", nullptr /* MP_calcPixelStyleInfrared */},
+    {"MP_calcPixelStyleHighKey", nullptr /* MP_calcPixelStyleHighKey */},
+    {"MP_calcPixelStyleLowKey", nullptr /* MP_calcPixelStyleLowKey */},
+    {"MP_calcPixelFotoMosaik", nullptr /* MP_calcPixelFotoMosaik */},
+    {"MP_calcPixelThemeMosaik", nullptr /* MP_calcPixelThemeMosaik */},
+    {"MP_calcPixelStyleCross", nullptr /* MP_calcPixelStyleCross */},
+    {"MP_calcPixelZyraverage", nullptr /* MP_calcPixelZyraverage */},
+    {"MP_calcPixelFastZyrentropy", nullptr /* MP_calcPixelFastZyrentropy */},
+    {"MP_calcPixelFastZyrdistance", nullptr /* MP_calcPixelFastZyrdistance */},
+    {"MP_calcPixelFastZyrrgrbgb", nullptr /* MP_calcPixelFastZyrrgrbgb */},
+    {"MP_calcPixelZyrlumentropy", nullptr /* MP_calcPixelZyrlumentropy */},
+    {"MP_calcPixelZyrlumrgb", nullptr /* MP_calcPixelZyrlumrgb */},
+    {"MP_calcPixelZyrlinear", nullptr /* MP_calcPixelZyrlinear */},
+    {"MP_calcPixelZyrloglinear", nullptr /* MP_calcPixelZyrloglinear */},
+    {"MP_calcPixelZyrquadriclinear", nullptr /* MP_calcPixelZyrquadriclinear */},
+    {"MP_calcPixelZyrsatlig", nullptr /* MP_calcPixelZyrsatlig */},
+    {"MP_calcPixelFastZyrabsdist", nullptr /* MP_calcPixelFastZyrabsdist */},
+    {"MP_calcPixelZyrdetail", nullptr /* MP_calcPixelZyrdetail */},
+    {"MP_calcPixelZyrrgbdetail", nullptr /* MP_calcPixelZyrrgbdetail */},
+    {"MP_calcPixelFastZyrrgbabsdist", nullptr /* MP_calcPixelFastZyrrgbabsdist */},
+    {"MP_calcPixelFastZyrmaxentropy", nullptr /* MP_calcPixelFastZyrmaxentropy */},
+    {"MP_calcPixelZyrfocusstacklin", nullptr /* MP_calcPixelZyrfocusstacklin */},
+    {"MP_calcPixelZyrfocusstacklum", nullptr /* MP_calcPixelZyrfocusstacklum */},
+    {"MP_calcPixelZyrfocusstackrgb", nullptr /* MP_calcPixelZyrfocusstackrgb */},
+    {"MP_calcPixelZyrfocusstackvar", nullptr /* MP_calcPixelZyrfocusstackvar */},
+    {"MP_calcPixelZyrfocusstackmse", nullptr /* MP_calcPixelZyrfocusstackmse */},
+    {"MP_calcPixelZyrfocusstackmce", nullptr /* MP_calcPixelZyrfocusstackmce */},
+    {"MP_calcPixelZyrfocusstackpyramidmse", nullptr /* MP_calcPixelZyrfocusstackpyramidmse */},
+    {"MP_calcPixelZyrfocusstackpyramidmce", nullptr /* MP_calcPixelZyrfocusstackpyramidmce */},
+    {"MP_calcPixelZyrfocusstackpyramidrgb", nullptr /* MP_calcPixelZyrfocusstackpyramidrgb */},
+    {"MP_calcPixelZyrfocusstackpyramidvar", nullptr /* MP_calcPixelZyrfocusstackpyramidvar */},
+    {"MP_calcPixelZyrlinBlurHorVer", nullptr /* MP_calcPixelZyrlinBlurHorVer */},
+};
+
+static_assert(sizeof(g_kernelTable) / sizeof(g_kernelTable[0]) == MP_KERNEL_COUNT,
+              "the kernel table holds every operator once");
+
+const std::unordered_map<std::string_view, int32_t>& KernelIndex() {
+    static const std::unordered_map<std::string_view, int32_t> index = [] {
+        std::unordered_map<std::string_view, int32_t> m;
+        m.reserve(MP_KERNEL_COUNT);
+        for (size_t i = 0; i < MP_KERNEL_COUNT; ++i)
+            m.emplace(g_kernelTable[i].name, static_cast<int32_t>(i));
+        return m;
+    }();
+    return index;
+}
+
+}  // namespace
+
+std::span<const MP_KernelEntry> MP_GetKernelTable() {
+    return std::span<const MP_KernelEntry>(g_kernelTable, MP_KERNEL_COUNT);
+}
+
+int32_t MP_FindKernel(const char* name) {
+    if (!name) return -1;
+    const auto& index = KernelIndex();
+    auto it = index.find(std::string_view(name));
+    return it == index.end() ? -1 : it->second;
+}
+
+MP_KernelFunc MP_SetKernelRoutineForTest(const char* name, MP_KernelFunc routine) {
+    int32_t i = MP_FindKernel(name);
+    if (i < 0) return nullptr;
+    std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
+    MP_KernelFunc old = g_kernelTable[i].routine;
+    g_kernelTable[i].routine = routine;
+    return old;
+}

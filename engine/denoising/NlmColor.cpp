@@ -147,7 +147,7 @@ void ColorWorker(TaskFuncParams tp) {
     const ColorPatch pt(K, j.sigma);
     const float lumr = params->lumr, lumg = params->lumg, lumb = params->lumb;
     const bool geometry = Blend && params->geometry_needed != 0;
-    const bool plain = j.plainpath != 0;
+    const bool plain = j.plainpath == 1;
 #if defined(__SSE2__)
     ptrdiff_t po[kMaxPatch];
     for (int o = 0; o < pt.n; ++o) po[o] = (static_cast<ptrdiff_t>(pt.oy[o]) * W + pt.ox[o]) * 3;

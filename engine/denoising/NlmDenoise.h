@@ -33,7 +33,8 @@ struct SHDJobData {
     // Run-time helpers of the fast workers (not part of the operator's settings).
     float* lumfloat = nullptr;       // optional contiguous copy of the Y floats (W x H)
     float** candidates = nullptr;    // per-task candidate-distance buffers, (2L+1)^2 floats
-    int32_t plainpath = 0;           // 1: every pixel through the plain reference path
+    int32_t plainpath = 0;           // 1: every pixel through the plain reference path;
+                                     // 2: vectorised interior without the AVX2 variant
 };
 
 // Operators (entry point of MP_KernelFunc). MP_SUCCESS or MP_OUTOFMEMORY.
@@ -79,7 +80,8 @@ void MP_HDSharpenStripe(TaskFuncParams tp);
 void MP_HDSharpenStripeFast(TaskFuncParams tp);
 
 // Plain reference path switch (tests): while 1, every NLM worker computes every pixel with the
-// plain loops instead of the vectorised interior. Results are identical either way.
+// plain loops instead of the vectorised interior; 2 keeps the interior on 4-lane vectors even
+// where AVX2 is available. Results are identical either way.
 void MP_DeNoiseSetPlainPath(int on);
 int MP_DeNoiseGetPlainPath();
 

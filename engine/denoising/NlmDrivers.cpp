@@ -106,7 +106,8 @@ bool CheckedArea(int W, int H, size_t bytesPerPixel, size_t* out) {
     size_t px = static_cast<size_t>(W);
     if (px > SIZE_MAX / static_cast<size_t>(H)) return false;
     px *= static_cast<size_t>(H);
-    if (px > (SIZE_MAX - 64) / bytesPerPixel) return false;
+    // Sizes are handed on as 64-bit signed byte counts.
+    if (px > (static_cast<size_t>(INT64_MAX) - 64) / bytesPerPixel) return false;
     *out = px * bytesPerPixel;
     return true;
 }
@@ -152,11 +153,13 @@ int32_t MP_DeNoiseLumRun(SHDJobData& job, MP_Params* params, bool wide, int Lunl
     std::vector<std::unique_ptr<float[]>> owned;
     std::vector<float*> bufs;
     try {
+        // Candidate rows padded to whole groups of 4 lanes.
         const size_t side = static_cast<size_t>(2 * L + 1);
+        const size_t padded = side + 3;
         owned.reserve(n);
         bufs.reserve(n);
         for (int i = 0; i < n; ++i) {
-            owned.emplace_back(new float[side * side]);
+            owned.emplace_back(new float[side * padded]);
             bufs.push_back(owned.back().get());
         }
     } catch (const std::bad_alloc&) {
@@ -225,9 +228,11 @@ int32_t LumDriver(LumKind kind, int32_t W, int32_t H, uint16_t* src, uint16_t* d
 
         // The float image (16 bytes per pixel) and, behind it, the contiguous Y floats.
         size_t bytes = 0;
+        // 64 bytes beyond the Y floats: the vectorised rows may read past the last pixel.
         if (!CheckedArea(W, H, 20, &bytes)) return MP_OUTOFMEMORY;
-        auto* block = static_cast<float*>(MP_GetScratchBuffer(static_cast<int64_t>(bytes)));
+        auto* block = static_cast<float*>(MP_GetScratchBuffer(static_cast<int64_t>(bytes + 64)));
         if (!block) return MP_OUTOFMEMORY;
+        std::memset(reinterpret_cast<char*>(block) + bytes, 0, 64);
         job.floatimage = block;
         job.lumfloat = block + static_cast<size_t>(W) * H * 4;
         return MP_DeNoiseLumRun(job, params, ks.wide, ks.L);

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <immintrin.h>
 
 #include "engine/denoising/DenoiseTables.h"
 #include "engine/denoising/NlmDenoise.h"
@@ -15,7 +13,7 @@ namespace nlm {
 int g_plainPath = 0;
 }
 
-void MP_DeNoiseSetPlainPath(int on) { nlm::g_plainPath = on ? 1 : 0; }
+void MP_DeNoiseSetPlainPath(int on) { nlm::g_plainPath = (on == 1 || on == 2) ? on : 0; }
 int MP_DeNoiseGetPlainPath() { return nlm::g_plainPath; }
 
 namespace {
@@ -119,81 +117,145 @@ void LumPixelPlain(const SHDJobData& j, const LumPatch<K>& pt, int L, int x, int
     sums[3] = sb;
 }
 
-// Interior pixel with precomputed offsets: first sweep writes sum f(o) dY^2 of every
-// candidate row into the candidate buffer (vectorised over the candidates of a row, each
-// candidate summed in patch order as in the plain loop), second sweep looks the weights up and
-// accumulates in candidate order.
+// Interior pixel with precomputed offsets. First sweep: sum f(o) dY^2 of every candidate into
+// the candidate buffer, one candidate row at a time, vectorised over the candidates of a row
+// (each lane sums its candidate in patch order exactly as the plain loop does; rows are padded
+// to whole groups of 4 lanes, the padding lanes are computed and never read). Second sweep: weights
+// looked up and accumulated in candidate order. (R, G, B, 1) x w gives sum w in the fourth lane
+// with the same additions as the plain loop's separate sum.
+inline int PaddedRow(int m) { return (m + 3) & ~3; }
+
+template <int K>
+void FirstSweepSSE(const float* __restrict yp, size_t centre, ptrdiff_t W, int L,
+                   const LumPatch<K>& pt, const ptrdiff_t* po, const float* pyv,
+                   float* __restrict buf) {
+    constexpr int kN = LumPatch<K>::kCount;
+    float* row = buf;
+    for (int dy = -L; dy <= L; ++dy) {
+        const int lr = L - std::abs(dy);
+        const int mp = PaddedRow(2 * lr + 1);
+        const float* base = yp + (centre + dy * W - lr);
+        for (int i = 0; i < mp; i += 4) {
+            const float* b = base + i;
+            __m128 acc;
+            {
+                __m128 t = _mm_sub_ps(_mm_loadu_ps(b + po[0]), _mm_set1_ps(pyv[0]));
+                acc = _mm_mul_ps(_mm_set1_ps(pt.f[0]), _mm_mul_ps(t, t));
+            }
+            for (int o = 1; o < kN; ++o) {
+                __m128 t = _mm_sub_ps(_mm_loadu_ps(b + po[o]), _mm_set1_ps(pyv[o]));
+                acc = _mm_add_ps(acc, _mm_mul_ps(_mm_set1_ps(pt.f[o]), _mm_mul_ps(t, t)));
+            }
+            _mm_storeu_ps(row + i, acc);
+        }
+        row += mp;
+    }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define QUIETRA_HAVE_AVX2_PATH 1
+template <int K>
+__attribute__((target("avx2"))) void FirstSweepAVX2(const float* __restrict yp, size_t centre,
+                                                    ptrdiff_t W, int L, const LumPatch<K>& pt,
+                                                    const ptrdiff_t* po, const float* pyv,
+                                                    float* __restrict buf) {
+    constexpr int kN = LumPatch<K>::kCount;
+    __m256 pv[kN], fv[kN];
+    for (int o = 0; o < kN; ++o) {
+        pv[o] = _mm256_set1_ps(pyv[o]);
+        fv[o] = _mm256_set1_ps(pt.f[o]);
+    }
+    float* row = buf;
+    for (int dy = -L; dy <= L; ++dy) {
+        const int lr = L - std::abs(dy);
+        const int mp = PaddedRow(2 * lr + 1);
+        const float* base = yp + (centre + dy * W - lr);
+        int i = 0;
+        for (; i + 8 <= mp; i += 8) {
+            const float* b = base + i;
+            __m256 t = _mm256_sub_ps(_mm256_loadu_ps(b + po[0]), pv[0]);
+            __m256 acc = _mm256_mul_ps(fv[0], _mm256_mul_ps(t, t));
+            for (int o = 1; o < kN; ++o) {
+                t = _mm256_sub_ps(_mm256_loadu_ps(b + po[o]), pv[o]);
+                acc = _mm256_add_ps(acc, _mm256_mul_ps(fv[o], _mm256_mul_ps(t, t)));
+            }
+            _mm256_storeu_ps(row + i, acc);
+        }
+        if (i < mp) {  // one group of 4 left
+            const float* b = base + i;
+            __m128 t = _mm_sub_ps(_mm_loadu_ps(b + po[0]), _mm256_castps256_ps128(pv[0]));
+            __m128 acc = _mm_mul_ps(_mm256_castps256_ps128(fv[0]), _mm_mul_ps(t, t));
+            for (int o = 1; o < kN; ++o) {
+                t = _mm_sub_ps(_mm_loadu_ps(b + po[o]), _mm256_castps256_ps128(pv[o]));
+                acc = _mm_add_ps(acc, _mm_mul_ps(_mm256_castps256_ps128(fv[o]), _mm_mul_ps(t, t)));
+            }
+            _mm_storeu_ps(row + i, acc);
+        }
+        row += mp;
+    }
+}
+#endif
+
+bool HasAVX2() {
+#if defined(QUIETRA_HAVE_AVX2_PATH)
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+#else
+    return false;
+#endif
+}
+
 template <int K>
 void LumPixelInterior(const SHDJobData& j, const LumPatch<K>& pt, int L, int x, int y,
-                      float* __restrict buf, const ptrdiff_t* __restrict po, float sums[4]) {
+                      float* __restrict buf, const ptrdiff_t* __restrict po, bool avx2,
+                      float sums[4]) {
     constexpr int kN = LumPatch<K>::kCount;
-    const int W = j.width;
+    const ptrdiff_t W = j.width;
     const float* __restrict yp = j.lumfloat;
     const size_t centre = static_cast<size_t>(y) * W + x;
     float pyv[kN];
     for (int o = 0; o < kN; ++o) pyv[o] = yp[centre + po[o]];
-
-    float* row = buf;
-    for (int dy = -L; dy <= L; ++dy) {
-        const int lr = L - std::abs(dy);
-        const int m = 2 * lr + 1;
-        const float* __restrict base = yp + (centre + static_cast<ptrdiff_t>(dy) * W - lr);
-        {
-            const float* __restrict s = base + po[0];
-            const float f = pt.f[0], p = pyv[0];
-            for (int i = 0; i < m; ++i) {
-                float t = s[i] - p;
-                row[i] = f * (t * t);
-            }
-        }
-        for (int o = 1; o < kN; ++o) {
-            const float* __restrict s = base + po[o];
-            const float f = pt.f[o], p = pyv[o];
-            for (int i = 0; i < m; ++i) {
-                float t = s[i] - p;
-                row[i] = row[i] + f * (t * t);
-            }
-        }
-        row += m;
-    }
+#if defined(QUIETRA_HAVE_AVX2_PATH)
+    if (avx2)
+        FirstSweepAVX2<K>(yp, centre, W, L, pt, po, pyv, buf);
+    else
+#endif
+        FirstSweepSSE<K>(yp, centre, W, L, pt, po, pyv, buf);
 
     const float* img = j.floatimage;
-    row = buf;
-    float sw = 0.0f;
-#if defined(__SSE2__)
+    const __m128 keep = _mm_castsi128_ps(_mm_setr_epi32(-1, -1, -1, 0));
+    const __m128 one3 = _mm_setr_ps(0.0f, 0.0f, 0.0f, 1.0f);
+    const __m128 top = _mm_set1_ps(65535.0f);
     __m128 acc = _mm_setzero_ps();
-#else
-    float sr = 0.0f, sg = 0.0f, sb = 0.0f;
-#endif
+    const float* row = buf;
     for (int dy = -L; dy <= L; ++dy) {
         const int lr = L - std::abs(dy);
         const int m = 2 * lr + 1;
-        const float* c = img + (centre + static_cast<ptrdiff_t>(dy) * W - lr) * 4;
-        for (int i = 0; i < m; ++i) {
-            const float w = MP_WeightTable[TableIndex(row[i])];
-            sw += w;
-#if defined(__SSE2__)
-            acc = _mm_add_ps(acc, _mm_mul_ps(_mm_set1_ps(w), _mm_loadu_ps(c + 4 * i)));
-#else
-            sr += w * c[4 * i];
-            sg += w * c[4 * i + 1];
-            sb += w * c[4 * i + 2];
-#endif
+        const float* c = img + (centre + dy * W - lr) * 4;
+        int i = 0;
+        // Distances are sums of non-negative finite terms: min(d, 65535) then truncation is
+        // the table index of the plain loop.
+        for (; i + 4 <= m; i += 4) {
+            alignas(16) int32_t idx[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(idx),
+                            _mm_cvttps_epi32(_mm_min_ps(_mm_loadu_ps(row + i), top)));
+            for (int k = 0; k < 4; ++k) {
+                const __m128 cv = _mm_or_ps(_mm_and_ps(_mm_loadu_ps(c + 4 * (i + k)), keep), one3);
+                acc = _mm_add_ps(acc, _mm_mul_ps(_mm_set1_ps(MP_WeightTable[idx[k]]), cv));
+            }
         }
-        row += m;
+        for (; i < m; ++i) {
+            const __m128 cv = _mm_or_ps(_mm_and_ps(_mm_loadu_ps(c + 4 * i), keep), one3);
+            acc = _mm_add_ps(acc, _mm_mul_ps(_mm_set1_ps(MP_WeightTable[TableIndex(row[i])]), cv));
+        }
+        row += PaddedRow(m);
     }
-    sums[0] = sw;
-#if defined(__SSE2__)
     alignas(16) float a[4];
     _mm_store_ps(a, acc);
+    sums[0] = a[3];
     sums[1] = a[0];
     sums[2] = a[1];
     sums[3] = a[2];
-#else
-    sums[1] = sr;
-    sums[2] = sg;
-    sums[3] = sb;
-#endif
 }
 
 template <int K, bool Blend>
@@ -206,8 +268,9 @@ void LumBlockWorker(TaskFuncParams tp) {
     const LumPatch<K> pt(j.sigma);
     const float lumr = params->lumr, lumg = params->lumg, lumb = params->lumb;
     const bool geometry = Blend && params->geometry_needed != 0;
-    const bool plain = j.plainpath != 0 || j.lumfloat == nullptr || j.candidates == nullptr;
+    const bool plain = j.plainpath == 1 || j.lumfloat == nullptr || j.candidates == nullptr;
     float* buf = plain ? nullptr : j.candidates[tp.index];
+    const bool avx2 = HasAVX2() && j.plainpath != 2;
 
     ptrdiff_t po[LumPatch<K>::kCount];
     for (int o = 0; o < LumPatch<K>::kCount; ++o)
@@ -229,7 +292,7 @@ void LumBlockWorker(TaskFuncParams tp) {
             } else {
                 float sums[4];
                 if (!plain && rowInterior && x >= xin0 && x < xin1)
-                    LumPixelInterior<K>(j, pt, L, x, y, buf, po, sums);
+                    LumPixelInterior<K>(j, pt, L, x, y, buf, po, avx2, sums);
                 else
                     LumPixelPlain<K>(j, pt, L, x, y, sums);
                 const float y0 = lumr * c0[0] + lumg * c0[1] + lumb * c0[2];

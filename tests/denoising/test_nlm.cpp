@@ -225,12 +225,17 @@ TEST(NlmLuminance, FastInteriorEqualsPlainReference) {
                 MP_Params p = MakeParams(0.8f, q, v.splineRow, 0.9f, v.layerRow);
                 p.p[v.layerRow][1] = opacity;
                 Image fast = RunOp(v, img, w, h, p);
-                Image plain;
+                Image plain, narrow;
                 {
                     PlainPathScope scope(1);
                     plain = RunOp(v, img, w, h, p);
                 }
+                {
+                    PlainPathScope scope(2);
+                    narrow = RunOp(v, img, w, h, p);
+                }
                 ASSERT_EQ(fast, plain) << v.name << " q " << q << " opacity " << opacity;
+                ASSERT_EQ(narrow, plain) << v.name << " q " << q << " opacity " << opacity;
             }
     for (const Variant& v : kColor)
         for (float q : {0.0f, 0.5f, 1.0f}) {

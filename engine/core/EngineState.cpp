@@ -55,3 +55,14 @@ void MP_UI_SetGlobalCalculationProgress(float fraction) {
 }
 
 float MP_UI_GetGlobalCalculationProgress() { return std::clamp(g_progress, 0.0f, 1.0f); }
+
+namespace {
+std::atomic<int> g_optionBits{0};
+std::atomic<int> g_panoramaMode{0};
+}  // namespace
+
+void MP_UI_SetOptionBits(int bits) { g_optionBits.store(bits); }
+int MP_UI_GetOptionBits() { return g_optionBits.load(); }
+
+void MP_UI_SetPanoramaMode(int on) { g_panoramaMode.store(on); }
+int MP_UI_GetPanoramaMode() { return g_panoramaMode.load(); }

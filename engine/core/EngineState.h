@@ -31,3 +31,11 @@ std::recursive_mutex& MP_EngineLock();
 void MP_UI_ResetGlobalCalculationProgress();
 void MP_UI_SetGlobalCalculationProgress(float fraction);
 float MP_UI_GetGlobalCalculationProgress();
+
+// Engine option bits (0 after start): the chromaticity pre-pass reads its settings from them.
+void MP_UI_SetOptionBits(int bits);
+int MP_UI_GetOptionBits();
+
+// Panorama mode: 1 makes neighbourhood routines wrap columns around the left and right edges.
+void MP_UI_SetPanoramaMode(int on);
+int MP_UI_GetPanoramaMode();

@@ -59,6 +59,7 @@ float MP_UI_GetGlobalCalculationProgress() { return std::clamp(g_progress, 0.0f,
 namespace {
 std::atomic<int> g_optionBits{0};
 std::atomic<int> g_maxPixelPerKernelPack{8192};
+std::atomic<int> g_panoramaMode{0};
 }  // namespace
 
 void MP_UI_SetOptionBits(int bits) { g_optionBits.store(bits, std::memory_order_relaxed); }
@@ -70,3 +71,6 @@ void MP_UI_SetMaxPixelPerKernelPack(int pixels) {
 int MP_UI_GetMaxPixelPerKernelPack() {
     return g_maxPixelPerKernelPack.load(std::memory_order_relaxed);
 }
+
+void MP_UI_SetPanoramaMode(int on) { g_panoramaMode.store(on); }
+int MP_UI_GetPanoramaMode() { return g_panoramaMode.load(); }

@@ -39,3 +39,7 @@ int MP_UI_GetOptionBits();
 // Pixels of one device launch per unit of a kernel's work split (8192 from the start).
 void MP_UI_SetMaxPixelPerKernelPack(int pixels);
 int MP_UI_GetMaxPixelPerKernelPack();
+
+// Panorama mode: 1 makes neighbourhood routines wrap columns around the left and right edges.
+void MP_UI_SetPanoramaMode(int on);
+int MP_UI_GetPanoramaMode();

@@ -2,8 +2,6 @@
 
 namespace {
 
-int32_t g_zoomTable[256];
-
 struct RowTap {
     const uint16_t* top;
     const uint16_t* bottom;
@@ -58,8 +56,6 @@ void RowByTable(float y, int32_t w, int32_t h, const uint16_t* img, uint16_t* ou
 }
 
 }  // namespace
-
-int32_t* MP_GetZoomTable() { return g_zoomTable; }
 
 void MP_tex2D16intBilinearWeightedRow(float x0, float dx, float y, int32_t w, int32_t h,
                                       const uint16_t* img, uint16_t* out) {

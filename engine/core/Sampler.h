@@ -8,6 +8,8 @@
 // +-1e9; the wrap members reject them (float results 0, stored results 0, sums unchanged).
 #pragma once
 
+#include "Tables.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -20,9 +22,8 @@ struct MP_Float2 {
     float x, y;
 };
 
-// The 256-entry interpolation curve of the weighted members (14-bit weights of the far
-// neighbour for a fraction of k / 255), filled by the engine's zoom-table builder.
-int32_t* MP_GetZoomTable();
+// The weighted members read the engine's 256-entry zoom table (14-bit weights of the far
+// neighbour for a fraction of k / 255), filled by MP_UI_CalcZoomTable.
 
 namespace mp_sampler {
 

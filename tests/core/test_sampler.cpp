@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/EngineState.h"
+
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -158,7 +160,7 @@ TEST(Sampler, AccumulateReducesFarPositions) {
 class WeightedSampler : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (int k = 0; k < 256; ++k) MP_GetZoomTable()[k] = int32_t(k / 255.0f * 16384.0f);  // linear curve
+        MP_UI_CalcZoomTable(1);  // linear curve
     }
 };
 

@@ -55,3 +55,10 @@ void MP_UI_SetGlobalCalculationProgress(float fraction) {
 }
 
 float MP_UI_GetGlobalCalculationProgress() { return std::clamp(g_progress, 0.0f, 1.0f); }
+
+namespace {
+std::atomic<int> g_panoramaMode{0};
+}
+
+void MP_UI_SetPanoramaMode(int mode) { g_panoramaMode.store(mode); }
+int MP_UI_GetPanoramaMode() { return g_panoramaMode.load(); }

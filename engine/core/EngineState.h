@@ -31,3 +31,7 @@ std::recursive_mutex& MP_EngineLock();
 void MP_UI_ResetGlobalCalculationProgress();
 void MP_UI_SetGlobalCalculationProgress(float fraction);
 float MP_UI_GetGlobalCalculationProgress();
+
+// Panorama mode: 0 off, 1 on (selective shapes, samplers and blurs wrap around horizontally).
+void MP_UI_SetPanoramaMode(int mode);
+int MP_UI_GetPanoramaMode();

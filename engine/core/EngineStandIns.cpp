@@ -4,22 +4,6 @@
 #include <cmath>
 #include <utility>
 
-void MP_StandIn_RGBtoHSV(float r, float g, float b, float* h, float* s, float* v) {
-    float k = 0.0f;
-    if (g < b) {
-        std::swap(g, b);
-        k = -1.0f;
-    }
-    if (r < g) {
-        std::swap(r, g);
-        k = -2.0f / 6.0f - k;
-    }
-    const float chroma = r - std::min(g, b);
-    *h = std::fabs(k + (g - b) / (6.0f * chroma + 1e-20f));
-    *s = chroma / (r + 1e-20f);
-    *v = r;
-}
-
 void MP_StandIn_ColorWheelToRGB(float x, float y, float* r, float* g, float* b) {
     const float dx = 2.0f * (x - 0.5f), dy = 2.0f * (y - 0.5f);
     const float f = std::sqrt(dx * dx + dy * dy);
@@ -53,6 +37,5 @@ int32_t MP_StandIn_calcPixelMandelbrot(int32_t, int32_t, uint16_t*, uint16_t*, i
     return MP_SUCCESS;
 }
 
-void MP_StandIn_ReleaseGeometryBuffers() {}
 void MP_StandIn_ReleasePreviewOverlay() {}
 void MP_StandIn_ReleaseCreateMaskBuffer() {}

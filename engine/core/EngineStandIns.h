@@ -8,9 +8,6 @@
 
 #include "MP_Params.h"
 
-// For MP_RGBtoHSV (colour helpers): the branch-free RGB -> HSV on values 0..1, in float.
-void MP_StandIn_RGBtoHSV(float r, float g, float b, float* h, float* s, float* v);
-
 // For MP_ColorWheelToRGB (display conversion): the colour of the hue/saturation disc at
 // (x, y) in 0..1: white in the centre, fully saturated and darkening toward the rim, black
 // on and outside the rim.
@@ -21,9 +18,6 @@ void MP_StandIn_ColorWheelToRGB(float x, float y, float* r, float* g, float* b);
 int32_t MP_StandIn_calcPixelMandelbrot(int32_t width, int32_t height, uint16_t* src,
                                        uint16_t* dst, int32_t srcBytesPerPixel,
                                        int32_t dstBytesPerPixel, MP_Params* params);
-
-// For the release of the selective-geometry work buffers: nothing to release yet.
-void MP_StandIn_ReleaseGeometryBuffers();
 
 // For the release of the preview brush overlay buffer: nothing to release yet.
 void MP_StandIn_ReleasePreviewOverlay();

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "EngineStandIns.h"
+#include "Geometry.h"
 #include "EngineState.h"
 #include "Tables.h"
 
@@ -16,7 +17,7 @@ void MP_UI_InitEngine(const char* /*texturesFolder*/, int threadCount) {
     MP_InitRGBtoHSVTable();
     MP_UI_SetAlignQuality(1);
     MP_UI_SetGrainEngineActiveMode(1);
-    MP_StandIn_ReleaseGeometryBuffers();
+    MP_ReleaseGeometryTables();
     MP_ResetTextureTable();
     MP_BuildMathTables();
     MP_BuildClampTable();
@@ -46,7 +47,7 @@ void MP_UI_ReleaseEngine() {
     std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
     MP_FreeScratchBuffer();
     MP_UI_FreeAllTextures();
-    MP_StandIn_ReleaseGeometryBuffers();
+    MP_ReleaseGeometryTables();
     MP_StandIn_ReleasePreviewOverlay();
     MP_StandIn_ReleaseCreateMaskBuffer();
     MP_UI_FreeMaskBuffers();

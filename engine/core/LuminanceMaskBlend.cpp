@@ -2,12 +2,9 @@
 
 #include "Luminance.h"
 #include "Sample.h"
+#include "Geometry.h"
 #include "Spline.h"
 
-// Geometry opacity 0..1 of pixel (x, y) from the latest geometry preparation (selective
-// geometry masks, engine/core/Geometry).
-float MP_calcGeometryMethodOpacity(int32_t x, int32_t y, int32_t width, int32_t height,
-                                   int32_t row, MP_Params* params);
 
 void MP_ShowMaskBlendStripe(TaskFuncParams task) {
     const auto* job = static_cast<const MP_ShowMaskBlendJob*>(task.data);

@@ -1,17 +1,7 @@
 #include "MaskMono16.h"
 #include "engine/core/EngineState.h"
+#include "engine/imaging/Blur.h"
 
-// The engine's grey16 box blurs (engine/imaging/Blur).
-int32_t MP_MT_BlurUnsignedShortBufferKernelSize(int32_t size, int32_t passes, int32_t width,
-                                                int32_t height, uint16_t* src, uint16_t* dst,
-                                                int32_t srcBytes, int32_t dstBytes);
-int32_t MP_MT_BlurUnsignedShortBufferKernelSizeWork(int32_t size, int32_t passes, int32_t width,
-                                                    int32_t height, uint16_t* src, uint16_t* dst,
-                                                    int32_t srcBytes, int32_t dstBytes,
-                                                    uint16_t* work);
-int32_t MP_BlurUnsignedShortBufferParams(int32_t width, int32_t height, uint16_t* src,
-                                         uint16_t* dst, int32_t ignored, int32_t bytes,
-                                         MP_Params* params);
 
 namespace {
 

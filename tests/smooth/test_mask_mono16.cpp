@@ -119,3 +119,35 @@ TEST(MaskRoutines, SameWithOneAndEightThreads) {
 }
 
 }  // namespace
+
+TEST(BlurMask, RadiusRulesAndPanoramaWrap) {
+    const int w = 16, h = 8;
+    std::vector<uint16_t> flat(size_t(w) * h, 65535);
+
+    auto below = flat;
+    MP_BlurMaskMono16(below.data(), w, h, 0.99f);
+    EXPECT_EQ(below, flat);  // below 1: untouched
+
+    // Radius 1: one box pass (horizontal then vertical); a flat white plane loses the box
+    // blur's fixed-point remainder twice: 65535 -> 65449 -> 65364.
+    auto one = flat;
+    MP_BlurMaskMono16(one.data(), w, h, 1.0f);
+    for (uint16_t v : one) ASSERT_EQ(v, 65364);
+
+    // The buffered form gives the same bytes where both split the radius evenly (2 + 2).
+    auto a = flat, b = flat;
+    for (int i = 0; i < w * h; ++i) a[size_t(i)] = b[size_t(i)] = uint16_t((i * 7919) & 0xFFFF);
+    std::vector<uint16_t> work(size_t(w) * h * 3);
+    MP_BlurMaskMono16(a.data(), w, h, 4.0f);
+    MP_BlurMaskMono16WithBuffer(b.data(), w, h, 4.0f, work.data());
+    EXPECT_EQ(a, b);
+
+    // Panorama mode wraps horizontally: a bright first column reaches the last column.
+    std::vector<uint16_t> column(size_t(w) * h, 0);
+    for (int y = 0; y < h; ++y) column[size_t(y) * w] = 65535;
+    MP_UI_SetPanoramaMode(1);
+    MP_BlurMaskMono16(column.data(), w, h, 2.0f);
+    MP_UI_SetPanoramaMode(0);
+    EXPECT_GT(column[size_t(3) * w + (w - 1)], 0);
+    EXPECT_EQ(column[size_t(3) * w + w / 2], 0);
+}

@@ -1,10 +1,11 @@
-#include <cstdio>
+#include <QDir>
 #include <thread>
 
-#include "engine/core/EngineState.h"
+#include "engine/core/EngineStartup.h"
 
 int main(int argc, char** argv) {
-    MP_SetThreadCount(int(std::thread::hardware_concurrency()));
-    std::printf("Quietra: engine ready with %d threads\n", MP_UI_GetThreadCount());
+    const QByteArray textures = (QDir::currentPath() + "/textures/").toUtf8();
+    MP_UI_InitEngine(textures.constData(), int(std::thread::hardware_concurrency()));
+    MP_UI_ReleaseEngine();
     return 0;
 }

@@ -1,0 +1,183 @@
+#include "DriverFrame.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int32_t Workers() { return std::max(1, MP_UI_GetThreadCount()); }
+
+// trunc(v) as an int32 for a finite v, NaN -> 0, limited to the int32 range.
+int32_t TruncToInt(float v) {
+    if (!(v == v)) return 0;
+    if (v >= 2147483520.0f) return INT32_MAX;
+    if (v <= -2147483648.0f) return INT32_MIN;
+    return static_cast<int32_t>(v);
+}
+
+}  // namespace
+
+void MP_FrameTablePass(MP_TaskFunc worker, TaskFuncParams task, int64_t entries, int group) {
+    MP_MT_RunStripes(worker, task, entries, Workers(), group);
+}
+
+std::vector<std::pair<int32_t, int32_t>> MP_FrameKernelRowRanges(int32_t radius, int32_t workers) {
+    std::vector<std::pair<int32_t, int32_t>> out;
+    if (radius < 0) return out;
+    workers = std::max(1, workers);
+    const int64_t r = radius;
+    int64_t start = -r;
+    for (int64_t i = 1; i <= workers; ++i) {
+        int64_t end = std::min(r, i * (2 * r + 1) / workers - r);
+        if (start < end) out.emplace_back(int32_t(start), int32_t(end));
+        start = end;
+    }
+    return out;
+}
+
+void MP_FrameKernelRowPass(MP_TaskFunc worker, TaskFuncParams task, int32_t radius, int group) {
+    int index = 0;
+    for (auto [first, last] : MP_FrameKernelRowRanges(radius, Workers())) {
+        task.y0 = first;
+        task.y1 = last;
+        task.index = index++;
+        MP_MT_StartGroupTask(worker, task, group);
+    }
+    MP_MT_WaitForGroupTasks(group);
+}
+
+void MP_FrameStripePass(MP_TaskFunc worker, TaskFuncParams task, int64_t rows, int group) {
+    MP_MT_RunStripes(worker, task, rows, int64_t(Workers()) * MP_GetStripeMultiplier(), group);
+}
+
+std::vector<MP_FrameBlock> MP_FrameBlockPlan(int64_t height, int32_t workers, int32_t multiplier) {
+    std::vector<MP_FrameBlock> plan;
+    if (height <= 0) return plan;
+    const int64_t w = std::max(1, workers);
+    const int64_t c = w * std::max(1, multiplier);
+    const int64_t n = std::max<int64_t>(1, height / (w * 64));
+    int64_t start = 0;
+    plan.resize(size_t(n));
+    for (int64_t j = 0; j < n; ++j) {
+        MP_FrameBlock& block = plan[size_t(j)];
+        int64_t e = start;
+        for (int64_t k = 1; k <= c; ++k) {
+            e = std::min(height, ((j * c + k) * height) / (n * c));
+            if (e > start) {
+                block.stripes.emplace_back(int32_t(start), int32_t(e));
+                start = e;
+            }
+        }
+        block.end = int32_t(e);
+    }
+    return plan;
+}
+
+void MP_FrameBlockPass(MP_TaskFunc worker, TaskFuncParams task, int64_t height, int32_t progressStep,
+                       int group) {
+    const std::vector<MP_FrameBlock> plan = MP_FrameBlockPlan(height, Workers(), MP_GetStripeMultiplier());
+    int index = 0;
+    for (size_t j = 0; j < plan.size(); ++j) {
+        for (auto [y0, y1] : plan[j].stripes) {
+            task.y0 = y0;
+            task.y1 = y1;
+            task.index = index++;
+            MP_MT_StartGroupTask(worker, task, group);
+        }
+        MP_MT_WaitForGroupTasks(group);
+        if (progressStep > 0 && j % size_t(progressStep) == 0)
+            MP_ReportProgress(double(plan[j].end), double(height));
+    }
+}
+
+MP_LayerSettings MP_ReadLayerRow(const MP_Params* params, int32_t row) {
+    MP_LayerSettings s;
+    if (!params || row < 0 || row >= MP_MAX_PARAMETER) return s;
+    s.mode = TruncToInt(params->p[row][0]);
+    s.opacity = params->p[row][1] * 0.01f;
+    return s;
+}
+
+MP_KernelReach MP_CalcKernelReach(float slider, float scale, const MP_Params* params, int32_t maxRadius) {
+    MP_KernelReach k;
+    float v = slider * scale * params->previewscalingfactor * params->unit_kernel_multiplier;
+    int32_t r = std::clamp(TruncToInt(v), 0, std::max(0, maxRadius));
+    int32_t divisor = std::max(1, TruncToInt(params->cpu_loopstep_mulitplier));
+    int64_t step = int64_t(r / divisor) + params->loopstep;
+    k.step = int32_t(std::clamp<int64_t>(step, 1, INT32_MAX));
+    if (r % k.step != 0) r -= r % k.step;
+    k.radius = std::max(1, r);
+    return k;
+}
+
+MP_DriverFrame::MP_DriverFrame(int32_t width, int32_t height, const uint16_t* src, uint16_t* dst,
+                               int32_t dstBytesPerPixel, const MP_Params* params, const MP_OperatorRows& rows)
+    : m_width(width),
+      m_height(height),
+      m_src(src),
+      m_dst(dst),
+      m_dstBytesPerPixel(dstBytesPerPixel),
+      m_original(params),
+      m_rows(rows) {}
+
+int32_t MP_DriverFrame::Begin() {
+    m_lock = std::unique_lock<std::recursive_mutex>(MP_EngineLock());
+    if (!m_original) return MP_ZEROPOINTER;
+    try {
+        m_work = std::make_unique<MP_Params>(*m_original);
+        if (m_rows.outputBlock && m_width > 0 && m_height > 0) {
+            // Samples for max(6, dstBytesPerPixel) bytes per pixel, with checked sizes.
+            size_t bpp = size_t(std::max(6, m_dstBytesPerPixel));
+            size_t pixels = 0, bytes = 0;
+            if (__builtin_mul_overflow(size_t(m_width), size_t(m_height), &pixels) ||
+                __builtin_mul_overflow(pixels, bpp, &bytes))
+                return MP_OUTOFMEMORY;
+            m_block.reset(new uint16_t[(bytes + 1) / 2]());
+        }
+    } catch (const std::bad_alloc&) {
+        m_work.reset();
+        m_block.reset();
+        return MP_OUTOFMEMORY;
+    }
+    m_layer = MP_ReadLayerRow(m_original, m_rows.layerRow);
+    int32_t rc = PrepareGeometry();
+    if (rc != MP_SUCCESS) {
+        m_work.reset();
+        m_block.reset();
+    }
+    return rc;
+}
+
+int32_t MP_DriverFrame::PrepareGeometry() {
+    if (!m_work) return MP_OUTOFMEMORY;
+    *m_work = *m_original;  // a record is prepared only once: always start from the caller's
+    if (m_rows.geometryRow < 0 || m_rows.geometryRow >= MP_MAX_PARAMETER) {
+        m_work->geometry_needed = 0;
+        return MP_SUCCESS;
+    }
+    return MP_PrepareGeometry(m_width, m_height, m_rows.geometryRow, m_work.get());
+}
+
+bool MP_DriverFrame::Blending() const {
+    return MP_UseBlendWorker(m_work ? m_work->geometry_needed : 0, m_layer.mode, m_layer.opacity);
+}
+
+MP_BlendSettings MP_DriverFrame::BlendSettings() const {
+    MP_BlendSettings b;
+    b.params = m_work.get();
+    b.width = m_width;
+    b.height = m_height;
+    b.geometryRow = m_rows.geometryRow;
+    b.layerMode = m_layer.mode;
+    b.opacity = m_layer.opacity;
+    return b;
+}
+
+int32_t MP_DriverFrame::Finish() {
+    if (m_block && m_dst && m_dstBytesPerPixel > 0) {
+        size_t bytes = size_t(m_width) * size_t(m_height) * size_t(m_dstBytesPerPixel);
+        std::memmove(m_dst, m_block.get(), bytes);
+    }
+    m_block.reset();
+    return MP_SUCCESS;
+}

@@ -1,0 +1,220 @@
+// Small free functions and value records that the interface classes share: rounding, clamping,
+// wrapping and interpolation of numbers, points and rectangles, the checkerboard pattern, the
+// per-user folder and a safe recursive copy of files and folders.
+#pragma once
+
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+#include <QSize>
+#include <QSizeF>
+#include <QString>
+#include <QVarLengthArray>
+#include <cstdint>
+#include <type_traits>
+
+namespace Helper {
+
+// --- Numbers ---------------------------------------------------------------------------------
+
+inline int ScalePixels(int value) { return value; }
+inline bool IsLeftButton(int value) { return value == 1; }
+inline bool IsRightButton(int value) { return value == 2; }
+bool IsInRange(int value, int minimum, int maximum);
+bool IsValidIndex(int index, int count);
+bool IsPointInSize(const QPoint& point, const QSize& size);
+bool FitsInRect(const QRect& rect, const QPoint& point);
+bool RectHoldsSize(const QRect& rect, const QSize& size);
+bool IsEqual(float a, float b);  // |a - b| < 1.1920929e-6
+// Rounded half away from zero; NaN gives 0, values beyond the int range the nearest end.
+int RoundToInt(float x);
+float RoundToDecimals(float x, int decimals);
+QPoint ToPoint(const QPointF& point, bool round);
+QSize ToPoint(const QSizeF& size, bool round);
+float LogBase(float base, float value);  // log(value) / log(base) when base > 1, value >= 1
+float Abs(const float& x);
+float Max(const float& a, const float& b);  // the second for equal values
+float Clamp(float minimum, float value, float maximum);  // the median of the three
+float Distance(const QPointF& a, const QPointF& b);
+float SquaredDistance(const QPointF& a, const QPointF& b);
+QPoint MinPoint(const QPoint& a, const QPoint& b);
+QPoint MaxPoint(const QPoint& point, const QRect& rect);
+QPoint BoundPoint(const QPoint& point, const QPoint& minimum, const QPoint& maximum);
+QPointF BoundPointF(const QPointF& point, const QPointF& minimum, const QPointF& maximum);
+QRect BoundRect(const QRect& rect, const QRect& bounds);
+QSizeF FitSizeF(const QSizeF& size, const QSizeF& aspect);
+QSize FitSize(const QSize& size, const QSize& aspect);
+int InterpolateInt(int a, int b, float t);
+uint16_t InterpolateUShort(uint16_t a, uint16_t b, float t);
+int InterpolatePingPong(int a, int b, float t);
+float CyclePhase(float a, float b, float c);
+float Wrap(float value, float minimum, float maximum, bool maximumToMinimum);
+int WrapInt(int value, int minimum, int maximum);
+float NormalizeAngle(float degrees);  // in [0, 360)
+float Angle(const QPointF& p, const QPointF& q);  // degrees, y pointing up
+
+// --- Texts and folders -----------------------------------------------------------------------
+
+QString Translate(const QString& context, const QString& key);
+QString TranslateList(const QString& context, const QString& list, const QString& separator,
+                      const QString& joiner);
+// The per-user program folder: the home directory followed by "/Quietra"; empty when the
+// home directory is unknown.
+QString GetAppDataFolder();
+// Copies a file or a folder tree. A file is written to a temporary file beside the
+// destination and renamed over it only when complete; an existing destination is kept when
+// overwrite is not set. A folder is never copied into itself, and a symbolic link that leads
+// back into the folders being copied is not followed.
+bool CopyPath(const QString& source, const QString& destination, bool overwrite,
+              bool createParents);
+
+// --- Images ----------------------------------------------------------------------------------
+
+// Every pixel's 8-bit R, G and B of the 0xAARRGGBB word x 257 into the RGB48 destination.
+void CopyARGB32ToRGB48(const QSize& size, uint16_t* destination, const uint32_t* pixels);
+// Fills the 32-bit image with colour 1 and then a count x count checkerboard of colour 2
+// squares (side max(longer side / count, 16)); false for no image or count < 1.
+bool DrawCheckerboard(uint32_t* pixels, int width, int height, int count, uint32_t colour1,
+                      uint32_t colour2);
+
+// --- Records ---------------------------------------------------------------------------------
+
+// A view of image memory owned elsewhere.
+struct SImageData {
+    uint16_t* data = nullptr;
+    int width = 0;
+    int height = 0;
+
+    SImageData() = default;
+    SImageData(uint16_t* pointer, const QSize& size)
+        : data(pointer), width(size.width()), height(size.height()) {}
+    void Set(uint16_t* pointer, const QSize& size) {
+        data = pointer;
+        width = size.width();
+        height = size.height();
+    }
+    void Clear() { *this = SImageData(); }
+    bool IsValid() const { return data && width > 0 && height > 0; }
+};
+
+// A value kept inside [minimum, maximum] as the median of the three.
+template <typename T>
+class SRangedValue {
+public:
+    SRangedValue() = default;
+    explicit SRangedValue(T value) { SetValue(value); }
+    SRangedValue(T value, T minimum, T maximum) : m_min(minimum), m_max(maximum) {
+        SetValue(value);
+    }
+    T SetValue(T value) {
+        m_value = Median(m_min, value, m_max);
+        return m_value;
+    }
+    void SetRange(T minimum, T maximum) {
+        m_min = minimum;
+        m_max = maximum;
+        SetValue(m_value);
+    }
+    T Value() const { return m_value; }
+    T Minimum() const { return m_min; }
+    T Maximum() const { return m_max; }
+
+private:
+    static T Median(T a, T b, T c) {
+        T lo = a < b ? a : b, hi = a < b ? b : a;
+        return c < lo ? lo : (hi < c ? hi : c);
+    }
+    T m_value = 0;
+    T m_min = 0;
+    T m_max = 1;
+};
+
+template <typename T>
+class SRangedPointT {
+public:
+    SRangedPointT() = default;
+    SRangedPointT(T x, T y) : m_x(x), m_y(y) {}
+    void SetPoint(T x, T y) {
+        m_x.SetValue(x);
+        m_y.SetValue(y);
+    }
+    void Reset() { SetPoint(0, 0); }
+    SRangedValue<T>& X() { return m_x; }
+    SRangedValue<T>& Y() { return m_y; }
+    const SRangedValue<T>& X() const { return m_x; }
+    const SRangedValue<T>& Y() const { return m_y; }
+    QPoint ToQPoint() const requires std::is_same_v<T, int> { return QPoint(m_x.Value(), m_y.Value()); }
+    QPointF ToQPointF() const { return QPointF(m_x.Value(), m_y.Value()); }
+
+private:
+    SRangedValue<T> m_x;
+    SRangedValue<T> m_y;
+};
+
+template <typename T>
+class SRangedRectT {
+public:
+    // All ranges 0..0, all values 0.
+    SRangedRectT() { SetRanges(0, 0, 0, 0); }
+    // Left and right in horizontalMin..horizontalMax, top and bottom in verticalMin..verticalMax.
+    SRangedRectT(T horizontalMin, T horizontalMax, T verticalMin, T verticalMax) {
+        SetRanges(horizontalMin, horizontalMax, verticalMin, verticalMax);
+    }
+    void SetHorizontalRange(T minimum, T maximum) {
+        m_topLeft.X().SetRange(minimum, maximum);
+        m_bottomRight.X().SetRange(minimum, maximum);
+    }
+    void SetVerticalRange(T minimum, T maximum) {
+        m_topLeft.Y().SetRange(minimum, maximum);
+        m_bottomRight.Y().SetRange(minimum, maximum);
+    }
+    void SetRect(T left, T top, T right, T bottom) {
+        m_topLeft.SetPoint(left, top);
+        m_bottomRight.SetPoint(right, bottom);
+    }
+    T Left() const { return m_topLeft.X().Value(); }
+    T Top() const { return m_topLeft.Y().Value(); }
+    T Right() const { return m_bottomRight.X().Value(); }
+    T Bottom() const { return m_bottomRight.Y().Value(); }
+    const SRangedPointT<T>& TopLeft() const { return m_topLeft; }
+    const SRangedPointT<T>& BottomRight() const { return m_bottomRight; }
+    QRect ToQRect() const requires std::is_same_v<T, int> {
+        return QRect(QPoint(Left(), Top()), QPoint(Right(), Bottom()));
+    }
+
+private:
+    void SetRanges(T h0, T h1, T v0, T v1) {
+        SetHorizontalRange(h0, h1);
+        SetVerticalRange(v0, v1);
+        SetRect(0, 0, 0, 0);
+    }
+    SRangedPointT<T> m_topLeft;
+    SRangedPointT<T> m_bottomRight;
+};
+
+using SRangedFloat = SRangedValue<float>;
+using SRangedPointF = SRangedPointT<float>;
+using SRangedRectF = SRangedRectT<float>;
+using SRangedInt = SRangedValue<int>;
+using SRangedPoint = SRangedPointT<int>;
+using SRangedRect = SRangedRectT<int>;
+
+// The buffers one owner writes to or reads from files in one parallel operation: entry i of
+// every array describes one buffer.
+struct SDataBufferList {
+    QVarLengthArray<QString, 256> fileNames;
+    QVarLengthArray<uint16_t*, 256> buffers;
+    QVarLengthArray<int, 256> widths;
+    QVarLengthArray<int, 256> heights;
+    QVarLengthArray<int, 256> bytesPerPixel;
+
+    void Clear() {
+        fileNames.clear();
+        buffers.clear();
+        widths.clear();
+        heights.clear();
+        bytesPerPixel.clear();
+    }
+};
+
+}  // namespace Helper

@@ -1,0 +1,21 @@
+// Row copies between FreeImage bitmaps (bottom row first) and engine buffers (top row first).
+// All run as row stripes on the task pool. Results: MP_SUCCESS, or MP_ZEROPOINTER when a
+// pointer is missing or the bitmap does not match the given size, type or pitch.
+#pragma once
+
+#include <FreeImage.h>
+
+#include <cstdint>
+
+// RGB16 bitmap -> RGB48: destination row r = memory row height - 1 - r.
+int MP_MT_CopyFromFreeImage48(int width, int height, FIBITMAP* bitmap, int pitch, uint16_t* dst);
+// 24- or 32-bit bitmap (blue, green, red bytes) -> RGB48, each byte shifted up by 8 bits.
+int MP_MT_CopyFromFreeImage24(int width, int height, FIBITMAP* bitmap, int pitch, uint16_t* dst);
+// RGBF bitmap -> RGB48: range stretched to 0..1 and raised to 1 / (gamma + add). Negative and
+// NaN samples are set to 0 in the bitmap first; infinities are left out of the range.
+int MP_MT_CopyFromFreeImageFloat(int width, int height, FIBITMAP* bitmap, int pitch,
+                                 uint16_t* dst);
+// RGB48 -> RGBF bitmap: (v / 65535)^gamma, scan line k from source row height - 1 - k.
+int MP_MT_CopyToFreeImageFloat(int width, int height, FIBITMAP* bitmap, const uint16_t* src);
+// Float RGB -> RGBF bitmap: v^gamma, scan line k from source row height - 1 - k.
+int MP_MT_CopyFloatToFreeImageFloat(int width, int height, FIBITMAP* bitmap, const float* src);

@@ -4,9 +4,9 @@
 
 #include "engine/core/Sample.h"
 
-#include "engine/denoising/PendingDeps.h"
+#include "engine/core/Spline.h"
 
-float MP_CurveTable[MP_TABLE_SIZE];
+float* const MP_CurveTable = MP_GetGradationTable();
 float MP_WeightTable[MP_TABLE_SIZE];
 float MP_DistanceWeights[MP_DISTANCE_WEIGHTS_SIDE * MP_DISTANCE_WEIGHTS_SIDE];
 
@@ -32,12 +32,13 @@ void MP_calcDistanceWeightTable(TaskFuncParams tp) {
     const auto& j = *static_cast<const SDeNoiseWorkerJob*>(tp.data);
     const int r = std::clamp(j.radius, 0, MP_DISTANCE_WEIGHTS_RADIUS);
     const long double s = j.distancescale;
+    const float* exp = MP_GetExpTable();
     const int ky0 = std::max(tp.y0, -r), ky1 = std::min(tp.y1, r);
     for (int ky = ky0; ky <= ky1; ++ky) {
         for (int kx = -r; kx <= r; ++kx) {
             const long double v = s * static_cast<long double>(kx * kx + ky * ky);
             int i = v >= 65535.0L ? 65535 : (v > 0.0L ? static_cast<int>(v) : 0);
-            MP_DistanceWeight(ky, kx) = MP_ExpTable[i];
+            MP_DistanceWeight(ky, kx) = exp[i];
         }
     }
 }

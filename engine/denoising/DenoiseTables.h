@@ -5,15 +5,15 @@
 
 #include <cstdint>
 
+#include "engine/core/Tables.h"
 #include "engine/core/TaskPool.h"
 
-constexpr int MP_TABLE_SIZE = 65536;
 constexpr int MP_DISTANCE_WEIGHTS_RADIUS = 500;
 constexpr int MP_DISTANCE_WEIGHTS_SIDE = 2 * MP_DISTANCE_WEIGHTS_RADIUS + 1;  // 1001
 
-// The shared curve (gradation) table: entry i is the operator's six-point curve at i / 65535,
-// clamped to 0..1.
-extern float MP_CurveTable[MP_TABLE_SIZE];
+// The shared curve table: the engine's shared gradation table (MP_GetGradationTable); entry i
+// is the six-point curve of the operator that filled it last at i / 65535, clamped to 0..1.
+extern float* const MP_CurveTable;
 // The shared per-value weight table (the non-local-means operators keep their candidate
 // weights exp(-(i/65535)^2 / h^2) here).
 extern float MP_WeightTable[MP_TABLE_SIZE];

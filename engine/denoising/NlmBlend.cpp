@@ -2,23 +2,23 @@
 #include <algorithm>
 
 #include "engine/denoising/NlmInternal.h"
-#include "engine/denoising/PendingDeps.h"
+#include "engine/core/Blend.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Spline.h"
 
 namespace nlm {
 
-float GeometryOpacity(int x, int y, int width, int height, int row, MP_Params* params) {
+float GeometryOpacity(int x, int y, int width, int height, int row, const MP_Params* params) {
     return MP_calcGeometryMethodOpacity(x, y, width, height, row, params);
 }
 
 void LayerAndGeometry(const float c0[3], float c[3], int layermode, float opacity, float g) {
-    // TEMPORARY until the blend modes are in the tree: mode 0 semantics only.
-    (void)layermode;
-    for (int i = 0; i < 3; ++i) {
-        float e = c[i];
-        if (opacity < 1.0f) e = opacity * e + (1.0f - opacity) * c0[i];
-        e = std::clamp(e, 0.0f, 1.0f);
-        c[i] = g * e + (1.0f - g) * c0[i];
-    }
+    const MP_Color o{c0[0], c0[1], c0[2]};
+    MP_Color r = MP_calcLayerMethodOpacity(o, MP_Color{c[0], c[1], c[2]}, layermode, opacity);
+    r = MP_MixColor(o, r, g);
+    c[0] = r.r;
+    c[1] = r.g;
+    c[2] = r.b;
 }
 
 }  // namespace nlm

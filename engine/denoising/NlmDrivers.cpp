@@ -14,7 +14,9 @@
 #include "engine/denoising/DenoiseTables.h"
 #include "engine/denoising/NlmDenoise.h"
 #include "engine/denoising/NlmInternal.h"
-#include "engine/denoising/PendingDeps.h"
+#include "engine/core/Blend.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Spline.h"
 
 int MP_DeNoiseQualityIndex(float slider) {
     float q = slider * 9.0f + 0.1f;
@@ -168,15 +170,18 @@ int32_t MP_DeNoiseLumRun(SHDJobData& job, MP_Params* params, bool wide, int Lunl
     job.candidates = bufs.data();
     job.plainpath = nlm::g_plainPath;
 
-    MP_PrepareGeometry(W, H, job.georow, params);
+    // The geometry is prepared on a private copy of the record (preparation rewrites the
+    // geometry row in place); the tasks read the copy.
+    std::unique_ptr<MP_Params> local(new MP_Params(*params));
+    if (MP_PrepareGeometry(W, H, job.georow, local.get()) != MP_SUCCESS) return MP_OUTOFMEMORY;
 
     TaskFuncParams tp;
-    tp.params = params;
+    tp.params = local.get();
     tp.data = &job;
     RunTablePass(MP_DeNoiseHDTableStripe, tp, T);
     RunBandPass(MP_ConvertRGB48ToFloatRGBYStripe, tp, H, n);
 
-    const bool blend = BlendFlag(params, job.layermode, job.opacity);
+    const bool blend = BlendFlag(local.get(), job.layermode, job.opacity);
     MP_TaskFunc worker = job.K <= 1 ? (blend ? MP_DeNoiseLumHDBlockK1 : MP_DeNoiseLumHDBlockFastK1)
                                     : (blend ? MP_DeNoiseLumHDBlockK2 : MP_DeNoiseLumHDBlockFastK2);
     const int N = MP_DeNoiseLumBlockCount(W, H, T, Lunlimited, wide);
@@ -230,7 +235,7 @@ int32_t LumDriver(LumKind kind, int32_t W, int32_t H, uint16_t* src, uint16_t* d
         size_t bytes = 0;
         // 64 bytes beyond the Y floats: the vectorised rows may read past the last pixel.
         if (!CheckedArea(W, H, 20, &bytes)) return MP_OUTOFMEMORY;
-        auto* block = static_cast<float*>(MP_GetScratchBuffer(static_cast<int64_t>(bytes + 64)));
+        auto* block = static_cast<float*>(MP_GetScratchBuffer(static_cast<uint64_t>(bytes) + 64));
         if (!block) return MP_OUTOFMEMORY;
         std::memset(reinterpret_cast<char*>(block) + bytes, 0, 64);
         job.floatimage = block;
@@ -291,21 +296,22 @@ int32_t MP_DeNoiseColorRun(int kindIndex, bool sharpen, int32_t W, int32_t H, ui
         size_t bytes = 0;
         if (!CheckedArea(W, H, 12, &bytes)) return MP_OUTOFMEMORY;
         // 16 bytes beyond the image: the interior loads read whole 4-float vectors.
-        auto* block = static_cast<float*>(MP_GetScratchBuffer(static_cast<int64_t>(bytes + 16)));
+        auto* block = static_cast<float*>(MP_GetScratchBuffer(static_cast<uint64_t>(bytes) + 16));
         if (!block) return MP_OUTOFMEMORY;
         std::memset(reinterpret_cast<char*>(block) + bytes, 0, 16);
         job.floatimage = block;
 
-        MP_PrepareGeometry(W, H, 4, params);
+        std::unique_ptr<MP_Params> local(new MP_Params(*params));
+        if (MP_PrepareGeometry(W, H, 4, local.get()) != MP_SUCCESS) return MP_OUTOFMEMORY;
         const int T = std::max(1, MP_UI_GetThreadCount());
         const int n = std::max(1, MP_GetStripeMultiplier() * T);
         TaskFuncParams tp;
-        tp.params = params;
+        tp.params = local.get();
         tp.data = &job;
         RunTablePass(MP_DeNoiseHDColorTableStripe, tp, T);
         RunBandPass(MP_ConvertRGB48ToFloatRGBStripe, tp, H, T);
 
-        const bool blend = BlendFlag(params, job.layermode, job.opacity);
+        const bool blend = BlendFlag(local.get(), job.layermode, job.opacity);
         MP_TaskFunc worker = sharpen ? (blend ? MP_HDSharpenStripe : MP_HDSharpenStripeFast)
                                      : (blend ? MP_DeNoiseHDStripe : MP_DeNoiseHDStripeFast);
         const int N = MP_DeNoiseColorBlockCount(H, T);

@@ -44,7 +44,7 @@ inline float PatchWeight(int ox, int oy, float sigma) {
 void LayerAndGeometry(const float c0[3], float c[3], int layermode, float opacity, float g);
 
 // Geometry opacity of pixel (x, y) (only called when geometry_needed is not 0).
-float GeometryOpacity(int x, int y, int width, int height, int row, MP_Params* params);
+float GeometryOpacity(int x, int y, int width, int height, int row, const MP_Params* params);
 
 // Process-wide plain-path switch (tests).
 extern int g_plainPath;

@@ -224,6 +224,7 @@ TEST(NlmLuminance, FastInteriorEqualsPlainReference) {
             for (float opacity : {100.0f, 60.0f}) {
                 MP_Params p = MakeParams(0.8f, q, v.splineRow, 0.9f, v.layerRow);
                 p.p[v.layerRow][1] = opacity;
+                p.p[v.layerRow][0] = opacity < 100.0f ? 3.0f : 0.0f;  // blending worker, multiply
                 Image fast = RunOp(v, img, w, h, p);
                 Image plain, narrow;
                 {

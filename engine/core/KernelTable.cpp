@@ -382,7 +382,7 @@ MP_KernelEntry g_kernelTable[] = {
     {"MP_calcPixelDeNoiseUHD", MP_calcPixelDeNoiseUHD},
     {"MP_calcPixelDeNoiseU2HD", MP_calcPixelDeNoiseU2HD},
     {"MP_calcPixelDeNoiseLumHD", MP_calcPixelDeNoiseLumHD},
-    {"MP_calcPixelMaskDeNoiseLumHD", nullptr /* MP_calcPixelMaskDeNoiseLumHD */},
+    {"MP_calcPixelMaskDeNoiseLumHD", MP_calcPixelMaskDeNoiseLumHD},
     {"MP_calcPixelDeNoiseLumIterHD", MP_calcPixelDeNoiseLumIterHD},
     {"MP_calcPixelDeNoiseLumUHD", MP_calcPixelDeNoiseLumUHD},
     {"MP_calcPixelDeNoiseLumU2HD", MP_calcPixelDeNoiseLumU2HD},

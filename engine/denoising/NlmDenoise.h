@@ -95,8 +95,12 @@ int MP_DeNoiseLumBlockCount(int width, int height, int threads, int L, bool wide
 // Row blocks of the colour drivers: max(1, trunc(H / (16*T))).
 int MP_DeNoiseColorBlockCount(int height, int threads);
 
+// Patch radius K of the HD kernels by quality index 0..9.
+extern const int MP_DeNoisePatchRadius[10];
+
 // The luminance denoise pass into job.dst (table pass, conversion pass, row blocks with
-// progress after each block). The caller fills width, height, h, K, L, the spline, layer and
+// progress after each block). params is the record with its geometry already prepared
+// (MP_PrepareGeometry with the job's geometry row). The caller fills width, height, h, K, L, the spline, layer and
 // geometry rows, layer mode and opacity, src, dst, floatimage and optionally lumfloat (W x H
 // floats for the vectorised interior). wide: UHD/U2HD block count with the unlimited L.
 int32_t MP_DeNoiseLumRun(SHDJobData& job, MP_Params* params, bool wide, int Lunlimited);

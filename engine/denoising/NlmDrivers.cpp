@@ -18,6 +18,8 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Spline.h"
 
+const int MP_DeNoisePatchRadius[10] = {1, 1, 2, 2, 2, 2, 2, 2, 2, 2};
+
 int MP_DeNoiseQualityIndex(float slider) {
     float q = slider * 9.0f + 0.1f;
     if (!(q > 0.0f)) return 0;
@@ -122,8 +124,8 @@ struct LumSettings {
 };
 
 LumSettings LumKernelSettings(LumKind kind, const MP_Params& p) {
-    static const int kTable[10] = {1, 1, 2, 2, 2, 2, 2, 2, 2, 2};
     const int q = MP_DeNoiseQualityIndex(p.p[1][0]);
+    const int* kTable = MP_DeNoisePatchRadius;
     switch (kind) {
         case LumKind::HD: return {kTable[q], q + 1, 2, 3, 4, false};
         case LumKind::Iter: return {1, q + 1, 3, 4, 5, false};
@@ -170,18 +172,13 @@ int32_t MP_DeNoiseLumRun(SHDJobData& job, MP_Params* params, bool wide, int Lunl
     job.candidates = bufs.data();
     job.plainpath = nlm::g_plainPath;
 
-    // The geometry is prepared on a private copy of the record (preparation rewrites the
-    // geometry row in place); the tasks read the copy.
-    std::unique_ptr<MP_Params> local(new MP_Params(*params));
-    if (MP_PrepareGeometry(W, H, job.georow, local.get()) != MP_SUCCESS) return MP_OUTOFMEMORY;
-
     TaskFuncParams tp;
-    tp.params = local.get();
+    tp.params = params;
     tp.data = &job;
     RunTablePass(MP_DeNoiseHDTableStripe, tp, T);
     RunBandPass(MP_ConvertRGB48ToFloatRGBYStripe, tp, H, n);
 
-    const bool blend = BlendFlag(local.get(), job.layermode, job.opacity);
+    const bool blend = BlendFlag(params, job.layermode, job.opacity);
     MP_TaskFunc worker = job.K <= 1 ? (blend ? MP_DeNoiseLumHDBlockK1 : MP_DeNoiseLumHDBlockFastK1)
                                     : (blend ? MP_DeNoiseLumHDBlockK2 : MP_DeNoiseLumHDBlockFastK2);
     const int N = MP_DeNoiseLumBlockCount(W, H, T, Lunlimited, wide);
@@ -240,7 +237,11 @@ int32_t LumDriver(LumKind kind, int32_t W, int32_t H, uint16_t* src, uint16_t* d
         std::memset(reinterpret_cast<char*>(block) + bytes, 0, 64);
         job.floatimage = block;
         job.lumfloat = block + static_cast<size_t>(W) * H * 4;
-        return MP_DeNoiseLumRun(job, params, ks.wide, ks.L);
+        // The geometry is prepared on a private copy of the record (preparation rewrites the
+        // geometry row in place); the tasks read the copy.
+        std::unique_ptr<MP_Params> local(new MP_Params(*params));
+        if (MP_PrepareGeometry(W, H, job.georow, local.get()) != MP_SUCCESS) return MP_OUTOFMEMORY;
+        return MP_DeNoiseLumRun(job, local.get(), ks.wide, ks.L);
     } catch (const std::bad_alloc&) {
         return MP_OUTOFMEMORY;
     }
@@ -258,7 +259,7 @@ int32_t MP_DeNoiseColorRun(int kindIndex, bool sharpen, int32_t W, int32_t H, ui
     std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
     try {
         const MP_Params& p = *params;
-        static const int kTable[10] = {1, 1, 2, 2, 2, 2, 2, 2, 2, 2};
+        const int* kTable = MP_DeNoisePatchRadius;
         int q, K, L;
         switch (static_cast<ColorKind>(kindIndex)) {
             case ColorKind::HD:

@@ -386,3 +386,67 @@ TEST(NlmDrivers, ImpossibleSizeIsOutOfMemoryWithDestinationUntouched) {
         EXPECT_EQ(v.fn(big, big, src.data(), dst.data(), 6, 6, &p), MP_OUTOFMEMORY) << v.name;
     for (uint16_t s : dst) EXPECT_EQ(s, 777);
 }
+
+TEST(NlmMasked, BlendStripeAppliesTheMaskedChange) {
+    struct Case { float strength; uint16_t mask, src, den, expected; };
+    const Case cases[] = {
+        {0.0f, 0, 1000, 60000, 1000},        // mask 0 keeps the source exactly
+        {1.0f, 0, 1000, 60000, 1000},
+        {0.0f, 65535, 1000, 2000, 1999},     // k = 16383: 1000 * 16383 >> 14 = 999
+        {0.0f, 65535, 1000, 0, 0},           // -1000 * 16383 >> 14 = -1000 (arithmetic)
+        {1.0f, 65535, 1000, 2000, 2749},     // k = 28671: 1000 * 28671 >> 14 = 1749
+        {1.0f, 65535, 60000, 65535, 65535},  // 60000 + 9686, clamped
+        {1.0f, 65535, 5000, 0, 0},           // 5000 - 8750, clamped
+        {0.0f, 32768, 1000, 2000, 1500},     // k = 8192
+    };
+    for (const Case& c : cases) {
+        uint16_t src[3] = {c.src, c.src, c.src}, den[3] = {c.den, c.den, c.den}, dst[3] = {};
+        uint16_t mask[1] = {c.mask};
+        SHDJobData j;
+        j.width = 1;
+        j.height = 1;
+        j.maskgain = 1.0f + 0.75f * c.strength;
+        j.src = src;
+        j.denoised = den;
+        j.maskplane = mask;
+        j.dst = dst;
+        TaskFuncParams tp;
+        tp.y0 = 0;
+        tp.y1 = 1;
+        tp.data = &j;
+        MP_MaskDeNoiseBlendStripe(tp);
+        EXPECT_EQ(dst[0], c.expected) << c.strength << " " << c.mask << " " << c.src << " " << c.den;
+        EXPECT_EQ(dst[2], c.expected);
+    }
+}
+
+TEST(NlmMasked, InPlaceAndThreadCountGiveTheSameResult) {
+    const int w = 40, h = 33;
+    Image img = NoisyImage(w, h, 21);
+    MP_Params p = MakeParams(0.8f, 0.5f, 7, 1.0f, 8);
+    p.p[2][0] = 0.5f;   // details
+    p.p[3][0] = 0.05f;  // smoothing radius 2.5 px
+    p.p[4][0] = 0.7f;   // add luminance
+    p.p[5][0] = 0.6f;   // invert
+    const Variant masked{"MaskHD", MP_calcPixelMaskDeNoiseLumHD, 7, 8};
+    Image one, eight;
+    {
+        ThreadCountScope threads(1);
+        one = RunOp(masked, img, w, h, p);
+    }
+    {
+        ThreadCountScope threads(8);
+        eight = RunOp(masked, img, w, h, p);
+        Image inplace = img;
+        MP_Params q = p;
+        ASSERT_EQ(MP_calcPixelMaskDeNoiseLumHD(w, h, inplace.data(), inplace.data(), 6, 6, &q),
+                  MP_SUCCESS);
+        EXPECT_EQ(inplace, eight);
+    }
+    EXPECT_EQ(one, eight);
+    EXPECT_NE(one, img);
+    // Mask display on: the result changes where the overlay is drawn.
+    p.p[6][0] = 1.0f;
+    ThreadCountScope threads(2);
+    EXPECT_NE(RunOp(masked, img, w, h, p), eight);
+}

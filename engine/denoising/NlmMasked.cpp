@@ -1,0 +1,216 @@
+// Masked luminance non-local-means denoise: the HD denoise pass into an image of its own, then
+// blended into the source through a detail mask of the source's luminance.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <new>
+
+#include "engine/core/EngineState.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Lut.h"
+#include "engine/core/Luminance.h"
+#include "engine/core/Scalar.h"
+#include "engine/core/TaskPool.h"
+#include "engine/denoising/NlmDenoise.h"
+#include "engine/denoising/NlmInternal.h"
+#include "engine/smooth/MaskMono16.h"
+
+void MP_LuminancePlaneStripe(TaskFuncParams tp) {
+    const SHDJobData& j = *static_cast<const SHDJobData*>(tp.data);
+    const MP_Params& p = *tp.params;
+    // trunc(weight * 16384); weights outside 0..1 are kept in range so nothing can overflow.
+    auto fixed = [](float w) {
+        float v = w * 16384.0f;
+        return v > 0.0f ? static_cast<int64_t>(v < 16384.0f ? v : 16384.0f) : int64_t(0);
+    };
+    const int64_t wr = fixed(p.lumr), wg = fixed(p.lumg), wb = fixed(p.lumb);
+    const size_t W = static_cast<size_t>(j.width);
+    for (int y = tp.y0; y < tp.y1; ++y) {
+        const uint16_t* s = j.src + y * W * 3;
+        uint16_t* d = j.lumplane + y * W;
+        for (size_t x = 0; x < W; ++x)
+            d[x] = MP_ClampSampleInt((s[3 * x] * wr + s[3 * x + 1] * wg + s[3 * x + 2] * wb) >> 14);
+    }
+}
+
+void MP_MaskDeNoiseBlendStripe(TaskFuncParams tp) {
+    const SHDJobData& j = *static_cast<const SHDJobData*>(tp.data);
+    const float gf = j.maskgain * 256.0f;
+    const int64_t g = gf > 0.0f ? static_cast<int64_t>(std::min(gf, 1e9f)) : 0;
+    const size_t W = static_cast<size_t>(j.width);
+    for (int y = tp.y0; y < tp.y1; ++y) {
+        const uint16_t* s = j.src + y * W * 3;
+        const uint16_t* dn = j.denoised + y * W * 3;
+        const uint16_t* m = j.maskplane + y * W;
+        uint16_t* d = j.dst + y * W * 3;
+        for (size_t x = 0; x < W; ++x) {
+            const int64_t k = (static_cast<int64_t>(m[x]) * g) >> 10;
+            for (int c = 0; c < 3; ++c) {
+                const int64_t src = s[3 * x + c];
+                const int64_t diff = static_cast<int64_t>(dn[3 * x + c]) - src;
+                d[3 * x + c] = MP_ClampSampleInt(src + ((diff * k) >> 14));
+            }
+        }
+    }
+}
+
+namespace {
+
+struct FreeDeleter {
+    void operator()(void* p) const { std::free(p); }
+};
+template <class T>
+using Buffer = std::unique_ptr<T[], FreeDeleter>;
+
+template <class T>
+Buffer<T> Allocate(size_t count) {
+    return Buffer<T>(static_cast<T*>(std::malloc(count * sizeof(T))));
+}
+
+// n bands over the rows, band i ending at min(H, i*H/n); non-empty bands run.
+void Bands(MP_TaskFunc worker, TaskFuncParams tp, int H, int n) {
+    int start = 0;
+    for (int i = 1; i <= n; ++i) {
+        const int end = static_cast<int>(std::min<int64_t>(H, int64_t(i) * H / n));
+        if (end > start) {
+            tp.y0 = start;
+            tp.y1 = end;
+            tp.index = i - 1;
+            MP_MT_StartTask(worker, tp);
+            start = end;
+        }
+    }
+    MP_MT_WaitForTasks();
+}
+
+}  // namespace
+
+int32_t MP_calcPixelMaskDeNoiseLumHD(int32_t W, int32_t H, uint16_t* src, uint16_t* dst,
+                                     int32_t, int32_t, MP_Params* params) {
+    if (!src || !dst || !params) return MP_ZEROPOINTER;
+    if (W <= 0 || H <= 0) return MP_SUCCESS;
+    std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
+    try {
+        const MP_Params& p = *params;
+        const float s = p.p[0][0];
+        const int q = MP_DeNoiseQualityIndex(p.p[1][0]);
+        const float ps = p.previewscalingfactor;
+        const float la = p.p[4][0] - 0.5f;
+        const float addLum = MP_Signf(la) * ((2.0f * la) * (2.0f * la));
+        const float radius = p.p[3][0] * 50.0f * ps;
+        const float inv = p.p[5][0] + 0.4f;
+        const int invert = inv >= 1.0f ? 1 : 0;  // trunc(p + 0.4) for sliders 0..1
+        const float mf = p.p[6][0] * 16384.0f;
+        const int show = mf > 0.0f ? static_cast<int>(std::min(mf, 1e9f)) : 0;
+
+        const size_t px = static_cast<size_t>(W) * static_cast<size_t>(H);
+        if (px / static_cast<size_t>(W) != static_cast<size_t>(H) || px > (SIZE_MAX / 32))
+            return MP_OUTOFMEMORY;
+
+        SHDJobData job;
+        job.width = W;
+        job.height = H;
+        job.maskgain = 1.0f + 0.75f * s;
+        job.sigma = 1.0f;
+        job.h = MP_DeNoiseFilterH(s, ps, 0.09f);
+        job.showstrength = show;
+        job.layermode = static_cast<int>(std::clamp(p.p[8][0], -1e6f, 1e6f));
+        job.opacity = p.p[8][1] * 0.01f;
+        job.splinerow = 7;
+        job.georow = 9;
+        job.K = MP_DeNoisePatchRadius[q];
+        job.L = q + 1;
+        job.src = src;
+
+        // Float image (RGBY plus the contiguous Y floats and the vector padding) and the
+        // denoised image.
+        Buffer<float> floatimage = Allocate<float>(px * 5 + 16);
+        Buffer<uint16_t> denoised = Allocate<uint16_t>(px * 3);
+        if (!floatimage || !denoised) return MP_OUTOFMEMORY;
+        std::memset(floatimage.get() + px * 5, 0, 16 * sizeof(float));
+        job.floatimage = floatimage.get();
+        job.lumfloat = floatimage.get() + px * 4;
+        job.denoised = denoised.get();
+        job.dst = denoised.get();
+
+        std::unique_ptr<MP_Params> local(new MP_Params(p));
+        if (MP_PrepareGeometry(W, H, 9, local.get()) != MP_SUCCESS) return MP_OUTOFMEMORY;
+        const int32_t rc = MP_DeNoiseLumRun(job, local.get(), false, job.L);
+        if (rc != MP_SUCCESS) return rc;
+        floatimage.reset();
+        job.floatimage = nullptr;
+        job.lumfloat = nullptr;
+
+        Buffer<uint16_t> lum = Allocate<uint16_t>(px);
+        Buffer<uint16_t> mask = Allocate<uint16_t>(px);
+        if (!lum || !mask) return MP_OUTOFMEMORY;
+        Buffer<uint16_t> guide;
+        if (MP_UI_GetOptionBits() > 0) {
+            guide = Allocate<uint16_t>(px * 3);
+            if (guide) MP_calcChromaticityPrePass(s, src, guide.get(), W, H);
+        }
+
+        const int T = std::max(1, MP_UI_GetThreadCount());
+        const int n = T;
+        MP_LuminanceJob lj;
+        lj.width = W;
+        lj.src = src;
+        lj.dst = lum.get();
+        lj.guide = guide.get();
+        TaskFuncParams tp;
+        tp.params = local.get();
+        tp.data = &lj;
+        Bands(MP_LuminancePlaneGuidedStripe, tp, H, n);
+
+        MP_MT_CalcDetailMask(p.p[2][0], addLum, 1.0f, 1, n, W, H, lum.get(), mask.get(),
+                             local.get());
+        if (radius >= 0.001f) {
+            MP_MT_NormalizeMaskMono16(mask.get(), W, H, local.get());
+            MP_BlurMaskMono16(mask.get(), W, H, radius);
+        }
+        MP_MT_NormalizeMaskMono16(mask.get(), W, H, local.get());
+        MP_MT_InvertMaskMono16(mask.get(), W, H, invert, local.get());
+
+        // Final blend in N' blocks of n tasks: task i of block J ends at
+        // i*H/(n*N') + J*H/N', taken exactly as (i + J*n)*H/(n*N').
+        job.dst = dst;
+        job.lumplane = lum.get();
+        job.maskplane = mask.get();
+        tp.data = &job;
+        const int64_t Nb = std::max<int64_t>(1, static_cast<int64_t>(H) / (int64_t(64) * T));
+        int start = 0;
+        for (int64_t J = 0; J < Nb; ++J) {
+            for (int i = 1; i <= n; ++i) {
+                const int end = static_cast<int>(
+                    std::min<int64_t>(H, (int64_t(i) + J * n) * H / (int64_t(n) * Nb)));
+                if (end > start) {
+                    TaskFuncParams t = tp;
+                    t.y0 = start;
+                    t.y1 = end;
+                    t.index = i - 1;
+                    MP_MT_StartTask(MP_MaskDeNoiseBlendStripe, t);
+                    start = end;
+                }
+            }
+            MP_MT_WaitForTasks();
+        }
+
+        if (show > 2) {
+            MP_ShowMaskBlendJob sj;
+            sj.width = W;
+            sj.height = H;
+            sj.luminance = lum.get();
+            sj.mask = mask.get();
+            sj.image = dst;
+            sj.strength = show;
+            sj.geometryRow = 9;
+            tp.data = &sj;
+            Bands(MP_ShowMaskBlendStripe, tp, H, n);
+        }
+        return MP_SUCCESS;
+    } catch (const std::bad_alloc&) {
+        return MP_OUTOFMEMORY;
+    }
+}

@@ -153,19 +153,19 @@ int32_t MP_DeNoiseLumRun(SHDJobData& job, MP_Params* params, bool wide, int Lunl
     const int n = T;
     const int L = std::clamp(job.L, 0, nlm::kMaxLumL);
 
-    // Per-task candidate-distance buffers, all allocated before any task starts.
-    std::vector<std::unique_ptr<float[]>> owned;
+    // Per-task candidate-distance buffers, all allocated before any task starts: one block,
+    // each task's buffer on cache lines of its own (candidate rows padded to groups of 4 lanes).
+    std::unique_ptr<float[]> owned;
     std::vector<float*> bufs;
     try {
-        // Candidate rows padded to whole groups of 4 lanes.
         const size_t side = static_cast<size_t>(2 * L + 1);
-        const size_t padded = side + 3;
-        owned.reserve(n);
-        bufs.reserve(n);
-        for (int i = 0; i < n; ++i) {
-            owned.emplace_back(new float[side * padded]);
-            bufs.push_back(owned.back().get());
-        }
+        const size_t floats = side * (side + 3);
+        const size_t stride = (floats + 15) / 16 * 16 + 16;  // whole 64-byte lines, one spare
+        owned.reset(new float[stride * static_cast<size_t>(n) + 16]);
+        float* base = owned.get();
+        base += (16 - (reinterpret_cast<uintptr_t>(base) / sizeof(float)) % 16) % 16;
+        bufs.resize(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) bufs[static_cast<size_t>(i)] = base + stride * static_cast<size_t>(i);
     } catch (const std::bad_alloc&) {
         return MP_OUTOFMEMORY;
     }

@@ -277,10 +277,19 @@ void LumBlockWorker(TaskFuncParams tp) {
         po[o] = static_cast<ptrdiff_t>(pt.oy[o]) * W + pt.ox[o];
 
     const int xin0 = L + K, xin1 = W - L - K;  // interior columns [xin0, xin1)
-    for (int y = tp.y0; y < tp.y1; ++y) {
+    const int xend = std::min(tp.x1, W);
+    // The task's columns are visited in tiles of kTile image columns, each tile over all rows
+    // of the block: the rows around a tile stay in the core's cache while the tile moves down.
+    // Every pixel is computed on its own, so the order does not change any result.
+    constexpr int kTile = 256;
+    for (int tx = 0; tx < xend; tx += kTile) {
+      const int txe = std::min(xend, tx + kTile);
+      int xs = tp.x0;
+      if (xs < tx) xs += (tx - xs + step - 1) / step * step;
+      for (int y = tp.y0; y < tp.y1; ++y) {
         const bool rowInterior = y - L - K >= 0 && y + L + K < H;
         uint16_t* out = j.dst + static_cast<size_t>(y) * W * 3;
-        for (int x = tp.x0; x < tp.x1 && x < W; x += step) {
+        for (int x = xs; x < txe; x += step) {
             const float* c0 = j.floatimage + (static_cast<size_t>(y) * W + x) * 4;
             float res[3];
             float g = 1.0f;
@@ -308,6 +317,7 @@ void LumBlockWorker(TaskFuncParams tp) {
             out[3 * x + 1] = MP_FloatToSample(res[1]);
             out[3 * x + 2] = MP_FloatToSample(res[2]);
         }
+      }
     }
 }
 

@@ -112,8 +112,10 @@ void Args(benchmark::internal::Benchmark* b) {
 }
 
 void ScalingArgs(benchmark::internal::Benchmark* b) {
-    for (int t : {1, 2, 4}) b->Args({0, 50, 24, t});
-    b->Args({0, 50, 24, 0});
+    for (int q : {0, 50, 100}) {
+        b->Args({0, q, 24, 1});
+        b->Args({0, q, 24, 0});
+    }
 }
 
 void BM_EstimateDeNoise(benchmark::State& state) {

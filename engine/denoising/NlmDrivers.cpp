@@ -135,6 +135,25 @@ LumSettings LumKernelSettings(LumKind kind, const MP_Params& p) {
     }
 }
 
+// Rows y0..y1-1 of the block (relative to its first row aux1): the staged results of the
+// block's count tasks into the destination.
+void ScatterStagingStripe(TaskFuncParams tp) {
+    const SHDJobData& j = *static_cast<const SHDJobData*>(tp.data);
+    const size_t W = static_cast<size_t>(j.width), n = static_cast<size_t>(tp.count);
+    const size_t rows = static_cast<size_t>(j.stagingrows), cols = static_cast<size_t>(j.stagingcols);
+    for (int r = tp.y0; r < tp.y1; ++r) {
+        uint16_t* d = j.dst + (static_cast<size_t>(tp.aux1) + r) * W * 3;
+        for (size_t i = 0; i < n && i < W; ++i) {
+            const uint16_t* s = j.staging + ((i * rows + r) * cols) * 3;
+            for (size_t x = i, k = 0; x < W; x += n, ++k) {
+                d[3 * x] = s[3 * k];
+                d[3 * x + 1] = s[3 * k + 1];
+                d[3 * x + 2] = s[3 * k + 2];
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void MP_DeNoiseHDTableStripe(TaskFuncParams tp) {
@@ -172,6 +191,22 @@ int32_t MP_DeNoiseLumRun(SHDJobData& job, MP_Params* params, bool wide, int Lunl
     job.candidates = bufs.data();
     job.plainpath = nlm::g_plainPath;
 
+    const int N = MP_DeNoiseLumBlockCount(W, H, T, Lunlimited, wide);
+    // Staging rows of the block's tasks, copied into the destination after each block.
+    std::unique_ptr<uint16_t[]> staging;
+    if (n > 1) {
+        try {
+            const size_t rows = static_cast<size_t>((int64_t(H) + N - 1) / N) + 1;
+            const size_t cols = static_cast<size_t>((int64_t(W) + n - 1) / n);
+            staging.reset(new uint16_t[static_cast<size_t>(n) * rows * cols * 3]);
+            job.staging = staging.get();
+            job.stagingrows = static_cast<int32_t>(rows);
+            job.stagingcols = static_cast<int32_t>(cols);
+        } catch (const std::bad_alloc&) {
+            return MP_OUTOFMEMORY;
+        }
+    }
+
     TaskFuncParams tp;
     tp.params = params;
     tp.data = &job;
@@ -181,7 +216,6 @@ int32_t MP_DeNoiseLumRun(SHDJobData& job, MP_Params* params, bool wide, int Lunl
     const bool blend = BlendFlag(params, job.layermode, job.opacity);
     MP_TaskFunc worker = job.K <= 1 ? (blend ? MP_DeNoiseLumHDBlockK1 : MP_DeNoiseLumHDBlockFastK1)
                                     : (blend ? MP_DeNoiseLumHDBlockK2 : MP_DeNoiseLumHDBlockFastK2);
-    const int N = MP_DeNoiseLumBlockCount(W, H, T, Lunlimited, wide);
     for (int b = 0; b < N; ++b) {
         const int first = static_cast<int>(int64_t(b) * H / N);
         const int end = static_cast<int>(std::min<int64_t>(H, int64_t(b + 1) * H / N));
@@ -197,10 +231,17 @@ int32_t MP_DeNoiseLumRun(SHDJobData& job, MP_Params* params, bool wide, int Lunl
                 MP_MT_StartTask(worker, t);
             }
             MP_MT_WaitForTasks();
+            if (job.staging) {
+                TaskFuncParams t = tp;
+                t.aux1 = first;
+                t.count = n;
+                MP_MT_RunStripes(ScatterStagingStripe, t, end - first, n);
+            }
         }
         MP_ReportProgress(b + 1, N);
     }
     job.candidates = nullptr;
+    job.staging = nullptr;
     return MP_SUCCESS;
 }
 

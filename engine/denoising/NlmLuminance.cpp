@@ -288,8 +288,17 @@ void LumBlockWorker(TaskFuncParams tp) {
       if (xs < tx) xs += (tx - xs + step - 1) / step * step;
       for (int y = tp.y0; y < tp.y1; ++y) {
         const bool rowInterior = y - L - K >= 0 && y + L + K < H;
-        uint16_t* out = j.dst + static_cast<size_t>(y) * W * 3;
+        // Results go to the task's own staging rows when the driver gave them (interleaved
+        // columns would otherwise share destination cache lines between tasks); out is
+        // indexed by x in both cases.
+        uint16_t* out =
+            j.staging ? j.staging + ((static_cast<size_t>(tp.index) * j.stagingrows + (y - tp.y0)) *
+                                         j.stagingcols) * 3 -
+                            static_cast<ptrdiff_t>(tp.x0) * 3
+                      : j.dst + static_cast<size_t>(y) * W * 3;
         for (int x = xs; x < txe; x += step) {
+            const size_t ox = j.staging ? static_cast<size_t>(tp.x0) + (x - tp.x0) / step
+                                        : static_cast<size_t>(x);
             const float* c0 = j.floatimage + (static_cast<size_t>(y) * W + x) * 4;
             float res[3];
             float g = 1.0f;
@@ -313,9 +322,9 @@ void LumBlockWorker(TaskFuncParams tp) {
                 res[2] = c0[2] * iv + k * sums[3];
                 if (Blend) nlm::LayerAndGeometry(c0, res, j.layermode, j.opacity, g);
             }
-            out[3 * x] = MP_FloatToSample(res[0]);
-            out[3 * x + 1] = MP_FloatToSample(res[1]);
-            out[3 * x + 2] = MP_FloatToSample(res[2]);
+            out[3 * ox] = MP_FloatToSample(res[0]);
+            out[3 * ox + 1] = MP_FloatToSample(res[1]);
+            out[3 * ox + 2] = MP_FloatToSample(res[2]);
         }
       }
     }

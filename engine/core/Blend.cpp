@@ -53,6 +53,23 @@ inline MP_Color FromHsl(float h, float s, float l) {
     return c;
 }
 
+// Modes 50..58 (HSV) and 60..68 (HSL) combine the two colours' components alike: `mode` is
+// the offset within the group, x the original's and y the effect's components.
+template <class From>
+MP_Color CombineHueSatValue(int mode, Hsv x, Hsv y, From from) {
+    switch (mode) {
+    case 0: return from(y.h, x.s, x.v);
+    case 1: return from(x.h, y.s, x.v);
+    case 2: return from(y.h, y.s, x.v);
+    case 3: return from(x.h, x.s, y.v);
+    case 4: return from(x.h, std::sqrt(x.s * y.s), std::sqrt(x.v * y.v));
+    case 5: return from(x.h, x.s, MP_Minf(x.v, y.v));
+    case 6: return from(x.h, x.s, MP_Maxf(x.v, y.v));
+    case 7: return from(x.h, MP_Minf(x.s, y.s), x.v);
+    default: return from(x.h, MP_Maxf(x.s, y.s), x.v);
+    }
+}
+
 }  // namespace
 
 MP_Color MP_calcLayerMethod(MP_Color o, MP_Color e, int32_t type) {
@@ -153,34 +170,10 @@ MP_Color MP_calcLayerMethod(MP_Color o, MP_Color e, int32_t type) {
     }
     case 47:
         return PerChannel(o, e, [](float a, float b) { return MP_Minf(b + std::fabs(b - a), 1.0f); });
-    case 50: case 51: case 52: case 53: case 54: case 55: case 56: case 57: case 58: {
-        Hsv x = ToHsv(o), y = ToHsv(e);
-        switch (type) {
-        case 50: return FromHsv(y.h, x.s, x.v);
-        case 51: return FromHsv(x.h, y.s, x.v);
-        case 52: return FromHsv(y.h, y.s, x.v);
-        case 53: return FromHsv(x.h, x.s, y.v);
-        case 54: return FromHsv(x.h, std::sqrt(x.s * y.s), std::sqrt(x.v * y.v));
-        case 55: return FromHsv(x.h, x.s, MP_Minf(x.v, y.v));
-        case 56: return FromHsv(x.h, x.s, MP_Maxf(x.v, y.v));
-        case 57: return FromHsv(x.h, MP_Minf(x.s, y.s), x.v);
-        default: return FromHsv(x.h, MP_Maxf(x.s, y.s), x.v);
-        }
-    }
-    case 60: case 61: case 62: case 63: case 64: case 65: case 66: case 67: case 68: {
-        Hsv x = ToHsl(o), y = ToHsl(e);
-        switch (type) {
-        case 60: return FromHsl(y.h, x.s, x.v);
-        case 61: return FromHsl(x.h, y.s, x.v);
-        case 62: return FromHsl(y.h, y.s, x.v);
-        case 63: return FromHsl(x.h, x.s, y.v);
-        case 64: return FromHsl(x.h, std::sqrt(x.s * y.s), std::sqrt(x.v * y.v));
-        case 65: return FromHsl(x.h, x.s, MP_Minf(x.v, y.v));
-        case 66: return FromHsl(x.h, x.s, MP_Maxf(x.v, y.v));
-        case 67: return FromHsl(x.h, MP_Minf(x.s, y.s), x.v);
-        default: return FromHsl(x.h, MP_Maxf(x.s, y.s), x.v);
-        }
-    }
+    case 50: case 51: case 52: case 53: case 54: case 55: case 56: case 57: case 58:
+        return CombineHueSatValue(type - 50, ToHsv(o), ToHsv(e), FromHsv);
+    case 60: case 61: case 62: case 63: case 64: case 65: case 66: case 67: case 68:
+        return CombineHueSatValue(type - 60, ToHsl(o), ToHsl(e), FromHsl);
     default:
         return e;  // 0, negatives and every number the catalogue does not list
     }

@@ -303,6 +303,12 @@ void MP_UI_SetAlignQuality(int quality);  // 0..4, other values count as 1
 // any other kind fills zeros. The table is read through MP_GetZoomTable (Tables.h).
 void MP_UI_CalcZoomTable(int kind);
 
+// White value of an exposure into r, g, b (null outputs skipped): for a temperature below 0
+// the squared channel means (0..1) of the RGB48 image sampled on a 4-pixel grid (0 without an
+// image), otherwise the squared normalised gains of the temperature in kelvin.
+void MP_GetWhiteValue(float temperature, int32_t width, int32_t height, const uint16_t* image,
+                      float* r, float* g, float* b);
+
 // ---------------------------------------------------------------------------------------------
 // Values that start-up sets for routines of other subsystems
 // ---------------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -115,10 +116,13 @@ int32_t MP_calcChromaticityPrePass(float x, const uint16_t* src, uint16_t* guide
         return MP_OUTOFMEMORY;
     }
 
-    // Smoothing radius: the caller's scale is a slider value (limited to 0..1).
-    const float scale = !(x > 0.0f) ? 0.0f : (x > 1.0f ? 1.0f : x);
+    // Smoothing radius R = max(P, trunc(min(W, H) x fr x x)); the box smoother limits it to
+    // the image width. A negative or NaN scale leaves R = P.
     const float shorter = static_cast<float>(std::min(width, height));
-    const int32_t radius = std::max(passes, static_cast<int32_t>(shorter * fr * scale));
+    const float scaled = shorter * fr * x;
+    const int32_t scaledRadius =
+        !(scaled > 0.0f) ? 0 : (scaled >= 2147483520.0f ? INT32_MAX : static_cast<int32_t>(scaled));
+    const int32_t radius = std::max(passes, scaledRadius);
 
     int32_t result = MP_SUCCESS;
     if (fd > 0.0f) {

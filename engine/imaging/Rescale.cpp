@@ -144,33 +144,19 @@ void AreaRows(const Region& g, int j0, int j1) {
                 continue;
             }
             const float s = 1.0f / float(count);
-            if (count <= 32768) {  // 32768 x 65535 fits a signed 32-bit sum
-                int32_t s0 = 0, s1 = 0, s2 = 0;
-                for (int y = ys; y < ye; ++y) {
-                    const uint16_t* p = g.src + (size_t(y) * W + size_t(xs[i])) * 3;
-                    for (int x = xs[i]; x < xe[i]; ++x, p += 3) {
-                        s0 += p[0];
-                        s1 += p[1];
-                        s2 += p[2];
-                    }
+            // 64-bit sums: windows of any size; the float of a sum is the same whatever its width.
+            int64_t s0 = 0, s1 = 0, s2 = 0;
+            for (int y = ys; y < ye; ++y) {
+                const uint16_t* p = g.src + (size_t(y) * W + size_t(xs[i])) * 3;
+                for (int x = xs[i]; x < xe[i]; ++x, p += 3) {
+                    s0 += p[0];
+                    s1 += p[1];
+                    s2 += p[2];
                 }
-                d[3 * i] = MP_ClampSample(float(s0) * s);
-                d[3 * i + 1] = MP_ClampSample(float(s1) * s);
-                d[3 * i + 2] = MP_ClampSample(float(s2) * s);
-            } else {
-                int64_t s0 = 0, s1 = 0, s2 = 0;
-                for (int y = ys; y < ye; ++y) {
-                    const uint16_t* p = g.src + (size_t(y) * W + size_t(xs[i])) * 3;
-                    for (int x = xs[i]; x < xe[i]; ++x, p += 3) {
-                        s0 += p[0];
-                        s1 += p[1];
-                        s2 += p[2];
-                    }
-                }
-                d[3 * i] = MP_ClampSample(float(s0) * s);
-                d[3 * i + 1] = MP_ClampSample(float(s1) * s);
-                d[3 * i + 2] = MP_ClampSample(float(s2) * s);
             }
+            d[3 * i] = MP_ClampSample(float(s0) * s);
+            d[3 * i + 1] = MP_ClampSample(float(s1) * s);
+            d[3 * i + 2] = MP_ClampSample(float(s2) * s);
         }
     }
 }

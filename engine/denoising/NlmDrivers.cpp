@@ -1,6 +1,7 @@
 // Drivers of the non-local-means operators: settings, table pass, conversion pass and the row
 // blocks of the denoise pass with progress after every block.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -156,6 +157,42 @@ void ScatterStagingStripe(TaskFuncParams tp) {
 
 }  // namespace
 
+// The shared work list of one row block: the block's columns in units of one column class
+// within one tile of kShareTile image columns, tile by tile.
+struct NlmBlockShare {
+    static constexpr int kShareTile = 256;
+    std::atomic<int> next{0};
+    int units = 0;
+    MP_TaskFunc worker = nullptr;
+};
+
+namespace {
+
+// One of the n tasks of a block. Every pixel is computed on its own, so which core computes it
+// does not change any result: the tasks take the block's units one after the other until none
+// is left, so a core that runs slower than the others (a busy host, a shared cache) computes
+// fewer of them instead of holding up the block. A unit runs the worker with x0 = its first
+// column, x1 = the tile end and the column step n.
+void SharedBlockTask(TaskFuncParams tp) {
+    const SHDJobData& j = *static_cast<const SHDJobData*>(tp.data);
+    NlmBlockShare& share = *j.share;
+    const int n = std::max(1, tp.count), W = j.width;
+    for (;;) {
+        const int u = share.next.fetch_add(1, std::memory_order_relaxed);
+        if (u >= share.units) return;
+        const int a = (u / n) * NlmBlockShare::kShareTile, c = u % n;
+        const int b = std::min(W, a + NlmBlockShare::kShareTile);
+        const int x0 = a + ((c - a % n) % n + n) % n;  // first column >= a of class c
+        if (x0 >= b) continue;
+        TaskFuncParams t = tp;
+        t.x0 = x0;
+        t.x1 = b;
+        share.worker(t);
+    }
+}
+
+}  // namespace
+
 void MP_DeNoiseHDTableStripe(TaskFuncParams tp) {
     FillTables(tp, static_cast<const SHDJobData*>(tp.data)->splinerow);
 }
@@ -216,10 +253,17 @@ int32_t MP_DeNoiseLumRun(SHDJobData& job, MP_Params* params, bool wide, int Lunl
     const bool blend = BlendFlag(params, job.layermode, job.opacity);
     MP_TaskFunc worker = job.K <= 1 ? (blend ? MP_DeNoiseLumHDBlockK1 : MP_DeNoiseLumHDBlockFastK1)
                                     : (blend ? MP_DeNoiseLumHDBlockK2 : MP_DeNoiseLumHDBlockFastK2);
+    NlmBlockShare share;
+    share.worker = worker;
+    const int64_t tiles = (int64_t(W) + NlmBlockShare::kShareTile - 1) / NlmBlockShare::kShareTile;
+    share.units = static_cast<int>(std::min<int64_t>(tiles * n, INT32_MAX - 64));
+    const bool shared = n > 1 && tiles * n < INT32_MAX - 64;
+    job.share = &share;
     for (int b = 0; b < N; ++b) {
         const int first = static_cast<int>(int64_t(b) * H / N);
         const int end = static_cast<int>(std::min<int64_t>(H, int64_t(b + 1) * H / N));
         if (end > first) {
+            share.next.store(0, std::memory_order_relaxed);
             for (int i = 0; i < n; ++i) {
                 TaskFuncParams t = tp;
                 t.x0 = i;
@@ -228,7 +272,7 @@ int32_t MP_DeNoiseLumRun(SHDJobData& job, MP_Params* params, bool wide, int Lunl
                 t.y1 = end;
                 t.count = n;
                 t.index = i;
-                MP_MT_StartTask(worker, t);
+                MP_MT_StartTask(shared ? SharedBlockTask : worker, t);
             }
             MP_MT_WaitForTasks();
             if (job.staging) {
@@ -242,6 +286,7 @@ int32_t MP_DeNoiseLumRun(SHDJobData& job, MP_Params* params, bool wide, int Lunl
     }
     job.candidates = nullptr;
     job.staging = nullptr;
+    job.share = nullptr;
     return MP_SUCCESS;
 }
 

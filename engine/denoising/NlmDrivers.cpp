@@ -136,31 +136,12 @@ LumSettings LumKernelSettings(LumKind kind, const MP_Params& p) {
     }
 }
 
-// Rows y0..y1-1 of the block (relative to its first row aux1): the staged results of the
-// block's count tasks into the destination.
-void ScatterStagingStripe(TaskFuncParams tp) {
-    const SHDJobData& j = *static_cast<const SHDJobData*>(tp.data);
-    const size_t W = static_cast<size_t>(j.width), n = static_cast<size_t>(tp.count);
-    const size_t rows = static_cast<size_t>(j.stagingrows), cols = static_cast<size_t>(j.stagingcols);
-    for (int r = tp.y0; r < tp.y1; ++r) {
-        uint16_t* d = j.dst + (static_cast<size_t>(tp.aux1) + r) * W * 3;
-        for (size_t i = 0; i < n && i < W; ++i) {
-            const uint16_t* s = j.staging + ((i * rows + r) * cols) * 3;
-            for (size_t x = i, k = 0; x < W; x += n, ++k) {
-                d[3 * x] = s[3 * k];
-                d[3 * x + 1] = s[3 * k + 1];
-                d[3 * x + 2] = s[3 * k + 2];
-            }
-        }
-    }
-}
-
 }  // namespace
 
-// The shared work list of one row block: the block's columns in units of one column class
-// within one tile of kShareTile image columns, tile by tile.
+// The shared work list of one row block: the block's columns in runs of kRun columns, left to
+// right.
 struct NlmBlockShare {
-    static constexpr int kShareTile = 256;
+    static constexpr int kRun = 32;
     std::atomic<int> next{0};
     int units = 0;
     MP_TaskFunc worker = nullptr;
@@ -168,25 +149,25 @@ struct NlmBlockShare {
 
 namespace {
 
-// One of the n tasks of a block. Every pixel is computed on its own, so which core computes it
-// does not change any result: the tasks take the block's units one after the other until none
-// is left, so a core that runs slower than the others (a busy host, a shared cache) computes
-// fewer of them instead of holding up the block. A unit runs the worker with x0 = its first
-// column, x1 = the tile end and the column step n.
+// One of the n tasks of a block. Every pixel is computed on its own, so which task computes it
+// does not change any result: the tasks take the block's column runs one after the other until
+// none is left, so a core that runs slower than the others (a busy host, a shared cache)
+// computes fewer of them instead of holding up the block, and every task still gets a similar
+// share of border and interior pixels. A run is the worker with x0 = its first column, x1 = its
+// end and column step 1: each core reads and writes whole neighbouring columns, so no cache
+// line is pulled into every core (as interleaved columns would) and only the two ends of a run
+// share destination lines with other runs.
 void SharedBlockTask(TaskFuncParams tp) {
     const SHDJobData& j = *static_cast<const SHDJobData*>(tp.data);
     NlmBlockShare& share = *j.share;
-    const int n = std::max(1, tp.count), W = j.width;
+    const int W = j.width;
     for (;;) {
         const int u = share.next.fetch_add(1, std::memory_order_relaxed);
         if (u >= share.units) return;
-        const int a = (u / n) * NlmBlockShare::kShareTile, c = u % n;
-        const int b = std::min(W, a + NlmBlockShare::kShareTile);
-        const int x0 = a + ((c - a % n) % n + n) % n;  // first column >= a of class c
-        if (x0 >= b) continue;
         TaskFuncParams t = tp;
-        t.x0 = x0;
-        t.x1 = b;
+        t.x0 = u * NlmBlockShare::kRun;
+        t.x1 = std::min(W, t.x0 + NlmBlockShare::kRun);
+        t.count = 1;
         share.worker(t);
     }
 }
@@ -229,20 +210,6 @@ int32_t MP_DeNoiseLumRun(SHDJobData& job, MP_Params* params, bool wide, int Lunl
     job.plainpath = nlm::g_plainPath;
 
     const int N = MP_DeNoiseLumBlockCount(W, H, T, Lunlimited, wide);
-    // Staging rows of the block's tasks, copied into the destination after each block.
-    std::unique_ptr<uint16_t[]> staging;
-    if (n > 1) {
-        try {
-            const size_t rows = static_cast<size_t>((int64_t(H) + N - 1) / N) + 1;
-            const size_t cols = static_cast<size_t>((int64_t(W) + n - 1) / n);
-            staging.reset(new uint16_t[static_cast<size_t>(n) * rows * cols * 3]);
-            job.staging = staging.get();
-            job.stagingrows = static_cast<int32_t>(rows);
-            job.stagingcols = static_cast<int32_t>(cols);
-        } catch (const std::bad_alloc&) {
-            return MP_OUTOFMEMORY;
-        }
-    }
 
     TaskFuncParams tp;
     tp.params = params;
@@ -255,9 +222,8 @@ int32_t MP_DeNoiseLumRun(SHDJobData& job, MP_Params* params, bool wide, int Lunl
                                     : (blend ? MP_DeNoiseLumHDBlockK2 : MP_DeNoiseLumHDBlockFastK2);
     NlmBlockShare share;
     share.worker = worker;
-    const int64_t tiles = (int64_t(W) + NlmBlockShare::kShareTile - 1) / NlmBlockShare::kShareTile;
-    share.units = static_cast<int>(std::min<int64_t>(tiles * n, INT32_MAX - 64));
-    const bool shared = n > 1 && tiles * n < INT32_MAX - 64;
+    share.units = static_cast<int>((int64_t(W) + NlmBlockShare::kRun - 1) / NlmBlockShare::kRun);
+    const bool shared = n > 1;
     job.share = &share;
     for (int b = 0; b < N; ++b) {
         const int first = static_cast<int>(int64_t(b) * H / N);
@@ -275,17 +241,10 @@ int32_t MP_DeNoiseLumRun(SHDJobData& job, MP_Params* params, bool wide, int Lunl
                 MP_MT_StartTask(shared ? SharedBlockTask : worker, t);
             }
             MP_MT_WaitForTasks();
-            if (job.staging) {
-                TaskFuncParams t = tp;
-                t.aux1 = first;
-                t.count = n;
-                MP_MT_RunStripes(ScatterStagingStripe, t, end - first, n);
-            }
         }
         MP_ReportProgress(b + 1, N);
     }
     job.candidates = nullptr;
-    job.staging = nullptr;
     job.share = nullptr;
     return MP_SUCCESS;
 }

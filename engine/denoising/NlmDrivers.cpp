@@ -140,10 +140,12 @@ LumSettings LumKernelSettings(LumKind kind, const MP_Params& p) {
 
 // The shared work list of one row block: the block's columns in runs of kRun columns, left to
 // right.
+// (The colour drivers share a block by rows: units are the block's rows from `first` on.)
 struct NlmBlockShare {
     static constexpr int kRun = 32;
     std::atomic<int> next{0};
     int units = 0;
+    int first = 0;
     MP_TaskFunc worker = nullptr;
 };
 
@@ -168,6 +170,22 @@ void SharedBlockTask(TaskFuncParams tp) {
         t.x0 = u * NlmBlockShare::kRun;
         t.x1 = std::min(W, t.x0 + NlmBlockShare::kRun);
         t.count = 1;
+        share.worker(t);
+    }
+}
+
+// One of the n row stripes of a colour block: as above, the block's tasks take its rows one
+// after the other instead of each computing its own stripe, so the border rows and a slower
+// core do not hold up the block. A unit is the worker on one row.
+void SharedRowsTask(TaskFuncParams tp) {
+    const SHDJobData& j = *static_cast<const SHDJobData*>(tp.data);
+    NlmBlockShare& share = *j.share;
+    for (;;) {
+        const int u = share.next.fetch_add(1, std::memory_order_relaxed);
+        if (u >= share.units) return;
+        TaskFuncParams t = tp;
+        t.y0 = share.first + u;
+        t.y1 = t.y0 + 1;
         share.worker(t);
     }
 }
@@ -361,9 +379,19 @@ int32_t MP_DeNoiseColorRun(int kindIndex, bool sharpen, int32_t W, int32_t H, ui
         MP_TaskFunc worker = sharpen ? (blend ? MP_HDSharpenStripe : MP_HDSharpenStripeFast)
                                      : (blend ? MP_DeNoiseHDStripe : MP_DeNoiseHDStripeFast);
         const int N = MP_DeNoiseColorBlockCount(H, T);
+        NlmBlockShare share;
+        share.worker = worker;
+        const bool shared = n > 1;
+        job.share = &share;
         int start = 0;
         for (int b = 0; b < N; ++b) {
             int E = start;
+            const int blockFirst = start;
+            share.next.store(0, std::memory_order_relaxed);
+            share.first = blockFirst;
+            share.units = static_cast<int>(std::max<int64_t>(
+                0, std::min<int64_t>(H, (int64_t(n) + int64_t(b) * n) * H / (int64_t(n) * N)) -
+                       blockFirst));
             for (int jt = 1; jt <= n; ++jt) {
                 // j*H/(n*N) + b*H/N, taken exactly: (j + b*n) * H / (n*N).
                 const int end = static_cast<int>(
@@ -374,13 +402,14 @@ int32_t MP_DeNoiseColorRun(int kindIndex, bool sharpen, int32_t W, int32_t H, ui
                     t.y0 = start;
                     t.y1 = end;
                     t.index = jt - 1;
-                    MP_MT_StartTask(worker, t);
+                    MP_MT_StartTask(shared ? SharedRowsTask : worker, t);
                     start = end;
                 }
             }
             MP_MT_WaitForTasks();
             if (q >= 5 || b % 4 == 0) MP_ReportProgress(std::min(E, H), H);
         }
+        job.share = nullptr;
         return MP_SUCCESS;
     } catch (const std::bad_alloc&) {
         return MP_OUTOFMEMORY;

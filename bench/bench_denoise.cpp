@@ -118,6 +118,16 @@ void ScalingArgs(benchmark::internal::Benchmark* b) {
     }
 }
 
+// Every other variant at quality 0.5, one thread against the pool; the slow variants on smaller
+// pictures so the one-thread run stays within half a minute.
+void VariantScalingArgs(benchmark::internal::Benchmark* b) {
+    const int mp[8] = {24, 24, 6, 2, 24, 6, 2, 2};
+    for (int variant = 1; variant < 8; ++variant) {
+        b->Args({variant, 50, mp[variant], 1});
+        b->Args({variant, 50, mp[variant], 0});
+    }
+}
+
 void BM_EstimateDeNoise(benchmark::State& state) {
     const Picture& pic = Scene(24);
     for (auto _ : state) {
@@ -132,4 +142,5 @@ void BM_EstimateDeNoise(benchmark::State& state) {
 
 BENCHMARK(BM_Denoise)->Apply(Args)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_Denoise)->Name("BM_DenoiseScaling")->Apply(ScalingArgs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_Denoise)->Name("BM_DenoiseVariantScaling")->Apply(VariantScalingArgs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_EstimateDeNoise)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -33,9 +33,7 @@ struct SHDJobData {
     // Run-time helpers of the fast workers (not part of the operator's settings).
     float* lumfloat = nullptr;       // optional contiguous copy of the Y floats (W x H)
     float** candidates = nullptr;    // per-task candidate-distance buffers, (2L+1)^2 floats
-    uint16_t* staging = nullptr;     // per-task result rows of the current block (or null:
-    int32_t stagingrows = 0;         //   the workers write dst directly); task i's pixel k of
-    int32_t stagingcols = 0;         //   block row r at ((i * rows + r) * cols + k) * 3
+    struct NlmBlockShare* share = nullptr;  // the block's shared work list (driver only)
     int32_t plainpath = 0;           // 1: every pixel through the plain reference path;
                                      // 2: vectorised interior without the AVX2 variant
 };

@@ -1,6 +1,7 @@
 // Drivers of the non-local-means operators: settings, table pass, conversion pass and the row
 // blocks of the denoise pass with progress after every block.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -135,22 +136,57 @@ LumSettings LumKernelSettings(LumKind kind, const MP_Params& p) {
     }
 }
 
-// Rows y0..y1-1 of the block (relative to its first row aux1): the staged results of the
-// block's count tasks into the destination.
-void ScatterStagingStripe(TaskFuncParams tp) {
+}  // namespace
+
+// The shared work list of one row block: the block's columns in runs of kRun columns, left to
+// right.
+// (The colour drivers share a block by rows: units are the block's rows from `first` on.)
+struct NlmBlockShare {
+    static constexpr int kRun = 32;
+    std::atomic<int> next{0};
+    int units = 0;
+    int first = 0;
+    MP_TaskFunc worker = nullptr;
+};
+
+namespace {
+
+// One of the n tasks of a block. Every pixel is computed on its own, so which task computes it
+// does not change any result: the tasks take the block's column runs one after the other until
+// none is left, so a core that runs slower than the others (a busy host, a shared cache)
+// computes fewer of them instead of holding up the block, and every task still gets a similar
+// share of border and interior pixels. A run is the worker with x0 = its first column, x1 = its
+// end and column step 1: each core reads and writes whole neighbouring columns, so no cache
+// line is pulled into every core (as interleaved columns would) and only the two ends of a run
+// share destination lines with other runs.
+void SharedBlockTask(TaskFuncParams tp) {
     const SHDJobData& j = *static_cast<const SHDJobData*>(tp.data);
-    const size_t W = static_cast<size_t>(j.width), n = static_cast<size_t>(tp.count);
-    const size_t rows = static_cast<size_t>(j.stagingrows), cols = static_cast<size_t>(j.stagingcols);
-    for (int r = tp.y0; r < tp.y1; ++r) {
-        uint16_t* d = j.dst + (static_cast<size_t>(tp.aux1) + r) * W * 3;
-        for (size_t i = 0; i < n && i < W; ++i) {
-            const uint16_t* s = j.staging + ((i * rows + r) * cols) * 3;
-            for (size_t x = i, k = 0; x < W; x += n, ++k) {
-                d[3 * x] = s[3 * k];
-                d[3 * x + 1] = s[3 * k + 1];
-                d[3 * x + 2] = s[3 * k + 2];
-            }
-        }
+    NlmBlockShare& share = *j.share;
+    const int W = j.width;
+    for (;;) {
+        const int u = share.next.fetch_add(1, std::memory_order_relaxed);
+        if (u >= share.units) return;
+        TaskFuncParams t = tp;
+        t.x0 = u * NlmBlockShare::kRun;
+        t.x1 = std::min(W, t.x0 + NlmBlockShare::kRun);
+        t.count = 1;
+        share.worker(t);
+    }
+}
+
+// One of the n row stripes of a colour block: as above, the block's tasks take its rows one
+// after the other instead of each computing its own stripe, so the border rows and a slower
+// core do not hold up the block. A unit is the worker on one row.
+void SharedRowsTask(TaskFuncParams tp) {
+    const SHDJobData& j = *static_cast<const SHDJobData*>(tp.data);
+    NlmBlockShare& share = *j.share;
+    for (;;) {
+        const int u = share.next.fetch_add(1, std::memory_order_relaxed);
+        if (u >= share.units) return;
+        TaskFuncParams t = tp;
+        t.y0 = share.first + u;
+        t.y1 = t.y0 + 1;
+        share.worker(t);
     }
 }
 
@@ -192,20 +228,6 @@ int32_t MP_DeNoiseLumRun(SHDJobData& job, MP_Params* params, bool wide, int Lunl
     job.plainpath = nlm::g_plainPath;
 
     const int N = MP_DeNoiseLumBlockCount(W, H, T, Lunlimited, wide);
-    // Staging rows of the block's tasks, copied into the destination after each block.
-    std::unique_ptr<uint16_t[]> staging;
-    if (n > 1) {
-        try {
-            const size_t rows = static_cast<size_t>((int64_t(H) + N - 1) / N) + 1;
-            const size_t cols = static_cast<size_t>((int64_t(W) + n - 1) / n);
-            staging.reset(new uint16_t[static_cast<size_t>(n) * rows * cols * 3]);
-            job.staging = staging.get();
-            job.stagingrows = static_cast<int32_t>(rows);
-            job.stagingcols = static_cast<int32_t>(cols);
-        } catch (const std::bad_alloc&) {
-            return MP_OUTOFMEMORY;
-        }
-    }
 
     TaskFuncParams tp;
     tp.params = params;
@@ -216,10 +238,16 @@ int32_t MP_DeNoiseLumRun(SHDJobData& job, MP_Params* params, bool wide, int Lunl
     const bool blend = BlendFlag(params, job.layermode, job.opacity);
     MP_TaskFunc worker = job.K <= 1 ? (blend ? MP_DeNoiseLumHDBlockK1 : MP_DeNoiseLumHDBlockFastK1)
                                     : (blend ? MP_DeNoiseLumHDBlockK2 : MP_DeNoiseLumHDBlockFastK2);
+    NlmBlockShare share;
+    share.worker = worker;
+    share.units = static_cast<int>((int64_t(W) + NlmBlockShare::kRun - 1) / NlmBlockShare::kRun);
+    const bool shared = n > 1;
+    job.share = &share;
     for (int b = 0; b < N; ++b) {
         const int first = static_cast<int>(int64_t(b) * H / N);
         const int end = static_cast<int>(std::min<int64_t>(H, int64_t(b + 1) * H / N));
         if (end > first) {
+            share.next.store(0, std::memory_order_relaxed);
             for (int i = 0; i < n; ++i) {
                 TaskFuncParams t = tp;
                 t.x0 = i;
@@ -228,20 +256,14 @@ int32_t MP_DeNoiseLumRun(SHDJobData& job, MP_Params* params, bool wide, int Lunl
                 t.y1 = end;
                 t.count = n;
                 t.index = i;
-                MP_MT_StartTask(worker, t);
+                MP_MT_StartTask(shared ? SharedBlockTask : worker, t);
             }
             MP_MT_WaitForTasks();
-            if (job.staging) {
-                TaskFuncParams t = tp;
-                t.aux1 = first;
-                t.count = n;
-                MP_MT_RunStripes(ScatterStagingStripe, t, end - first, n);
-            }
         }
         MP_ReportProgress(b + 1, N);
     }
     job.candidates = nullptr;
-    job.staging = nullptr;
+    job.share = nullptr;
     return MP_SUCCESS;
 }
 
@@ -357,9 +379,19 @@ int32_t MP_DeNoiseColorRun(int kindIndex, bool sharpen, int32_t W, int32_t H, ui
         MP_TaskFunc worker = sharpen ? (blend ? MP_HDSharpenStripe : MP_HDSharpenStripeFast)
                                      : (blend ? MP_DeNoiseHDStripe : MP_DeNoiseHDStripeFast);
         const int N = MP_DeNoiseColorBlockCount(H, T);
+        NlmBlockShare share;
+        share.worker = worker;
+        const bool shared = n > 1;
+        job.share = &share;
         int start = 0;
         for (int b = 0; b < N; ++b) {
             int E = start;
+            const int blockFirst = start;
+            share.next.store(0, std::memory_order_relaxed);
+            share.first = blockFirst;
+            share.units = static_cast<int>(std::max<int64_t>(
+                0, std::min<int64_t>(H, (int64_t(n) + int64_t(b) * n) * H / (int64_t(n) * N)) -
+                       blockFirst));
             for (int jt = 1; jt <= n; ++jt) {
                 // j*H/(n*N) + b*H/N, taken exactly: (j + b*n) * H / (n*N).
                 const int end = static_cast<int>(
@@ -370,13 +402,14 @@ int32_t MP_DeNoiseColorRun(int kindIndex, bool sharpen, int32_t W, int32_t H, ui
                     t.y0 = start;
                     t.y1 = end;
                     t.index = jt - 1;
-                    MP_MT_StartTask(worker, t);
+                    MP_MT_StartTask(shared ? SharedRowsTask : worker, t);
                     start = end;
                 }
             }
             MP_MT_WaitForTasks();
             if (q >= 5 || b % 4 == 0) MP_ReportProgress(std::min(E, H), H);
         }
+        job.share = nullptr;
         return MP_SUCCESS;
     } catch (const std::bad_alloc&) {
         return MP_OUTOFMEMORY;

@@ -282,23 +282,15 @@ void LumBlockWorker(TaskFuncParams tp) {
     // of the block: the rows around a tile stay in the core's cache while the tile moves down.
     // Every pixel is computed on its own, so the order does not change any result.
     constexpr int kTile = 256;
-    for (int tx = 0; tx < xend; tx += kTile) {
+    for (int tx = std::max(0, tp.x0) / kTile * kTile; tx < xend; tx += kTile) {
       const int txe = std::min(xend, tx + kTile);
       int xs = tp.x0;
       if (xs < tx) xs += (tx - xs + step - 1) / step * step;
       for (int y = tp.y0; y < tp.y1; ++y) {
         const bool rowInterior = y - L - K >= 0 && y + L + K < H;
-        // Results go to the task's own staging rows when the driver gave them (interleaved
-        // columns would otherwise share destination cache lines between tasks); out is
-        // indexed by x in both cases.
-        uint16_t* out =
-            j.staging ? j.staging + ((static_cast<size_t>(tp.index) * j.stagingrows + (y - tp.y0)) *
-                                         j.stagingcols) * 3 -
-                            static_cast<ptrdiff_t>(tp.x0) * 3
-                      : j.dst + static_cast<size_t>(y) * W * 3;
+        uint16_t* out = j.dst + static_cast<size_t>(y) * W * 3;
         for (int x = xs; x < txe; x += step) {
-            const size_t ox = j.staging ? static_cast<size_t>(tp.x0) + (x - tp.x0) / step
-                                        : static_cast<size_t>(x);
+            const size_t ox = static_cast<size_t>(x);
             const float* c0 = j.floatimage + (static_cast<size_t>(y) * W + x) * 4;
             float res[3];
             float g = 1.0f;

@@ -276,6 +276,27 @@ TEST(NlmLuminance, InPlaceEqualsSeparateBuffersAndThreadCountDoesNotMatter) {
     }
 }
 
+// A picture several column runs wide with large search radii: the tasks of a block share its
+// columns (and the colour tasks its rows); 1, 3 and 8 threads give the same result.
+TEST(NlmLuminance, SharedBlocksGiveTheResultOfOneThread) {
+    const int w = 131, h = 29;
+    Image img = NoisyImage(w, h, 11);
+    std::vector<Variant> all(std::begin(kLum), std::end(kLum));
+    all.insert(all.end(), std::begin(kColor), std::end(kColor));
+    for (const Variant& v : all) {
+        MP_Params p = MakeParams(0.7f, 1.0f, v.splineRow, 1.0f, v.layerRow);
+        Image one;
+        {
+            ThreadCountScope threads(1);
+            one = RunOp(v, img, w, h, p);
+        }
+        for (int t : {3, 8}) {
+            ThreadCountScope threads(t);
+            EXPECT_EQ(RunOp(v, img, w, h, p), one) << v.name << " threads " << t;
+        }
+    }
+}
+
 namespace {
 struct RecordingSink : IProgressSink {
     std::vector<std::pair<int32_t, float>> calls;

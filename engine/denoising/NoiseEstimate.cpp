@@ -1,6 +1,7 @@
 #include "engine/denoising/NoiseEstimate.h"
 
 #include <algorithm>
+#include <numeric>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -68,11 +69,12 @@ struct NoiseJob {
     int step = 1;       // whole-picture and level sampling step
     int rectstep = 1;   // inner and rectangle sampling step
     const uint16_t* image = nullptr;
-    float* sums = nullptr;          // per-task partial sums (or per-record estimates)
+    float* sums = nullptr;          // per-record estimates
+    int64_t* isums = nullptr;       // per-task exact sums of integer responses or levels
     int* valid = nullptr;           // per-record: estimate measured (divisor above 0)
     const uint16_t* mask = nullptr; // rectangle mask (display)
     uint16_t* target = nullptr;     // picture being marked
-    float* wsums = nullptr;         // four per band (luminance weights)
+    float* wsums = nullptr;         // four per row (luminance weights), added in row order
 };
 
 struct Grid {
@@ -169,19 +171,19 @@ ThirdCopy MakeThird(int W, int H, const uint16_t* image) {
 void MP_EstimateDeNoiseStripe(TaskFuncParams tp) {
     NoiseJob& j = *static_cast<NoiseJob*>(tp.data);
     const int W = j.width, H = j.height, s = j.step;
-    float sum = 0.0f;
+    int64_t sum = 0;
     for (int y = FirstRow(tp.y0, 1, s); y < std::min(tp.y1, H - 1); y += s)
-        for (int x = 1; x < W - 1; x += s) sum += static_cast<float>(Response(j.image, W, x, y));
-    j.sums[tp.index] = sum;
+        for (int x = 1; x < W - 1; x += s) sum += Response(j.image, W, x, y);
+    j.isums[tp.index] = sum;
 }
 
 void MP_EstimateDeNoiseInnerStripe(TaskFuncParams tp) {
     NoiseJob& j = *static_cast<NoiseJob*>(tp.data);
     const int W = j.width, H = j.height, s = j.rectstep;
-    float sum = 0.0f;
+    int64_t sum = 0;
     for (int y = FirstRow(tp.y0, 3, s); y < std::min(tp.y1, H - 3); y += s)
-        for (int x = 1; x < W - 1; x += s) sum += static_cast<float>(Response(j.image, W, x, y));
-    j.sums[tp.index] = sum;
+        for (int x = 1; x < W - 1; x += s) sum += Response(j.image, W, x, y);
+    j.isums[tp.index] = sum;
 }
 
 void MP_EstimateDeNoiseRectTask(TaskFuncParams tp) {
@@ -230,20 +232,20 @@ void MP_OutlineRectanglesStripe(TaskFuncParams tp) {
 void MP_EstimateGammaStripe(TaskFuncParams tp) {
     NoiseJob& j = *static_cast<NoiseJob*>(tp.data);
     const size_t W = static_cast<size_t>(j.width);
-    float sum = 0.0f;
+    int64_t sum = 0;
     for (int y = FirstRow(tp.y0, 0, 2); y < tp.y1; y += 2)
         for (size_t x = 0; x < W; x += 2) {
             const uint16_t* p = j.image + (y * W + x) * 3;
-            sum += static_cast<float>(int(p[0]) + int(p[1]) + int(p[2]));
+            sum += int(p[0]) + int(p[1]) + int(p[2]);
         }
-    j.sums[tp.index] = sum;
+    j.isums[tp.index] = sum;
 }
 
 void MP_AutoLuminanceWeightsStripe(TaskFuncParams tp) {
     NoiseJob& j = *static_cast<NoiseJob*>(tp.data);
     const size_t W = static_cast<size_t>(j.width);
-    float sr = 0.0f, sg = 0.0f, sb = 0.0f, sc = 0.0f;
-    for (int y = FirstRow(tp.y0, 0, 2); y < tp.y1; y += 2)
+    for (int y = FirstRow(tp.y0, 0, 2); y < tp.y1; y += 2) {
+        float sr = 0.0f, sg = 0.0f, sb = 0.0f, sc = 0.0f;
         for (size_t x = 0; x < W; x += 2) {
             const uint16_t* p = j.image + (y * W + x) * 3;
             const float r = p[0] * MP_INV65535, g = p[1] * MP_INV65535, b = p[2] * MP_INV65535;
@@ -253,11 +255,12 @@ void MP_AutoLuminanceWeightsStripe(TaskFuncParams tp) {
             sb += b * c;
             sc += c;
         }
-    float* out = j.wsums + 4 * tp.index;
-    out[0] = sr;
-    out[1] = sg;
-    out[2] = sb;
-    out[3] = sc;
+        float* out = j.wsums + 4 * size_t(y);
+        out[0] = sr;
+        out[1] = sg;
+        out[2] = sb;
+        out[3] = sc;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -269,16 +272,16 @@ float MP_UI_EstimateDeNoise(int W, int H, const uint16_t* image, int step) {
     const double t0 = MP_GetTimeStamp();
     const int s = std::max(1, step);
     const int n = std::min(32, std::max(1, MP_UI_GetThreadCount()));
-    std::vector<float> sums(n, 0.0f);
+    std::vector<int64_t> sums(n, 0);
     NoiseJob job;
     job.width = W;
     job.height = H;
     job.step = s;
     job.image = image;
-    job.sums = sums.data();
+    job.isums = sums.data();
     AllBands(MP_EstimateDeNoiseStripe, job, H, n);
-    float S = 0.0f;
-    for (float v : sums) S += v;
+    // Exact integer sums: the result does not depend on how the rows were cut into bands.
+    const float S = static_cast<float>(std::accumulate(sums.begin(), sums.end(), int64_t(0)));
     const int64_t D = Divisor(int64_t(W) - 2, int64_t(H) - 2, s);
     const float sigma = D > 0 ? Sigma(S, D) : 0.0f;
     if (TimingLog()) Print("%11.4f ms Estimate DeNoise - %f\r\n", MP_GetElapsedMs(t0), sigma);
@@ -291,16 +294,16 @@ float MP_UI_EstimateDeNoiseInner(int W, int H, const uint16_t* image, int step) 
     const double t0 = MP_GetTimeStamp();
     const int s = std::max(1, step);
     const int n = std::max(1, MP_UI_GetThreadCount());
-    std::vector<float> sums(n, 0.0f);
+    std::vector<int64_t> sums(n, 0);
     NoiseJob job;
     job.width = W;
     job.height = H;
     job.rectstep = s;
     job.image = image;
-    job.sums = sums.data();
+    job.isums = sums.data();
     AllBands(MP_EstimateDeNoiseInnerStripe, job, H, n);
-    float S = 0.0f;
-    for (float v : sums) S += v;
+    // Exact integer sums: the result does not depend on how the rows were cut into bands.
+    const float S = static_cast<float>(std::accumulate(sums.begin(), sums.end(), int64_t(0)));
     const int64_t D = Divisor(int64_t(W) - 6, int64_t(H) - 6, s);
     const float sigma = D > 0 ? Sigma(S, D) : 0.0f;
     if (MP_UI_GetRealtimePreview() != 1)
@@ -473,16 +476,16 @@ float MP_UI_EstimateGamma(int W, int H, const uint16_t* image) {
     std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
     const double t0 = MP_GetTimeStamp();
     const int n = std::min(32, std::max(1, MP_UI_GetThreadCount()));
-    std::vector<float> sums(n, 0.0f);
+    std::vector<int64_t> sums(n, 0);
     NoiseJob job;
     job.width = W;
     job.height = H;
     job.step = 2;
     job.image = image;
-    job.sums = sums.data();
+    job.isums = sums.data();
     AllBands(MP_EstimateGammaStripe, job, H, n);
-    float S = 0.0f;
-    for (float v : sums) S += v;
+    // Exact integer sums: the result does not depend on how the rows were cut into bands.
+    const float S = static_cast<float>(std::accumulate(sums.begin(), sums.end(), int64_t(0)));
     const int64_t D = ((int64_t(W) / 2) * H) / 2;
     const float level = D > 0 ? ((S * kThird) * MP_INV65535) / static_cast<float>(D) : 0.0f;
     if (TimingLog()) Print("%11.4f ms Estimate Gamma - %f\r\n", MP_GetElapsedMs(t0), level);
@@ -532,15 +535,16 @@ void MP_UI_CalcAutoLuminanceWeights(const uint16_t* image, int W, int H) {
     }
     std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
     const int n = std::min(32, std::max(1, MP_UI_GetThreadCount()));
-    std::vector<float> sums(4 * static_cast<size_t>(n), 0.0f);
+    std::vector<float> sums(4 * static_cast<size_t>(H), 0.0f);
     NoiseJob job;
     job.width = W;
     job.height = H;
     job.image = image;
     job.wsums = sums.data();
     AllBands(MP_AutoLuminanceWeightsStripe, job, H, n);
+    // Row sums added in row order: the result does not depend on the bands.
     float R = 0.0f, G = 0.0f, B = 0.0f, C = 0.0f;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < H; ++i) {
         R += sums[4 * i];
         G += sums[4 * i + 1];
         B += sums[4 * i + 2];

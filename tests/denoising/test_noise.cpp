@@ -238,3 +238,34 @@ TEST(PictureMeasures, AutomaticLuminanceWeights) {
     EXPECT_FLOAT_EQ(r, third);
     MP_UI_SetLuminanceWeights(0.3333f, 0.3334f, 0.3333f);
 }
+
+// The measures add large sums; they must not depend on how the rows are cut into bands.
+TEST(NoiseEstimate, MeasuresDoNotDependOnTheThreadCount) {
+    const int W = 1200, H = 1000;
+    std::vector<uint16_t> img(size_t(W) * H * 3);
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> d(0, 65535);
+    for (auto& v : img) v = uint16_t(d(rng));
+    struct Result { float noise, inner, gamma, r, g, b; };
+    auto measure = [&](int threads) {
+        ThreadCountScope scope(threads);
+        Result out{};
+        out.noise = MP_UI_EstimateDeNoise(W, H, img.data(), 1);
+        out.inner = MP_UI_EstimateDeNoiseInner(W, H, img.data(), 2);
+        out.gamma = MP_UI_EstimateGamma(W, H, img.data());
+        MP_UI_CalcAutoLuminanceWeights(img.data(), W, H);
+        MP_UI_GetLuminanceWeights(&out.r, &out.g, &out.b);
+        return out;
+    };
+    const Result one = measure(1);
+    for (int threads : {2, 7, 32}) {
+        const Result many = measure(threads);
+        EXPECT_EQ(many.noise, one.noise) << threads;
+        EXPECT_EQ(many.inner, one.inner) << threads;
+        EXPECT_EQ(many.gamma, one.gamma) << threads;
+        EXPECT_EQ(many.r, one.r) << threads;
+        EXPECT_EQ(many.g, one.g) << threads;
+        EXPECT_EQ(many.b, one.b) << threads;
+    }
+    MP_UI_SetLuminanceWeights(0.3333f, 0.3334f, 0.3333f);
+}

@@ -7,8 +7,6 @@
 #include <mutex>
 #include <new>
 
-#include <sys/mman.h>
-
 #include "engine/core/EngineState.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Lut.h"
@@ -66,21 +64,11 @@ struct FreeDeleter {
 template <class T>
 using Buffer = std::unique_ptr<T[], FreeDeleter>;
 
-// Large buffers are asked for in whole 2 MB pages that the kernel may back with huge pages:
-// every call allocates its planes afresh, and touching a fresh 24 MP float image page by
-// 4 KB page costs more than the denoise pass at quality 0 (the first-touch faults do not
-// scale with the threads). Small buffers are plain allocations.
+// Every call allocates its planes afresh: large ones through MP_AllocateLarge, since touching a
+// fresh 24 MP float image page by 4 KB page costs more than the denoise pass at quality 0.
 template <class T>
 Buffer<T> Allocate(size_t count) {
-    constexpr size_t kHuge = size_t(2) << 20;
-    const size_t bytes = count * sizeof(T);
-    if (bytes < 2 * kHuge) return Buffer<T>(static_cast<T*>(std::malloc(bytes)));
-    const size_t rounded = (bytes + kHuge - 1) / kHuge * kHuge;
-    void* p = std::aligned_alloc(kHuge, rounded);
-#if defined(MADV_HUGEPAGE)
-    if (p) madvise(p, rounded, MADV_HUGEPAGE);  // a hint only: failure changes nothing
-#endif
-    return Buffer<T>(static_cast<T*>(p));
+    return Buffer<T>(static_cast<T*>(MP_AllocateLarge(count * sizeof(T))));
 }
 
 // n bands over the rows, band i ending at min(H, i*H/n); non-empty bands run.

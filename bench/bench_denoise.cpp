@@ -128,6 +128,13 @@ void VariantScalingArgs(benchmark::internal::Benchmark* b) {
     }
 }
 
+// MP_calcPixelDeNoiseLumU2HD at quality 0.5 on the full 24 MP picture (27 blocks of 8 tasks
+// instead of the 6 of the 2 MP row above; the one-thread run takes over a minute).
+void U2HDLargeArgs(benchmark::internal::Benchmark* b) {
+    b->Args({3, 50, 24, 1});
+    b->Args({3, 50, 24, 0});
+}
+
 void BM_EstimateDeNoise(benchmark::State& state) {
     const Picture& pic = Scene(24);
     for (auto _ : state) {
@@ -143,4 +150,5 @@ void BM_EstimateDeNoise(benchmark::State& state) {
 BENCHMARK(BM_Denoise)->Apply(Args)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_Denoise)->Name("BM_DenoiseScaling")->Apply(ScalingArgs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_Denoise)->Name("BM_DenoiseVariantScaling")->Apply(VariantScalingArgs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_Denoise)->Name("BM_DenoiseU2HDLargeScaling")->Apply(U2HDLargeArgs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_EstimateDeNoise)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <sys/mman.h>
+
 #include "EngineState.h"
 
 namespace {
@@ -61,6 +63,18 @@ void MP_FreeScratchBuffer() {
 }
 
 uint64_t MP_GetScratchBufferSize() { return g_scratchSize; }
+
+void* MP_AllocateLarge(size_t bytes) {
+    constexpr size_t kHuge = size_t(2) << 20;
+    if (bytes < 2 * kHuge) return std::malloc(bytes);
+    if (bytes > SIZE_MAX - kHuge) return nullptr;
+    const size_t rounded = (bytes + kHuge - 1) / kHuge * kHuge;
+    void* p = std::aligned_alloc(kHuge, rounded);
+#if defined(MADV_HUGEPAGE)
+    if (p) madvise(p, rounded, MADV_HUGEPAGE);  // a hint only: failure changes nothing
+#endif
+    return p;
+}
 
 // --- Mask work buffers -----------------------------------------------------------------------
 

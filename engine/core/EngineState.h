@@ -207,6 +207,10 @@ void MP_UI_GetDiskSpace(const char* path, double* totalGB, double* freeGB);
 void* MP_GetScratchBuffer(uint64_t size);
 void MP_FreeScratchBuffer();
 uint64_t MP_GetScratchBufferSize();  // the recorded size
+// A plain allocation (freed with std::free) of a large per-call buffer: from 4 MB on it is
+// made of whole 2 MB pages that the kernel may back with huge pages, so that the first touch of
+// a fresh buffer costs one fault per 2 MB instead of one per 4 KB. Null when it fails.
+void* MP_AllocateLarge(size_t bytes);
 
 // Mask work buffers: the source copy (RGB48) and two grey16 masks, the accumulated one filled
 // with 0xFFFF. Nothing happens while all three exist (whatever size they were made for).

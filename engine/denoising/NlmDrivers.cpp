@@ -139,13 +139,14 @@ LumSettings LumKernelSettings(LumKind kind, const MP_Params& p) {
 }  // namespace
 
 // The shared work list of one row block: the block's columns in runs of kRun columns, left to
-// right.
+// right, or, with rows set, the block's rows in bands of that many whole rows, top to bottom.
 // (The colour drivers share a block by rows: units are the block's rows from `first` on.)
 struct NlmBlockShare {
     static constexpr int kRun = 32;
     std::atomic<int> next{0};
     int units = 0;
     int first = 0;
+    int rows = 0;
     MP_TaskFunc worker = nullptr;
 };
 
@@ -167,8 +168,15 @@ void SharedBlockTask(TaskFuncParams tp) {
         const int u = share.next.fetch_add(1, std::memory_order_relaxed);
         if (u >= share.units) return;
         TaskFuncParams t = tp;
-        t.x0 = u * NlmBlockShare::kRun;
-        t.x1 = std::min(W, t.x0 + NlmBlockShare::kRun);
+        if (share.rows > 0) {
+            t.x0 = 0;
+            t.x1 = W;
+            t.y0 = tp.y0 + u * share.rows;
+            t.y1 = std::min(tp.y1, t.y0 + share.rows);
+        } else {
+            t.x0 = u * NlmBlockShare::kRun;
+            t.x1 = std::min(W, t.x0 + NlmBlockShare::kRun);
+        }
         t.count = 1;
         share.worker(t);
     }
@@ -241,6 +249,11 @@ int32_t MP_DeNoiseLumRun(SHDJobData& job, MP_Params* params, bool wide, int Lunl
     NlmBlockShare share;
     share.worker = worker;
     share.units = static_cast<int>((int64_t(W) + NlmBlockShare::kRun - 1) / NlmBlockShare::kRun);
+    // Small search windows (L up to 2) do little arithmetic per pixel and their tasks wait on
+    // memory: there they take bands of 4 whole rows, which read the float image in long
+    // sequential runs the prefetcher follows, instead of 32-column runs down the block, which
+    // read a few lines of every row.
+    if (L <= 2) share.rows = 4;
     const bool shared = n > 1;
     job.share = &share;
     for (int b = 0; b < N; ++b) {
@@ -248,6 +261,7 @@ int32_t MP_DeNoiseLumRun(SHDJobData& job, MP_Params* params, bool wide, int Lunl
         const int end = static_cast<int>(std::min<int64_t>(H, int64_t(b + 1) * H / N));
         if (end > first) {
             share.next.store(0, std::memory_order_relaxed);
+            if (share.rows > 0) share.units = (end - first + share.rows - 1) / share.rows;
             for (int i = 0; i < n; ++i) {
                 TaskFuncParams t = tp;
                 t.x0 = i;

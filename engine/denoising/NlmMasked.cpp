@@ -64,9 +64,11 @@ struct FreeDeleter {
 template <class T>
 using Buffer = std::unique_ptr<T[], FreeDeleter>;
 
+// Every call allocates its planes afresh: large ones through MP_AllocateLarge, since touching a
+// fresh 24 MP float image page by 4 KB page costs more than the denoise pass at quality 0.
 template <class T>
 Buffer<T> Allocate(size_t count) {
-    return Buffer<T>(static_cast<T*>(std::malloc(count * sizeof(T))));
+    return Buffer<T>(static_cast<T*>(MP_AllocateLarge(count * sizeof(T))));
 }
 
 // n bands over the rows, band i ending at min(H, i*H/n); non-empty bands run.

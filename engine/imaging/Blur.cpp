@@ -1,6 +1,7 @@
 #include "Blur.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -218,9 +219,14 @@ int BlurPasses(const std::vector<int>& radii, bool mt, int w, int h, const T* sr
     if (!imaging::CheckedSize(size_t(w), size_t(h), S, &elements) ||
         !imaging::CheckedSize(size_t(w), S, sizeof(int64_t), &sumBytes))
         return MP_OUTOFMEMORY;
-    std::unique_ptr<T[]> own;
+    // A fresh work buffer is touched page by page: large ones come in huge-page-sized pieces.
+    struct FreeDeleter {
+        void operator()(void* p) const { std::free(p); }
+    };
+    std::unique_ptr<T, FreeDeleter> own;
     if (!work) {
-        own.reset(new (std::nothrow) T[elements]);
+        if (elements > SIZE_MAX / sizeof(T)) return MP_OUTOFMEMORY;
+        own.reset(static_cast<T*>(MP_AllocateLarge(elements * sizeof(T))));
         if (!own) return MP_OUTOFMEMORY;
         work = own.get();
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -572,6 +573,21 @@ TEST_F(EngineStateTest, GlobalProgressOnlyRises) {
     EXPECT_FLOAT_EQ(MP_UI_GetGlobalCalculationProgress(), 1.0f);
     MP_UI_ResetGlobalCalculationProgress();
     EXPECT_FLOAT_EQ(MP_UI_GetGlobalCalculationProgress(), 0.0f);
+}
+
+// Large per-call buffers: small and large sizes give writable memory of the asked size, a
+// size that cannot be rounded up to whole pieces fails instead of wrapping around.
+TEST(EngineMemory, AllocateLargeGivesWholeBuffersOrNull) {
+    for (size_t bytes : {size_t(1), size_t(4) << 20, (size_t(9) << 20) + 3}) {
+        auto* p = static_cast<unsigned char*>(MP_AllocateLarge(bytes));
+        ASSERT_NE(p, nullptr) << bytes;
+        std::memset(p, 0x5A, bytes);
+        EXPECT_EQ(p[0], 0x5A);
+        EXPECT_EQ(p[bytes - 1], 0x5A);
+        std::free(p);
+    }
+    EXPECT_EQ(MP_AllocateLarge(SIZE_MAX - 5), nullptr);
+    EXPECT_EQ(MP_AllocateLarge(SIZE_MAX / 2), nullptr);
 }
 
 }  // namespace

@@ -277,14 +277,16 @@ TEST(NlmLuminance, InPlaceEqualsSeparateBuffersAndThreadCountDoesNotMatter) {
 }
 
 // A picture several column runs wide with large search radii: the tasks of a block share its
-// columns (and the colour tasks its rows); 1, 3 and 8 threads give the same result.
+// columns (and the colour tasks its rows); with the small windows of quality 0 the luminance
+// tasks share bands of rows. 1, 3 and 8 threads give the same result.
 TEST(NlmLuminance, SharedBlocksGiveTheResultOfOneThread) {
     const int w = 131, h = 29;
     Image img = NoisyImage(w, h, 11);
     std::vector<Variant> all(std::begin(kLum), std::end(kLum));
     all.insert(all.end(), std::begin(kColor), std::end(kColor));
-    for (const Variant& v : all) {
-        MP_Params p = MakeParams(0.7f, 1.0f, v.splineRow, 1.0f, v.layerRow);
+    for (const Variant& v : all)
+      for (float quality : {0.0f, 1.0f}) {
+        MP_Params p = MakeParams(0.7f, quality, v.splineRow, 1.0f, v.layerRow);
         Image one;
         {
             ThreadCountScope threads(1);
@@ -292,9 +294,10 @@ TEST(NlmLuminance, SharedBlocksGiveTheResultOfOneThread) {
         }
         for (int t : {3, 8}) {
             ThreadCountScope threads(t);
-            EXPECT_EQ(RunOp(v, img, w, h, p), one) << v.name << " threads " << t;
+            EXPECT_EQ(RunOp(v, img, w, h, p), one) << v.name << " quality " << quality
+                                                   << " threads " << t;
         }
-    }
+      }
 }
 
 namespace {

@@ -193,6 +193,20 @@ void MP_MT_RunStripes(MP_TaskFunc worker, TaskFuncParams task, int64_t rows, int
     MP_MT_WaitForGroupTasks(group);
 }
 
+void MP_MT_RunAllStripes(MP_TaskFunc worker, TaskFuncParams task, int64_t rows, int64_t stripes,
+                         int group) {
+    int64_t start = 0;
+    for (int64_t i = 0; i < stripes; ++i) {
+        const int64_t end = std::max(start, std::min<int64_t>((i + 1) * rows / stripes, rows));
+        task.y0 = static_cast<int32_t>(start);
+        task.y1 = static_cast<int32_t>(end);
+        task.index = static_cast<int32_t>(i);
+        MP_MT_StartGroupTask(worker, task, group);
+        start = end;
+    }
+    MP_MT_WaitForGroupTasks(group);
+}
+
 void MP_MT_RunRowStripes(MP_TaskFunc worker, const TaskFuncParams& task, int64_t rows) {
     MP_MT_RunStripes(worker, task, rows,
                      int64_t(MP_GetStripeMultiplier()) * MP_UI_GetThreadCount());

@@ -54,6 +54,11 @@ std::vector<std::pair<int32_t, int32_t>> MP_MT_Stripes(int64_t rows, int64_t str
 void MP_MT_RunStripes(MP_TaskFunc worker, TaskFuncParams task, int64_t rows, int64_t stripes,
                       int group = 0);
 
+// The same cut, but every stripe is started, empty ones included, with index = stripe number
+// 0..N-1 (for drivers that gather one partial result per stripe slot).
+void MP_MT_RunAllStripes(MP_TaskFunc worker, TaskFuncParams task, int64_t rows, int64_t stripes,
+                         int group = 0);
+
 // The usual row pass: N = stripe multiplier x engine thread count.
 void MP_MT_RunRowStripes(MP_TaskFunc worker, const TaskFuncParams& task, int64_t rows);
 

@@ -27,20 +27,7 @@ struct ColorPatch {
     float f[kMaxPatch];
 
     ColorPatch(int k, float sigma) : K(k) {
-        for (int y = -K; y <= K; ++y)
-            for (int x = -K; x <= K; ++x) wp[(y + kR) * kSide + x + kR] = nlm::PatchWeight(x, y, sigma);
-        n = 0;
-        float sum = 0.0f;
-        for (int y = -K; y <= K; ++y) {
-            int r = K - std::abs(y);
-            for (int x = -r; x <= r; ++x) {
-                ox[n] = x;
-                oy[n] = y;
-                sum += W(x, y);
-                ++n;
-            }
-        }
-        for (int i = 0; i < n; ++i) f[i] = W(ox[i], oy[i]) * 65535.0f / sum;
+        n = nlm::BuildDiamondPatch(K, sigma, kR, kSide, wp, ox, oy, f);
     }
     float W(int x, int y) const { return wp[(y + kR) * kSide + x + kR]; }
 };

@@ -59,7 +59,6 @@ int32_t MP_calcPixelDeNoiseU2HD(int32_t width, int32_t height, uint16_t* src, ui
 // Stripe workers (rows y0..y1-1).
 void MP_ConvertRGB48ToFloatRGBYStripe(TaskFuncParams tp);  // RGBY floats (+ lumfloat if set)
 void MP_ConvertRGB48ToFloatRGBStripe(TaskFuncParams tp);   // RGB floats
-void MP_LuminancePlaneStripe(TaskFuncParams tp);           // grey16 plane, 14-bit weights
 void MP_MaskDeNoiseBlendStripe(TaskFuncParams tp);         // source + mask x (denoised - source)
 
 // Table workers (entries y0..y1-1): weight table and gradation table of the spline row

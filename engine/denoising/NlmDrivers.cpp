@@ -72,36 +72,6 @@ void FillTables(const TaskFuncParams& tp, int splinerow) {
                         s[3], s[5], s[7], s[9], s[11]);
 }
 
-// Table pass: T tasks over the 65536 entries, every task started even when its range is empty.
-void RunTablePass(MP_TaskFunc worker, TaskFuncParams tp, int T) {
-    int start = 0;
-    for (int i = 1; i <= T; ++i) {
-        int end = static_cast<int>(std::min<int64_t>(65536, int64_t(i) * 65536 / T));
-        tp.y0 = start;
-        tp.y1 = std::max(start, end);
-        tp.index = i - 1;
-        MP_MT_StartTask(worker, tp);
-        start = tp.y1;
-    }
-    MP_MT_WaitForTasks();
-}
-
-// Conversion pass: n bands, band i ending at min(H, i*H/n); non-empty bands run.
-void RunBandPass(MP_TaskFunc worker, TaskFuncParams tp, int H, int n) {
-    int start = 0;
-    for (int i = 1; i <= n; ++i) {
-        int end = static_cast<int>(std::min<int64_t>(H, int64_t(i) * H / n));
-        if (end > start) {
-            tp.y0 = start;
-            tp.y1 = end;
-            tp.index = i - 1;
-            MP_MT_StartTask(worker, tp);
-            start = end;
-        }
-    }
-    MP_MT_WaitForTasks();
-}
-
 bool BlendFlag(const MP_Params* params, int layermode, float opacity) {
     return params->geometry_needed != 0 || layermode > 0 || opacity < 1.0f;
 }
@@ -240,8 +210,8 @@ int32_t MP_DeNoiseLumRun(SHDJobData& job, MP_Params* params, bool wide, int Lunl
     TaskFuncParams tp;
     tp.params = params;
     tp.data = &job;
-    RunTablePass(MP_DeNoiseHDTableStripe, tp, T);
-    RunBandPass(MP_ConvertRGB48ToFloatRGBYStripe, tp, H, n);
+    MP_MT_RunAllStripes(MP_DeNoiseHDTableStripe, tp, 65536, T);
+    MP_MT_RunStripes(MP_ConvertRGB48ToFloatRGBYStripe, tp, H, n);
 
     const bool blend = BlendFlag(params, job.layermode, job.opacity);
     MP_TaskFunc worker = job.K <= 1 ? (blend ? MP_DeNoiseLumHDBlockK1 : MP_DeNoiseLumHDBlockFastK1)
@@ -386,8 +356,8 @@ int32_t MP_DeNoiseColorRun(int kindIndex, bool sharpen, int32_t W, int32_t H, ui
         TaskFuncParams tp;
         tp.params = local.get();
         tp.data = &job;
-        RunTablePass(MP_DeNoiseHDColorTableStripe, tp, T);
-        RunBandPass(MP_ConvertRGB48ToFloatRGBStripe, tp, H, T);
+        MP_MT_RunAllStripes(MP_DeNoiseHDColorTableStripe, tp, 65536, T);
+        MP_MT_RunStripes(MP_ConvertRGB48ToFloatRGBStripe, tp, H, T);
 
         const bool blend = BlendFlag(local.get(), job.layermode, job.opacity);
         MP_TaskFunc worker = sharpen ? (blend ? MP_HDSharpenStripe : MP_HDSharpenStripeFast)

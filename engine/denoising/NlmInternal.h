@@ -39,6 +39,29 @@ inline float PatchWeight(int ox, int oy, float sigma) {
     return static_cast<float>(std::exp(static_cast<double>(arg)));
 }
 
+// Fills the patch tables of a diamond of radius K: the patch weights of the full square in
+// wp[(oy + c) * side + (ox + c)], the diamond's offsets in patch order (rows top to bottom,
+// columns left to right) and the fixed interior factors f = wp * 65535 / sum(wp), the sum
+// taken in patch order. Returns the number of offsets, 2K(K+1) + 1.
+inline int BuildDiamondPatch(int K, float sigma, int c, int side, float* wp, int* ox, int* oy,
+                             float* f) {
+    for (int y = -K; y <= K; ++y)
+        for (int x = -K; x <= K; ++x) wp[(y + c) * side + x + c] = PatchWeight(x, y, sigma);
+    int n = 0;
+    float sum = 0.0f;
+    for (int y = -K; y <= K; ++y) {
+        const int r = K - std::abs(y);
+        for (int x = -r; x <= r; ++x) {
+            ox[n] = x;
+            oy[n] = y;
+            sum += wp[(y + c) * side + x + c];
+            ++n;
+        }
+    }
+    for (int i = 0; i < n; ++i) f[i] = wp[(oy[i] + c) * side + ox[i] + c] * 65535.0f / sum;
+    return n;
+}
+
 // The layer blend and the geometry fade of a blending worker: c = layer(c0, c, mode, opacity)
 // (clamped to 0..1), then mixed with c0 by the geometry opacity g (> 0).
 void LayerAndGeometry(const float c0[3], float c[3], int layermode, float opacity, float g);

@@ -30,23 +30,7 @@ struct LumPatch {
     int ox[kCount], oy[kCount];
     float f[kCount];
 
-    explicit LumPatch(float sigma) {
-        for (int oy_ = -K; oy_ <= K; ++oy_)
-            for (int ox_ = -K; ox_ <= K; ++ox_)
-                wp[(oy_ + K) * kSide + ox_ + K] = nlm::PatchWeight(ox_, oy_, sigma);
-        int n = 0;
-        float sum = 0.0f;
-        for (int oy_ = -K; oy_ <= K; ++oy_) {
-            int r = K - std::abs(oy_);
-            for (int ox_ = -r; ox_ <= r; ++ox_) {
-                ox[n] = ox_;
-                oy[n] = oy_;
-                sum += W(ox_, oy_);
-                ++n;
-            }
-        }
-        for (int i = 0; i < kCount; ++i) f[i] = W(ox[i], oy[i]) * 65535.0f / sum;
-    }
+    explicit LumPatch(float sigma) { nlm::BuildDiamondPatch(K, sigma, K, kSide, wp, ox, oy, f); }
     float W(int x, int y) const { return wp[(y + K) * kSide + x + K]; }
 };
 

@@ -17,24 +17,6 @@
 #include "engine/denoising/NlmInternal.h"
 #include "engine/smooth/MaskMono16.h"
 
-void MP_LuminancePlaneStripe(TaskFuncParams tp) {
-    const SHDJobData& j = *static_cast<const SHDJobData*>(tp.data);
-    const MP_Params& p = *tp.params;
-    // trunc(weight * 16384); weights outside 0..1 are kept in range so nothing can overflow.
-    auto fixed = [](float w) {
-        float v = w * 16384.0f;
-        return v > 0.0f ? static_cast<int64_t>(v < 16384.0f ? v : 16384.0f) : int64_t(0);
-    };
-    const int64_t wr = fixed(p.lumr), wg = fixed(p.lumg), wb = fixed(p.lumb);
-    const size_t W = static_cast<size_t>(j.width);
-    for (int y = tp.y0; y < tp.y1; ++y) {
-        const uint16_t* s = j.src + y * W * 3;
-        uint16_t* d = j.lumplane + y * W;
-        for (size_t x = 0; x < W; ++x)
-            d[x] = MP_ClampSampleInt((s[3 * x] * wr + s[3 * x + 1] * wg + s[3 * x + 2] * wb) >> 14);
-    }
-}
-
 void MP_MaskDeNoiseBlendStripe(TaskFuncParams tp) {
     const SHDJobData& j = *static_cast<const SHDJobData*>(tp.data);
     const float gf = j.maskgain * 256.0f;
@@ -69,22 +51,6 @@ using Buffer = std::unique_ptr<T[], FreeDeleter>;
 template <class T>
 Buffer<T> Allocate(size_t count) {
     return Buffer<T>(static_cast<T*>(MP_AllocateLarge(count * sizeof(T))));
-}
-
-// n bands over the rows, band i ending at min(H, i*H/n); non-empty bands run.
-void Bands(MP_TaskFunc worker, TaskFuncParams tp, int H, int n) {
-    int start = 0;
-    for (int i = 1; i <= n; ++i) {
-        const int end = static_cast<int>(std::min<int64_t>(H, int64_t(i) * H / n));
-        if (end > start) {
-            tp.y0 = start;
-            tp.y1 = end;
-            tp.index = i - 1;
-            MP_MT_StartTask(worker, tp);
-            start = end;
-        }
-    }
-    MP_MT_WaitForTasks();
 }
 
 }  // namespace
@@ -164,7 +130,7 @@ int32_t MP_calcPixelMaskDeNoiseLumHD(int32_t W, int32_t H, uint16_t* src, uint16
         TaskFuncParams tp;
         tp.params = local.get();
         tp.data = &lj;
-        Bands(MP_LuminancePlaneGuidedStripe, tp, H, n);
+        MP_MT_RunStripes(MP_LuminancePlaneGuidedStripe, tp, H, n);
 
         MP_MT_CalcDetailMask(p.p[2][0], addLum, 1.0f, 1, n, W, H, lum.get(), mask.get(),
                              local.get());
@@ -209,7 +175,7 @@ int32_t MP_calcPixelMaskDeNoiseLumHD(int32_t W, int32_t H, uint16_t* src, uint16
             sj.strength = show;
             sj.geometryRow = 9;
             tp.data = &sj;
-            Bands(MP_ShowMaskBlendStripe, tp, H, n);
+            MP_MT_RunStripes(MP_ShowMaskBlendStripe, tp, H, n);
         }
         return MP_SUCCESS;
     } catch (const std::bad_alloc&) {

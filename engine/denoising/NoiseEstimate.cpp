@@ -90,18 +90,9 @@ Grid g_grid;
 
 // n bands over H rows, band i (0..n-1) ending at min(H, (i+1)*H/n); every band is started.
 void AllBands(MP_TaskFunc fn, NoiseJob& job, int H, int n) {
-    int start = 0;
-    for (int i = 0; i < n; ++i) {
-        const int end = static_cast<int>(std::min<int64_t>(H, int64_t(i + 1) * H / n));
-        TaskFuncParams tp;
-        tp.y0 = start;
-        tp.y1 = std::max(start, end);
-        tp.index = i;
-        tp.data = &job;
-        MP_MT_StartTask(fn, tp);
-        start = tp.y1;
-    }
-    MP_MT_WaitForTasks();
+    TaskFuncParams tp;
+    tp.data = &job;
+    MP_MT_RunAllStripes(fn, tp, H, n);
 }
 
 // One weighted pass over the grid's rectangles on a picture of W x H; returns the weighted

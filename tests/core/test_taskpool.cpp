@@ -123,3 +123,17 @@ TEST(TaskGroups, PerWorkerJobsGetIndexAndCount) {
 }
 
 }  // namespace
+
+TEST(StripeRule, RunAllStripesStartsEmptyStripesTooWithTheirSlot) {
+    static int32_t seen[8][2];
+    for (auto& s : seen) s[0] = s[1] = -1;
+    TaskFuncParams task;
+    MP_MT_RunAllStripes([](TaskFuncParams t) { seen[t.index][0] = t.y0, seen[t.index][1] = t.y1; },
+                        task, 3, 8);
+    // H = 3, N = 8: stripes end at 0,0,1,1,1,2,2,3.
+    const int32_t expected[8][2] = {{0, 0}, {0, 0}, {0, 1}, {1, 1}, {1, 1}, {1, 2}, {2, 2}, {2, 3}};
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(seen[i][0], expected[i][0]) << i;
+        EXPECT_EQ(seen[i][1], expected[i][1]) << i;
+    }
+}

@@ -257,23 +257,28 @@ void MP_AutoLuminanceWeightsStripe(TaskFuncParams tp) {
 // ---------------------------------------------------------------------------------------------
 // Noise estimates
 
+// Runs one of the band stripes over n bands of the picture and adds their exact integer sums,
+// so the result does not depend on how the rows were cut into bands.
+static float SumBands(MP_TaskFunc stripe, NoiseJob& job, int n) {
+    std::vector<int64_t> sums(static_cast<size_t>(n), 0);
+    job.isums = sums.data();
+    AllBands(stripe, job, job.height, n);
+    job.isums = nullptr;
+    return static_cast<float>(std::accumulate(sums.begin(), sums.end(), int64_t(0)));
+}
+
 float MP_UI_EstimateDeNoise(int W, int H, const uint16_t* image, int step) {
     if (!image || W <= 0 || H <= 0) return 0.0f;
     std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
     const double t0 = MP_GetTimeStamp();
-    const int s = std::max(1, step);
-    const int n = std::min(32, std::max(1, MP_UI_GetThreadCount()));
-    std::vector<int64_t> sums(n, 0);
     NoiseJob job;
     job.width = W;
     job.height = H;
-    job.step = s;
+    job.step = std::max(1, step);
     job.image = image;
-    job.isums = sums.data();
-    AllBands(MP_EstimateDeNoiseStripe, job, H, n);
-    // Exact integer sums: the result does not depend on how the rows were cut into bands.
-    const float S = static_cast<float>(std::accumulate(sums.begin(), sums.end(), int64_t(0)));
-    const int64_t D = Divisor(int64_t(W) - 2, int64_t(H) - 2, s);
+    const float S =
+        SumBands(MP_EstimateDeNoiseStripe, job, std::min(32, std::max(1, MP_UI_GetThreadCount())));
+    const int64_t D = Divisor(int64_t(W) - 2, int64_t(H) - 2, job.step);
     const float sigma = D > 0 ? Sigma(S, D) : 0.0f;
     if (TimingLog()) Print("%11.4f ms Estimate DeNoise - %f\r\n", MP_GetElapsedMs(t0), sigma);
     return 10.0f * sigma;
@@ -283,19 +288,13 @@ float MP_UI_EstimateDeNoiseInner(int W, int H, const uint16_t* image, int step) 
     if (!image || W <= 0 || H <= 0) return 0.0f;
     std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
     const double t0 = MP_GetTimeStamp();
-    const int s = std::max(1, step);
-    const int n = std::max(1, MP_UI_GetThreadCount());
-    std::vector<int64_t> sums(n, 0);
     NoiseJob job;
     job.width = W;
     job.height = H;
-    job.rectstep = s;
+    job.rectstep = std::max(1, step);
     job.image = image;
-    job.isums = sums.data();
-    AllBands(MP_EstimateDeNoiseInnerStripe, job, H, n);
-    // Exact integer sums: the result does not depend on how the rows were cut into bands.
-    const float S = static_cast<float>(std::accumulate(sums.begin(), sums.end(), int64_t(0)));
-    const int64_t D = Divisor(int64_t(W) - 6, int64_t(H) - 6, s);
+    const float S = SumBands(MP_EstimateDeNoiseInnerStripe, job, std::max(1, MP_UI_GetThreadCount()));
+    const int64_t D = Divisor(int64_t(W) - 6, int64_t(H) - 6, job.rectstep);
     const float sigma = D > 0 ? Sigma(S, D) : 0.0f;
     if (MP_UI_GetRealtimePreview() != 1)
         Print("%11.4f ms Estimate DeNoise (%dx%d) - %f\r\n", MP_GetElapsedMs(t0), 3, 3,
@@ -466,17 +465,13 @@ float MP_UI_EstimateGamma(int W, int H, const uint16_t* image) {
     if (!image || W <= 0 || H <= 0) return 0.0f;
     std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
     const double t0 = MP_GetTimeStamp();
-    const int n = std::min(32, std::max(1, MP_UI_GetThreadCount()));
-    std::vector<int64_t> sums(n, 0);
     NoiseJob job;
     job.width = W;
     job.height = H;
     job.step = 2;
     job.image = image;
-    job.isums = sums.data();
-    AllBands(MP_EstimateGammaStripe, job, H, n);
-    // Exact integer sums: the result does not depend on how the rows were cut into bands.
-    const float S = static_cast<float>(std::accumulate(sums.begin(), sums.end(), int64_t(0)));
+    const float S =
+        SumBands(MP_EstimateGammaStripe, job, std::min(32, std::max(1, MP_UI_GetThreadCount())));
     const int64_t D = ((int64_t(W) / 2) * H) / 2;
     const float level = D > 0 ? ((S * kThird) * MP_INV65535) / static_cast<float>(D) : 0.0f;
     if (TimingLog()) Print("%11.4f ms Estimate Gamma - %f\r\n", MP_GetElapsedMs(t0), level);

@@ -159,22 +159,24 @@ ThirdCopy MakeThird(int W, int H, const uint16_t* image) {
 // ---------------------------------------------------------------------------------------------
 // Tasks
 
+// Sum of |response| over the sampled rows of a band: rows from max(margin, first) every
+// step-th row while y < H - margin, columns 1, 1 + step, ... while x < W - 1.
+static int64_t SumBandResponses(const NoiseJob& j, const TaskFuncParams& tp, int margin, int s) {
+    const int W = j.width, H = j.height;
+    int64_t sum = 0;
+    for (int y = FirstRow(tp.y0, margin, s); y < std::min(tp.y1, H - margin); y += s)
+        for (int x = 1; x < W - 1; x += s) sum += Response(j.image, W, x, y);
+    return sum;
+}
+
 void MP_EstimateDeNoiseStripe(TaskFuncParams tp) {
     NoiseJob& j = *static_cast<NoiseJob*>(tp.data);
-    const int W = j.width, H = j.height, s = j.step;
-    int64_t sum = 0;
-    for (int y = FirstRow(tp.y0, 1, s); y < std::min(tp.y1, H - 1); y += s)
-        for (int x = 1; x < W - 1; x += s) sum += Response(j.image, W, x, y);
-    j.isums[tp.index] = sum;
+    j.isums[tp.index] = SumBandResponses(j, tp, 1, j.step);
 }
 
 void MP_EstimateDeNoiseInnerStripe(TaskFuncParams tp) {
     NoiseJob& j = *static_cast<NoiseJob*>(tp.data);
-    const int W = j.width, H = j.height, s = j.rectstep;
-    int64_t sum = 0;
-    for (int y = FirstRow(tp.y0, 3, s); y < std::min(tp.y1, H - 3); y += s)
-        for (int x = 1; x < W - 1; x += s) sum += Response(j.image, W, x, y);
-    j.isums[tp.index] = sum;
+    j.isums[tp.index] = SumBandResponses(j, tp, 3, j.rectstep);
 }
 
 void MP_EstimateDeNoiseRectTask(TaskFuncParams tp) {

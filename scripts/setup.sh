@@ -8,6 +8,8 @@ PACKAGES=(
   libfreeimage-dev
   ocl-icd-libopencl1 ocl-icd-opencl-dev pocl-opencl-icd
   libgtest-dev libgmock-dev libbenchmark-dev
+  libraw-dev libexiv2-dev libtiff-dev zlib1g-dev
+  xvfb xauth
 )
 
 missing=()

@@ -1,4 +1,5 @@
 #include "DriverFrame.h"
+#include "EngineState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -174,6 +175,12 @@ MP_BlendSettings MP_DriverFrame::BlendSettings() const {
 }
 
 int32_t MP_DriverFrame::Finish() {
+    // A stopped run leaves the destination as it was: an output block that the tasks may not
+    // have finished is never copied over a picture.
+    if (MP_UI_GetAbort()) {
+        m_block.reset();
+        return MP_ABORTED;
+    }
     if (m_block && m_dst && m_dstBytesPerPixel > 0) {
         size_t bytes = size_t(m_width) * size_t(m_height) * size_t(m_dstBytesPerPixel);
         std::memmove(m_dst, m_block.get(), bytes);

@@ -172,7 +172,10 @@ inline void MP_BlendPixel(const MP_BlendSettings& b, int32_t x, int32_t y, const
     if (b.params->geometry_needed != 0) {
         g = MP_calcGeometryMethodOpacity(x, y, b.width, b.height, b.geometryRow, b.params);
         if (g <= 0.0f) {
-            MP_WriteColor(d, src);
+            // Untouched pixels keep their exact samples (no float round trip).
+            d[0] = s[0];
+            d[1] = s[1];
+            d[2] = s[2];
             return;
         }
     }
@@ -226,7 +229,8 @@ public:
     int32_t RunPixelPass(EffectFn&& effect, PlainRowFn&& plainRow);
 
     // Copies the output block into the destination (width x height x destination bytes per
-    // pixel) and releases the frame's memory. MP_SUCCESS.
+    // pixel) and releases the frame's memory. MP_SUCCESS; MP_ABORTED (nothing copied) when the
+    // abort flag is set.
     int32_t Finish();
 
     int32_t Width() const { return m_width; }

@@ -7,6 +7,10 @@ const char* MP_ResultName(int32_t code) {
         case MP_ZEROPOINTER: return "MP_ZEROPOINTER";
         case MP_NORESOLUTION: return "MP_NORESOLUTION";
         case MP_NOPATH: return "MP_NOPATH";
+        case -9: return "MP_NOTAVAILABLE";
+        case -10: return "MP_UNKNOWNKERNEL";
+        case MP_ABORTED: return "MP_ABORTED";
+        case MP_MISSINGTEXTURE: return "MP_MISSINGTEXTURE";
         default: return "";
     }
 }

@@ -17,6 +17,9 @@ constexpr int32_t MP_OUTOFMEMORY = -1;
 constexpr int32_t MP_ZEROPOINTER = -2;
 constexpr int32_t MP_NORESOLUTION = -7;
 constexpr int32_t MP_NOPATH = -8;
+// -9 (MP_NOTAVAILABLE) and -10 (MP_UNKNOWNKERNEL) are the dispatcher's, see Dispatcher.h.
+constexpr int32_t MP_ABORTED = -11;         // the user stopped the run; the destination was not replaced
+constexpr int32_t MP_MISSINGTEXTURE = -12;  // a texture slot the operator reads is empty or of another form
 
 // Name of a result code ("MP_SUCCESS", ...), or "" for a code without a name.
 const char* MP_ResultName(int32_t code);

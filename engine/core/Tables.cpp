@@ -52,7 +52,7 @@ void MP_InitRGBtoHSVTable() {
         for (int g = 0; g < MP_HSV_TABLE_STEPS; ++g)
             for (int b = 0; b < MP_HSV_TABLE_STEPS; ++b) {
                 float h, s, v;
-                MP_RGBtoHSV(float(r) / 127.0f, float(g) / 127.0f, float(b) / 127.0f, &h,
+                MP_RGBtoHSV(float(r) * (1.0f / 127.0f), float(g) * (1.0f / 127.0f), float(b) * (1.0f / 127.0f), &h,
                                     &s, &v);
                 *out++ = MP_FloatToSample(h);
                 *out++ = MP_FloatToSample(s);

@@ -1,0 +1,216 @@
+// Tilt operators: each pixel changes by its distance from a focus line through two
+// image-relative points. TiltShift blurs away from the line (a box mean mixed in by a
+// transition curve) and rebalances the channels; TiltColor tints away from the line;
+// TiltGamma applies a gamma curve away from it.
+#include <cmath>
+#include <new>
+#include <vector>
+
+#include "ColorOperators.h"
+#include "engine/core/DriverFrame.h"
+#include "engine/core/Scalar.h"
+#include "engine/overlays/PowerCurve.h"
+
+namespace {
+
+struct FocusLine {
+    float p1x, p1y, p2x, p2y;
+    float invW, invH;
+    float Distance(int32_t x, int32_t y) const {
+        return MP_FocusLineDistance(float(x) * invW, float(y) * invH, p1x, p1y, p2x, p2y);
+    }
+};
+
+// The four values of a focus line row; a value that is not finite counts as 0.5.
+FocusLine ReadFocusLine(const MP_Params* params, int row, int32_t width, int32_t height) {
+    auto finite = [](float v) { return std::isfinite(v) ? v : 0.5f; };
+    return FocusLine{finite(params->p[row][0]), finite(params->p[row][1]), finite(params->p[row][2]),
+                     finite(params->p[row][3]), 1.0f / float(width > 0 ? width : 1),
+                     1.0f / float(height > 0 ? height : 1)};
+}
+
+}  // namespace
+
+int32_t MP_calcPixelTiltShift(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t,
+                              int32_t dstBpp, MP_Params* params) {
+    if (!params) return MP_ZEROPOINTER;
+    const MP_KernelReach reach = MP_CalcKernelReach(MP_Slider01(params->p[0][0], 0.0f), 500.0f, params, 500);
+    const int32_t r = reach.radius, q = reach.step;
+    const float sharpness = MP_Slider01(params->p[1][0], 0.5f) * 3.99f + 0.001f;
+    const float ct = MP_Slider01(params->p[2][0], 0.5f);
+    const float colortemp = ct < 0.5f ? 2.5f * ct : 10.0f * (ct - 0.375f);
+    const FocusLine line = ReadFocusLine(params, 3, width, height);
+
+    MP_OperatorRows rows;
+    rows.layerRow = 4;
+    rows.geometryRow = 5;
+    rows.progressStep = 1;
+    rows.outputBlock = true;  // the box mean reads neighbours of the source
+    MP_DriverFrame frame(width, height, src, dst, dstBpp, params, rows);
+    if (int32_t rc = frame.Begin(); rc != MP_SUCCESS) return rc;
+    std::vector<float> tables;
+    try {
+        tables.resize(2 * 65536);
+    } catch (const std::bad_alloc&) {
+        return MP_OUTOFMEMORY;
+    }
+    float* colourCurve = tables.data();
+    float* transition = colourCurve + 65536;
+    const double ln2c = std::pow(std::log(2.0), double(colortemp));
+    MP_ForTable([&](int32_t i0, int32_t i1) {
+        for (int32_t i = i0; i < i1; ++i) {
+            const double x = double(i) / 65535.0;
+            colourCurve[i] = float(std::pow(std::log(1.0 + x), double(colortemp)) / ln2c);
+            transition[i] = float(std::pow(x, double(sharpness)));
+        }
+    });
+    const int16_t* lx = frame.Params()->lx;
+    const uint16_t* source = src;
+    auto effect = [=](int32_t x, int32_t y, MP_Color s) {
+        const float X = MP_Minf(2.0f * line.Distance(x, y), 1.0f);
+        const float F = transition[MP_SampleTableIndex(X * 65535.0f)];
+        MP_Color c = s;
+        if (F > 0.025f) {
+            // Box mean over the footprint, sampled with the loop step, clipped to the image.
+            int32_t dy0 = -r;
+            while (y + dy0 < 0) dy0 += q;
+            const int32_t dy1 = y + r >= height - 1 ? height - 1 - y : r;
+            int64_t sum[3] = {0, 0, 0};
+            int64_t count = 0;
+            for (int32_t dy = dy0; dy <= dy1; dy += q) {
+                const int32_t half = lx[MP_MAX_KERNEL_HEIGHT + dy];
+                int32_t dx0 = -half;
+                while (x + dx0 < 0) dx0 += q;
+                const int32_t dx1 = x + half >= width - 1 ? width - 1 - x : half;
+                const uint16_t* row = source + size_t(y + dy) * size_t(width) * 3;
+                for (int32_t dx = dx0; dx <= dx1; dx += q) {
+                    const uint16_t* p = row + size_t(x + dx) * 3;
+                    sum[0] += p[0];
+                    sum[1] += p[1];
+                    sum[2] += p[2];
+                    ++count;
+                }
+            }
+            if (count > 0) {
+                const float a[3] = {float(sum[0]) / float(count) * (1.0f / 65535.0f),
+                                    float(sum[1]) / float(count) * (1.0f / 65535.0f),
+                                    float(sum[2]) / float(count) * (1.0f / 65535.0f)};
+                float* cc[3] = {&c.r, &c.g, &c.b};
+                for (int k = 0; k < 3; ++k)
+                    for (int m = 0; m < 3; ++m) *cc[k] = *cc[k] + (a[k] - *cc[k]) * F;
+            }
+        }
+        // The colour curve rebalances the channels while their sum stays.
+        const float t[3] = {colourCurve[MP_SampleTableIndex(c.r * 65535.0f)],
+                            colourCurve[MP_SampleTableIndex(c.g * 65535.0f)],
+                            colourCurve[MP_SampleTableIndex(c.b * 65535.0f)]};
+        const float l1 = c.r + c.g + c.b, l2 = t[0] + t[1] + t[2];
+        const float ratio = l2 > 0.0f ? l1 / l2 : 1.0f;
+        return MP_Color{MP_Minf(1.0f, t[0] * ratio), MP_Minf(1.0f, t[1] * ratio), MP_Minf(1.0f, t[2] * ratio)};
+    };
+    if (int32_t rc = frame.RunPixelPass(effect); rc != MP_SUCCESS) return rc;
+    return frame.Finish();
+}
+
+int32_t MP_calcPixelTiltColor(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t,
+                              int32_t dstBpp, MP_Params* params) {
+    if (!params) return MP_ZEROPOINTER;
+    const float band = MP_Slider01(params->p[0][0], 0.0f);
+    const float restore = MP_Slider01(params->p[1][0], 0.0f);
+    const FocusLine line = ReadFocusLine(params, 2, width, height);
+    const float tint[3] = {MP_Slider01(params->p[3][2], 0.5f), MP_Slider01(params->p[3][3], 0.5f),
+                           MP_Slider01(params->p[3][4], 0.5f)};
+    const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
+    auto mix = [=](int32_t x, int32_t y) { return MP_Minf(1.0f, 4.0f * band * line.Distance(x, y)); };
+    // Tint x luminance mixed in by M, then the source luminance brought back to degree l.
+    // On the line (M = 0) the pixel is kept as it is.
+    auto effect = [=](int32_t x, int32_t y, MP_Color s) {
+        const float M = mix(x, y);
+        if (!(M > 0.0f)) return s;
+        const float lum = lr * s.r + lg * s.g + lb * s.b;
+        const float n[3] = {tint[0] * lum * M + s.r * (1.0f - M), tint[1] * lum * M + s.g * (1.0f - M),
+                            tint[2] * lum * M + s.b * (1.0f - M)};
+        const float lum2 = lr * n[0] + lg * n[1] + lb * n[2];
+        const float K = restore * lum / (lum2 + 0.001f) + (1.0f - restore);
+        return MP_Color{MP_Minf(1.0f, n[0] * K), MP_Minf(1.0f, n[1] * K), MP_Minf(1.0f, n[2] * K)};
+    };
+    auto plain = [=](int32_t y, const uint16_t* s, uint16_t* d) {
+        for (int32_t x = 0; x < width; ++x, s += 3, d += 3) {
+            const float M = mix(x, y);
+            if (!(M > 0.0f)) {
+                d[0] = s[0];
+                d[1] = s[1];
+                d[2] = s[2];
+                continue;
+            }
+            const float v[3] = {float(s[0]), float(s[1]), float(s[2])};
+            const float lum = (lr * v[0] + lg * v[1] + lb * v[2]) / 65535.0f;
+            float n[3];
+            for (int c = 0; c < 3; ++c) n[c] = tint[c] * 65535.0f * lum * M + v[c] * (1.0f - M);
+            const float lum2 = (lr * n[0] + lg * n[1] + lb * n[2]) / 65535.0f;
+            const float K = restore * lum / (lum2 + 0.001f) + (1.0f - restore);
+            for (int c = 0; c < 3; ++c) d[c] = MP_ClampSample(MP_Minf(65535.0f, n[c] * K));
+        }
+    };
+    MP_OperatorRows rows;
+    rows.layerRow = 4;
+    rows.geometryRow = 5;
+    rows.progressStep = 8;
+    return MP_RunPixelOperator(width, height, src, dst, dstBpp, params, rows, effect, plain);
+}
+
+int32_t MP_calcPixelTiltGamma(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t,
+                              int32_t dstBpp, MP_Params* params) {
+    if (!params) return MP_ZEROPOINTER;
+    const float g0 = (1.0f - MP_Slider01(params->p[0][0], 0.5f)) * 1.8f + 0.1f;
+    const float gamma = g0 <= 1.0f ? g0 : g0 * g0 * g0;
+    const float falloff = MP_Slider01(params->p[1][0], 0.0f) + 0.5f;
+    const FocusLine line = ReadFocusLine(params, 2, width, height);
+
+    MP_OperatorRows rows;
+    rows.layerRow = 3;
+    rows.geometryRow = 4;
+    rows.progressStep = 8;
+    MP_DriverFrame frame(width, height, src, dst, dstBpp, params, rows);
+    if (int32_t rc = frame.Begin(); rc != MP_SUCCESS) return rc;
+    std::vector<float> curve;
+    std::vector<int32_t> fixed;
+    try {
+        curve.resize(65536);
+        fixed.resize(65536);
+    } catch (const std::bad_alloc&) {
+        return MP_OUTOFMEMORY;
+    }
+    // One curve for both workers: the integer table is the float curve in sample units, with
+    // black kept black.
+    float* T = curve.data();
+    int32_t* Ti = fixed.data();
+    MP_FillPowerCurveTable(T, gamma);
+    // Gamma 1 is the identity in sample units (the truncated float table would lower about
+    // half of all samples by one).
+    const bool identity = gamma == 1.0f;
+    MP_ForTable([&](int32_t i0, int32_t i1) {
+        for (int32_t i = i0; i < i1; ++i) Ti[i] = identity ? i : MP_FloatToSample(T[i]);
+    });
+    Ti[0] = 0;
+    T[0] = 0.0f;
+    auto weight = [=](int32_t x, int32_t y) {
+        const float d = line.Distance(x, y);
+        const float K = MP_Minf(1.0f, std::pow(d * d, falloff));
+        return K > 0.0f ? K : 0.0f;
+    };
+    auto effect = [=](int32_t x, int32_t y, MP_Color s) {
+        const float K = weight(x, y);
+        return MP_Color{s.r * (1.0f - K) + K * T[MP_SampleTableIndex(s.r * 65535.0f)],
+                        s.g * (1.0f - K) + K * T[MP_SampleTableIndex(s.g * 65535.0f)],
+                        s.b * (1.0f - K) + K * T[MP_SampleTableIndex(s.b * 65535.0f)]};
+    };
+    auto plain = [=](int32_t y, const uint16_t* s, uint16_t* d) {
+        for (int32_t x = 0; x < width; ++x, s += 3, d += 3) {
+            const int64_t w = MP_FixedWeight14(weight(x, y));
+            for (int c = 0; c < 3; ++c) d[c] = uint16_t((w * Ti[s[c]] + (16384 - w) * int64_t(s[c])) >> 14);
+        }
+    };
+    if (int32_t rc = frame.RunPixelPass(effect, plain); rc != MP_SUCCESS) return rc;
+    return frame.Finish();
+}

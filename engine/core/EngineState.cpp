@@ -288,7 +288,8 @@ void MP_UI_LimitImageSize(int width, int height, int* newWidth, int* newHeight) 
 float MP_CalcPreviewScalingFactor(int width, int height, int previewWidth, int previewHeight) {
     const int image = std::max(width, height);
     if (image <= 0) return 1.0f;  // no image size: no scaling instead of a division by zero
-    return float(std::max(previewWidth, previewHeight)) / float(image);
+    const float factor = float(std::max(previewWidth, previewHeight)) / float(image);
+    return std::clamp(factor, 0.0f, 1.0f);
 }
 
 // --- Colours ---------------------------------------------------------------------------------

@@ -12,8 +12,14 @@
 
 constexpr int32_t MP_BLUR_NORESOLUTION = -99;
 
+// The largest pass count. Repetitions beyond a few dozen change a box blur no more than a
+// slightly larger radius would, while a pass count read from a corrupt preset could keep the
+// engine busy for ever: the parameter members cap the count from the record to this value,
+// the kernel-size members refuse a larger count with MP_OUTOFMEMORY (destination untouched).
+constexpr int MP_BLUR_MAX_PASSES = 256;
+
 // Calling thread, wrap-around edges in both directions. Total radius R and passes P are the
-// first values of parameter rows 0 and 1.
+// first values of parameter rows 0 and 1; P is capped to MP_BLUR_MAX_PASSES.
 // Signed 16-bit: trunc(P) passes of radius trunc(R / P).
 int MP_BlurShortBufferParams(int width, int height, const int16_t* src, int16_t* dst, int unused,
                              int bytesPerElement, const MP_Params* params);

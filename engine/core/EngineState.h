@@ -341,8 +341,12 @@ int MP_GetKernelSharpenSampleDivisor();
 void MP_SetBrushShapeMode(int mode);
 int MP_GetBrushShapeMode();
 
-// Smoothing of the detail-alignment displacement grid: 1 after start-up, no setter.
-int MP_GetAlignDetailSmoothing();
+// Four values that start-up sets and nothing changes afterwards (no setters), each read
+// directly by one routine of another subsystem:
+int MP_GetAlignDetailSmoothing();      // 1: the detail alignment smooths its displacement grid
+int MP_GetExposureViewSwitch();        // 0: read by the exposure view
+int MP_GetWeightMapNormalizeSwitch();  // 0: read by the weight-map normalisation
+float MP_GetWeightMapBuilderValue();   // 0.0: read by the weight-map builder
 
 // Start-up step 3: every value that start-up gives a start value (static values untouched).
 void MP_ResetEngineValues();

@@ -1,8 +1,8 @@
 // Repeated box blurs: separable running-sum passes (one horizontal, one vertical per
 // repetition) on signed and unsigned 16-bit planes, RGB48 images and float buffers.
 //
-// Result codes: 0 done, -1 no memory or no work buffer, -99 a width or height of 0 or less
-// (the RGB48 members only). The radius of each pass is limited to width - 1; a pass whose
+// Result codes: 0 done, -1 no memory, no work buffer or a pass count above MP_BLUR_MAX_PASSES,
+// -99 a width or height of 0 or less (the RGB48 members only). The radius of each pass is limited to width - 1; a pass whose
 // radius is 0 or less is not run. Source and destination may be the same buffer.
 #pragma once
 

@@ -14,6 +14,12 @@
 #include "engine/core/Helper.h"
 #include "engine/core/OpacityLabel.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig keeps caches for the life of the process that LeakSanitizer reports once a widget
+// application has measured text; they are not this program's.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+#endif
+
 namespace {
 
 using namespace Helper;

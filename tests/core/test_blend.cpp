@@ -352,8 +352,11 @@ TEST(LayerModeList, GroupedOrderHoldsEveryLabelledModeOnce) {
         {50, 51, 52, 53},     {54, 55, 56, 57, 58}, {60, 61, 62, 63},      {64, 65, 66, 67, 68}};
     EXPECT_EQ(groups, expected);
     std::set<int32_t> listed;
-    for (int32_t m : order)
-        if (m != MP_LAYER_MODE_SEPARATOR) EXPECT_TRUE(listed.insert(m).second) << m;
+    for (int32_t m : order) {
+        if (m != MP_LAYER_MODE_SEPARATOR) {
+            EXPECT_TRUE(listed.insert(m).second) << m;
+        }
+    }
     int labelled = 0;
     for (int32_t m = 0; m < MP_LAYER_MODE_COUNT; ++m) {
         if (!MP_LayerModeLabel(m)) continue;

@@ -68,7 +68,9 @@ TEST_P(DataBufferListTest, SurvivesSaveAndLoad) {
     list.Save();
     EXPECT_TRUE(QFile::exists(Path("rgb.dat")));
     EXPECT_FALSE(QFile::exists(Path("skipped.dat")));
-    if (!GetParam()) EXPECT_EQ(QFile(Path("rgb.dat")).size(), 10 * 7 * 6);
+    if (!GetParam()) {
+        EXPECT_EQ(QFile(Path("rgb.dat")).size(), 10 * 7 * 6);
+    }
     const std::vector<uint16_t> rgb0 = rgb, mask0 = mask;
     std::fill(rgb.begin(), rgb.end(), 0);
     std::fill(mask.begin(), mask.end(), 0);

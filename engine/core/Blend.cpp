@@ -178,3 +178,97 @@ MP_Color MP_calcLayerMethod(MP_Color o, MP_Color e, int32_t type) {
         return e;  // 0, negatives and every number the catalogue does not list
     }
 }
+
+// --- The layer-mode list of the post-processing dock ------------------------------------------
+
+namespace {
+
+// Index = mode number; null for unlisted numbers.
+constexpr const char* kLayerModeLabels[MP_LAYER_MODE_COUNT] = {
+    "Blendmode Normal",                      // 0
+    "Blendmode Aufhellen",                   // 1
+    "Blendmode Abdunkeln",                   // 2
+    "Blendmode Multiplizieren",              // 3
+    "Blendmode Durchschnitt",                // 4
+    "Blendmode Länge",                       // 5
+    "Blendmode Doppelte Stärke",             // 6
+    "Blendmode Differenz",                   // 7
+    "Blendmode Negation",                    // 8
+    "Blendmode Negativ Multiplizieren",      // 9
+    "Blendmode Ausschluss",                  // 10
+    "Blendmode Quadratische Division",       // 11
+    "Blendmode Weiches Licht",               // 12
+    "Blendmode Hartes Licht",                // 13
+    "Blendmode Farbig abwedeln",             // 14
+    "Blendmode Farbig nachbelichten",        // 15
+    "Blendmode Linear abwedeln",             // 16
+    "Blendmode Linear nachbelichten",        // 17
+    "Blendmode Lineares Licht",              // 18
+    "Blendmode Strahlendes Licht",           // 19
+    "Blendmode Lichtpunkt",                  // 20
+    "Blendmode Harte Mischung",              // 21
+    "Blendmode Reflektieren",                // 22
+    "Blendmode Leuchten",                    // 23
+    "Blendmode Phoenix",                     // 24
+    "Blendmode Division",                    // 25
+    "Blendmode Kubisch",                     // 26
+    "Blendmode Euklidisch",                  // 27
+    "Blendmode Farbe expandieren",           // 28
+    "Blendmode Farbe komprimieren",          // 29
+    "Blendmode Überblenden",                 // 30
+    "Blendmode Invers Addieren",             // 31
+    "Blendmode Schatten dominieren",         // 32
+    "Blendmode Mitteltöne dominieren",       // 33
+    "Blendmode Lichter dominieren",          // 34
+    "Blendmode Graustufen dominieren",       // 35
+    "Blendmode Farben dominieren",           // 36
+    "Blendmode Rotkanal",                    // 37
+    "Blendmode Grünkanal",                   // 38
+    "Blendmode Blaukanal",                   // 39
+    "Blendmode kein Rotkanal",               // 40
+    "Blendmode kein Grünkanal",              // 41
+    "Blendmode kein Blaukanal",              // 42
+    "Blendmode tiefe Schatten",              // 43
+    "Blendmode helle Lichter",               // 44
+    "Blendmode Addieren",                    // 45
+    "Blendmode begrenzt Addieren",           // 46
+    "Blendmode Differenz Addieren",          // 47
+    nullptr,                                 // 48
+    nullptr,                                 // 49
+    "Blendmode HSV Farbton",                 // 50
+    "Blendmode HSV Sättigung",               // 51
+    "Blendmode HSV Farbe",                   // 52
+    "Blendmode HSV Luminanz",                // 53
+    "Blendmode HSV Geometrisch",             // 54
+    "Blendmode HSV Minimum Luminanz",        // 55
+    "Blendmode HSV Maximum Luminanz",        // 56
+    "Blendmode HSV Minimum Farbe",           // 57
+    "Blendmode HSV Maximum Farbe",           // 58
+    nullptr,                                 // 59
+    "Blendmode HSL Farbton",                 // 60
+    "Blendmode HSL Sättigung",               // 61
+    "Blendmode HSL Farbe",                   // 62
+    "Blendmode HSL Luminanz",                // 63
+    "Blendmode HSL Geometrisch",             // 64
+    "Blendmode HSL Minimum Luminanz",        // 65
+    "Blendmode HSL Maximum Luminanz",        // 66
+    "Blendmode HSL Minimum Farbe",           // 67
+    "Blendmode HSL Maximum Farbe",           // 68
+};
+
+constexpr int32_t S = MP_LAYER_MODE_SEPARATOR;
+constexpr int32_t kLayerModeListOrder[] = {
+    0,  1,  2,  4,  S, 45, 46, 47, S, 3,  5,  6,  26, 27, 30, S, 7,  8,  10, 31, S,
+    9,  12, 13, 18, 19, 20, S, 14, 15, 16, 17, S, 22, 23, 28, 29, 21, S, 11, 24, 25,
+    S,  43, 32, 33, 34, 44, S, 35, 36, S, 37, 38, 39, S, 40, 41, 42, S, 50, 51, 52,
+    53, S,  54, 55, 56, 57, 58, S, 60, 61, 62, 63, S, 64, 65, 66, 67, 68,
+};
+
+}  // namespace
+
+const char* MP_LayerModeLabel(int32_t mode) {
+    if (mode < 0 || mode >= MP_LAYER_MODE_COUNT) return nullptr;
+    return kLayerModeLabels[mode];
+}
+
+std::span<const int32_t> MP_LayerModeListOrder() { return kLayerModeListOrder; }

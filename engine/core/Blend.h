@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 // A colour as three floats, nominally 0..1 (a 16-bit sample times MP_INV65535).
 struct MP_Color {
@@ -44,3 +45,16 @@ inline MP_Color MP_MixColor(MP_Color a, MP_Color b, float t) {
     float inv = 1.0f - t;
     return MP_Color{t * b.r + inv * a.r, t * b.g + inv * a.g, t * b.b + inv * a.b};
 }
+
+// --- The layer-mode list of the post-processing dock ------------------------------------------
+
+// The German source text under which the dock's layer-mode list offers a mode ("Blendmode
+// Normal", ...; UTF-8, translated by the dock), or null for a number the catalogue does not
+// list (negatives, 48, 49, 59, 69 and above).
+const char* MP_LayerModeLabel(int32_t mode);
+
+// The dock's list in its order: mode numbers (each entry carries its number as item data),
+// with MP_LAYER_MODE_SEPARATOR where a separator line divides two groups. Every labelled mode
+// appears exactly once.
+constexpr int32_t MP_LAYER_MODE_SEPARATOR = -1;
+std::span<const int32_t> MP_LayerModeListOrder();

@@ -52,7 +52,9 @@ void* MP_GetScratchBuffer(uint64_t size) {
     if (size <= g_scratchSize) return g_scratch;
     std::free(g_scratch);
     g_scratch = std::malloc(size_t(size));
-    g_scratchSize = size;  // recorded even when the allocation failed
+    // A failed allocation records size 0, so that one impossible request does not make every
+    // later (smaller) request fail until the engine is released: the next call tries again.
+    g_scratchSize = g_scratch ? size : 0;
     return g_scratch;
 }
 
@@ -87,7 +89,13 @@ void MP_UI_FreeMaskBuffers() {
 }
 
 void MP_UI_AllocMaskBuffers(int width, int height) {
-    if (g_maskSource && g_maskAccumulated && g_maskWorking) return;
+    // While all three exist for this very size nothing happens (the chain calls this before
+    // every mask operator and the accumulated mask must survive). Buffers made for another
+    // size are replaced: the chain indexes them with the image's size, so buffers kept from a
+    // smaller image would be overrun and buffers of another shape would be misread.
+    if (g_maskSource && g_maskAccumulated && g_maskWorking && width == g_maskWidth &&
+        height == g_maskHeight)
+        return;
     MP_UI_FreeMaskBuffers();
     size_t rgbBytes = 0, maskBytes = 0;
     if (width <= 0 || height <= 0 || !CheckedBytes(width, height, 6, &rgbBytes) ||
@@ -116,6 +124,9 @@ int MP_UI_GetMaskBufferHeight() { return g_maskHeight; }
 void MP_UI_SetTexture(int slot, int width, int height, uint16_t* pixels, int bytesPerPixel) {
     if (!ValidSlot(slot)) return;
     TextureSlot& t = g_textures[slot];
+    // The table owns its blocks: a block replaced by another one is released here, or nobody
+    // would ever free it.
+    if (t.data && t.data != pixels) std::free(t.data);
     t.data = pixels;
     t.width = width;
     t.height = height;

@@ -8,19 +8,19 @@
 
 #include "MP_Params.h"
 
-// For MP_ColorWheelToRGB (display conversion): the colour of the hue/saturation disc at
-// (x, y) in 0..1: white in the centre, fully saturated and darkening toward the rim, black
-// on and outside the rim.
-void MP_StandIn_ColorWheelToRGB(float x, float y, float* r, float* g, float* b);
-
 // For MP_calcPixelMandelbrot (artistic effects): draws nothing and succeeds, so the start
 // image stays as it is (black).
 int32_t MP_StandIn_calcPixelMandelbrot(int32_t width, int32_t height, uint16_t* src,
                                        uint16_t* dst, int32_t srcBytesPerPixel,
                                        int32_t dstBytesPerPixel, MP_Params* params);
 
-// For the release of the preview brush overlay buffer: nothing to release yet.
+// For the release of the preview brush overlay buffer (MP_UI_CalcPreviewOverlay, view
+// rendering): frees the buffer and sets its pointer to null. Nothing builds it yet.
 void MP_StandIn_ReleasePreviewOverlay();
+const uint32_t* MP_StandIn_GetPreviewOverlay();
 
-// For MP_UI_ReleaseCreateMaskBuffer (mask engine): nothing to release yet.
+// For MP_UI_ReleaseCreateMaskBuffer (mask engine): frees the create-mask buffer, records its
+// width as 0 and its height as -1 and, with log output on, prints
+// "MP ---> MP_UI_ReleaseCreateMaskBuffer \r\n". Nothing builds the buffer yet.
 void MP_StandIn_ReleaseCreateMaskBuffer();
+void MP_StandIn_GetCreateMaskBufferSize(int* width, int* height);

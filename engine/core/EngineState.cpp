@@ -85,6 +85,9 @@ int g_kernelSharpenMaxRadius = 50;
 int g_kernelSharpenSampleDivisor = 93;
 int g_brushShapeMode = 0;
 int g_alignDetailSmoothing = 1;
+int g_exposureViewSwitch = 0;
+int g_weightMapNormalizeSwitch = 0;
+float g_weightMapBuilderValue = 0.0f;
 
 // Progress fraction.
 float g_progress = 0.0f;
@@ -288,7 +291,8 @@ void MP_UI_LimitImageSize(int width, int height, int* newWidth, int* newHeight) 
 float MP_CalcPreviewScalingFactor(int width, int height, int previewWidth, int previewHeight) {
     const int image = std::max(width, height);
     if (image <= 0) return 1.0f;  // no image size: no scaling instead of a division by zero
-    return float(std::max(previewWidth, previewHeight)) / float(image);
+    const float factor = float(std::max(previewWidth, previewHeight)) / float(image);
+    return std::clamp(factor, 0.0f, 1.0f);
 }
 
 // --- Colours ---------------------------------------------------------------------------------
@@ -399,6 +403,9 @@ int MP_GetKernelSharpenSampleDivisor() { return g_kernelSharpenSampleDivisor; }
 void MP_SetBrushShapeMode(int mode) { g_brushShapeMode = mode; }
 int MP_GetBrushShapeMode() { return g_brushShapeMode; }
 int MP_GetAlignDetailSmoothing() { return g_alignDetailSmoothing; }
+int MP_GetExposureViewSwitch() { return g_exposureViewSwitch; }
+int MP_GetWeightMapNormalizeSwitch() { return g_weightMapNormalizeSwitch; }
+float MP_GetWeightMapBuilderValue() { return g_weightMapBuilderValue; }
 
 // --- Start values ----------------------------------------------------------------------------
 
@@ -453,6 +460,9 @@ void MP_ResetEngineValues() {
     g_kernelSharpenSampleDivisor = 93;
     g_brushShapeMode = 0;
     g_alignDetailSmoothing = 1;
+    g_exposureViewSwitch = 0;
+    g_weightMapNormalizeSwitch = 0;
+    g_weightMapBuilderValue = 0.0f;
 }
 
 std::recursive_mutex& MP_EngineLock() {

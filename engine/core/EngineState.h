@@ -150,7 +150,8 @@ int MP_UI_GetImageSizeDivisor();  // 1, written by MP_UI_LimitImageSize
 // Halves both sides until w, h <= 32767 and w * h <= 536,870,911; when w or h is at least 500
 // the divisor restarts at 1 and doubles with every halving. Null outputs are skipped.
 void MP_UI_LimitImageSize(int width, int height, int* newWidth, int* newHeight);
-// max(pw, ph) / max(w, h) in float.
+// max(pw, ph) / max(w, h) in float, clamped to 0..1 (a preview is never larger than its
+// picture: a factor above 1 would make the denoise strength NaN).
 float MP_CalcPreviewScalingFactor(int width, int height, int previewWidth, int previewHeight);
 
 // ---------------------------------------------------------------------------------------------
@@ -202,8 +203,9 @@ void MP_UI_GetDiskSpace(const char* path, double* totalGB, double* freeGB);
 // ---------------------------------------------------------------------------------------------
 
 // The grow-only scratch block: the current block when size fits, otherwise a new block of
-// size bytes (null when the allocation failed; callers report MP_OUTOFMEMORY). Contents are
-// neither kept across growth nor cleared.
+// size bytes (null when the allocation failed; callers report MP_OUTOFMEMORY). A failed
+// allocation records size 0, so the next request tries again. Contents are neither kept
+// across growth nor cleared.
 void* MP_GetScratchBuffer(uint64_t size);
 void MP_FreeScratchBuffer();
 uint64_t MP_GetScratchBufferSize();  // the recorded size
@@ -213,7 +215,9 @@ uint64_t MP_GetScratchBufferSize();  // the recorded size
 void* MP_AllocateLarge(size_t bytes);
 
 // Mask work buffers: the source copy (RGB48) and two grey16 masks, the accumulated one filled
-// with 0xFFFF. Nothing happens while all three exist (whatever size they were made for).
+// with 0xFFFF. Nothing happens while all three exist for the requested size; buffers of
+// another size are freed and made anew for the requested one (a size of 0 or less, or a
+// failed allocation, leaves none).
 void MP_UI_AllocMaskBuffers(int width, int height);
 void MP_UI_FreeMaskBuffers();
 uint16_t* MP_UI_GetMaskSourceBuffer();
@@ -224,7 +228,8 @@ int MP_UI_GetMaskBufferHeight();
 
 // Texture slots 0..1279; other slot numbers are ignored by the setters and give the empty
 // answer (null data, width and height -1, required flag 0) from the getters. A block handed to
-// MP_UI_SetTexture must come from std::malloc: the table owns it and frees it with std::free.
+// MP_UI_SetTexture must come from std::malloc: the table owns it and frees it with std::free
+// (also when another block is set into the same slot).
 constexpr int MP_TEXTURE_SLOTS = 1280;
 void MP_UI_SetTexture(int slot, int width, int height, uint16_t* pixels, int bytesPerPixel);
 void MP_UI_AllocTexture(int slot, int width, int height, int bytesPerPixel, int kind);
@@ -336,8 +341,12 @@ int MP_GetKernelSharpenSampleDivisor();
 void MP_SetBrushShapeMode(int mode);
 int MP_GetBrushShapeMode();
 
-// Smoothing of the detail-alignment displacement grid: 1 after start-up, no setter.
-int MP_GetAlignDetailSmoothing();
+// Four values that start-up sets and nothing changes afterwards (no setters), each read
+// directly by one routine of another subsystem:
+int MP_GetAlignDetailSmoothing();      // 1: the detail alignment smooths its displacement grid
+int MP_GetExposureViewSwitch();        // 0: read by the exposure view
+int MP_GetWeightMapNormalizeSwitch();  // 0: read by the weight-map normalisation
+float MP_GetWeightMapBuilderValue();   // 0.0: read by the weight-map builder
 
 // Start-up step 3: every value that start-up gives a start value (static values untouched).
 void MP_ResetEngineValues();

@@ -1,8 +1,17 @@
 // Small free functions and value records that the interface classes share: rounding, clamping,
-// wrapping and interpolation of numbers, points and rectangles, the checkerboard pattern, the
-// per-user folder and a safe recursive copy of files and folders.
+// wrapping and interpolation of numbers, points, rectangles and colours; painter routines that
+// draw frames, arcs, ellipses, lines and polygons (with a one-pixel shadow where named); image
+// routines (checkerboard, colour wheel, greyscale); the per-user folder and a safe recursive
+// copy of files and folders; the display of a caught exception; and the list of buffers that
+// one owner writes to files or reads from files in one parallel operation.
+//
+// Every drawing routine saves the painter's state before it draws and restores it afterwards;
+// refused input (a null painter or image, an inverted rectangle, a radius of 0 or less) draws
+// nothing. None of them throws.
 #pragma once
 
+#include <QColor>
+#include <QLineF>
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
@@ -11,7 +20,12 @@
 #include <QString>
 #include <QVarLengthArray>
 #include <cstdint>
+#include <exception>
 #include <type_traits>
+
+class QImage;
+class QPainter;
+class QPixmap;
 
 namespace Helper {
 
@@ -47,6 +61,12 @@ QSize FitSize(const QSize& size, const QSize& aspect);
 int InterpolateInt(int a, int b, float t);
 uint16_t InterpolateUShort(uint16_t a, uint16_t b, float t);
 int InterpolatePingPong(int a, int b, float t);
+// InterpolateInt per channel, alpha included.
+QColor InterpolateColor(const QColor& a, const QColor& b, float t);
+// InterpolatePingPong per channel (red, green, blue, alpha): a at t = 0 and t = 1, b at 0.5.
+QColor InterpolateColorPingPong(const QColor& a, const QColor& b, float t);
+// |dred| + |dgreen| + |dblue| of the 8-bit channels (alpha not counted).
+int ColorDistance(const QColor& a, const QColor& b);
 float CyclePhase(float a, float b, float c);
 float Wrap(float value, float minimum, float maximum, bool maximumToMinimum);
 int WrapInt(int value, int minimum, int maximum);
@@ -70,12 +90,65 @@ bool CopyPath(const QString& source, const QString& destination, bool overwrite,
 
 // --- Images ----------------------------------------------------------------------------------
 
+// Pointer set and the pixmap not null.
+bool IsValidPixmap(const QPixmap* pixmap);
+// Every pixel in place becomes grey (11 R + 16 G + 5 B) >> 5 in all three channels, alpha kept;
+// an image of another than a 32-bit format is first converted to 32-bit ARGB. False for a
+// missing or null image.
+bool ConvertImageToGrey(QImage* image);
+// A colour ring around the image centre: hue by angle (red at the top, rising clockwise),
+// saturation from innerSaturation at the inner radius to outerSaturation at the outer radius
+// (min(width, height) / 2 rounded, less the margin), with the given HSV value and alpha 1.
+// With fill set the image is first filled with black (alpha 255 when opaque, else 0); pixels
+// outside the ring keep their colour. False for a missing or null image, or when the outer
+// radius is 0 or less or below the inner radius.
+bool DrawColorWheel(QImage* image, int margin, float innerRadius, float outerSaturation,
+                    float innerSaturation, float value, bool fill, bool opaque);
+
 // Every pixel's 8-bit R, G and B of the 0xAARRGGBB word x 257 into the RGB48 destination.
 void CopyARGB32ToRGB48(const QSize& size, uint16_t* destination, const uint32_t* pixels);
 // Fills the 32-bit image with colour 1 and then a count x count checkerboard of colour 2
 // squares (side max(longer side / count, 16)); false for no image or count < 1.
 bool DrawCheckerboard(uint32_t* pixels, int width, int height, int count, uint32_t colour1,
                       uint32_t colour2);
+
+// --- Painter routines ------------------------------------------------------------------------
+
+// The rectangle's outline on its own border pixels (right and bottom edge one pixel inside the
+// painter's stroked rectangle) with a pen of that colour, when the rectangle is not inverted.
+void DrawFrame(QPainter* painter, const QRect& rect, const QColor& colour);
+// Right and bottom edges in colour 2, then top and left edges in colour 1 (the top-right and
+// bottom-left corner pixels therefore in colour 1), when the rectangle is not inverted.
+void DrawBevelFrame(QPainter* painter, const QRect& rect, const QColor& colour1,
+                    const QColor& colour2);
+// The ellipse in (cx - rx, cy - ry, 2 rx, 2 ry) with the painter's pen and brush; nothing when
+// a radius is 0 or less.
+void DrawEllipseF(QPainter* painter, const QPointF& centre, float rx, float ry);
+// The arc on the square (cx - r, cy - r) .. (cx + r, cy + r), start and span in degrees (the
+// painter gets sixteenths of a degree, truncated); nothing when the radius is 0 or less.
+void DrawArc(QPainter* painter, const QPointF& centre, float radius, float start, float span);
+// The shadow colour of the ...WithShadow routines.
+constexpr QRgb kShadowColour = 0x2E2E2E;
+// DrawArc at the centre moved by (1, 1) with a pen of the shadow colour (and the pen width when
+// it is greater than 0), then DrawArc with the painter's pen.
+void DrawArcWithShadow(QPainter* painter, const QPointF& centre, float radius, float start,
+                       float span, float penWidth);
+// The same for an arc inscribed in a rectangle.
+void DrawRectArcWithShadow(QPainter* painter, const QRectF& rect, float start, float span,
+                           float penWidth);
+// The line moved by (1, 1) in the shadow colour (pen width when greater than 0), then the line
+// with the painter's pen.
+void DrawLinesWithShadow(QPainter* painter, const QLineF& line, float penWidth);
+// The polygon through the points with the painter's pen and brush; nothing for no points.
+void DrawPolygon(QPainter* painter, const QPointF* points, int count);
+
+// --- Errors ----------------------------------------------------------------------------------
+
+// Shows a critical message box without a parent, titled "Critical Error", with the text
+// "A system error has occurred: %1." (%1 the exception's what() text) and an OK button. Called
+// from another thread, the box is shown on the GUI thread (the caller does not wait); without a
+// widget application the text goes to standard error instead.
+void ShowSystemError(const std::exception& exception);
 
 // --- Records ---------------------------------------------------------------------------------
 
@@ -200,7 +273,8 @@ using SRangedPoint = SRangedPointT<int>;
 using SRangedRect = SRangedRectT<int>;
 
 // The buffers one owner writes to or reads from files in one parallel operation: entry i of
-// every array describes one buffer.
+// every array describes one buffer of width x height x bytesPerPixel bytes. Entries with a null
+// buffer are skipped.
 struct SDataBufferList {
     QVarLengthArray<QString, 256> fileNames;
     QVarLengthArray<uint16_t*, 256> buffers;
@@ -215,6 +289,19 @@ struct SDataBufferList {
         heights.clear();
         bytesPerPixel.clear();
     }
+
+    // Writes every buffer to its file, in parallel (compressed at the engine's compression
+    // level while data compression is on, as the data-file writer does). Each file is written
+    // to a temporary file beside it; the files are replaced only when every write succeeded,
+    // so a failed save keeps every old file. Throws CExceptionIOFailure for an empty list,
+    // arrays of different lengths, an entry without a file name or with a size of 0 or less
+    // (or too large to hold), and a failed write.
+    void Save() const;
+    // Reads every buffer from its file, in parallel. The file must hold exactly the buffer's
+    // bytes (after uncompressing); the buffers are filled only when every file was read and
+    // checked, so a failed load changes none of them. Throws CExceptionIOFailure as Save does,
+    // and for a missing, unreadable, truncated, longer or corrupt file.
+    void Load();
 };
 
 }  // namespace Helper

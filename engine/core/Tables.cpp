@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "EngineStandIns.h"
 #include "Scalar.h"
 #include "Sample.h"
+#include "engine/imaging/ColorWheel.h"
 
 namespace {
 float g_exp[MP_TABLE_SIZE];
@@ -80,7 +80,7 @@ void MP_DrawColorWheelImage() {
     for (int y = 0; y < MP_COLORWHEEL_SIZE; ++y)
         for (int x = 0; x < MP_COLORWHEEL_SIZE; ++x) {
             float r, g, b;
-            MP_StandIn_ColorWheelToRGB(float(x) / 80.0f, float(y) / 80.0f, &r, &g, &b);
+            MP_ColorWheelToRGB(float(x) / 80.0f, float(y) / 80.0f, &r, &g, &b);
             *out++ = MP_FloatToSample(r);
             *out++ = MP_FloatToSample(g);
             *out++ = MP_FloatToSample(b);

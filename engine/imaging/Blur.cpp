@@ -249,12 +249,21 @@ int BlurPasses(const std::vector<int>& radii, bool mt, int w, int h, const T* sr
 
 inline int Limit(int r, int w) { return std::min(r, w - 1); }
 
-// trunc(size / passes) for each of `passes` passes.
+// trunc(size / passes) for each of `passes` passes (at most MP_BLUR_MAX_PASSES: the callers
+// refuse larger counts first).
 std::vector<int> EvenRadii(int size, int passes, int w) {
     std::vector<int> radii;
     if (passes <= 0) return radii;
-    radii.assign(size_t(passes), Limit(size / passes, w));
+    radii.assign(size_t(std::min(passes, MP_BLUR_MAX_PASSES)), Limit(size / passes, w));
     return radii;
+}
+
+bool TooManyPasses(int passes) { return passes > MP_BLUR_MAX_PASSES; }
+
+// A pass count read from a parameter record: NaN and negative counts give 0, larger ones the cap.
+float CappedPasses(float P) {
+    if (!(P > 0.0f)) return 0.0f;
+    return std::min(P, float(MP_BLUR_MAX_PASSES));
 }
 
 bool BadSize(int w, int h) { return w <= 0 || h <= 0; }
@@ -268,7 +277,7 @@ int MP_BlurShortBufferParams(int width, int height, const int16_t* src, int16_t*
                              int, const MP_Params* params) {
     if (!src || !dst || !params) return MP_ZEROPOINTER;
     if (BadSize(width, height)) return MP_SUCCESS;
-    const float R = params->p[0][0], P = params->p[1][0];
+    const float R = params->p[0][0], P = CappedPasses(params->p[1][0]);
     const int passes = imaging::TruncToInt(P);
     if (passes <= 0) return MP_SUCCESS;
     const int r = Limit(imaging::TruncToInt(R / P), width);
@@ -282,7 +291,7 @@ int MP_BlurUnsignedShortBufferParams(int width, int height, const uint16_t* src,
     if (!src || !dst || !params) return MP_ZEROPOINTER;
     if (BadSize(width, height)) return MP_SUCCESS;
     const int total = imaging::TruncToInt(params->p[0][0]);
-    const int passes = imaging::TruncToInt(params->p[1][0]);
+    const int passes = imaging::TruncToInt(CappedPasses(params->p[1][0]));
     if (passes <= 0 || total <= 0) return MP_SUCCESS;
     const int each = int((int64_t(total) + 1) / passes);
     std::vector<int> radii;
@@ -303,6 +312,7 @@ int MP_MT_BlurShortBufferKernelSize(int size, int passes, int width, int height,
                                     const int16_t* src, int16_t* dst, int, int) {
     if (!src || !dst) return MP_ZEROPOINTER;
     if (BadSize(width, height)) return MP_SUCCESS;
+    if (TooManyPasses(passes)) return MP_OUTOFMEMORY;
     return BlurPasses<int16_t, 1, 1u, false, Kind::Integer>(EvenRadii(size, passes, width), true,
                                                             width, height, src, dst, nullptr);
 }
@@ -312,6 +322,7 @@ int MP_MT_BlurShortBufferKernelSizeWork(int size, int passes, int width, int hei
                                         int16_t* work) {
     if (!src || !dst) return MP_ZEROPOINTER;
     if (BadSize(width, height)) return MP_SUCCESS;
+    if (TooManyPasses(passes)) return MP_OUTOFMEMORY;
     std::vector<int> radii = EvenRadii(size, passes, width);
     if (std::none_of(radii.begin(), radii.end(), [](int r) { return r > 0; })) return MP_SUCCESS;
     if (!work) return MP_OUTOFMEMORY;
@@ -323,6 +334,7 @@ int MP_MT_BlurUnsignedShortBufferKernelSize(int size, int passes, int width, int
                                             const uint16_t* src, uint16_t* dst, int, int) {
     if (!src || !dst) return MP_ZEROPOINTER;
     if (BadSize(width, height) || passes <= 0 || size <= 0) return MP_SUCCESS;
+    if (TooManyPasses(passes)) return MP_OUTOFMEMORY;
     const int each = int((int64_t(size) + passes - 1) / passes);  // ceil(size / passes)
     std::vector<int> radii;
     int remaining = size;
@@ -340,6 +352,7 @@ int MP_MT_BlurUnsignedShortBufferKernelSizeWork(int size, int passes, int width,
                                                 uint16_t* work) {
     if (!src || !dst) return MP_ZEROPOINTER;
     if (BadSize(width, height)) return MP_SUCCESS;
+    if (TooManyPasses(passes)) return MP_OUTOFMEMORY;
     std::vector<int> radii = EvenRadii(size, passes, width);
     if (std::none_of(radii.begin(), radii.end(), [](int r) { return r > 0; })) return MP_SUCCESS;
     if (!work) return MP_OUTOFMEMORY;
@@ -353,6 +366,7 @@ int RGB48KernelSize(int size, int passes, int width, int height, const uint16_t*
                     uint16_t* dst, uint16_t* work, bool ownWork) {
     if (BadSize(width, height)) return MP_BLUR_NORESOLUTION;
     if (!src || !dst) return MP_ZEROPOINTER;
+    if (TooManyPasses(passes)) return MP_OUTOFMEMORY;
     std::vector<int> radii = EvenRadii(size, passes, width);
     if (radii.empty() || radii[0] <= 0) {
         size_t bytes;
@@ -435,6 +449,7 @@ int MP_MT_BlurRBBufferKernelSize(int size, int passes, int width, int height,
                                  const uint16_t* src, uint16_t* dst, int, int) {
     if (!src || !dst) return MP_ZEROPOINTER;
     if (BadSize(width, height)) return MP_SUCCESS;
+    if (TooManyPasses(passes)) return MP_OUTOFMEMORY;
     return BlurPasses<uint16_t, 3, 5u, false, Kind::Integer>(EvenRadii(size, passes, width), true,
                                                              width, height, src, dst, nullptr);
 }
@@ -443,6 +458,7 @@ int MP_BlurFloatBufferKernelSize(int size, int passes, int width, int height, co
                                  float* dst, int, int) {
     if (!src || !dst) return MP_ZEROPOINTER;
     if (BadSize(width, height)) return MP_SUCCESS;
+    if (TooManyPasses(passes)) return MP_OUTOFMEMORY;
     return BlurPasses<float, 1, 1u, false, Kind::FloatPlane>(EvenRadii(size, passes, width), false,
                                                              width, height, src, dst, nullptr);
 }
@@ -451,6 +467,7 @@ int MP_MT_BlurFloatRGBBufferKernelSize(int size, int passes, int width, int heig
                                        const float* src, float* dst, int, int) {
     if (!src || !dst) return MP_ZEROPOINTER;
     if (BadSize(width, height)) return MP_SUCCESS;
+    if (TooManyPasses(passes)) return MP_OUTOFMEMORY;
     return BlurPasses<float, 3, 7u, false, Kind::FloatRGB>(EvenRadii(size, passes, width), true,
                                                            width, height, src, dst, nullptr);
 }

@@ -1,8 +1,8 @@
 // Repeated box blurs: separable running-sum passes (one horizontal, one vertical per
 // repetition) on signed and unsigned 16-bit planes, RGB48 images and float buffers.
 //
-// Result codes: 0 done, -1 no memory or no work buffer, -99 a width or height of 0 or less
-// (the RGB48 members only). The radius of each pass is limited to width - 1; a pass whose
+// Result codes: 0 done, -1 no memory, no work buffer or a pass count above MP_BLUR_MAX_PASSES,
+// -99 a width or height of 0 or less (the RGB48 members only). The radius of each pass is limited to width - 1; a pass whose
 // radius is 0 or less is not run. Source and destination may be the same buffer.
 #pragma once
 
@@ -12,8 +12,14 @@
 
 constexpr int32_t MP_BLUR_NORESOLUTION = -99;
 
+// The largest pass count. Repetitions beyond a few dozen change a box blur no more than a
+// slightly larger radius would, while a pass count read from a corrupt preset could keep the
+// engine busy for ever: the parameter members cap the count from the record to this value,
+// the kernel-size members refuse a larger count with MP_OUTOFMEMORY (destination untouched).
+constexpr int MP_BLUR_MAX_PASSES = 256;
+
 // Calling thread, wrap-around edges in both directions. Total radius R and passes P are the
-// first values of parameter rows 0 and 1.
+// first values of parameter rows 0 and 1; P is capped to MP_BLUR_MAX_PASSES.
 // Signed 16-bit: trunc(P) passes of radius trunc(R / P).
 int MP_BlurShortBufferParams(int width, int height, const int16_t* src, int16_t* dst, int unused,
                              int bytesPerElement, const MP_Params* params);

@@ -24,13 +24,12 @@ constexpr int MP_DATABUFFER_DCT_ZIGZAG = 8;
 // Results: MP_SUCCESS; MP_ZEROPOINTER for a missing buffer; MP_NORESOLUTION for a negative
 // size or a buffer shorter than width x height x 6 bytes; MP_OUTOFMEMORY when the working
 // buffer cannot be allocated. On every failure the buffer is left unchanged, so a failed
-// encode never yields data that cannot be decoded. `bufferBytes` is the size of the buffer
-// (the stored size for the decoder); SIZE_MAX when the caller owns a buffer of the image's size.
+// encode never yields data that cannot be decoded. `bufferBytes` is the size in bytes of the
+// buffer as it is held (for the decoder: the number of bytes actually read from the stored
+// file). It is required, so that no caller can skip the check against a short buffer.
 // A width or height of 0 changes nothing.
-int MP_EncodeDataBuffer(uint16_t* buffer, int width, int height, int flags,
-                        size_t bufferBytes = SIZE_MAX);
-int MP_DecodeDataBuffer(uint16_t* buffer, int width, int height, int flags,
-                        size_t bufferBytes = SIZE_MAX);
+int MP_EncodeDataBuffer(uint16_t* buffer, int width, int height, int flags, size_t bufferBytes);
+int MP_DecodeDataBuffer(uint16_t* buffer, int width, int height, int flags, size_t bufferBytes);
 
 // Coefficient words of every whole 8x8 block of a 16-bit plane (row length `width`):
 // coefficient (u, v) of the block at (bx, by) goes to row 8 by + v, column 8 bx + u. Other

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <set>
+#include <span>
+#include <vector>
 
 #include "engine/core/Blend.h"
 
@@ -313,6 +317,54 @@ TEST(BlendOpacity, MixColorExtrapolatesWithoutClamping) {
     r = MP_MixColor(a, b, 0.25f);
     EXPECT_FLOAT_EQ(r.r, 0.25f);
     EXPECT_FLOAT_EQ(r.b, 0.75f);
+}
+
+TEST(LayerModeList, LabelsOfTheDock) {
+    struct Case { int32_t mode; const char* label; };
+    for (Case c : {Case{0, "Blendmode Normal"}, {5, "Blendmode Länge"},
+                   {6, "Blendmode Doppelte Stärke"}, {21, "Blendmode Harte Mischung"},
+                   {30, "Blendmode Überblenden"}, {33, "Blendmode Mitteltöne dominieren"},
+                   {41, "Blendmode kein Grünkanal"}, {47, "Blendmode Differenz Addieren"},
+                   {51, "Blendmode HSV Sättigung"}, {58, "Blendmode HSV Maximum Farbe"},
+                   {60, "Blendmode HSL Farbton"}, {68, "Blendmode HSL Maximum Farbe"}}) {
+        ASSERT_NE(MP_LayerModeLabel(c.mode), nullptr) << c.mode;
+        EXPECT_STREQ(MP_LayerModeLabel(c.mode), c.label) << c.mode;
+    }
+    for (int32_t unlisted : {-1, 48, 49, 59, 69, 1000, INT32_MIN})
+        EXPECT_EQ(MP_LayerModeLabel(unlisted), nullptr) << unlisted;
+}
+
+TEST(LayerModeList, GroupedOrderHoldsEveryLabelledModeOnce) {
+    const std::span<const int32_t> order = MP_LayerModeListOrder();
+    std::vector<std::vector<int32_t>> groups(1);
+    for (int32_t m : order) {
+        if (m == MP_LAYER_MODE_SEPARATOR) {
+            ASSERT_FALSE(groups.back().empty()) << "two separators in a row";
+            groups.emplace_back();
+        } else {
+            groups.back().push_back(m);
+        }
+    }
+    const std::vector<std::vector<int32_t>> expected = {
+        {0, 1, 2, 4},         {45, 46, 47},         {3, 5, 6, 26, 27, 30}, {7, 8, 10, 31},
+        {9, 12, 13, 18, 19, 20}, {14, 15, 16, 17},  {22, 23, 28, 29, 21},  {11, 24, 25},
+        {43, 32, 33, 34, 44}, {35, 36},             {37, 38, 39},          {40, 41, 42},
+        {50, 51, 52, 53},     {54, 55, 56, 57, 58}, {60, 61, 62, 63},      {64, 65, 66, 67, 68}};
+    EXPECT_EQ(groups, expected);
+    std::set<int32_t> listed;
+    for (int32_t m : order) {
+        if (m != MP_LAYER_MODE_SEPARATOR) {
+            EXPECT_TRUE(listed.insert(m).second) << m;
+        }
+    }
+    int labelled = 0;
+    for (int32_t m = 0; m < MP_LAYER_MODE_COUNT; ++m) {
+        if (!MP_LayerModeLabel(m)) continue;
+        ++labelled;
+        EXPECT_EQ(listed.count(m), 1u) << m;
+    }
+    EXPECT_EQ(labelled, 66);
+    EXPECT_EQ(listed.size(), 66u);
 }
 
 }  // namespace

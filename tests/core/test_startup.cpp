@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/core/EngineStandIns.h"
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/Tables.h"
@@ -154,6 +155,34 @@ TEST(EngineStartup, ReleaseFreesTheEngineMemory) {
     EXPECT_EQ(MP_UI_GetMaskBufferWidth(), 0);
     // The tables stay.
     EXPECT_EQ(MP_GetLogTable()[65535], 1.0f);
+}
+
+TEST(EngineStartup, FixedValuesForOtherSubsystems) {
+    StartEngine(2);
+    EXPECT_EQ(MP_GetAlignDetailSmoothing(), 1);
+    EXPECT_EQ(MP_GetExposureViewSwitch(), 0);
+    EXPECT_EQ(MP_GetWeightMapNormalizeSwitch(), 0);
+    EXPECT_EQ(MP_GetWeightMapBuilderValue(), 0.0f);
+    EXPECT_EQ(MP_GetBrushShapeMode(), 0);
+}
+
+TEST(EngineStartup, ReleaseLogsTheCreateMaskBufferAndRecordsItsSize) {
+    for (int log : {1, 0}) {
+        StartEngine(2);
+        MP_UI_SetLogOutput(log);
+        testing::internal::CaptureStdout();
+        MP_UI_ReleaseEngine();
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(out.find("MP ---> MP_UI_ReleaseCreateMaskBuffer \r\n") != std::string::npos,
+                  log == 1)
+            << out;
+        int w = 7, h = 7;
+        MP_StandIn_GetCreateMaskBufferSize(&w, &h);
+        EXPECT_EQ(w, 0);
+        EXPECT_EQ(h, -1);
+        EXPECT_EQ(MP_StandIn_GetPreviewOverlay(), nullptr);
+    }
+    StartEngine(2);
 }
 
 }  // namespace

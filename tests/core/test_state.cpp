@@ -4,9 +4,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <malloc.h>
 #include <string>
 #include <vector>
 
+#include "engine/core/Dispatcher.h"
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/Tables.h"
@@ -285,12 +287,22 @@ TEST_F(EngineStateTest, ScratchBlockReuseAndGrowth) {
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(MP_GetScratchBufferSize(), 200u);
     EXPECT_EQ(MP_GetScratchBuffer(10), b);
-    // An impossible size fails, is recorded, and smaller requests then get the null block.
-    EXPECT_EQ(MP_GetScratchBuffer(~uint64_t(0) >> 1), nullptr);
-    EXPECT_EQ(MP_GetScratchBuffer(10), nullptr);
     MP_FreeScratchBuffer();
     EXPECT_EQ(MP_GetScratchBufferSize(), 0u);
     EXPECT_NE(MP_GetScratchBuffer(10), nullptr);
+}
+
+TEST_F(EngineStateTest, FailedScratchAllocationIsTriedAgain) {
+    ASSERT_NE(MP_GetScratchBuffer(100), nullptr);
+    // 1,000,000 x 1,000,000 RGB48 pixels: no machine gives this block.
+    EXPECT_EQ(MP_GetScratchBuffer(uint64_t(1000000) * 1000000 * 6), nullptr);
+    EXPECT_EQ(MP_GetScratchBufferSize(), 0u);
+    // The next, possible request gets a block (and is recorded), instead of the null block.
+    void* small = MP_GetScratchBuffer(10);
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(MP_GetScratchBufferSize(), 10u);
+    EXPECT_EQ(MP_GetScratchBuffer(~uint64_t(0) >> 1), nullptr);
+    EXPECT_NE(MP_GetScratchBuffer(4096), nullptr);
 }
 
 TEST_F(EngineStateTest, MaskBuffers) {
@@ -305,7 +317,7 @@ TEST_F(EngineStateTest, MaskBuffers) {
     MP_UI_GetMaskSourceBuffer()[4 * 3 * 3 - 1] = 7;  // last sample of the RGB48 copy
 
     acc[0] = 5;
-    MP_UI_AllocMaskBuffers(100, 100);  // all three exist: nothing happens
+    MP_UI_AllocMaskBuffers(4, 3);  // all three exist for this size: nothing happens
     EXPECT_EQ(MP_UI_GetMaskBufferWidth(), 4);
     EXPECT_EQ(MP_UI_GetAccumulatedMask(), acc);
     EXPECT_EQ(acc[0], 5);
@@ -320,6 +332,84 @@ TEST_F(EngineStateTest, MaskBuffers) {
     MP_UI_AllocMaskBuffers(0, 10);  // no usable size: nothing allocated
     EXPECT_EQ(MP_UI_GetMaskSourceBuffer(), nullptr);
     EXPECT_EQ(MP_UI_GetMaskBufferWidth(), 0);
+}
+
+// A request for a larger size must give buffers of that size: the chain run writes the whole
+// image into them (under AddressSanitizer the writes below overflow the kept 10 x 10 buffers).
+TEST_F(EngineStateTest, MaskBuffersGrowWithTheRequestedSize) {
+    MP_UI_AllocMaskBuffers(10, 10);
+    ASSERT_NE(MP_UI_GetAccumulatedMask(), nullptr);
+    MP_UI_GetAccumulatedMask()[0] = 5;
+    MP_UI_AllocMaskBuffers(100, 100);
+    ASSERT_EQ(MP_UI_GetMaskBufferWidth(), 100);
+    ASSERT_EQ(MP_UI_GetMaskBufferHeight(), 100);
+    uint16_t* source = MP_UI_GetMaskSourceBuffer();
+    uint16_t* acc = MP_UI_GetAccumulatedMask();
+    uint16_t* work = MP_UI_GetWorkingMask();
+    ASSERT_TRUE(source && acc && work);
+    const size_t n = 100 * 100;
+    for (size_t i = 0; i < n; ++i) ASSERT_EQ(acc[i], 0xFFFF) << i;  // filled anew
+    std::memset(source, 0x11, n * 6);
+    std::memset(work, 0x22, n * 2);
+    EXPECT_EQ(source[n * 3 - 1], 0x1111);
+    EXPECT_EQ(work[n - 1], 0x2222);
+
+    // Another shape of the same or a smaller size is made for that shape too, so the recorded
+    // size always names the image the buffers belong to.
+    MP_UI_AllocMaskBuffers(20, 30);
+    EXPECT_EQ(MP_UI_GetMaskBufferWidth(), 20);
+    EXPECT_EQ(MP_UI_GetMaskBufferHeight(), 30);
+    EXPECT_EQ(MP_UI_GetAccumulatedMask()[20 * 30 - 1], 0xFFFF);
+    // A size that cannot be made leaves no buffers rather than buffers of another size.
+    MP_UI_AllocMaskBuffers(1 << 30, 1 << 30);
+    EXPECT_EQ(MP_UI_GetMaskSourceBuffer(), nullptr);
+    EXPECT_EQ(MP_UI_GetMaskBufferWidth(), 0);
+    EXPECT_EQ(MP_UI_GetMaskBufferHeight(), 0);
+}
+
+TEST_F(EngineStateTest, PreviewScalingFactorIsClampedWhereStoredAndWhereComputed) {
+    struct Case { int w, h, pw, ph; float factor; };
+    for (Case c : {Case{400, 300, 600, 450, 1.0f},  // a preview larger than its picture: 1.5
+                   {4000, 3000, 1000, 750, 0.25f},
+                   {300, 400, 150, 100, 0.375f},
+                   {400, 300, -10, -20, 0.0f},
+                   {0, 0, 1000, 750, 1.0f}})
+        EXPECT_FLOAT_EQ(MP_CalcPreviewScalingFactor(c.w, c.h, c.pw, c.ph), c.factor)
+            << c.w << "x" << c.h << " -> " << c.pw << "x" << c.ph;
+    MP_UI_SetPreviewScalingFactor(1.5f);
+    EXPECT_FLOAT_EQ(MP_UI_GetPreviewScalingFactor(), 1.0f);
+    MP_UI_SetPreviewScalingFactor(1.0f);
+}
+
+// The luminance denoise with the factor computed for a preview larger than its picture: with a
+// factor of 1.5 the filter strength is NaN and the result is black, reported as success.
+TEST_F(EngineStateTest, DenoiseOnAComputedScalingFactorIsNotBlack) {
+    const int w = 24, h = 16;
+    std::vector<uint16_t> src(size_t(w) * h * 3), dst(src.size(), 0);
+    for (size_t i = 0; i < src.size(); ++i) src[i] = uint16_t(20000 + (i * 7919) % 9000);
+    MP_Params p;
+    std::memset(&p, 0, sizeof p);
+    p.lumr = 0.3333f;
+    p.lumg = 0.3334f;
+    p.lumb = 0.3333f;
+    p.previewscalingfactor = MP_CalcPreviewScalingFactor(400, 300, 600, 450);
+    p.p[0][0] = 0.5f;  // strength
+    p.p[1][0] = 0.0f;  // quality
+    for (int k = 0; k < 6; ++k) {  // a flat spline at 1
+        p.p[2][2 * k] = 0.2f * float(k);
+        p.p[2][2 * k + 1] = 1.0f;
+    }
+    p.p[3][1] = 100.0f;  // layer row: normal mode, full opacity
+    ASSERT_EQ(MP_calcPixelByName("MP_calcPixelDeNoiseLumHD", w, h, src.data(), dst.data(), 6, 6,
+                                 &p, 0, 0.0f, 1.0f),
+              MP_SUCCESS);
+    double sumIn = 0, sumOut = 0;
+    for (size_t i = 0; i < src.size(); ++i) {
+        sumIn += src[i];
+        sumOut += dst[i];
+    }
+    // A denoise keeps the mean level (within 2 %); black would give 0.
+    EXPECT_NEAR(sumOut / sumIn, 1.0, 0.02);
 }
 
 TEST_F(EngineStateTest, TextureSlots) {
@@ -370,6 +460,39 @@ TEST_F(EngineStateTest, TextureSlots) {
     EXPECT_EQ(MP_GetTextureData(1279), nullptr);
     EXPECT_EQ(MP_GetTextureWidth(1279), -1);
     EXPECT_EQ(MP_UI_GetTextureMemory(), 0.0);
+}
+
+// Bytes the C heap holds for the program (plain build; the sanitizers keep their own heap).
+size_t HeapBytesInUse() {
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+// A block set into an occupied slot releases the block it replaces. The blocks are 8 MB, so a
+// kept block shows in the heap statistics (and under LeakSanitizer as a leak).
+TEST_F(EngineStateTest, TextureSetIntoAnOccupiedSlotReleasesTheOldBlock) {
+    constexpr size_t kBytes = size_t(8) << 20;
+    MP_UI_SetTexture(40, 1024, 1024, static_cast<uint16_t*>(std::malloc(kBytes)), 8);
+    ASSERT_NE(MP_GetTextureData(40), nullptr);
+    const size_t before = HeapBytesInUse();
+    for (int i = 0; i < 4; ++i) {
+        auto* block = static_cast<uint16_t*>(std::malloc(kBytes));
+        ASSERT_NE(block, nullptr);
+        MP_UI_SetTexture(40, 1024, 1024, block, 8);
+        EXPECT_EQ(MP_GetTextureData(40), block);
+        // Setting the same block again keeps it (it must not be freed under the slot).
+        MP_UI_SetTexture(40, 1024, 1024, block, 8);
+        EXPECT_EQ(MP_GetTextureData(40), block);
+        block[kBytes / 2 - 1] = 7;
+    }
+#if !defined(__SANITIZE_ADDRESS__)
+    // Four replaced blocks kept would add 32 MB.
+    EXPECT_LT(HeapBytesInUse(), before + kBytes / 2);
+#else
+    (void)before;
+#endif
+    MP_UI_FreeTexture(40);
+    EXPECT_EQ(MP_GetTextureData(40), nullptr);
 }
 
 TEST_F(EngineStateTest, RandomGenerators) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -232,6 +234,82 @@ TEST(Blur, SizeChecksAndMissingWorkBuffer) {
     EXPECT_EQ(MP_MT_BlurRGB48BufferVertical(4, 2, 0, a.data(), b.data()), -99);
     EXPECT_EQ(MP_MT_BlurRGB48BufferKernelSizeWork(2, 1, 2, 2, a.data(), b.data(), 6, 6, nullptr), -1);
     EXPECT_EQ(MP_MT_BlurUnsignedShortBufferKernelSizeWork(2, 1, 3, 4, a.data(), b.data(), 2, 2, nullptr), -1);
+}
+
+// A pass count far beyond any slider (a corrupt preset, say) is refused with MP_OUTOFMEMORY
+// and the destination stays as it was; the count of INT_MAX used to end the process with an
+// uncaught allocation failure.
+TEST(Blur, HugePassCountsAreRefused) {
+    const int w = 9, h = 5;
+    const Img src = RandomImage(w, h, 3, 11);
+    std::vector<int16_t> s16(size_t(w) * h, 100), d16(s16.size(), -7);
+    std::vector<float> sf(size_t(w) * h * 3, 0.5f), df(sf.size(), -1.0f);
+    for (int passes : {INT_MAX, MP_BLUR_MAX_PASSES + 1}) {
+        Img dst(src.size(), 4242), work(src.size());
+        EXPECT_EQ(MP_MT_BlurRGB48BufferKernelSize(INT_MAX, passes, w, h, src.data(), dst.data(), 6, 6),
+                  MP_OUTOFMEMORY);
+        EXPECT_EQ(MP_MT_BlurRGB48BufferKernelSizeWork(INT_MAX, passes, w, h, src.data(), dst.data(),
+                                                      6, 6, work.data()),
+                  MP_OUTOFMEMORY);
+        EXPECT_EQ(MP_MT_BlurRBBufferKernelSize(INT_MAX, passes, w, h, src.data(), dst.data(), 6, 6),
+                  MP_OUTOFMEMORY);
+        EXPECT_EQ(MP_MT_BlurUnsignedShortBufferKernelSize(INT_MAX, passes, w, h, src.data(),
+                                                          dst.data(), 2, 2),
+                  MP_OUTOFMEMORY);
+        EXPECT_EQ(MP_MT_BlurUnsignedShortBufferKernelSizeWork(INT_MAX, passes, w, h, src.data(),
+                                                              dst.data(), 2, 2, work.data()),
+                  MP_OUTOFMEMORY);
+        EXPECT_EQ(dst, Img(src.size(), 4242)) << passes;
+        EXPECT_EQ(MP_MT_BlurShortBufferKernelSize(INT_MAX, passes, w, h, s16.data(), d16.data(), 2, 2),
+                  MP_OUTOFMEMORY);
+        EXPECT_EQ(MP_MT_BlurShortBufferKernelSizeWork(INT_MAX, passes, w, h, s16.data(), d16.data(),
+                                                      2, 2, d16.data()),
+                  MP_OUTOFMEMORY);
+        EXPECT_EQ(d16, std::vector<int16_t>(s16.size(), -7));
+        EXPECT_EQ(MP_BlurFloatBufferKernelSize(INT_MAX, passes, w, h, sf.data(), df.data(), 4, 4),
+                  MP_OUTOFMEMORY);
+        EXPECT_EQ(MP_MT_BlurFloatRGBBufferKernelSize(INT_MAX, passes, w, h, sf.data(), df.data(), 12,
+                                                     12),
+                  MP_OUTOFMEMORY);
+        EXPECT_EQ(df, std::vector<float>(sf.size(), -1.0f));
+    }
+    // The largest allowed count still runs: 256 passes of radius 1.
+    Img dst(src.size());
+    EXPECT_EQ(MP_MT_BlurRGB48BufferKernelSize(MP_BLUR_MAX_PASSES, MP_BLUR_MAX_PASSES, w, h,
+                                              src.data(), dst.data(), 6, 6),
+              MP_SUCCESS);
+    EXPECT_EQ(dst, ReferenceBlur(src, w, h, 3, std::vector<int>(MP_BLUR_MAX_PASSES, 1), false));
+}
+
+// The parameter members read the pass count from a record: it is capped to 256 passes (NaN and
+// negative counts give no pass).
+TEST(Blur, PassCountsFromARecordAreCapped) {
+    const int w = 9, h = 5;
+    const Img src = RandomImage(w, h, 1, 12);
+    std::vector<int16_t> s16(src.size());
+    for (size_t i = 0; i < src.size(); ++i) s16[i] = int16_t(int(src[i]) - 32768);
+    const std::vector<int> radii(MP_BLUR_MAX_PASSES, 2);
+
+    // Signed: R = 512 over min(P, 256) passes gives radius 2.
+    std::vector<int16_t> d16(s16.size());
+    MP_Params p = ParamsWith(512.0f, 1e9f);
+    EXPECT_EQ(MP_BlurShortBufferParams(w, h, s16.data(), d16.data(), 0, 2, &p), MP_SUCCESS);
+    EXPECT_EQ(d16, ReferenceBlur(s16, w, h, 1, radii, true));
+    // Unsigned: total 600 over 256 passes: each min(remaining, (600 + 1) / 256 = 2).
+    Img d(src.size());
+    p = ParamsWith(600.0f, float(INT_MAX));
+    EXPECT_EQ(MP_BlurUnsignedShortBufferParams(w, h, src.data(), d.data(), 0, 2, &p), MP_SUCCESS);
+    EXPECT_EQ(d, ReferenceBlur(src, w, h, 1, radii, true));
+
+    for (float bad : {std::nanf(""), -5.0f, -1e30f}) {
+        Img u(src.size(), 9);
+        std::vector<int16_t> v(src.size(), 9);
+        p = ParamsWith(512.0f, bad);
+        EXPECT_EQ(MP_BlurUnsignedShortBufferParams(w, h, src.data(), u.data(), 0, 2, &p), MP_SUCCESS);
+        EXPECT_EQ(MP_BlurShortBufferParams(w, h, s16.data(), v.data(), 0, 2, &p), MP_SUCCESS);
+        EXPECT_EQ(u, Img(src.size(), 9)) << bad;
+        EXPECT_EQ(v, std::vector<int16_t>(src.size(), 9)) << bad;
+    }
 }
 
 }  // namespace

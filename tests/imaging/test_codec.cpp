@@ -20,8 +20,8 @@ std::vector<uint8_t> Bytes(const Img& img) {
 }
 
 Img RoundTrip(Img img, int w, int h, int flags) {
-    EXPECT_EQ(MP_EncodeDataBuffer(img.data(), w, h, flags), MP_SUCCESS);
-    EXPECT_EQ(MP_DecodeDataBuffer(img.data(), w, h, flags), MP_SUCCESS);
+    EXPECT_EQ(MP_EncodeDataBuffer(img.data(), w, h, flags, img.size() * 2), MP_SUCCESS);
+    EXPECT_EQ(MP_DecodeDataBuffer(img.data(), w, h, flags, img.size() * 2), MP_SUCCESS);
     return img;
 }
 
@@ -80,19 +80,19 @@ TEST(DataCodec, GoldenBytesOfTheLosslessSteps) {
     // Mode 2: (1003 >> 1) - (1000 >> 1) + 32768 = 32769, (999 - 1000) + 32768 = 32767,
     // (0 - 32767) + 32768 = 1.
     Img m2 = src;
-    ASSERT_EQ(MP_EncodeDataBuffer(m2.data(), 2, 1, 2), MP_SUCCESS);
+    ASSERT_EQ(MP_EncodeDataBuffer(m2.data(), 2, 1, 2, m2.size() * 2), MP_SUCCESS);
     EXPECT_EQ(m2, (Img{1000, 2000, 65535, 32769, 32767, 1}));
     // Mode 1: byte planes low R, low G, low B, high R, high G, high B.
     Img m1 = src;
-    ASSERT_EQ(MP_EncodeDataBuffer(m1.data(), 2, 1, 1), MP_SUCCESS);
+    ASSERT_EQ(MP_EncodeDataBuffer(m1.data(), 2, 1, 1, m1.size() * 2), MP_SUCCESS);
     EXPECT_EQ(Bytes(m1), (std::vector<uint8_t>{0xE8, 0xEB, 0xD0, 0xCE, 0xFF, 0x01,  //
                                                0x03, 0x03, 0x07, 0x07, 0xFF, 0x00}));
     // Mode 3: prediction first, then the byte planes of (03E8, 07D0, FFFF), (8001, 7FFF, 0001).
     Img m3 = src;
-    ASSERT_EQ(MP_EncodeDataBuffer(m3.data(), 2, 1, 3), MP_SUCCESS);
+    ASSERT_EQ(MP_EncodeDataBuffer(m3.data(), 2, 1, 3, m3.size() * 2), MP_SUCCESS);
     EXPECT_EQ(Bytes(m3), (std::vector<uint8_t>{0xE8, 0x01, 0xD0, 0xFF, 0xFF, 0x01,  //
                                                0x03, 0x80, 0x07, 0x7F, 0xFF, 0x00}));
-    ASSERT_EQ(MP_DecodeDataBuffer(m3.data(), 2, 1, 3), MP_SUCCESS);
+    ASSERT_EQ(MP_DecodeDataBuffer(m3.data(), 2, 1, 3, m3.size() * 2), MP_SUCCESS);
     EXPECT_EQ(m3, (Img{1000, 2000, 65535, 1002, 1998, 1}));
 }
 
@@ -110,7 +110,7 @@ TEST(DataCodec, GoldenWordsOfModeFour) {
                 p[0] = uint16_t(y), p[1] = uint16_t(100 + y), p[2] = uint16_t(200 + y);
             }
         }
-    ASSERT_EQ(MP_EncodeDataBuffer(img.data(), w, h, 4), MP_SUCCESS);
+    ASSERT_EQ(MP_EncodeDataBuffer(img.data(), w, h, 4, img.size() * 2), MP_SUCCESS);
     const uint16_t dc[3] = {40959, 32767, 32867};  // 65535 / 8 = 8191.875; 0; 800 / 8 = 100
     for (int c = 0; c < 3; ++c)
         for (int y = 0; y < h; ++y)
@@ -141,7 +141,7 @@ TEST(DataCodec, ModeEightLayoutOfSeventeenByNine) {
                 p[0] = 0, p[1] = 65535, p[2] = 1600;
             }
         }
-    ASSERT_EQ(MP_EncodeDataBuffer(img.data(), w, h, 8), MP_SUCCESS);
+    ASSERT_EQ(MP_EncodeDataBuffer(img.data(), w, h, 8, img.size() * 2), MP_SUCCESS);
     const uint16_t firstRun[3][2] = {{40959, 32767}, {32767, 40959}, {32867, 32967}};
     for (int c = 0; c < 3; ++c) {
         Img expected;
@@ -160,8 +160,8 @@ TEST(DataCodec, ZigzagOrderOfTheRuns) {
     // check that mode 8's region lists mode 4's words in the zigzag order of T.81.
     const Img src = RandomImage(8, 8, 3, 99);
     Img m4 = src, m8 = src;
-    ASSERT_EQ(MP_EncodeDataBuffer(m4.data(), 8, 8, 4), MP_SUCCESS);
-    ASSERT_EQ(MP_EncodeDataBuffer(m8.data(), 8, 8, 8), MP_SUCCESS);
+    ASSERT_EQ(MP_EncodeDataBuffer(m4.data(), 8, 8, 4, m4.size() * 2), MP_SUCCESS);
+    ASSERT_EQ(MP_EncodeDataBuffer(m8.data(), 8, 8, 8, m8.size() * 2), MP_SUCCESS);
     const int zigzag[] = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,
                           12, 19, 26, 33, 40, 48, 41, 34, 27, 20, 13, 6,  7,  14, 21, 28,
                           35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23, 30, 37, 44, 51,
@@ -189,16 +189,29 @@ TEST(DataCodec, RejectsShortBuffersAndBadSizes) {
         EXPECT_EQ(MP_DecodeDataBuffer(img.data(), 10, 10, mode, 10 * 10 * 6 - 1), MP_NORESOLUTION);
         EXPECT_EQ(MP_EncodeDataBuffer(img.data(), 10, 10, mode, 10 * 9 * 6), MP_NORESOLUTION);
         EXPECT_EQ(img, src);
-        EXPECT_EQ(MP_DecodeDataBuffer(img.data(), -1, 10, mode), MP_NORESOLUTION);
+        EXPECT_EQ(MP_DecodeDataBuffer(img.data(), -1, 10, mode, img.size() * 2), MP_NORESOLUTION);
         EXPECT_EQ(MP_DecodeDataBuffer(img.data(), 1 << 30, 1 << 30, mode, 600), MP_NORESOLUTION);
-        // A working buffer that cannot be allocated fails the whole call, buffer unchanged.
-        EXPECT_EQ(MP_DecodeDataBuffer(img.data(), 1 << 30, 1 << 30, mode), MP_OUTOFMEMORY);
-        EXPECT_EQ(MP_EncodeDataBuffer(nullptr, 10, 10, mode), MP_ZEROPOINTER);
-        EXPECT_EQ(MP_EncodeDataBuffer(img.data(), 0, 10, mode), MP_SUCCESS);
+        // A working buffer that cannot be allocated fails the whole call, buffer unchanged
+        // (the size given claims a buffer large enough, to reach the allocation).
+        EXPECT_EQ(MP_DecodeDataBuffer(img.data(), 1 << 30, 1 << 30, mode, SIZE_MAX),
+                  MP_OUTOFMEMORY);
+        EXPECT_EQ(MP_EncodeDataBuffer(nullptr, 10, 10, mode, 600), MP_ZEROPOINTER);
+        EXPECT_EQ(MP_EncodeDataBuffer(img.data(), 0, 10, mode, img.size() * 2), MP_SUCCESS);
         EXPECT_EQ(img, src);
         EXPECT_EQ(MP_EncodeDataBuffer(img.data(), 10, 10, mode, 10 * 10 * 6), MP_SUCCESS);
         EXPECT_EQ(MP_DecodeDataBuffer(img.data(), 10, 10, mode, 10 * 10 * 6), MP_SUCCESS);
     }
 }
+
+// The size of the held buffer is a required argument: a call without it does not compile, so
+// no reader can skip the check against a short buffer.
+template <class... A>
+concept DecodeCallable = requires(A... a) { MP_DecodeDataBuffer(a...); };
+template <class... A>
+concept EncodeCallable = requires(A... a) { MP_EncodeDataBuffer(a...); };
+static_assert(!DecodeCallable<uint16_t*, int, int, int>);
+static_assert(!EncodeCallable<uint16_t*, int, int, int>);
+static_assert(DecodeCallable<uint16_t*, int, int, int, size_t>);
+static_assert(EncodeCallable<uint16_t*, int, int, int, size_t>);
 
 }  // namespace

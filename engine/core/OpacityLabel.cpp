@@ -1,0 +1,25 @@
+#include "OpacityLabel.h"
+
+#include <QPainter>
+#include <QTextOption>
+
+namespace GUI {
+
+COpacityLabel::COpacityLabel(const QString& text, QWidget* parent)
+    : COpacityBase<QLabel>(parent, Qt::WindowFlags()) {
+    setText(text);
+}
+
+void COpacityLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setOpacity(m_fOpacity);
+    const QRect r = contentsRect();
+    painter.drawText(QRectF(r.left(), r.top(), r.width(), r.height()), text(), QTextOption());
+}
+
+void COpacityLabel::showEvent(QShowEvent* event) {
+    if (!m_sStyle.isEmpty() && m_sStyle != styleSheet()) setStyleSheet(m_sStyle);
+    QLabel::showEvent(event);
+}
+
+}  // namespace GUI

@@ -11,18 +11,10 @@ int32_t MP_StandIn_calcPixelMandelbrot(int32_t, int32_t, uint16_t*, uint16_t*, i
 }
 
 namespace {
-uint32_t* g_previewOverlay = nullptr;
 uint16_t* g_createMask = nullptr;
 int g_createMaskWidth = 0;
 int g_createMaskHeight = 0;
 }  // namespace
-
-void MP_StandIn_ReleasePreviewOverlay() {
-    std::free(g_previewOverlay);
-    g_previewOverlay = nullptr;
-}
-
-const uint32_t* MP_StandIn_GetPreviewOverlay() { return g_previewOverlay; }
 
 void MP_StandIn_ReleaseCreateMaskBuffer() {
     std::free(g_createMask);

@@ -14,10 +14,6 @@ int32_t MP_StandIn_calcPixelMandelbrot(int32_t width, int32_t height, uint16_t* 
                                        uint16_t* dst, int32_t srcBytesPerPixel,
                                        int32_t dstBytesPerPixel, MP_Params* params);
 
-// For the release of the preview brush overlay buffer (MP_UI_CalcPreviewOverlay, view
-// rendering): frees the buffer and sets its pointer to null. Nothing builds it yet.
-void MP_StandIn_ReleasePreviewOverlay();
-const uint32_t* MP_StandIn_GetPreviewOverlay();
 
 // For MP_UI_ReleaseCreateMaskBuffer (mask engine): frees the create-mask buffer, records its
 // width as 0 and its height as -1 and, with log output on, prints

@@ -6,6 +6,7 @@
 #include "Geometry.h"
 #include "EngineState.h"
 #include "Tables.h"
+#include "engine/imaging/View.h"
 
 void MP_UI_InitEngine(const char* /*texturesFolder*/, int threadCount) {
     std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
@@ -48,7 +49,7 @@ void MP_UI_ReleaseEngine() {
     MP_FreeScratchBuffer();
     MP_UI_FreeAllTextures();
     MP_ReleaseGeometryTables();
-    MP_StandIn_ReleasePreviewOverlay();
+    MP_UI_ReleasePreviewOverlay();
     MP_StandIn_ReleaseCreateMaskBuffer();
     MP_UI_FreeMaskBuffers();
 }

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "engine/core/MP_Params.h"
+#include "engine/imaging/ColorWheel.h"
 
 constexpr int MP_VIEW_TASK_GROUP = 30;
 
@@ -61,9 +62,7 @@ int32_t MP_UI_CalcSplitPreview(uint32_t* dst, int32_t width, int32_t height, int
                                float centreY, int32_t imageWidth, int32_t imageHeight, const uint16_t* imageA,
                                const uint16_t* imageB, int32_t mode, int32_t frame);
 
-// The colour disc: white in the centre, fully saturated and darkening towards the rim, black on
-// and outside the rim; and the position of a colour on it.
-void MP_ColorWheelToRGB(float x, float y, float* r, float* g, float* b);
+// The position of a colour on the colour disc (MP_ColorWheelToRGB, ColorWheel.h).
 void MP_FindColorWheelPosition(float r, float g, float b, float* x, float* y);
 
 // ---- Preview brush overlay ----

@@ -402,34 +402,6 @@ int32_t MP_UI_CalcSplitPreview(uint32_t* dst, int32_t Vw, int32_t Vh, int32_t st
     return 0;
 }
 
-void MP_ColorWheelToRGB(float x, float y, float* r, float* g, float* b) {
-    const float dx = 2.0f * (x - 0.5f), dy = 2.0f * (y - 0.5f);
-    const float f = std::sqrt(dx * dx + dy * dy);
-    const float V = 1.0f - f;
-    if (!(V >= 0.0f)) {
-        *r = *g = *b = 0.0f;
-        return;
-    }
-    if (f == 0.0f) {
-        *r = *g = *b = 1.0f;
-        return;
-    }
-    float H = std::atan2(dy, dx) * (180.0f / 3.14159265f) + 90.0f;
-    if (H < 0.0f) H += 360.0f;
-    if (H >= 360.0f) H -= 360.0f;
-    const int s = std::clamp(int(std::floor(H / 60.0f)), 0, 5);
-    const float q = H / 60.0f - float(s);
-    const float p = V * (1.0f - f), qv = V * (1.0f - f * q), tv = V * (1.0f - f * (1.0f - q));
-    switch (s) {
-        case 0: *r = V, *g = tv, *b = p; break;
-        case 1: *r = qv, *g = V, *b = p; break;
-        case 2: *r = p, *g = V, *b = tv; break;
-        case 3: *r = p, *g = qv, *b = V; break;
-        case 4: *r = tv, *g = p, *b = V; break;
-        default: *r = V, *g = p, *b = qv; break;
-    }
-}
-
 void MP_FindColorWheelPosition(float R, float G, float B, float* x, float* y) {
     float best = 1e8f, bx = 0.5f, by = 0.5f;
     auto consider = [&](int xi, int yi) {

@@ -8,6 +8,7 @@
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/Tables.h"
+#include "engine/imaging/View.h"
 
 namespace {
 
@@ -180,7 +181,7 @@ TEST(EngineStartup, ReleaseLogsTheCreateMaskBufferAndRecordsItsSize) {
         MP_StandIn_GetCreateMaskBufferSize(&w, &h);
         EXPECT_EQ(w, 0);
         EXPECT_EQ(h, -1);
-        EXPECT_EQ(MP_StandIn_GetPreviewOverlay(), nullptr);
+        EXPECT_EQ(MP_UI_GetPreviewOverlay(), nullptr);
     }
     StartEngine(2);
 }

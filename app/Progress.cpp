@@ -217,7 +217,6 @@ void ZyrProgressWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 void ZyrProgressWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    if (!isVisible()) return;  // placement before the first show is ours, not the user's
     if (g_firstPosition.width() < 0 || g_firstPosition.height() < 0)
         g_firstPosition = frameGeometry();
     else if (frameGeometry() != g_firstPosition)
@@ -323,7 +322,9 @@ void ZyrProgressThread::run() {
     if (m_inert) return;
     QMutexLocker lock(&m_mutex);
     if (m_finished && !m_errorShown) return;
-    m_wait.wait(&m_mutex, QDeadlineTimer(m_delay));
+    // The flag is tested in the loop: a wake-up sent before this thread waits is not lost.
+    const QDeadlineTimer deadline(m_delay);
+    while (!m_finished && !deadline.hasExpired()) m_wait.wait(&m_mutex, deadline);
     if (m_finished && !m_errorShown) return;
     emit showWindow();
     while (!m_finished) m_wait.wait(&m_mutex, QDeadlineTimer(250));

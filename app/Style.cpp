@@ -244,7 +244,17 @@ bool CStyle::SaveStyleSettings(const QString& homeFolder, const SStyleSettings& 
     return settings.status() == QSettings::NoError;
 }
 
+// The resources live in the static library: the program has to register them once.
+static void InitAppResources() {
+    static const bool done = [] {
+        Q_INIT_RESOURCE(app);
+        return true;
+    }();
+    (void)done;
+}
+
 QString CStyle::ResolvedApplicationStyleSheet() const {
+    InitAppResources();
     QFile file(QStringLiteral(":/styles/style_flat.css"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return QString();
     return ReplaceStylePlaceholders(QString::fromUtf8(file.readAll()));

@@ -17,6 +17,7 @@
 #include "app/AppIcons.h"
 #include "app/Style.h"
 #include "engine/core/EngineState.h"
+#include "engine/core/Progress.h"
 
 namespace {
 
@@ -76,6 +77,21 @@ const char* const kBarStyle =
 }  // namespace
 
 void SetProgressOptions(const IProgressOptions* options) { g_options.store(options); }
+
+namespace {
+class CEngineProgressSink : public IProgressSink {
+public:
+    int32_t SetCalculationProgress(int32_t stepId, float fraction) override {
+        ZyrProgressThread::SetCalculationProgress(stepId, fraction);
+        return 0;
+    }
+};
+}  // namespace
+
+IProgressSink* EngineProgressSink() {
+    static CEngineProgressSink sink;
+    return &sink;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Window

@@ -40,6 +40,11 @@ public:
 // Null while no options window exists.
 void SetProgressOptions(const IProgressOptions* options);
 
+// The engine's progress reports, routed to ZyrProgressThread::SetCalculationProgress. Start-up
+// installs it with MP_SetProgressSink after the engine is initialised.
+class IProgressSink;
+IProgressSink* EngineProgressSink();
+
 class ZyrProgressWindow : public QWidget {
     Q_OBJECT
 public:

@@ -29,6 +29,7 @@
 #include "app/Version.h"
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
+#include "engine/core/Progress.h"
 
 namespace {
 
@@ -129,6 +130,7 @@ int RunQuietra(int argc, char** argv, IMainWindowFactory& factory, IOpenClSetup&
     const QByteArray textures = (QDir::currentPath() + "/textures/").toLocal8Bit();
     MP_UI_InitEngine(textures.constData(), QThread::idealThreadCount());
     std::cout << "Setting IdealThreadCount: " << MP_UI_GetThreadCount() << std::endl;
+    MP_SetProgressSink(EngineProgressSink());
 
     TraceSeparator();
     std::cout << "Checking availability of calculation methods" << std::endl;
@@ -186,6 +188,7 @@ int RunQuietra(int argc, char** argv, IMainWindowFactory& factory, IOpenClSetup&
 
     const int result = app.exec();
 
+    MP_SetProgressSink(nullptr);
     MP_UI_ReleaseEngine();
     CLanguageManager::destroyInstance();
     openCl.Release();

@@ -260,6 +260,19 @@ QString CStyle::ResolvedApplicationStyleSheet() const {
     return ReplaceStylePlaceholders(QString::fromUtf8(file.readAll()));
 }
 
+SStyleSettings CStyle::SettingsForEntry(SStyleSettings current, int code) {
+    static constexpr struct {
+        int color;
+        bool rounded;
+    } kEntries[7] = {{0x635F67, true},  {0x67675F, false}, {0x676767, true}, {0xBFBFBF, false},
+                     {0x5F5F67, true},  {0x6F5F5F, false}, {0x6F675F, true}};
+    if (code < 0 || code > 6) return current;
+    current.code = code;
+    current.color = kEntries[code].color;
+    current.border = kEntries[code].rounded;
+    return current;
+}
+
 namespace {
 QString CommonButtonStates() {
     return QStringLiteral(

@@ -63,6 +63,12 @@ public:
     // Writes the five keys (temporary file renamed over the old one) and keeps the values.
     bool SaveStyleSettings(const QString& homeFolder, const SStyleSettings& settings);
 
+    // What choosing the predefined entry "StyleSheet 1".."StyleSheet 7" (code 0..6) stores: the
+    // code, the entry's colour and rounded flag (they only seed the custom-style dialog; the
+    // predefined styles draw from the code's base colour with square corners). Font values
+    // stay; any other code returns the settings unchanged.
+    static SStyleSettings SettingsForEntry(SStyleSettings current, int code);
+
     // The embedded application style sheet, resolved; empty when the resource is missing.
     QString ResolvedApplicationStyleSheet() const;
 

@@ -13,6 +13,7 @@
 #include "AppTestSupport.h"
 #include "app/Progress.h"
 #include "engine/core/EngineState.h"
+#include "engine/core/Progress.h"
 
 namespace {
 
@@ -217,4 +218,18 @@ TEST(Progress, WindowPlacement) {
     }
     ZyrProgressWindow::SetMainWindow(nullptr);
     ZyrProgressWindow::ResetPositions();
+}
+
+TEST(Progress, EngineReportsReachTheStep) {
+    TestApp();
+    ZyrProgressThread progress(1, 100000);
+    ZyrProgressThread::AddStep(5, false);
+    MP_UI_ResetGlobalCalculationProgress();
+    MP_SetProgressSink(EngineProgressSink());
+    MP_SetProgressChannel(5, 0.5f, 0.5f);
+    MP_ReportProgress(1.0, 2.0);  // 0.5 + 0.5 x 1/2
+    MP_SetProgressSink(nullptr);
+    MP_SetProgressChannel(-1, 0.0f, 1.0f);
+    EXPECT_FLOAT_EQ(progress.StepProgress(5), 0.75f);
+    EXPECT_FLOAT_EQ(MP_UI_GetGlobalCalculationProgress(), 0.75f);
 }

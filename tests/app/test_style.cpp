@@ -170,6 +170,24 @@ TEST(Style, ApplicationStyleSheetResolvesCompletely) {
     EXPECT_TRUE(sheet.contains("QWidget { background-color: #282828;"));
 }
 
+TEST(Style, PredefinedEntriesSeedColourButDrawSquareFromTheCode) {
+    SStyleSettings current;
+    current.fontSize = 3;
+    current.fontFamily = "Noto Sans";
+    const SStyleSettings chosen = CStyle::SettingsForEntry(current, 2);  // "StyleSheet 3"
+    EXPECT_EQ(chosen.code, 2);
+    EXPECT_EQ(chosen.color, 0x676767);
+    EXPECT_TRUE(chosen.border);
+    EXPECT_EQ(chosen.fontSize, 3);
+    EXPECT_EQ(chosen.fontFamily, "Noto Sans");
+    // Drawn from base 101 grey with square corners, whatever the stored colour and flag.
+    EXPECT_EQ(CStyle(chosen).ReplaceStylePlaceholders("STYLE_BACKGROUND STYLE_BORDERRADIUS").toStdString(),
+              "282828 1px");
+    EXPECT_EQ(CStyle::SettingsForEntry(current, 3).color, 0xBFBFBF);
+    EXPECT_FALSE(CStyle::SettingsForEntry(current, 3).border);
+    EXPECT_EQ(CStyle::SettingsForEntry(current, 99).code, current.code);  // not a predefined entry
+}
+
 TEST(Style, ColorHelpers) {
     EXPECT_EQ(CStyle::ColorToHex(1, 2, 3, 1.0f).toStdString(), "010203");
     EXPECT_EQ(CStyle::ColorToHex(100, 100, 100, -1.0f).toStdString(), "000000");

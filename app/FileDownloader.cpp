@@ -17,6 +17,9 @@ FileDownloader::FileDownloader(const QUrl& url, QObject* parent, int timeoutMs)
 }
 
 FileDownloader::~FileDownloader() {
+    // Abandon a running transfer without reporting it: the object is going away.
+    m_timer.stop();
+    m_WebCtrl.disconnect(this);
     if (m_reply) {
         m_reply->disconnect(this);
         m_reply->abort();

@@ -348,7 +348,9 @@ void ZyrProgressThread::run() {
 }
 
 void ZyrProgressThread::FinishAndWait() {
-    if (m_inert || SwitchedOff()) return;
+    // Whether this object reports was decided at construction: an option switched off since
+    // must not leave the thread running while the object goes.
+    if (m_inert) return;
     {
         QMutexLocker lock(&m_mutex);
         if (m_finished) {
@@ -380,7 +382,6 @@ void ZyrProgressThread::FinishAndWait() {
 }
 
 void ZyrProgressThread::continueClicked() {
-    if (SwitchedOff()) return;
     QMutexLocker lock(&m_mutex);
     m_errorShown = false;
     m_wait.wakeAll();

@@ -115,8 +115,9 @@ bool CSingleInstance::sendMessage(const QStringList& arguments, int timeoutMs) {
         socket.connectToServer(m_name);
         if (socket.waitForConnected(int(std::max<qint64>(1, deadline.remainingTime())))) {
             socket.write(Encode(arguments));
-            if (!socket.waitForBytesWritten(int(std::max<qint64>(1, deadline.remainingTime()))))
-                return false;
+            while (socket.bytesToWrite() > 0)
+                if (!socket.waitForBytesWritten(int(std::max<qint64>(1, deadline.remainingTime()))))
+                    return false;
             // The answer byte tells that the whole message arrived.
             while (socket.bytesAvailable() < 1)
                 if (!socket.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime()))))

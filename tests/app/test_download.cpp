@@ -116,3 +116,17 @@ TEST(Download, ClosedPortAndTimeOut) {
     EXPECT_EQ(slowSignals, 1);
     EXPECT_TRUE(slow.isEmpty());
 }
+
+TEST(Download, DestroyedWhileRunningReportsNothing) {
+    TestApp();
+    CLocalServer server;
+    int emitted = 0;
+    QObject context;
+    {
+        FileDownloader downloader(server.Url("/slow"), nullptr, 5000);
+        QObject::connect(&downloader, &FileDownloader::downloaded, &context, [&] { ++emitted; });
+        QTest::qWait(50);  // the request is under way
+    }
+    QTest::qWait(100);
+    EXPECT_EQ(emitted, 0);
+}

@@ -233,3 +233,18 @@ TEST(Progress, EngineReportsReachTheStep) {
     EXPECT_FLOAT_EQ(progress.StepProgress(5), 0.75f);
     EXPECT_FLOAT_EQ(MP_UI_GetGlobalCalculationProgress(), 0.75f);
 }
+
+TEST(Progress, OptionSwitchedOffDuringTheOperationStillEndsIt) {
+    TestApp();
+    const COptions never(0);
+    QElapsedTimer timer;
+    {
+        ZyrProgressThread progress(1, 100000);
+        ASSERT_FALSE(progress.IsInert());
+        SetProgressOptions(&never);  // the user switches progress off meanwhile
+        timer.start();
+    }
+    SetProgressOptions(nullptr);
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_EQ(ZyrProgressThread::Global(), nullptr);
+}

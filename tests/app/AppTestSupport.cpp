@@ -32,3 +32,7 @@ ZyrApplication* TestApp() {
     }
     return g_app;
 }
+
+// Qt's test helpers create the primary keyboard device once and never free it (Qt keeps it for
+// the whole process); the leak checker of the sanitizer build is told so.
+extern "C" const char* __lsan_default_suppressions() { return "leak:QInputDevice\n"; }

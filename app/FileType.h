@@ -29,8 +29,8 @@ public:
                              const QString& extension, int iconIndex);
 
     static QString MimeTypeName(const QString& progId);
-    // The Exec value of a desktop entry for the program: the path quoted by the rules of the
-    // desktop-entry specification, then the file placeholder. Empty for a path that cannot be
+    // The Exec value of a desktop entry for the program: the path quoted by the quoting rules of
+    // freedesktop desktop entries, then the file placeholder. Empty for a path that cannot be
     // written there (control characters).
     static QString ExecLine(const QString& programPath);
     QString DesktopFile() const;

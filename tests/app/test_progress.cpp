@@ -248,3 +248,22 @@ TEST(Progress, OptionSwitchedOffDuringTheOperationStillEndsIt) {
     EXPECT_LT(timer.elapsed(), 1000);
     EXPECT_EQ(ZyrProgressThread::Global(), nullptr);
 }
+
+TEST(Progress, WindowCannotBeClosedAndCancelReplacesTheWaitIcon) {
+    TestApp();
+    ZyrProgressWindow window;
+    window.show();
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(window.windowModality(), Qt::ApplicationModal);
+    EXPECT_FALSE(window.close());  // the user cannot close it
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.CancelButton()->isVisible());
+    QPushButton* cancel = window.EnableCancelButton(true);
+    EXPECT_EQ(cancel, window.CancelButton());
+    EXPECT_TRUE(cancel->isVisible());
+    EXPECT_TRUE(cancel->isEnabled());
+    EXPECT_TRUE(window.Log()->isVisible());
+    EXPECT_FALSE(window.ContinueButton()->isVisible());
+    window.hide();
+}

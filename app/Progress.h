@@ -1,0 +1,151 @@
+// Progress reporting of long operations. An operation creates one ZyrProgressThread for its
+// duration; any code on any thread reports through the static functions. The thread only waits
+// for the show delay and then asks for the window; the window lives on the GUI thread and gets
+// every message through queued signals, which each report pumps (user input excluded).
+#pragma once
+
+#include <QMetaType>
+#include <QMutex>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QThread>
+#include <QWaitCondition>
+#include <QWidget>
+#include <atomic>
+#include <vector>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTextEdit;
+
+typedef float f32;
+
+struct SMessage {
+    int stepId = 0;
+    QString text;
+    int level = 0;  // 0 information, 1 warning, 2 error
+    float progress = -1.0f;
+};
+Q_DECLARE_METATYPE(SMessage)
+
+// What the progress code needs of the options window: the index of its progress combo box
+// (0 never, 1 after 1/2 s, 2 after 1 s, 3 always), or -1 when the combo box does not exist.
+class IProgressOptions {
+public:
+    virtual ~IProgressOptions() = default;
+    virtual int ProgressDisplayIndex() const = 0;
+};
+// Null while no options window exists.
+void SetProgressOptions(const IProgressOptions* options);
+
+// The engine's progress reports, routed to ZyrProgressThread::SetCalculationProgress. Start-up
+// installs it with MP_SetProgressSink after the engine is initialised.
+class IProgressSink;
+IProgressSink* EngineProgressSink();
+
+class ZyrProgressWindow : public QWidget {
+    Q_OBJECT
+public:
+    ZyrProgressWindow();
+
+    QPushButton* EnableCancelButton(bool showLog);
+    void ShowErrorPrompt();
+    void Place();
+    void SetBaseTitle(const QString& title);
+
+    int HighestLevel() const { return m_highestLevel; }
+    QTextEdit* Log() const { return m_log; }
+    QProgressBar* Bar() const { return m_bar; }
+    QPushButton* ContinueButton() const { return m_continue; }
+    QPushButton* CancelButton() const { return m_cancel; }
+
+    // The window the progress window centres on until the user has moved one.
+    static void SetMainWindow(QWidget* window);
+    // Forgets the remembered positions (tests).
+    static void ResetPositions();
+
+public slots:
+    void receiveMessage(const SMessage& message, f32 overall);
+    void updateWindowTitle(const QString& text);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    QTextEdit* m_log;
+    QProgressBar* m_bar;
+    QLabel* m_wait;
+    QPushButton* m_continue;
+    QPushButton* m_cancel;
+    int m_highestLevel = 0;
+    QString m_baseTitle;
+    bool m_sized = false;
+};
+
+class ZyrProgressThread : public QThread {
+    Q_OBJECT
+public:
+    ZyrProgressThread(int stepCount, int delayMs);
+    ~ZyrProgressThread() override;
+
+    // --- reports, from any thread ---
+    static void AddStep(int stepId, bool freeze);
+    static void SendMessage(int stepId, const QString& text, int level, float progress);
+    static void SendText(int stepId, const QString& text, int level);
+    static void SendProgress(int stepId, float progress);
+    static void SetCalculationProgress(int stepId, float fraction);
+    static void SetTitle(const QString& text);
+    static void Finish();
+
+    // Progress switched off by the option (index 0).
+    static bool SwitchedOff();
+    // The delay after the option: index 1 or a missing combo box 500 ms, index 2 1000 ms,
+    // index 3 or no options window the caller's value.
+    static int EffectiveDelay(int callerDelayMs);
+    // Weight of a step in the overall progress.
+    static float StepWeight(int stepId);
+    static ZyrProgressThread* Global();
+
+    void FinishAndWait();
+    bool IsInert() const { return m_inert; }
+    ZyrProgressWindow* Window() const { return m_window; }
+    int Delay() const { return m_delay; }
+    // The overall progress of the registered steps (what the bar shows).
+    float Overall() const;
+    float StepProgress(int stepId) const;
+    bool HasStep(int stepId) const;
+
+signals:
+    void showWindow();
+    void repaintWindow();
+    void sendMessage(const SMessage& message, f32 overall);
+    void updateWindowTitle(const QString& text);
+
+public slots:
+    void continueClicked();
+
+protected:
+    void run() override;
+
+private:
+    float OverallLocked() const;
+
+    struct SStep {
+        int id;
+        float progress;
+    };
+    std::vector<SStep> m_steps;  // guarded by the reports' lock
+    int m_stepCount = 0;
+    bool m_frozen = false;
+    bool m_inert = true;
+    QMutex m_mutex;  // guards the two flags and is the wait condition's mutex
+    bool m_finished = false;
+    bool m_errorShown = false;
+    int m_delay = 0;
+    std::atomic<int> m_highestLevel{0};
+    QWaitCondition m_wait;
+    ZyrProgressWindow* m_window = nullptr;
+};

@@ -31,9 +31,12 @@ public:
 
 private:
     static void Answer(QTcpSocket* socket) {
-        QByteArray& request = Pending(socket);
-        request += socket->readAll();
-        if (!request.contains("\r\n\r\n")) return;
+        QByteArray& pending = Pending(socket);
+        pending += socket->readAll();
+        if (!pending.contains("\r\n\r\n")) return;
+        // The entry goes once the request is complete: a later socket may get the same address.
+        const QByteArray request = pending;
+        PendingRequests().remove(socket);
         const QByteArray path = request.split(' ').value(1);
         QByteArray status = "200 OK", body, extra;
         if (path == "/body") {
@@ -57,10 +60,11 @@ private:
                       "Connection: close\r\n\r\n" + body);
         socket->disconnectFromHost();
     }
-    static QByteArray& Pending(QTcpSocket* socket) {
+    static QHash<QTcpSocket*, QByteArray>& PendingRequests() {
         static QHash<QTcpSocket*, QByteArray> pending;
-        return pending[socket];
+        return pending;
     }
+    static QByteArray& Pending(QTcpSocket* socket) { return PendingRequests()[socket]; }
     QTcpServer m_server;
 };
 

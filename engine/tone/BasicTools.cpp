@@ -70,7 +70,7 @@ int32_t MP_calcPixelBasicTools(int32_t width, int32_t height, uint16_t* src, uin
             const float x1 = x + F * b;
             const float x2 = 0.5f + c * (x1 - 0.5f);
             const float x3 = Clamp01(F * x2 + (1.0f - F) * x);
-            return F * P[UnitIndex(x3)] + (1.0f - F) * x;
+            return F * P[UnitIndexNearest(x3)] + (1.0f - F) * x;
         };
         return MP_Color{channel(s.r), channel(s.g), channel(s.b)};
     };

@@ -24,6 +24,16 @@ inline int32_t UnitIndex(float v) {
     return static_cast<int32_t>(x);
 }
 
+// Table index at the nearest entry: round(v x 65535), limited to 0..65535; NaN gives 0. Used
+// where a curve is looked up at a pixel value, so that a neutral curve gives back the sample
+// it was handed (truncating v x 65535 would lose a step before the table is even read).
+inline int32_t UnitIndexNearest(float v) {
+    const float x = v * 65535.0f + 0.5f;
+    if (!(x > 0.0f)) return 0;
+    if (x >= 65535.0f) return 65535;
+    return static_cast<int32_t>(x);
+}
+
 // Table index of a value on the sample scale: trunc(v), limited to 0..65535; NaN gives 0.
 inline int32_t SampleIndex(float v) {
     if (!(v > 0.0f)) return 0;

@@ -175,3 +175,18 @@ TEST(ToneKernels, AStoppedRunLeavesTheDestination) {
         EXPECT_EQ(dst, before) << k.name;
     }
 }
+
+TEST(ToneKernels, WorkBuffersThatCannotBeHadLeaveTheDestination) {
+    // 2^40 pixels: no plane, work image or output block of that size can be had. The
+    // destination buffer is tiny and must not be touched.
+    const int w = 1 << 30, h = 1 << 10;
+    for (const char* name : {"MP_calcPixelCombinedPrePass", "MP_calcPixelLuminanceContrast", "MP_calcPixelSoftContrast",
+                             "MP_calcPixelSoftDetail", "MP_calcPixelSoftContour", "MP_calcPixelSoftRGBContrast",
+                             "MP_calcPixelSoftBorderlight"}) {
+        Image src = RandomImage(2, 2, 58), dst = RandomImage(2, 2, 59), before = dst;
+        MP_Params p = Params();
+        p.p[1][0] = 0.8f;
+        EXPECT_EQ(RunKernel(name, w, h, src, dst, p), MP_OUTOFMEMORY) << name;
+        EXPECT_EQ(dst, before) << name;
+    }
+}

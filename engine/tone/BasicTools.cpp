@@ -103,7 +103,7 @@ int32_t MP_calcPixelHighlightRecover(int32_t width, int32_t height, uint16_t*, u
 
     std::unique_ptr<uint16_t[]> map(new (std::nothrow) uint16_t[pixels]);
     if (!map) return MP_OUTOFMEMORY;
-    auto* work = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(pixels) * 6));
+    auto* work = static_cast<uint16_t*>(ScratchBlock(uint64_t(pixels) * 6));
     if (!work) return MP_OUTOFMEMORY;
 
     MP_ForTable([&](int32_t i0, int32_t i1) {

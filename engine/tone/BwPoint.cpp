@@ -74,7 +74,7 @@ int32_t RecordPoints(int32_t width, int32_t height, uint16_t* src, uint16_t* dst
     rows.progressStep = 0;
     MP_DriverFrame frame(width, height, src, dst, dstBpp, params, rows);
     if (int32_t rc = frame.Begin(); rc != MP_SUCCESS) return rc;
-    auto* table = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(kTableSize) * 2));
+    auto* table = static_cast<uint16_t*>(ScratchBlock(uint64_t(kTableSize) * 2));
     if (!table) return MP_OUTOFMEMORY;
     BuildPointTable(table, params->lummin, params->lummax, false);
     return RunTableMap(frame, table, false, half);
@@ -115,7 +115,7 @@ int32_t MP_calcPixelmanualbwpoint(int32_t width, int32_t height, uint16_t* src, 
         MP_DriverFrame frame(width, height, src, dst, dstBpp, params, rows);
         rc = frame.Begin();
         if (rc == MP_SUCCESS) {
-            auto* table = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(kTableSize) * 2));
+            auto* table = static_cast<uint16_t*>(ScratchBlock(uint64_t(kTableSize) * 2));
             if (!table) {
                 rc = MP_OUTOFMEMORY;
             } else {
@@ -141,7 +141,7 @@ int32_t MP_calcPixelManualRGBpoint(int32_t width, int32_t height, uint16_t* src,
     rows.progressStep = 0;
     MP_DriverFrame frame(width, height, src, dst, dstBpp, params, rows);
     if (int32_t rc = frame.Begin(); rc != MP_SUCCESS) return rc;
-    auto* tables = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(kTableSize) * 2 * 3));
+    auto* tables = static_cast<uint16_t*>(ScratchBlock(uint64_t(kTableSize) * 2 * 3));
     if (!tables) return MP_OUTOFMEMORY;
     for (int c = 0; c < 3; ++c) {
         const float b = 0.499f * params->p[2 * c][0];

@@ -457,7 +457,7 @@ int32_t MP_calcPixelSoftBorderlight(int32_t width, int32_t height, uint16_t*, ui
     const float D = std::fabs(s.C);
     const int32_t W = width;
     std::unique_lock<std::recursive_mutex> lock(MP_EngineLock());  // the plane is the scratch block
-    auto* plane = static_cast<int16_t*>(MP_GetScratchBuffer(uint64_t(width) * uint64_t(height) * 2));
+    auto* plane = static_cast<int16_t*>(ScratchBlock(uint64_t(width) * uint64_t(height) * 2));
     if (!plane) return MP_OUTOFMEMORY;
     auto makeEffect = [W, D](const int16_t* pl, const MP_Params*) {
         const float* mask = MP_CurveTable;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Blend.h"
 #include "engine/core/DriverFrame.h"
+#include "engine/core/EngineState.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/Sample.h"
 #include "engine/core/Scalar.h"
@@ -125,6 +126,15 @@ inline MP_Color HsvDegreesToRgb(float h, float s, float v) {
         case 4: return {U, P, v};
         default: return {v, P, Q};
     }
+}
+
+// The engine's scratch block, or null. A growth that fails leaves the block recorded at the
+// failed size, so every later user would get null as well: release it so that the next
+// operator can have a block again. Callers hold MP_EngineLock().
+inline void* ScratchBlock(uint64_t bytes) {
+    void* p = MP_GetScratchBuffer(bytes);
+    if (!p) MP_FreeScratchBuffer();
+    return p;
 }
 
 inline float Overlay(float l, float f) {

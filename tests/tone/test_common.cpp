@@ -180,13 +180,26 @@ TEST(ToneKernels, WorkBuffersThatCannotBeHadLeaveTheDestination) {
     // 2^40 pixels: no plane, work image or output block of that size can be had. The
     // destination buffer is tiny and must not be touched.
     const int w = 1 << 30, h = 1 << 10;
-    for (const char* name : {"MP_calcPixelCombinedPrePass", "MP_calcPixelLuminanceContrast", "MP_calcPixelSoftContrast",
-                             "MP_calcPixelSoftDetail", "MP_calcPixelSoftContour", "MP_calcPixelSoftRGBContrast",
-                             "MP_calcPixelSoftBorderlight"}) {
+    std::vector<const char*> names = {"MP_calcPixelLuminanceContrast", "MP_calcPixelSoftContrast",
+                                      "MP_calcPixelSoftDetail", "MP_calcPixelSoftContour",
+                                      "MP_calcPixelSoftRGBContrast", "MP_calcPixelSoftBorderlight"};
+#if !defined(__SANITIZE_ADDRESS__)
+    // The frame's output block comes from a throwing new, which AddressSanitizer does not let
+    // fail softly.
+    names.push_back("MP_calcPixelCombinedPrePass");
+#endif
+    for (const char* name : names) {
         Image src = RandomImage(2, 2, 58), dst = RandomImage(2, 2, 59), before = dst;
         MP_Params p = Params();
         p.p[1][0] = 0.8f;
         EXPECT_EQ(RunKernel(name, w, h, src, dst, p), MP_OUTOFMEMORY) << name;
         EXPECT_EQ(dst, before) << name;
     }
+    // A failed growth of the scratch block does not leave it unusable for the next operator.
+    Image src = Ramp(), dst(src.size());
+    MP_Params p = Params();
+    p.lummin = 0.0f;
+    p.lummax = 0.5f;
+    EXPECT_EQ(RunKernel("MP_calcPixelbwpoint", 256, 256, src, dst, p), MP_SUCCESS);
+    EXPECT_EQ(dst[3 * 16384], 32767);
 }

@@ -408,3 +408,15 @@ TEST(Highlights, ProtectPassesAndFullScaleGuard) {
     ASSERT_EQ(RunKernel("MP_calcPixelHighlightProtect", 4, 4, white, out, p), MP_SUCCESS);
     EXPECT_EQ(out, white);
 }
+
+TEST(HSL, AdjustWithNeutralSlidersReturnsThePicture) {
+    Image src = RandomImage(14, 9, 36), out(src.size());
+    MP_Params p = Params();
+    p.p[0][0] = p.p[1][0] = p.p[2][0] = p.p[3][0] = 0.5f;
+    p.p[4][2] = 0.2f;
+    p.p[4][3] = 0.7f;
+    p.p[4][4] = 0.4f;
+    PlainLayer(p, 5);
+    ASSERT_EQ(RunKernel("MP_calcPixelAdjustHSL", 14, 9, src, out, p), MP_SUCCESS);
+    EXPECT_LE(MaxDiff(src, out), 1);
+}

@@ -1,6 +1,7 @@
 // Brightness/contrast/gamma through 65536-entry curves, highlight recovery and highlight
 // protection.
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -101,7 +102,7 @@ int32_t MP_calcPixelHighlightRecover(int32_t width, int32_t height, uint16_t*, u
     MP_DriverFrame frame(width, height, dst, dst, dstBpp, params, rows);
     if (int32_t rc = frame.Begin(); rc != MP_SUCCESS) return rc;
 
-    std::unique_ptr<uint16_t[]> map(new (std::nothrow) uint16_t[pixels]);
+    std::unique_ptr<uint16_t, void (*)(void*)> map(static_cast<uint16_t*>(MP_AllocateLarge(pixels * 2)), std::free);
     if (!map) return MP_OUTOFMEMORY;
     auto* work = static_cast<uint16_t*>(ScratchBlock(uint64_t(pixels) * 6));
     if (!work) return MP_OUTOFMEMORY;

@@ -1,8 +1,11 @@
 // The import pre-pass: in one pass over the pixels a 3x3 luminance smoothing that keeps the
 // colour ratios, a shadow curve, white-balance gains and two chained 3x3 matrices. The result
-// is built in an output block and copied at the end, so the call works in place although the
-// smoothing reads neighbouring pixels.
+// is built in the scratch block and copied at the end, so the call works in place although
+// the smoothing reads neighbouring pixels.
 #include <cmath>
+#include <cstring>
+#include <mutex>
+#include <vector>
 
 #include "engine/core/EngineState.h"
 #include "engine/tone/Tone.h"
@@ -15,10 +18,16 @@ using namespace mp_tone;
 int32_t MP_calcPixelCombinedPrePass(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t,
                                     int32_t dstBpp, MP_Params* params) {
     if (width < 1 || height < 1) return MP_NORESOLUTION;
+    // The work image is the engine's scratch block (kept between runs, so a loaded picture
+    // does not pay for a fresh block); it is copied over the destination at the end.
+    std::unique_lock<std::recursive_mutex> lock(MP_EngineLock());
+    uint64_t bytes = 0;
+    if (__builtin_mul_overflow(uint64_t(width) * uint64_t(height), uint64_t(6), &bytes)) return MP_OUTOFMEMORY;
+    auto* work = static_cast<uint16_t*>(ScratchBlock(bytes));
+    if (!work) return MP_OUTOFMEMORY;
     MP_OperatorRows rows;
     rows.progressStep = 0;
-    rows.outputBlock = true;
-    MP_DriverFrame frame(width, height, src, dst, dstBpp, params, rows);
+    MP_DriverFrame frame(width, height, src, work, 6, params, rows);
     if (int32_t rc = frame.Begin(); rc != MP_SUCCESS) return rc;
 
     const MP_Params& P = *params;
@@ -42,7 +51,24 @@ int32_t MP_calcPixelCombinedPrePass(int32_t width, int32_t height, uint16_t* src
     const uint16_t* img = src;
 
     auto effect = [](int32_t, int32_t, MP_Color c) { return c; };  // never blends (no layer row)
+    // The window luminance of rows y-1, y and y+1, computed once per row (per thread) instead
+    // of nine times per pixel. Row slot k holds row y - 1 + k; missing rows are flagged.
     auto row = [&](int32_t y, const uint16_t* s0, uint16_t* out) {
+        thread_local std::vector<int32_t> lumRows;
+        bool have[3] = {false, false, false};
+        const int32_t* lum[3] = {nullptr, nullptr, nullptr};
+        if (smooth) {
+            if (lumRows.size() < size_t(W) * 3) lumRows.resize(size_t(W) * 3);
+            for (int k = 0; k < 3; ++k) {
+                const int32_t yy = y - 1 + k;
+                if (yy < 0 || yy >= H) continue;
+                have[k] = true;
+                int32_t* l = lumRows.data() + size_t(k) * W;
+                const uint16_t* r = img + size_t(yy) * W * 3;
+                for (int32_t x = 0; x < W; ++x, r += 3) l[x] = int32_t((iR * r[0] + iG * r[1] + iB * r[2]) >> 14);
+                lum[k] = l;
+            }
+        }
         for (int32_t x = 0; x < W; ++x) {
             const uint16_t* px = s0 + size_t(x) * 3;
             float R = px[0], G = px[1], B = px[2];
@@ -51,18 +77,15 @@ int32_t MP_calcPixelCombinedPrePass(int32_t width, int32_t height, uint16_t* src
                 const float O = float(SampleIndex(65535.0f * (L * kSample)));
                 int64_t sum = 0, mn = 65535, mx = 0;
                 int32_t count = 0;
-                for (int32_t dy = -1; dy <= 1; ++dy) {
-                    const int32_t yy = y + dy;
-                    if (yy < 0 || yy >= H) continue;
-                    const uint16_t* r = img + size_t(yy) * W * 3;
+                for (int k = 0; k < 3; ++k) {
+                    if (!have[k]) continue;
                     for (int32_t dx = -1; dx <= 1; ++dx) {
                         int32_t xx = x + dx;
                         if (xx < 0 || xx >= W) {
                             if (!panorama) continue;
                             xx = xx < 0 ? W - 1 : 0;
                         }
-                        const uint16_t* n = r + size_t(xx) * 3;
-                        const int64_t Ln = (iR * n[0] + iG * n[1] + iB * n[2]) >> 14;
+                        const int64_t Ln = lum[k][xx];
                         sum += Ln;
                         ++count;
                         if (Ln < mn) mn = Ln;
@@ -98,5 +121,7 @@ int32_t MP_calcPixelCombinedPrePass(int32_t width, int32_t height, uint16_t* src
         }
     };
     if (int32_t rc = frame.RunPixelPass(effect, row); rc != MP_SUCCESS) return rc;
-    return frame.Finish();
+    if (int32_t rc = frame.Finish(); rc != MP_SUCCESS) return rc;  // a stopped run copies nothing
+    std::memcpy(dst, work, size_t(bytes));
+    return MP_SUCCESS;
 }

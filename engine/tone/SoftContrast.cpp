@@ -4,6 +4,7 @@
 // the masking curve at the pixel's luminance. All of them read and write the destination.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -185,9 +186,16 @@ int32_t RunSoft(int32_t width, int32_t height, uint16_t* dst, int32_t dstBpp, MP
     return frame.Finish();
 }
 
-// A per-run plane buffer of `planes` x width x height values; null when there is no memory.
-std::unique_ptr<int16_t[]> AllocPlanes(int32_t W, int32_t H, int32_t planes) {
-    return std::unique_ptr<int16_t[]>(new (std::nothrow) int16_t[size_t(W) * size_t(H) * size_t(planes)]);
+// A per-run plane buffer of `planes` x width x height values (large-page pieces); null when
+// there is no memory.
+struct FreeDeleter {
+    void operator()(void* p) const { std::free(p); }
+};
+using PlaneBuffer = std::unique_ptr<int16_t, FreeDeleter>;
+PlaneBuffer AllocPlanes(int32_t W, int32_t H, int32_t planes) {
+    size_t bytes = 0;
+    if (__builtin_mul_overflow(size_t(W) * size_t(H), size_t(planes) * 2, &bytes)) return PlaneBuffer();
+    return PlaneBuffer(static_cast<int16_t*>(MP_AllocateLarge(bytes)));
 }
 
 // ---- soft contrast ----

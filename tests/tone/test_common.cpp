@@ -180,14 +180,10 @@ TEST(ToneKernels, WorkBuffersThatCannotBeHadLeaveTheDestination) {
     // 2^40 pixels: no plane, work image or output block of that size can be had. The
     // destination buffer is tiny and must not be touched.
     const int w = 1 << 30, h = 1 << 10;
-    std::vector<const char*> names = {"MP_calcPixelLuminanceContrast", "MP_calcPixelSoftContrast",
-                                      "MP_calcPixelSoftDetail", "MP_calcPixelSoftContour",
-                                      "MP_calcPixelSoftRGBContrast", "MP_calcPixelSoftBorderlight"};
-#if !defined(__SANITIZE_ADDRESS__)
-    // The frame's output block comes from a throwing new, which AddressSanitizer does not let
-    // fail softly.
-    names.push_back("MP_calcPixelCombinedPrePass");
-#endif
+    const std::vector<const char*> names = {"MP_calcPixelCombinedPrePass", "MP_calcPixelLuminanceContrast",
+                                            "MP_calcPixelSoftContrast", "MP_calcPixelSoftDetail",
+                                            "MP_calcPixelSoftContour", "MP_calcPixelSoftRGBContrast",
+                                            "MP_calcPixelSoftBorderlight"};
     for (const char* name : names) {
         Image src = RandomImage(2, 2, 58), dst = RandomImage(2, 2, 59), before = dst;
         MP_Params p = Params();

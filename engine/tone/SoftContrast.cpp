@@ -26,7 +26,6 @@ enum class PlaneKind { Luminance, Contour, Channels, Border };
 
 struct SoftSetup {
     PlaneKind kind = PlaneKind::Luminance;
-    int32_t splineRow = 2;
     MP_TaskFunc maskWorker = &MP_calcSplineCurveTableRow2;
     int32_t layerRow = 3;
     int32_t geometryRow = 4;
@@ -293,7 +292,6 @@ int32_t MP_calcPixelLuminanceContrast(int32_t width, int32_t height, uint16_t*, 
                                       int32_t dstBpp, MP_Params* params) {
     if (width < 1 || height < 1) return MP_NORESOLUTION;
     SoftSetup s;
-    s.splineRow = 3;
     s.maskWorker = &MP_calcSplineCurveTableRow3;
     s.layerRow = 4;
     s.geometryRow = 5;
@@ -454,7 +452,6 @@ int32_t MP_calcPixelSoftBorderlight(int32_t width, int32_t height, uint16_t*, ui
     if (width < 1 || height < 1) return MP_NORESOLUTION;
     SoftSetup s;
     s.kind = PlaneKind::Border;
-    s.splineRow = 6;
     s.maskWorker = &MP_calcSplineCurveTableRow6;
     s.layerRow = 7;
     s.geometryRow = 8;

@@ -199,3 +199,36 @@ TEST(Soft, PanoramaBlurWrapsAndStaysDeterministic) {
         EXPECT_EQ(one, eight) << c.name;
     }
 }
+
+TEST(Soft, ProgressReports) {
+    CountingSink sink;
+    MP_SetProgressSink(&sink);
+    const Image pic = RandomImage(20, 10, 46);
+    // Soft contrast: one block (report after block 0) and the closing report.
+    Image img = pic;
+    MP_Params sc = SoftParams(kSoft[0], 0.8f);
+    MP_calcPixelByName("MP_calcPixelSoftContrast", 20, 10, img.data(), img.data(), 6, 6, &sc, 5, 0.0f, 1.0f);
+    EXPECT_EQ(sink.calls, 2);
+    EXPECT_FLOAT_EQ(sink.last, 1.0f);
+    // Highlight recovery: one report per iteration, 0.25 .. 1 of the range.
+    sink.calls = 0;
+    MP_Params h = Params();
+    h.p[0][0] = 0.5f;
+    h.p[1][0] = 0.5f;
+    h.p[2][0] = 1.0f;
+    PlainLayer(h, 3);
+    img = pic;
+    MP_calcPixelByName("MP_calcPixelHighlightRecover", 20, 10, img.data(), img.data(), 6, 6, &h, 5, 0.0f, 1.0f);
+    EXPECT_EQ(sink.calls, 4);
+    EXPECT_FLOAT_EQ(sink.last, 1.0f);
+    // Manual black/white point: one report at the end of its range.
+    sink.calls = 0;
+    MP_Params m = Params();
+    m.p[1][0] = 1.0f;
+    PlainLayer(m, 2);
+    img = pic;
+    MP_calcPixelByName("MP_calcPixelmanualbwpoint", 20, 10, img.data(), img.data(), 6, 6, &m, 5, 0.2f, 0.5f);
+    EXPECT_EQ(sink.calls, 1);
+    EXPECT_FLOAT_EQ(sink.last, 0.7f);
+    MP_SetProgressSink(nullptr);
+}

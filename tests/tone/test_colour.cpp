@@ -397,7 +397,7 @@ TEST(Highlights, ProtectPassesAndFullScaleGuard) {
     for (int i = 0; i < 10; ++i) {
         Image next(src.size());
         ASSERT_EQ(RunKernel("MP_calcPixelHighlightProtect", 16, 9, seq, next, p), MP_SUCCESS);
-        seq = next;
+        seq.swap(next);
     }
     Image inplace = src;
     ASSERT_EQ(RunKernel("MP_calcPixelHighlightProtect", 16, 9, inplace, inplace, p), MP_SUCCESS);

@@ -185,7 +185,7 @@ int32_t RunSoft(int32_t width, int32_t height, uint16_t* dst, int32_t dstBpp, MP
     return frame.Finish();
 }
 
-// A per-run plane buffer of `planes` x width x height values (large-page pieces); null when
+// A per-run plane buffer of `planes` x width x height values (whole 2 MB pages); null when
 // there is no memory.
 struct FreeDeleter {
     void operator()(void* p) const { std::free(p); }

@@ -20,6 +20,7 @@
 #include "engine/core/EngineState.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/TaskPool.h"
+#include "engine/imaging/ImageStatistics.h"
 
 namespace {
 
@@ -85,6 +86,13 @@ int Usage() {
     return 2;
 }
 
+// Set-up of the black/white-point kernels: as the post-processing run does, the points are the
+// picture's own luminance minimum and maximum.
+void PrepareToneKernel(const char* kernel, const std::vector<uint16_t>& img, int w, int h, MP_Params* params) {
+    if (std::strcmp(kernel, "MP_calcPixelbwpoint") == 0 || std::strcmp(kernel, "MP_calcPixelautomaticbwpoint") == 0)
+        MP_GetLuminanceMinMax(float(w), float(h), img.data(), &params->lummin, &params->lummax);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -125,7 +133,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot read %s\n", argv[1]);
         return 1;
     }
-    std::vector<uint16_t> out(img.size());
+    // The destination starts as the picture: some operators work on the destination in place
+    // (soft contrast family, highlight recovery) or blend it with the source (OriginalBlend).
+    std::vector<uint16_t> out(img);
+    PrepareToneKernel(argv[3], img, w, h, params);
     auto t0 = std::chrono::steady_clock::now();
     int32_t rc = MP_calcPixelByName(argv[3], w, h, img.data(), out.data(), 6, 6, params, -1,
                                     0.0f, 1.0f);

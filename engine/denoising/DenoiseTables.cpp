@@ -43,10 +43,18 @@ void MP_calcDistanceWeightTable(TaskFuncParams tp) {
     }
 }
 
-void MP_calcSplineCurveTable(TaskFuncParams tp) {
-    const float* s = tp.params->p[1];
+namespace {
+// The curve worker family: entries y0..y1-1 of MP_CurveTable from the spline of one row.
+void SplineCurveRows(const TaskFuncParams& tp, int row) {
+    const float* s = tp.params->p[row];
     const int first = std::clamp(tp.y0, 0, MP_TABLE_SIZE), end = std::clamp(tp.y1, 0, MP_TABLE_SIZE);
     if (end <= first) return;
     MP_cubicSplineTable(first, end, MP_CurveTable, s[0], s[2], s[4], s[6], s[8], s[10], s[1], s[3],
                         s[5], s[7], s[9], s[11]);
 }
+}  // namespace
+
+void MP_calcSplineCurveTable(TaskFuncParams tp) { SplineCurveRows(tp, 1); }
+void MP_calcSplineCurveTableRow2(TaskFuncParams tp) { SplineCurveRows(tp, 2); }
+void MP_calcSplineCurveTableRow3(TaskFuncParams tp) { SplineCurveRows(tp, 3); }
+void MP_calcSplineCurveTableRow6(TaskFuncParams tp) { SplineCurveRows(tp, 6); }

@@ -45,3 +45,7 @@ void MP_calcDistanceWeightTable(TaskFuncParams tp);
 
 // Table worker: entries y0..y1-1 of MP_CurveTable from the spline of parameter row 1.
 void MP_calcSplineCurveTable(TaskFuncParams tp);
+// The same from parameter rows 2, 3 and 6 (the masking curves of the tone operators).
+void MP_calcSplineCurveTableRow2(TaskFuncParams tp);
+void MP_calcSplineCurveTableRow3(TaskFuncParams tp);
+void MP_calcSplineCurveTableRow6(TaskFuncParams tp);

@@ -1,0 +1,101 @@
+// Fixtures shared by the tone operator tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "engine/core/Dispatcher.h"
+#include "engine/core/EngineState.h"
+#include "engine/core/MP_Params.h"
+#include "engine/core/Sample.h"
+#include "engine/core/Tables.h"
+#include "engine/tone/Tone.h"
+
+namespace tone_test {
+
+using Image = std::vector<uint16_t>;
+
+inline MP_Params Params() {
+    MP_Params p;
+    std::memset(&p, 0, sizeof p);
+    p.lumr = 0.3333f;
+    p.lumg = 0.3334f;
+    p.lumb = 0.3333f;
+    p.previewscalingfactor = 1.0f;
+    p.unit_kernel_multiplier = 0.5f;
+    p.cpu_loopstep_mulitplier = 0.65f;
+    p.loopstep = 1;
+    return p;
+}
+
+// A six-point masking spline of constant height y in row k.
+inline void FlatSpline(MP_Params& p, int k, float y) {
+    const float xs[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
+    for (int i = 0; i < 6; ++i) {
+        p.p[k][2 * i] = xs[i];
+        p.p[k][2 * i + 1] = y;
+    }
+}
+
+// Layer row: mode 0, opacity 100 %.
+inline void PlainLayer(MP_Params& p, int k) {
+    p.p[k][0] = 0.0f;
+    p.p[k][1] = 100.0f;
+}
+
+inline Image RandomImage(int w, int h, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> d(0, 65535);
+    Image img(size_t(w) * h * 3);
+    for (auto& v : img) v = uint16_t(d(rng));
+    return img;
+}
+
+inline Image Uniform(int w, int h, uint16_t r, uint16_t g, uint16_t b) {
+    Image img(size_t(w) * h * 3);
+    for (size_t i = 0; i < img.size(); i += 3) {
+        img[i] = r;
+        img[i + 1] = g;
+        img[i + 2] = b;
+    }
+    return img;
+}
+
+// All 65536 sample values, one per pixel and the same in the three channels (256 x 256).
+inline Image Ramp() {
+    Image img(65536 * 3);
+    for (int i = 0; i < 65536; ++i) img[3 * i] = img[3 * i + 1] = img[3 * i + 2] = uint16_t(i);
+    return img;
+}
+
+inline int32_t RunKernel(const char* name, int w, int h, Image& src, Image& dst, MP_Params p) {
+    return MP_calcPixelByName(name, w, h, src.data(), dst.data(), 6, 6, &p, -1, 0.0f, 1.0f);
+}
+
+inline int MaxDiff(const Image& a, const Image& b) {
+    int m = 0;
+    for (size_t i = 0; i < a.size(); ++i) m = std::max(m, std::abs(int(a[i]) - int(b[i])));
+    return m;
+}
+
+struct ThreadScope {
+    int saved = MP_UI_GetThreadCount();
+    explicit ThreadScope(int t) { MP_SetThreadCount(t); }
+    ~ThreadScope() { MP_SetThreadCount(saved); }
+};
+
+struct PanoramaScope {
+    int saved = MP_UI_GetPanoramaMode();
+    explicit PanoramaScope(int on) { MP_UI_SetPanoramaMode(on); }
+    ~PanoramaScope() { MP_UI_SetPanoramaMode(saved); }
+};
+
+// The frame's sample scale in double: what a sample v means on the 0..1 scale.
+inline double Unit(uint16_t v) { return double(float(v) * MP_INV65535); }
+
+}  // namespace tone_test

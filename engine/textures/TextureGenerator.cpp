@@ -1,0 +1,56 @@
+#include "TextureGenerator.h"
+
+#include <cstdlib>
+#include <mutex>
+
+#include "TextureGroups.h"
+#include "engine/core/EngineState.h"
+
+namespace {
+
+// The group table: one line per group.
+const MP_TextureGroup* const kGroups[] = {
+    &MP_TextureGroupEffects,
+};
+constexpr int32_t kGroupCount = int32_t(sizeof(kGroups) / sizeof(kGroups[0]));
+
+bool Fill(const MP_TextureSlotSpec& spec) {
+    if (spec.width <= 0 || spec.height <= 0 || (spec.bytesPerPixel != 6 && spec.bytesPerPixel != 3)) return false;
+    MP_UI_AllocTexture(spec.slot, spec.width, spec.height, spec.bytesPerPixel, spec.kind);
+    void* texels = MP_GetTextureData(spec.slot);
+    if (!texels) return false;
+    spec.draw(spec, texels);
+    return true;
+}
+
+const MP_TextureSlotSpec* FindSlot(int32_t slot) {
+    // A slot listed by several groups is drawn by the last one (as a later file wins).
+    const MP_TextureSlotSpec* found = nullptr;
+    for (const MP_TextureGroup* g : kGroups)
+        for (int32_t i = 0; i < g->count; ++i)
+            if (g->slots[i].slot == slot) found = &g->slots[i];
+    return found;
+}
+
+}  // namespace
+
+int32_t MP_GetTextureGroupCount() { return kGroupCount; }
+
+const MP_TextureGroup* MP_GetTextureGroup(int32_t index) {
+    return index >= 0 && index < kGroupCount ? kGroups[index] : nullptr;
+}
+
+int32_t MP_FillSystemTextures() {
+    std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
+    int32_t filled = 0;
+    for (const MP_TextureGroup* g : kGroups)
+        for (int32_t i = 0; i < g->count; ++i)
+            if (!MP_GetTextureData(g->slots[i].slot) && Fill(g->slots[i])) ++filled;
+    return filled;
+}
+
+int32_t MP_FillSystemTexture(int32_t slot) {
+    std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
+    const MP_TextureSlotSpec* spec = FindSlot(slot);
+    return spec && Fill(*spec) ? 1 : 0;
+}

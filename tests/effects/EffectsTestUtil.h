@@ -15,6 +15,7 @@
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/MP_Params.h"
+#include "engine/core/Sample.h"
 #include "engine/textures/TextureGenerator.h"
 
 namespace fx {

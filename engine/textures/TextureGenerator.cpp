@@ -28,7 +28,7 @@ const MP_TextureSlotSpec* FindSlot(int32_t slot) {
     const MP_TextureSlotSpec* found = nullptr;
     for (const MP_TextureGroup* g : kGroups)
         for (int32_t i = 0; i < g->count; ++i)
-            if (g->slots[i].slot == slot) found = &g->slots[i];
+            if (g->entries[i].slot == slot) found = &g->entries[i];
     return found;
 }
 
@@ -45,7 +45,7 @@ int32_t MP_FillSystemTextures() {
     int32_t filled = 0;
     for (const MP_TextureGroup* g : kGroups)
         for (int32_t i = 0; i < g->count; ++i)
-            if (!MP_GetTextureData(g->slots[i].slot) && Fill(g->slots[i])) ++filled;
+            if (!MP_GetTextureData(g->entries[i].slot) && Fill(g->entries[i])) ++filled;
     return filled;
 }
 

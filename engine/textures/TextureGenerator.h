@@ -26,7 +26,7 @@ struct MP_TextureSlotSpec {
 
 struct MP_TextureGroup {
     const char* name;
-    const MP_TextureSlotSpec* slots;
+    const MP_TextureSlotSpec* entries;  // its slots
     int32_t count;
 };
 

@@ -65,13 +65,9 @@ int32_t MP_calcPixelDissolve(int32_t width, int32_t height, uint16_t* src, uint1
     std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const size_t samples = size_t(width) * size_t(height) * 3;
-    std::unique_ptr<uint16_t[]> P, Q;
-    try {
-        P.reset(new uint16_t[samples]);
-        Q.reset(new uint16_t[samples]);
-    } catch (const std::bad_alloc&) {
-        return MP_OUTOFMEMORY;
-    }
+    std::unique_ptr<uint16_t[]> P(new (std::nothrow) uint16_t[samples]);
+    std::unique_ptr<uint16_t[]> Q(new (std::nothrow) uint16_t[samples]);
+    if (!P || !Q) return MP_OUTOFMEMORY;
 
     MP_SetRandomSeed(0x12345678u);
     uint32_t states[kStripes];

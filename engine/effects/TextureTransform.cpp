@@ -68,14 +68,9 @@ int32_t MP_MT_TransformTexture(int32_t width, int32_t height, const uint16_t* so
     if (__builtin_mul_overflow(size_t(width), size_t(height), &pixels) ||
         __builtin_mul_overflow(pixels, size_t(3), &samples))
         return MP_OUTOFMEMORY;
-    std::unique_ptr<uint16_t[]> work;
+    std::unique_ptr<uint16_t[]> work(new (std::nothrow) uint16_t[samples]);
     std::vector<float> sine;
-    try {
-        work.reset(new uint16_t[samples]);
-    } catch (const std::bad_alloc&) {
-        return MP_OUTOFMEMORY;
-    }
-    if (!AllocTable(sine)) return MP_OUTOFMEMORY;
+    if (!work || !AllocTable(sine)) return MP_OUTOFMEMORY;
     FillSineTable(sine.data());
 
     const float* T = sine.data();

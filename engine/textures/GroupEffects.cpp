@@ -3,8 +3,8 @@
 // Slot 2, the glass structure (loaded from a 993 x 993 file halved to 496 x 496, RGB48): a
 // seamless relief of hammered glass. The height field is a sum of plane waves whose
 // frequencies are whole cycles across the texture, so it repeats without a seam; red and blue
-// hold the slopes along x and y around 0.5 (0 and 1 the steepest slopes the sum can reach),
-// green the height itself.
+// hold the slopes along x and y around 0.5 (0 and 1 at 2.5 standard deviations), green the
+// height itself.
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kWaves = 24;
+constexpr int kWaves = 48;
 constexpr double kTwoPi = 6.283185307179586;
 
 struct Wave {
@@ -39,9 +39,11 @@ std::vector<Wave> GlassWaves() {
     Lcg g{0x51A55u};
     for (int i = 0; i < kWaves; ++i) {
         Wave w;
-        w.kx = int(g.Next() % 13u) - 6;
-        w.ky = int(g.Next() % 13u) - 6;
-        if (w.kx == 0 && w.ky == 0) w.kx = 3;
+        // 5 to 24 cycles across the texture in a random direction: bumps of 20 to 100 texels.
+        const double k = 5.0 + 19.0 * g.Unit(), dir = g.Unit() * kTwoPi;
+        w.kx = int(std::lround(k * std::cos(dir)));
+        w.ky = int(std::lround(k * std::sin(dir)));
+        if (w.kx == 0 && w.ky == 0) w.kx = 5;
         w.amplitude = 1.0 / std::sqrt(double(w.kx * w.kx + w.ky * w.ky));
         w.phase = g.Unit() * kTwoPi;
         waves.push_back(w);
@@ -53,13 +55,15 @@ void DrawGlassStructure(const MP_TextureSlotSpec& spec, void* texels) {
     const int32_t W = spec.width, H = spec.height;
     auto* out = static_cast<uint16_t*>(texels);
     const std::vector<Wave> waves = GlassWaves();
-    // The steepest slopes and the highest point the sum can reach (normalisation).
-    double maxSx = 0.0, maxSy = 0.0, maxH = 0.0;
+    // Normalisation: 2.5 standard deviations of each sum (waves of independent phase) reach
+    // the ends of the sample range; the rare larger values are clipped.
+    double varSx = 0.0, varSy = 0.0, varH = 0.0;
     for (const Wave& w : waves) {
-        maxSx += w.amplitude * std::abs(w.kx) / W;
-        maxSy += w.amplitude * std::abs(w.ky) / H;
-        maxH += w.amplitude;
+        varSx += 0.5 * std::pow(w.amplitude * w.kx / W, 2);
+        varSy += 0.5 * std::pow(w.amplitude * w.ky / H, 2);
+        varH += 0.5 * w.amplitude * w.amplitude;
     }
+    const double maxSx = 2.5 * std::sqrt(varSx), maxSy = 2.5 * std::sqrt(varSy), maxH = 2.5 * std::sqrt(varH);
     // Separable tables: theta = 2 pi (kx x / W + ky y / H) + phase splits into a column and a
     // row angle, so each pixel needs only products of table entries.
     std::vector<double> colCos(size_t(kWaves) * W), colSin(size_t(kWaves) * W);

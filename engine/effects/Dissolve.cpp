@@ -64,9 +64,13 @@ int32_t MP_calcPixelDissolve(int32_t width, int32_t height, uint16_t* src, uint1
     // The passes draw from the engine generator: one engine operation at a time.
     std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
     if (width <= 0 || height <= 0) return MP_SUCCESS;
-    const size_t samples = size_t(width) * size_t(height) * 3;
-    std::unique_ptr<uint16_t[]> P(new (std::nothrow) uint16_t[samples]);
-    std::unique_ptr<uint16_t[]> Q(new (std::nothrow) uint16_t[samples]);
+    size_t samples = 0;
+    if (__builtin_mul_overflow(size_t(width), size_t(height), &samples) ||
+        __builtin_mul_overflow(samples, size_t(3), &samples) || samples > SIZE_MAX / 2)
+        return MP_OUTOFMEMORY;
+    // Whole 2 MB pages, not cleared: every pass writes all of its output.
+    std::unique_ptr<uint16_t, void (*)(void*)> P(static_cast<uint16_t*>(MP_AllocateLarge(samples * 2)), &std::free);
+    std::unique_ptr<uint16_t, void (*)(void*)> Q(static_cast<uint16_t*>(MP_AllocateLarge(samples * 2)), &std::free);
     if (!P || !Q) return MP_OUTOFMEMORY;
 
     MP_SetRandomSeed(0x12345678u);

@@ -10,10 +10,14 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <new>
 #include <vector>
 
 #include "engine/core/DriverFrame.h"
+#include "engine/core/EngineState.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/Sampler.h"
 #include "engine/core/Scalar.h"
@@ -111,6 +115,35 @@ inline bool Inside(float sx, float sy, float w, float h) {
     return sx >= 0.0f && sx < w && sy >= 0.0f && sy < h;
 }
 
+// Runs `pass(frame)` (table passes and pixel passes) with the frame writing a result block of
+// width x height RGB48 pixels, then copies the block into the destination, so source and
+// destination may be one buffer. The block comes from MP_AllocateLarge (whole 2 MB pages, not
+// cleared: every pixel is written by the pass), which costs far less on a 24 MP picture than a
+// cleared block of small pages. MP_OUTOFMEMORY when the block cannot be had and MP_ABORTED
+// when the run was stopped, both with the destination untouched.
+template <class PassFn>
+int32_t RunIntoResultBlock(int32_t width, int32_t height, const uint16_t* src, uint16_t* dst,
+                           const MP_Params* params, MP_OperatorRows rows, PassFn&& pass) {
+    rows.outputBlock = false;
+    size_t bytes = 0;
+    if (width > 0 && height > 0 &&
+        (__builtin_mul_overflow(size_t(width), size_t(height), &bytes) ||
+         __builtin_mul_overflow(bytes, size_t(6), &bytes)))
+        return MP_OUTOFMEMORY;
+    std::unique_ptr<uint16_t, void (*)(void*)> block(
+        bytes ? static_cast<uint16_t*>(MP_AllocateLarge(bytes)) : nullptr, &std::free);
+    if (bytes && !block) return MP_OUTOFMEMORY;
+    MP_DriverFrame frame(width, height, src, bytes ? block.get() : dst, 6, params, rows);
+    int32_t rc = frame.Begin();
+    if (rc != MP_SUCCESS) return rc;
+    rc = pass(frame);
+    if (rc != MP_SUCCESS) return rc;
+    rc = frame.Finish();  // MP_ABORTED when stopped: the block is then not copied
+    if (rc != MP_SUCCESS) return rc;
+    if (bytes) std::memcpy(dst, block.get(), bytes);
+    return MP_SUCCESS;
+}
+
 enum class Edge { Black, Wrap };
 
 // Runs an inverse mapping through the driver frame. rowMap(y) returns a callable
@@ -124,13 +157,6 @@ int32_t RunInverseMapping(int32_t width, int32_t height, const uint16_t* src, ui
     rows.layerRow = layerRow;
     rows.geometryRow = layerRow + 1;
     rows.progressStep = progressStep;
-    rows.outputBlock = true;  // the mapping reads other source pixels: src may be dst
-    // Images are RGB48 whatever the bytes-per-pixel arguments say.
-    MP_DriverFrame frame(width, height, src, dst, 6, params, rows);
-    int32_t rc = frame.Begin();
-    if (rc != MP_SUCCESS) return rc;
-    rc = prepare(frame);
-    if (rc != MP_SUCCESS) return rc;
     const int32_t w = width, h = height;
     auto effect = [&](int32_t x, int32_t y, MP_Color) -> MP_Color {
         float sx, sy;
@@ -152,9 +178,11 @@ int32_t RunInverseMapping(int32_t width, int32_t height, const uint16_t* src, ui
             }
         }
     };
-    rc = frame.RunPixelPass(effect, plainRow);
-    if (rc != MP_SUCCESS) return rc;
-    return frame.Finish();
+    // The mapping reads other source pixels: the result goes through a block.
+    return RunIntoResultBlock(width, height, src, dst, params, rows, [&](MP_DriverFrame& frame) {
+        const int32_t rc = prepare(frame);
+        return rc != MP_SUCCESS ? rc : frame.RunPixelPass(effect, plainRow);
+    });
 }
 
 inline int32_t NoPrepare(MP_DriverFrame&) { return MP_SUCCESS; }

@@ -89,7 +89,6 @@ int32_t MP_calcPixelChromaticMove(int32_t width, int32_t height, uint16_t* src, 
     rows.layerRow = 5;
     rows.geometryRow = 6;
     rows.progressStep = 8;
-    rows.outputBlock = true;
     auto effect = [&](int32_t x, int32_t y, MP_Color) {
         float out[3] = {0.0f, 0.0f, 0.0f};
         forChannels(x, y, [&](int c, float sx, float sy) {
@@ -105,7 +104,8 @@ int32_t MP_calcPixelChromaticMove(int32_t width, int32_t height, uint16_t* src, 
             });
         }
     };
-    return MP_RunPixelOperator(width, height, src, dst, 6, params, rows, effect, plainRow);
+    return RunIntoResultBlock(width, height, src, dst, params, rows,
+                              [&](MP_DriverFrame& frame) { return frame.RunPixelPass(effect, plainRow); });
 }
 
 // Rows: 0 bulge exponent u = 1..1.5, 1 divisor v = 1..2, 2 centre, 3 layer row, 4 geometry
@@ -186,12 +186,12 @@ int32_t MP_calcPixelGlasStruct(int32_t width, int32_t height, uint16_t* src, uin
     rows.layerRow = 3;
     rows.geometryRow = 4;
     rows.progressStep = 4;
-    rows.outputBlock = true;
     auto effect = [&](int32_t x, int32_t y, MP_Color) { return glass(x, y); };
     auto plainRow = [&](int32_t y, const uint16_t*, uint16_t* out) {
         for (int32_t x = 0; x < iw; ++x, out += 3) MP_WriteColor(out, glass(x, y));
     };
-    return MP_RunPixelOperator(width, height, src, dst, 6, params, rows, effect, plainRow);
+    return RunIntoResultBlock(width, height, src, dst, params, rows,
+                              [&](MP_DriverFrame& frame) { return frame.RunPixelPass(effect, plainRow); });
 }
 
 // Rows: 0 radius, 1 twist (0.5 none), 2 zoom, 3 centre, 4 layer row, 5 geometry row. The angle

@@ -140,7 +140,6 @@ int32_t RunMirror(int32_t width, int32_t height, const uint16_t* src, uint16_t* 
     rows.layerRow = 2;
     rows.geometryRow = 3;
     rows.progressStep = 8;
-    rows.outputBlock = true;
     auto effect = [=](int32_t x, int32_t y, MP_Color c0) -> MP_Color {
         const int32_t i = horizontal ? x : y;
         const int32_t m = 2 * f - i;
@@ -152,7 +151,8 @@ int32_t RunMirror(int32_t width, int32_t height, const uint16_t* src, uint16_t* 
         const MP_Color cm = MP_SourceColor(s);
         return {c0.r * (1.0f - k) + cm.r * k, c0.g * (1.0f - k) + cm.g * k, c0.b * (1.0f - k) + cm.b * k};
     };
-    return MP_RunPixelOperator(width, height, src, dst, 6, params, rows, effect);
+    return RunIntoResultBlock(width, height, src, dst, params, rows,
+                              [&](MP_DriverFrame& frame) { return frame.RunPixelPass(effect); });
 }
 
 }  // namespace

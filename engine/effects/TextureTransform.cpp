@@ -64,11 +64,11 @@ int32_t MP_MT_TransformTexture(int32_t width, int32_t height, const uint16_t* so
     const float cy = centreY * float(height);
     const float q = (1.0f / zoom) * 0.9995f;
 
-    size_t pixels = 0, samples = 0;
+    size_t pixels = 0, bytes = 0;
     if (__builtin_mul_overflow(size_t(width), size_t(height), &pixels) ||
-        __builtin_mul_overflow(pixels, size_t(3), &samples))
+        __builtin_mul_overflow(pixels, size_t(6), &bytes))
         return MP_OUTOFMEMORY;
-    std::unique_ptr<uint16_t[]> work(new (std::nothrow) uint16_t[samples]);
+    std::unique_ptr<uint16_t, void (*)(void*)> work(static_cast<uint16_t*>(MP_AllocateLarge(bytes)), &std::free);
     std::vector<float> sine;
     if (!work || !AllocTable(sine)) return MP_OUTOFMEMORY;
     FillSineTable(sine.data());
@@ -86,6 +86,6 @@ int32_t MP_MT_TransformTexture(int32_t width, int32_t height, const uint16_t* so
     }
     // A stopped run has rows that no task wrote: the destination keeps its picture.
     if (MP_UI_GetAbort()) return MP_ABORTED;
-    std::memcpy(destination, out, samples * sizeof(uint16_t));
+    std::memcpy(destination, out, bytes);
     return MP_SUCCESS;
 }

@@ -73,16 +73,12 @@ int32_t MP_calcPixelWarp(int32_t width, int32_t height, uint16_t* src, uint16_t*
     rows.layerRow = 4;
     rows.geometryRow = 5;
     rows.progressStep = 1;
-    rows.outputBlock = true;
-    MP_DriverFrame frame(width, height, src, dst, 6, params, rows);
-    int32_t rc = frame.Begin();
-    if (rc != MP_SUCCESS) return rc;
     float* tab = table.data();
-    MP_ForTable([&](int32_t first, int32_t end) {
-        MP_cubicSplineTable(first, end, tab, curve[0], curve[2], curve[4], curve[6], curve[8], curve[10], curve[1],
-                            curve[3], curve[5], curve[7], curve[9], curve[11]);
+    return RunIntoResultBlock(width, height, src, dst, params, rows, [&](MP_DriverFrame& frame) {
+        MP_ForTable([&](int32_t first, int32_t end) {
+            MP_cubicSplineTable(first, end, tab, curve[0], curve[2], curve[4], curve[6], curve[8], curve[10],
+                                curve[1], curve[3], curve[5], curve[7], curve[9], curve[11]);
+        });
+        return frame.RunPixelPass(warp);
     });
-    rc = frame.RunPixelPass(warp);
-    if (rc != MP_SUCCESS) return rc;
-    return frame.Finish();
 }

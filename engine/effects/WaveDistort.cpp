@@ -75,11 +75,6 @@ int32_t MP_calcPixelWaveDistort(int32_t width, int32_t height, uint16_t* src, ui
     rows.layerRow = 6;
     rows.geometryRow = 7;
     rows.progressStep = 4;
-    rows.outputBlock = true;
-    MP_DriverFrame frame(width, height, src, dst, 6, params, rows);
-    int32_t rc = frame.Begin();
-    if (rc != MP_SUCCESS) return rc;
-    MP_ForTable(tablePass);
     auto effect = [&](int32_t x, int32_t y, MP_Color) {
         MP_Color c{0.0f, 0.0f, 0.0f};
         wave(x, y, c);
@@ -92,7 +87,8 @@ int32_t MP_calcPixelWaveDistort(int32_t width, int32_t height, uint16_t* src, ui
             MP_WriteColor(out, c);  // min(1, out) x 65535, truncated
         }
     };
-    rc = frame.RunPixelPass(effect, plainRow);
-    if (rc != MP_SUCCESS) return rc;
-    return frame.Finish();
+    return RunIntoResultBlock(width, height, src, dst, params, rows, [&](MP_DriverFrame& frame) {
+        MP_ForTable(tablePass);
+        return frame.RunPixelPass(effect, plainRow);
+    });
 }

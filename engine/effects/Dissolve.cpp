@@ -98,7 +98,19 @@ int32_t MP_calcPixelDissolve(int32_t width, int32_t height, uint16_t* src, uint1
         }
         job.in = i == 0 ? src : (i % 2 == 1 ? Q.get() : P.get());
         job.out = i % 2 == 0 ? Q.get() : P.get();
-        MP_MT_RunStripes(&DissolveStripe, task, height, kStripes);
+        // Stripe k ends at (k + 1) x height / 16; empty stripes start no task, and the ones
+        // that run keep their stripe number (and so their slot) whatever the height.
+        int32_t start = 0;
+        for (int32_t k = 0; k < kStripes; ++k) {
+            const int32_t end = int32_t(int64_t(k + 1) * height / kStripes);
+            if (end <= start) continue;
+            task.y0 = start;
+            task.y1 = end;
+            task.index = k;
+            MP_MT_StartTask(&DissolveStripe, task);
+            start = end;
+        }
+        MP_MT_WaitForTasks();
         MP_ReportProgress(0.9 * double(i + 1), double(passes));
         result = job.out;
     }

@@ -225,3 +225,60 @@ TEST_F(EffectValues, DissolveRepeatsRunToRunAlsoBelowSixteenRows) {
 }
 
 }  // namespace
+
+namespace {
+
+// The dissolve's random draws written out from their definition: the engine generator seeded
+// with 0x12345678 gives each of the 16 slots r1 x 65536 + r2, stirred `stir` times; stripe k
+// (rows up to (k + 1) x height / 16) walks its pixels with slot k's state, two draws per pixel
+// picking offsets (-3, -2, -1, 0, 0, 1, 2, 3) in x and y.
+fx::Image DissolveReference(const fx::Image& in, int w, int h, int stir) {
+    auto draw = [](uint32_t& s) {
+        s = s * 214013u + 2531011u;
+        return (s >> 16) & 0x7FFFu;
+    };
+    uint32_t g = 0x12345678u, slot[16];
+    for (uint32_t& st : slot) {
+        const uint32_t r1 = draw(g), r2 = draw(g);
+        st = r1 * 65536u + r2;
+        for (int i = 0; i < stir; ++i) {
+            const uint32_t hi = draw(st), lo = draw(st);
+            st = hi * 65536u + lo;
+        }
+    }
+    static const int off[8] = {-3, -2, -1, 0, 0, 1, 2, 3};
+    fx::Image out(in.size());
+    int start = 0;
+    for (int k = 0; k < 16; ++k) {
+        const int end = (k + 1) * h / 16;
+        uint32_t s = slot[k];
+        for (int y = start; y < end; ++y)
+            for (int x = 0; x < w; ++x) {
+                s = s * 214013u + 2531011u;
+                const int nx = std::clamp(x + off[(s >> 16) & 7], 0, w - 1);
+                s = s * 214013u + 2531011u;
+                const int ny = std::clamp(y + off[(s >> 16) & 7], 0, h - 1);
+                for (int c = 0; c < 3; ++c) out[(size_t(y) * w + x) * 3 + c] = fx::Px(in, w, nx, ny)[c];
+            }
+        start = std::max(start, end);
+    }
+    return out;
+}
+
+TEST_F(EffectValues, DissolveDrawsAsDefinedAndStripesKeepTheirSlots) {
+    // 3 rows: only stripes 5, 10 and 15 hold a row, and they use slots 5, 10 and 15.
+    for (int h : {3, 7, 16, 33}) {
+        for (float stir : {0.0f, 0.03f}) {
+            const int w = 13;
+            const fx::Image src = fx::Noise(w, h, 59);
+            auto p = fx::Record(3);
+            p->p[0][0] = 0.0f;  // one pass
+            p->p[1][0] = stir;  // 0 or 3 stir rounds
+            fx::Image dst(src.size());
+            ASSERT_EQ(fx::Run("MP_calcPixelDissolve", w, h, src, dst, *p), MP_SUCCESS);
+            EXPECT_EQ(dst, DissolveReference(src, w, h, int(stir * 100.0f))) << h << " rows, stir " << stir;
+        }
+    }
+}
+
+}  // namespace

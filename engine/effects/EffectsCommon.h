@@ -1,4 +1,4 @@
-// Shared pieces of the distortion effects: slider reading, safe table indexes, the sine table
+// Shared building blocks of the distortion effects: slider reading, safe table indexes, the sine table
 // and the inverse-mapping driver that the geometry and distortion operators share.
 //
 // An inverse mapping computes, for every destination pixel (x, y), the source position

@@ -51,8 +51,8 @@ std::vector<Wave> GlassWaves() {
     return waves;
 }
 
-void DrawGlassStructure(const MP_TextureSlotSpec& spec, void* texels) {
-    const int32_t W = spec.width, H = spec.height;
+void DrawGlassStructure(const MP_TextureSlotEntry& entry, void* texels) {
+    const int32_t W = entry.width, H = entry.height;
     auto* out = static_cast<uint16_t*>(texels);
     const std::vector<Wave> waves = GlassWaves();
     // Normalisation: 2.5 standard deviations of each sum (waves of independent phase) reach
@@ -103,7 +103,7 @@ void DrawGlassStructure(const MP_TextureSlotSpec& spec, void* texels) {
     });
 }
 
-const MP_TextureSlotSpec kSlots[] = {
+const MP_TextureSlotEntry kSlots[] = {
     {2, 993 / 2, 993 / 2, 6, 0, &DrawGlassStructure},
 };
 

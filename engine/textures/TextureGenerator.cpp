@@ -14,18 +14,18 @@ const MP_TextureGroup* const kGroups[] = {
 };
 constexpr int32_t kGroupCount = int32_t(sizeof(kGroups) / sizeof(kGroups[0]));
 
-bool Fill(const MP_TextureSlotSpec& spec) {
-    if (spec.width <= 0 || spec.height <= 0 || (spec.bytesPerPixel != 6 && spec.bytesPerPixel != 3)) return false;
-    MP_UI_AllocTexture(spec.slot, spec.width, spec.height, spec.bytesPerPixel, spec.kind);
-    void* texels = MP_GetTextureData(spec.slot);
+bool Fill(const MP_TextureSlotEntry& entry) {
+    if (entry.width <= 0 || entry.height <= 0 || (entry.bytesPerPixel != 6 && entry.bytesPerPixel != 3)) return false;
+    MP_UI_AllocTexture(entry.slot, entry.width, entry.height, entry.bytesPerPixel, entry.kind);
+    void* texels = MP_GetTextureData(entry.slot);
     if (!texels) return false;
-    spec.draw(spec, texels);
+    entry.draw(entry, texels);
     return true;
 }
 
-const MP_TextureSlotSpec* FindSlot(int32_t slot) {
+const MP_TextureSlotEntry* FindSlot(int32_t slot) {
     // A slot listed by several groups is drawn by the last one (as a later file wins).
-    const MP_TextureSlotSpec* found = nullptr;
+    const MP_TextureSlotEntry* found = nullptr;
     for (const MP_TextureGroup* g : kGroups)
         for (int32_t i = 0; i < g->count; ++i)
             if (g->entries[i].slot == slot) found = &g->entries[i];
@@ -51,6 +51,6 @@ int32_t MP_FillSystemTextures() {
 
 int32_t MP_FillSystemTexture(int32_t slot) {
     std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
-    const MP_TextureSlotSpec* spec = FindSlot(slot);
-    return spec && Fill(*spec) ? 1 : 0;
+    const MP_TextureSlotEntry* entry = FindSlot(slot);
+    return entry && Fill(*entry) ? 1 : 0;
 }

@@ -12,7 +12,7 @@
 #include <cstdint>
 
 // One slot as the texture loader leaves it.
-struct MP_TextureSlotSpec {
+struct MP_TextureSlotEntry {
     int32_t slot;           // 0..1279
     int32_t width;          // loaded width (after halving)
     int32_t height;         // loaded height (after halving)
@@ -21,12 +21,12 @@ struct MP_TextureSlotSpec {
     // Draws the texture into `texels` (width x height x bytesPerPixel bytes, rows top to
     // bottom; uint16_t samples for RGB48, bytes for 8-bit RGB). Must not depend on anything
     // but its arguments; it may use the task pool.
-    void (*draw)(const MP_TextureSlotSpec& spec, void* texels);
+    void (*draw)(const MP_TextureSlotEntry& entry, void* texels);
 };
 
 struct MP_TextureGroup {
     const char* name;
-    const MP_TextureSlotSpec* entries;  // its slots
+    const MP_TextureSlotEntry* entries;  // its slots
     int32_t count;
 };
 

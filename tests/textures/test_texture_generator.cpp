@@ -74,7 +74,7 @@ TEST_F(TextureGenerator, GroupTableListsTheEffectsGroup) {
         const MP_TextureGroup* group = MP_GetTextureGroup(g);
         ASSERT_NE(group, nullptr);
         for (int i = 0; i < group->count; ++i) {
-            const MP_TextureSlotSpec& s = group->entries[i];
+            const MP_TextureSlotEntry& s = group->entries[i];
             EXPECT_GE(s.slot, 0);
             EXPECT_LT(s.slot, MP_TEXTURE_SLOTS);
             EXPECT_TRUE(s.bytesPerPixel == 6 || s.bytesPerPixel == 3);

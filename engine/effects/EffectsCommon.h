@@ -1,0 +1,190 @@
+// Shared building blocks of the distortion effects: slider reading, safe table indexes, the sine table
+// and the inverse-mapping driver that the geometry and distortion operators share.
+//
+// An inverse mapping computes, for every destination pixel (x, y), the source position
+// (sx, sy) it comes from and samples the source there bilinearly (14-bit weights); a position
+// outside the source gives black. The plain worker writes the 16-bit bilinear results directly
+// (no float round trip, so an identity mapping reproduces the source exactly); the blending
+// worker samples as floats and blends by layer mode, opacity and geometry opacity.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "engine/core/DriverFrame.h"
+#include "engine/core/EngineState.h"
+#include "engine/core/MP_Params.h"
+#include "engine/core/Sampler.h"
+#include "engine/core/Scalar.h"
+
+namespace mp_effects {
+
+constexpr float kPi = 3.1415927f;
+constexpr float kTwoPi = 6.2831855f;
+// Table steps per radian of the 65536-entry sine table: 65536 / (2 pi) in single precision.
+constexpr float kSineSteps = 10430.378f;
+
+// A slider value as the sliders give it: 0..1, NaN read as 0. Every working value derived from
+// a slider goes through this, so out-of-range records can never reach a division by zero, a
+// logarithm of a non-positive value or a float-to-int conversion out of range.
+inline float Slider(float v) {
+    if (!(v > 0.0f)) return 0.0f;  // NaN and v <= 0
+    return v < 1.0f ? v : 1.0f;
+}
+
+// The record's preview scaling factor, limited to 0.01..1 (NaN counts as 1): the twist of the
+// rotation and the twirl is divided by it.
+inline float PreviewScale(const MP_Params* p) {
+    const float v = p->previewscalingfactor;
+    if (!(v == v)) return 1.0f;
+    return v < 0.01f ? 0.01f : (v > 1.0f ? 1.0f : v);
+}
+
+// trunc(v) as an int32 for finite v, NaN -> 0, limited to the int32 range.
+inline int32_t TruncInt(float v) {
+    if (!(v == v)) return 0;
+    if (v >= 2147483520.0f) return INT32_MAX;
+    if (v <= -2147483648.0f) return INT32_MIN;
+    return static_cast<int32_t>(v);
+}
+
+// Index of a 65536-entry periodic table: trunc(v) taken modulo 65536 (also for negative v).
+inline int32_t WrapIndex(float v) { return TruncInt(v) & 0xFFFF; }
+
+// Index of a 65536-entry curve over 0..1: trunc(v), limited to 0..65535.
+inline int32_t CurveIndex(float v) {
+    const int32_t i = TruncInt(v);
+    return i < 0 ? 0 : (i > 65535 ? 65535 : i);
+}
+
+inline float SqrtF(float v) { return static_cast<float>(std::sqrt(static_cast<double>(v))); }
+inline float Atan2F(float y, float x) {
+    return static_cast<float>(std::atan2(static_cast<double>(y), static_cast<double>(x)));
+}
+
+// Per-call table of 65536 floats; empty when the memory cannot be had.
+inline bool AllocTable(std::vector<float>& t) {
+    try {
+        t.assign(65536, 0.0f);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+// T[i] = sin(2 pi i / 65535) for i = 0..65535 in table stripes (a full period over 65535
+// steps, so T[65535] is 0 again). sin theta is T[WrapIndex(theta x kSineSteps)], cos theta the
+// entry 16384 further on.
+void FillSineTable(float* table);
+
+struct SineCos {
+    float s, c;
+};
+inline SineCos LookupSineCos(const float* table, float theta) {
+    const int32_t k = TruncInt(theta * kSineSteps);
+    return {table[k & 0xFFFF], table[(k + 16384) & 0xFFFF]};
+}
+
+// The 14-bit bilinear sample of an RGB48 image as 16-bit values (clamp rule of the samplers).
+inline void SampleShort(float sx, float sy, int32_t w, int32_t h, const uint16_t* img, uint16_t* out) {
+    MP_tex2D16intBilinearToShort(sx, sy, w, h, img, &out[0], &out[1], &out[2]);
+}
+inline MP_Color SampleColor(float sx, float sy, int32_t w, int32_t h, const uint16_t* img) {
+    const MP_Float3 c = MP_tex2D16intBilinear(sx, sy, w, h, img);
+    return {c.x, c.y, c.z};
+}
+inline void SampleShortWrap(float sx, float sy, int32_t w, int32_t h, const uint16_t* img, uint16_t* out) {
+    int32_t r, g, b;
+    MP_tex2D16intBilinearSeemlessToInt(sx, sy, w, h, img, &r, &g, &b);
+    out[0] = MP_ClampSampleInt(r);
+    out[1] = MP_ClampSampleInt(g);
+    out[2] = MP_ClampSampleInt(b);
+}
+inline MP_Color SampleColorWrap(float sx, float sy, int32_t w, int32_t h, const uint16_t* img) {
+    const MP_Float3 c = MP_tex2D16intBilinearSeemless(sx, sy, w, h, img);
+    return {c.x, c.y, c.z};
+}
+
+// The standard inside test of the mapping operators.
+inline bool Inside(float sx, float sy, float w, float h) {
+    return sx >= 0.0f && sx < w && sy >= 0.0f && sy < h;
+}
+
+// Runs `pass(frame)` (table passes and pixel passes) with the frame writing a result block of
+// width x height RGB48 pixels, then copies the block into the destination, so source and
+// destination may be one buffer. The block comes from MP_AllocateLarge (whole 2 MB pages, not
+// cleared: every pixel is written by the pass), which costs far less on a 24 MP picture than a
+// cleared block of small pages. MP_OUTOFMEMORY when the block cannot be had and MP_ABORTED
+// when the run was stopped, both with the destination untouched.
+template <class PassFn>
+int32_t RunIntoResultBlock(int32_t width, int32_t height, const uint16_t* src, uint16_t* dst,
+                           const MP_Params* params, MP_OperatorRows rows, PassFn&& pass) {
+    rows.outputBlock = false;
+    size_t bytes = 0;
+    if (width > 0 && height > 0 &&
+        (__builtin_mul_overflow(size_t(width), size_t(height), &bytes) ||
+         __builtin_mul_overflow(bytes, size_t(6), &bytes)))
+        return MP_OUTOFMEMORY;
+    std::unique_ptr<uint16_t, void (*)(void*)> block(
+        bytes ? static_cast<uint16_t*>(MP_AllocateLarge(bytes)) : nullptr, &std::free);
+    if (bytes && !block) return MP_OUTOFMEMORY;
+    MP_DriverFrame frame(width, height, src, bytes ? block.get() : dst, 6, params, rows);
+    int32_t rc = frame.Begin();
+    if (rc != MP_SUCCESS) return rc;
+    rc = pass(frame);
+    if (rc != MP_SUCCESS) return rc;
+    rc = frame.Finish();  // MP_ABORTED when stopped: the block is then not copied
+    if (rc != MP_SUCCESS) return rc;
+    if (bytes) std::memcpy(dst, block.get(), bytes);
+    return MP_SUCCESS;
+}
+
+enum class Edge { Black, Wrap };
+
+// Runs an inverse mapping through the driver frame. rowMap(y) returns a callable
+// map(x, sx, sy) -> bool (false: the pixel maps outside and is black). `prepare(frame)` runs
+// after the frame has begun (table passes) and returns a result code.
+template <Edge edge, class RowMapFn, class PrepareFn>
+int32_t RunInverseMapping(int32_t width, int32_t height, const uint16_t* src, uint16_t* dst,
+                          const MP_Params* params, int32_t layerRow, int32_t progressStep,
+                          PrepareFn&& prepare, RowMapFn&& rowMap) {
+    MP_OperatorRows rows;
+    rows.layerRow = layerRow;
+    rows.geometryRow = layerRow + 1;
+    rows.progressStep = progressStep;
+    const int32_t w = width, h = height;
+    auto effect = [&](int32_t x, int32_t y, MP_Color) -> MP_Color {
+        float sx, sy;
+        auto map = rowMap(y);
+        if (!map(x, sx, sy)) return MP_Color{0.0f, 0.0f, 0.0f};
+        if constexpr (edge == Edge::Wrap) return SampleColorWrap(sx, sy, w, h, src);
+        else return SampleColor(sx, sy, w, h, src);
+    };
+    auto plainRow = [&](int32_t y, const uint16_t*, uint16_t* out) {
+        auto map = rowMap(y);
+        for (int32_t x = 0; x < w; ++x, out += 3) {
+            float sx, sy;
+            if (!map(x, sx, sy)) {
+                out[0] = out[1] = out[2] = 0;
+            } else if constexpr (edge == Edge::Wrap) {
+                SampleShortWrap(sx, sy, w, h, src, out);
+            } else {
+                SampleShort(sx, sy, w, h, src, out);
+            }
+        }
+    };
+    // The mapping reads other source pixels: the result goes through a block.
+    return RunIntoResultBlock(width, height, src, dst, params, rows, [&](MP_DriverFrame& frame) {
+        const int32_t rc = prepare(frame);
+        return rc != MP_SUCCESS ? rc : frame.RunPixelPass(effect, plainRow);
+    });
+}
+
+inline int32_t NoPrepare(MP_DriverFrame&) { return MP_SUCCESS; }
+
+}  // namespace mp_effects

@@ -1,0 +1,7 @@
+// The texture groups of the generator, one per subsystem (engine/textures/Group<Name>.cpp).
+#pragma once
+
+#include "TextureGenerator.h"
+
+// Artistic and distortion effects: the glass structure of slot 2.
+extern const MP_TextureGroup MP_TextureGroupEffects;

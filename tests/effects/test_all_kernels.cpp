@@ -1,0 +1,201 @@
+// What every distortion kernel must do alike: run by name, give the same bytes in place and
+// with two buffers, for 1, 3 and 8 threads, survive any slider values, keep masked-out pixels
+// exact and leave the destination alone when the run is stopped.
+#include <cmath>
+#include <limits>
+
+#include "EffectsTestUtil.h"
+
+namespace {
+
+struct KernelCase {
+    const char* name;
+    int layerRow;
+    void (*set)(MP_Params&);  // typical, non-neutral settings
+};
+
+void Pos(MP_Params& p, int row, float x, float y) {
+    p.p[row][0] = x;
+    p.p[row][1] = y;
+}
+
+const KernelCase kKernels[] = {
+    {"MP_calcPixelTrapez", 4, [](MP_Params& p) { p.p[0][0] = 0.3f; p.p[1][0] = 0.7f; p.p[2][0] = 0.4f; p.p[3][0] = 0.6f; }},
+    {"MP_calcPixelHorizon", 3, [](MP_Params& p) { p.p[0][0] = 0.8f; p.p[1][0] = 0.1f; Pos(p, 2, 0.45f, 0.55f); }},
+    {"MP_calcPixelRotate", 4, [](MP_Params& p) { p.p[0][0] = 0.6f; p.p[1][0] = 0.4f; p.p[2][0] = 0.1f; Pos(p, 3, 0.5f, 0.5f); }},
+    {"MP_calcPixelPerspective", 4, [](MP_Params& p) { p.p[0][0] = 0.3f; p.p[1][0] = 0.7f; p.p[2][0] = 0.1f; Pos(p, 3, 0.5f, 0.5f); }},
+    {"MP_calcPixelOffset", 2, [](MP_Params& p) { p.p[0][0] = 0.3f; p.p[1][0] = 0.8f; }},
+    {"MP_calcPixelAddFrame", 2, [](MP_Params& p) { p.p[0][0] = 0.4f; Pos(p, 1, 0.5f, 0.5f); }},
+    {"MP_calcPixelScissor", 4, [](MP_Params& p) { p.p[0][0] = 0.6f; p.p[1][0] = 0.4f; p.p[2][0] = 0.1f; Pos(p, 3, 0.5f, 0.5f); }},
+    {"MP_calcPixelStretch", 4, [](MP_Params& p) { p.p[0][0] = 0.3f; p.p[1][0] = 0.6f; p.p[2][0] = 0.1f; Pos(p, 3, 0.5f, 0.5f); }},
+    {"MP_calcPixelMagnet", 4, [](MP_Params& p) { p.p[0][0] = 0.9f; p.p[1][0] = 0.5f; p.p[2][0] = 0.1f; Pos(p, 3, 0.4f, 0.6f); }},
+    {"MP_calcPixelHorMirror", 2, [](MP_Params& p) { p.p[0][0] = 0.8f; Pos(p, 1, 0.4f, 0.5f); }},
+    {"MP_calcPixelVerMirror", 2, [](MP_Params& p) { p.p[0][0] = 0.2f; Pos(p, 1, 0.5f, 0.6f); }},
+    {"MP_calcPixelDissolve", 3, [](MP_Params& p) { p.p[0][0] = 0.1f; p.p[1][0] = 0.3f; p.p[2][0] = 0.5f; }},
+    {"MP_calcPixelLensCorrection", 2, [](MP_Params& p) { p.p[0][0] = 0.3f; Pos(p, 1, 0.5f, 0.5f); }},
+    {"MP_calcPixelChromaticMove", 5, [](MP_Params& p) { p.p[0][0] = 0.5f; p.p[1][0] = 0.2f; p.p[2][0] = 0.5f; p.p[3][0] = 0.8f; Pos(p, 4, 0.5f, 0.5f); }},
+    {"MP_calcPixelAirbag", 3, [](MP_Params& p) { p.p[0][0] = 0.5f; p.p[1][0] = 0.3f; Pos(p, 2, 0.5f, 0.5f); }},
+    {"MP_calcPixelGlasStruct", 3, [](MP_Params& p) { p.p[0][0] = 0.4f; p.p[1][0] = 0.6f; Pos(p, 2, 0.3f, 0.7f); }},
+    {"MP_calcPixelTwirl", 4, [](MP_Params& p) { p.p[0][0] = 0.6f; p.p[1][0] = 0.2f; p.p[2][0] = 0.1f; Pos(p, 3, 0.5f, 0.5f); }},
+    {"MP_calcPixelWaveDistort", 6, [](MP_Params& p) { p.p[0][0] = 0.3f; p.p[1][0] = 0.4f; p.p[2][0] = 0.2f; p.p[3][0] = 0.3f; p.p[4][0] = 0.1f; fx::FlatCurve(p, 5, 1.0f); }},
+    {"MP_calcPixelWarp", 4, [](MP_Params& p) { p.p[0][0] = 0.1f; p.p[1][0] = 0.5f; Pos(p, 2, 0.4f, 0.6f); fx::FlatCurve(p, 3, 1.0f); }},
+};
+
+std::unique_ptr<MP_Params> Typical(const KernelCase& k, bool blend, int w, int h) {
+    auto p = fx::Record(k.layerRow);
+    k.set(*p);
+    if (blend) {
+        p->p[k.layerRow][0] = 1.0f;    // lighten
+        p->p[k.layerRow][1] = 60.0f;  // 60 %
+        fx::CentreHole(*p, k.layerRow + 1, w, h, 6.0f);
+    }
+    return p;
+}
+
+class AllKernels : public ::testing::Test {
+protected:
+    void SetUp() override { fx::EnsureEngine(); }
+};
+
+TEST_F(AllKernels, RunByNameAndChangeThePicture) {
+    const int w = 61, h = 47;
+    const fx::Image src = fx::Ramp(w, h);
+    for (const KernelCase& k : kKernels) {
+        auto p = Typical(k, false, w, h);
+        fx::Image dst(src.size(), 7);
+        ASSERT_EQ(fx::Run(k.name, w, h, src, dst, *p), MP_SUCCESS) << k.name;
+        EXPECT_NE(dst, src) << k.name;
+    }
+}
+
+TEST_F(AllKernels, InPlaceEqualsSeparateBuffers) {
+    const int w = 53, h = 41;
+    const fx::Image src = fx::Noise(w, h, 3);
+    for (const KernelCase& k : kKernels) {
+        for (bool blend : {false, true}) {
+            auto p = Typical(k, blend, w, h);
+            fx::Image two(src.size(), 0);
+            ASSERT_EQ(fx::Run(k.name, w, h, src, two, *p), MP_SUCCESS) << k.name;
+            fx::Image one = src;
+            ASSERT_EQ(fx::RunInPlace(k.name, w, h, one, *p), MP_SUCCESS) << k.name;
+            EXPECT_EQ(one, two) << k.name << (blend ? " blending" : " plain");
+        }
+    }
+}
+
+TEST_F(AllKernels, OneThreeAndEightThreadsGiveTheSameBytes) {
+    // Tall enough for several blocks with one thread (height / (W x 64)).
+    const int w = 37, h = 200;
+    const fx::Image src = fx::Noise(w, h, 5);
+    for (const KernelCase& k : kKernels) {
+        for (bool blend : {false, true}) {
+            auto p = Typical(k, blend, w, h);
+            fx::Image ref(src.size());
+            {
+                fx::ThreadCount t(1);
+                ASSERT_EQ(fx::Run(k.name, w, h, src, ref, *p), MP_SUCCESS) << k.name;
+            }
+            for (int threads : {3, 8}) {
+                fx::ThreadCount t(threads);
+                fx::Image out(src.size());
+                ASSERT_EQ(fx::Run(k.name, w, h, src, out, *p), MP_SUCCESS) << k.name;
+                EXPECT_EQ(out, ref) << k.name << " with " << threads << " threads" << (blend ? ", blending" : "");
+            }
+        }
+    }
+}
+
+TEST_F(AllKernels, AnyValueInEveryRowIsHandled) {
+    // Rows holding 0, 1, 10, -1 or NaN (the first 16 values of every row: sliders, positions,
+    // colours, curves and two geometry sets), then odd preview factors and animation counters:
+    // the kernels must neither crash nor read out of bounds (the sanitizer build checks that).
+    const int w = 23, h = 17;
+    const fx::Image src = fx::Noise(w, h, 9);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const KernelCase& k : kKernels) {
+        for (float v : {0.0f, 1.0f, 10.0f, -1.0f, nan}) {
+            auto p = fx::Record(-1);
+            for (auto& row : p->p)
+                for (int i = 0; i < 16; ++i) row[i] = v;
+            p->anim_count = v;
+            fx::Image dst(src.size(), 0);
+            EXPECT_EQ(fx::Run(k.name, w, h, src, dst, *p), MP_SUCCESS) << k.name << " value " << v;
+        }
+        for (float f : {0.0f, nan, -2.0f, 1e-30f}) {
+            auto p = Typical(k, false, w, h);
+            p->previewscalingfactor = f;
+            fx::Image dst(src.size(), 0);
+            EXPECT_EQ(fx::Run(k.name, w, h, src, dst, *p), MP_SUCCESS) << k.name << " factor " << f;
+        }
+    }
+}
+
+TEST_F(AllKernels, TinyPicturesAreHandled) {
+    for (auto [w, h] : {std::pair{1, 1}, {1, 5}, {5, 1}, {2, 3}}) {
+        const fx::Image src = fx::Noise(w, h, 11);
+        for (const KernelCase& k : kKernels) {
+            for (bool blend : {false, true}) {
+                auto p = Typical(k, blend, w, h);
+                fx::Image dst(src.size(), 0);
+                EXPECT_EQ(fx::Run(k.name, w, h, src, dst, *p), MP_SUCCESS) << k.name << " " << w << "x" << h;
+            }
+        }
+    }
+}
+
+TEST_F(AllKernels, MaskedOutPixelsKeepTheirExactSamples) {
+    const int w = 48, h = 40;
+    const fx::Image src = fx::Noise(w, h, 13);
+    for (const KernelCase& k : kKernels) {
+        auto p = Typical(k, true, w, h);
+        fx::Image dst(src.size(), 0);
+        ASSERT_EQ(fx::Run(k.name, w, h, src, dst, *p), MP_SUCCESS) << k.name;
+        // Pixels well inside the hole of radius 6 about (24, 20).
+        for (int y = 18; y <= 22; ++y)
+            for (int x = 22; x <= 26; ++x)
+                for (int c = 0; c < 3; ++c)
+                    ASSERT_EQ(fx::Px(dst, w, x, y)[c], fx::Px(src, w, x, y)[c]) << k.name << " at " << x << "," << y;
+    }
+}
+
+TEST_F(AllKernels, AStoppedRunLeavesTheDestinationAlone) {
+    const int w = 40, h = 30;
+    const fx::Image src = fx::Noise(w, h, 17);
+    for (const KernelCase& k : kKernels) {
+        for (bool blend : {false, true}) {
+            auto p = Typical(k, blend, w, h);
+            fx::Image dst(src.size(), 4242);
+            MP_UI_SetAbort(1);
+            const int32_t rc = fx::Run(k.name, w, h, src, dst, *p);
+            fx::Image same = src;
+            const int32_t rcInPlace = fx::RunInPlace(k.name, w, h, same, *p);
+            MP_UI_SetAbort(0);
+            EXPECT_EQ(rc, MP_ABORTED) << k.name;
+            EXPECT_EQ(rcInPlace, MP_ABORTED) << k.name;
+            EXPECT_EQ(dst, fx::Image(src.size(), 4242)) << k.name;
+            EXPECT_EQ(same, src) << k.name;
+        }
+    }
+}
+
+TEST_F(AllKernels, BytesPerPixelArgumentsDoNotChangeTheLayout) {
+    // The buffers are RGB48 whatever the callers say: 3, 8 or 0 bytes per pixel give the
+    // result of 6 and never write past the picture.
+    const int w = 20, h = 14;
+    const fx::Image src = fx::Noise(w, h, 19);
+    for (const KernelCase& k : kKernels) {
+        auto p = Typical(k, false, w, h);
+        fx::Image ref(src.size());
+        ASSERT_EQ(fx::Run(k.name, w, h, src, ref, *p), MP_SUCCESS);
+        for (int bpp : {0, 3, 8}) {
+            fx::Image out(src.size() + 64, 9);
+            ASSERT_EQ(MP_calcPixelByName(k.name, w, h, const_cast<uint16_t*>(src.data()), out.data(), bpp, bpp, p.get(),
+                                         -1, 0.0f, 1.0f),
+                      MP_SUCCESS);
+            EXPECT_TRUE(std::equal(ref.begin(), ref.end(), out.begin())) << k.name << " bpp " << bpp;
+            EXPECT_EQ(out.back(), 9) << k.name;
+        }
+    }
+}
+
+}  // namespace

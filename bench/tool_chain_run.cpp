@@ -92,9 +92,6 @@ int main(int argc, char** argv) {
     }
     if (preset.isEmpty() || files.size() != 2) return Usage();
 
-    MP_UI_InitEngine("", threads);
-    MP_UI_SetLogOutput(log ? 1 : 0);
-
     if (!QFileInfo(preset).isFile()) {
         std::fprintf(stderr, "chain_run: cannot read preset %s\n", preset.toLocal8Bit().constData());
         return 1;
@@ -115,6 +112,8 @@ int main(int argc, char** argv) {
         return 3;
     }
 
+    MP_UI_InitEngine("", threads);
+    MP_UI_SetLogOutput(log ? 1 : 0);
     std::vector<uint16_t> image;
     int32_t w = 0, h = 0;
     if (!LoadPictureRGB48(QString::fromLocal8Bit(files[0]), image, w, h)) {

@@ -51,7 +51,8 @@ uint32_t CPostProcessing::GetOperatorBlendInfo(int index) const {
         if (block.eType == eCOMBO) {
             const float v = block.pfValues[0];
             // A layer mode is a whole number; values that are no number count as mode 0.
-            const long mode = std::isfinite(v) ? static_cast<long>(std::trunc(v)) : 0;
+            const long mode =
+                std::isfinite(v) ? static_cast<long>(std::clamp(std::trunc(v), -1.0e6f, 1.0e6f)) : 0;
             if (mode == 0) info = 0;
             else if (mode == 37) info = 2;
             else if (mode == 38) info = 3;

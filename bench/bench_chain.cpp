@@ -11,6 +11,7 @@
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/TaskPool.h"
+#include "pipeline/chain/KernelRunner.h"
 #include "pipeline/chain/PostProcessing.h"
 #include "pipeline/chain/WorkBuffers.h"
 
@@ -132,8 +133,32 @@ void BM_FiveKernelsByName(benchmark::State& state) {
                                                 benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// The chain's own work alone: the same run with a runner that runs nothing.
+class NoKernels : public IKernelRunner {
+public:
+    int32_t RunKernel(const char*, int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t,
+                      MP_Params*, int32_t, float, float, bool, bool) override {
+        return 0;
+    }
+    bool IsAvailable(const char*) const override { return true; }
+};
+
+void BM_ChainOverheadOnly(benchmark::State& state) {
+    Init(MP_MT_PoolThreadCount());
+    const std::vector<uint16_t>& src = Source();
+    CPostProcessing chain;
+    for (const Entry& e : kEntries) chain.Operators().push_back(MakeEntry(e));
+    ScaleToPostProcessingBuffer(src.data(), kW, kH, kW, kH, true);
+    NoKernels none;
+    SChainRunContext ctx;
+    ctx.runner = &none;
+    for (auto _ : state) benchmark::DoNotOptimize(chain.Process(kW, kH, true, ctx));
+    ReleasePostProcessingBuffers();
+}
+
 }  // namespace
 
+BENCHMARK(BM_ChainOverheadOnly)->Unit(benchmark::kMicrosecond);
 // Argument: thread count (0 = all).
 BENCHMARK(BM_ChainOfFive)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_FiveKernelsByName)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 #include "engine/core/EngineState.h"
 #include "engine/core/KernelCatalogue.h"
@@ -318,7 +319,10 @@ SChainRunResult ChainRunner::Process() {
     MP_UI_SetAbort(0);
     section("BEGIN");
     if (preview) {
-        MP_FreeScratchBuffer();
+        {
+            std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
+            MP_FreeScratchBuffer();
+        }
         MP_UI_SetCalculationRunning(1);
         m_observer.OnResultChanging();
     }
@@ -366,7 +370,10 @@ SChainRunResult ChainRunner::Process() {
             EntryStep(static_cast<int>(k), a, n);
             ++a;
         }
-        MP_UI_FreeMaskBuffers();
+        {
+            std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
+            MP_UI_FreeMaskBuffers();
+        }
         MP_UI_SetCalcForceMode(forceMode);
     }
 
@@ -447,6 +454,7 @@ void ChainRunner::EntryStep(int k, int a, int n) {
     // 5. Mask kernels run on the CPU with the mask work buffers.
     const bool mask = MP_IsMaskKernel(rn) != 0;
     if (mask) {
+        std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
         MP_UI_AllocMaskBuffers(m_w, m_h);
         MP_UI_SetCalcForceMode(1);
     }
@@ -510,6 +518,7 @@ void ChainRunner::EntryStep(int k, int a, int n) {
 
     // 19. Mask work buffers: blend the result through the accumulated mask (not after a mask
     // kernel itself), then remember the result as the next mask source.
+    std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
     uint16_t* maskSource = MP_UI_GetMaskSourceBuffer();
     if (maskSource && MP_UI_GetMaskBufferWidth() == m_w && MP_UI_GetMaskBufferHeight() == m_h) {
         if (!mask) m_services.BlendThroughMask(m_w, m_h, maskSource, m_buffer, MP_UI_GetAccumulatedMask());

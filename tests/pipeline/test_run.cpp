@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "PipelineTestUtil.h"
 #include "engine/core/KernelCatalogue.h"
+#include "engine/denoising/NoiseEstimate.h"
 #include "pipeline/chain/ChainInternal.h"
 #include "pipeline/chain/WorkBuffers.h"
 
@@ -513,17 +515,79 @@ TEST_F(ChainRun, DarkAndFlatViews) {
     }
 }
 
-// The result noise shown is the measured value, clamped only for the label.
+// The result noise shown is the measured value, clamped only for the label: a result noisier
+// than its source is shown as such.
 TEST_F(ChainRun, ResultNoiseLabel) {
+    const int w = 96, h = 64;
+    std::vector<uint16_t> noisy(static_cast<size_t>(w) * h * 3);
+    std::mt19937 rng(5);
+    std::normal_distribution<double> noise(0.0, 4000.0);
+    for (uint16_t& v : noisy) v = static_cast<uint16_t>(std::clamp(30000.0 + noise(rng), 0.0, 65535.0));
+    ASSERT_EQ(ScaleToPostProcessingBuffer(noisy.data(), w, h, 0, 0, false), MP_SUCCESS);
+    settings.sourceNoise = 0.0f;
     ASSERT_TRUE(Run(false).ok);
     ASSERT_EQ(observer.noiseTexts.size(), 1u);
-    const float e = observer.noiseValues[0];
+    const float e = MP_UI_EstimateDeNoiseAll(w, h, noisy.data(), 1);
+    EXPECT_GT(e, 0.0f);
+    EXPECT_EQ(observer.noiseValues[0], e);
     EXPECT_EQ(observer.noiseTexts[0], QString::asprintf("%5.2f%%", std::clamp(e * 100.0f * 0.666f, 0.0f, 99.9f)));
     EXPECT_TRUE(observer.noiseIso[0]);
     settings.previewMode = true;
     ASSERT_TRUE(Run(false).ok);
     EXPECT_EQ(observer.noiseTexts[1], "---");
     EXPECT_FALSE(observer.noiseIso[1]);
+}
+
+// Bad values in every row and every setting: the run finishes without undefined behaviour
+// (checked by the sanitizer build) and hands finite loop counts and modes to the kernels.
+TEST_F(ChainRun, BadValuesInEveryRowAndSetting) {
+    const float nan = std::nanf("");
+    for (float bad : {0.0f, 1.0f, 10.0f, -1.0f, nan, 1e30f}) {
+        SCOPED_TRACE(bad);
+        std::vector<SPPOperator> entries;
+        for (const char* k : {"MP_calcPixelDeNoiseLumHD", "MP_calcPixelDeNoiseUHD", "MP_calcPixelDeNoiseU2HD",
+                              "MP_calcPixelDeNoiseLumIterHD", "MP_calcPixelDeNoiseAverage", "MP_calcPixelMaskLuminance",
+                              "MP_calcPixelOriginalBlend"}) {
+            SPPOperator op;
+            op.kernel = k;
+            op.iprecalcSmooth = 1;
+            op.bCalcBW = true;
+            op.bReadBWPoint = true;
+            for (int b = 0; b < 12; ++b) {
+                SPPParameter block = Block(b % 7);
+                std::fill(block.pfValues.begin(), block.pfValues.end(), bad);
+                op.parameters.push_back(block);
+            }
+            entries.push_back(op);
+        }
+        chain.Operators() = entries;
+        SFilmTypeRow row;
+        row.fill(bad);
+        settings.filmTypes = {row, row};
+        settings.filmTypeIndex = 1;
+        settings.filmTypeIntensity = bad;
+        settings.filmTypeGrain = bad;
+        settings.primeFactor = bad;
+        settings.areaMode = 3;
+        settings.areaSize = bad;
+        settings.analogGrain = settings.fractalGrain = true;
+        settings.analogGrainForm = static_cast<int>(std::isfinite(bad) ? std::clamp(bad, -9.0f, 9.0f) : 0.0f);
+        settings.analogGrainMask = -3;
+        settings.analogGrainIso = settings.analogGrainSize = settings.analogGrainRandom = bad;
+        settings.fractalGrainIso = settings.fractalGrainRandom = settings.fractalGrainIteration = bad;
+        settings.channelView = 6;
+        settings.differenceValue = bad;
+        settings.areaOutline = true;
+        testing::internal::CaptureStdout();
+        EXPECT_TRUE(Run(false).ok);
+        EXPECT_TRUE(Run(true).ok);
+        testing::internal::GetCapturedStdout();
+        for (const Call& c : runner.calls) {
+            ASSERT_TRUE(std::isfinite(c.start));
+            ASSERT_TRUE(std::isfinite(c.span));
+        }
+        runner.calls.clear();
+    }
 }
 
 TEST_F(ChainRun, GrainRows) {

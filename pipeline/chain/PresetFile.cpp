@@ -64,7 +64,12 @@ public:
     }
     bool Contains(const QString& key) const { return m_values.contains(key.toLower()); }
     QVariant Value(const QString& key) const { return m_values.value(key.toLower()); }
-    QString Text(const QString& key) const { return Value(key).toString(); }
+    // A text; an unquoted text with commas (which QSettings reads as a list) is joined again.
+    QString Text(const QString& key) const {
+        const QVariant v = Value(key);
+        if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(QStringLiteral(", "));
+        return v.toString();
+    }
     bool Bool(const QString& key) const {
         const QVariant v = Value(key);
         return v.isValid() && v.toBool();

@@ -189,6 +189,9 @@ TEST(PresetFile, LoadCases) {
         {"unknown kernel", Group(0, "MP_calcPixelDeNoiseHD", 100) + Group(1, "MP_calcPixelNoSuchThing", 200) +
                                Group(2, "MP_calcPixelDeNoiseUHD", 300),
          false, {"MP_calcPixelDeNoiseHD", "MP_calcPixelDeNoiseUHD"}, " - Missing Effect: MP_calcPixelNoSuchThing"},
+        {"hand-written header", QString("[General]\ndisplayname=Night, city\nSearchtag=night\n\n") +
+                                    Group(0, "MP_calcPixelDeNoiseHD", 100),
+         true, {"MP_calcPixelDeNoiseHD"}, ""},
         {"lower case", QString("[operator_000000]\nkernel=mp_calcpixeldenoisehd\nBACTIVE=true\n"
                                "parameter_0\\etype=0\nparameter_0\\PFVALUES\\size=1\n"
                                "parameter_0\\pfvalues\\1\\UIVALUE=100\nparameter_1\\etype=6\n"),
@@ -211,6 +214,10 @@ TEST(PresetFile, LoadCases) {
             EXPECT_EQ(chain.Operators()[i].parameters[1].eType, eGEO);
         }
         EXPECT_EQ(chain.Operators()[0].parameters[0].pfValues[0], static_cast<float>(100 * 0.001));
+        if (std::string(c.name) == "hand-written header") {
+            EXPECT_EQ(chain.DisplayName(), "Night, city");
+            EXPECT_EQ(chain.SearchTag(), "night");
+        }
     }
 }
 

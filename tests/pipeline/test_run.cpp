@@ -511,7 +511,9 @@ TEST_F(ChainRun, DarkAndFlatViews) {
         EXPECT_EQ(GetPostProcessingPreviewBuffer()[0], c.expected);
         const bool calibrated = !services.calls.empty() && services.calls[0] == "CalibrateDarkFrame";
         EXPECT_EQ(calibrated, c.calibrated);
-        if (calibrated) EXPECT_EQ(services.calibrateArgs, (std::vector<int>{40, 2, 2048}));
+        if (calibrated) {
+            EXPECT_EQ(services.calibrateArgs, (std::vector<int>{40, 2, 2048}));
+        }
     }
 }
 

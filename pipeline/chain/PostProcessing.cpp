@@ -33,7 +33,7 @@ void CPostProcessing::SetStructureDetection(int32_t type, float smoothing, float
 
 QString CPostProcessing::GetTranslatedName() const {
     if (m_category == QLatin1String("user")) return m_displayName;
-    const QByteArray source = m_displayName.toLocal8Bit();
+    const QByteArray source = m_displayName.toUtf8();
     return QCoreApplication::translate("PPPreset", source.constData());
 }
 

@@ -292,6 +292,47 @@ TEST_F(ChainRun, NoiseReductionPassesAndPrimeMode) {
     EXPECT_EQ(runner.calls[0].record.p[3][0], 12.0f);
 }
 
+// A tone-mapping entry with one extra pass (M = 1) and one detail pass (t3 = 1): the kernel
+// span is cut into 2 t3 + 21 = 23 steps d.
+TEST_F(ChainRun, ToneMappingPasses) {
+    MP_UI_SetTM3d(1);
+    MP_UI_SetToneMappingMultiple(1);
+    MP_UI_SetOptionBits(0);
+    SPPOperator tm;
+    tm.kernel = "MP_calcPixelTMfattal";
+    tm.parameters = {Block(eSLIDER, {0.3f}), Block(eSLIDER, {0.6f}), Block(eSLIDER, {0.1f}),
+                     Block(eSLIDER, {0.2f}), Block(eSLIDER, {0.45f}), Block(eSLIDER),
+                     Block(eCOMBO, {0, 100}), Block(eSPLINE, {0, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1, 1})};
+    chain.Operators() = {tm};
+    ASSERT_TRUE(Run(false).ok);
+    ASSERT_EQ(runner.Names(), (std::vector<std::string>{"MP_calcPixelTMfattal", "MP_calcPixelTMfattal",
+                                                        "MP_calcPixelSubSharpen", "MP_calcPixelSubDeNoiseAverage",
+                                                        "MP_calcPixelSubSharpen"}));
+    const double d = 1.0 / 23.0;
+    const double q = 0.6 * (1 - 0.6) + 0.6 * std::pow(0.6, 2.71);
+    const double D = (1.7 + 1.0 / 18.0) * 1.0;
+    const std::vector<double> starts = {0, 19 * d, 20 * d, 21 * d, 23 * d};
+    const std::vector<double> spans = {19 * d, d, d, d, d};
+    const std::vector<Flags> flags = {{"", true, false}, {"", false, false}, {"", false, false},
+                                      {"", false, false}, {"", false, true}};
+    for (size_t i = 0; i < runner.calls.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(runner.calls[i].start, starts[i], 1e-6);
+        EXPECT_NEAR(runner.calls[i].span, spans[i], 1e-6);
+        EXPECT_EQ(runner.calls[i].upload, flags[i].upload);
+        EXPECT_EQ(runner.calls[i].download, flags[i].download);
+    }
+    EXPECT_NEAR(runner.calls[0].record.p[1][0], q, 1e-5);
+    EXPECT_EQ(runner.calls[1].record.p[0][0], 0.0f);
+    EXPECT_NEAR(runner.calls[1].record.p[1][0], q * 0.5 + 0.25, 1e-5);
+    EXPECT_EQ(runner.calls[1].record.p[3][0], 0.0f);
+    EXPECT_EQ(runner.calls[1].record.p[4][0], 0.0f);
+    EXPECT_EQ(runner.calls[2].record.p[0][0], 0.45f);  // the larger of rows 3 and 4
+    EXPECT_NEAR(runner.calls[2].record.p[1][0], 1.0 / D, 1e-6);
+    EXPECT_EQ(runner.calls[2].record.p[2][1], 0.1f);    // entry row 7
+    EXPECT_EQ(runner.calls[4].record.p[2][11], 1.0f);
+}
+
 TEST_F(ChainRun, IteratedLuminancePasses) {
     // Rows: 0 strength, 1 quality, 2 iterations, 3 spline, 4 layer row.
     auto iter = [](float strength, float iterations, float mode) {

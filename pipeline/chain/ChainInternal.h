@@ -1,4 +1,4 @@
-// Pieces of the chain run shared by ChainRun.cpp and FilmType.cpp (and reachable by tests).
+// Helpers of the chain run shared by ChainRun.cpp and FilmType.cpp (and reachable by tests).
 #pragma once
 
 #include <QString>

@@ -317,6 +317,7 @@ SChainRunResult ChainRunner::Process() {
 
     // A. Start. Nothing in the program stops a run from outside; a run clears the stop flag.
     MP_UI_SetAbort(0);
+    MP_UI_SetPreviewProcessing(preview ? 1 : 0);
     section("BEGIN");
     if (preview) {
         {
@@ -414,6 +415,7 @@ SChainRunResult ChainRunner::Process() {
     m_observer.AddStatistic(QStringLiteral("m_iHighestPPCalcTime"), static_cast<int64_t>(ms));
     m_result.milliseconds = ms;
     if (preview) MP_UI_SetCalculationRunning(0);
+    MP_UI_SetPreviewProcessing(0);
     return m_result;
 }
 

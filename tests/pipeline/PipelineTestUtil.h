@@ -26,6 +26,8 @@ struct Call {
     bool srcIsBuffer = true;
     uint16_t firstSourceSample = 0;
     int forceMode = 0;
+    int previewProcessing = 0;
+    int calculationRunning = 0;
     bool maskBuffers = false;
     MP_Params record;
 };
@@ -52,6 +54,8 @@ public:
         c.srcIsBuffer = src == dst;
         c.firstSourceSample = src ? src[0] : 0;
         c.forceMode = MP_UI_GetCalcForceMode();
+        c.previewProcessing = MP_UI_GetPreviewProcessing();
+        c.calculationRunning = MP_UI_GetCalculationRunning();
         c.maskBuffers = MP_UI_GetMaskSourceBuffer() != nullptr;
         std::memcpy(&c.record, params, sizeof(MP_Params));
         calls.push_back(c);

@@ -94,6 +94,7 @@ TEST_F(ChainRun, EmptyChainRunsOnlyTheFinishingSteps) {
     ASSERT_EQ(observer.statistics.size(), 1u);
     EXPECT_EQ(observer.statistics[0].first, "m_iHighestPPCalcTime");
     EXPECT_EQ(MP_UI_GetCalculationRunning(), 0);
+    EXPECT_EQ(MP_UI_GetPreviewProcessing(), 0);
 }
 
 // Table of chains (thumbnail runs: one call per entry) and the flags each call gets.
@@ -141,6 +142,8 @@ TEST_F(ChainRun, UploadAndDownloadFlags) {
         ASSERT_TRUE(Run(true).ok);
         ExpectFlags(c.calls);
         for (const Call& call : runner.calls) {
+            EXPECT_EQ(call.previewProcessing, 0);
+            EXPECT_EQ(call.calculationRunning, 0);
             EXPECT_EQ(call.stepId, -1);
             EXPECT_EQ(call.start, 0.0f);
             EXPECT_EQ(call.span, 0.0f);
@@ -278,6 +281,8 @@ TEST_F(ChainRun, NoiseReductionPassesAndPrimeMode) {
             EXPECT_EQ(got.upload, want.upload);
             EXPECT_EQ(got.download, want.download);
             EXPECT_EQ(got.stepId, 5);
+            EXPECT_EQ(got.previewProcessing, 1);
+            EXPECT_EQ(got.calculationRunning, 1);
         }
     }
     // A thumbnail run neither splits nor substitutes.

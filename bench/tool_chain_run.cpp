@@ -55,6 +55,16 @@ private:
     int m_step = 0;
 };
 
+// What a preview run reports besides its kernels.
+class TerminalObserver : public IChainRunObserver {
+public:
+    void SetResultNoise(float value, const QString& text, bool) override {
+        std::printf("result noise %s (%.4f)\n", text.trimmed().toLocal8Bit().constData(),
+                    static_cast<double>(value));
+        std::fflush(stdout);
+    }
+};
+
 int Usage() {
     std::fprintf(stderr,
                  "usage: chain_run --preset p.ini [--preview] [--threads=N] [--log] in out\n");
@@ -128,8 +138,13 @@ int main(int argc, char** argv) {
     std::printf("chain_run: %s, %d entries, %dx%d, %d threads\n",
                 preset.toLocal8Bit().constData(), static_cast<int>(chain.Operators().size()), w, h,
                 threads);
+    SChainRunSettings settings;
+    settings.dockExists = preview;  // the noise label of a preview run
+    TerminalObserver observer;
     SChainRunContext context;
+    context.settings = &settings;
     context.runner = &runner;
+    context.observer = &observer;
     const auto t0 = Clock::now();
     const SChainRunResult result = chain.Process(w, h, thumbnail, context);
     const double s = std::chrono::duration<double>(Clock::now() - t0).count();

@@ -162,3 +162,21 @@ TEST(ChainRunTool, RefusesWhatItCannotRun) {
     EXPECT_EQ(RunTool({"--preset", preset, "--threads=0", photo, out}).exitCode, 2);
     EXPECT_FALSE(QFileInfo::exists(out));
 }
+
+// The preview run of the tool: noise-reduction passes and the result noise on the terminal.
+TEST(ChainRunTool, PreviewRunShowsPassesAndResultNoise) {
+    if (!ToolBuilt()) GTEST_SKIP() << "chain_run is not built";
+    QTemporaryDir dir;
+    const QString photo = Photograph(dir);
+    CPostProcessing chain;
+    chain.Operators() = {NlmEntry("MP_calcPixelDeNoiseLumHD", 0.6f, 0.3f)};
+    const QString preset = dir.filePath("one.ini");
+    ASSERT_TRUE(chain.SaveAs(preset, false));
+    const QString out = dir.filePath("preview.png");
+    const ToolResult r = RunTool({"--preset", preset, "--preview", photo, out});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains("[1] MP_calcPixelDeNoiseLumHD done"));
+    EXPECT_TRUE(r.out.contains("[2] MP_calcPixelDeNoiseLumHD done"));  // the second, weaker pass
+    EXPECT_TRUE(r.out.contains("result noise "));
+    EXPECT_TRUE(QFileInfo::exists(out));
+}

@@ -51,6 +51,7 @@ int g_commandLineLoad = 0;
 int g_realtimePreview = 0;
 int g_escapePressed = 0;  // static
 int g_calculationRunning = 0;
+int g_previewProcessing = 0;
 int g_batchMode = 0;
 int g_exposureEditMode = 0;
 int g_selectivePainterActive = 1;
@@ -237,6 +238,8 @@ void MP_UI_SetEscapePressed(int v) { g_escapePressed = v; }
 int MP_UI_GetEscapePressed() { return g_escapePressed; }
 void MP_UI_SetCalculationRunning(int v) { g_calculationRunning = v; }
 int MP_UI_GetCalculationRunning() { return g_calculationRunning; }
+void MP_UI_SetPreviewProcessing(int v) { g_previewProcessing = v; }
+int MP_UI_GetPreviewProcessing() { return g_previewProcessing; }
 void MP_UI_SetBatchMode(int v) { g_batchMode = v; }
 int MP_UI_GetBatchMode() { return g_batchMode; }
 void MP_UI_SetExposureEditMode(int v) { g_exposureEditMode = v; }
@@ -443,6 +446,7 @@ void MP_ResetEngineValues() {
     g_commandLineLoad = 0;
     g_realtimePreview = 0;
     g_calculationRunning = 0;
+    g_previewProcessing = 0;
     g_batchMode = 0;
     g_exposureEditMode = 0;
     g_selectivePainterActive = 1;

@@ -110,6 +110,8 @@ void MP_UI_SetEscapePressed(int v);  // static 0
 int MP_UI_GetEscapePressed();
 void MP_UI_SetCalculationRunning(int v);  // 0
 int MP_UI_GetCalculationRunning();
+void MP_UI_SetPreviewProcessing(int v);  // 0; 1 while a preview chain run works
+int MP_UI_GetPreviewProcessing();
 void MP_UI_SetBatchMode(int v);  // 0
 int MP_UI_GetBatchMode();
 void MP_UI_SetExposureEditMode(int v);  // 0

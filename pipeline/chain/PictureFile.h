@@ -1,0 +1,18 @@
+// Reading and writing a picture as an RGB48 buffer for the command-line chain run. One place,
+// so the program's own load and save routines can take over when they exist.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+// Any picture FreeImage reads (8 bits per channel are shifted up to 16). False when the file
+// cannot be read or is larger than 2^31 pixels.
+bool LoadPictureRGB48(const QString& path, std::vector<uint16_t>& pixels, int32_t& width,
+                      int32_t& height);
+
+// 16 bits per channel for PNG and TIFF, 8 bits (high bytes) for other formats. The file is
+// written under a temporary name and renamed over the target; false (target untouched) when
+// anything fails.
+bool SavePictureRGB48(const QString& path, const std::vector<uint16_t>& pixels, int32_t width,
+                      int32_t height);

@@ -1,0 +1,62 @@
+#include "pipeline/chain/Project.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+std::vector<IProject*>& Participants() {
+    static std::vector<IProject*> list;
+    return list;
+}
+
+bool g_saving = false;
+bool g_loading = false;
+
+void Register(IProject* p) {
+    auto& list = Participants();
+    if (std::find(list.begin(), list.end(), p) == list.end()) list.push_back(p);
+}
+
+// Two passes over the live list (its length is read on every step, so a participant created by
+// a call is reached): first the participants in registration order, then those that go last.
+template <typename Call>
+void Broadcast(Call call) {
+    auto& list = Participants();
+    for (int pass = 0; pass < 2; ++pass) {
+        const IProject::EOrder wanted = pass == 0 ? IProject::eInRegistrationOrder
+                                                  : IProject::eAfterOthers;
+        for (size_t i = 0; i < list.size(); ++i) {
+            IProject* p = list[i];
+            if (p->Order() == wanted) call(p);
+        }
+    }
+}
+
+}  // namespace
+
+IProject::IProject(EOrder order) : m_order(order) { Register(this); }
+
+IProject::IProject(const IProject& other) : m_order(other.m_order) { Register(this); }
+
+IProject::~IProject() {
+    auto& list = Participants();
+    auto it = std::find(list.begin(), list.end(), this);
+    if (it != list.end()) list.erase(it);
+}
+
+void IProject::SaveAll(QSettings& settings, const QString& folder) {
+    g_saving = true;
+    Broadcast([&](IProject* p) { p->SaveProject(settings, folder); });
+    g_saving = false;
+}
+
+void IProject::LoadAll(QSettings& settings, const QString& folder) {
+    g_loading = true;
+    Broadcast([&](IProject* p) { p->LoadProject(settings, folder); });
+    g_loading = false;
+}
+
+bool IProject::IsSaving() { return g_saving; }
+bool IProject::IsLoading() { return g_loading; }
+int IProject::ParticipantCount() { return static_cast<int>(Participants().size()); }

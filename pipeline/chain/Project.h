@@ -1,0 +1,38 @@
+// Objects that store state in a project file implement IProject. Each registers itself when it
+// is constructed and leaves the registry when it is destroyed; saving or loading a project
+// calls every registered object in registration order, and the series (registered with
+// eAfterOthers) after all the others, whenever it was constructed. Registration and the two
+// broadcasts happen on the interface thread; the registry has no lock.
+#pragma once
+
+#include <QString>
+
+class QSettings;
+
+class IProject {
+public:
+    enum EOrder {
+        eInRegistrationOrder = 0,
+        eAfterOthers = 1,  // the series: saved and loaded after every other participant
+    };
+
+    explicit IProject(EOrder order = eInRegistrationOrder);
+    IProject(const IProject& other);
+    IProject& operator=(const IProject&) { return *this; }
+    virtual ~IProject();
+
+    virtual void SaveProject(QSettings& settings, const QString& folder) = 0;
+    virtual void LoadProject(QSettings& settings, const QString& folder) = 0;
+
+    // Call every participant; one registered during the broadcast is called by it too.
+    static void SaveAll(QSettings& settings, const QString& folder);
+    static void LoadAll(QSettings& settings, const QString& folder);
+    static bool IsSaving();
+    static bool IsLoading();
+    static int ParticipantCount();
+
+    EOrder Order() const { return m_order; }
+
+private:
+    EOrder m_order;
+};

@@ -13,6 +13,7 @@
 
 #include "engine/core/Dispatcher.h"
 #include "engine/core/EngineState.h"
+#include "engine/core/KernelFootprint.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/Progress.h"
 #include "engine/core/Sample.h"
@@ -115,8 +116,12 @@ const Op kOps[] = {
      }},
     {"MP_calcPixelLocalKernelSharpen", 4, 5,
      [](MP_Params& p) { p.p[0][0] = 0.02f; p.p[1][0] = 0.8f; p.p[2][0] = 0.5f; p.p[3][0] = 0.5f; }},
+    {"MP_calcPixelGradientHDSharpen", 5, 6,
+     [](MP_Params& p) { p.p[0][0] = 0.125f; p.p[1][0] = 0.5f; p.p[2][0] = 0.75f; SetSpline(p, 4, 1.0f); MP_calcKernelWidths(3, &p); }},
+    {"MP_calcPixelGradientSoften", 5, 6,
+     [](MP_Params& p) { p.p[0][0] = 0.125f; p.p[1][0] = 0.5f; p.p[2][0] = 0.75f; SetSpline(p, 4, 1.0f); MP_calcKernelWidths(3, &p); }},
     {"MP_calcPixelImageBloom", 4, 5,
-     [](MP_Params& p) { p.p[0][0] = 0.05f; p.p[1][0] = 0.6f; p.p[2][0] = 0.3f; SetSpline(p, 3, 1.0f); }},
+     [](MP_Params& p) { p.p[0][0] = 0.05f; p.p[1][0] = 0.6f; p.p[2][0] = 0.3f; SetSpline(p, 3, 1.0f); MP_calcKernelWidths(12, &p); }},
     {"MP_calcPixelNeonLight", 4, 5,
      [](MP_Params& p) {
          p.p[0][0] = 0.5f; p.p[1][0] = 0.2f; p.p[2][0] = 0.3f; p.p[3][2] = 0.9f; p.p[3][3] = 0.2f; p.p[3][4] = 0.1f;

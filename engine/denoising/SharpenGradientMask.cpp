@@ -128,7 +128,8 @@ int32_t GradientMaskDriver(bool soften, int32_t W, int32_t H, uint16_t* src, uin
             MP_SetProgressChannel(ch.handle, ch.offset + ch.scale * 0.5f, ch.scale * 0.5f);
             std::unique_ptr<MP_Params> lc(new MP_Params(p));
             lc->p[0][0] = 0.1f;
-            MP_calcKernelWidths(int32_t(p.previewscalingfactor * 50.0f * p.unit_kernel_multiplier), lc.get());
+            const float lr = p.previewscalingfactor * 50.0f * p.unit_kernel_multiplier;
+            MP_calcKernelWidths(lr >= 500.0f ? 500 : (lr > 0.0f ? int32_t(lr) : 0), lc.get());
             lc->p[1][0] = soften ? 0.0f : 1.0f;
             std::copy(p.p[4], p.p[4] + MP_MAX_PARAMETERSETS, lc->p[2]);
             std::fill(lc->p[3], lc->p[3] + MP_MAX_PARAMETERSETS, 0.0f);

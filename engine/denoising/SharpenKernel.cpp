@@ -43,6 +43,9 @@ constexpr int32_t kSampleDivisor = 93;        // similarity samples across the s
 constexpr double kInv65535 = 1.5259021893143654e-5;
 
 int g_kernelPlainPath = 0;
+// The integer kernel of the last level that ran its sharpen pass (introspection for tests).
+int32_t g_lastKernelRadius = 0;
+std::vector<int32_t> g_lastKernel;
 
 struct FreeDeleter {
     void operator()(void* p) const { std::free(p); }
@@ -61,7 +64,8 @@ float Slider(float v) {
     return v < 1.0f ? v : 1.0f;
 }
 
-int32_t LayerMode(float v) { return static_cast<int32_t>(std::clamp(v, -1e6f, 1e6f)); }
+// Layer mode truncated toward zero; NaN gives 0 (plain replacement).
+int32_t LayerMode(float v) { return v == v ? static_cast<int32_t>(std::clamp(v, -1e6f, 1e6f)) : 0; }
 
 // The kernel of one level: float and integer weights over the 101 x 101 window, the column
 // lists and the number of kept entries.
@@ -122,6 +126,13 @@ void EstimateRows(int32_t dyFirst, int32_t dyLast, int32_t W, int32_t H, int32_t
 }  // namespace
 
 void MP_KernelSharpenSetPlainPath(int on) { g_kernelPlainPath = on ? 1 : 0; }
+
+int32_t MP_KernelSharpenLastKernel(int32_t* weights, int32_t capacity) {
+    const int32_t n = int32_t(g_lastKernel.size());
+    if (weights)
+        for (int32_t i = 0; i < std::min(n, capacity); ++i) weights[i] = g_lastKernel[size_t(i)];
+    return g_lastKernelRadius;
+}
 
 MP_KernelSharpenSchedule MP_KernelSharpenLevels(float r0, float rho) {
     MP_KernelSharpenSchedule sch;
@@ -533,6 +544,11 @@ int32_t KernelFamilyDriver(bool perChannel, int32_t W, int32_t H, uint16_t* src,
                 firstDetail = false;
                 BuildKernel(W, H, R, ks, plane.get(), detail.get(), *kernel);
                 if (kernel->kept <= 1) continue;  // a kernel of the centre alone changes nothing
+                g_lastKernelRadius = R;
+                g_lastKernel.assign(size_t(2 * R + 1) * size_t(2 * R + 1), 0);
+                for (int32_t dy = -R; dy <= R; ++dy)
+                    for (int32_t dx = -R; dx <= R; ++dx)
+                        g_lastKernel[size_t(dy + R) * size_t(2 * R + 1) + size_t(dx + R)] = kernel->Wt(dy, dx);
 
                 SharpenJob job{};
                 job.W = W;

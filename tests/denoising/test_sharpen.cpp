@@ -21,8 +21,6 @@
 #include "engine/denoising/NlmDenoise.h"
 #include "engine/denoising/SharpenOperators.h"
 
-void MP_KernelSharpenSetPlainPath(int on);
-
 namespace {
 
 using Image = std::vector<uint16_t>;

@@ -1,0 +1,433 @@
+// Sharpen and glow formulas against values worked out by hand and double-precision references
+// of the per-pixel rules on small noisy fixtures.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "engine/core/EngineState.h"
+#include "engine/core/KernelFootprint.h"
+#include "engine/core/MP_Params.h"
+#include "engine/core/Sample.h"
+#include "engine/core/Sampler.h"
+#include "engine/core/Tables.h"
+#include "engine/denoising/NlmDenoise.h"
+#include "engine/denoising/SharpenOperators.h"
+#include "engine/imaging/Blur.h"
+#include "engine/imaging/ImageStatistics.h"
+#include "engine/smooth/MaskMono16.h"
+
+namespace {
+
+using Image = std::vector<uint16_t>;
+
+struct Threads {
+    int saved = MP_UI_GetThreadCount();
+    explicit Threads(int t) { MP_SetThreadCount(t); }
+    ~Threads() { MP_SetThreadCount(saved); }
+};
+
+void SetSpline(MP_Params& p, int row, float y) {
+    const float xs[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
+    for (int k = 0; k < 6; ++k) {
+        p.p[row][2 * k] = xs[k];
+        p.p[row][2 * k + 1] = y;
+    }
+}
+
+MP_Params Base() {
+    MP_Params p;
+    std::memset(&p, 0, sizeof p);
+    p.loopstep = 1;
+    p.lumr = 0.299f;
+    p.lumg = 0.587f;
+    p.lumb = 0.114f;
+    p.previewscalingfactor = 1.0f;
+    p.cpu_loopstep_mulitplier = 11.375f;
+    p.unit_kernel_multiplier = 0.5f;
+    p.kernel_exponent = 2.0f;
+    return p;
+}
+
+Image Noisy(int w, int h, unsigned seed, double sigma = 4000.0) {
+    std::mt19937 rng(seed);
+    std::normal_distribution<double> noise(0.0, sigma);
+    Image img(size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const double base = 9000.0 + 26000.0 * ((x + y / 2) % 6 > 2) + 300.0 * y + 3000.0 * c;
+                img[(size_t(y) * w + x) * 3 + c] = MP_ClampSample(base + noise(rng));
+            }
+    return img;
+}
+
+Image Flat(int w, int h, uint16_t r, uint16_t g, uint16_t b) {
+    Image img(size_t(w) * h * 3);
+    for (size_t i = 0; i < img.size(); i += 3) {
+        img[i] = r;
+        img[i + 1] = g;
+        img[i + 2] = b;
+    }
+    return img;
+}
+
+uint16_t RoundTrip(uint16_t v) { return MP_FloatToSample(v * MP_INV65535); }
+
+Image Apply(MP_KernelFunc fn, const Image& src, int w, int h, MP_Params p) {
+    Image dst(src.size(), 0x5A5A);
+    EXPECT_EQ(fn(w, h, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, &p), MP_SUCCESS);
+    return dst;
+}
+
+// Fixed-point luminance plane as the operators build it.
+std::vector<int> LumPlane(const Image& img, const MP_Params& p) {
+    const int64_t cr = int64_t(double(p.lumr) * 16384.0), cg = int64_t(double(p.lumg) * 16384.0),
+                  cb = int64_t(double(p.lumb) * 16384.0);
+    std::vector<int> L(img.size() / 3);
+    for (size_t i = 0; i < L.size(); ++i) L[i] = int((cr * img[3 * i] + cg * img[3 * i + 1] + cb * img[3 * i + 2]) >> 14);
+    return L;
+}
+
+// Largest absolute sample difference.
+int MaxDiff(const Image& a, const Image& b) {
+    int m = 0;
+    for (size_t i = 0; i < a.size(); ++i) m = std::max(m, std::abs(int(a[i]) - int(b[i])));
+    return m;
+}
+
+class SharpenValues : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { MP_BuildMathTables(); }
+};
+
+// Non-local-means sharpen, luminance members, by the plain rule in double precision: candidate
+// weights exp(-(trunc(65535 D) / 65535)^2 / h^2) of the diamond patch distance of the
+// luminance, estimate e, S = o + 1.2 (o - e); the colour member per channel, S = 2o - e.
+Image NlmSharpenReference(const Image& src, int W, int H, const MP_Params& p, int K, int L, bool colour) {
+    const double c = colour ? 0.27 : 0.09;
+    const double s = p.p[0][0], ps = p.previewscalingfactor;
+    const double h = 1e-6 + c * s * s * ps * (1.0 - std::sqrt(1.0 - ps));
+    std::vector<double> f(src.size());
+    for (size_t i = 0; i < src.size(); ++i) f[i] = double(float(src[i] * MP_INV65535));
+    auto lum = [&](int x, int y) {
+        const double* q = &f[(size_t(y) * W + x) * 3];
+        return double(p.lumr) * q[0] + double(p.lumg) * q[1] + double(p.lumb) * q[2];
+    };
+    auto chan = [&](int x, int y, int ch) { return f[(size_t(y) * W + x) * 3 + ch]; };
+    Image out(src.size());
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            std::vector<std::pair<int, int>> patch;
+            for (int dy = -K; dy <= K; ++dy)
+                for (int dx = -K; dx <= K; ++dx)
+                    if (std::abs(dx) + std::abs(dy) <= K && x + dx >= 0 && x + dx < W && y + dy >= 0 && y + dy < H)
+                        patch.emplace_back(dx, dy);
+            double sw[3] = {0, 0, 0}, sv[3] = {0, 0, 0};
+            for (int cy = y - L; cy <= y + L; ++cy)
+                for (int cx = x - L; cx <= x + L; ++cx) {
+                    if (std::abs(cx - x) + std::abs(cy - y) > L) continue;
+                    bool inside = true;
+                    for (auto [dx, dy] : patch)
+                        inside = inside && cx + dx >= 0 && cx + dx < W && cy + dy >= 0 && cy + dy < H;
+                    if (!inside) continue;
+                    for (int ch = 0; ch < 3; ++ch) {
+                        if (!colour && ch > 0) break;
+                        double d = 0, ws = 0;
+                        for (auto [dx, dy] : patch) {
+                            const double w = std::exp(-double(dx * dx + dy * dy));
+                            const double t = colour ? chan(cx + dx, cy + dy, ch) - chan(x + dx, y + dy, ch)
+                                                    : lum(cx + dx, cy + dy) - lum(x + dx, y + dy);
+                            d += w * t * t;
+                            ws += w;
+                        }
+                        const double idx = std::min(65535.0, std::floor(65535.0 * d / ws));
+                        const double wt = std::exp(-(idx / 65535.0) * (idx / 65535.0) / (h * h));
+                        for (int k = 0; k < 3; ++k) {
+                            if (colour && k != ch) continue;
+                            sw[k] += wt;
+                            sv[k] += wt * chan(cx, cy, k);
+                        }
+                    }
+                }
+            for (int k = 0; k < 3; ++k) {
+                const double o = chan(x, y, k);
+                const double wsum = colour ? sw[k] : sw[0];
+                const double e = sv[k] / wsum;
+                const double v = colour ? 2 * o - e : o + 1.2 * (o - e);
+                out[(size_t(y) * W + x) * 3 + k] = MP_ClampSample(std::clamp(v, 0.0, 1.0) * 65535.0);
+            }
+        }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(SharpenValues, NlmSharpenMatchesTheDoublePrecisionRule) {
+    Threads threads(3);
+    const int W = 19, H = 15;
+    const Image src = Noisy(W, H, 4, 2500.0);
+    struct Member {
+        MP_KernelFunc fn;
+        bool colour;
+        int (*K)(float);
+        int (*L)(float);
+    };
+    const Member members[] = {
+        {MP_calcPixelHDLumSharpen, false, [](float q) { return MP_DeNoisePatchRadius[MP_DeNoiseQualityIndex(q)]; },
+         [](float q) { return MP_DeNoiseQualityIndex(q) + 1; }},
+        {MP_calcPixelUHDLumSharpen, false, [](float) { return 2; }, [](float q) { return MP_DeNoiseQualityIndex(q) + 11; }},
+        {MP_calcPixelU2HDLumSharpen, false, [](float) { return 2; }, [](float q) { return MP_DeNoiseU2HDQualityIndex(q); }},
+        {MP_calcPixelHDSharpen, true, [](float q) { return MP_DeNoisePatchRadius[MP_DeNoiseQualityIndex(q)]; },
+         [](float q) { return MP_DeNoiseQualityIndex(q) + 1; }},
+    };
+    for (const Member& m : members) {
+        for (float quality : {0.0f, 0.223f, 0.6f}) {
+            MP_Params p = Base();
+            p.p[0][0] = 0.7f;
+            p.p[1][0] = quality;
+            SetSpline(p, 2, 1.0f);
+            p.p[3][1] = 100.0f;
+            if (m.L(quality) > 12) continue;  // the reference is kept small
+            const Image ref = NlmSharpenReference(src, W, H, p, m.K(quality), m.L(quality), m.colour);
+            const Image fast = Apply(m.fn, src, W, H, p);
+            // Float evaluation and the quantised distance differ from the double rule by a
+            // sample or two.
+            EXPECT_LE(MaxDiff(fast, ref), 3) << (m.colour ? "colour" : "lum") << " q " << quality;
+            MP_DeNoiseSetPlainPath(1);
+            const Image plain = Apply(m.fn, src, W, H, p);
+            MP_DeNoiseSetPlainPath(0);
+            // The unrolled interior equals the general path bit for bit.
+            EXPECT_EQ(plain, fast);
+        }
+    }
+}
+
+// Strength 0 (h = 1e-6): only candidates with a quantised distance of 0 count, so a noisy pixel
+// keeps its value through the float conversion; a uniform picture too.
+TEST_F(SharpenValues, NlmSharpenStrengthZeroAndUniformAreIdentity) {
+    Threads threads(2);
+    const int W = 16, H = 12;
+    Image noisy(size_t(W) * H * 3);
+    std::mt19937 rng(5);
+    for (uint16_t& v : noisy) v = uint16_t(rng() & 0xFFFF);
+    const Image flat = Flat(W, H, 20000, 41000, 777);
+    for (MP_KernelFunc fn : {MP_calcPixelHDLumSharpen, MP_calcPixelUHDLumSharpen, MP_calcPixelU2HDLumSharpen,
+                             MP_calcPixelHDSharpen}) {
+        MP_Params p = Base();
+        p.p[1][0] = 0.3f;
+        SetSpline(p, 2, 1.0f);
+        p.p[3][1] = 100.0f;
+        p.p[0][0] = 0.0f;
+        Image out = Apply(fn, noisy, W, H, p);
+        for (size_t i = 0; i < out.size(); ++i) ASSERT_EQ(out[i], RoundTrip(noisy[i])) << i;
+        // The estimate of a uniform picture is the pixel itself up to float rounding: each
+        // sample comes out as it went in or one lower.
+        p.p[0][0] = 1.0f;
+        out = Apply(fn, flat, W, H, p);
+        for (size_t i = 0; i < out.size(); ++i) {
+            ASSERT_LE(out[i], flat[i]) << i;
+            ASSERT_GE(out[i], RoundTrip(flat[i])) << i;
+        }
+    }
+}
+
+// The masked member on a uniform picture: the detail mask is flat, so it is stretched to 65535
+// everywhere, and the sharpened image is the source through the conversion (one lower where the
+// round trip lowers it). The mix then adds (sharp - src) x k >> 14 with k = 65535 x A >> 10,
+// A = trunc(256 (1 + 0.75 s)): 16383 at s = 0 (a step of -1 stays -1), 28671 at s = 1 (-1.75
+// floors to -2).
+TEST_F(SharpenValues, MaskedSharpenGainAtFullMask) {
+    Threads threads(3);
+    const int W = 12, H = 10;
+    const uint16_t r = 1, g = 40001, b = 65535;  // 1 and 40001 are lowered by the round trip
+    ASSERT_EQ(RoundTrip(r), 0);
+    ASSERT_EQ(RoundTrip(g), 40000);
+    ASSERT_EQ(RoundTrip(b), 65535);
+    const Image flat = Flat(W, H, r, g, b);
+    struct Case {
+        float s;
+        int step;
+    };
+    for (Case c : {Case{0.0f, -1}, Case{1.0f, -2}}) {
+        MP_Params p = Base();
+        p.p[0][0] = c.s;
+        p.p[1][0] = 0.223f;
+        p.p[2][0] = 0.5f;
+        p.p[3][0] = 0.1f;
+        p.p[4][0] = 0.5f;
+        SetSpline(p, 7, 1.0f);
+        p.p[8][1] = 100.0f;
+        const Image out = Apply(MP_calcPixelMaskHDLumSharpen, flat, W, H, p);
+        for (size_t i = 0; i < out.size(); i += 3) {
+            ASSERT_EQ(out[i], 0) << "s " << c.s;  // 1 - 1 or 1 - 2, clamped at 0
+            ASSERT_EQ(out[i + 1], 40001 + c.step) << "s " << c.s;
+            ASSERT_EQ(out[i + 2], 65535);
+        }
+    }
+}
+
+// Sharpen: the worked case of the range stretch (Y = max of a window of range 0.2 at 0.6 of
+// full scale: factor ~1.109 at s = 1), flat areas unchanged, s = 0 the source.
+TEST_F(SharpenValues, RangeSharpenWorkedValues) {
+    Threads threads(2);
+    MP_Params p = Base();
+    p.lumr = 1.0f;
+    p.lumg = 0.0f;
+    p.lumb = 0.0f;
+    p.p[0][0] = 1.0f;
+    SetSpline(p, 1, 1.0f);
+    p.p[2][1] = 100.0f;
+    // 3 x 3 picture, red is the luminance: centre 39321 (0.6), others 26214 (0.4).
+    Image img = Flat(3, 3, 26214, 1000, 1000);
+    img[4 * 3] = 39321;
+    img[4 * 3 + 1] = 30000;
+    Image out = Apply(MP_calcPixelSharpen, img, 3, 3, p);
+    // ratio = (39321 - 13107) / ((19660 - 13107 + 32768) (0.6 + 0.001)), q = 1.
+    const double ratio = (39321.0 - 13107.0) / ((19660.0 - 13107.0 + 32768.0) * (39321.0 / 65535.0 + 0.001));
+    EXPECT_NEAR(ratio, 1.109, 0.001);
+    EXPECT_NEAR(out[4 * 3], std::min(65535.0, 39321.0 * ratio), 2.0);
+    EXPECT_NEAR(out[4 * 3 + 1], 30000.0 * ratio, 2.0);
+
+    // Flat picture and strength 0: the source through the conversion.
+    const Image flat = Flat(7, 5, 12345, 54321, 3);
+    out = Apply(MP_calcPixelSharpen, flat, 7, 5, p);
+    for (size_t i = 0; i < out.size(); ++i) ASSERT_EQ(out[i], RoundTrip(flat[i]));
+    const Image noisy = Noisy(9, 7, 3);
+    p.p[0][0] = 0.0f;
+    out = Apply(MP_calcPixelSharpen, noisy, 9, 7, p);
+    for (size_t i = 0; i < out.size(); ++i) ASSERT_EQ(out[i], RoundTrip(noisy[i]));
+}
+
+// Sub-sharpen against the double rule; strength 0 keeps the samples exactly; a flat window
+// darkens by 1 - s 65.535 / (Y + 65.535).
+TEST_F(SharpenValues, SubSharpenMatchesTheRule) {
+    Threads threads(3);
+    const int W = 17, H = 13;
+    const Image src = Noisy(W, H, 8);
+    for (float s : {0.0f, 0.4f, 1.0f})
+        for (float a : {0.0f, 0.5f, 1.0f}) {
+            MP_Params p = Base();
+            p.p[0][0] = s;
+            p.p[1][0] = a;
+            const Image out = Apply(MP_calcPixelSubSharpen, src, W, H, p);
+            const std::vector<int> L = LumPlane(src, p);
+            const double A = std::floor(a * 16384.0);
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x) {
+                    int mn = 65535, mx = 0;
+                    for (int yy = std::max(0, y - 1); yy <= std::min(H - 1, y + 1); ++yy)
+                        for (int xx = std::max(0, x - 1); xx <= std::min(W - 1, x + 1); ++xx) {
+                            mn = std::min(mn, L[size_t(yy) * W + xx]);
+                            mx = std::max(mx, L[size_t(yy) * W + xx]);
+                        }
+                    const double Y = L[size_t(y) * W + x];
+                    const double lo = ((16384 - A) * Y + A * mn) / (32768.0 * 65535.0);
+                    const double hi = ((16384 - A) * Y + A * mx) / (32768.0 * 65535.0) + 0.5;
+                    const double ratio = (Y / 65535.0 - lo) / ((Y / 65535.0 + 0.001) * (hi - lo));
+                    const double f = 1 - s + s * ratio;
+                    for (int c = 0; c < 3; ++c) {
+                        const size_t i = (size_t(y) * W + x) * 3 + c;
+                        const double v = std::min(65535.0, src[i] * f);
+                        if (s == 0.0f) {
+                            ASSERT_EQ(out[i], src[i]);
+                        } else {
+                            ASSERT_NEAR(out[i], std::floor(v), 1.0) << s << " " << a;
+                        }
+                    }
+                }
+        }
+    // Flat window, A = 0 and s = 1: factor Y / (Y + 65.535).
+    MP_Params p = Base();
+    p.p[0][0] = 1.0f;
+    const Image flat = Flat(4, 4, 1000, 1000, 1000);
+    const Image out = Apply(MP_calcPixelSubSharpen, flat, 4, 4, p);
+    const int Y = LumPlane(flat, p)[0];
+    EXPECT_NEAR(out[0], std::floor(1000.0 * Y / (Y + 65.535)), 1.0);
+}
+
+// Image bloom: strength 0 and a curve of 0 give the source; a black pixel in bright
+// surroundings lights up by s 1.7 (a tint)^2 with the curve at 1.
+TEST_F(SharpenValues, BloomWorkedValues) {
+    Threads threads(2);
+    const int W = 15, H = 11;
+    MP_Params p = Base();
+    p.p[0][0] = 0.02f;  // r = trunc(0.02 x 500 x 0.5) = 5, step 1
+    p.p[1][0] = 1.0f;   // s = 0.5
+    p.p[2][0] = (6500.0f - 1000.0f) / 15500.0f;
+    SetSpline(p, 3, 1.0f);
+    p.p[4][1] = 100.0f;
+    MP_calcKernelWidths(5, &p);
+    const Image noisy = Noisy(W, H, 2);
+    MP_Params q = p;
+    q.p[1][0] = 0.0f;
+    Image out = Apply(MP_calcPixelImageBloom, noisy, W, H, q);
+    for (size_t i = 0; i < out.size(); ++i) ASSERT_EQ(out[i], RoundTrip(noisy[i]));
+    q = p;
+    SetSpline(q, 3, 0.0f);
+    out = Apply(MP_calcPixelImageBloom, noisy, W, H, q);
+    for (size_t i = 0; i < out.size(); ++i) ASSERT_EQ(out[i], RoundTrip(noisy[i]));
+
+    // A black pixel in a uniform grey surrounding of luminance Lg: a = mean over the footprint
+    // (the black pixel itself weighs in with weight 1).
+    Image img = Flat(W, H, 40000, 40000, 40000);
+    const int cx = 7, cy = 5;
+    for (int c = 0; c < 3; ++c) img[(size_t(cy) * W + cx) * 3 + c] = 0;
+    out = Apply(MP_calcPixelImageBloom, img, W, H, p);
+    const int Lg = LumPlane(img, p)[0];
+    double sum = 0, total = 0;
+    for (int ky = -5; ky <= 5; ++ky) {
+        const int h = p.lx[500 + ky];
+        for (int kx = -h; kx <= h; ++kx) {
+            if (cx + kx < 0 || cx + kx >= W || cy + ky < 0 || cy + ky >= H) continue;
+            const double w = std::exp(-double(kx * kx + ky * ky) / 25.0);
+            sum += w * ((kx == 0 && ky == 0) ? 0 : Lg);
+            total += w;
+        }
+    }
+    const double a = sum / (total * 65535.0);
+    float gr, gg, gb;
+    MP_ColorTemperatureToRGB(6500.0f, &gr, &gg, &gb);
+    const double v = 1.0 + (double(gr) + gg + gb) * 0.33333;
+    const double tint[3] = {v - gr, v - gg, v - gb};
+    for (int c = 0; c < 3; ++c) {
+        const double expect = 0.5 * 1.7 * (a * tint[c]) * (a * tint[c]);
+        EXPECT_NEAR(out[(size_t(cy) * W + cx) * 3 + c], expect * 65535.0, 2.0) << c;
+    }
+}
+
+// Neon light: without strength the picture is the darkening curve (i / 65535)^D of each sample
+// exactly; with D = 1 the source itself.
+TEST_F(SharpenValues, NeonLightDarkeningCurve) {
+    Threads threads(3);
+    const int W = 11, H = 9;
+    const Image src = Noisy(W, H, 6);
+    MP_Params p = Base();
+    p.p[0][0] = 0.0f;
+    p.p[1][0] = 0.3f;
+    p.p[2][0] = 0.5f;  // D = 3.5
+    p.p[3][2] = 1.0f;
+    p.p[4][1] = 100.0f;
+    Image out = Apply(MP_calcPixelNeonLight, src, W, H, p);
+    for (size_t i = 0; i < out.size(); ++i)
+        ASSERT_NEAR(out[i], std::floor(std::pow(src[i] / 65535.0, 3.5) * 65535.0), 1.0) << i;
+    p.p[2][0] = 0.0f;
+    out = Apply(MP_calcPixelNeonLight, src, W, H, p);
+    for (size_t i = 0; i < out.size(); ++i) ASSERT_NEAR(out[i], src[i], 1.0);
+
+    // A grey picture and a grey glow colour: the mask is full everywhere, so each sample gets
+    // + e x grey x (the blurred full mask) / 32767 (and the darkening with D = 1). The box blur
+    // divides in 8-bit fixed point, so a flat mask of 32767 comes out a little lower.
+    const Image grey = Flat(W, H, 10000, 10000, 10000);
+    p.p[0][0] = 0.1f;  // e = 0.5
+    p.p[3][2] = p.p[3][3] = p.p[3][4] = 0.2f;
+    std::vector<int16_t> full(size_t(W) * H, 32767);
+    // Kernel size max(11 x 0.055 x 0.48 - 1, 2) = 2, two passes.
+    ASSERT_EQ(MP_MT_BlurShortBufferKernelSize(2, 2, W, H, full.data(), full.data(), 2, 2), 0);
+    out = Apply(MP_calcPixelNeonLight, grey, W, H, p);
+    const double m = 0.5 * full[0] / 32767.0;
+    for (size_t i = 0; i < out.size(); ++i) ASSERT_NEAR(out[i], 10000.0 + 0.2 * m * 65535.0, 2.0);
+}

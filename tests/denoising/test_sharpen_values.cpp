@@ -431,3 +431,213 @@ TEST_F(SharpenValues, NeonLightDarkeningCurve) {
     const double m = 0.5 * full[0] / 32767.0;
     for (size_t i = 0; i < out.size(); ++i) ASSERT_NEAR(out[i], 10000.0 + 0.2 * m * 65535.0, 2.0);
 }
+
+// ---------------------------------------------------------------------------------------------
+// Learned-kernel sharpen family.
+
+namespace {
+
+MP_Params KernelParams(float radius, float shape, float strength, float step, float density, float protect,
+                       float detail) {
+    MP_Params p = Base();
+    p.p[0][0] = radius;
+    p.p[1][0] = shape;
+    p.p[2][0] = strength;
+    p.p[3][0] = step;
+    p.p[4][0] = density;
+    p.p[5][0] = protect;
+    p.p[6][0] = detail;
+    p.p[7][1] = 100.0f;
+    return p;
+}
+
+}  // namespace
+
+TEST_F(SharpenValues, KernelSharpenLevelSchedule) {
+    struct Case {
+        float r0, rho;
+        int levels, distinct;
+    };
+    // 50 x 0.5^k: 50, 25, 12.5, 6.25, 3.125, 1.5625; 3 x 0.8^k: 3, 2.4, 1.92, 1.536 (1, 1 once);
+    // 1.8, 1.44: two levels of radius 1, one distinct.
+    for (Case c : {Case{50.0f, 0.5f, 6, 6}, Case{1.0f, 0.5f, 1, 1}, Case{3.0f, 0.8f, 4, 3}, Case{1.8f, 0.8f, 2, 1}}) {
+        const MP_KernelSharpenSchedule s = MP_KernelSharpenLevels(c.r0, c.rho);
+        EXPECT_EQ(s.levels, c.levels) << c.r0 << " " << c.rho;
+        EXPECT_EQ(s.distinct, c.distinct) << c.r0 << " " << c.rho;
+    }
+}
+
+// Strength 0 is the identity (G = I = 1 exactly, and no final blend at layer mode 0, opacity
+// 100 %); a uniform picture learns an empty kernel and is left as it is.
+TEST_F(SharpenValues, KernelFamilyStrengthZeroAndUniformAreExactIdentity) {
+    Threads threads(3);
+    const int W = 33, H = 27;
+    const Image noisy = Noisy(W, H, 12);
+    const Image flat = Flat(W, H, 1, 30001, 65535);
+    for (MP_KernelFunc fn : {MP_calcPixelKernelSharpen, MP_calcPixelKernelRGBSharpen}) {
+        EXPECT_EQ(Apply(fn, noisy, W, H, KernelParams(0.2f, 0.5f, 0.0f, 0.5f, 1.0f, 0.3f, 0.5f)), noisy);
+        EXPECT_EQ(Apply(fn, flat, W, H, KernelParams(0.2f, 0.5f, 1.0f, 0.5f, 1.0f, 0.3f, 0.5f)), flat);
+    }
+    MP_Params p = Base();
+    p.p[0][0] = 0.0f;
+    p.p[1][0] = 0.0f;  // M = 0
+    p.p[2][0] = 0.5f;
+    p.p[3][0] = 0.5f;
+    p.p[4][1] = 100.0f;
+    EXPECT_EQ(Apply(MP_calcPixelLocalKernelSharpen, noisy, W, H, p), noisy);
+}
+
+// The unclipped interior equals the clipped rule bit for bit; every level's kernel keeps its
+// centre at full weight.
+TEST_F(SharpenValues, KernelSharpenInteriorMatchesPlainPath) {
+    Threads threads(3);
+    const int W = 48, H = 40;
+    const Image src = Noisy(W, H, 13);
+    for (MP_KernelFunc fn : {MP_calcPixelKernelSharpen, MP_calcPixelKernelRGBSharpen})
+        for (float shape : {0.0f, 0.5f, 1.0f}) {
+            const MP_Params p = KernelParams(0.15f, shape, 0.7f, 0.6f, 0.8f, 0.4f, 0.6f);
+            const Image fast = Apply(fn, src, W, H, p);
+            MP_KernelSharpenSetPlainPath(1);
+            const Image plain = Apply(fn, src, W, H, p);
+            MP_KernelSharpenSetPlainPath(0);
+            EXPECT_EQ(fast, plain) << shape;
+            EXPECT_NE(fast, src);
+            std::vector<int32_t> k(101 * 101);
+            const int R = MP_KernelSharpenLastKernel(k.data(), int32_t(k.size()));
+            ASSERT_GE(R, 1);
+            EXPECT_EQ(k[size_t(R) * (2 * R + 1) + R], 255);
+        }
+}
+
+// One level (radius 4, nd = 1): the worker formula in double precision with the kernel the
+// operator learned: ratio = S / ((Y0 + 1) Wt), G = (1 - a) + a (1 - M (ratio - 1)),
+// P = c u^16 + (1 - c) with u = 1 - |(G - 1) Y0 / 65535|, I = max(0, G P + 1 - P).
+TEST_F(SharpenValues, KernelSharpenWorkerMatchesTheDoubleRule) {
+    Threads threads(2);
+    const int W = 30, H = 26;
+    const Image src = Noisy(W, H, 14, 6000.0);
+    for (float c : {0.0f, 0.6f})
+        for (float x : {0.0f, 1.0f}) {
+            const MP_Params p = KernelParams(0.08f, 0.4f, 0.5f, 0.0f, 1.0f, c, x);  // r0 4.92, rho 0.2
+            const Image out = Apply(MP_calcPixelKernelSharpen, src, W, H, p);
+            std::vector<int32_t> k(101 * 101);
+            const int R = MP_KernelSharpenLastKernel(k.data(), int32_t(k.size()));
+            ASSERT_EQ(R, 4);
+            const int side = 2 * R + 1;
+            const std::vector<int> L = LumPlane(src, p);
+            std::vector<uint16_t> L16(L.begin(), L.end()), D(L.size());
+            MP_Params q = p;
+            MP_MT_CalcDetailMask(0.5f, 0.0f, 1.0f, 1, 2, W, H, L16.data(), D.data(), &q);
+            const double M = 0.5 * 15.0;
+            for (int y = 0; y < H; ++y)
+                for (int xx = 0; xx < W; ++xx) {
+                    double S = 0, Wt = 0;
+                    for (int dy = -R; dy <= R; ++dy)
+                        for (int dx = -R; dx <= R; ++dx) {
+                            if (y + dy < 0 || y + dy >= H || xx + dx < 0 || xx + dx >= W) continue;
+                            const double w = k[size_t(dy + R) * side + (dx + R)];
+                            S += w * L[size_t(y + dy) * W + xx + dx];
+                            Wt += w;
+                        }
+                    const double Y0 = L[size_t(y) * W + xx];
+                    const double a = (1.0 - x) + x * std::sqrt(D[size_t(y) * W + xx] / 65535.0);
+                    const double ratio = S / ((Y0 + 1) * Wt);
+                    const double G = (1 - a) + a * (1 - M * (ratio - 1));
+                    const double u = 1 - std::fabs((G - 1) * Y0 / 65535.0);
+                    const double P = c * std::pow(u, 16) + (1 - c);
+                    const double I = std::max(0.0, G * P + 1 - P);
+                    for (int ch = 0; ch < 3; ++ch) {
+                        const size_t i = (size_t(y) * W + xx) * 3 + ch;
+                        const double v = std::min(65535.0, src[i] * I);
+                        ASSERT_NEAR(out[i], std::floor(v), 1.0) << c << " " << x << " at " << xx << "," << y;
+                    }
+                }
+        }
+}
+
+// Kernel RGB sharpen: a channel that is 0 stays 0, a channel constant over the picture is not
+// changed, the others are sharpened.
+TEST_F(SharpenValues, KernelRGBSharpenKeepsZeroAndConstantChannels) {
+    Threads threads(3);
+    const int W = 36, H = 30;
+    Image src = Noisy(W, H, 15);
+    for (size_t i = 0; i < src.size(); i += 3) {
+        src[i + 1] = 23456;
+        if ((i / 3) % 5 == 0) src[i] = 0;
+    }
+    const Image out = Apply(MP_calcPixelKernelRGBSharpen, src, W, H, KernelParams(0.12f, 0.5f, 0.8f, 0.5f, 1.0f, 0.2f, 0.3f));
+    bool redChanged = false, blueChanged = false;
+    for (size_t i = 0; i < src.size(); i += 3) {
+        if (src[i] == 0) ASSERT_EQ(out[i], 0);
+        ASSERT_EQ(out[i + 1], 23456);
+        redChanged |= out[i] != src[i];
+        blueChanged |= out[i + 2] != src[i + 2];
+    }
+    EXPECT_TRUE(redChanged);
+    EXPECT_TRUE(blueChanged);
+}
+
+// Local kernel sharpen, radius 1 (3 x 3 window of 3 x 3 patches), against the double rule; a
+// uniform picture is raised by G = 1 + a M / (v + 1) (no protection, x = 0).
+TEST_F(SharpenValues, LocalKernelSharpenMatchesTheDoubleRule) {
+    Threads threads(3);
+    const int W = 14, H = 11;
+    const Image src = Noisy(W, H, 16, 5000.0);
+    MP_Params p = Base();
+    p.p[0][0] = 0.0f;  // r = trunc(1.05) = 1
+    p.p[1][0] = 0.9f;
+    p.p[2][0] = 0.5f;
+    p.p[3][0] = 0.7f;
+    p.p[4][1] = 100.0f;
+    const Image out = Apply(MP_calcPixelLocalKernelSharpen, src, W, H, p);
+    const std::vector<int> L = LumPlane(src, p);
+    std::vector<uint16_t> L16(L.begin(), L.end()), D(L.size());
+    MP_Params q = p;
+    MP_MT_CalcDetailMask(0.5f, 0.0f, 1.0f, 1, 3, W, H, L16.data(), D.data(), &q);
+    MP_MT_NormalizeMaskMono16(D.data(), W, H, &q);
+    const int r = 1, P = 1;
+    auto S = [&](int y, int x, int ch) { return double(src[(size_t(y) * W + x) * 3 + ch]); };
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            for (int ch = 0; ch < 3; ++ch) {
+                double Sw = 0, Wt = 0;
+                for (int dy = -r; dy <= r; ++dy)
+                    for (int dx = -r; dx <= r; ++dx) {
+                        double sum = 0;
+                        int count = 0;
+                        for (int l = -P; l <= P; ++l) {
+                            if (y + l < 0 || y + l >= H || y + dy + l < 0 || y + dy + l >= H) continue;
+                            for (int k = -P; k <= P; ++k) {
+                                if (x + k < 0 || x + k >= W || x + dx + k < 0 || x + dx + k >= W) continue;
+                                const double t = S(y + dy + l, x + dx + k, ch) - S(y + l, x + k, ch);
+                                sum += t * t;
+                                ++count;
+                            }
+                        }
+                        double w = 1 - std::sqrt(sum / 65535.0 / 65535.0 / std::max(1, count));
+                        if (dy == 0 && dx == 0) w = 1;
+                        if (y + dy < 0 || y + dy >= H || x + dx < 0 || x + dx >= W) continue;
+                        Sw += w * S(y + dy, x + dx, ch);
+                        Wt += w;
+                    }
+                const double v = S(y, x, ch);
+                const double a = (1 - 0.7) + 0.7 * std::sqrt(D[size_t(y) * W + x] / 65535.0);
+                const double ratio = Sw / ((v + 1) * Wt);
+                const double G = (1 - a) + a * (1 - 0.9 * (ratio - 1));
+                const double u = 1 - std::fabs((G - 1) * v / 65535.0);
+                const double Pp = 0.5 * std::pow(u, 16) + 0.5;
+                const double I = std::max(0.0, G * Pp + 1 - Pp);
+                ASSERT_NEAR(out[(size_t(y) * W + x) * 3 + ch], std::floor(std::min(65535.0, v * I)), 1.0)
+                    << x << "," << y << " ch " << ch;
+            }
+
+    const Image flat = Flat(6, 5, 0, 30000, 1000);
+    p.p[2][0] = 0.0f;  // no protection
+    p.p[3][0] = 0.0f;  // a = 1
+    const Image fo = Apply(MP_calcPixelLocalKernelSharpen, flat, 6, 5, p);
+    for (size_t i = 0; i < fo.size(); i += 3) {
+        EXPECT_EQ(fo[i], 0);
+        EXPECT_NEAR(fo[i + 1], std::floor(30000.0 * (1 + 0.9 / 30001.0)), 1.0);
+        EXPECT_NEAR(fo[i + 2], std::floor(1000.0 * (1 + 0.9 / 1001.0)), 1.0);
+    }
+}

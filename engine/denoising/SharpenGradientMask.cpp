@@ -91,13 +91,13 @@ int32_t GradientMaskDriver(bool soften, int32_t W, int32_t H, uint16_t* src, uin
 
         // Gradient mask, reporting into the first half of the progress range.
         MP_SetProgressChannel(ch.handle, ch.offset, ch.scale * 0.5f);
-        const float lumr = p.lumr, lumg = p.lumg, lumb = p.lumb;
         MP_ForBlocks(H, 1, [&](int32_t y0, int32_t y1) {
             for (int32_t y = y0; y < y1; ++y)
                 for (int32_t x = 0; x < W; ++x) {
-                    const uint16_t* sp = src + (size_t(y) * size_t(W) + size_t(x)) * 3;
-                    const float lum0 = float(sp[0]) / 65535.0f * lumr + float(sp[1]) / 65535.0f * lumg +
-                                       float(sp[2]) / 65535.0f * lumb;
+                    // The pixel's own luminance is read from the same plane as its neighbours: a
+                    // float luminance of the samples differs from the fixed-point plane by a
+                    // little, which would give a flat picture a gradient at its borders.
+                    const float lum0 = lum[size_t(y) * size_t(W) + size_t(x)];
                     float X = 0.0f, Y = 0.0f, NX = 0.0f, NY = 0.0f;
                     for (int32_t ky = std::max(-r, -y); ky <= std::min(r, H - 1 - y); ++ky) {
                         const int32_t h = lx[500 + ky];

@@ -641,3 +641,143 @@ TEST_F(SharpenValues, LocalKernelSharpenMatchesTheDoubleRule) {
         EXPECT_NEAR(fo[i + 2], std::floor(1000.0 * (1 + 0.9 / 1001.0)), 1.0);
     }
 }
+
+// ---------------------------------------------------------------------------------------------
+// Gradient sharpen.
+
+namespace {
+
+Image GradientSharpenReference(const Image& src, int W, int H, const MP_Params& p) {
+    const int K = 1 + int(24.0f * p.p[0][0] * p.previewscalingfactor);
+    const int R = std::max(1, K / 2);
+    const double L = 4.0 * std::sqrt(double(p.p[1][0]));
+    const int B = int(100.0f * p.p[2][0]);
+    const double P = p.p[3][0], D = p.p[4][0], Q = p.p[5][0];
+    const std::vector<int> lum = LumPlane(src, p);
+    std::vector<uint16_t> blurred(lum.begin(), lum.end());
+    EXPECT_EQ(MP_MT_BlurUnsignedShortBufferKernelSize(std::max(3, int(W * 0.75 * B / 100.0)), 3, W, H, blurred.data(),
+                                                      blurred.data(), 2, 2),
+              0);
+    auto lumOf = [&](const double* v) { return p.lumr * v[0] + p.lumg * v[1] + p.lumb * v[2]; };
+    Image out(src.size());
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            double o[3];
+            for (int c = 0; c < 3; ++c) o[c] = src[(size_t(y) * W + x) * 3 + c] / 65535.0;
+            const int dy0 = std::max(-R, -y), dy1 = std::min(R, H - 1 - y);
+            const int dx0 = std::max(-R, -x), dx1 = std::min(R, W - 1 - x);
+            const int nx = dx1 - dx0 + 1, ny = dy1 - dy0 + 1;
+            const double cval = blurred[size_t(y) * W + x];
+            double Gx = 0, Gy = 0;
+            for (int dy = dy0; dy <= dy1; ++dy)
+                for (int dx = dx0; dx <= dx1; ++dx) {
+                    const double d = blurred[size_t(y + dy) * W + x + dx] - cval;
+                    Gx += (dx > 0) - (dx < 0) ? ((dx > 0) ? d : -d) : 0.0;
+                    Gy += (dy > 0) ? d : (dy < 0 ? -d : 0.0);
+                }
+            const double s = 200.0 / 65535.0 / (nx * ny) * K * L;
+            const double ex = s * Gx, ey = s * Gy;
+            const double len = std::sqrt(4 * ex * ex + 4 * ey * ey);
+            const int n = std::max(1, int(std::sqrt(len)));
+            int32_t sr = 0, sg = 0, sb = 0;
+            for (int k = 0; k <= n; ++k) {
+                const double t = double(k) / n;
+                MP_tex2D16intBilinearAddToInt(float(x - ex + 2 * ex * t), float(y - ey + 2 * ey * t), W, H, src.data(),
+                                              &sr, &sg, &sb);
+                MP_tex2D16intBilinearAddToInt(float(x - ey + 2 * ey * t), float(y + ex - 2 * ex * t), W, H, src.data(),
+                                              &sr, &sg, &sb);
+            }
+            const double a[3] = {sr / 65535.0 / (2 * n + 2), sg / 65535.0 / (2 * n + 2), sb / 65535.0 / (2 * n + 2)};
+            const int Y = lum[size_t(y) * W + x];
+            double dev = 0;
+            int count = 0;
+            for (int yy = std::max(0, y - 2); yy <= std::min(H - 1, y + 2); ++yy)
+                for (int xx = std::max(0, x - 2); xx <= std::min(W - 1, x + 2); ++xx, ++count)
+                    dev += std::abs(Y - lum[size_t(yy) * W + xx]);
+            const double t = std::sqrt(dev / count / 65535.0);
+            const double V = 1 + D * (t - 1);
+            double m[3], r[3], u[3];
+            for (int c = 0; c < 3; ++c) m[c] = o[c] * (1 - V) + (o[c] - L * (a[c] - o[c])) * V;
+            const double e = 1 - std::fabs(lumOf(m) - Y / 65535.0);
+            const double w = P * e * e * e + (1 - P);
+            for (int c = 0; c < 3; ++c) r[c] = o[c] * (1 - w) + m[c] * w;
+            const double ol = std::sqrt(o[0] * o[0] + o[1] * o[1] + o[2] * o[2]);
+            for (int c = 0; c < 3; ++c) u[c] = ol > 0 ? o[c] / ol : 0.5773499608;
+            double ul = lumOf(u);
+            if (ul <= 0) ul = 0.001;
+            const double f = Q * lumOf(r) / ul;
+            for (int c = 0; c < 3; ++c)
+                out[(size_t(y) * W + x) * 3 + c] =
+                    MP_ClampSample(std::clamp(u[c] * f + r[c] * (1 - Q), 0.0, 1.0) * 65535.0);
+        }
+    return out;
+}
+
+MP_Params GradientParams(float r, float s, float b, float P, float D, float Q) {
+    MP_Params p = Base();
+    p.p[0][0] = r;
+    p.p[1][0] = s;
+    p.p[2][0] = b;
+    p.p[3][0] = P;
+    p.p[4][0] = D;
+    p.p[5][0] = Q;
+    p.p[6][1] = 100.0f;
+    return p;
+}
+
+}  // namespace
+
+TEST_F(SharpenValues, GradientSharpenMatchesTheDoubleRule) {
+    Threads threads(3);
+    const int W = 26, H = 21;
+    const Image src = Noisy(W, H, 17, 3000.0);
+    struct Case {
+        float r, s, b, P, D, Q;
+    };
+    for (Case c : {Case{0.0f, 0.5f, 0.0f, 0.0f, 0.0f, 0.0f}, Case{0.3f, 0.8f, 0.1f, 0.5f, 0.5f, 0.0f},
+                   Case{0.5f, 1.0f, 0.2f, 1.0f, 1.0f, 1.0f}, Case{0.2f, 0.3f, 0.05f, 0.3f, 0.0f, 0.5f}}) {
+        const MP_Params p = GradientParams(c.r, c.s, c.b, c.P, c.D, c.Q);
+        const Image out = Apply(MP_calcPixelGradientSharpen, src, W, H, p);
+        const Image ref = GradientSharpenReference(src, W, H, p);
+        // Float positions of the line samples and float sums against double: a few units.
+        EXPECT_LE(MaxDiff(out, ref), 4) << c.r << " " << c.s;
+    }
+    // Strength 0 and a uniform picture: the source through the conversion (within one unit).
+    Image out = Apply(MP_calcPixelGradientSharpen, src, W, H, GradientParams(0.3f, 0.0f, 0.1f, 0.5f, 0.5f, 0.5f));
+    for (size_t i = 0; i < out.size(); ++i) ASSERT_LE(std::abs(int(out[i]) - int(src[i])), 1) << i;
+    const Image flat = Flat(W, H, 1, 40001, 65535);
+    out = Apply(MP_calcPixelGradientSharpen, flat, W, H, GradientParams(0.3f, 1.0f, 0.1f, 0.5f, 0.5f, 0.0f));
+    for (size_t i = 0; i < out.size(); ++i) ASSERT_LE(std::abs(int(out[i]) - int(flat[i])), 1) << i;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Gradient-mask sharpen and soften.
+
+TEST_F(SharpenValues, GradientMaskSharpenAndSoften) {
+    Threads threads(2);
+    const int W = 20, H = 16;
+    MP_Params p = Base();
+    p.p[0][0] = 0.125f;
+    p.p[1][0] = 0.5f;
+    p.p[2][0] = 0.0f;
+    SetSpline(p, 4, 1.0f);
+    p.p[5][1] = 100.0f;
+    MP_calcKernelWidths(3, &p);
+    const Image noisy = Noisy(W, H, 18);
+    // Strength 0: the plain worker writes the source samples unchanged.
+    EXPECT_EQ(Apply(MP_calcPixelGradientHDSharpen, noisy, W, H, p), noisy);
+    EXPECT_EQ(Apply(MP_calcPixelGradientSoften, noisy, W, H, p), noisy);
+    // A flat picture: the sharpen mask is 0 (no gradient), so nothing changes.
+    const Image flat = Flat(W, H, 20000, 30000, 40000);
+    p.p[2][0] = 0.75f;
+    EXPECT_EQ(Apply(MP_calcPixelGradientHDSharpen, flat, W, H, p), flat);
+    // The soften mask is full: b = (trunc(0.75 x 16384) x trunc(65535 / 4)) >> 14 of the
+    // contrast-lowered picture, which a flat picture has at Y / (Y + 65.536) of every sample.
+    const Image out = Apply(MP_calcPixelGradientSoften, flat, W, H, p);
+    const int Y = LumPlane(flat, p)[0];
+    const int64_t b = (int64_t(12288) * (65535 / 4)) >> 14;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const int64_t lc = int64_t(float(flat[i]) * (float(Y) / (float(Y) + 65.536f)));
+        ASSERT_NEAR(out[i], double((lc * b + int64_t(flat[i]) * (16384 - b)) >> 14), 1.0) << i;
+    }
+}

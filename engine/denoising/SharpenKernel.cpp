@@ -23,6 +23,8 @@
 #include <new>
 #include <vector>
 
+#include <immintrin.h>
+
 #include "engine/core/Blend.h"
 #include "engine/core/DriverFrame.h"
 #include "engine/core/EngineState.h"
@@ -298,6 +300,7 @@ struct SharpenJob {
     int32_t rowFirst, rowLast;
     int64_t total;
     bool floatRows;
+    double interiorWt;  // Wt of an unclipped pixel, as the clipped rule forms it
 };
 
 // Kernel-weighted sum S and weight Wt of pixel (x, y), clipped to the image. Each kernel row's
@@ -340,11 +343,9 @@ inline void KernelSum(const SharpenJob& j, int32_t x, int32_t y, bool interior, 
     }
 }
 
-inline void SharpenPixel(const SharpenJob& j, int32_t x, int32_t y, bool interior) {
+inline void FinishPixel(const SharpenJob& j, int32_t x, int32_t y, double S, double Wt) {
     uint16_t* px = j.image + (size_t(y) * size_t(j.W) + size_t(x)) * 3;
     if (j.channel >= 0 && px[j.channel] == 0) return;  // a zero sample stays 0
-    double S, Wt;
-    KernelSum(j, x, y, interior, &S, &Wt);
     const size_t i = size_t(y) * size_t(j.W) + size_t(x);
     const int32_t Y0 = j.plane[i];
     const float I = RatioGain(S, Wt, Y0, MP_CurveTable[j.detail[i]], j.M, j.c);
@@ -357,19 +358,80 @@ inline void SharpenPixel(const SharpenJob& j, int32_t x, int32_t y, bool interio
     }
 }
 
+inline void SharpenPixel(const SharpenJob& j, int32_t x, int32_t y, bool interior) {
+    double S, Wt;
+    KernelSum(j, x, y, interior, &S, &Wt);
+    FinishPixel(j, x, y, S, Wt);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define QUIETRA_KERNEL_AVX2 1
+// Kernel sums of 8 adjacent interior pixels x..x+7 at once: each kernel row's sum is formed
+// exactly in 32-bit integer lanes and added to the pixel's total in the same order as the
+// single-pixel rule (integers, or floats when the kernel's total weight exceeds 65535), so the
+// results equal it bit for bit.
+__attribute__((target("avx2"))) void KernelSum8(const SharpenJob& j, int32_t x, int32_t y, double S[8]) {
+    const LevelKernel& k = *j.k;
+    const int32_t W = j.W;
+    __m256i si = _mm256_setzero_si256();
+    __m256 sf = _mm256_setzero_ps();
+    for (int32_t dy = j.rowFirst; dy <= j.rowLast; ++dy) {
+        const int32_t f = k.first[dy + kRmax], l = k.last[dy + kRmax];
+        if (l < f) continue;
+        const uint16_t* row = j.plane + size_t(y + dy) * size_t(W) + size_t(x);
+        const int32_t* wr = &k.w[size_t(dy + kRmax) * kSide + kRmax];
+        __m256i rs = _mm256_setzero_si256();
+        for (int32_t dx = f; dx <= l; ++dx) {
+            const int32_t w = wr[dx];
+            if (w == 0) continue;
+            const __m256i v = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + dx)));
+            rs = _mm256_add_epi32(rs, _mm256_mullo_epi32(v, _mm256_set1_epi32(w)));
+        }
+        if (j.floatRows)
+            sf = _mm256_add_ps(sf, _mm256_cvtepi32_ps(rs));  // row sums stay below 2^31
+        else
+            si = _mm256_add_epi32(si, rs);
+    }
+    alignas(32) float fv[8];
+    alignas(32) uint32_t iv[8];
+    _mm256_store_ps(fv, sf);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(iv), si);
+    for (int p = 0; p < 8; ++p) S[p] = j.floatRows ? double(fv[p]) : double(float(iv[p]));
+}
+
+bool KernelHasAVX2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#else
+bool KernelHasAVX2() { return false; }
+#endif
+
 // Rows y0..y1 of the pass. With the geometry test each pixel is tested on its own; without it
-// the interior of every row (where no kernel entry can leave the image) skips the clipping.
+// the interior of every row (where no kernel entry can leave the image) skips the clipping and
+// is summed in runs of 8 adjacent pixels.
 void SharpenRows(const SharpenJob& j, int32_t y0, int32_t y1) {
     const int32_t R = j.k->R;
     const bool plain = g_kernelPlainPath != 0;
+    const bool runs = !plain && !j.geometry && KernelHasAVX2();
     for (int32_t y = y0; y < y1; ++y) {
         const bool rowInterior = !plain && y - R >= 0 && y + R < j.H;
-        for (int32_t x = 0; x < j.W; ++x) {
+        int32_t x = 0;
+        for (; x < j.W; ++x) {
             if (j.geometry) {
                 const float g = MP_calcGeometryMethodOpacity(x, y, j.W, j.H, j.geometryRow, j.params);
                 if (g < 0.001f) continue;  // keeps the source value
             }
             const bool interior = rowInterior && x - R >= 0 && x + R < j.W;
+#if defined(QUIETRA_KERNEL_AVX2)
+            if (runs && interior && x + 7 + R < j.W) {
+                double S[8];
+                KernelSum8(j, x, y, S);
+                for (int p = 0; p < 8; ++p) FinishPixel(j, x + p, y, S[p], j.interiorWt);
+                x += 7;
+                continue;
+            }
+#endif
             SharpenPixel(j, x, y, interior);
         }
     }
@@ -389,6 +451,14 @@ void PrepareRows(SharpenJob& j) {
         for (int32_t dx = f; dx <= l; ++dx) j.total += k.w[size_t(dy + kRmax) * kSide + size_t(dx + kRmax)];
     }
     j.floatRows = j.total > 65535;
+    float wf = 0.0f;
+    for (int32_t dy = -R; dy <= R; ++dy) {
+        const int32_t f = k.first[dy + kRmax], l = k.last[dy + kRmax];
+        uint32_t rw = 0;
+        for (int32_t dx = f; dx <= l; ++dx) rw += uint32_t(k.w[size_t(dy + kRmax) * kSide + size_t(dx + kRmax)]);
+        if (l >= f) wf += float(rw);
+    }
+    j.interiorWt = j.floatRows ? double(wf) : double(float(uint32_t(j.total)));
 }
 
 void SharpenStripeTask(TaskFuncParams t) {
@@ -603,8 +673,11 @@ void LocalPixel(const LocalJob& j, int32_t x, int32_t y, float* window) {
         auto S = [&](int32_t yy, int32_t xx) {
             return j.copy[(size_t(yy) * size_t(W) + size_t(xx)) * 3 + size_t(ch)];
         };
-        for (int32_t dy = -r; dy <= r; ++dy) {
-            for (int32_t dx = -r; dx <= r; ++dx) {
+        // Only neighbours inside the picture enter the sums, so only their weights are formed.
+        const int32_t ny0 = std::max(-r, -y), ny1 = std::min(r, H - 1 - y);
+        const int32_t nx0 = std::max(-r, -x), nx1 = std::min(r, W - 1 - x);
+        for (int32_t dy = ny0; dy <= ny1; ++dy) {
+            for (int32_t dx = nx0; dx <= nx1; ++dx) {
                 const int32_t kmin = std::max({-P, -x, -x - dx});
                 const int32_t kmax = std::min({P, W - 1 - x, W - 1 - x - dx});
                 float sum = 0.0f;
@@ -625,8 +698,8 @@ void LocalPixel(const LocalJob& j, int32_t x, int32_t y, float* window) {
         window[r * side + r] = 1.0f;
 
         float Sw = 0.0f, Wt = 0.0f;
-        for (int32_t dy = std::max(-r, -y); dy <= std::min(r, H - 1 - y); ++dy)
-            for (int32_t dx = std::max(-r, -x); dx <= std::min(r, W - 1 - x); ++dx) {
+        for (int32_t dy = ny0; dy <= ny1; ++dy)
+            for (int32_t dx = nx0; dx <= nx1; ++dx) {
                 const float w = window[(dy + r) * side + (dx + r)];
                 Sw = Sw + w * float(S(y + dy, x + dx));
                 Wt = Wt + w;

@@ -491,11 +491,17 @@ TEST_F(SharpenValues, KernelFamilyStrengthZeroAndUniformAreExactIdentity) {
 // centre at full weight.
 TEST_F(SharpenValues, KernelSharpenInteriorMatchesPlainPath) {
     Threads threads(3);
-    const int W = 48, H = 40;
+    const int W = 88, H = 84;
     const Image src = Noisy(W, H, 13);
+    // Radius 8 keeps the kernel's total weight below 65535 (integer sums); radius 20 at full
+    // density above it (row sums added in float).
+    struct Case {
+        float radius, shape, density;
+    };
     for (MP_KernelFunc fn : {MP_calcPixelKernelSharpen, MP_calcPixelKernelRGBSharpen})
-        for (float shape : {0.0f, 0.5f, 1.0f}) {
-            const MP_Params p = KernelParams(0.15f, shape, 0.7f, 0.6f, 0.8f, 0.4f, 0.6f);
+        for (Case c : {Case{0.15f, 0.0f, 0.8f}, Case{0.15f, 1.0f, 0.8f}, Case{0.4f, 0.5f, 1.0f}}) {
+            const float shape = c.shape;
+            const MP_Params p = KernelParams(c.radius, c.shape, 0.7f, 0.0f, c.density, 0.4f, 0.6f);
             const Image fast = Apply(fn, src, W, H, p);
             MP_KernelSharpenSetPlainPath(1);
             const Image plain = Apply(fn, src, W, H, p);
@@ -506,6 +512,9 @@ TEST_F(SharpenValues, KernelSharpenInteriorMatchesPlainPath) {
             const int R = MP_KernelSharpenLastKernel(k.data(), int32_t(k.size()));
             ASSERT_GE(R, 1);
             EXPECT_EQ(k[size_t(R) * (2 * R + 1) + R], 255);
+            int64_t total = 0;
+            for (int i = 0; i < (2 * R + 1) * (2 * R + 1); ++i) total += k[size_t(i)];
+            if (c.radius > 0.3f) EXPECT_GT(total, 65535) << "the float-sum case";
         }
 }
 

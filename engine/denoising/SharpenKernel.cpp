@@ -45,8 +45,9 @@ constexpr int32_t kSampleDivisor = 93;        // similarity samples across the s
 constexpr double kInv65535 = 1.5259021893143654e-5;
 
 int g_kernelPlainPath = 0;
-// The integer kernel of the last level that ran its sharpen pass (introspection for tests).
+// The integer kernel of the heaviest level of the last call that ran a sharpen pass (tests).
 int32_t g_lastKernelRadius = 0;
+int64_t g_lastKernelTotal = 0;
 std::vector<int32_t> g_lastKernel;
 
 struct FreeDeleter {
@@ -587,6 +588,9 @@ int32_t KernelFamilyDriver(bool perChannel, int32_t W, int32_t H, uint16_t* src,
         CopyImage(src, dst, px);
         MP_ReportProgress(0.0, 1.0);
 
+        g_lastKernelTotal = 0;
+        g_lastKernelRadius = 0;
+        g_lastKernel.clear();
         bool firstDetail = true;
         const int32_t channels = perChannel ? 3 : 1;
         for (int32_t ch = 0; ch < channels; ++ch) {
@@ -614,11 +618,19 @@ int32_t KernelFamilyDriver(bool perChannel, int32_t W, int32_t H, uint16_t* src,
                 firstDetail = false;
                 BuildKernel(W, H, R, ks, plane.get(), detail.get(), *kernel);
                 if (kernel->kept <= 1) continue;  // a kernel of the centre alone changes nothing
-                g_lastKernelRadius = R;
-                g_lastKernel.assign(size_t(2 * R + 1) * size_t(2 * R + 1), 0);
-                for (int32_t dy = -R; dy <= R; ++dy)
-                    for (int32_t dx = -R; dx <= R; ++dx)
-                        g_lastKernel[size_t(dy + R) * size_t(2 * R + 1) + size_t(dx + R)] = kernel->Wt(dy, dx);
+                {
+                    int64_t total = 0;
+                    for (int32_t dy = -R; dy <= R; ++dy)
+                        for (int32_t dx = -R; dx <= R; ++dx) total += kernel->Wt(dy, dx);
+                    if (total > g_lastKernelTotal) {
+                        g_lastKernelTotal = total;
+                        g_lastKernelRadius = R;
+                        g_lastKernel.assign(size_t(2 * R + 1) * size_t(2 * R + 1), 0);
+                        for (int32_t dy = -R; dy <= R; ++dy)
+                            for (int32_t dx = -R; dx <= R; ++dx)
+                                g_lastKernel[size_t(dy + R) * size_t(2 * R + 1) + size_t(dx + R)] = kernel->Wt(dy, dx);
+                    }
+                }
 
                 SharpenJob job{};
                 job.W = W;

@@ -42,7 +42,8 @@ struct MP_KernelSharpenSchedule {
 MP_KernelSharpenSchedule MP_KernelSharpenLevels(float r0, float rho);
 
 // Test hooks of the kernel sharpen family: while on, every pixel takes the clipped (plain) path
-// instead of the unclipped interior; and the integer kernel (2R + 1)^2 weights, rows top to
-// bottom) of the last level that ran its sharpen pass, with R returned (0 before any).
+// instead of the unclipped interior; and the integer kernel ((2R + 1)^2 weights, rows top to
+// bottom) of the level of the last call with the largest total weight among those that ran a
+// sharpen pass, with R returned (0 when none ran).
 void MP_KernelSharpenSetPlainPath(int on);
 int32_t MP_KernelSharpenLastKernel(int32_t* weights, int32_t capacity);

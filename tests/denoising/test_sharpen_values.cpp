@@ -491,15 +491,15 @@ TEST_F(SharpenValues, KernelFamilyStrengthZeroAndUniformAreExactIdentity) {
 // centre at full weight.
 TEST_F(SharpenValues, KernelSharpenInteriorMatchesPlainPath) {
     Threads threads(3);
-    const int W = 88, H = 84;
+    const int W = 124, H = 122;
     const Image src = Noisy(W, H, 13);
-    // Radius 8 keeps the kernel's total weight below 65535 (integer sums); radius 20 at full
+    // Radius 8 keeps the kernel's total weight below 65535 (integer sums); radius 30 at full
     // density above it (row sums added in float).
     struct Case {
         float radius, shape, density;
     };
     for (MP_KernelFunc fn : {MP_calcPixelKernelSharpen, MP_calcPixelKernelRGBSharpen})
-        for (Case c : {Case{0.15f, 0.0f, 0.8f}, Case{0.15f, 1.0f, 0.8f}, Case{0.4f, 0.5f, 1.0f}}) {
+        for (Case c : {Case{0.15f, 0.0f, 0.8f}, Case{0.15f, 1.0f, 0.8f}, Case{0.6f, 1.0f, 1.0f}}) {
             const float shape = c.shape;
             const MP_Params p = KernelParams(c.radius, c.shape, 0.7f, 0.0f, c.density, 0.4f, 0.6f);
             const Image fast = Apply(fn, src, W, H, p);

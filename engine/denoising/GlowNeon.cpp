@@ -106,5 +106,6 @@ int32_t MP_calcPixelNeonLight(int32_t W, int32_t H, uint16_t* src, uint16_t* dst
         }
     };
     if (int32_t r = frame.RunPixelPass(effect, plainRow); r != MP_SUCCESS) return r;
+    MP_ReportProgress(1.0, 1.0);  // blocks are reported from 0 in steps of 8: close the range
     return frame.Finish();
 }

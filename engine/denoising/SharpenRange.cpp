@@ -96,6 +96,7 @@ int32_t MP_calcPixelSharpen(int32_t W, int32_t H, uint16_t* src, uint16_t* dst, 
                         k * (c0.b * f) + ik * c0.b};
     };
     if (int32_t rc = frame.RunPixelPass(effect); rc != MP_SUCCESS) return rc;
+    MP_ReportProgress(1.0, 1.0);  // blocks are reported from 0 in steps of 8: close the range
     return frame.Finish();
 }
 
@@ -160,5 +161,6 @@ int32_t MP_calcPixelSubSharpen(int32_t W, int32_t H, uint16_t* src, uint16_t* ds
             }
         }
     });
+    MP_ReportProgress(1.0, 1.0);
     return frame.Finish();
 }

@@ -244,14 +244,8 @@ TEST_F(SharpenTest, ProgressEndsAtOffsetPlusScale) {
         ASSERT_EQ(MP_calcPixelByName(op.name, w, h, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, &p, 3,
                                      0.25f, 0.5f),
                   MP_SUCCESS);
-        if (std::string(op.name) == "MP_calcPixelNeonLight" || std::string(op.name) == "MP_calcPixelSharpen" ||
-            std::string(op.name) == "MP_calcPixelSubSharpen") {
-            // These report after blocks 0, 8, 16, ...: one block here.
-            ASSERT_FALSE(sink.values.empty());
-        } else {
-            ASSERT_FALSE(sink.values.empty());
-            EXPECT_NEAR(sink.values.back(), 0.75f, 1e-6f);
-        }
+        ASSERT_FALSE(sink.values.empty());
+        EXPECT_NEAR(sink.values.back(), 0.75f, 1e-6f);
         for (size_t i = 1; i < sink.values.size(); ++i) EXPECT_GE(sink.values[i], sink.values[i - 1] - 1e-6f);
         for (float v : sink.values) {
             EXPECT_GE(v, 0.25f - 1e-6f);

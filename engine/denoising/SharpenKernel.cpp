@@ -93,7 +93,6 @@ void EstimateRows(int32_t dyFirst, int32_t dyLast, int32_t W, int32_t H, int32_t
     const int32_t nc = g < 0 ? 0 : (2 * g) / s + 1;
     const float Q = std::max(0.001f, float(int64_t(nr) * nc));
     const float invQ = 1.0f / Q;
-    const float inv = float(kInv65535);
     const float oneMinusL = 1.0f - lambda;
     for (int32_t dy = dyFirst; dy <= dyLast; ++dy) {
         for (int32_t dx = -R; dx <= R; ++dx) {
@@ -120,7 +119,6 @@ void EstimateRows(int32_t dyFirst, int32_t dyLast, int32_t W, int32_t H, int32_t
                 }
             }
             if (lambda > 0.999f) sum = float(double(isum) * kInv65535 * kInv65535);
-            (void)inv;
             k.F(dy, dx) = 1.0f - float(std::sqrt(double(sum) * double(invQ)));
         }
     }

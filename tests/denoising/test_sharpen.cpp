@@ -13,6 +13,7 @@
 
 #include "engine/core/Dispatcher.h"
 #include "engine/core/EngineState.h"
+#include "engine/core/Geometry.h"
 #include "engine/core/KernelFootprint.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/Progress.h"
@@ -276,5 +277,61 @@ TEST_F(SharpenTest, OpacityZeroGivesTheSource) {
                 ASSERT_EQ(out[i], RoundTrip(src[i])) << i;
             }
         }
+    }
+}
+
+// Selective geometry: pixels outside the shape keep the source (exactly, or through the float
+// conversion in the non-local-means workers); pixels fully inside get the operator's result.
+TEST_F(SharpenTest, GeometryLimitsTheOperator) {
+    ThreadCountScope scope(3);
+    const int w = 40, h = 32;
+    const Image src = NoisyImage(w, h, 31);
+    for (const Op& op : kOps) {
+        SCOPED_TRACE(op.name);
+        const MP_Params plain = TypicalParams(op);
+        const Image full = RunOp(op.name, src, w, h, plain);
+        MP_Params p = plain;
+        float* s = &p.p[op.geometryRow][0];
+        s[0] = 1.0f;                                // additive shape
+        s[1] = (10.0f / w - 0.001f) / 0.999f;       // radius 10 px
+        s[2] = (10.0f / h - 0.001f) / 0.999f;
+        s[3] = 1.0f;                                // hard edge
+        s[4] = 0.5f;
+        s[5] = 1.0f;                                // opacity
+        s[6] = 0.5f;                                // centre
+        s[7] = 0.5f;
+        const Image out = RunOp(op.name, src, w, h, p);
+        MP_Params q = p;
+        ASSERT_EQ(MP_PrepareGeometry(w, h, op.geometryRow, &q), MP_SUCCESS);
+        ASSERT_GT(q.geometry_needed, 0);
+        int inside = 0, outside = 0;
+        // The masked member mixes the converted source by up to 1.75 x its difference.
+        const int slack = std::string(op.name) == "MP_calcPixelMaskHDLumSharpen" ? 2 : 1;
+        // The kernel family sharpens level after level in place; the levels after the first
+        // see neighbours that the geometry kept, so inside it is no plain mix.
+        const bool levels = std::string(op.name).find("Kernel") != std::string::npos &&
+                            std::string(op.name).find("Local") == std::string::npos;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const float g = MP_calcGeometryMethodOpacity(x, y, w, h, op.geometryRow, &q);
+                for (int c = 0; c < 3; ++c) {
+                    const size_t i = (size_t(y) * w + x) * 3 + c;
+                    if (g <= 0.0f) {
+                        ASSERT_LE(src[i] - out[i], slack) << x << "," << y;
+                        ASSERT_GE(src[i] - out[i], 0) << x << "," << y;
+                        outside += c == 0;
+                    } else if (!levels) {
+                        // A mix of the source and the full result by the geometry opacity.
+                        ASSERT_GE(out[i] + slack, std::min(src[i], full[i])) << x << "," << y;
+                        ASSERT_LE(out[i], std::max(src[i], full[i]) + 1) << x << "," << y;
+                        if (g >= 1.0f) ASSERT_NEAR(out[i], full[i], 1.0) << x << "," << y;
+                        inside += c == 0 && g > 0.5f;
+                    } else {
+                        inside += c == 0 && g > 0.5f;
+                    }
+                }
+            }
+        EXPECT_GT(inside, 20);
+        EXPECT_GT(outside, 200);
     }
 }

@@ -656,7 +656,8 @@ int32_t KernelFamilyDriver(bool perChannel, int32_t W, int32_t H, uint16_t* src,
         }
         if (blend) FinalBlend(W, H, copy, dst, ks.layerMode, ks.opacity, local.get(), 8);
         MP_ReportProgress(1.0, 1.0);
-        return MP_SUCCESS;
+        // A stopped run started no further tasks: its picture is incomplete.
+        return MP_UI_GetAbort() ? MP_ABORTED : MP_SUCCESS;
     } catch (const std::bad_alloc&) {
         return MP_OUTOFMEMORY;
     }
@@ -807,7 +808,7 @@ int32_t MP_calcPixelLocalKernelSharpen(int32_t W, int32_t H, uint16_t* src, uint
         }
         if (MP_UseBlendWorker(local->geometry_needed, layerMode, opacity))
             FinalBlend(W, H, copy, dst, layerMode, opacity, local.get(), 5);
-        return MP_SUCCESS;
+        return MP_UI_GetAbort() ? MP_ABORTED : MP_SUCCESS;
     } catch (const std::bad_alloc&) {
         return MP_OUTOFMEMORY;
     }

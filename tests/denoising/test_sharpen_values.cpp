@@ -18,6 +18,7 @@
 #include "engine/denoising/SharpenOperators.h"
 #include "engine/imaging/Blur.h"
 #include "engine/imaging/ImageStatistics.h"
+#include "engine/smooth/LocalContrast.h"
 #include "engine/smooth/MaskMono16.h"
 
 namespace {
@@ -789,4 +790,112 @@ TEST_F(SharpenValues, GradientMaskSharpenAndSoften) {
         const int64_t lc = int64_t(float(flat[i]) * (float(Y) / (float(Y) + 65.536f)));
         ASSERT_NEAR(out[i], double((lc * b + int64_t(flat[i]) * (16384 - b)) >> 14), 1.0) << i;
     }
+}
+
+// Range sharpen against the double rule on a noisy fixture, for several strengths and curves.
+TEST_F(SharpenValues, RangeSharpenMatchesTheDoubleRule) {
+    Threads threads(3);
+    const int W = 17, H = 12;
+    const Image src = Noisy(W, H, 23, 6000.0);
+    for (float s : {0.3f, 1.0f})
+        for (float curve : {0.5f, 1.0f}) {
+            MP_Params p = Base();
+            p.p[0][0] = s;
+            SetSpline(p, 1, curve);
+            p.p[2][1] = 100.0f;
+            const Image out = Apply(MP_calcPixelSharpen, src, W, H, p);
+            const std::vector<int> L = LumPlane(src, p);
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x) {
+                    int mn = 65535, mx = 0;
+                    for (int yy = std::max(0, y - 1); yy <= std::min(H - 1, y + 1); ++yy)
+                        for (int xx = std::max(0, x - 1); xx <= std::min(W - 1, x + 1); ++xx) {
+                            mn = std::min(mn, L[size_t(yy) * W + xx]);
+                            mx = std::max(mx, L[size_t(yy) * W + xx]);
+                        }
+                    const double Y = L[size_t(y) * W + x];
+                    double f = 1.0;
+                    if (mx > mn) {
+                        const double q = std::min(1.0, (mx - mn) * 20.0 / 65535.0);
+                        const double ratio = (Y - mn / 2) / ((mx / 2 - mn / 2 + 32768) * (Y / 65535.0 + 0.001));
+                        f = 1 - s + s * (1 - q + q * ratio);
+                    }
+                    for (int c = 0; c < 3; ++c) {
+                        const size_t i = (size_t(y) * W + x) * 3 + c;
+                        const double c0 = src[i] / 65535.0;
+                        const double v = std::clamp(curve * c0 * f + (1 - curve) * c0, 0.0, 1.0);
+                        ASSERT_NEAR(out[i], std::floor(v * 65535.0), 1.0) << s << " " << curve << " " << x << "," << y;
+                    }
+                }
+        }
+}
+
+// Gradient-mask sharpen and soften against the double rule of the gradient mask: with the
+// local-contrast picture taken from the local-contrast operator itself, the plain mix is
+// (lc b + src (16384 - b)) >> 14, b = (trunc(s 16384) trunc(mask / 4)) >> 14.
+TEST_F(SharpenValues, GradientMaskMatchesTheDoubleRule) {
+    Threads threads(3);
+    const int W = 23, H = 17;
+    const Image src = Noisy(W, H, 29, 2500.0);
+    for (bool soften : {false, true})
+        for (float contour : {0.0f, 0.5f, 1.0f}) {
+            MP_Params p = Base();
+            p.p[0][0] = 0.125f;  // r = trunc(0.125 x 50 x 0.5) = 3
+            p.p[1][0] = contour;
+            p.p[2][0] = 0.75f;
+            SetSpline(p, 4, 1.0f);
+            p.p[5][1] = 100.0f;
+            MP_calcKernelWidths(3, &p);
+            const Image out = Apply(soften ? MP_calcPixelGradientSoften : MP_calcPixelGradientHDSharpen, src, W, H, p);
+
+            MP_Params lc = p;
+            lc.p[0][0] = 0.1f;
+            MP_calcKernelWidths(25, &lc);
+            lc.p[1][0] = soften ? 0.0f : 1.0f;
+            for (int k = 0; k < MP_MAX_PARAMETERSETS; ++k) {
+                lc.p[2][k] = p.p[4][k];
+                lc.p[3][k] = 0.0f;
+                lc.p[4][k] = 0.0f;
+            }
+            lc.p[3][1] = 100.0f;
+            Image lcImg(src.size());
+            ASSERT_EQ(MP_calcPixelLocalContrast(W, H, const_cast<uint16_t*>(src.data()), lcImg.data(), 6, 6, &lc),
+                      MP_SUCCESS);
+
+            const int r = 3;
+            const double ce = soften ? contour * 0.75 : (1 - contour) * 0.75;
+            const double e = ce * ce * 4 + 0.001;
+            const std::vector<int> L = LumPlane(src, p);
+            auto T = [&](int i) { return i == 0 ? 0.0 : (i > 0 ? 1.0 : -1.0) * r / (std::abs(i) + 1.0); };
+            const int64_t sf = int64_t(0.75f * 16384.0f);
+            int maxDiff = 0;
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x) {
+                    const double l0 = L[size_t(y) * W + x] / 65535.0;
+                    double X = 0, Y = 0, NX = 0, NY = 0;
+                    for (int ky = std::max(-r, -y); ky <= std::min(r, H - 1 - y); ++ky) {
+                        const int h = std::min<int>(p.lx[500 + ky], r);
+                        for (int kx = std::max(-h, -x); kx <= std::min(h, W - 1 - x); ++kx) {
+                            const double d = l0 - L[size_t(y + ky) * W + x + kx] / 65535.0;
+                            X += T(kx) * d;
+                            Y += T(ky) * d;
+                            NX += std::fabs(T(kx));
+                            NY += std::fabs(T(ky));
+                        }
+                    }
+                    const double gx = NX > 0 ? 5 * X / NX : 0, gy = NY > 0 ? 5 * Y / NY : 0;
+                    double g = std::min(1.0, std::fabs(gx) + std::fabs(gy));
+                    if (soften) g = 1 - g;
+                    const double maskv = std::floor(std::pow(std::floor(g * 65535.0) / 65535.0, e) * 65535.0);
+                    const int64_t b = (sf * (int64_t(maskv) / 4)) >> 14;
+                    for (int c = 0; c < 3; ++c) {
+                        const size_t i = (size_t(y) * W + x) * 3 + c;
+                        const int64_t expect = (int64_t(lcImg[i]) * b + int64_t(src[i]) * (16384 - b)) >> 14;
+                        maxDiff = std::max(maxDiff, std::abs(int(out[i]) - int(expect)));
+                    }
+                }
+            // The mask from float sums against double: a mask step of a few units moves b by
+            // at most one, which moves a sample by (lc - src) / 16384.
+            EXPECT_LE(maxDiff, 2) << (soften ? "soften" : "sharpen") << " contour " << contour;
+        }
 }

@@ -67,16 +67,6 @@ Image NoisyImage(int w, int h, unsigned seed, double sigma = 4000.0) {
     return img;
 }
 
-Image FlatImage(int w, int h, uint16_t r, uint16_t g, uint16_t b) {
-    Image img(size_t(w) * h * 3);
-    for (size_t i = 0; i < img.size(); i += 3) {
-        img[i] = r;
-        img[i + 1] = g;
-        img[i + 2] = b;
-    }
-    return img;
-}
-
 uint16_t RoundTrip(uint16_t v) { return MP_FloatToSample(v * MP_INV65535); }
 
 // One operator of the family with its rows at typical settings.
@@ -324,7 +314,9 @@ TEST_F(SharpenTest, GeometryLimitsTheOperator) {
                         // A mix of the source and the full result by the geometry opacity.
                         ASSERT_GE(out[i] + slack, std::min(src[i], full[i])) << x << "," << y;
                         ASSERT_LE(out[i], std::max(src[i], full[i]) + 1) << x << "," << y;
-                        if (g >= 1.0f) ASSERT_NEAR(out[i], full[i], 1.0) << x << "," << y;
+                        if (g >= 1.0f) {
+                            ASSERT_NEAR(out[i], full[i], 1.0) << x << "," << y;
+                        }
                         inside += c == 0 && g > 0.5f;
                     } else {
                         inside += c == 0 && g > 0.5f;

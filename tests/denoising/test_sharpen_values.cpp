@@ -515,7 +515,9 @@ TEST_F(SharpenValues, KernelSharpenInteriorMatchesPlainPath) {
             EXPECT_EQ(k[size_t(R) * (2 * R + 1) + R], 255);
             int64_t total = 0;
             for (int i = 0; i < (2 * R + 1) * (2 * R + 1); ++i) total += k[size_t(i)];
-            if (c.radius > 0.3f) EXPECT_GT(total, 65535) << "the float-sum case";
+            if (c.radius > 0.3f) {
+                EXPECT_GT(total, 65535) << "the float-sum case";
+            }
         }
 }
 
@@ -578,7 +580,9 @@ TEST_F(SharpenValues, KernelRGBSharpenKeepsZeroAndConstantChannels) {
     const Image out = Apply(MP_calcPixelKernelRGBSharpen, src, W, H, KernelParams(0.12f, 0.5f, 0.8f, 0.5f, 1.0f, 0.2f, 0.3f));
     bool redChanged = false, blueChanged = false;
     for (size_t i = 0; i < src.size(); i += 3) {
-        if (src[i] == 0) ASSERT_EQ(out[i], 0);
+        if (src[i] == 0) {
+            ASSERT_EQ(out[i], 0);
+        }
         ASSERT_EQ(out[i + 1], 23456);
         redChanged |= out[i] != src[i];
         blueChanged |= out[i + 2] != src[i + 2];

@@ -687,6 +687,28 @@ void LocalPixel(const LocalJob& j, int32_t x, int32_t y, float* window) {
         // Only neighbours inside the picture enter the sums, so only their weights are formed.
         const int32_t ny0 = std::max(-r, -y), ny1 = std::min(r, H - 1 - y);
         const int32_t nx0 = std::max(-r, -x), nx1 = std::min(r, W - 1 - x);
+        const int32_t reach = r + P;
+        if (g_kernelPlainPath == 0 && x - reach >= 0 && x + reach < W && y - reach >= 0 && y + reach < H) {
+            // Interior: no patch row or column is clipped; the same sums in the same order.
+            const ptrdiff_t row = ptrdiff_t(W) * 3;
+            const uint16_t* centre = j.copy + i * 3 + size_t(ch);
+            const int32_t count = (2 * P + 1) * (2 * P + 1);
+            for (int32_t dy = -r; dy <= r; ++dy) {
+                for (int32_t dx = -r; dx <= r; ++dx) {
+                    float sum = 0.0f;
+                    for (int32_t l = -P; l <= P; ++l) {
+                        const uint16_t* pa = centre + l * row - P * 3;
+                        const uint16_t* pb = pa + dy * row + dx * 3;
+                        for (int32_t k = 0; k <= 2 * P; ++k) {
+                            const float t = float(int32_t(pb[3 * k]) - int32_t(pa[3 * k]));
+                            sum += t * t;
+                        }
+                    }
+                    const float mean = float(double(sum) * kInv65535 * kInv65535 / double(count));
+                    window[(dy + r) * side + (dx + r)] = 1.0f - float(std::sqrt(double(mean)));
+                }
+            }
+        } else {
         for (int32_t dy = ny0; dy <= ny1; ++dy) {
             for (int32_t dx = nx0; dx <= nx1; ++dx) {
                 const int32_t kmin = std::max({-P, -x, -x - dx});
@@ -705,6 +727,7 @@ void LocalPixel(const LocalJob& j, int32_t x, int32_t y, float* window) {
                 const float mean = float(double(sum) * kInv65535 * kInv65535 / double(std::max(1, count)));
                 window[(dy + r) * side + (dx + r)] = 1.0f - float(std::sqrt(double(mean)));
             }
+        }
         }
         window[r * side + r] = 1.0f;
 

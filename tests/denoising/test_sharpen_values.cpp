@@ -645,6 +645,19 @@ TEST_F(SharpenValues, LocalKernelSharpenMatchesTheDoubleRule) {
                     << x << "," << y << " ch " << ch;
             }
 
+    // The unclipped interior equals the clipped rule bit for bit (radius 2 on a larger picture).
+    {
+        const Image big = Noisy(30, 24, 19, 5000.0);
+        MP_Params q2 = p;
+        q2.p[0][0] = 1.0f / 49.0f;  // r = trunc(2.05) = 2
+        const Image fast = Apply(MP_calcPixelLocalKernelSharpen, big, 30, 24, q2);
+        MP_KernelSharpenSetPlainPath(1);
+        const Image plainOut = Apply(MP_calcPixelLocalKernelSharpen, big, 30, 24, q2);
+        MP_KernelSharpenSetPlainPath(0);
+        EXPECT_EQ(fast, plainOut);
+        EXPECT_NE(fast, big);
+    }
+
     const Image flat = Flat(6, 5, 0, 30000, 1000);
     p.p[2][0] = 0.0f;  // no protection
     p.p[3][0] = 0.0f;  // a = 1

@@ -398,6 +398,48 @@ __attribute__((target("avx2"))) void KernelSum8(const SharpenJob& j, int32_t x, 
     for (int p = 0; p < 8; ++p) S[p] = j.floatRows ? double(fv[p]) : double(float(iv[p]));
 }
 
+// The ratio gain of 8 adjacent interior pixels, 4 lanes at a time: the same double operations
+// in the same order, rounded to float at the same steps, as RatioGain, so the gains are
+// identical; the samples are then scaled one by one.
+__attribute__((target("avx2"))) void FinishRun8(const SharpenJob& j, int32_t x, int32_t y, const double S[8]) {
+    const size_t i0 = size_t(y) * size_t(j.W) + size_t(x);
+    alignas(32) double Y0[8], A[8];
+    for (int p = 0; p < 8; ++p) {
+        Y0[p] = double(j.plane[i0 + size_t(p)]);
+        A[p] = double(MP_CurveTable[j.detail[i0 + size_t(p)]]);
+    }
+    alignas(16) float I[8];
+    const __m256d one = _mm256_set1_pd(1.0), M = _mm256_set1_pd(double(j.M)), c = _mm256_set1_pd(double(j.c));
+    const __m256d oneMinusC = _mm256_set1_pd(1.0 - double(j.c)), wt = _mm256_set1_pd(j.interiorWt);
+    const __m256d inv = _mm256_set1_pd(kInv65535), sign = _mm256_set1_pd(-0.0);
+    for (int h = 0; h < 8; h += 4) {
+        const __m256d y0 = _mm256_load_pd(Y0 + h), a = _mm256_load_pd(A + h), sv = _mm256_loadu_pd(S + h);
+        const __m256d ratio = _mm256_cvtps_pd(_mm256_cvtpd_ps(_mm256_div_pd(sv, _mm256_mul_pd(_mm256_add_pd(y0, one), wt))));
+        const __m256d inner = _mm256_sub_pd(one, _mm256_mul_pd(M, _mm256_sub_pd(ratio, one)));
+        const __m256d G = _mm256_cvtps_pd(_mm256_cvtpd_ps(_mm256_add_pd(_mm256_sub_pd(one, a), _mm256_mul_pd(a, inner))));
+        const __m256d qd = _mm256_andnot_pd(sign, _mm256_mul_pd(_mm256_sub_pd(G, one), _mm256_mul_pd(y0, inv)));
+        __m128 u = _mm_sub_ps(_mm_set1_ps(1.0f), _mm256_cvtpd_ps(qd));
+        u = _mm_mul_ps(u, u);
+        u = _mm_mul_ps(u, u);
+        u = _mm_mul_ps(u, u);
+        u = _mm_mul_ps(u, u);
+        const __m256d P = _mm256_cvtps_pd(_mm256_cvtpd_ps(_mm256_add_pd(_mm256_mul_pd(c, _mm256_cvtps_pd(u)), oneMinusC)));
+        __m128 gain = _mm256_cvtpd_ps(_mm256_add_pd(_mm256_mul_pd(G, P), _mm256_sub_pd(one, P)));
+        gain = _mm_and_ps(gain, _mm_cmpge_ps(gain, _mm_setzero_ps()));  // below 0 and NaN give 0
+        _mm_store_ps(I + h, gain);
+    }
+    uint16_t* px = j.image + i0 * 3;
+    for (int p = 0; p < 8; ++p, px += 3) {
+        if (j.channel < 0) {
+            px[0] = Scaled(px[0], I[p]);
+            px[1] = Scaled(px[1], I[p]);
+            px[2] = Scaled(px[2], I[p]);
+        } else if (px[j.channel] != 0) {
+            px[j.channel] = Scaled(px[j.channel], I[p]);
+        }
+    }
+}
+
 bool KernelHasAVX2() {
     static const bool has = __builtin_cpu_supports("avx2");
     return has;
@@ -426,7 +468,7 @@ void SharpenRows(const SharpenJob& j, int32_t y0, int32_t y1) {
             if (runs && interior && x + 7 + R < j.W) {
                 double S[8];
                 KernelSum8(j, x, y, S);
-                for (int p = 0; p < 8; ++p) FinishPixel(j, x + p, y, S[p], j.interiorWt);
+                FinishRun8(j, x, y, S);
                 x += 7;
                 continue;
             }

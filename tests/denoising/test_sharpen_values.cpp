@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/core/Blend.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/KernelFootprint.h"
 #include "engine/core/MP_Params.h"
@@ -915,4 +916,50 @@ TEST_F(SharpenValues, GradientMaskMatchesTheDoubleRule) {
             // at most one, which moves a sample by (lc - src) / 16384.
             EXPECT_LE(maxDiff, 2) << (soften ? "soften" : "sharpen") << " contour " << contour;
         }
+}
+
+// The final blend of the kernel family: with a layer mode or an opacity below 100 % the
+// sharpened picture (the run at layer mode 0, opacity 100 %) is blended with the source:
+// trunc(layer(source, sharpened, mode, opacity) x 65535) per channel.
+TEST_F(SharpenValues, KernelFamilyFinalBlend) {
+    Threads threads(3);
+    const int W = 36, H = 28;
+    const Image src = Noisy(W, H, 37);
+    struct Op {
+        MP_KernelFunc fn;
+        int layerRow;
+        MP_Params p;
+    };
+    MP_Params local = Base();
+    local.p[0][0] = 0.0f;
+    local.p[1][0] = 0.8f;
+    local.p[2][0] = 0.5f;
+    local.p[3][0] = 0.5f;
+    local.p[4][1] = 100.0f;
+    const Op ops[] = {
+        {MP_calcPixelKernelSharpen, 7, KernelParams(0.15f, 0.5f, 0.8f, 0.5f, 1.0f, 0.3f, 0.5f)},
+        {MP_calcPixelKernelRGBSharpen, 7, KernelParams(0.15f, 0.5f, 0.8f, 0.5f, 1.0f, 0.3f, 0.5f)},
+        {MP_calcPixelLocalKernelSharpen, 4, local},
+    };
+    for (const Op& op : ops) {
+        const Image sharp = Apply(op.fn, src, W, H, op.p);
+        ASSERT_NE(sharp, src);
+        struct Blend {
+            float mode, opacity;
+        };
+        for (Blend b : {Blend{0.0f, 40.0f}, Blend{1.0f, 100.0f}, Blend{5.0f, 70.0f}}) {
+            MP_Params p = op.p;
+            p.p[op.layerRow][0] = b.mode;
+            p.p[op.layerRow][1] = b.opacity;
+            const Image out = Apply(op.fn, src, W, H, p);
+            for (size_t i = 0; i < src.size(); i += 3) {
+                const MP_Color o{src[i] * MP_INV65535, src[i + 1] * MP_INV65535, src[i + 2] * MP_INV65535};
+                const MP_Color c{sharp[i] * MP_INV65535, sharp[i + 1] * MP_INV65535, sharp[i + 2] * MP_INV65535};
+                const MP_Color r = MP_calcLayerMethodOpacity(o, c, int(b.mode), b.opacity * 0.01f);
+                ASSERT_EQ(out[i], MP_FloatToSample(r.r)) << i;
+                ASSERT_EQ(out[i + 1], MP_FloatToSample(r.g)) << i;
+                ASSERT_EQ(out[i + 2], MP_FloatToSample(r.b)) << i;
+            }
+        }
+    }
 }

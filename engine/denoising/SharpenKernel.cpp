@@ -429,15 +429,23 @@ __attribute__((target("avx2"))) void FinishRun8(const SharpenJob& j, int32_t x, 
         _mm_store_ps(I + h, gain);
     }
     uint16_t* px = j.image + i0 * 3;
-    for (int p = 0; p < 8; ++p, px += 3) {
-        if (j.channel < 0) {
-            px[0] = Scaled(px[0], I[p]);
-            px[1] = Scaled(px[1], I[p]);
-            px[2] = Scaled(px[2], I[p]);
-        } else if (px[j.channel] != 0) {
-            px[j.channel] = Scaled(px[j.channel], I[p]);
+    if (j.channel < 0) {
+        // The 24 samples of the run, each times its pixel's gain in float, limited to 65535 and
+        // truncated (the gains are 0 or more, so no product is negative).
+        alignas(32) float g24[24];
+        for (int p = 0; p < 8; ++p) g24[3 * p] = g24[3 * p + 1] = g24[3 * p + 2] = I[p];
+        const __m256 top = _mm256_set1_ps(65535.0f);
+        for (int k = 0; k < 24; k += 8) {
+            const __m256i v = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(px + k)));
+            const __m256 o = _mm256_min_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(v), _mm256_load_ps(g24 + k)), top);
+            const __m256i t = _mm256_cvttps_epi32(o);
+            const __m128i packed = _mm_packus_epi32(_mm256_castsi256_si128(t), _mm256_extracti128_si256(t, 1));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(px + k), packed);
         }
+        return;
     }
+    for (int p = 0; p < 8; ++p, px += 3)
+        if (px[j.channel] != 0) px[j.channel] = Scaled(px[j.channel], I[p]);
 }
 
 bool KernelHasAVX2() {

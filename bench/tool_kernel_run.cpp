@@ -18,6 +18,7 @@
 
 #include "engine/core/Dispatcher.h"
 #include "engine/core/EngineState.h"
+#include "engine/core/KernelFootprint.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/TaskPool.h"
 #include "engine/imaging/ImageStatistics.h"
@@ -80,6 +81,10 @@ bool SaveRGB48(const char* path, const std::vector<uint16_t>& img, int w, int h)
     return ok;
 }
 
+// The execute step of a chain run: the footprint widths (lx, lx_max) for the kernel's reach, which
+// the neighbourhood operators (bloom, local contrast, gradient-mask sharpen) read.
+void FillFootprint(const char* kernel, MP_Params* params) { MP_calcKernelFootprintForRun(kernel, params); }
+
 int Usage() {
     std::fprintf(stderr,
                  "usage: kernel_run in.png out.png KERNEL [row.column=value ...] [--threads=N]\n");
@@ -126,6 +131,7 @@ int main(int argc, char** argv) {
         params->p[row][col] = value;
     }
     MP_SetThreadCount(threads);
+    FillFootprint(argv[3], params);
 
     std::vector<uint16_t> img;
     int w = 0, h = 0;

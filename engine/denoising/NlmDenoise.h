@@ -36,6 +36,8 @@ struct SHDJobData {
     struct NlmBlockShare* share = nullptr;  // the block's shared work list (driver only)
     int32_t plainpath = 0;           // 1: every pixel through the plain reference path;
                                      // 2: vectorised interior without the AVX2 variant
+    int32_t sharpen = 0;             // 1: the luminance workers push each pixel away from its
+                                     // estimate (o + 1.2 (o - e)) instead of towards it
 };
 
 // Operators (entry point of MP_KernelFunc). MP_SUCCESS or MP_OUTOFMEMORY.

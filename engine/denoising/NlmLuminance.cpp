@@ -291,11 +291,21 @@ void LumBlockWorker(TaskFuncParams tp) {
                     LumPixelPlain<K>(j, pt, L, x, y, sums);
                 const float y0 = lumr * c0[0] + lumg * c0[1] + lumb * c0[2];
                 const float v = MP_CurveTable[nlm::GradationIndex(y0)];
-                const float k = v / sums[0];
                 const float iv = 1.0f - v;
-                res[0] = c0[0] * iv + k * sums[1];
-                res[1] = c0[1] * iv + k * sums[2];
-                res[2] = c0[2] * iv + k * sums[3];
+                if (j.sharpen) {
+                    // Sharpen: v = 2o - e, then a further fifth of the step, S = v + 0.2 (v - o).
+                    for (int c = 0; c < 3; ++c) {
+                        const float e = sums[c + 1] / sums[0];
+                        const float t = 2.0f * c0[c] - e;
+                        const float s = t + 0.2f * (t - c0[c]);
+                        res[c] = v * s + iv * c0[c];
+                    }
+                } else {
+                    const float k = v / sums[0];
+                    res[0] = c0[0] * iv + k * sums[1];
+                    res[1] = c0[1] * iv + k * sums[2];
+                    res[2] = c0[2] * iv + k * sums[3];
+                }
                 if (Blend) nlm::LayerAndGeometry(c0, res, j.layermode, j.opacity, g);
             }
             out[3 * ox] = MP_FloatToSample(res[0]);

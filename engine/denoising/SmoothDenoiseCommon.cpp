@@ -1,0 +1,59 @@
+// Shared passes of the smoothing denoise operators: luminance plane, distance weights, curve
+// table and the checked footprint.
+#include <algorithm>
+
+#include "engine/core/DriverFrame.h"
+#include "engine/core/Spline.h"
+#include "engine/denoising/DenoiseTables.h"
+#include "engine/denoising/SmoothDenoise.h"
+
+namespace sdn {
+
+int g_checkedOnly = 0;
+
+void LuminancePlane(const uint16_t* src, uint16_t* plane, int32_t width, int32_t height,
+                    MP_Params* params) {
+    SDeNoiseWorkerJob job;
+    job.width = width;
+    job.src = src;
+    job.lumplane = plane;
+    TaskFuncParams task;
+    task.params = params;
+    task.data = &job;
+    MP_FrameStripePass(&MP_calcLuminancePlane, task, height);
+}
+
+void DistanceWeights(int32_t radius, float scale) {
+    SDeNoiseWorkerJob job;
+    job.radius = std::clamp(radius, 0, MP_DISTANCE_WEIGHTS_RADIUS);
+    job.distancescale = scale;
+    TaskFuncParams task;
+    task.data = &job;
+    MP_FrameKernelRowPass(&MP_calcDistanceWeightTable, task, job.radius);
+}
+
+void CurveTable(const MP_Params* params, int32_t row) {
+    const float* s = params->p[row];
+    MP_ForTable([s](int32_t first, int32_t end) {
+        MP_cubicSplineTable(first, end, MP_CurveTable, s[0], s[2], s[4], s[6], s[8], s[10], s[1],
+                            s[3], s[5], s[7], s[9], s[11]);
+    });
+}
+
+Footprint MakeFootprint(const MP_Params* params, int32_t r, int32_t step, bool panorama) {
+    Footprint fp;
+    fp.r = std::clamp(r, 1, MP_MAX_KERNEL_HEIGHT);
+    fp.step = std::max(1, step);
+    fp.panorama = panorama;
+    int32_t m = 0;
+    for (int32_t ky = -fp.r; ky <= fp.r; ++ky) {
+        const int32_t v = std::clamp<int32_t>(params->lx[ky + MP_MAX_KERNEL_HEIGHT], 0, MP_MAX_KERNEL_HEIGHT);
+        fp.lx[ky + MP_MAX_KERNEL_HEIGHT] = static_cast<int16_t>(v);
+        m = std::max(m, v);
+    }
+    fp.lxmax = m;
+    fp.reach = std::max(fp.r, m);
+    return fp;
+}
+
+}  // namespace sdn

@@ -110,7 +110,8 @@ struct Footprint {
 };
 
 // The footprint of radius r (limited to 1..500) and step (at least 1) from the record's lx
-// table: every half width is limited to 0..500, so no table is indexed outside +-500.
+// table: every half width is limited to 0..min(500, r + step), so no table is indexed outside
+// +-500 and a record filled for a larger reach cannot blow up the work per pixel.
 Footprint MakeFootprint(const MP_Params* params, int32_t r, int32_t step, bool panorama);
 
 // The row offsets of pixel row y: first and last ky (the last may lie below the first: no row).

@@ -45,9 +45,13 @@ Footprint MakeFootprint(const MP_Params* params, int32_t r, int32_t step, bool p
     fp.r = std::clamp(r, 1, MP_MAX_KERNEL_HEIGHT);
     fp.step = std::max(1, step);
     fp.panorama = panorama;
+    // The record's half widths belong to the reach e the runner saw, which lies below r + step
+    // (r is e lowered to the step) and is raised by 1 when even; anything wider comes from a
+    // record filled for other settings (an unclamped slider, say) and is cut to r + step.
+    const int32_t limit = std::min(MP_MAX_KERNEL_HEIGHT, fp.r + fp.step);
     int32_t m = 0;
     for (int32_t ky = -fp.r; ky <= fp.r; ++ky) {
-        const int32_t v = std::clamp<int32_t>(params->lx[ky + MP_MAX_KERNEL_HEIGHT], 0, MP_MAX_KERNEL_HEIGHT);
+        const int32_t v = std::clamp<int32_t>(params->lx[ky + MP_MAX_KERNEL_HEIGHT], 0, limit);
         fp.lx[ky + MP_MAX_KERNEL_HEIGHT] = static_cast<int16_t>(v);
         m = std::max(m, v);
     }

@@ -18,6 +18,7 @@
 
 #include "engine/core/Dispatcher.h"
 #include "engine/core/EngineState.h"
+#include "engine/core/KernelFootprint.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/TaskPool.h"
 
@@ -79,6 +80,13 @@ bool SaveRGB48(const char* path, const std::vector<uint16_t>& img, int w, int h)
     return ok;
 }
 
+// What the runner does before every operator run for neighbourhood operators: the superquadric
+// footprint (lx, lx_max) for the kernel's reach, with the default exponent 4 when none is given.
+void PrepareFootprint(const char* kernel, MP_Params* params) {
+    if (!(params->kernel_exponent > 0.0f)) params->kernel_exponent = 4.0f;
+    MP_calcKernelFootprintForRun(kernel, params);
+}
+
 int Usage() {
     std::fprintf(stderr,
                  "usage: kernel_run in.png out.png KERNEL [row.column=value ...] [--threads=N]\n");
@@ -118,6 +126,7 @@ int main(int argc, char** argv) {
         params->p[row][col] = value;
     }
     MP_SetThreadCount(threads);
+    PrepareFootprint(argv[3], params);
 
     std::vector<uint16_t> img;
     int w = 0, h = 0;
@@ -125,7 +134,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot read %s\n", argv[1]);
         return 1;
     }
-    std::vector<uint16_t> out(img.size());
+    // The destination starts as the picture itself: blend kernels (detail recovery) read it as
+    // their current result.
+    std::vector<uint16_t> out(img);
     auto t0 = std::chrono::steady_clock::now();
     int32_t rc = MP_calcPixelByName(argv[3], w, h, img.data(), out.data(), 6, 6, params, -1,
                                     0.0f, 1.0f);

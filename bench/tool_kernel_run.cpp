@@ -20,6 +20,7 @@
 #include "engine/core/EngineState.h"
 #include "engine/core/KernelFootprint.h"
 #include "engine/core/MP_Params.h"
+#include "engine/core/Tables.h"
 #include "engine/core/TaskPool.h"
 
 namespace {
@@ -80,9 +81,11 @@ bool SaveRGB48(const char* path, const std::vector<uint16_t>& img, int w, int h)
     return ok;
 }
 
-// What the runner does before every operator run for neighbourhood operators: the superquadric
-// footprint (lx, lx_max) for the kernel's reach, with the default exponent 4 when none is given.
+// What engine start-up and the runner do before a neighbourhood operator runs: the shared math
+// tables (the exp table behind the distance weights) and the superquadric footprint (lx,
+// lx_max) for the kernel's reach, with the default exponent 4 when none is given.
 void PrepareFootprint(const char* kernel, MP_Params* params) {
+    MP_BuildMathTables();
     if (!(params->kernel_exponent > 0.0f)) params->kernel_exponent = 4.0f;
     MP_calcKernelFootprintForRun(kernel, params);
 }

@@ -106,6 +106,9 @@ void BM_Smoothing(benchmark::State& state) {
     if (std::strcmp(op.name, "MP_calcPixelSkySmooth") == 0) p->p[2][2] = 0.39f, p->p[2][3] = 0.5f, p->p[2][4] = 0.74f;
     MP_calcKernelFootprintForRun(op.name, p.get());
     std::vector<uint16_t> src(pic.px), dst(pic.px);
+    // One untimed run first: the pool's threads, the allocator's first large blocks and the
+    // tables' pages are set up once per process, not per operator call.
+    MP_calcPixelByName(op.name, pic.w, pic.h, src.data(), dst.data(), 6, 6, p.get(), -1, 0.0f, 1.0f);
     for (auto _ : state) {
         // Detail recovery reads the destination as its current result: start from the picture.
         if (std::strcmp(op.name, "MP_calcPixelDeNoiseRecover") == 0) {
@@ -127,7 +130,7 @@ void SmoothingArgs(benchmark::internal::Benchmark* b) {
     for (int i = 0; i < int(sizeof(kOps) / sizeof(kOps[0])); ++i)
         for (int t : {1, 0}) b->Args({i, t});
 }
-BENCHMARK(BM_Smoothing)->Apply(SmoothingArgs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_Smoothing)->Apply(SmoothingArgs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 #ifdef HAVE_OPENCV_SIDE
 // OpenCV on the same 16-bit 3-channel picture, with OpenCV's own threads (1 or all).
@@ -138,7 +141,7 @@ void BM_OpenCVMedian3(benchmark::State& state) {
     for (auto _ : state) cv::medianBlur(src, dst, 3);
     state.SetItemsProcessed(state.iterations() * int64_t(pic.w) * pic.h);
 }
-BENCHMARK(BM_OpenCVMedian3)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_OpenCVMedian3)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // bilateralFilter takes 8-bit or float pictures only: the 16-bit picture as float, converted
 // outside the timing. Diameter 2 x 12 + 1 (sigma space 12): the banding footprint's sample

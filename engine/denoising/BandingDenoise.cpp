@@ -19,14 +19,34 @@ using namespace sdn;
 
 namespace {
 
-// The walk of pixel (x, y): the unchecked interior path where the whole footprint lies inside
-// the row, the checked one elsewhere (both visit the same samples in the same order).
+// The walk of pixel (x, y): fn(distance weight, pixel index) for every sample. The flat list
+// where the whole footprint lies inside the picture, the unchecked column path where only the
+// rows are cut, the checked one elsewhere (all visit the same samples in the same order).
 template <class Fn>
-inline void Walk(const Footprint& fp, int32_t x, int32_t y, int32_t width, int32_t height, Fn&& fn) {
-    if (UseFastInterior() && FootprintInterior(fp, x, width))
-        WalkFootprint<false>(fp, x, y, width, height, fn);
-    else
-        WalkFootprint<true>(fp, x, y, width, height, fn);
+inline void Walk(const Footprint& fp, const FlatFootprint& flat, int32_t x, int32_t y, int32_t width, int32_t height,
+                 Fn&& fn) {
+    auto sample = [&](int32_t ky, int32_t kx, int32_t sx, int32_t sy) {
+        fn(MP_DistanceWeight(ky, kx), size_t(sy) * size_t(width) + size_t(sx));
+    };
+    if (UseFastInterior() && FootprintInterior(fp, x, width)) {
+        if (y - fp.r >= 0 && y + fp.r <= height - 1) {
+            const ptrdiff_t centre = ptrdiff_t(y) * width + x;
+            const ptrdiff_t* off = flat.offset.data();
+            const float* D = flat.weight.data();
+            const size_t n = flat.offset.size();
+            for (size_t i = 0; i < n; ++i) fn(D[i], size_t(centre + off[i]));
+            return;
+        }
+        WalkFootprint<false>(fp, x, y, width, height, sample);
+    } else {
+        WalkFootprint<true>(fp, x, y, width, height, sample);
+    }
+}
+
+// Whether the eight-lane sums may run: AVX2 present, fast paths on, and every byte offset of
+// the samples fits the 32-bit gather indexes.
+inline bool Lanes8(int32_t width, int32_t height) {
+    return HaveSums8() && int64_t(width) * height * 6 < (int64_t(1) << 31) - 64;
 }
 
 inline float Lum(const MP_Params* p, MP_Color c) { return p->lumr * c.r + p->lumg * c.g + p->lumb * c.b; }
@@ -101,6 +121,9 @@ int32_t MP_calcPixelDeNoiseBanding(int32_t width, int32_t height, uint16_t* src,
     if (!Allocate(plane, PlaneCount(width, height, 1))) return MP_OUTOFMEMORY;
     LuminancePlane(src, plane.get(), width, height, p);
     DistanceWeights(fp.reach, DistanceScale(fp.r));
+    FlatFootprint flatList;
+    if (!BuildFlatFootprint(fp, width, true, flatList)) return MP_OUTOFMEMORY;
+    const FlatFootprint* flat = &flatList;
     CurveTable(p, 2);
     if (!FillTable(range, [](int32_t i) { return static_cast<float>(1.0 / (double(i) / 65535.0 + double(0.01f))); }))
         return MP_OUTOFMEMORY;
@@ -117,10 +140,9 @@ int32_t MP_calcPixelDeNoiseBanding(int32_t width, int32_t height, uint16_t* src,
     };
     auto gather = [=](int32_t x, int32_t y, int32_t l0) {
         Sums S;
-        Walk(fp, x, y, width, height, [&](int32_t ky, int32_t kx, int32_t sx, int32_t sy) {
-            const size_t i = At(width, sx, sy);
+        Walk(fp, *flat, x, y, width, height, [&](float D, size_t i) {
             const int32_t a = std::abs(l0 - int32_t(lp[i]));
-            const float w = MP_DistanceWeight(ky, kx) * W[a];
+            const float w = D * W[a];
             const uint16_t* c = source + i * 3;
             S.w += w;
             S.r += w * float(c[0]);
@@ -147,23 +169,38 @@ int32_t MP_calcPixelDeNoiseBanding(int32_t width, int32_t height, uint16_t* src,
         }
         return MP_Color{t[0], t[1], t[2]};
     };
+    auto finish = [=](int32_t l0, const Sums& S, const uint16_t* s0, uint16_t* d) {
+        if (!(S.w > 0.0f)) {
+            d[0] = s0[0], d[1] = s0[1], d[2] = s0[2];
+            return;
+        }
+        const float K = 1.0f / S.w;
+        const float delta = std::min(65535.0f, 32.0f * K * S.a);
+        const float dd = MP_WeightTable[TableIndex(delta)];
+        const float v = MP_CurveTable[l0];
+        const float keep = dd * v + 1.0f - v;
+        const float mix = (1.0f - dd) * v;
+        d[0] = MP_ClampSample(K * S.r * mix + float(s0[0]) * keep);
+        d[1] = MP_ClampSample(K * S.g * mix + float(s0[1]) * keep);
+        d[2] = MP_ClampSample(K * S.b * mix + float(s0[2]) * keep);
+    };
+    const bool simd = Lanes8(width, height);
     auto plainRow = [=](int32_t y, const uint16_t* s0, uint16_t* d) {
-        for (int32_t x = 0; x < width; ++x, s0 += 3, d += 3) {
-            const int32_t l0 = lp[At(width, x, y)];
-            const Sums S = gather(x, y, l0);
-            if (!(S.w > 0.0f)) {
-                d[0] = s0[0], d[1] = s0[1], d[2] = s0[2];
+        const bool rowsInside = y - fp.r >= 0 && y + fp.r <= height - 1;
+        for (int32_t x = 0; x < width;) {
+            if (simd && rowsInside && x - fp.lxmax >= 0 && x + 7 + fp.lxmax <= width - 1) {
+                int32_t l0[8];
+                for (int k = 0; k < 8; ++k) l0[k] = lp[At(width, x + k, y)];
+                float S[5][8];
+                FootprintSums8(lp, source, ptrdiff_t(At(width, x, y)), l0, *flat, W, nullptr, S);
+                for (int k = 0; k < 8; ++k, s0 += 3, d += 3)
+                    finish(l0[k], Sums{S[0][k], S[1][k], S[2][k], S[3][k], S[4][k]}, s0, d);
+                x += 8;
                 continue;
             }
-            const float K = 1.0f / S.w;
-            const float delta = std::min(65535.0f, 32.0f * K * S.a);
-            const float dd = MP_WeightTable[TableIndex(delta)];
-            const float v = MP_CurveTable[l0];
-            const float keep = dd * v + 1.0f - v;
-            const float mix = (1.0f - dd) * v;
-            d[0] = MP_ClampSample(K * S.r * mix + float(s0[0]) * keep);
-            d[1] = MP_ClampSample(K * S.g * mix + float(s0[1]) * keep);
-            d[2] = MP_ClampSample(K * S.b * mix + float(s0[2]) * keep);
+            const int32_t l0 = lp[At(width, x, y)];
+            finish(l0, gather(x, y, l0), s0, d);
+            ++x, s0 += 3, d += 3;
         }
     };
     if (int32_t rc = frame.RunPixelPass(effect, plainRow); rc != MP_SUCCESS) return rc;
@@ -216,6 +253,9 @@ int32_t MP_calcPixelDeNoiseColor(int32_t width, int32_t height, uint16_t* src, u
     if (!Allocate(plane, PlaneCount(width, height, 1))) return MP_OUTOFMEMORY;
     LuminancePlane(src, plane.get(), width, height, p);
     DistanceWeights(fp.reach, DistanceScale(fp.r));
+    FlatFootprint flatList;
+    if (!BuildFlatFootprint(fp, width, true, flatList)) return MP_OUTOFMEMORY;
+    const FlatFootprint* flat = &flatList;
     CurveTable(p, 2);
     if (!FillTable(range, [](int32_t i) { return static_cast<float>(1.0 / (double(i) / 65535.0 + double(0.001f))); }))
         return MP_OUTOFMEMORY;
@@ -227,9 +267,8 @@ int32_t MP_calcPixelDeNoiseColor(int32_t width, int32_t height, uint16_t* src, u
     // Weighted mean colour in 16-bit units; false without samples.
     auto mean = [=](int32_t x, int32_t y, int32_t l0, float m[3]) {
         float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
-        Walk(fp, x, y, width, height, [&](int32_t ky, int32_t kx, int32_t sx, int32_t sy) {
-            const size_t i = At(width, sx, sy);
-            const float w = MP_DistanceWeight(ky, kx) * W[std::abs(int32_t(lp[i]) - l0)];
+        Walk(fp, *flat, x, y, width, height, [&](float D, size_t i) {
+            const float w = D * W[std::abs(int32_t(lp[i]) - l0)];
             const uint16_t* c = source + i * 3;
             sw += w;
             sr += w * float(c[0]);
@@ -296,6 +335,9 @@ int32_t MP_calcPixelDeNoiseFlatten(int32_t width, int32_t height, uint16_t* src,
     MP_Params* p = frame.Params();
     const MP_KernelReach reach = MP_CalcKernelReach(Slider(p->p[0][0]), 50.0f, p, MP_MAX_KERNEL_HEIGHT);
     const Footprint fp = MakeFootprint(p, reach.radius, reach.step, MP_UI_GetPanoramaMode() != 0);
+    FlatFootprint flatList;
+    if (!BuildFlatFootprint(fp, width, false, flatList)) return MP_OUTOFMEMORY;
+    const FlatFootprint* flat = &flatList;
     const float exponent = 0.01f + 1.49f * Slider(p->p[1][0]);
 
     std::unique_ptr<uint16_t[]> plane;
@@ -310,8 +352,8 @@ int32_t MP_calcPixelDeNoiseFlatten(int32_t width, int32_t height, uint16_t* src,
     // The factor f of pixel (x, y) with float luminance lambda and index l0; 1 without samples.
     auto factor = [=](int32_t x, int32_t y, float lambda, int32_t l0) {
         int64_t n = 0, sl = 0, sa = 0;
-        Walk(fp, x, y, width, height, [&](int32_t, int32_t, int32_t sx, int32_t sy) {
-            const int32_t l1 = lp[At(width, sx, sy)];
+        Walk(fp, *flat, x, y, width, height, [&](float, size_t i) {
+            const int32_t l1 = lp[i];
             ++n;
             sl += l1;
             sa += std::abs(l0 - l1);
@@ -382,6 +424,9 @@ int32_t MP_calcPixelDeNoiseRecover(int32_t width, int32_t height, uint16_t* src,
     std::unique_ptr<uint16_t[]> plane;
     if (!Allocate(plane, PlaneCount(width, height, 1))) return MP_OUTOFMEMORY;
     DistanceWeights(fp.reach, DistanceScale(fp.r));
+    FlatFootprint flatList;
+    if (!BuildFlatFootprint(fp, width, true, flatList)) return MP_OUTOFMEMORY;
+    const FlatFootprint* flat = &flatList;
     LuminancePlane(dst, plane.get(), width, height, p);
     CurveTable(p, 2);
 
@@ -392,10 +437,9 @@ int32_t MP_calcPixelDeNoiseRecover(int32_t width, int32_t height, uint16_t* src,
         const float lambda = Lum(p, c);
         const int32_t l0 = TableIndex(65535.0f * lambda);
         float sw = 0.0f, sa = 0.0f;
-        Walk(fp, x, y, width, height, [&](int32_t ky, int32_t kx, int32_t sx, int32_t sy) {
-            const float w = MP_DistanceWeight(ky, kx);
+        Walk(fp, *flat, x, y, width, height, [&](float w, size_t i) {
             sw += w;
-            sa += w * float(std::abs(l0 - int32_t(lp[At(width, sx, sy)])));
+            sa += w * float(std::abs(l0 - int32_t(lp[i])));
         });
         if (!(sw > 0.0f)) return false;
         const float detail = MP_Clampf(4.0f * sa / (65535.0f * sw), 0.0f, 1.0f);
@@ -462,6 +506,9 @@ int32_t ColorSmoothDriver(int32_t width, int32_t height, uint16_t* src, uint16_t
     std::vector<float> power, range;
     if (!Allocate(plane, PlaneCount(width, height, 1))) return MP_OUTOFMEMORY;
     DistanceWeights(fp.reach, DistanceScale(fp.r));
+    FlatFootprint flatList;
+    if (!BuildFlatFootprint(fp, width, true, flatList)) return MP_OUTOFMEMORY;
+    const FlatFootprint* flat = &flatList;
     if (!FillTable(power, [eta](int32_t i) { return PowerEntry(i, eta); }) ||
         !FillTable(range, [](int32_t i) { return static_cast<float>(1.0 / (double(i) / 65535.0 + double(0.05f))); }))
         return MP_OUTOFMEMORY;
@@ -475,20 +522,10 @@ int32_t ColorSmoothDriver(int32_t width, int32_t height, uint16_t* src, uint16_t
     const float* Pi = power.data();
     const uint16_t* source = src;
     // t of pixel (x, y); skyIndex picks the hue index form of the sky plain worker.
-    auto compute = [=](int32_t x, int32_t y, MP_Color c0, bool skyIndex) {
-        const int32_t l0 = lp[At(width, x, y)];
-        float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f, sp = 0.0f;
-        Walk(fp, x, y, width, height, [&](int32_t ky, int32_t kx, int32_t sx, int32_t sy) {
-            const size_t i = At(width, sx, sy);
-            const int32_t d = std::abs(int32_t(lp[i]) - l0);
-            const float w = MP_DistanceWeight(ky, kx) * W[d];
-            const uint16_t* c = source + i * 3;
-            sw += w;
-            sr += w * float(c[0]);
-            sg += w * float(c[1]);
-            sb += w * float(c[2]);
-            sp += w * Pi[d];
-        });
+    // t from the footprint sums (weight, weighted R, G, B, weighted |dl|^eta); skyIndex picks
+    // the hue index form of the sky plain worker.
+    auto finish = [=](const float S[5], MP_Color c0, bool skyIndex) {
+        const float sw = S[0], sr = S[1], sg = S[2], sb = S[3], sp = S[4];
         if (!(sw > 0.0f)) return c0;
         const float beta = sp / sw;
         const float norm = 65535.0f * sw;
@@ -506,9 +543,42 @@ int32_t ColorSmoothDriver(int32_t width, int32_t height, uint16_t* src, uint16_t
         }
         return MP_Color{t[0], t[1], t[2]};
     };
+    auto compute = [=](int32_t x, int32_t y, MP_Color c0, bool skyIndex) {
+        const int32_t l0 = lp[At(width, x, y)];
+        float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f, sp = 0.0f;
+        Walk(fp, *flat, x, y, width, height, [&](float D, size_t i) {
+            const int32_t d = std::abs(int32_t(lp[i]) - l0);
+            const float w = D * W[d];
+            const uint16_t* c = source + i * 3;
+            sw += w;
+            sr += w * float(c[0]);
+            sg += w * float(c[1]);
+            sb += w * float(c[2]);
+            sp += w * Pi[d];
+        });
+        const float S[5] = {sw, sr, sg, sb, sp};
+        return finish(S, c0, skyIndex);
+    };
     auto effect = [=](int32_t x, int32_t y, MP_Color c0) { return compute(x, y, c0, false); };
+    const bool simd = Lanes8(width, height);
     auto plainRow = [=](int32_t y, const uint16_t* s0, uint16_t* d) {
-        for (int32_t x = 0; x < width; ++x, s0 += 3, d += 3) MP_WriteColor(d, compute(x, y, MP_SourceColor(s0), sky));
+        const bool rowsInside = y - fp.r >= 0 && y + fp.r <= height - 1;
+        for (int32_t x = 0; x < width;) {
+            if (simd && rowsInside && x - fp.lxmax >= 0 && x + 7 + fp.lxmax <= width - 1) {
+                int32_t l0[8];
+                for (int k = 0; k < 8; ++k) l0[k] = lp[At(width, x + k, y)];
+                float S[5][8];
+                FootprintSums8(lp, source, ptrdiff_t(At(width, x, y)), l0, *flat, W, Pi, S);
+                for (int k = 0; k < 8; ++k, s0 += 3, d += 3) {
+                    const float Sk[5] = {S[0][k], S[1][k], S[2][k], S[3][k], S[4][k]};
+                    MP_WriteColor(d, finish(Sk, MP_SourceColor(s0), sky));
+                }
+                x += 8;
+                continue;
+            }
+            MP_WriteColor(d, compute(x, y, MP_SourceColor(s0), sky));
+            ++x, s0 += 3, d += 3;
+        }
     };
     if (int32_t rc = frame.RunPixelPass(effect, plainRow); rc != MP_SUCCESS) return rc;
     return frame.Finish();

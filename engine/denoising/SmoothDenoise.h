@@ -161,8 +161,29 @@ inline void WalkFootprint(const Footprint& fp, int32_t x, int32_t y, int32_t wid
     }
 }
 
+// The whole footprint as one list in walk order (rows, then columns): pixel offsets relative to
+// the centre and their distance weights. Pixels whose footprint is cut neither by the rows nor
+// by the columns walk this list instead of the rows and columns; the samples, their weights and
+// their order are the same.
+struct FlatFootprint {
+    std::vector<ptrdiff_t> offset;
+    std::vector<float> weight;
+};
+
+// Builds the list for a picture `width` wide; with distances false every weight is 0 (operators
+// without distance weights). False when the memory cannot be had.
+bool BuildFlatFootprint(const Footprint& fp, int32_t width, bool distances, FlatFootprint& out);
+
+// Sums over the flat footprint of the eight pixels centre .. centre + 7 (plane index), whose
+// footprints must all lie inside the picture: per lane w = D x W[|l0 - l1|] and the sums of w,
+// w R, w G, w B and w e with e = E[|l0 - l1|] (E null: e = |l0 - l1|), in sample order, each
+// lane bit-identical to the scalar loop. Only where HaveSums8() (AVX2, fast paths on).
+bool HaveSums8();
+void FootprintSums8(const uint16_t* plane, const uint16_t* src, ptrdiff_t centre, const int32_t* l0,
+                    const FlatFootprint& flat, const float* W, const float* E, float out[5][8]);
+
 // Test switch: 1 makes every footprint operator take the checked column path everywhere
-// (the fast interior path must give the same bytes).
+// (the fast interior paths must give the same bytes).
 extern int g_checkedOnly;
 inline bool UseFastInterior() { return g_checkedOnly == 0; }
 

@@ -60,4 +60,21 @@ Footprint MakeFootprint(const MP_Params* params, int32_t r, int32_t step, bool p
     return fp;
 }
 
+bool BuildFlatFootprint(const Footprint& fp, int32_t width, bool distances, FlatFootprint& out) {
+    try {
+        out.offset.clear();
+        out.weight.clear();
+        for (int32_t ky = -fp.r; ky <= fp.r; ky += fp.step) {
+            const int32_t h = fp.HalfWidth(ky);
+            for (int32_t kx = -h; kx <= h; kx += fp.step) {
+                out.offset.push_back(ptrdiff_t(ky) * width + kx);
+                out.weight.push_back(distances ? MP_DistanceWeight(ky, kx) : 0.0f);
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace sdn

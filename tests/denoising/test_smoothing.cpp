@@ -789,8 +789,11 @@ TEST_F(Smoothing, OneThreeAndEightThreadsGiveIdenticalBytes) {
     }
 }
 
+// The flat footprint list, the unchecked column path and the eight-lane sums against the checked
+// walk everywhere: the same bytes. Radius 0.04 gives the banding radius 10 (step 1), so rows
+// 10..29 of 40 walk the flat list.
 TEST_F(Smoothing, FastColumnPathEqualsCheckedPath) {
-    const int w = 64, h = 20;
+    const int w = 64, h = 40;
     const Image src = Noisy(w, h, 16);
     for (int pano = 0; pano < 2; ++pano) {
         PanoramaScope ps(pano);

@@ -43,11 +43,8 @@ inline void Walk(const Footprint& fp, const FlatFootprint& flat, int32_t x, int3
     }
 }
 
-// Whether the eight-lane sums may run: AVX2 present, fast paths on, and every byte offset of
-// the samples fits the 32-bit gather indexes.
-inline bool Lanes8(int32_t width, int32_t height) {
-    return HaveSums8() && int64_t(width) * height * 6 < (int64_t(1) << 31) - 64;
-}
+// Whether the eight-lane sums may run: AVX2 present and the fast paths on.
+inline bool Lanes8(int32_t, int32_t) { return HaveSums8(); }
 
 inline float Lum(const MP_Params* p, MP_Color c) { return p->lumr * c.r + p->lumg * c.g + p->lumb * c.b; }
 
@@ -107,8 +104,12 @@ int32_t MP_calcPixelDeNoiseBanding(int32_t width, int32_t height, uint16_t* src,
     rows.layerRow = 3;
     rows.geometryRow = 4;
     rows.progressStep = 1;
-    rows.outputBlock = true;
-    MP_DriverFrame frame(width, height, src, dst, dstBytesPerPixel, params, rows);
+    // The result is built in the engine's scratch block (it stays allocated between runs) and
+    // copied at the end, so the destination may be the source.
+    std::lock_guard<std::recursive_mutex> engine(MP_EngineLock());
+    uint16_t* block = ScratchPicture(width, height);
+    if (!block) return MP_OUTOFMEMORY;
+    MP_DriverFrame frame(width, height, src, block, dstBytesPerPixel, params, rows);
     if (int32_t rc = frame.Begin(); rc != MP_SUCCESS) return rc;
     MP_Params* p = frame.Params();
     const MP_KernelReach reach = MP_CalcKernelReach(Slider(p->p[0][0]), 500.0f, p, MP_MAX_KERNEL_HEIGHT);
@@ -204,7 +205,7 @@ int32_t MP_calcPixelDeNoiseBanding(int32_t width, int32_t height, uint16_t* src,
         }
     };
     if (int32_t rc = frame.RunPixelPass(effect, plainRow); rc != MP_SUCCESS) return rc;
-    return frame.Finish();
+    return CopyOut(frame, block, dst, width, height);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -240,8 +241,12 @@ int32_t MP_calcPixelDeNoiseColor(int32_t width, int32_t height, uint16_t* src, u
     rows.layerRow = 3;
     rows.geometryRow = 4;
     rows.progressStep = 4;
-    rows.outputBlock = true;
-    MP_DriverFrame frame(width, height, src, dst, dstBytesPerPixel, params, rows);
+    // The result is built in the engine's scratch block (it stays allocated between runs) and
+    // copied at the end, so the destination may be the source.
+    std::lock_guard<std::recursive_mutex> engine(MP_EngineLock());
+    uint16_t* block = ScratchPicture(width, height);
+    if (!block) return MP_OUTOFMEMORY;
+    MP_DriverFrame frame(width, height, src, block, dstBytesPerPixel, params, rows);
     if (int32_t rc = frame.Begin(); rc != MP_SUCCESS) return rc;
     MP_Params* p = frame.Params();
     int32_t r, step;
@@ -312,7 +317,7 @@ int32_t MP_calcPixelDeNoiseColor(int32_t width, int32_t height, uint16_t* src, u
         }
     };
     if (int32_t rc = frame.RunPixelPass(effect, plainRow); rc != MP_SUCCESS) return rc;
-    return frame.Finish();
+    return CopyOut(frame, block, dst, width, height);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -412,9 +417,13 @@ int32_t MP_calcPixelDeNoiseRecover(int32_t width, int32_t height, uint16_t* src,
     rows.layerRow = 3;
     rows.geometryRow = 4;
     rows.progressStep = 1;
-    rows.outputBlock = true;
     // The frame's base picture is the current result.
-    MP_DriverFrame frame(width, height, dst, dst, dstBytesPerPixel, params, rows);
+    // The result is built in the engine's scratch block (it stays allocated between runs) and
+    // copied at the end, so the destination may be the source.
+    std::lock_guard<std::recursive_mutex> engine(MP_EngineLock());
+    uint16_t* block = ScratchPicture(width, height);
+    if (!block) return MP_OUTOFMEMORY;
+    MP_DriverFrame frame(width, height, dst, block, dstBytesPerPixel, params, rows);
     if (int32_t rc = frame.Begin(); rc != MP_SUCCESS) return rc;
     MP_Params* p = frame.Params();
     int32_t r, step;
@@ -471,7 +480,7 @@ int32_t MP_calcPixelDeNoiseRecover(int32_t width, int32_t height, uint16_t* src,
         }
     };
     if (int32_t rc = frame.RunPixelPass(effect, plainRow); rc != MP_SUCCESS) return rc;
-    return frame.Finish();
+    return CopyOut(frame, block, dst, width, height);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -491,8 +500,12 @@ int32_t ColorSmoothDriver(int32_t width, int32_t height, uint16_t* src, uint16_t
     rows.layerRow = 3;
     rows.geometryRow = 4;
     rows.progressStep = 1;
-    rows.outputBlock = true;
-    MP_DriverFrame frame(width, height, src, dst, dstBytesPerPixel, params, rows);
+    // The result is built in the engine's scratch block (it stays allocated between runs) and
+    // copied at the end, so the destination may be the source.
+    std::lock_guard<std::recursive_mutex> engine(MP_EngineLock());
+    uint16_t* block = ScratchPicture(width, height);
+    if (!block) return MP_OUTOFMEMORY;
+    MP_DriverFrame frame(width, height, src, block, dstBytesPerPixel, params, rows);
     if (int32_t rc = frame.Begin(); rc != MP_SUCCESS) return rc;
     MP_Params* p = frame.Params();
     const MP_KernelReach reach = MP_CalcKernelReach(Slider(p->p[0][0]), 500.0f, p, MP_MAX_KERNEL_HEIGHT);
@@ -581,7 +594,7 @@ int32_t ColorSmoothDriver(int32_t width, int32_t height, uint16_t* src, uint16_t
         }
     };
     if (int32_t rc = frame.RunPixelPass(effect, plainRow); rc != MP_SUCCESS) return rc;
-    return frame.Finish();
+    return CopyOut(frame, block, dst, width, height);
 }
 
 }  // namespace

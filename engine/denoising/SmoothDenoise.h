@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "engine/core/MP_Params.h"
+
+class MP_DriverFrame;
 #include "engine/core/Sample.h"
 #include "engine/core/TaskPool.h"
 
@@ -78,6 +80,15 @@ inline void PassThrough(const uint16_t* src, uint16_t* dst, int32_t width, int32
     if (src == dst) return;
     std::memmove(dst, src, PlaneCount(width, height, 3) * sizeof(uint16_t));
 }
+
+// The engine's scratch block as an output picture of width x height RGB48 samples; null when
+// it cannot be had. The caller holds MP_EngineLock() until it has copied the picture out.
+uint16_t* ScratchPicture(int32_t width, int32_t height);
+
+// Finishes the frame (MP_ABORTED, nothing copied, when the abort flag is set) and copies the
+// output picture into the destination in row stripes on the pool; rows that no task copied
+// are copied by the caller, so the destination is never left half replaced.
+int32_t CopyOut(MP_DriverFrame& frame, const uint16_t* out, uint16_t* dst, int32_t width, int32_t height);
 
 // ---------------------------------------------------------------------------------------------
 // Table passes (each on the task pool, W tasks, then a wait).

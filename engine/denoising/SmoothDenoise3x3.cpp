@@ -83,8 +83,12 @@ int32_t MP_calcPixelDeNoiseAverage(int32_t width, int32_t height, uint16_t* src,
     rows.layerRow = 2;
     rows.geometryRow = 3;
     rows.progressStep = 4;
-    rows.outputBlock = true;
-    MP_DriverFrame frame(width, height, src, dst, dstBytesPerPixel, params, rows);
+    // The result is built in the engine's scratch block (it stays allocated between runs) and
+    // copied at the end, so the destination may be the source.
+    std::lock_guard<std::recursive_mutex> engine(MP_EngineLock());
+    uint16_t* block = ScratchPicture(width, height);
+    if (!block) return MP_OUTOFMEMORY;
+    MP_DriverFrame frame(width, height, src, block, dstBytesPerPixel, params, rows);
     if (int32_t rc = frame.Begin(); rc != MP_SUCCESS) return rc;
     MP_Params* p = frame.Params();
 
@@ -122,7 +126,7 @@ int32_t MP_calcPixelDeNoiseAverage(int32_t width, int32_t height, uint16_t* src,
                         k * (float(sb) * m + c.b * a) + c.b * (1.0f - k)};
     };
     if (int32_t rc = frame.RunPixelPass(effect); rc != MP_SUCCESS) return rc;
-    return frame.Finish();
+    return CopyOut(frame, block, dst, width, height);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -143,8 +147,12 @@ int32_t MP_calcPixelSubDeNoiseAverage(int32_t width, int32_t height, uint16_t* s
     MP_OperatorRows rows;
     rows.geometryRow = 2;
     rows.progressStep = 8;
-    rows.outputBlock = true;
-    MP_DriverFrame frame(width, height, src, dst, dstBytesPerPixel, params, rows);
+    // The result is built in the engine's scratch block (it stays allocated between runs) and
+    // copied at the end, so the destination may be the source.
+    std::lock_guard<std::recursive_mutex> engine(MP_EngineLock());
+    uint16_t* block = ScratchPicture(width, height);
+    if (!block) return MP_OUTOFMEMORY;
+    MP_DriverFrame frame(width, height, src, block, dstBytesPerPixel, params, rows);
     if (int32_t rc = frame.Begin(); rc != MP_SUCCESS) return rc;
     MP_Params* p = frame.Params();
     const bool pano = MP_UI_GetPanoramaMode() != 0;
@@ -213,7 +221,7 @@ int32_t MP_calcPixelSubDeNoiseAverage(int32_t width, int32_t height, uint16_t* s
     } catch (const std::bad_alloc&) {
         return MP_OUTOFMEMORY;
     }
-    return frame.Finish();
+    return CopyOut(frame, block, dst, width, height);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -279,8 +287,12 @@ int32_t MP_calcPixelDeNoiseMedian(int32_t width, int32_t height, uint16_t* src, 
     rows.layerRow = 2;
     rows.geometryRow = 3;
     rows.progressStep = 8;
-    rows.outputBlock = true;
-    MP_DriverFrame frame(width, height, src, dst, dstBytesPerPixel, params, rows);
+    // The result is built in the engine's scratch block (it stays allocated between runs) and
+    // copied at the end, so the destination may be the source.
+    std::lock_guard<std::recursive_mutex> engine(MP_EngineLock());
+    uint16_t* block = ScratchPicture(width, height);
+    if (!block) return MP_OUTOFMEMORY;
+    MP_DriverFrame frame(width, height, src, block, dstBytesPerPixel, params, rows);
     if (int32_t rc = frame.Begin(); rc != MP_SUCCESS) return rc;
     MP_Params* p = frame.Params();
     CurveTable(p, 1);
@@ -318,7 +330,7 @@ int32_t MP_calcPixelDeNoiseMedian(int32_t width, int32_t height, uint16_t* src, 
         }
     };
     if (int32_t rc = frame.RunPixelPass(effect, plainRow); rc != MP_SUCCESS) return rc;
-    return frame.Finish();
+    return CopyOut(frame, block, dst, width, height);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -348,8 +360,12 @@ int32_t MP_calcPixelDeNoiseGapfill(int32_t width, int32_t height, uint16_t* src,
     rows.layerRow = 4;
     rows.geometryRow = 5;
     rows.progressStep = 0;
-    rows.outputBlock = true;
-    MP_DriverFrame frame(width, height, src, dst, dstBytesPerPixel, params, rows);
+    // The result is built in the engine's scratch block (it stays allocated between runs) and
+    // copied at the end, so the destination may be the source.
+    std::lock_guard<std::recursive_mutex> engine(MP_EngineLock());
+    uint16_t* block = ScratchPicture(width, height);
+    if (!block) return MP_OUTOFMEMORY;
+    MP_DriverFrame frame(width, height, src, block, dstBytesPerPixel, params, rows);
     if (int32_t rc = frame.Begin(); rc != MP_SUCCESS) return rc;
     MP_Params* p = frame.Params();
     std::unique_ptr<uint16_t[]> blockB;
@@ -427,5 +443,5 @@ int32_t MP_calcPixelDeNoiseGapfill(int32_t width, int32_t height, uint16_t* src,
     } else if (last != A) {
         std::memcpy(A, last, PlaneCount(width, height, 3) * sizeof(uint16_t));
     }
-    return frame.Finish();
+    return CopyOut(frame, block, dst, width, height);
 }

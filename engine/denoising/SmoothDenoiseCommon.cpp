@@ -1,6 +1,10 @@
 // Shared passes of the smoothing denoise operators: luminance plane, distance weights, curve
 // table and the checked footprint.
 #include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "engine/core/EngineState.h"
 
 #include "engine/core/DriverFrame.h"
 #include "engine/core/Spline.h"
@@ -10,6 +14,34 @@
 namespace sdn {
 
 int g_checkedOnly = 0;
+
+uint16_t* ScratchPicture(int32_t width, int32_t height) {
+    const size_t samples = PlaneCount(width, height, 3);
+    if (samples == 0) return nullptr;
+    return static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(samples) * sizeof(uint16_t)));
+}
+
+int32_t CopyOut(MP_DriverFrame& frame, const uint16_t* out, uint16_t* dst, int32_t width, int32_t height) {
+    if (int32_t rc = frame.Finish(); rc != MP_SUCCESS) return rc;
+    if (out == dst) return MP_SUCCESS;
+    const size_t row = PlaneCount(width, 1, 3);
+    std::vector<char> done;
+    try {
+        done.assign(size_t(height), 0);
+    } catch (const std::bad_alloc&) {
+        std::memcpy(dst, out, row * size_t(height) * sizeof(uint16_t));
+        return MP_SUCCESS;
+    }
+    char* mark = done.data();
+    auto copy = [=](int32_t y0, int32_t y1) {
+        std::memcpy(dst + size_t(y0) * row, out + size_t(y0) * row, size_t(y1 - y0) * row * sizeof(uint16_t));
+        std::memset(mark + y0, 1, size_t(y1 - y0));
+    };
+    MP_ForStripes(height, copy);
+    for (int32_t y = 0; y < height; ++y)
+        if (!done[size_t(y)]) copy(y, y + 1);
+    return MP_SUCCESS;
+}
 
 void LuminancePlane(const uint16_t* src, uint16_t* plane, int32_t width, int32_t height,
                     MP_Params* params) {

@@ -129,8 +129,12 @@ int32_t MP_calcPixelDeNoiseVariance(int32_t width, int32_t height, uint16_t* src
     rows.layerRow = 3;
     rows.geometryRow = 4;
     rows.progressStep = 1;
-    rows.outputBlock = true;
-    MP_DriverFrame frame(width, height, src, dst, dstBytesPerPixel, params, rows);
+    // The result is built in the engine's scratch block (it stays allocated between runs) and
+    // copied at the end, so the destination may be the source.
+    std::lock_guard<std::recursive_mutex> engine(MP_EngineLock());
+    uint16_t* block = ScratchPicture(width, height);
+    if (!block) return MP_OUTOFMEMORY;
+    MP_DriverFrame frame(width, height, src, block, dstBytesPerPixel, params, rows);
     if (int32_t rc = frame.Begin(); rc != MP_SUCCESS) return rc;
     MP_Params* p = frame.Params();
     const int32_t r = MP_VarianceRadius(p);
@@ -210,7 +214,7 @@ int32_t MP_calcPixelDeNoiseVariance(int32_t width, int32_t height, uint16_t* src
         }
     };
     if (int32_t rc2 = frame.RunPixelPass(effect, plainRow); rc2 != MP_SUCCESS) return rc2;
-    return frame.Finish();
+    return CopyOut(frame, block, dst, width, height);
 }
 
 // ---------------------------------------------------------------------------------------------

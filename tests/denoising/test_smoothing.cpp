@@ -808,3 +808,47 @@ TEST_F(Smoothing, FastColumnPathEqualsCheckedPath) {
         }
     }
 }
+
+// One additive geometry set (centre (10, 15), 5 pixels each way, hardness 1): every pixel
+// outside it keeps its samples exactly, in every operator; inside, the operator works.
+TEST_F(Smoothing, PixelsOutsideTheGeometryKeepTheirSamples) {
+    const int w = 40, h = 30;
+    const Image src = Noisy(w, h, 17, 4000.0);
+    struct Geo { const char* name; int row; };
+    const Geo geo[] = {
+        {"MP_calcPixelDeNoiseAverage", 3},  {"MP_calcPixelSubDeNoiseAverage", 2}, {"MP_calcPixelDeNoiseMedian", 3},
+        {"MP_calcPixelDeNoiseGapfill", 5},  {"MP_calcPixelDeNoiseVariance", 4},   {"MP_calcPixelDeNoiseIterative", 5},
+        {"MP_calcPixelDeNoiseMinMax", 3},   {"MP_calcPixelDeNoiseBanding", 4},    {"MP_calcPixelDeNoiseColor", 4},
+        {"MP_calcPixelDeNoiseFlatten", 4},  {"MP_calcPixelDeNoiseRecover", 4},    {"MP_calcPixelColorSmooth", 4},
+        {"MP_calcPixelSkySmooth", 4},
+    };
+    for (const Geo& g : geo) {
+        const Kernel& k = *std::find_if(std::begin(kKernels), std::end(kKernels),
+                                        [&](const Kernel& x) { return std::string(x.name) == g.name; });
+        MP_Params p = Params(k, 0.3f);
+        if (std::string(g.name) == "MP_calcPixelDeNoiseGapfill") p.p[0][0] = 0.9f;  // a wide band
+        float* set = p.p[g.row];
+        std::fill(set, set + MP_MAX_PARAMETERSETS, 0.0f);
+        set[0] = 1.0f;
+        set[1] = (5.0f / w - 0.001f) / 0.999f;
+        set[2] = (5.0f / h - 0.001f) / 0.999f;
+        set[3] = 1.0f;
+        set[4] = 0.5f;
+        set[5] = 1.0f;
+        set[6] = 10.0f / w;
+        set[7] = 15.0f / h;
+        Image out;
+        ASSERT_EQ(RunTo(k, src, out, w, h, p), MP_SUCCESS) << g.name;
+        int changedInside = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    const size_t i = (size_t(y) * w + x) * 3 + c;
+                    if (std::abs(x - 10) >= 5 || std::abs(y - 15) >= 5)
+                        ASSERT_EQ(out[i], src[i]) << g.name << " at " << x << "," << y;
+                    else
+                        changedInside += std::abs(int(out[i]) - int(src[i])) > 1;
+                }
+        EXPECT_GT(changedInside, 0) << g.name;
+    }
+}

@@ -368,13 +368,14 @@ int32_t MP_calcPixelDeNoiseGapfill(int32_t width, int32_t height, uint16_t* src,
     MP_DriverFrame frame(width, height, src, block, dstBytesPerPixel, params, rows);
     if (int32_t rc = frame.Begin(); rc != MP_SUCCESS) return rc;
     MP_Params* p = frame.Params();
-    std::unique_ptr<uint16_t[]> blockB;
-    if (!Allocate(blockB, PlaneCount(width, height, 3))) return MP_OUTOFMEMORY;
+    std::unique_ptr<uint16_t[]> blockB, plane;
+    if (!Allocate(blockB, PlaneCount(width, height, 3)) || !Allocate(plane, PlaneCount(width, height, 1)))
+        return MP_OUTOFMEMORY;
+    uint16_t* lp = plane.get();
     CurveTable(p, 3);
 
     const bool pano = MP_UI_GetPanoramaMode() != 0;
     const bool geometry = p->geometry_needed != 0;
-    const FixedLum lum(p, 16384.0);
     uint16_t* A = frame.Output();
     uint16_t* B = blockB.get();
     const uint16_t* in = src;
@@ -385,8 +386,12 @@ int32_t MP_calcPixelDeNoiseGapfill(int32_t width, int32_t height, uint16_t* src,
             const float T = float(n - i) * T0 / float(n);
             const float m = float(n - i) * m0 / float(n);
             const float lo = std::min(T * 0.25f, 0.02f);
+            // The fixed-point luminances (14-bit weights) of the pass's input, once per pixel.
+            LuminancePlane(in, lp, width, height, p);
             MP_ForBlocks(height, 0, [&](int32_t y0, int32_t y1) {
                 for (int32_t y = y0; y < y1; ++y) {
+                    const uint16_t* pr[3] = {lp + size_t(y == 0 ? 0 : y - 1) * size_t(width), lp + size_t(y) * size_t(width),
+                                             lp + size_t(y + 1 >= height ? height - 1 : y + 1) * size_t(width)};
                     for (int32_t x = 0; x < width; ++x) {
                         const uint16_t* c = Pixel(in, width, x, y);
                         uint16_t* d = out + (size_t(y) * size_t(width) + size_t(x)) * 3;
@@ -394,14 +399,17 @@ int32_t MP_calcPixelDeNoiseGapfill(int32_t width, int32_t height, uint16_t* src,
                         if (geometry && MP_calcGeometryMethodOpacity(x, y, width, height, 5, p) <= 0.0f) continue;
                         const MP_Color cc = MP_SourceColor(c);
                         const int32_t lc = FloatLumIndex(p, cc);
-                        const uint16_t* b[9];
-                        Block9(in, width, height, pano, x, y, b);
-                        int64_t dmax = 0;
-                        for (int k = 0; k < 9; ++k) dmax = std::max<int64_t>(dmax, std::llabs(lum(b[k]) - lc));
+                        int32_t xl, xr;
+                        BlockColumns(x, width, pano, xl, xr);
+                        int32_t dmax = 0;
+                        for (const uint16_t* row : pr)
+                            for (int32_t xx : {xl, x, xr}) dmax = std::max(dmax, std::abs(int32_t(row[xx]) - lc));
                         const float dev = float(dmax) * MP_INV65535;
                         if (!(lo <= dev && dev < T)) continue;
                         const float k = MP_CurveTable[lc];
                         if (k <= 0.0f) continue;
+                        const uint16_t* b[9];
+                        Block9(in, width, height, pano, x, y, b);
                         const float c3[3] = {cc.r, cc.g, cc.b};
                         for (int ch = 0; ch < 3; ++ch) {
                             const uint16_t med = Median9<uint16_t>(b[0][ch], b[1][ch], b[2][ch], b[3][ch], b[4][ch],

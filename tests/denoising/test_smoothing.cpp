@@ -852,3 +852,29 @@ TEST_F(Smoothing, PixelsOutsideTheGeometryKeepTheirSamples) {
         EXPECT_GT(changedInside, 0) << g.name;
     }
 }
+
+// Gap fill, one pass, threshold 0.04: the band is 0.01 <= dev < 0.04 (lo = min(T/4, 0.02)).
+// A speck 1000 units above a flat grey (dev 0.015) is filled with the median (m0 = 0) or the
+// mean (m0 = 1) of its block; a speck 4000 units above (dev 0.061) and the flat area (dev of a
+// few units) keep their samples exactly.
+TEST_F(Smoothing, GapfillBandMedianAndMean) {
+    const Kernel& k = kKernels[3];
+    const int w = 16, h = 12;
+    Image img = Uniform(w, h, 30000, 30000, 30000);
+    for (int c = 0; c < 3; ++c) {
+        img[(5 * w + 4) * 3 + c] = 31000;
+        img[(5 * w + 11) * 3 + c] = 34000;
+    }
+    for (float m0 : {0.0f, 1.0f}) {
+        MP_Params p = Params(k);
+        p.lumr = 0.25f, p.lumg = 0.5f, p.lumb = 0.25f;  // grey plane values equal the samples
+        p.p[0][0] = 0.04f;
+        p.p[1][0] = 0.0f;  // one pass
+        p.p[2][0] = m0;
+        const Image out = RunOp(k, img, w, h, p);
+        const double want = m0 == 0.0f ? 30000.0 : (8 * 30000.0 + 31000.0) / 9.0;
+        EXPECT_NEAR(out[(5 * w + 4) * 3], want, 1.0) << "m0 " << m0;
+        for (int c = 0; c < 3; ++c) EXPECT_EQ(out[(5 * w + 11) * 3 + c], 34000) << "above the band";
+        EXPECT_EQ(out[(10 * w + 1) * 3], 30000) << "below the band";
+    }
+}

@@ -392,6 +392,10 @@ int32_t MP_calcPixelDeNoiseGapfill(int32_t width, int32_t height, uint16_t* src,
                 for (int32_t y = y0; y < y1; ++y) {
                     const uint16_t* pr[3] = {lp + size_t(y == 0 ? 0 : y - 1) * size_t(width), lp + size_t(y) * size_t(width),
                                              lp + size_t(y + 1 >= height ? height - 1 : y + 1) * size_t(width)};
+                    // The medians of the whole row at once (vectorised network); used in the band.
+                    thread_local std::vector<uint16_t> medRow;
+                    medRow.resize(size_t(width) * 3);
+                    MedianRow(in, width, height, pano, y, medRow.data());
                     for (int32_t x = 0; x < width; ++x) {
                         const uint16_t* c = Pixel(in, width, x, y);
                         uint16_t* d = out + (size_t(y) * size_t(width) + size_t(x)) * 3;
@@ -412,8 +416,7 @@ int32_t MP_calcPixelDeNoiseGapfill(int32_t width, int32_t height, uint16_t* src,
                         Block9(in, width, height, pano, x, y, b);
                         const float c3[3] = {cc.r, cc.g, cc.b};
                         for (int ch = 0; ch < 3; ++ch) {
-                            const uint16_t med = Median9<uint16_t>(b[0][ch], b[1][ch], b[2][ch], b[3][ch], b[4][ch],
-                                                                   b[5][ch], b[6][ch], b[7][ch], b[8][ch]);
+                            const uint16_t med = medRow[size_t(x) * 3 + ch];
                             int32_t S = 0;
                             for (int q = 0; q < 9; ++q) S += b[q][ch];
                             const float fill = (1.0f - m) * float(med) * MP_INV65535 +

@@ -258,6 +258,20 @@ void MedianRow(const uint16_t* img, int32_t width, int32_t height, bool pano, in
     }
 }
 
+// d[i] = the median mix of sample i in raw units: a = t m + (1 - t) c, then c (1 - k) + k a.
+// The curve table holds 0..1, so k >= 1 means k = 1, where the mix gives a exactly: the
+// operator's "a where k >= 1" needs no branch, and the loop vectorises.
+__attribute__((target_clones("avx2", "default"))) void MedianMixRow(const uint16_t* __restrict s,
+                                                                     const uint16_t* __restrict m,
+                                                                     const float* __restrict k, float t,
+                                                                     uint16_t* __restrict d, int32_t n) {
+    for (int32_t i = 0; i < n; ++i) {
+        const float c = float(s[i]);
+        const float a = t * float(m[i]) + (1.0f - t) * c;
+        d[i] = MP_ClampSample(c * (1.0f - k[i]) + k[i] * a);
+    }
+}
+
 inline uint16_t MedianAt(const uint16_t* img, int32_t width, int32_t height, bool pano, int32_t x, int32_t y,
                          int ch) {
     const uint16_t* b[9];
@@ -315,19 +329,18 @@ int32_t MP_calcPixelDeNoiseMedian(int32_t width, int32_t height, uint16_t* src, 
     };
     auto plainRow = [=](int32_t y, const uint16_t* s, uint16_t* d) {
         thread_local std::vector<uint16_t> med;
+        thread_local std::vector<float> kk;
         med.resize(size_t(width) * 3);
+        kk.resize(size_t(width) * 3);
         MedianRow(source, width, height, pano, y, med.data());
-        const uint16_t* m = med.data();
-        for (int32_t x = 0; x < width; ++x, s += 3, d += 3, m += 3) {
-            const float cr = s[0], cg = s[1], cb = s[2];
-            const float k = MP_CurveTable[RawLumIndex(lg * cg + lr * cr + lb * cb)];
-            const float c3[3] = {cr, cg, cb};
-            for (int ch = 0; ch < 3; ++ch) {
-                const float a = t * float(m[ch]) + (1.0f - t) * c3[ch];
-                const float v = k >= 1.0f ? a : c3[ch] * (1.0f - k) + k * a;
-                d[ch] = MP_ClampSample(v);
-            }
+        // The curve value of each pixel, repeated for its three samples.
+        float* k3 = kk.data();
+        for (int32_t x = 0; x < width; ++x) {
+            const uint16_t* c = s + size_t(x) * 3;
+            const float k = MP_CurveTable[RawLumIndex(lg * float(c[1]) + lr * float(c[0]) + lb * float(c[2]))];
+            k3[3 * x] = k3[3 * x + 1] = k3[3 * x + 2] = k;
         }
+        MedianMixRow(s, med.data(), k3, t, d, int32_t(size_t(width) * 3));
     };
     if (int32_t rc = frame.RunPixelPass(effect, plainRow); rc != MP_SUCCESS) return rc;
     return CopyOut(frame, block, dst, width, height);

@@ -300,20 +300,40 @@ int32_t MP_calcPixelDeNoiseColor(int32_t width, int32_t height, uint16_t* src, u
         }
         return MP_Color{t[0], t[1], t[2]};
     };
+    auto finish = [=](int32_t l0, const float m[3], const uint16_t* s0, uint16_t* d) {
+        const float L = lr * m[0] + lg * m[1] + lb * m[2];
+        const float q = s * float(l0) / (L + 0.001f);
+        const float v = MP_CurveTable[l0];
+        const float keep = v * (1.0f - s) + 1.0f - v;
+        for (int ch = 0; ch < 3; ++ch) d[ch] = MP_ClampSample(std::min(65535.0f, float(s0[ch]) * keep + m[ch] * v * q));
+    };
+    const bool simd = Lanes8(width, height);
     auto plainRow = [=](int32_t y, const uint16_t* s0, uint16_t* d) {
-        for (int32_t x = 0; x < width; ++x, s0 += 3, d += 3) {
-            const int32_t l0 = lp[At(width, x, y)];
-            float m[3];
-            if (!mean(x, y, l0, m)) {
-                d[0] = s0[0], d[1] = s0[1], d[2] = s0[2];
+        const bool rowsInside = y - fp.r >= 0 && y + fp.r <= height - 1;
+        for (int32_t x = 0; x < width;) {
+            if (simd && rowsInside && x - fp.lxmax >= 0 && x + 7 + fp.lxmax <= width - 1) {
+                int32_t l0[8];
+                for (int k = 0; k < 8; ++k) l0[k] = lp[At(width, x + k, y)];
+                float S[5][8];
+                FootprintSums8(lp, source, ptrdiff_t(At(width, x, y)), l0, *flat, W, nullptr, S);
+                for (int k = 0; k < 8; ++k, s0 += 3, d += 3) {
+                    if (!(S[0][k] > 0.0f)) {
+                        d[0] = s0[0], d[1] = s0[1], d[2] = s0[2];
+                        continue;
+                    }
+                    const float m[3] = {S[1][k] / S[0][k], S[2][k] / S[0][k], S[3][k] / S[0][k]};
+                    finish(l0[k], m, s0, d);
+                }
+                x += 8;
                 continue;
             }
-            const float L = lr * m[0] + lg * m[1] + lb * m[2];
-            const float q = s * float(l0) / (L + 0.001f);
-            const float v = MP_CurveTable[l0];
-            const float keep = v * (1.0f - s) + 1.0f - v;
-            for (int ch = 0; ch < 3; ++ch)
-                d[ch] = MP_ClampSample(std::min(65535.0f, float(s0[ch]) * keep + m[ch] * v * q));
+            const int32_t l0 = lp[At(width, x, y)];
+            float m[3];
+            if (mean(x, y, l0, m))
+                finish(l0, m, s0, d);
+            else
+                d[0] = s0[0], d[1] = s0[1], d[2] = s0[2];
+            ++x, s0 += 3, d += 3;
         }
     };
     if (int32_t rc = frame.RunPixelPass(effect, plainRow); rc != MP_SUCCESS) return rc;

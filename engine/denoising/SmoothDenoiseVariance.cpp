@@ -153,6 +153,9 @@ int32_t MP_calcPixelDeNoiseVariance(int32_t width, int32_t height, uint16_t* src
     const Footprint fp = MakeFootprint(p, r, 1, MP_UI_GetPanoramaMode() != 0);
     LuminancePlane(src, plane.get(), width, height, p);
     DistanceWeights(fp.reach, scale);
+    FlatFootprint flatList;
+    if (!BuildFlatFootprint(fp, width, true, flatList)) return MP_OUTOFMEMORY;
+    const FlatFootprint* flat = &flatList;
     CurveTable(p, 2);
     float* pw = power.data();
     float* rc = recip.data();
@@ -166,27 +169,9 @@ int32_t MP_calcPixelDeNoiseVariance(int32_t width, int32_t height, uint16_t* src
 
     const uint16_t* lp = plane.get();
     const uint16_t* source = src;
-    // value = k e + (1 - k) c0 per channel, raw units; false when the footprint has no sample.
-    auto compute = [=](int32_t x, int32_t y, float v[3]) {
-        const size_t w = size_t(width);
-        const int32_t l0 = lp[size_t(y) * w + size_t(x)];
-        float T = 0.0f, Q = 0.0f, S0 = 0.0f, S1 = 0.0f, S2 = 0.0f;
-        auto sample = [&](int32_t ky, int32_t kx, int32_t sx, int32_t sy) {
-            const size_t i = size_t(sy) * w + size_t(sx);
-            const int32_t d = std::abs(int32_t(lp[i]) - l0);
-            const float F = MP_DistanceWeight(ky, kx) * rc[d];
-            T += F;
-            Q += pw[d] * F;
-            const uint16_t* s = source + i * 3;
-            S0 += F * float(s[0]);
-            S1 += F * float(s[1]);
-            S2 += F * float(s[2]);
-        };
-        if (UseFastInterior() && FootprintInterior(fp, x, width))
-            WalkFootprint<false>(fp, x, y, width, height, sample);
-        else
-            WalkFootprint<true>(fp, x, y, width, height, sample);
-        const uint16_t* c0 = source + (size_t(y) * w + size_t(x)) * 3;
+    // value = k e + (1 - k) c0 per channel (raw units) from the footprint sums; the source
+    // pixel when the footprint has no sample.
+    auto finish = [=](int32_t l0, const uint16_t* c0, float T, float Q, float S0, float S1, float S2, float v[3]) {
         if (!(T > 0.0f)) {
             v[0] = c0[0], v[1] = c0[1], v[2] = c0[2];
             return;
@@ -199,18 +184,67 @@ int32_t MP_calcPixelDeNoiseVariance(int32_t width, int32_t height, uint16_t* src
             v[ch] = k * e + (1.0f - k) * float(c0[ch]);
         }
     };
+    auto compute = [=](int32_t x, int32_t y, float v[3]) {
+        const size_t w = size_t(width);
+        const int32_t l0 = lp[size_t(y) * w + size_t(x)];
+        float T = 0.0f, Q = 0.0f, S0 = 0.0f, S1 = 0.0f, S2 = 0.0f;
+        auto sample = [&](float D, size_t i) {
+            const int32_t d = std::abs(int32_t(lp[i]) - l0);
+            const float F = D * rc[d];
+            T += F;
+            Q += pw[d] * F;
+            const uint16_t* s = source + i * 3;
+            S0 += F * float(s[0]);
+            S1 += F * float(s[1]);
+            S2 += F * float(s[2]);
+        };
+        auto walkSample = [&](int32_t ky, int32_t kx, int32_t sx, int32_t sy) {
+            sample(MP_DistanceWeight(ky, kx), size_t(sy) * w + size_t(sx));
+        };
+        if (UseFastInterior() && FootprintInterior(fp, x, width)) {
+            if (y - fp.r >= 0 && y + fp.r <= height - 1) {
+                const ptrdiff_t centre = ptrdiff_t(size_t(y) * w + size_t(x));
+                for (size_t i = 0; i < flat->offset.size(); ++i) sample(flat->weight[i], size_t(centre + flat->offset[i]));
+            } else {
+                WalkFootprint<false>(fp, x, y, width, height, walkSample);
+            }
+        } else {
+            WalkFootprint<true>(fp, x, y, width, height, walkSample);
+        }
+        finish(l0, source + (size_t(y) * w + size_t(x)) * 3, T, Q, S0, S1, S2, v);
+    };
     auto effect = [=](int32_t x, int32_t y, MP_Color) {
         float v[3];
         compute(x, y, v);
         return MP_Color{v[0] * MP_INV65535, v[1] * MP_INV65535, v[2] * MP_INV65535};
     };
-    auto plainRow = [=](int32_t y, const uint16_t*, uint16_t* d) {
-        for (int32_t x = 0; x < width; ++x, d += 3) {
+    const bool simd = HaveSums8();
+    auto plainRow = [=](int32_t y, const uint16_t* s0, uint16_t* d) {
+        const bool rowsInside = y - fp.r >= 0 && y + fp.r <= height - 1;
+        for (int32_t x = 0; x < width;) {
+            if (simd && rowsInside && x - fp.lxmax >= 0 && x + 7 + fp.lxmax <= width - 1) {
+                // Eight pixels at once: per lane F = D x R[d] and the sums of F, F x sample and
+                // F x P[d], exactly the scalar loop's.
+                int32_t l0[8];
+                for (int k = 0; k < 8; ++k) l0[k] = lp[size_t(y) * size_t(width) + size_t(x + k)];
+                float S[5][8];
+                FootprintSums8(lp, source, ptrdiff_t(size_t(y) * size_t(width) + size_t(x)), l0, *flat, rc, pw, S);
+                for (int k = 0; k < 8; ++k, s0 += 3, d += 3) {
+                    float v[3];
+                    finish(l0[k], s0, S[0][k], S[4][k], S[1][k], S[2][k], S[3][k], v);
+                    d[0] = MP_ClampSample(v[0]);
+                    d[1] = MP_ClampSample(v[1]);
+                    d[2] = MP_ClampSample(v[2]);
+                }
+                x += 8;
+                continue;
+            }
             float v[3];
             compute(x, y, v);
             d[0] = MP_ClampSample(v[0]);
             d[1] = MP_ClampSample(v[1]);
             d[2] = MP_ClampSample(v[2]);
+            ++x, s0 += 3, d += 3;
         }
     };
     if (int32_t rc2 = frame.RunPixelPass(effect, plainRow); rc2 != MP_SUCCESS) return rc2;

@@ -798,12 +798,18 @@ TEST_F(Smoothing, FastColumnPathEqualsCheckedPath) {
     for (int pano = 0; pano < 2; ++pano) {
         PanoramaScope ps(pano);
         for (const Kernel& k : kKernels) {
-            for (float mode : {0.0f, 48.0f}) {
-                MP_Params p = Params(k, 0.04f);
-                if (k.layerRow >= 0) p.p[k.layerRow][0] = mode;
-                const Image fast = RunOp(k, src, w, h, p);
-                CheckedOnlyScope c(1);
-                EXPECT_EQ(RunOp(k, src, w, h, p), fast) << k.name << " pano " << pano << " mode " << mode;
+            for (float radius : {0.04f, 0.3f}) {  // 0.3: variance radius 7, recovery 4 with step 4
+                const std::string name = k.name;
+                if (radius > 0.1f && name != "MP_calcPixelDeNoiseVariance" && name != "MP_calcPixelDeNoiseRecover")
+                    continue;
+                for (float mode : {0.0f, 48.0f}) {
+                    MP_Params p = Params(k, radius);
+                    if (k.layerRow >= 0) p.p[k.layerRow][0] = mode;
+                    const Image fast = RunOp(k, src, w, h, p);
+                    CheckedOnlyScope c(1);
+                    EXPECT_EQ(RunOp(k, src, w, h, p), fast)
+                        << k.name << " radius " << radius << " pano " << pano << " mode " << mode;
+                }
             }
         }
     }

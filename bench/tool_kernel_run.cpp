@@ -20,6 +20,7 @@
 #include "engine/core/EngineState.h"
 #include "engine/core/KernelFootprint.h"
 #include "engine/core/MP_Params.h"
+#include "engine/core/Tables.h"
 #include "engine/core/TaskPool.h"
 #include "engine/imaging/ImageStatistics.h"
 
@@ -81,9 +82,14 @@ bool SaveRGB48(const char* path, const std::vector<uint16_t>& img, int w, int h)
     return ok;
 }
 
-// The execute step of a chain run: the footprint widths (lx, lx_max) for the kernel's reach, which
-// the neighbourhood operators (bloom, local contrast, gradient-mask sharpen) read.
-void FillFootprint(const char* kernel, MP_Params* params) { MP_calcKernelFootprintForRun(kernel, params); }
+// What engine start-up and the runner do before a neighbourhood operator runs: the shared math
+// tables (the exp table behind the distance weights) and the superquadric footprint (lx,
+// lx_max) for the kernel's reach, with the default exponent 4 when none is given.
+void PrepareFootprint(const char* kernel, MP_Params* params) {
+    MP_BuildMathTables();
+    if (!(params->kernel_exponent > 0.0f)) params->kernel_exponent = 4.0f;
+    MP_calcKernelFootprintForRun(kernel, params);
+}
 
 int Usage() {
     std::fprintf(stderr,
@@ -131,7 +137,7 @@ int main(int argc, char** argv) {
         params->p[row][col] = value;
     }
     MP_SetThreadCount(threads);
-    FillFootprint(argv[3], params);
+    PrepareFootprint(argv[3], params);
 
     std::vector<uint16_t> img;
     int w = 0, h = 0;

@@ -133,7 +133,10 @@ int32_t MP_DriverFrame::Begin() {
             if (__builtin_mul_overflow(size_t(m_width), size_t(m_height), &pixels) ||
                 __builtin_mul_overflow(pixels, bpp, &bytes))
                 return MP_OUTOFMEMORY;
-            m_block.reset(new uint16_t[(bytes + 1) / 2]());
+            // Not cleared: the pixel pass writes every sample, and the workers' first touch
+            // spreads the page faults over all threads (whole 2 MB pieces where possible).
+            m_block.reset(static_cast<uint16_t*>(MP_AllocateLarge(bytes + 1)));
+            if (!m_block) throw std::bad_alloc();
         }
     } catch (const std::bad_alloc&) {
         m_work.reset();
@@ -182,8 +185,22 @@ int32_t MP_DriverFrame::Finish() {
         return MP_ABORTED;
     }
     if (m_block && m_dst && m_dstBytesPerPixel > 0) {
-        size_t bytes = size_t(m_width) * size_t(m_height) * size_t(m_dstBytesPerPixel);
-        std::memmove(m_dst, m_block.get(), bytes);
+        // Row stripes on the pool: the copy of a large picture runs at the memory bandwidth of
+        // all cores. The block and the destination are separate allocations. Rows that no task
+        // copied (the abort flag raised meanwhile keeps tasks from starting) are copied here, so
+        // the destination is never left half replaced.
+        const size_t rowBytes = size_t(m_width) * size_t(m_dstBytesPerPixel);
+        auto* to = reinterpret_cast<char*>(m_dst);
+        const auto* from = reinterpret_cast<const char*>(m_block.get());
+        std::vector<char> done(size_t(m_height), 0);
+        char* mark = done.data();
+        auto copy = [=](int32_t y0, int32_t y1) {
+            std::memcpy(to + size_t(y0) * rowBytes, from + size_t(y0) * rowBytes, size_t(y1 - y0) * rowBytes);
+            std::memset(mark + y0, 1, size_t(y1 - y0));
+        };
+        MP_ForStripes(m_height, copy);
+        for (int32_t y = 0; y < m_height; ++y)
+            if (!done[size_t(y)]) copy(y, y + 1);
     }
     m_block.reset();
     return MP_SUCCESS;

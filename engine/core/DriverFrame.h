@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -273,7 +274,10 @@ private:
     MP_LayerSettings m_layer;
     std::unique_lock<std::recursive_mutex> m_lock;
     std::unique_ptr<MP_Params> m_work;
-    std::unique_ptr<uint16_t[]> m_block;
+    struct FreeBlock {
+        void operator()(uint16_t* p) const { std::free(p); }
+    };
+    std::unique_ptr<uint16_t[], FreeBlock> m_block;  // MP_AllocateLarge; every sample is written
 };
 
 template <class EffectFn, class PlainRowFn>

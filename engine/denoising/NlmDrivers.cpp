@@ -266,7 +266,7 @@ int32_t LumDriver(LumKind kind, int32_t W, int32_t H, uint16_t* src, uint16_t* d
         job.height = H;
         job.sigma = 1.0f;
         job.h = MP_DeNoiseFilterH(p.p[0][0], p.previewscalingfactor, 0.09f);
-        job.layermode = p.p[ks.layerrow][0] == p.p[ks.layerrow][0] ? static_cast<int>(std::clamp(p.p[ks.layerrow][0], -1e6f, 1e6f)) : 0;
+        job.layermode = nlm::LayerMode(p.p[ks.layerrow][0]);
         job.opacity = p.p[ks.layerrow][1] * 0.01f;
         job.splinerow = ks.splinerow;
         job.georow = ks.georow;
@@ -331,7 +331,7 @@ int32_t MP_DeNoiseColorRun(int kindIndex, bool sharpen, int32_t W, int32_t H, ui
         job.height = H;
         job.sigma = 1.0f;
         job.h = MP_DeNoiseFilterH(p.p[0][0], p.previewscalingfactor, 0.27f);
-        job.layermode = p.p[3][0] == p.p[3][0] ? static_cast<int>(std::clamp(p.p[3][0], -1e6f, 1e6f)) : 0;
+        job.layermode = nlm::LayerMode(p.p[3][0]);
         job.opacity = p.p[3][1] * 0.01f;
         job.splinerow = 2;
         job.georow = 4;

@@ -32,6 +32,12 @@ inline int GradationIndex(float y0) {
     return static_cast<int>(v) & 0xFFFF;
 }
 
+// The layer mode of a layer row, truncated toward zero; NaN counts as 0 (no mode).
+inline int LayerMode(float v) {
+    if (!(v == v)) return 0;
+    return static_cast<int>(v < -1e6f ? -1e6f : (v > 1e6f ? 1e6f : v));
+}
+
 // Patch weight exp(-(ox^2 + oy^2) / a^2), 1/a^2 in single precision.
 inline float PatchWeight(int ox, int oy, float sigma) {
     float inva2 = 1.0f / (sigma * sigma);

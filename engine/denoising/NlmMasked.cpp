@@ -84,7 +84,7 @@ int32_t MP_calcPixelMaskDeNoiseLumHD(int32_t W, int32_t H, uint16_t* src, uint16
         job.sigma = 1.0f;
         job.h = MP_DeNoiseFilterH(s, ps, 0.09f);
         job.showstrength = show;
-        job.layermode = static_cast<int>(std::clamp(p.p[8][0], -1e6f, 1e6f));
+        job.layermode = nlm::LayerMode(p.p[8][0]);
         job.opacity = p.p[8][1] * 0.01f;
         job.splinerow = 7;
         job.georow = 9;

@@ -7,9 +7,10 @@
 // Parameter rows are given as row.column=value (p[row][column] of the parameter record: row
 // 0..10, column 0..255, value a decimal number, "nan" or "inf" included; the engine sanitises
 // slider values before the operator runs). Every other value of the record is 0, except the
-// engine values a chain run fills (luminance weights, kernel exponent, kernel multipliers, loop
-// step, preview scaling factor 1) and the kernel footprint. A six-point spline row needs its x
-// values at the even and its y values at the odd columns.
+// kernel's spline row (x = 0, 0.2, .., 1 at the even columns, y = 1 at the odd ones: full
+// effect; y = x for the gradation operators), the opacity of its layer row (100), the engine
+// values a chain run fills (luminance weights, kernel exponent, kernel multipliers, loop step,
+// preview scaling factor 1) and the kernel footprint.
 //
 // Options (anywhere on the line):
 //   --threads=N          engine thread count, 1..1024 (default: one per logical processor)
@@ -44,6 +45,7 @@
 #include "engine/core/Dispatcher.h"
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
+#include "engine/core/KernelActivity.h"
 #include "engine/core/KernelCatalogue.h"
 #include "engine/core/KernelFootprint.h"
 #include "engine/core/KernelTable.h"
@@ -207,6 +209,23 @@ void FillEngineFields(const char* kernel, int32_t width, int32_t height, MP_Para
             if (params->p[g][8 * k] != 0.0f) params->geometry_needed = k + 1;
 }
 
+// The record's rows before the command line's values: all 0, except the spline row (the
+// operator definitions' flat curve at full effect, x = 0, 0.2, .., 1 and y = 1; y = x for the
+// gradation operators) and the opacity of the layer row (100 %), so that a run that names only
+// the sliders shows the operator's full effect.
+void FillDefaultRows(const char* kernel, MP_Params* params) {
+    const int32_t s = MP_GetKernelSplineIndex(kernel);
+    const int32_t g = MP_GetKernelGeometryIndex(kernel);
+    if (s >= 0 && s < MP_MAX_PARAMETER) {
+        const bool identity = MP_IsKernelNeutralCurveIdentity(kernel) != 0;
+        for (int i = 0; i < 6; ++i) {
+            params->p[s][2 * i] = float(i) / 5.0f;
+            params->p[s][2 * i + 1] = identity ? float(i) / 5.0f : 1.0f;
+        }
+    }
+    if (g >= 1 && g - 1 != s && g - 1 < MP_MAX_PARAMETER) params->p[g - 1][1] = 100.0f;
+}
+
 // Set-up of one kernel run, as the execute step of a chain run does it before every operator:
 // the kernel footprint (lx, lx_max) for the catalogue's kernel size, so windowed operators run
 // at full reach. Kernels that need more before they run (textures, work buffers) get it here.
@@ -286,6 +305,7 @@ int main(int argc, char** argv) {
         MP_UI_ReleaseEngine();
         return kExitKernel;
     }
+    FillDefaultRows(kernel.c_str(), params.get());
     for (const Assignment& a : opt.assignments) params->p[a.row][a.col] = a.value;
     int32_t rc = SetUpKernel(kernel.c_str(), w, h, params.get());
 

@@ -31,6 +31,16 @@ namespace {
 
 constexpr const char* kKernel = "MP_calcPixelDeNoiseLumHD";
 
+// A refused picture costs the process start and the header: well under a second and far below
+// the gigabytes its pixels would take. The sanitizer builds start slower and keep shadow memory.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr double kRefuseSeconds = 3.0;
+constexpr long kRefuseKb = 400 * 1024;
+#else
+constexpr double kRefuseSeconds = 0.9;
+constexpr long kRefuseKb = 100 * 1024;
+#endif
+
 struct RunResult {
     int exitCode = -1;
     std::string out;
@@ -154,6 +164,16 @@ TEST_F(KernelRunTest, RunsAKernelAndWritesTheResult) {
     ASSERT_TRUE(MP_LoadPicture(out.string(), result).ok());
     EXPECT_EQ(result.width, 48);
     EXPECT_EQ(result.height, 32);
+    // Naming only the sliders gives the full effect (spline at 1, opacity 100 %): the noise is
+    // lower than in the input.
+    auto stdev = [](const std::vector<uint16_t>& v) {
+        double m = 0, q = 0;
+        for (uint16_t s : v) m += s;
+        m /= double(v.size());
+        for (uint16_t s : v) q += (s - m) * (s - m);
+        return std::sqrt(q / double(v.size()));
+    };
+    EXPECT_LT(stdev(result.pixels), 0.8 * stdev(image_));
     // Only the temporary file's rename made the result: nothing else is left in the folder.
     std::vector<std::string> names;
     for (auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
@@ -241,10 +261,8 @@ TEST_F(KernelRunTest, InputFailuresGiveMessageAndExitCode3) {
         RunResult r = Run(Args(c.input, dir_ / "out.png"));
         EXPECT_EQ(r.exitCode, 3);
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-        // Refused from the header: well under a second and far below the gigabytes the pixels
-        // would take (the bound leaves room for a sanitizer's own memory).
-        EXPECT_LT(r.seconds, 0.9);
-        EXPECT_LT(r.maxRssKb, 100 * 1024);
+        EXPECT_LT(r.seconds, kRefuseSeconds);
+        EXPECT_LT(r.maxRssKb, kRefuseKb);
         EXPECT_FALSE(fs::exists(dir_ / "out.png"));
     }
 }

@@ -32,14 +32,17 @@ namespace {
 constexpr const char* kKernel = "MP_calcPixelDeNoiseLumHD";
 
 // A refused picture costs the process start and the header: well under a second and far below
-// the gigabytes its pixels would take. The sanitizer builds start slower and keep shadow memory.
+// the gigabytes its pixels would take. Under the sanitizers every instruction of the engine's
+// start-up is checked (seconds per process), so the time is checked in the plain build only;
+// their shadow memory gets room in the memory bound.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr double kRefuseSeconds = 3.0;
+constexpr bool kCheckRefuseTime = false;
 constexpr long kRefuseKb = 400 * 1024;
 #else
-constexpr double kRefuseSeconds = 0.9;
+constexpr bool kCheckRefuseTime = true;
 constexpr long kRefuseKb = 100 * 1024;
 #endif
+constexpr double kRefuseSeconds = 0.9;
 
 struct RunResult {
     int exitCode = -1;
@@ -261,7 +264,7 @@ TEST_F(KernelRunTest, InputFailuresGiveMessageAndExitCode3) {
         RunResult r = Run(Args(c.input, dir_ / "out.png"));
         EXPECT_EQ(r.exitCode, 3);
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-        EXPECT_LT(r.seconds, kRefuseSeconds);
+        if (kCheckRefuseTime) EXPECT_LT(r.seconds, kRefuseSeconds);
         EXPECT_LT(r.maxRssKb, kRefuseKb);
         EXPECT_FALSE(fs::exists(dir_ / "out.png"));
     }

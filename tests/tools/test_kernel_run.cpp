@@ -32,9 +32,10 @@ namespace {
 constexpr const char* kKernel = "MP_calcPixelDeNoiseLumHD";
 
 // A refused picture costs the process start and the header: well under a second and far below
-// the gigabytes its pixels would take. Under the sanitizers every instruction of the engine's
-// start-up is checked (seconds per process), so the time is checked in the plain build only;
-// their shadow memory gets room in the memory bound.
+// the gigabytes its pixels would take. The time is the process's processor time (user + system),
+// which a machine shared with other jobs does not stretch as it does the wall time. Under the
+// sanitizers every instruction of the engine's start-up is checked (seconds per process), so the
+// time is checked in the plain build only; their shadow memory gets room in the memory bound.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr bool kCheckRefuseTime = false;
 constexpr long kRefuseKb = 400 * 1024;
@@ -48,7 +49,8 @@ struct RunResult {
     int exitCode = -1;
     std::string out;
     std::string err;
-    double seconds = 0.0;
+    double seconds = 0.0;     // wall time
+    double cpuSeconds = 0.0;  // user + system time of the process
     long maxRssKb = 0;
 };
 
@@ -112,6 +114,8 @@ protected:
         r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         r.maxRssKb = ru.ru_maxrss;
+        r.cpuSeconds = double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
+                       1e-6 * double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec);
         r.out = ReadAll(outFile);
         r.err = ReadAll(errFile);
         return r;
@@ -264,7 +268,9 @@ TEST_F(KernelRunTest, InputFailuresGiveMessageAndExitCode3) {
         RunResult r = Run(Args(c.input, dir_ / "out.png"));
         EXPECT_EQ(r.exitCode, 3);
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-        if (kCheckRefuseTime) EXPECT_LT(r.seconds, kRefuseSeconds);
+        if (kCheckRefuseTime) {
+            EXPECT_LT(r.cpuSeconds, kRefuseSeconds);
+        }
         EXPECT_LT(r.maxRssKb, kRefuseKb);
         EXPECT_FALSE(fs::exists(dir_ / "out.png"));
     }

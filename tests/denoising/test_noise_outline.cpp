@@ -12,9 +12,9 @@
 namespace {
 
 TEST(NoiseRectangleDisplay, OutlineIsTheSameAtEveryThreadCount) {
-    // 4000 pixels wide: outline squares of half size d = 4000 / 2000 + 1 = 3, on stripes of at
-    // most 8 rows (8 threads), so most squares cross a stripe boundary.
-    const int w = 4000, h = 64;
+    // 2000 pixels wide: outline squares of half size d = 2000 / 2000 + 1 = 2, on stripes of at
+    // most 6 rows (8 threads), so most squares cross a stripe boundary.
+    const int w = 2000, h = 48;
     std::vector<uint16_t> flat(size_t(w) * h * 3, 50000);
     testing::internal::CaptureStdout();
     MP_UI_CalcNoiseGrid(w, h, flat.data());

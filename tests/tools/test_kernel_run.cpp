@@ -188,6 +188,22 @@ TEST_F(KernelRunTest, RunsAKernelAndWritesTheResult) {
     EXPECT_EQ(names, (std::vector<std::string>{"in.png", "out.png", "stderr.txt", "stdout.txt"}));
 }
 
+TEST_F(KernelRunTest, ThreadCountDoesNotChangeTheResult) {
+    std::vector<uint16_t> reference;
+    for (const char* t : {"--threads=1", "--threads=3", "--threads=8"}) {
+        SCOPED_TRACE(t);
+        fs::remove(dir_ / "out.png");
+        RunResult r = Run(Args(input_, dir_ / "out.png", {t}));
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        MP_Picture result;
+        ASSERT_TRUE(MP_LoadPicture((dir_ / "out.png").string(), result).ok());
+        if (reference.empty())
+            reference = result.pixels;
+        else
+            EXPECT_EQ(result.pixels, reference);
+    }
+}
+
 TEST_F(KernelRunTest, OutputFailuresGiveMessageAndExitCode4AndKeepOldFiles) {
     fs::create_symlink("/dev/full", dir_ / "full.png");
     WriteAll(dir_ / "old.xyz", "old bytes");

@@ -1,170 +1,347 @@
-// kernel_run: runs one engine operator by kernel name on an image file and writes the result.
+// kernel_run: runs one engine operator by kernel name on a picture file and writes the result.
 //
-//   kernel_run in.png out.png MP_calcPixelDeNoiseLumHD 0.0=0.5 1.0=0.5 2.1=1 2.3=1 ... [--threads=N]
+//   kernel_run [options] in.png out.png KERNEL [row.column=value ...]
 //
-// Parameter rows are given as row.column=value (p[row][column] of the parameter record); every
-// other value of the record is 0, except the luminance weights (the engine's) and the preview
-// scaling factor (1). A six-point spline row needs its x values at the even and its y values
-// at the odd columns. The result is written with 16 bits per channel for PNG and TIFF, with 8
-// bits otherwise. Prints the time and the megapixels per second of the operator call.
-#include <FreeImage.h>
+//   e.g. kernel_run in.png out.png MP_calcPixelDeNoiseLumHD 0.0=0.5 1.0=0.5 2.1=1 2.3=1
+//
+// Parameter rows are given as row.column=value (p[row][column] of the parameter record: row
+// 0..10, column 0..255, value a decimal number, "nan" or "inf" included; the engine sanitises
+// slider values before the operator runs). Every other value of the record is 0, except the
+// kernel's spline row (x = 0, 0.2, .., 1 at the even columns, y = 1 at the odd ones: full
+// effect; y = x for the gradation operators), the opacity of its layer row (100), the engine
+// values a chain run fills (luminance weights, kernel exponent, kernel multipliers, loop step,
+// preview scaling factor 1) and the kernel footprint.
+//
+// Options (anywhere on the line):
+//   --threads=N          engine thread count, 1..1024 (default: one per logical processor)
+//   --overwrite-input    allow the output to be the input file
+//   --help               this text
+//
+// The picture is read and written through the engine's picture file routines (PictureFile.h):
+// pictures above the size limits, damaged pictures and unwritable targets are refused, and the
+// output replaces an existing file only once it is completely written. The output has 16 bits
+// per channel for PNG and TIFF, 8 bits for JPEG and other 8-bit formats. Prints the time and the
+// megapixels per second of the operator call.
+//
+// Exit codes: 0 success; 2 bad command line; 3 the input cannot be read; 4 the output cannot be
+// written (checked before the operator runs, and again when writing); 5 the operator failed.
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "engine/core/Dispatcher.h"
+#include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
+#include "engine/core/KernelActivity.h"
+#include "engine/core/KernelCatalogue.h"
 #include "engine/core/KernelFootprint.h"
+#include "engine/core/KernelTable.h"
 #include "engine/core/MP_Params.h"
-#include "engine/core/Tables.h"
 #include "engine/core/TaskPool.h"
 #include "engine/imaging/ImageStatistics.h"
+#include "engine/imaging/PictureFile.h"
+#include "engine/textures/TextureGenerator.h"
 
 namespace {
 
-bool LoadRGB48(const char* path, std::vector<uint16_t>& out, int& w, int& h) {
-    FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path, 0);
-    if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(path);
-    if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) return false;
-    FIBITMAP* src = FreeImage_Load(fif, path, 0);
-    if (!src) return false;
-    FIBITMAP* rgb16 = FreeImage_ConvertToRGB16(src);
-    FreeImage_Unload(src);
-    if (!rgb16) return false;
-    w = static_cast<int>(FreeImage_GetWidth(rgb16));
-    h = static_cast<int>(FreeImage_GetHeight(rgb16));
-    if (w <= 0 || h <= 0 || static_cast<double>(w) * h > 1e9) {
-        FreeImage_Unload(rgb16);
-        return false;
-    }
-    out.resize(static_cast<size_t>(w) * h * 3);
-    for (int y = 0; y < h; ++y) {
-        // FreeImage stores rows bottom-up.
-        const auto* row = reinterpret_cast<const FIRGB16*>(FreeImage_GetScanLine(rgb16, h - 1 - y));
-        uint16_t* d = out.data() + static_cast<size_t>(y) * w * 3;
-        for (int x = 0; x < w; ++x) {
-            d[3 * x] = row[x].red;
-            d[3 * x + 1] = row[x].green;
-            d[3 * x + 2] = row[x].blue;
-        }
-    }
-    FreeImage_Unload(rgb16);
+constexpr int kExitOk = 0;
+constexpr int kExitUsage = 2;
+constexpr int kExitInput = 3;
+constexpr int kExitOutput = 4;
+constexpr int kExitKernel = 5;
+constexpr int kMaxThreads = 1024;
+
+void PrintUsage(FILE* to) {
+    std::fprintf(to,
+                 "usage: kernel_run [--threads=N] [--overwrite-input] in out KERNEL [row.column=value ...]\n"
+                 "  row 0..%d, column 0..%d; --threads 1..%d\n"
+                 "  exit codes: 0 ok, 2 bad command line, 3 input unreadable, 4 output unwritable, "
+                 "5 operator failed\n",
+                 MP_MAX_PARAMETER - 1, MP_MAX_PARAMETERSETS - 1, kMaxThreads);
+}
+
+int UsageError(const std::string& message) {
+    std::fprintf(stderr, "kernel_run: %s\n", message.c_str());
+    PrintUsage(stderr);
+    return kExitUsage;
+}
+
+// A whole text as a non-negative decimal integer of at most `max`: no sign, no spaces, no
+// trailing characters, no overflow.
+bool ParseIndex(std::string_view text, int max, int* out) {
+    if (text.empty() || text.size() > 9) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    int v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || v > max) return false;
+    *out = v;
     return true;
 }
 
-bool SaveRGB48(const char* path, const std::vector<uint16_t>& img, int w, int h) {
-    FREE_IMAGE_FORMAT fif = FreeImage_GetFIFFromFilename(path);
-    if (fif == FIF_UNKNOWN) return false;
-    FIBITMAP* bmp = FreeImage_AllocateT(FIT_RGB16, w, h);
-    if (!bmp) return false;
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(bmp, h - 1 - y));
-        const uint16_t* s = img.data() + static_cast<size_t>(y) * w * 3;
-        for (int x = 0; x < w; ++x) {
-            row[x].red = s[3 * x];
-            row[x].green = s[3 * x + 1];
-            row[x].blue = s[3 * x + 2];
+// A whole text as a float: decimal or exponent form, "nan" and "inf" allowed (with a sign);
+// trailing characters and values beyond the float range are refused.
+bool ParseValue(std::string_view text, float* out) {
+    if (text.empty()) return false;
+    std::string_view body = text;
+    bool negative = false;
+    if (body.front() == '+' || body.front() == '-') {
+        negative = body.front() == '-';
+        body.remove_prefix(1);
+        if (body.empty() || body.front() == '+' || body.front() == '-') return false;
+    }
+    float v = 0.0f;
+    auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), v);
+    if (ec != std::errc() || end != body.data() + body.size()) return false;
+    *out = negative ? -v : v;
+    return true;
+}
+
+struct Assignment {
+    int row = 0;
+    int col = 0;
+    float value = 0.0f;
+};
+
+bool ParseAssignment(std::string_view text, Assignment* a, std::string* why) {
+    const size_t eq = text.find('=');
+    const size_t dot = text.find('.');
+    if (eq == std::string_view::npos || dot == std::string_view::npos || dot > eq) {
+        *why = "expected row.column=value";
+        return false;
+    }
+    if (!ParseIndex(text.substr(0, dot), MP_MAX_PARAMETER - 1, &a->row)) {
+        *why = "the row must be a whole number from 0 to " + std::to_string(MP_MAX_PARAMETER - 1);
+        return false;
+    }
+    if (!ParseIndex(text.substr(dot + 1, eq - dot - 1), MP_MAX_PARAMETERSETS - 1, &a->col)) {
+        *why = "the column must be a whole number from 0 to " + std::to_string(MP_MAX_PARAMETERSETS - 1);
+        return false;
+    }
+    if (!ParseValue(text.substr(eq + 1), &a->value)) {
+        *why = "the value must be a number within the float range (nan and inf allowed)";
+        return false;
+    }
+    return true;
+}
+
+bool ParseThreads(std::string_view text, int* threads) {
+    return ParseIndex(text, kMaxThreads, threads) && *threads >= 1;
+}
+
+struct Options {
+    std::vector<std::string> positional;
+    std::vector<Assignment> assignments;
+    int threads = 0;  // 0: one per logical processor
+    bool overwriteInput = false;
+    bool help = false;
+};
+
+// Parses the whole command line; returns an empty text or what is wrong.
+std::string ParseCommandLine(int argc, char** argv, Options* o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        if (a == "--help" || a == "-h") {
+            o->help = true;
+        } else if (a == "--overwrite-input") {
+            o->overwriteInput = true;
+        } else if (a.rfind("--threads", 0) == 0) {
+            std::string_view v;
+            if (a.size() > 9 && a[9] == '=') {
+                v = a.substr(10);
+            } else if (a.size() == 9 && i + 1 < argc) {
+                v = argv[++i];
+            } else {
+                return "unknown option '" + std::string(a) + "'";
+            }
+            if (!ParseThreads(v, &o->threads))
+                return "--threads must be a whole number from 1 to " + std::to_string(kMaxThreads) +
+                       ", not '" + std::string(v) + "'";
+        } else if (a.size() > 1 && a[0] == '-' && !(a[1] >= '0' && a[1] <= '9')) {
+            return "unknown option '" + std::string(a) + "'";
+        } else if (o->positional.size() < 3) {
+            o->positional.emplace_back(a);
+        } else {
+            Assignment as;
+            std::string why;
+            if (!ParseAssignment(a, &as, &why)) return "bad parameter '" + std::string(a) + "': " + why;
+            o->assignments.push_back(as);
         }
     }
-    bool ok;
-    if (fif == FIF_PNG || fif == FIF_TIFF) {
-        ok = FreeImage_Save(fif, bmp, path, 0);
-    } else {
-        FIBITMAP* b8 = FreeImage_ConvertTo24Bits(bmp);
-        ok = b8 && FreeImage_Save(fif, b8, path, 0);
-        if (b8) FreeImage_Unload(b8);
+    if (o->help) return {};
+    if (o->positional.size() < 3) return "expected an input file, an output file and a kernel name";
+    return {};
+}
+
+// The fields a chain run fills before it runs an operator, from the engine's settings, for a
+// record whose parameter rows are already set: quality, luminance weights, preview scale, kernel
+// exponent and multipliers, image size and the geometry count of the kernel's geometry row.
+void FillEngineFields(const char* kernel, int32_t width, int32_t height, MP_Params* params) {
+    params->loopstep = MP_UI_GetLoopstep();
+    MP_UI_GetLuminanceWeights(&params->lumr, &params->lumg, &params->lumb);
+    params->previewscalingfactor = 1.0f;  // kernel_run works on the full-size picture
+    params->kernel_exponent = MP_UI_GetKernelExponent();
+    params->anim_count = MP_UI_GetAnimCount();
+    params->unit_kernel_multiplier = MP_UI_GetUnitKernelMultiplier();
+    params->tmedgeprotectexp = MP_UI_GetTMEdgeProtectExp();
+    params->tmedgeprotectmul = MP_UI_GetTMEdgeProtectMul();
+    params->panoramamode = MP_UI_GetPanoramaMode();
+    params->width = width;
+    params->height = height;
+    params->y_offset = 0;
+    MP_calcLoopstepMultipliersForRun(kernel, params, MP_UI_GetLoopstepMultiplier());
+    // geometry_needed: 1 + the last set whose direction is not 0 (0 when none).
+    params->geometry_needed = 0;
+    const int32_t g = MP_GetKernelGeometryIndex(kernel);
+    if (g >= 0 && g < MP_MAX_PARAMETER)
+        for (int k = 0; k < MP_MAX_GEOMETRYSETS; ++k)
+            if (params->p[g][8 * k] != 0.0f) params->geometry_needed = k + 1;
+}
+
+// The record's rows before the command line's values: all 0, except the spline row (the
+// operator definitions' flat curve at full effect, x = 0, 0.2, .., 1 and y = 1; y = x for the
+// gradation operators) and the opacity of the layer row (100 %), so that a run that names only
+// the sliders shows the operator's full effect.
+void FillDefaultRows(const char* kernel, MP_Params* params) {
+    const int32_t s = MP_GetKernelSplineIndex(kernel);
+    const int32_t g = MP_GetKernelGeometryIndex(kernel);
+    if (s >= 0 && s < MP_MAX_PARAMETER) {
+        const bool identity = MP_IsKernelNeutralCurveIdentity(kernel) != 0;
+        for (int i = 0; i < 6; ++i) {
+            params->p[s][2 * i] = float(i) / 5.0f;
+            params->p[s][2 * i + 1] = identity ? float(i) / 5.0f : 1.0f;
+        }
     }
-    FreeImage_Unload(bmp);
-    return ok;
+    if (g >= 1 && g - 1 != s && g - 1 < MP_MAX_PARAMETER) params->p[g - 1][1] = 100.0f;
 }
 
-// What engine start-up and the runner do before a neighbourhood operator runs: the shared math
-// tables (the exp table behind the distance weights) and the superquadric footprint (lx,
-// lx_max) for the kernel's reach, with the default exponent 4 when none is given.
-void PrepareFootprint(const char* kernel, MP_Params* params) {
-    MP_BuildMathTables();
-    if (!(params->kernel_exponent > 0.0f)) params->kernel_exponent = 4.0f;
+// Set-up of one kernel run, as the execute step of a chain run does it before every operator:
+// the kernel footprint (lx, lx_max) for the catalogue's kernel size, so windowed operators run
+// at full reach. Kernels that need more before they run (textures, work buffers) get it here.
+int32_t SetUpKernel(const char* kernel, int32_t width, int32_t height, const uint16_t* picture,
+                    MP_Params* params) {
+    FillEngineFields(kernel, width, height, params);
     MP_calcKernelFootprintForRun(kernel, params);
-}
-
-int Usage() {
-    std::fprintf(stderr,
-                 "usage: kernel_run in.png out.png KERNEL [row.column=value ...] [--threads=N]\n");
-    return 2;
-}
-
-// Set-up of the black/white-point kernels: as the post-processing run does, the points are the
-// picture's own luminance minimum and maximum.
-void PrepareToneKernel(const char* kernel, const std::vector<uint16_t>& img, int w, int h, MP_Params* params) {
+    // The black and white point operators stretch between the picture's measured luminance
+    // extremes, which the chain run measures before it runs them.
     if (std::strcmp(kernel, "MP_calcPixelbwpoint") == 0 || std::strcmp(kernel, "MP_calcPixelautomaticbwpoint") == 0)
-        MP_GetLuminanceMinMax(float(w), float(h), img.data(), &params->lummin, &params->lummax);
+        MP_GetLuminanceMinMax(float(width), float(height), picture, &params->lummin, &params->lummax);
+    return MP_SUCCESS;
+}
+
+// Starts the engine as the program does. Its start-up lines go to the console unconditionally;
+// a tool whose output is one result line keeps them out of standard output.
+void StartEngine(int threads) {
+    std::fflush(stdout);
+    const int saved = ::dup(STDOUT_FILENO);
+    const int null = ::open("/dev/null", O_WRONLY);
+    if (saved >= 0 && null >= 0) ::dup2(null, STDOUT_FILENO);
+    if (null >= 0) ::close(null);
+    MP_UI_InitEngine("", threads);
+    MP_UI_SetLogOutput(0);
+    // The program's own textures in every empty slot, as the texture loader would fill them.
+    MP_FillSystemTextures();
+    std::fflush(stdout);
+    if (saved >= 0) {
+        ::dup2(saved, STDOUT_FILENO);
+        ::close(saved);
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) return Usage();
-    FreeImage_Initialise(FALSE);
-
-    MP_Params* params = static_cast<MP_Params*>(std::calloc(1, sizeof(MP_Params)));
-    if (!params) return 1;
-    MP_UI_GetLuminanceWeights(&params->lumr, &params->lumg, &params->lumb);
-    params->previewscalingfactor = 1.0f;
-    params->unit_kernel_multiplier = 0.5f;
-    params->cpu_loopstep_mulitplier = 11.375f;
-    params->loopstep = 1;
-
-    int threads = MP_MT_PoolThreadCount();
-    for (int i = 4; i < argc; ++i) {
-        const char* a = argv[i];
-        if (std::strncmp(a, "--threads=", 10) == 0) {
-            threads = std::atoi(a + 10);
-            continue;
-        }
-        int row = -1, col = -1;
-        char eq = 0;
-        float value = 0.0f;
-        if (std::sscanf(a, "%d.%d%c%f", &row, &col, &eq, &value) != 4 || eq != '=' || row < 0 ||
-            row >= MP_MAX_PARAMETER || col < 0 || col >= MP_MAX_PARAMETERSETS) {
-            std::fprintf(stderr, "bad parameter '%s' (row 0..%d, column 0..%d)\n", a,
-                         MP_MAX_PARAMETER - 1, MP_MAX_PARAMETERSETS - 1);
-            return Usage();
-        }
-        params->p[row][col] = value;
+    Options opt;
+    const std::string bad = ParseCommandLine(argc, argv, &opt);
+    if (opt.help) {
+        PrintUsage(stdout);
+        return kExitOk;
     }
-    MP_SetThreadCount(threads);
-    PrepareFootprint(argv[3], params);
+    if (!bad.empty()) return UsageError(bad);
+    const std::string& inPath = opt.positional[0];
+    const std::string& outPath = opt.positional[1];
+    const std::string& kernel = opt.positional[2];
 
-    std::vector<uint16_t> img;
-    int w = 0, h = 0;
-    if (!LoadRGB48(argv[1], img, w, h)) {
-        std::fprintf(stderr, "cannot read %s\n", argv[1]);
-        return 1;
+    const int32_t index = MP_FindKernel(kernel.c_str());
+    if (index < 0) return UsageError("unknown kernel '" + kernel + "'");
+    if (!MP_GetKernelTable()[size_t(index)].routine)
+        return UsageError("kernel '" + kernel + "' is not built yet");
+
+    // The output is checked before anything runs: a run of minutes must not end in a refused file.
+    MP_PictureSaveOptions saveOptions;
+    saveOptions.sourcePath = inPath;
+    saveOptions.allowOverwriteSource = opt.overwriteInput;
+    MP_PictureResult check = MP_CheckPictureTarget(outPath, saveOptions);
+    if (!check.ok()) {
+        std::fprintf(stderr, "kernel_run: %s\n", check.message.c_str());
+        return kExitOutput;
     }
-    // The destination starts as the picture: some operators work on the destination in place
-    // (soft contrast family, highlight recovery) or blend it with the source (OriginalBlend).
-    std::vector<uint16_t> out(img);
-    PrepareToneKernel(argv[3], img, w, h, params);
-    auto t0 = std::chrono::steady_clock::now();
-    int32_t rc = MP_calcPixelByName(argv[3], w, h, img.data(), out.data(), 6, 6, params, -1,
-                                    0.0f, 1.0f);
-    double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+
+    const int threads = opt.threads > 0 ? opt.threads : MP_MT_PoolThreadCount();
+    StartEngine(threads);
+
+    MP_Picture picture;
+    MP_PictureResult loaded = MP_LoadPicture(inPath, picture);
+    if (!loaded.ok()) {
+        std::fprintf(stderr, "kernel_run: %s\n", loaded.message.c_str());
+        MP_UI_ReleaseEngine();
+        return kExitInput;
+    }
+    const int32_t w = picture.width, h = picture.height;
+
+    std::unique_ptr<MP_Params> params(new (std::nothrow) MP_Params{});
+    // The destination starts as the picture itself: some operators work on the destination in
+    // place (the soft-contrast family, highlight recovery) or blend it as the current result
+    // (detail recovery, original blend).
+    std::vector<uint16_t> out;
+    try {
+        out = picture.pixels;
+    } catch (const std::bad_alloc&) {
+        params.reset();
+    }
+    if (!params) {
+        std::fprintf(stderr, "kernel_run: not enough memory for the result\n");
+        MP_UI_ReleaseEngine();
+        return kExitKernel;
+    }
+    FillDefaultRows(kernel.c_str(), params.get());
+    for (const Assignment& a : opt.assignments) params->p[a.row][a.col] = a.value;
+    int32_t rc = SetUpKernel(kernel.c_str(), w, h, picture.pixels.data(), params.get());
+
+    const auto t0 = std::chrono::steady_clock::now();
+    if (rc == MP_SUCCESS)
+        rc = MP_calcPixelByName(kernel.c_str(), w, h, picture.pixels.data(), out.data(), 6, 6,
+                                params.get(), -1, 0.0f, 1.0f);
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     if (rc != MP_SUCCESS) {
-        std::fprintf(stderr, "%s returned %s (%d)\n", argv[3], MP_ResultName(rc), rc);
-        return 1;
+        const char* name = MP_ResultName(rc);
+        std::fprintf(stderr, "kernel_run: %s returned %s (%d)\n", kernel.c_str(),
+                     *name ? name : "an unknown result", rc);
+        MP_UI_ReleaseEngine();
+        return kExitKernel;
     }
-    double mp = static_cast<double>(w) * h / 1e6;
-    std::printf("%s %dx%d (%.2f MP), %d threads: %.3f s, %.2f MP/s\n", argv[3], w, h, mp,
-                threads, s, mp / s);
-    if (!SaveRGB48(argv[2], out, w, h)) {
-        std::fprintf(stderr, "cannot write %s\n", argv[2]);
-        return 1;
+    const double mp = double(w) * double(h) / 1e6;
+    std::printf("%s %dx%d (%.2f MP), %d threads: %.3f s, %.2f MP/s\n", kernel.c_str(), w, h, mp,
+                MP_UI_GetThreadCount(), s, s > 0.0 ? mp / s : 0.0);
+
+    MP_PictureResult saved = MP_SavePicture(outPath, out.data(), w, h, saveOptions);
+    MP_UI_ReleaseEngine();
+    if (!saved.ok()) {
+        std::fprintf(stderr, "kernel_run: %s\n", saved.message.c_str());
+        return kExitOutput;
     }
-    FreeImage_DeInitialise();
-    std::free(params);
-    return 0;
+    return kExitOk;
 }

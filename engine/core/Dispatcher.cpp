@@ -1,10 +1,13 @@
 #include "Dispatcher.h"
 
 #include <cstdio>
+#include <memory>
 #include <mutex>
+#include <new>
 
 #include "EngineState.h"
 #include "KernelTable.h"
+#include "ParamSanitize.h"
 #include "Progress.h"
 
 int32_t MP_calcPixelByName(const char* name, int32_t width, int32_t height, uint16_t* src,
@@ -35,5 +38,16 @@ int32_t MP_calcPixelByName(const char* name, int32_t width, int32_t height, uint
         std::fprintf(stderr, "MP_calcPixelByName: kernel %s is not available\n", entry.name);
         return MP_NOTAVAILABLE;
     }
-    return entry.routine(width, height, src, dst, srcBytesPerPixel, dstBytesPerPixel, params);
+    // Slider values are made safe here, once for every operator (ParamSanitize.h). A sound
+    // record is handed on as it is; otherwise the operator gets a sanitised copy and the
+    // caller's record stays as given.
+    MP_Params* run = params;
+    std::unique_ptr<MP_Params> safe;
+    if (MP_CountUnsafeParams(entry.name, params) > 0) {
+        safe.reset(new (std::nothrow) MP_Params(*params));
+        if (!safe) return MP_OUTOFMEMORY;
+        MP_SanitizeParams(entry.name, safe.get());
+        run = safe.get();
+    }
+    return entry.routine(width, height, src, dst, srcBytesPerPixel, dstBytesPerPixel, run);
 }

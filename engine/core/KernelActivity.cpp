@@ -1,6 +1,7 @@
 #include "KernelActivity.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <string_view>
 #include <unordered_map>
 
@@ -100,7 +101,75 @@ const std::unordered_map<std::string_view, Neutral>& NeutralRules() {
     return rules;
 }
 
+// The slider positions the rules above test, as values: what a slider of the operator is set
+// to when it holds no usable value (NaN). Rows not listed are 0 (off).
+struct NeutralRow {
+    int8_t row;
+    float value;
+};
+struct NeutralSet {
+    NeutralRow rows[10];
+    int8_t count;
+    bool identityCurve;  // row 0 is a six-point curve, neutral when y = x
+};
+
+constexpr NeutralSet Halves(int first, int last, int offRow) {
+    NeutralSet n{};
+    for (int k = first; k <= last; ++k) n.rows[n.count++] = NeutralRow{int8_t(k), 0.5f};
+    n.rows[n.count++] = NeutralRow{int8_t(offRow), 0.0f};
+    return n;
+}
+constexpr NeutralSet Values(std::initializer_list<NeutralRow> rows, bool identityCurve = false) {
+    NeutralSet n{};
+    for (const NeutralRow& r : rows) n.rows[n.count++] = r;
+    n.identityCurve = identityCurve;
+    return n;
+}
+
+const std::unordered_map<std::string_view, NeutralSet>& NeutralValues() {
+    static const std::unordered_map<std::string_view, NeutralSet> values = {
+        {"MP_calcPixelLightShadow", Values({{0, 1.0f}, {2, 0.5f}, {3, 0.5f}})},
+        {"MP_calcPixelmanualbwpoint", Values({{1, 1.0f}})},
+        {"MP_calcPixelColorBalance", Halves(0, 2, 3)},
+        {"MP_calcPixelColorPalette", Halves(0, 7, 8)},
+        {"MP_calcPixelColorSpectrum", Halves(0, 7, 8)},
+        {"MP_calcPixelHSL", Halves(0, 2, 4)},
+        {"MP_calcPixelHueShift", Halves(0, 5, 6)},
+        {"MP_calcPixelHueExpose", Halves(0, 5, 6)},
+        {"MP_calcPixelColorLightShadow", Halves(0, 1, 2)},
+        {"MP_calcPixelRadialBlur", Values({{1, 0.5f}})},
+        {"MP_calcPixelBasicTools", Halves(0, 2, 4)},
+        {"MP_calcPixelColorTemperature", Values({{0, 0.35385185f}})},
+        {"MP_calcPixelGradationLagrange", Values({}, true)},
+        {"MP_calcPixelLogGradationLagrange", Values({}, true)},
+        {"MP_calcPixelBWcorrection", Halves(0, 7, 8)},
+        {"MP_calcPixelSoftContrast", Values({{1, 0.5f}})},
+        {"MP_calcPixelSoftDetail", Values({{1, 0.5f}})},
+        {"MP_calcPixelLocalContrast", Values({{1, 0.25f}})},
+        {"MP_calcPixelLocalContour", Values({{1, 0.5f}})},
+        {"MP_calcPixelColorContrast", Values({{1, 0.25f}})},
+    };
+    return values;
+}
+
 }  // namespace
+
+float MP_GetKernelNeutralValue(const char* name, int32_t row) {
+    if (!name) return 0.0f;
+    const auto& values = NeutralValues();
+    auto it = values.find(std::string_view(name));
+    if (it == values.end()) return 0.0f;
+    for (int i = 0; i < it->second.count; ++i)
+        if (it->second.rows[i].row == row) return it->second.rows[i].value;
+    return 0.0f;
+}
+
+int32_t MP_IsKernelNeutralCurveIdentity(const char* name) {
+    if (!name) return 0;
+    const auto& values = NeutralValues();
+    auto it = values.find(std::string_view(name));
+    return it != values.end() && it->second.identityCurve ? 1 : 0;
+}
 
 int32_t MP_IsKernelActive(const char* name, const MP_Params* params) {
     if (!name || !params) return 1;

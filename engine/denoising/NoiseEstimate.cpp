@@ -205,21 +205,43 @@ void MP_ShadeOutsideRectanglesStripe(TaskFuncParams tp) {
         }
 }
 
+// An edge pixel (inside the mask with an outside 4-neighbour, x and y at least 1 from the border)
+// paints the square of half size d around it. A stripe writes only its own rows: for each of
+// them it gathers the edge pixels of the rows within d, so no two stripes write the same pixel
+// (the painted value is one constant and the edges are read from the mask only, so the picture
+// is the same as painting every square whole).
 void MP_OutlineRectanglesStripe(TaskFuncParams tp) {
     NoiseJob& j = *static_cast<NoiseJob*>(tp.data);
     const int W = j.width, H = j.height;
+    if (W < 3 || H < 3) return;
     const int d = std::max(W, H) / 2000 + 1;
     auto In = [&](int x, int y) { return j.mask[static_cast<size_t>(y) * W + x] >= 12288 ? 1 : 0; };
-    for (int y = std::max(1, tp.y0); y < std::min(tp.y1, H - 1); ++y)
-        for (int x = 1; x <= W - 2; ++x) {
-            const int c = In(x, y) + In(x - 1, y) + In(x + 1, y) + In(x, y - 1) + In(x, y + 1);
-            if (c < 1 || c > 4) continue;
-            for (int yy = std::max(0, y - d); yy <= std::min(H - 1, y + d); ++yy)
-                for (int xx = std::max(0, x - d); xx <= std::min(W - 1, x + d); ++xx) {
-                    uint16_t* p = j.target + (static_cast<size_t>(yy) * W + xx) * 3;
-                    p[0] = p[1] = p[2] = 53739;
-                }
+    auto Edge = [&](int x, int y) {
+        const int c = In(x, y) + In(x - 1, y) + In(x + 1, y) + In(x, y - 1) + In(x, y + 1);
+        return c >= 1 && c <= 4;
+    };
+    std::vector<uint8_t> edgeCols(static_cast<size_t>(W));
+    for (int yy = std::max(0, tp.y0); yy < std::min(tp.y1, H); ++yy) {
+        // Columns holding an edge pixel in one of the rows yy - d .. yy + d.
+        std::fill(edgeCols.begin(), edgeCols.end(), uint8_t(0));
+        bool any = false;
+        for (int y = std::max(1, yy - d); y <= std::min(H - 2, yy + d); ++y)
+            for (int x = 1; x <= W - 2; ++x)
+                if (!edgeCols[x] && Edge(x, y)) edgeCols[x] = 1, any = true;
+        if (!any) continue;
+        // Pixel xx is painted when an edge column lies within xx - d .. xx + d.
+        uint16_t* row = j.target + static_cast<size_t>(yy) * W * 3;
+        int last = -1;  // last edge column seen
+        int next = 0;   // next column to test as an edge column
+        for (int xx = 0; xx < W; ++xx) {
+            for (; next <= std::min(W - 1, xx + d); ++next)
+                if (edgeCols[next]) last = next;
+            if (last >= 0 && last >= xx - d) {
+                uint16_t* p = row + static_cast<size_t>(xx) * 3;
+                p[0] = p[1] = p[2] = 53739;
+            }
         }
+    }
 }
 
 void MP_EstimateGammaStripe(TaskFuncParams tp) {

@@ -133,21 +133,34 @@ int MP_MT_CopyFromFreeImageFloat(int width, int height, FIBITMAP* bitmap, int pi
         return MP_ZEROPOINTER;
     unsigned char* bits = FreeImage_GetBits(bitmap);
     // Range pass on the calling thread: negative and NaN samples become 0 in the bitmap;
-    // infinities stay out of the range (+inf then maps to full scale).
-    float mn = 1e8f, mx = 0.0f;
+    // infinities stay out of the range (+inf then maps to full scale). The range starts from the
+    // first finite sample, so a picture whose samples all lie above any placeholder still gets
+    // its true minimum.
+    bool any = false;
+    float mn = 0.0f, mx = 0.0f;
     for (int k = 0; k < height; ++k) {
         float* s = reinterpret_cast<float*>(bits + size_t(k) * size_t(pitch));
         for (size_t i = 0; i < size_t(width) * 3; ++i) {
             if (!(s[i] >= 0.0f)) s[i] = 0.0f;
             const float v = s[i];
             if (std::isinf(v)) continue;
+            if (!any) {
+                mn = mx = v;
+                any = true;
+            }
             if (v < mn) mn = v;
             if (v > mx) mx = v;
         }
     }
+    // Without a finite sample (every sample +inf) the range is 0..1: every sample is full scale.
+    if (!any) mx = 1.0f;
     if (mx <= mn) mx = mn + 0.001f;
     float add = 0.0f;
     if (mx - mn > 1.0f) add = std::log(std::log(mx - mn) + 1.0f);
+    // Above 2^13 the step of 0.001 is lost to rounding (mn + 0.001 == mn): a constant picture
+    // then still maps to 0 instead of dividing by zero.
+    float range = mx - mn;
+    if (!(range > 0.0f)) range = 0.001f;
     if (MP_UI_GetLogOutput() == 1) printf("Min: %f | Max: %f -> add: %f\r\n", mn, mx, add);
     Job job{};
     job.width = width;
@@ -156,7 +169,7 @@ int MP_MT_CopyFromFreeImageFloat(int width, int height, FIBITMAP* bitmap, int pi
     job.pitch = size_t(pitch);
     job.dst16 = dst;
     job.mn = mn;
-    job.range = mx - mn;
+    job.range = range;
     job.exponent = 1.0f / (MP_UI_GetGamma() + add);
     Run(FromFloatTask, job, RowStripes());
     return MP_SUCCESS;

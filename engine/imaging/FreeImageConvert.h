@@ -12,7 +12,8 @@ int MP_MT_CopyFromFreeImage48(int width, int height, FIBITMAP* bitmap, int pitch
 // 24- or 32-bit bitmap (blue, green, red bytes) -> RGB48, each byte shifted up by 8 bits.
 int MP_MT_CopyFromFreeImage24(int width, int height, FIBITMAP* bitmap, int pitch, uint16_t* dst);
 // RGBF bitmap -> RGB48: range stretched to 0..1 and raised to 1 / (gamma + add). Negative and
-// NaN samples are set to 0 in the bitmap first; infinities are left out of the range.
+// NaN samples are set to 0 in the bitmap first; infinities are left out of the range, which
+// starts from the first finite sample (0..1 when there is none, so +inf gives full scale).
 int MP_MT_CopyFromFreeImageFloat(int width, int height, FIBITMAP* bitmap, int pitch,
                                  uint16_t* dst);
 // RGB48 -> RGBF bitmap: (v / 65535)^gamma, scan line k from source row height - 1 - k.

@@ -1,0 +1,113 @@
+// The picture file routines on a 24 MP picture (6000 x 4000): loading a 16-bit TIFF, a JPEG and
+// a float TIFF, and saving a 16-bit TIFF (temporary file, flush to disk, rename), at one thread
+// and at all threads (the engine's conversions between FreeImage bitmaps and RGB48 run on the
+// task pool; decoding and encoding are FreeImage's and single-threaded). The header-only check
+// of an oversized declaration is timed too.
+#include <FreeImage.h>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/EngineState.h"
+#include "engine/imaging/PictureFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int W = 6000, H = 4000;
+
+std::vector<uint16_t> Picture() {
+    // A smooth gradient with a little noise: compresses like a photograph.
+    std::vector<uint16_t> v(size_t(W) * H * 3);
+    uint32_t s = 12345;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            for (int c = 0; c < 3; ++c) {
+                s = s * 1664525u + 1013904223u;
+                v[(size_t(y) * W + x) * 3 + c] = uint16_t(x * 8 + y * 4 + c * 1000 + (s >> 28));
+            }
+    return v;
+}
+
+const fs::path& Folder() {
+    static const fs::path dir = [] {
+        fs::path d = fs::temp_directory_path() / ("bench_picturefile." + std::to_string(::getpid()));
+        fs::create_directories(d);
+        const auto px = Picture();
+        MP_SavePicture((d / "in.tif").string(), px.data(), W, H);
+        MP_SavePicture((d / "in.jpg").string(), px.data(), W, H);
+        FIBITMAP* f = FreeImage_AllocateT(FIT_RGBF, W, H);
+        for (int y = 0; y < H; ++y) {
+            auto* row = reinterpret_cast<FIRGBF*>(FreeImage_GetScanLine(f, y));
+            for (int x = 0; x < W; ++x) row[x] = FIRGBF{x * 0.001f, y * 0.002f, 1.5f};
+        }
+        FreeImage_Save(FIF_TIFF, f, (d / "float.tif").c_str(), TIFF_DEFAULT);
+        FreeImage_Unload(f);
+        return d;
+    }();
+    return dir;
+}
+
+int Threads(const benchmark::State& state) {
+    return state.range(0) ? int(std::thread::hardware_concurrency()) : 1;
+}
+
+void Load(benchmark::State& state, const char* name) {
+    const std::string path = (Folder() / name).string();
+    MP_SetThreadCount(Threads(state));
+    for (auto _ : state) {
+        MP_Picture pic;
+        if (!MP_LoadPicture(path, pic).ok()) state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(pic.pixels.data());
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(W) * H);
+}
+
+void BM_LoadTiff16(benchmark::State& state) { Load(state, "in.tif"); }
+void BM_LoadJpeg(benchmark::State& state) { Load(state, "in.jpg"); }
+void BM_LoadFloatTiff(benchmark::State& state) { Load(state, "float.tif"); }
+
+void BM_SaveTiff16(benchmark::State& state) {
+    MP_SetThreadCount(Threads(state));
+    static const auto px = Picture();
+    const std::string path = (Folder() / "out.tif").string();
+    for (auto _ : state)
+        if (!MP_SavePicture(path, px.data(), W, H).ok()) state.SkipWithError("save failed");
+    state.SetItemsProcessed(state.iterations() * int64_t(W) * H);
+}
+
+// A JPEG declaring 65000 x 65000 pixels: refused from its header.
+void BM_RefuseOversizedHeader(benchmark::State& state) {
+    const fs::path small = Folder() / "small.jpg", bomb = Folder() / "bomb.jpg";
+    if (!fs::exists(bomb)) {
+        std::vector<uint16_t> px(16 * 16 * 3, 30000);
+        MP_SavePicture(small.string(), px.data(), 16, 16);
+        FILE* f = std::fopen(small.c_str(), "rb");
+        std::string bytes(size_t(fs::file_size(small)), '\0');
+        if (std::fread(bytes.data(), 1, bytes.size(), f) != bytes.size()) state.SkipWithError("read");
+        std::fclose(f);
+        const size_t sof = bytes.find("\xFF\xC0", 2);
+        bytes[sof + 5] = bytes[sof + 7] = char(0xFD);
+        bytes[sof + 6] = bytes[sof + 8] = char(0xE8);
+        f = std::fopen(bomb.c_str(), "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+    for (auto _ : state) {
+        MP_Picture pic;
+        if (MP_LoadPicture(bomb.string(), pic).status != MP_PictureStatus::TooLarge) state.SkipWithError("not refused");
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_LoadTiff16)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadJpeg)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadFloatTiff)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveTiff16)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RefuseOversizedHeader)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,531 @@
+#include "PictureFile.h"
+
+#include <FreeImage.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <new>
+
+#include "FreeImageConvert.h"
+#include "engine/core/MP_Params.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// FreeImage set-up and message capture.
+
+// FreeImage reports decoder warnings (a JPEG that ends early, corrupt data) only through its
+// process-wide message callback. The callback files each message with the load running on the
+// calling thread, if any.
+thread_local std::vector<std::string>* t_messages = nullptr;
+
+void OnFreeImageMessage(FREE_IMAGE_FORMAT, const char* message) {
+    if (t_messages && message) t_messages->emplace_back(message);
+}
+
+mode_t g_newFileMode = 0644;
+
+// The mode a newly created file gets from open(..., 0666): 0666 without the umask bits. Read
+// from /proc rather than with umask(), which would change the process-wide mask for a moment.
+mode_t NewFileMode() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("Umask:", 0) == 0) {
+            try {
+                return mode_t(0666 & ~std::stoul(line.substr(6), nullptr, 8));
+            } catch (...) {
+                break;
+            }
+        }
+    }
+    return 0644;
+}
+
+void InitFreeImage() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        FreeImage_Initialise(FALSE);
+        FreeImage_SetOutputMessage(OnFreeImageMessage);
+        g_newFileMode = NewFileMode();
+    });
+}
+
+class MessageCapture {
+public:
+    explicit MessageCapture(std::vector<std::string>& sink) : m_prev(t_messages) { t_messages = &sink; }
+    ~MessageCapture() { t_messages = m_prev; }
+    MessageCapture(const MessageCapture&) = delete;
+    MessageCapture& operator=(const MessageCapture&) = delete;
+
+private:
+    std::vector<std::string>* m_prev;
+};
+
+struct BitmapDeleter {
+    void operator()(FIBITMAP* b) const {
+        if (b) FreeImage_Unload(b);
+    }
+};
+using Bitmap = std::unique_ptr<FIBITMAP, BitmapDeleter>;
+
+MP_PictureResult Result(MP_PictureStatus status, std::string message) {
+    MP_PictureResult r;
+    r.status = status;
+    r.message = std::move(message);
+    return r;
+}
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+
+// A decoder message that means pixels are missing or wrong. "Extraneous bytes before marker"
+// is left out: such JPEGs (from some cameras) decode completely.
+bool MeansDamage(const std::string& message) {
+    const std::string m = Lower(message);
+    if (m.find("extraneous bytes") != std::string::npos) return false;
+    return m.find("premature end") != std::string::npos || m.find("corrupt") != std::string::npos ||
+           m.find("truncat") != std::string::npos;
+}
+
+std::string JoinMessages(const std::vector<std::string>& messages) {
+    std::string s;
+    for (const auto& m : messages) {
+        if (!s.empty()) s += "; ";
+        s += m;
+    }
+    return s;
+}
+
+std::string ErrnoText(int err) { return std::strerror(err ? err : EIO); }
+
+// ---------------------------------------------------------------------------------------------
+// Loading.
+
+MP_PictureResult OpenCheck(const std::string& path) {
+    struct stat st {};
+    if (path.empty()) return Result(MP_PictureStatus::NotFound, "no file name given");
+    if (::stat(path.c_str(), &st) != 0)
+        return Result(MP_PictureStatus::NotFound, "cannot open '" + path + "': " + ErrnoText(errno));
+    if (S_ISDIR(st.st_mode)) return Result(MP_PictureStatus::NotFound, "'" + path + "' is a folder");
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return Result(MP_PictureStatus::NotFound, "cannot open '" + path + "': " + ErrnoText(errno));
+    std::fclose(f);
+    return {};
+}
+
+// The format from the content, else from the name (some formats have no signature).
+// byContent tells which of the two decided.
+FREE_IMAGE_FORMAT ReadableFormat(const std::string& path, bool* byContent = nullptr) {
+    FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(path.c_str(), 0);
+    if (byContent) *byContent = fif != FIF_UNKNOWN;
+    if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(path.c_str());
+    if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) return FIF_UNKNOWN;
+    return fif;
+}
+
+MP_PictureResult NotAPicture(const std::string& path) {
+    return Result(MP_PictureStatus::UnknownFormat, "'" + path + "' is not a picture format that can be read");
+}
+
+MP_PictureResult CheckSize(const std::string& path, int64_t w, int64_t h) {
+    if (w <= 0 || h <= 0 || w > MP_PICTURE_MAX_SIDE || h > MP_PICTURE_MAX_SIDE ||
+        w * h > MP_PICTURE_MAX_PIXELS) {
+        return Result(MP_PictureStatus::TooLarge,
+                      "'" + path + "' declares " + std::to_string(w) + " x " + std::to_string(h) +
+                          " pixels; pictures may have at most " + std::to_string(MP_PICTURE_MAX_SIDE) +
+                          " pixels per side and " + std::to_string(MP_PICTURE_MAX_PIXELS) + " pixels in all");
+    }
+    return {};
+}
+
+MP_PictureResult HeaderSize(const std::string& path, FREE_IMAGE_FORMAT fif, int32_t* width,
+                            int32_t* height, std::vector<std::string>& messages) {
+    MessageCapture capture(messages);
+    Bitmap header(FreeImage_Load(fif, path.c_str(), FIF_LOAD_NOPIXELS));
+    if (!header) {
+        std::string why = JoinMessages(messages);
+        return Result(MP_PictureStatus::DecodeFailed,
+                      "cannot read the header of '" + path + "'" + (why.empty() ? "" : ": " + why));
+    }
+    const int64_t w = FreeImage_GetWidth(header.get()), h = FreeImage_GetHeight(header.get());
+    if (width) *width = int32_t(std::min<int64_t>(w, INT32_MAX));
+    if (height) *height = int32_t(std::min<int64_t>(h, INT32_MAX));
+    return CheckSize(path, w, h);
+}
+
+// The bitmap as one of the three types the engine converts: RGB16, 24/32-bit or RGBF. Returns
+// the bitmap itself or a converted copy held in `holder`; null when no conversion exists.
+FIBITMAP* EngineReady(FIBITMAP* bmp, Bitmap& holder) {
+    const FREE_IMAGE_TYPE type = FreeImage_GetImageType(bmp);
+    const unsigned bpp = FreeImage_GetBPP(bmp);
+    switch (type) {
+        case FIT_RGB16:
+        case FIT_RGBF:
+            return bmp;
+        case FIT_BITMAP:
+            if (bpp == 24 || bpp == 32) return bmp;
+            holder.reset(FreeImage_ConvertTo24Bits(bmp));
+            return holder.get();
+        case FIT_RGBA16:
+        case FIT_UINT16:
+            holder.reset(FreeImage_ConvertToRGB16(bmp));
+            return holder.get();
+        case FIT_RGBAF:
+        case FIT_FLOAT:
+            holder.reset(FreeImage_ConvertToRGBF(bmp));
+            return holder.get();
+        default: {
+            // Other numeric planes (int16, uint32, double, ...): through a float plane.
+            Bitmap plane(FreeImage_ConvertToType(bmp, FIT_FLOAT, TRUE));
+            if (!plane) return nullptr;
+            holder.reset(FreeImage_ConvertToRGBF(plane.get()));
+            return holder.get();
+        }
+    }
+}
+
+int ConvertToRGB48(FIBITMAP* bmp, int32_t w, int32_t h, uint16_t* dst) {
+    const int pitch = int(FreeImage_GetPitch(bmp));
+    switch (FreeImage_GetImageType(bmp)) {
+        case FIT_RGB16: return MP_MT_CopyFromFreeImage48(w, h, bmp, pitch, dst);
+        case FIT_RGBF: return MP_MT_CopyFromFreeImageFloat(w, h, bmp, pitch, dst);
+        default: return MP_MT_CopyFromFreeImage24(w, h, bmp, pitch, dst);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saving.
+
+enum class ExportKind { None, RGB16, Bits24, Float };
+
+ExportKind KindFor(FREE_IMAGE_FORMAT fif) {
+    if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsWriting(fif)) return ExportKind::None;
+    if (FreeImage_FIFSupportsExportType(fif, FIT_RGB16)) return ExportKind::RGB16;
+    if (FreeImage_FIFSupportsExportBPP(fif, 24)) return ExportKind::Bits24;
+    if (FreeImage_FIFSupportsExportType(fif, FIT_RGBF)) return ExportKind::Float;
+    return ExportKind::None;
+}
+
+Bitmap BuildBitmap(ExportKind kind, const uint16_t* src, int32_t w, int32_t h) {
+    const size_t row = size_t(w) * 3;
+    if (kind == ExportKind::RGB16) {
+        Bitmap bmp(FreeImage_AllocateT(FIT_RGB16, w, h));
+        if (!bmp) return bmp;
+        for (int32_t y = 0; y < h; ++y) {
+            auto* d = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(bmp.get(), h - 1 - y));
+            const uint16_t* s = src + size_t(y) * row;
+            for (int32_t x = 0; x < w; ++x, s += 3) d[x] = FIRGB16{s[0], s[1], s[2]};
+        }
+        return bmp;
+    }
+    if (kind == ExportKind::Bits24) {
+        Bitmap bmp(FreeImage_Allocate(w, h, 24, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK));
+        if (!bmp) return bmp;
+        for (int32_t y = 0; y < h; ++y) {
+            BYTE* d = FreeImage_GetScanLine(bmp.get(), h - 1 - y);
+            const uint16_t* s = src + size_t(y) * row;
+            // Each channel keeps the high byte of its sample.
+            for (int32_t x = 0; x < w; ++x, s += 3, d += 3) {
+                d[FI_RGBA_RED] = BYTE(s[0] >> 8);
+                d[FI_RGBA_GREEN] = BYTE(s[1] >> 8);
+                d[FI_RGBA_BLUE] = BYTE(s[2] >> 8);
+            }
+        }
+        return bmp;
+    }
+    Bitmap bmp(FreeImage_AllocateT(FIT_RGBF, w, h));
+    if (!bmp) return bmp;
+    if (MP_MT_CopyToFreeImageFloat(w, h, bmp.get(), src) != MP_SUCCESS) bmp.reset();
+    return bmp;
+}
+
+// A FILE that remembers the first failed write: FreeImage's encoders do not all check fwrite.
+struct CheckedFile {
+    FILE* file = nullptr;
+    int error = 0;
+};
+
+unsigned DLL_CALLCONV ReadProc(void* buffer, unsigned size, unsigned count, fi_handle handle) {
+    auto* c = static_cast<CheckedFile*>(handle);
+    return unsigned(std::fread(buffer, size, count, c->file));
+}
+
+unsigned DLL_CALLCONV WriteProc(void* buffer, unsigned size, unsigned count, fi_handle handle) {
+    auto* c = static_cast<CheckedFile*>(handle);
+    if (c->error) return 0;
+    errno = 0;
+    const size_t n = std::fwrite(buffer, size, count, c->file);
+    if (n != count) c->error = errno ? errno : EIO;
+    return unsigned(n);
+}
+
+int DLL_CALLCONV SeekProc(fi_handle handle, long offset, int origin) {
+    auto* c = static_cast<CheckedFile*>(handle);
+    return std::fseek(c->file, offset, origin);
+}
+
+long DLL_CALLCONV TellProc(fi_handle handle) {
+    auto* c = static_cast<CheckedFile*>(handle);
+    return std::ftell(c->file);
+}
+
+// Encodes bmp into an open file and brings it to the disk. Closes the file in every case.
+// Returns 0 or the errno of the first failure; encoderFailed tells a refused encode.
+int WriteAndClose(FILE* f, FIBITMAP* bmp, FREE_IMAGE_FORMAT fif, bool syncToDisk,
+                  std::vector<std::string>& messages, bool& encoderFailed) {
+    CheckedFile cf;
+    cf.file = f;
+    FreeImageIO io{ReadProc, WriteProc, SeekProc, TellProc};
+    BOOL saved;
+    {
+        MessageCapture capture(messages);
+        saved = FreeImage_SaveToHandle(fif, bmp, &io, &cf, 0);
+    }
+    encoderFailed = !saved;
+    int err = cf.error;
+    errno = 0;
+    if (std::fflush(f) != 0 && !err) err = errno ? errno : EIO;
+    if (std::ferror(f) && !err) err = EIO;
+    if (syncToDisk && ::fsync(fileno(f)) != 0 && !err) err = errno ? errno : EIO;
+    errno = 0;
+    if (std::fclose(f) != 0 && !err) err = errno ? errno : EIO;
+    return err;
+}
+
+std::string FolderOf(const fs::path& p) {
+    fs::path parent = p.parent_path();
+    return parent.empty() ? std::string(".") : parent.string();
+}
+
+}  // namespace
+
+const char* MP_PictureStatusText(MP_PictureStatus status) {
+    switch (status) {
+        case MP_PictureStatus::Ok: return "ok";
+        case MP_PictureStatus::NotFound: return "file not found";
+        case MP_PictureStatus::UnknownFormat: return "unknown picture format";
+        case MP_PictureStatus::TooLarge: return "picture too large";
+        case MP_PictureStatus::Damaged: return "damaged picture";
+        case MP_PictureStatus::DecodeFailed: return "picture cannot be decoded";
+        case MP_PictureStatus::UnsupportedPixels: return "unsupported pixel type";
+        case MP_PictureStatus::OutOfMemory: return "not enough memory";
+        case MP_PictureStatus::UnsupportedFormat: return "format cannot be written";
+        case MP_PictureStatus::SameAsSource: return "target is the source file";
+        case MP_PictureStatus::WriteFailed: return "write failed";
+        case MP_PictureStatus::InvalidImage: return "no image to write";
+    }
+    return "unknown";
+}
+
+MP_PictureResult MP_ReadPictureSize(const std::string& path, int32_t* width, int32_t* height) {
+    InitFreeImage();
+    if (width) *width = 0;
+    if (height) *height = 0;
+    MP_PictureResult r = OpenCheck(path);
+    if (!r.ok()) return r;
+    bool byContent = false;
+    const FREE_IMAGE_FORMAT fif = ReadableFormat(path, &byContent);
+    if (fif == FIF_UNKNOWN) return NotAPicture(path);
+    std::vector<std::string> messages;
+    r = HeaderSize(path, fif, width, height, messages);
+    // Only the name said what it is, and the header is not of that format.
+    if (r.status == MP_PictureStatus::DecodeFailed && !byContent) return NotAPicture(path);
+    return r;
+}
+
+MP_PictureResult MP_LoadPicture(const std::string& path, MP_Picture& picture,
+                                const MP_PictureLoadOptions& options) {
+    InitFreeImage();
+    MP_PictureResult r = OpenCheck(path);
+    if (!r.ok()) return r;
+    bool byContent = false;
+    const FREE_IMAGE_FORMAT fif = ReadableFormat(path, &byContent);
+    if (fif == FIF_UNKNOWN) return NotAPicture(path);
+
+    // The header first: a declared size above the limits is refused before any pixel memory is
+    // asked for. A format whose reader cannot stop after the header is decoded and checked after.
+    std::vector<std::string> messages;
+    int32_t w = 0, h = 0;
+    if (FreeImage_FIFSupportsNoPixels(fif)) {
+        r = HeaderSize(path, fif, &w, &h, messages);
+        if (r.status == MP_PictureStatus::DecodeFailed && !byContent) return NotAPicture(path);
+        if (!r.ok()) return r;
+    }
+
+    Bitmap bmp;
+    {
+        MessageCapture capture(messages);
+        bmp.reset(FreeImage_Load(fif, path.c_str(), 0));
+    }
+    if (!bmp || !FreeImage_HasPixels(bmp.get())) {
+        if (!byContent) return NotAPicture(path);
+        const std::string why = JoinMessages(messages);
+        return Result(MP_PictureStatus::DecodeFailed,
+                      "cannot decode '" + path + "'" + (why.empty() ? "" : ": " + why));
+    }
+    const int64_t bw = FreeImage_GetWidth(bmp.get()), bh = FreeImage_GetHeight(bmp.get());
+    r = CheckSize(path, bw, bh);
+    if (!r.ok()) return r;
+    if (!options.acceptDamaged) {
+        for (const auto& m : messages)
+            if (MeansDamage(m))
+                return Result(MP_PictureStatus::Damaged, "'" + path + "' is damaged: " + JoinMessages(messages));
+    }
+    w = int32_t(bw);
+    h = int32_t(bh);
+
+    Bitmap converted;
+    FIBITMAP* ready = EngineReady(bmp.get(), converted);
+    if (!ready)
+        return Result(MP_PictureStatus::UnsupportedPixels,
+                      "'" + path + "' has pixels of a type that cannot be converted (FreeImage type " +
+                          std::to_string(int(FreeImage_GetImageType(bmp.get()))) + ", " +
+                          std::to_string(FreeImage_GetBPP(bmp.get())) + " bits)");
+    if (ready != bmp.get()) bmp.reset();  // the original is no longer needed
+
+    std::vector<uint16_t> pixels;
+    try {
+        pixels.resize(size_t(w) * size_t(h) * 3);
+    } catch (const std::bad_alloc&) {
+        return Result(MP_PictureStatus::OutOfMemory,
+                      "not enough memory for " + std::to_string(w) + " x " + std::to_string(h) + " pixels");
+    } catch (const std::length_error&) {
+        return Result(MP_PictureStatus::OutOfMemory,
+                      "not enough memory for " + std::to_string(w) + " x " + std::to_string(h) + " pixels");
+    }
+    if (ConvertToRGB48(ready, w, h, pixels.data()) != MP_SUCCESS)
+        return Result(MP_PictureStatus::DecodeFailed, "cannot convert the pixels of '" + path + "'");
+
+    picture.width = w;
+    picture.height = h;
+    picture.pixels = std::move(pixels);
+    picture.messages = std::move(messages);
+    return {};
+}
+
+MP_PictureResult MP_CheckPictureTarget(const std::string& path, const MP_PictureSaveOptions& options) {
+    InitFreeImage();
+    if (path.empty()) return Result(MP_PictureStatus::UnsupportedFormat, "no file name given");
+    const FREE_IMAGE_FORMAT fif = FreeImage_GetFIFFromFilename(path.c_str());
+    if (KindFor(fif) == ExportKind::None) {
+        const std::string ext = fs::path(path).extension().string();
+        return Result(MP_PictureStatus::UnsupportedFormat,
+                      "cannot write '" + path + "': " +
+                          (ext.empty() ? std::string("the name has no extension that names a picture format")
+                                       : "'" + ext + "' is not a picture format that can be written"));
+    }
+    if (!options.sourcePath.empty() && !options.allowOverwriteSource) {
+        std::error_code ec;
+        if (fs::equivalent(fs::path(path), fs::path(options.sourcePath), ec) && !ec)
+            return Result(MP_PictureStatus::SameAsSource,
+                          "'" + path + "' is the source picture; it is not written over");
+    }
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return Result(MP_PictureStatus::WriteFailed, "cannot write '" + path + "': it is a folder");
+        if (!S_ISREG(st.st_mode)) {
+            if (::access(path.c_str(), W_OK) != 0)
+                return Result(MP_PictureStatus::WriteFailed, "cannot write '" + path + "': " + ErrnoText(errno));
+            return {};
+        }
+    }
+    const std::string folder = FolderOf(fs::path(path));
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return Result(MP_PictureStatus::WriteFailed, "cannot write '" + path + "': the folder '" + folder + "' does not exist");
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return Result(MP_PictureStatus::WriteFailed,
+                      "cannot write '" + path + "': the folder '" + folder + "' is not writable (" + ErrnoText(errno) + ")");
+    // The permission bits do not tell everything (read-only mounts, special file systems, an
+    // administrator's rights): create the temporary file the save will need, and remove it.
+    std::string probe = folder + "/." + fs::path(path).filename().string() + ".XXXXXX";
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0)
+        return Result(MP_PictureStatus::WriteFailed,
+                      "cannot write '" + path + "': cannot create a file in '" + folder + "' (" + ErrnoText(errno) + ")");
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return {};
+}
+
+MP_PictureResult MP_SavePicture(const std::string& path, const uint16_t* rgb48, int32_t width,
+                                int32_t height, const MP_PictureSaveOptions& options) {
+    InitFreeImage();
+    if (!rgb48 || width <= 0 || height <= 0)
+        return Result(MP_PictureStatus::InvalidImage, "no image to write to '" + path + "'");
+    MP_PictureResult r = MP_CheckPictureTarget(path, options);
+    if (!r.ok()) return r;
+    const FREE_IMAGE_FORMAT fif = FreeImage_GetFIFFromFilename(path.c_str());
+    Bitmap bmp = BuildBitmap(KindFor(fif), rgb48, width, height);
+    if (!bmp)
+        return Result(MP_PictureStatus::OutOfMemory,
+                      "not enough memory to encode " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
+
+    std::vector<std::string> messages;
+    bool encoderFailed = false;
+    auto writeError = [&](int err) {
+        std::string why = encoderFailed ? "the encoder failed" : ErrnoText(err);
+        const std::string m = JoinMessages(messages);
+        if (!m.empty()) why += " (" + m + ")";
+        return Result(MP_PictureStatus::WriteFailed, "cannot write '" + path + "': " + why);
+    };
+
+    struct stat st {};
+    const bool exists = ::stat(path.c_str(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode)) {
+        // A device or pipe cannot be replaced by a rename: write into it, every step checked.
+        FILE* f = std::fopen(path.c_str(), "wb");
+        if (!f) return Result(MP_PictureStatus::WriteFailed, "cannot write '" + path + "': " + ErrnoText(errno));
+        const int err = WriteAndClose(f, bmp.get(), fif, false, messages, encoderFailed);
+        if (err || encoderFailed) return writeError(err);
+        return {};
+    }
+
+    // Write through a symbolic link to the file it names, so the link stays.
+    fs::path target(path);
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(target, ec))) {
+        fs::path resolved = fs::canonical(target, ec);
+        if (!ec) target = resolved;
+    }
+    const std::string folder = FolderOf(target);
+    std::string tmp = folder + "/." + target.filename().string() + ".XXXXXX";
+    const int fd = ::mkstemp(tmp.data());
+    if (fd < 0)
+        return Result(MP_PictureStatus::WriteFailed,
+                      "cannot write '" + path + "': cannot create a file in '" + folder + "' (" + ErrnoText(errno) + ")");
+    // The new file gets the old file's permissions, or those of a freshly created file.
+    ::fchmod(fd, exists ? (st.st_mode & 07777) : g_newFileMode);
+    FILE* f = ::fdopen(fd, "w+b");
+    if (!f) {
+        const int err = errno;
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        return Result(MP_PictureStatus::WriteFailed, "cannot write '" + path + "': " + ErrnoText(err));
+    }
+    const int err = WriteAndClose(f, bmp.get(), fif, true, messages, encoderFailed);
+    if (err || encoderFailed) {
+        ::unlink(tmp.c_str());
+        return writeError(err);
+    }
+    if (std::rename(tmp.c_str(), target.c_str()) != 0) {
+        const int e = errno;
+        ::unlink(tmp.c_str());
+        return Result(MP_PictureStatus::WriteFailed, "cannot write '" + path + "': " + ErrnoText(e));
+    }
+    return {};
+}

@@ -1,0 +1,90 @@
+// The one place where a picture file becomes an RGB48 image and where an RGB48 image becomes a
+// picture file. Every reader (image model, tools) and every writer (result writer, tools) goes
+// through these two routines, so the safety rules hold everywhere:
+//
+// Loading
+//   - The header is read first without pixels; a declared size above the limits below is
+//     refused before any pixel memory is asked for (a 4 KB file cannot make us allocate GBs).
+//   - FreeImage's messages during the decode are captured; a picture whose decoder reports a
+//     premature end or corrupt data is refused as damaged (unless the caller accepts damaged
+//     pictures), instead of being handed on with grey filled in.
+//   - 48-bit, 24/32-bit and 96-bit float bitmaps go through the engine's conversions
+//     (FreeImageConvert.h); other pixel types are converted to one of these first.
+//
+// Saving
+//   - The format follows the file name's extension and must be writable; the pixels are written
+//     with 16 bits per channel where the format takes them, as floats for float-only formats,
+//     otherwise with 8 bits (the high byte of each sample).
+//   - The file is written to a temporary file in the target's folder, flushed to the disk and
+//     closed, and only then renamed over the target; every failed write, flush or close is a
+//     failure and leaves an existing target untouched. A target that exists and is not a
+//     regular file (a device such as /dev/full) is written directly, with every write checked.
+//   - A target that is the same file as the given source path is refused unless allowed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Largest picture the program loads: each side at most 65535 pixels and at most 2^28 pixels in
+// all (268 megapixels, 1.5 GB as RGB48).
+constexpr int64_t MP_PICTURE_MAX_SIDE = 65535;
+constexpr int64_t MP_PICTURE_MAX_PIXELS = int64_t(1) << 28;
+
+enum class MP_PictureStatus {
+    Ok = 0,
+    NotFound,          // the file does not exist or cannot be opened
+    UnknownFormat,     // neither the content nor the name tell a readable format
+    TooLarge,          // the declared size is above the limits (or 0)
+    Damaged,           // the decoder reported a truncated or corrupt file
+    DecodeFailed,      // the decoder gave no picture
+    UnsupportedPixels, // a pixel type that cannot become RGB48
+    OutOfMemory,       // the pixel memory could not be had
+    UnsupportedFormat, // saving: the extension names no format that can be written
+    SameAsSource,      // saving: the target is the source file and that was not allowed
+    WriteFailed,       // saving: creating, writing, flushing, closing or renaming failed
+    InvalidImage,      // saving: no pixels, or a size of 0 or less
+};
+
+// Short English text for a status ("ok", "file not found", ...).
+const char* MP_PictureStatusText(MP_PictureStatus status);
+
+struct MP_PictureResult {
+    MP_PictureStatus status = MP_PictureStatus::Ok;
+    std::string message;  // one line for the user: what failed and why (empty when Ok)
+    bool ok() const { return status == MP_PictureStatus::Ok; }
+};
+
+struct MP_Picture {
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<uint16_t> pixels;       // RGB48, rows top to bottom
+    std::vector<std::string> messages;  // what the decoder reported while reading
+};
+
+struct MP_PictureLoadOptions {
+    bool acceptDamaged = false;  // hand on a picture whose decoder reported damage
+};
+
+// Reads the header of path without pixels: its size and format. Ok, NotFound, UnknownFormat,
+// TooLarge or DecodeFailed (width and height are set whenever the header could be read).
+MP_PictureResult MP_ReadPictureSize(const std::string& path, int32_t* width, int32_t* height);
+
+// Loads path into picture (replaced only on success).
+MP_PictureResult MP_LoadPicture(const std::string& path, MP_Picture& picture,
+                                const MP_PictureLoadOptions& options = {});
+
+struct MP_PictureSaveOptions {
+    std::string sourcePath;        // the picture's own file: never written over unless allowed
+    bool allowOverwriteSource = false;
+};
+
+// Checks everything about a target that can be known before the pixels exist: a writable
+// format for its extension, an existing folder the program can create files in, not the
+// source file. Ok, UnsupportedFormat, SameAsSource or WriteFailed.
+MP_PictureResult MP_CheckPictureTarget(const std::string& path,
+                                       const MP_PictureSaveOptions& options = {});
+
+// Saves an RGB48 image (rows top to bottom) to path as described above.
+MP_PictureResult MP_SavePicture(const std::string& path, const uint16_t* rgb48, int32_t width,
+                                int32_t height, const MP_PictureSaveOptions& options = {});

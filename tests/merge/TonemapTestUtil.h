@@ -48,7 +48,9 @@ inline void FlatSpline(MP_Params& p, int k, float y) {
 // The kernel footprint as the runner prepares it for the tone mappers:
 // r = (int)((int)(p[0][0] x 500 x previewscalingfactor) x unit_kernel_multiplier), at least 1.
 inline void FillLx(MP_Params& p) {
-    int r = int(float(int(p.p[0][0] * 500.0f * p.previewscalingfactor)) * p.unit_kernel_multiplier);
+    const float a = p.p[0][0] * 500.0f * p.previewscalingfactor;
+    const float b = float(a > 0.0f && a < 1e6f ? int(a) : 0) * p.unit_kernel_multiplier;
+    const int r = b > 0.0f && b < 1e6f ? int(b) : 0;
     MP_calcKernelWidths(r < 1 ? 1 : r, &p);
 }
 

@@ -94,7 +94,7 @@ void BM_Retinex5(benchmark::State& s) { RunKernel(s, MP_calcPixelRetinex, "MP_ca
 void BM_LumRetinex5(benchmark::State& s) { RunKernel(s, MP_calcPixelLumRetinex, "MP_calcPixelLumRetinex", 1.0f); }
 void BM_IterContrast(benchmark::State& s) { RunKernel(s, MP_calcPixelTMitercontrast, "MP_calcPixelTMitercontrast", 0.0f); }
 
-#define TM_BENCH(fn) BENCHMARK(fn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)
+#define TM_BENCH(fn) BENCHMARK(fn)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)
 TM_BENCH(BM_Fattal)->ArgsProduct({{1, 0}, {25, 125, 250}});
 TM_BENCH(BM_MeanExp)->ArgsProduct({{1, 0}, {25, 125, 250}});
 TM_BENCH(BM_Fattal3x3)->Arg(1)->Arg(0);

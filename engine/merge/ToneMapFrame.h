@@ -10,6 +10,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <memory>
+#include <new>
 
 #include "engine/core/Blend.h"
 #include "engine/core/DriverFrame.h"
@@ -88,7 +91,7 @@ struct Setup {
     float s = 0.0f;
     float x = 0.0f;                   // weight factor of the spatial table
     int32_t progressStep = 1;         // 0: no progress (iterative pass)
-    bool outputBlock = false;         // operators that read neighbouring source colours
+    bool outputBlock = false;         // operators that read neighbouring source colours (own block)
     uint16_t* plane = nullptr;        // supplied plane (iterative pass), else allocated
     uint16_t* guide = nullptr;        // supplied guide image (iterative pass)
     bool fixed3x3 = false;            // 3x3 weights 1, 0.999985, 0.999969 instead of W
@@ -274,8 +277,16 @@ int32_t RunFrame(int32_t width, int32_t height, const uint16_t* src, uint16_t* d
     rows.layerRow = 6;
     rows.geometryRow = 7;
     rows.progressStep = setup.progressStep;
-    rows.outputBlock = setup.outputBlock;
-    MP_DriverFrame frame(width, height, src, dst, dstBpp, params, rows);
+    // An operator that reads neighbouring source colours builds its result in an output image
+    // of its own and copies it over the destination after the last wait (so src may equal dst,
+    // and a stopped run copies nothing).
+    std::unique_ptr<uint16_t[]> block;
+    const size_t samples = width > 0 && height > 0 ? size_t(width) * size_t(height) * 3 : 0;
+    if (setup.outputBlock && samples > 0) {
+        block = TryAlloc<uint16_t>(samples);
+        if (!block) return MP_OUTOFMEMORY;
+    }
+    MP_DriverFrame frame(width, height, src, block ? block.get() : dst, dstBpp, params, rows);
     int32_t rc = frame.Begin();
     if (rc != MP_SUCCESS) return rc;
     if (width <= 0 || height <= 0 || !src || !dst) return frame.Finish();
@@ -305,7 +316,9 @@ int32_t RunFrame(int32_t width, int32_t height, const uint16_t* src, uint16_t* d
     };
     rc = frame.RunPixelPass(effect, plainRow);
     if (rc != MP_SUCCESS) return rc;
-    return frame.Finish();
+    rc = frame.Finish();
+    if (rc == MP_SUCCESS && block) std::memcpy(dst, block.get(), samples * sizeof(uint16_t));
+    return rc;
 }
 
 }  // namespace mp_tm

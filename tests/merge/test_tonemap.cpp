@@ -415,6 +415,40 @@ TEST(ToneMapRun, FootprintOfTheRunnerCoversTheKernel) {
     EXPECT_EQ(RunK("MP_calcPixelTMfattal", 40, 30, src, dst, p), MP_SUCCESS);
 }
 
+TEST(ToneMapRun, MissingMemoryLeavesTheDestination) {
+    // A picture whose work buffers cannot be had (hundreds of GB): MP_OUTOFMEMORY before any
+    // pixel is read or written.
+    Image src(48, 7), dst(48, 4321);
+    for (const char* k : AllKernels()) {
+        MP_Params p = Params();
+        EXPECT_EQ(MP_calcPixelByName(k, 200000, 200000, src.data(), dst.data(), 6, 6, &p, -1, 0.0f, 1.0f),
+                  MP_OUTOFMEMORY)
+            << k;
+        EXPECT_EQ(dst, Image(48, 4321)) << k;
+    }
+}
+
+TEST(ToneMapRun, FlatNeighbourhoods) {
+    // meandiff on a grey picture of level a: ca = a (up to the 0.01 start of the sums),
+    // k = (a^3 + 0.001)^(-1/4), gain s (L0 + 0.001) / (m + 0.001) = s with m = L0.
+    const int w = 9, h = 7;
+    const uint16_t level = 26214;  // a = 0.4
+    Image src = Uniform(w, h, level), dst(src.size());
+    MP_Params p = Params(0.02f);
+    p.p[2][0] = 0.0f;
+    ASSERT_EQ(RunK("MP_calcPixelTMmeandiff", w, h, src, dst, p), MP_SUCCESS);
+    const double a = level / 65535.0, s = 0.65 * 0.99 + 0.01;
+    const double L0 = ((5460 + 5462 + 5460) * int(level) >> 14) / 65535.0;
+    const double e = s * a / std::pow(a * a * a + 0.001, 0.25) + (1 - s) * a;
+    const double f = std::clamp(e, 0.0, 1.0), l = 1 - 0.7 * f, delta = std::pow(1 - 2 * L0, 6);
+    const double want = a * (delta + (1 - delta) * (1 - l)) + e * (1 - delta) * l;
+    for (uint16_t v : dst) EXPECT_NEAR(v, want * 65535.0, 3);
+    // intense on black: q = 0 but delta = 1 keeps the (black) base: black stays black.
+    Image black = Uniform(w, h, 0), out(black.size(), 7);
+    ASSERT_EQ(RunK("MP_calcPixelTMintense", w, h, black, out, p), MP_SUCCESS);
+    EXPECT_EQ(out, black);
+}
+
 TEST(ToneMapRun, AbortLeavesTheDestination) {
     const int w = 9, h = 7;
     Image src = Scene(w, h);

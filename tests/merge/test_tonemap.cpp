@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-#include "TonemapTestUtil.h"
+#include "test_tonemap_util.h"
 #include "engine/core/Tables.h"
 #include "engine/denoising/DenoiseTables.h"
 #include "engine/merge/ToneMapFrame.h"

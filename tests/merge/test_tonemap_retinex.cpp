@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "TonemapTestUtil.h"
+#include "test_tonemap_util.h"
 #include "engine/core/Progress.h"
 #include "engine/merge/ToneMapFrame.h"
 

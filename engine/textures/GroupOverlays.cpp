@@ -381,10 +381,10 @@ void DrawPixels(const Run& run, int32_t idx, int32_t W, int32_t H, uint16_t* out
                     case Style::Obscura: {
                         // The projection wall: a rectangle whose size and place change per
                         // room; the map rises from 0 on the wall towards the room's edges.
-                        const double hw = 0.25 + 0.04 * idx, hh = 0.22 + 0.03 * idx;
+                        const double hw = 0.22 + 0.03 * idx, hh = 0.2 + 0.02 * idx;
                         const double cxw = 0.5 + 0.03 * (idx % 3 - 1);
                         const double ox = std::max(0.0, std::fabs(u - cxw) - hw), oy = std::max(0.0, std::fabs(v - 0.47) - hh);
-                        g = SmoothStep(0.0, 0.3, Len(ox, oy));
+                        g = SmoothStep(0.0, 0.25, Len(ox, oy));
                         // The grey room: a lit wall, a darker floor and ceiling, a little grain.
                         const double floorShade = v > 0.75 ? 0.25 + 0.3 * (1.0 - v) : 0.0;
                         r = 0.55 - 0.35 * g - floorShade + 0.08 * (Noise(u, v, 64, 64, seed) - 0.5);

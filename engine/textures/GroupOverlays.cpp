@@ -260,18 +260,22 @@ double ReliefHeight(Style style, int32_t idx, double u, double v, const ReliefPr
             const double x = u * n, y = v * n;
             const int32_t cx = int32_t(std::floor(x)), cy = int32_t(std::floor(y));
             const double fx = x - cx, fy = y - cy;
-            double d = std::min(std::min(fx, 1.0 - fx), std::min(fy, 1.0 - fy));
             const double r = 0.16;
-            // Tabs at the centres of the cell's four edges (top, bottom, left, right); the
-            // bottom and right edges are the next cells' top and left edges.
+            // Each edge of the cell (top, bottom, left, right) carries a round tab at its
+            // middle, on the side its hash says; the bottom and right edges are the next cells'
+            // top and left edges. Along the tab's opening the straight edge gives way to the
+            // circle, so the outline is the edge with a knob.
             const int32_t wx = Mod(cx, n), wy = Mod(cy, n), nx = Mod(cx + 1, n), ny = Mod(cy + 1, n);
             const double side[4] = {double(prep.tabs.top[size_t(wy) * n + wx]), double(prep.tabs.top[size_t(ny) * n + wx]),
                                     double(prep.tabs.left[size_t(wy) * n + wx]), double(prep.tabs.left[size_t(wy) * n + nx])};
             const double ex[4] = {0.5, 0.5, 0.0, 1.0}, ey[4] = {0.0, 1.0, 0.5, 0.5};
+            const double line[4] = {fy, 1.0 - fy, fx, 1.0 - fx};
+            const double along[4] = {std::fabs(fx - 0.5), std::fabs(fx - 0.5), std::fabs(fy - 0.5), std::fabs(fy - 0.5)};
+            double d = 1.0;
             for (int32_t e = 0; e < 4; ++e) {
                 const double ox = e < 2 ? 0.0 : side[e] * r * 0.8, oy = e < 2 ? side[e] * r * 0.8 : 0.0;
-                const double dc = Len(fx - (ex[e] + ox), fy - (ey[e] + oy));
-                d = std::min(d, std::fabs(dc - r));
+                const double ring = std::fabs(Len(fx - (ex[e] + ox), fy - (ey[e] + oy)) - r);
+                d = std::min(d, along[e] < r * 0.6 ? ring : std::min(line[e], ring));
             }
             return 0.25 + 0.6 * SmoothStep(0.0, 0.06, d);
         }
@@ -299,7 +303,7 @@ void DrawRelief(Style style, int32_t idx, int32_t W, int32_t H, uint16_t* out) {
                 h[size_t(y) * W + x] = float(ReliefHeight(style, idx, double(x) / W, double(y) / H, prep));
     });
     // Slope gain: slopes of the finest features reach the ends of the range.
-    const double gain = style == Style::Paper ? 40.0 : (style == Style::Wave ? 30.0 : 6.0);
+    const double gain = style == Style::Paper ? 5.0 : (style == Style::Wave ? 30.0 : 6.0);
     const bool slopes = style == Style::Paper || style == Style::Metal || style == Style::Wave || style == Style::Puzzle;
     const uint32_t seed = uint32_t(style) * 31u + uint32_t(idx);
     MP_ForStripes(H, [&](int32_t y0, int32_t y1) {

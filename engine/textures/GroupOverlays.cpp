@@ -232,10 +232,10 @@ double ReliefHeight(Style style, int32_t idx, double u, double v, const ReliefPr
             const Cells c = prep.cells.At(u, v);
             const double joint = SmoothStep(0.0, 0.12, c.f2 - c.f1);
             const double block = 0.55 + 0.3 * Unit(c.id, 0u, seed + 11u);
-            return joint * (block + 0.25 * (Fbm(u, v, 8, 2, seed + 5u) - 0.5)) + 0.05;
+            return joint * (block + 0.25 * (Noise(u, v, 16, 16, seed + 5u) - 0.5)) + 0.05;
         }
         case Style::Paper:
-            return Fbm(u, v, 16 + 8 * (idx % 3), 4, seed);
+            return Fbm(u, v, 16 + 8 * (idx % 3), 3, seed);
         case Style::Metal: {
             // Raised diamond plate: rows of studs on a brushed ground.
             const int32_t n = 8 + 2 * idx;
@@ -243,15 +243,6 @@ double ReliefHeight(Style style, int32_t idx, double u, double v, const ReliefPr
             const double fx = x - std::floor(x) - 0.5, fy = y - std::floor(y) - 0.5;
             const double d = (std::fabs(fx) + std::fabs(fy)) * 2.0;
             return 0.3 + 0.5 * (1.0 - SmoothStep(0.45, 0.7, d)) + 0.1 * Noise(u, v, 128, 4, seed);
-        }
-        case Style::Wave: {
-            // Four plane waves of whole cycles across the tile (1 to 5 each way).
-            double h = 0.0;
-            for (int32_t k = 0; k < 4; ++k) {
-                const int32_t kx = 1 + (idx * 3 + k * 2) % 5, ky = 1 + (idx + k * 3) % 5;
-                h += std::sin(2.0 * kPi * (kx * u + ky * v) + 1.7 * k + idx) / (k + 1);
-            }
-            return 0.5 + 0.22 * h;
         }
         case Style::Puzzle: {
             // Pieces of a square grid; each inner edge carries a round tab on one side. The
@@ -291,17 +282,45 @@ bool IsRelief(Style s) {
 
 // Relief file: heights first, then slopes with wrapped neighbours.
 void DrawRelief(Style style, int32_t idx, int32_t W, int32_t H, uint16_t* out) {
-    std::vector<float> h(size_t(W) * H);
+    std::unique_ptr<float[]> h(new float[size_t(W) * H]);  // every entry written below
     const uint32_t pseed = uint32_t(style) * 7919u + uint32_t(idx) * 104729u;
     ReliefPrep prep;
     if (style == Style::Crack) prep.cells.Make(4 + idx, pseed);
     if (style == Style::Stone) prep.cells.Make(3 + (idx % 5), pseed);
     if (style == Style::Puzzle) prep.tabs.Make(4 + (idx % 3), pseed);
-    MP_ForStripes(H, [&](int32_t y0, int32_t y1) {
-        for (int32_t y = y0; y < y1; ++y)
-            for (int32_t x = 0; x < W; ++x)
-                h[size_t(y) * W + x] = float(ReliefHeight(style, idx, double(x) / W, double(y) / H, prep));
-    });
+    if (style == Style::Wave) {
+        // Four plane waves of whole cycles across the tile (1 to 5 each way), split into column
+        // and row tables: sin(a + b) = sin a cos b + cos a sin b.
+        std::vector<double> cs(size_t(4) * W), cc(size_t(4) * W), rs(size_t(4) * H), rc(size_t(4) * H);
+        for (int32_t k = 0; k < 4; ++k) {
+            const int32_t kx = 1 + (idx * 3 + k * 2) % 5, ky = 1 + (idx + k * 3) % 5;
+            for (int32_t x = 0; x < W; ++x) {
+                const double a = 2.0 * kPi * kx * (double(x) / W);
+                cs[size_t(k) * W + x] = std::sin(a) / (k + 1);
+                cc[size_t(k) * W + x] = std::cos(a) / (k + 1);
+            }
+            for (int32_t y = 0; y < H; ++y) {
+                const double b = 2.0 * kPi * ky * (double(y) / H) + 1.7 * k + idx;
+                rs[size_t(k) * H + y] = std::sin(b);
+                rc[size_t(k) * H + y] = std::cos(b);
+            }
+        }
+        MP_ForStripes(H, [&](int32_t y0, int32_t y1) {
+            for (int32_t y = y0; y < y1; ++y)
+                for (int32_t x = 0; x < W; ++x) {
+                    double sum = 0.0;
+                    for (int32_t k = 0; k < 4; ++k)
+                        sum += cs[size_t(k) * W + x] * rc[size_t(k) * H + y] + cc[size_t(k) * W + x] * rs[size_t(k) * H + y];
+                    h[size_t(y) * W + x] = float(0.5 + 0.22 * sum);
+                }
+        });
+    } else {
+        MP_ForStripes(H, [&](int32_t y0, int32_t y1) {
+            for (int32_t y = y0; y < y1; ++y)
+                for (int32_t x = 0; x < W; ++x)
+                    h[size_t(y) * W + x] = float(ReliefHeight(style, idx, double(x) / W, double(y) / H, prep));
+        });
+    }
     // Slope gain: slopes of the finest features reach the ends of the range.
     const double gain = style == Style::Paper ? 5.0 : (style == Style::Wave ? 30.0 : 6.0);
     const bool slopes = style == Style::Paper || style == Style::Metal || style == Style::Wave || style == Style::Puzzle;
@@ -316,7 +335,7 @@ void DrawRelief(Style style, int32_t idx, int32_t W, int32_t H, uint16_t* out) {
                     const double sx = h[row + Mod(x + 1, W)] - h[row + Mod(x - 1, W)];
                     const double sy = h[dn + x] - h[up + x];
                     double g = hv;
-                    if (style == Style::Paper) g = 0.35 + 0.3 * Fbm(double(x) / W, double(y) / H, 32, 3, seed);
+                    if (style == Style::Paper) g = 0.35 + 0.3 * Fbm(double(x) / W, double(y) / H, 32, 2, seed);
                     if (style == Style::Metal) g = 0.4 + 0.2 * Noise(double(x) / W, double(y) / H, 256, 8, seed);
                     d[0] = MP_FloatToSample(float(0.5 + gain * sx));
                     d[1] = MP_FloatToSample(float(g));
@@ -344,14 +363,38 @@ double VignetteValue(int32_t idx, double u, double v) {
     return 1.0 - (1.0 - rim) * SmoothStep(r0, r1, d);
 }
 
-// Film frame: white picture area inside a dark border with a ragged inner edge.
-double FrameValue(int32_t idx, double u, double v, uint32_t seed) {
+// Film frame: white picture area inside a dark border with a ragged inner edge. The ragging
+// and the border's mottling are sums of a column and a row term (1-D noise), so a pixel costs
+// a few additions.
+struct FrameTables {
+    std::vector<double> ragU, ragV, darkU, darkV;
+};
+double Noise1(double t, int32_t p, uint32_t seed) { return Noise(t, 0.0, p, 1, seed); }
+FrameTables MakeFrameTables(int32_t idx, int32_t W, int32_t H, uint32_t seed) {
+    FrameTables t;
+    const double amp = 0.01 * double(1 + idx % 3);
+    t.ragU.resize(size_t(W));
+    t.darkU.resize(size_t(W));
+    t.ragV.resize(size_t(H));
+    t.darkV.resize(size_t(H));
+    for (int32_t x = 0; x < W; ++x) {
+        const double u = (x + 0.5) / W;
+        t.ragU[size_t(x)] = amp * (Noise1(u, 48, seed) - 0.5);
+        t.darkU[size_t(x)] = Noise1(u, 16, seed + 1u);
+    }
+    for (int32_t y = 0; y < H; ++y) {
+        const double v = (y + 0.5) / H;
+        t.ragV[size_t(y)] = amp * (Noise1(v, 48, seed + 2u) - 0.5);
+        t.darkV[size_t(y)] = Noise1(v, 16, seed + 3u);
+    }
+    return t;
+}
+double FrameValue(int32_t idx, int32_t x, int32_t y, double u, double v, const FrameTables& t) {
     const double border = 0.03 + 0.004 * double(idx % 10);
     const double e = std::min(std::min(u, 1.0 - u), std::min(v, 1.0 - v));
     if (e > border + 0.05) return 1.0;  // the picture area (the ragging reaches 0.03)
-    const double rag = 0.02 * (Noise(u, v, 48, 48, seed) - 0.5) * double(1 + idx % 3);
-    const double inside = SmoothStep(border, border + 0.01, e + rag);
-    const double dark = 0.05 + 0.1 * Noise(u, v, 16, 16, seed + 1u);
+    const double inside = SmoothStep(border, border + 0.01, e + t.ragU[size_t(x)] + t.ragV[size_t(y)]);
+    const double dark = 0.05 + 0.05 * (t.darkU[size_t(x)] + t.darkV[size_t(y)]);
     return dark + (1.0 - dark) * inside;
 }
 
@@ -365,6 +408,8 @@ void DrawPixels(const Run& run, int32_t idx, int32_t W, int32_t H, uint16_t* out
     const double hue = Unit(uint32_t(idx), 0u, seed);
     const double tint[3] = {0.5 + 0.5 * std::cos(2 * kPi * hue), 0.5 + 0.5 * std::cos(2 * kPi * (hue + 0.33)),
                             0.5 + 0.5 * std::cos(2 * kPi * (hue + 0.66))};
+    FrameTables frame;
+    if (run.style == Style::Frame) frame = MakeFrameTables(idx, W, H, seed);
     std::vector<Disc> discs;
     for (uint32_t k = 0; k < 6; ++k)
         discs.push_back(Disc{Unit(k, 1u, seed), Unit(k, 2u, seed), 0.08 + 0.15 * Unit(k, 3u, seed), Unit(k, 4u, seed),
@@ -380,7 +425,7 @@ void DrawPixels(const Run& run, int32_t idx, int32_t W, int32_t H, uint16_t* out
                         r = g = b = VignetteValue(idx, u, v);
                         break;
                     case Style::Frame:
-                        r = g = b = FrameValue(idx, u, v, seed);
+                        r = g = b = FrameValue(idx, x, y, u, v, frame);
                         break;
                     case Style::Obscura: {
                         // The projection wall: a rectangle whose size and place change per
@@ -391,7 +436,7 @@ void DrawPixels(const Run& run, int32_t idx, int32_t W, int32_t H, uint16_t* out
                         g = SmoothStep(0.0, 0.25, Len(ox, oy));
                         // The grey room: a lit wall, a darker floor and ceiling, a little grain.
                         const double floorShade = v > 0.75 ? 0.25 + 0.3 * (1.0 - v) : 0.0;
-                        r = 0.55 - 0.35 * g - floorShade + 0.08 * (Noise(u, v, 64, 64, seed) - 0.5);
+                        r = 0.55 - 0.35 * g - floorShade + 0.04 * (Unit(uint32_t(x), uint32_t(y), seed) - 0.5);
                         b = r;
                         break;
                     }
@@ -432,21 +477,22 @@ void DrawSlot(const MP_TextureSlotEntry& entry, void* texels) {
     int32_t idx = 0;
     const Run* run = FindRun(entry.slot, &idx);
     if (!run) return;
-    std::vector<uint16_t> file, half;
-    try {
-        file.resize(size_t(run->width) * run->height * 3);
-        if (run->halve) half.resize(size_t(run->width / 2) * (run->height / 2) * 3);
-    } catch (const std::bad_alloc&) {
+    // Every sample of both blocks is written below, so they are not cleared.
+    const size_t fileSamples = size_t(run->width) * run->height * 3;
+    const size_t halfSamples = run->halve ? size_t(run->width / 2) * (run->height / 2) * 3 : 0;
+    std::unique_ptr<uint16_t[]> file(new (std::nothrow) uint16_t[fileSamples]);
+    std::unique_ptr<uint16_t[]> half(halfSamples ? new (std::nothrow) uint16_t[halfSamples] : nullptr);
+    if (!file || (halfSamples && !half)) {
         std::memset(texels, 0, size_t(entry.width) * entry.height * entry.bytesPerPixel);
         return;
     }
-    DrawFile(*run, idx, file.data());
-    const uint16_t* held = file.data();
+    DrawFile(*run, idx, file.get());
+    const uint16_t* held = file.get();
     if (run->halve) {
         const float hw = float(run->width / 2), hh = float(run->height / 2);
         MP_MT_RescaleRegion(hw, hh, hw, float(run->width), float(run->height), 0.0f, 0.0f, float(run->width),
-                            float(run->height), file.data(), half.data());
-        held = half.data();
+                            float(run->height), file.get(), half.get());
+        held = half.get();
     }
     MP_MT_ConvertRGB48ToRGB24(entry.width, entry.height, held, static_cast<uint8_t*>(texels));
 }

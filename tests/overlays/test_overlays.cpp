@@ -368,3 +368,102 @@ TEST_F(Overlays, DoubleExposureOfThePictureItselfNeverWritesSlot280) {
 }
 
 }  // namespace
+
+namespace {
+
+// A gentle ramp: sample positions off by a float rounding change little.
+Image Ramp(int w, int h) {
+    Image src(size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                src[(size_t(y) * w + x) * 3 + c] = uint16_t(4000 + 900 * x + 700 * y + 3000 * c);
+    return src;
+}
+
+// The 16-bit scale of an 8-bit texel as the samplers give it.
+double Texel(int v) { return v * 256.0 * 65537.0 / 4294967296.0; }
+
+// Metal, wave, paper and double exposure on flat textures, against their formulas worked in
+// double precision (plain worker; tolerance 2 for single-precision arithmetic).
+TEST_F(Overlays, FlatTexturesFollowTheirFormulas) {
+    const int w = 24, h = 20;
+    const Image src = Ramp(w, h);
+    struct Case {
+        const char* kernel;
+        int slot;
+        uint8_t r, g, b;
+        int layerRow;
+        void (*set)(MP_Params&);
+        double (*expect)(double s, const double sp[3], int c);
+    };
+    const Case cases[] = {
+        // Metal: k = 0.4, no displacement, light at the centre; shade a = 2 t.g - 1 = -1.
+        {"MP_calcPixelStructureMetal", 25, 128, 0, 128, 5,
+         [](MP_Params& p) {
+             p.p[2][0] = 1.0f;
+             p.p[4][0] = 0.5f;
+             p.p[4][1] = 0.5f;
+         },
+         [](double s, const double*, int) {
+             const double t = Texel(128), n = 8.0 - 16.0 * t, L = 1.0 / std::sqrt(1.0 + 2.0 * n * n);
+             const double k = 0.4, a = 2.0 * Texel(0) - 1.0;
+             const double Z = k * a + (1.0 - k) + L * L * std::sqrt(k / 0.4), wl = a * std::sqrt(k);
+             return std::clamp(Z * (wl + (1.0 - wl) * s), 0.0, 1.0) * 65535.0;
+         }},
+        // Wave: k = 0.4, no displacement; shade from the pixel's own mean; Z x 65535 first.
+        {"MP_calcPixelStructureWave", 400, 128, 255, 128, 4,
+         [](MP_Params& p) {
+             p.p[1][0] = 1.0f;
+             p.p[3][0] = 0.5f;
+             p.p[3][1] = 0.5f;
+         },
+         [](double s, const double sp[3], int) {
+             const double t = Texel(128), n = 8.0 - 16.0 * t, L = 1.0 / std::sqrt(1.0 + 2.0 * n * n);
+             const double k = 0.4, a = 2.0 * (sp[0] + sp[1] + sp[2]) * 0.33333 - 1.0;
+             const double Z = k * a + (1.0 - k) + L * L * std::sqrt(k / 0.4), wl = a * std::sqrt(k);
+             return std::clamp(Z * 65535.0 * (wl + (1.0 - wl) * s), 0.0, 65535.0);
+         }},
+        // Paper with a black colour: every gain 1.5 k; flat slopes move (almost) nothing.
+        {"MP_calcPixelStructurePaper", 18, 128, 200, 128, 4, [](MP_Params& p) { p.p[2][0] = 0.5f; },
+         [](double s, const double*, int) {
+             const double k = 0.5;
+             return std::clamp(((1.0 - k) + Texel(200) * 1.5 * k) * s, 0.0, 1.0) * 65535.0;
+         }},
+        // Double exposure of a grey texel with unchanged contrast and saturation: it enters as
+        // (V, V - 0.001, V - 0.001); mix 0.75, luminance weight 1.
+        {"MP_calcPixelStructureDouble", 281, 128, 128, 128, 6,
+         [](MP_Params& p) {
+             p.p[0][0] = 1.0f / 11.0f;
+             p.p[1][0] = 1.0f;
+             p.p[2][0] = 0.5f;
+             p.p[3][0] = 0.5f;
+             p.p[4][0] = 0.5f;
+             p.p[4][1] = 0.5f;
+             for (int i = 0; i < 6; ++i) {
+                 p.p[5][2 * i] = 0.2f * float(i);
+                 p.p[5][2 * i + 1] = 1.0f;
+             }
+         },
+         [](double s, const double*, int c) {
+             const double V = Texel(128), o = c == 0 ? V : V - 0.001;
+             return std::clamp(0.75 * o + 0.25 * s, 0.0, 1.0) * 65535.0;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kernel);
+        ov::SolidTexture(c.slot, 32, 32, c.r, c.g, c.b);
+        auto p = ov::Record(c.layerRow);
+        c.set(*p);
+        Image dst(src.size());
+        ASSERT_EQ(ov::Run(c.kernel, w, h, src, dst, *p), MP_SUCCESS);
+        for (size_t i = 0; i < src.size(); i += 3) {
+            const double sp[3] = {src[i] / 65535.0, src[i + 1] / 65535.0, src[i + 2] / 65535.0};
+            for (int ch = 0; ch < 3; ++ch)
+                ASSERT_NEAR(dst[i + ch], std::floor(c.expect(sp[ch], sp, ch)), 2.0) << i / 3 << " " << ch;
+        }
+        MP_UI_FreeTexture(c.slot);
+    }
+}
+
+}  // namespace

@@ -235,14 +235,14 @@ double ReliefHeight(Style style, int32_t idx, double u, double v, const ReliefPr
             return joint * (block + 0.25 * (Noise(u, v, 16, 16, seed + 5u) - 0.5)) + 0.05;
         }
         case Style::Paper:
-            return Fbm(u, v, 16 + 8 * (idx % 3), 3, seed);
+            return Fbm(u, v, 4 + 2 * (idx % 3), 4, seed);
         case Style::Metal: {
             // Raised diamond plate: rows of studs on a brushed ground.
             const int32_t n = 8 + 2 * idx;
             const double x = u * n, y = v * n;
             const double fx = x - std::floor(x) - 0.5, fy = y - std::floor(y) - 0.5;
             const double d = (std::fabs(fx) + std::fabs(fy)) * 2.0;
-            return 0.3 + 0.5 * (1.0 - SmoothStep(0.45, 0.7, d)) + 0.1 * Noise(u, v, 128, 4, seed);
+            return 0.3 + 0.5 * (1.0 - SmoothStep(0.45, 0.7, d)) + 0.02 * Noise(u, v, 64, 4, seed);
         }
         case Style::Puzzle: {
             // Pieces of a square grid; each inner edge carries a round tab on one side. The

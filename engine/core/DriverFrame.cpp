@@ -205,3 +205,51 @@ int32_t MP_DriverFrame::Finish() {
     m_block.reset();
     return MP_SUCCESS;
 }
+
+namespace {
+
+void BlendPassRows(TaskFuncParams t, int32_t geometryRow) {
+    const auto& job = *static_cast<const MP_BlendPassJob*>(t.data);
+    MP_BlendSettings b;
+    b.params = t.params;
+    b.width = job.width;
+    b.height = job.height;
+    b.geometryRow = geometryRow;
+    b.layerMode = job.layerMode;
+    b.opacity = job.opacity;
+    static const MP_Params kNoGeometry{};  // geometry_needed 0: every pixel at g = 1
+    if (geometryRow < 0 || geometryRow >= MP_MAX_PARAMETER) b.params = &kNoGeometry;
+    const size_t rowSamples = size_t(job.width) * 3;
+    for (int32_t y = t.y0; y < t.y1; ++y) {
+        const uint16_t* s = job.base + size_t(y) * rowSamples;
+        const uint16_t* e = job.effect + size_t(y) * rowSamples;
+        uint16_t* d = job.output + size_t(y) * rowSamples;
+        for (int32_t x = 0; x < job.width; ++x, s += 3, e += 3, d += 3) {
+            auto effect = [e](int32_t, int32_t, MP_Color) { return MP_SourceColor(e); };
+            MP_BlendPixel(b, x, y, s, d, effect);
+        }
+    }
+}
+
+}  // namespace
+
+void MP_BlendPassWorker(TaskFuncParams task) {
+    BlendPassRows(task, static_cast<const MP_BlendPassJob*>(task.data)->geometryRow);
+}
+void MP_BlendPassGeometry4(TaskFuncParams task) { BlendPassRows(task, 4); }
+void MP_BlendPassGeometry7(TaskFuncParams task) { BlendPassRows(task, 7); }
+void MP_BlendPassGeometry8(TaskFuncParams task) { BlendPassRows(task, 8); }
+
+int32_t MP_RunBlendPass(const MP_BlendPassJob& job, const MP_Params* prepared, int32_t progressStep) {
+    if (!prepared || !job.base || !job.effect || !job.output) return MP_ZEROPOINTER;
+    if (job.width <= 0 || job.height <= 0) return MP_SUCCESS;
+    MP_TaskFunc worker = &MP_BlendPassWorker;
+    if (job.geometryRow == 4) worker = &MP_BlendPassGeometry4;
+    if (job.geometryRow == 7) worker = &MP_BlendPassGeometry7;
+    if (job.geometryRow == 8) worker = &MP_BlendPassGeometry8;
+    TaskFuncParams task;
+    task.params = const_cast<MP_Params*>(prepared);
+    task.data = const_cast<MP_BlendPassJob*>(&job);
+    MP_FrameBlockPass(worker, task, job.height, progressStep);
+    return MP_SUCCESS;
+}

@@ -193,6 +193,35 @@ inline void MP_PlainPixel(int32_t x, int32_t y, const uint16_t* s, uint16_t* d, 
 }
 
 // ---------------------------------------------------------------------------------------------
+// Blend pass: operators that draw their effect into a whole image first finish it against the
+// source they saved before drawing. Every pixel: s = base / 65535, e = effect / 65535; where the
+// geometry opacity g (row geometryRow of the prepared record, 1 without geometry) is 0 or below
+// the base samples are stored unchanged; otherwise c = MP_calcLayerMethodOpacity(s, e, mode,
+// opacity), faded in by g when g < 1, stored as trunc(c x 65535). output may be the effect
+// image (each pixel is read before it is written) or the base image.
+struct MP_BlendPassJob {
+    const uint16_t* base = nullptr;    // the saved source
+    const uint16_t* effect = nullptr;  // the drawn image
+    uint16_t* output = nullptr;
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t layerMode = 0;
+    float opacity = 1.0f;
+    int32_t geometryRow = -1;  // -1: no geometry (g = 1)
+};
+
+// Stripe workers (TaskFuncParams::data: an MP_BlendPassJob, params: the prepared record): rows
+// y0..y1-1. MP_BlendPassWorker reads the job's geometry row; the numbered ones use row 4, 7, 8.
+void MP_BlendPassWorker(TaskFuncParams task);
+void MP_BlendPassGeometry4(TaskFuncParams task);
+void MP_BlendPassGeometry7(TaskFuncParams task);
+void MP_BlendPassGeometry8(TaskFuncParams task);
+
+// Runs the blend pass over all rows with the block plan (progress after blocks 0, P, 2P, ...;
+// P = progressStep, 0 for none). MP_ZEROPOINTER for a missing image or record.
+int32_t MP_RunBlendPass(const MP_BlendPassJob& job, const MP_Params* prepared, int32_t progressStep);
+
+// ---------------------------------------------------------------------------------------------
 // The driver frame.
 
 struct MP_OperatorRows {

@@ -294,7 +294,7 @@ constexpr Row kCatalogue[] = {
     {"MP_calcPixelStructureProjection", KC, SizeFixed(0), -1, 5, 3},
     {"MP_calcPixelStructurePuzzle", KC, SizeFixed(0), -1, 5, 3},
     {"MP_calcPixelStructureSpot", KC, SizeFixed(0), -1, 8, 3},
-    {"MP_calcPixelStructureStone", KC, SizeFixed(0), -1, 6, 3},
+    {"MP_calcPixelStructureStone", KC, SizeFixed(0), -1, 7, 3},
     {"MP_calcPixelStructureTone", KC, SizeFixed(0), 7, 9, 3},
     {"MP_calcPixelStructureVignette", KC, SizeFixed(0), -1, 5, 3},
     {"MP_calcPixelStructureWave", KC, SizeFixed(0), -1, 5, 3},

@@ -11,6 +11,7 @@ namespace {
 // The group table: one line per group.
 const MP_TextureGroup* const kGroups[] = {
     &MP_TextureGroupEffects,
+    &MP_TextureGroupOverlays,
 };
 constexpr int32_t kGroupCount = int32_t(sizeof(kGroups) / sizeof(kGroups[0]));
 

@@ -5,3 +5,5 @@
 
 // Artistic and distortion effects: the glass structure of slot 2.
 extern const MP_TextureGroup MP_TextureGroupEffects;
+// Texture overlays: relief, frame, vignette, obscura and second-picture textures.
+extern const MP_TextureGroup MP_TextureGroupOverlays;

@@ -24,6 +24,13 @@ protected:
     void TearDown() override { MP_UI_FreeAllTextures(); }
 };
 
+// Number of slots the registered groups generate.
+int RegisteredSlots() {
+    int n = 0;
+    for (int g = 0; g < MP_GetTextureGroupCount(); ++g) n += MP_GetTextureGroup(g)->count;
+    return n;
+}
+
 std::vector<uint16_t> SlotCopy(int slot) {
     const uint16_t* d = MP_GetTextureData(slot);
     const size_t n = size_t(MP_GetTextureWidth(slot)) * MP_GetTextureHeight(slot) * 3;
@@ -31,7 +38,7 @@ std::vector<uint16_t> SlotCopy(int slot) {
 }
 
 TEST_F(TextureGenerator, GlassStructureIsFilledInItsLoadedSizeAndFormat) {
-    EXPECT_EQ(MP_FillSystemTextures(), 1);
+    EXPECT_EQ(MP_FillSystemTextures(), RegisteredSlots());
     // The 993 x 993 structure file is held halved, as RGB48, view kind 0.
     EXPECT_NE(MP_GetTextureData(2), nullptr);
     EXPECT_EQ(MP_GetTextureWidth(2), 496);
@@ -49,7 +56,7 @@ TEST_F(TextureGenerator, SameBytesOnEveryFillAndForEveryThreadCount) {
     const std::vector<uint16_t> first = SlotCopy(2);
     MP_SetThreadCount(8);
     MP_UI_FreeTexture(2);
-    ASSERT_EQ(MP_FillSystemTextures(), 1);
+    ASSERT_EQ(MP_FillSystemTexture(2), 1);
     EXPECT_EQ(SlotCopy(2), first);
     MP_SetThreadCount(saved);
 }
@@ -58,13 +65,13 @@ TEST_F(TextureGenerator, LoadedTexturesAreLeftAlone) {
     auto* block = static_cast<uint16_t*>(std::malloc(4 * 4 * 6));
     for (int i = 0; i < 48; ++i) block[i] = uint16_t(i);
     MP_UI_SetTexture(2, 4, 4, block, 6);
-    EXPECT_EQ(MP_FillSystemTextures(), 0);
+    EXPECT_EQ(MP_FillSystemTextures(), RegisteredSlots() - 1);
     EXPECT_EQ(MP_GetTextureData(2), block);
     EXPECT_EQ(MP_GetTextureWidth(2), 4);
     // Only registered slots are generated.
-    EXPECT_EQ(MP_FillSystemTexture(5), 0);
+    EXPECT_EQ(MP_FillSystemTexture(1000), 0);
     EXPECT_EQ(MP_FillSystemTexture(-1), 0);
-    EXPECT_EQ(MP_GetTextureData(5), nullptr);
+    EXPECT_EQ(MP_GetTextureData(1000), nullptr);
 }
 
 TEST_F(TextureGenerator, GroupTableListsTheEffectsGroup) {
@@ -86,7 +93,7 @@ TEST_F(TextureGenerator, GroupTableListsTheEffectsGroup) {
 }
 
 TEST_F(TextureGenerator, GlassStructureIsASeamlessReliefWithItsSlopesInRedAndBlue) {
-    ASSERT_EQ(MP_FillSystemTextures(), 1);
+    ASSERT_EQ(MP_FillSystemTexture(2), 1);
     const int W = MP_GetTextureWidth(2), H = MP_GetTextureHeight(2);
     const uint16_t* t = MP_GetTextureData(2);
     auto at = [&](int x, int y, int c) { return double(t[(size_t((y + H) % H) * W + (x + W) % W) * 3 + c]); };

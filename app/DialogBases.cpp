@@ -122,12 +122,15 @@ ZyrDockWidget::ZyrDockWidget(const QString& title, QWidget* parent, Qt::WindowFl
     m_pScrollArea->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     m_pScrollArea->setWidget(m_pContentWidget);
     m_pContentLayout = new QVBoxLayout(m_pContentWidget);
-    // Parented to the dock so that it is released with it when a derived dock never places it.
+    // Placed by a derived dock or released by the destructor.
     m_pInnerLayout = new QVBoxLayout();
-    m_pInnerLayout->setParent(this);
     m_pInnerLayout->setContentsMargins(4, 5, 4, 5);
     setWidget(m_pScrollArea);
     setWindowTitle(m_strTitle);
+}
+
+ZyrDockWidget::~ZyrDockWidget() {
+    if (m_pInnerLayout && !m_pInnerLayout->parent()) delete m_pInnerLayout.data();
 }
 
 void ZyrDockWidget::SetHighlighted(bool on) {

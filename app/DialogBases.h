@@ -7,6 +7,8 @@
 #include <QDockWidget>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
+#include <QVBoxLayout>
 #include <QTextBrowser>
 
 class QHBoxLayout;
@@ -63,6 +65,7 @@ public:
 
     ZyrDockWidget(const QString& title, QWidget* parent = nullptr,
                   Qt::WindowFlags flags = Qt::WindowFlags());
+    ~ZyrDockWidget() override;
 
     // On: the title becomes ">> title <<" and the information dock shows this dock's help text.
     void SetHighlighted(bool on);
@@ -80,7 +83,7 @@ protected:
     QWidget* m_pContentWidget = nullptr;
     QScrollArea* m_pScrollArea = nullptr;
     QVBoxLayout* m_pContentLayout = nullptr;
-    QVBoxLayout* m_pInnerLayout = nullptr;  // placed by a derived dock, or deleted with the dock
+    QPointer<QVBoxLayout> m_pInnerLayout;  // placed by a derived dock, or deleted with the dock
 };
 
 class ZyrMessageBox : public QMessageBox {

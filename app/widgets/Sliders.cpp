@@ -37,6 +37,14 @@ L* MakeLayout() {
 
 }  // namespace
 
+int WheelNotches(QWheelEvent* event, int& remainder) {
+    const QPoint delta = event->angleDelta();
+    remainder += delta.y() != 0 ? delta.y() : delta.x();
+    const int notches = remainder / 120;
+    remainder -= notches * 120;
+    return event->inverted() ? -notches : notches;
+}
+
 int SliderStepForRange(int width) {
     int step = 1;
     if (width >= 15000) step = 1000;
@@ -320,8 +328,18 @@ void COpacitySlider::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void COpacitySlider::wheelEvent(QWheelEvent* event) {
-    if (hasFocus()) QSlider::wheelEvent(event);
-    else event->ignore();
+    if (!hasFocus()) {
+        event->ignore();  // the parent scrolls
+        return;
+    }
+    if (pageStep() > 0) {
+        QSlider::wheelEvent(event);
+        return;
+    }
+    // Qt limits a wheel turn to one page step, which is 0 here: one notch is one single step.
+    const int steps = WheelNotches(event, m_iWheelRemainder);
+    if (steps != 0) SetValue(value() + steps * singleStep(), false);
+    event->accept();
 }
 
 void COpacitySlider::focusInEvent(QFocusEvent* event) {

@@ -154,6 +154,7 @@ private:
     int m_iHoverControl = 0;
     QColor m_MarkerColor = Qt::red;
     QString m_sStyle;
+    int m_iWheelRemainder = 0;
 };
 
 class CSlider : public QWidget {
@@ -229,6 +230,8 @@ private:
     COpacityLabel* m_pUnitLabel = nullptr;
 };
 
+// Whole wheel notches (120 units each) of the event plus the remainder kept from earlier turns.
+int WheelNotches(QWheelEvent* event, int& remainder);
 // The single step of a compound slider from the width of its range.
 int SliderStepForRange(int width);
 // Blocks the box's signals when silent, sets the value and leaves the signals unblocked.

@@ -77,8 +77,14 @@ void _QSlider::keyPressEvent(QKeyEvent* event) {
 }
 
 void _QSlider::wheelEvent(QWheelEvent* event) {
-    if (hasFocus()) QSlider::wheelEvent(event);
-    else event->ignore();
+    if (!hasFocus()) {
+        event->ignore();  // the parent scrolls
+        return;
+    }
+    // Qt limits a wheel turn to one page step, which is 0 here: one notch is one single step.
+    const int steps = GUI::WheelNotches(event, m_iWheelRemainder);
+    if (steps != 0) setValue(value() + steps * singleStep());
+    event->accept();
 }
 
 // ---------------------------------------------------------------------------------------------

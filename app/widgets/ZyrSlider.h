@@ -34,6 +34,7 @@ protected:
 
 private:
     bool m_bKeyHandled = false;
+    int m_iWheelRemainder = 0;
 };
 
 class ZyrSlider : public QAbstractSlider {

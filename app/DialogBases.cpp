@@ -118,6 +118,8 @@ ZyrDockWidget::ZyrDockWidget(const QString& title, QWidget* parent, Qt::WindowFl
     m_pContentWidget->setFixedWidth(kContentWidth);
     m_pScrollArea = new QScrollArea();
     m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The content grows with the controls a derived dock adds after construction.
+    m_pScrollArea->setWidgetResizable(true);
     m_pScrollArea->horizontalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     m_pScrollArea->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     m_pScrollArea->setWidget(m_pContentWidget);

@@ -25,6 +25,12 @@ public:
     virtual void SetInfoText(const QString& html) = 0;
     virtual void HideInfoDock() = 0;
     virtual QString HomepageUrl() const = 0;
+    // A radius control was drawn: the central preview shows its caption as the changing control
+    // and the engine takes its value (minimum + relative value x range).
+    virtual void RadiusControlPainted(const QString& caption, float value) {
+        (void)caption;
+        (void)value;
+    }
 };
 
 IMainWindowServices* MainWindowServices();

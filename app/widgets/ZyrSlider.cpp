@@ -10,6 +10,7 @@
 #include <climits>
 #include <cmath>
 
+#include "app/MainWindowServices.h"
 #include "app/widgets/Common.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/Helper.h"
@@ -408,7 +409,16 @@ void ZyrSlider::wheelEvent(QWheelEvent* event) {
     else event->ignore();
 }
 
-void ZyrSlider::paintEvent(QPaintEvent* event) { QWidget::paintEvent(event); }
+// The range of a radius control is adjusted at show and on a multiplier change, never here: a
+// range change inside a paint event would relayout and repaint the control while it paints.
+void ZyrSlider::paintEvent(QPaintEvent* event) {
+    if (m_bIsRadius) {
+        if (IMainWindowServices* services = MainWindowServices())
+            services->RadiusControlPainted(
+                m_sCaption, float(minimum() + double(valueRel()) * (double(maximum()) - minimum())));
+    }
+    QWidget::paintEvent(event);
+}
 
 void ZyrSlider::showEvent(QShowEvent* event) {
     if (!m_bFontsApplied && m_pSlider) {

@@ -36,6 +36,12 @@ public:
     void SetInfoText(const QString& html) override { infoText = html; }
     void HideInfoDock() override { dockVisible = false; }
     QString HomepageUrl() const override { return homepage; }
+    QString paintedCaption;
+    float paintedValue = -1.0f;
+    void RadiusControlPainted(const QString& caption, float value) override {
+        paintedCaption = caption;
+        paintedValue = value;
+    }
 };
 
 // Installs the fake for the scope.

@@ -799,6 +799,29 @@ TEST(ZyrSlider, RadiusMaximumFollowsTheKernelMultiplier) {
     ZyrSlider::KernelMultiplierChanged();
 }
 
+TEST(ZyrSlider, RadiusRuleRunsAtShowAndPaintingReportsTheValue) {
+    ASSERT_NE(TestApp(), nullptr);
+    ScopedMainWindow main;
+    const float saved = MP_UI_GetUnitKernelMultiplier();
+    MP_UI_SetUnitKernelMultiplier(0.5f);
+    QWidget window;
+    auto* row = new QHBoxLayout(&window);
+    ZyrSlider* slider = MakeZyr(&window, 0, 200);
+    row->addWidget(slider);
+    slider->setIsRadius(true);
+    slider->setValueSilent(50);
+    MP_UI_SetUnitKernelMultiplier(0.75f);  // changed while hidden: applied at show
+    window.show();
+    EXPECT_EQ(slider->maximum(), 300);  // trunc(0.75 x 200 x 2 + 0.5)
+    EXPECT_EQ(slider->value(), 75);     // 0.25 of the range: trunc(301 x 0.25)
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    slider->repaint();
+    EXPECT_EQ(main.fake.paintedCaption, "Radius");
+    EXPECT_FLOAT_EQ(main.fake.paintedValue, 75.0f);
+    MP_UI_SetUnitKernelMultiplier(saved);
+    ZyrSlider::KernelMultiplierChanged();
+}
+
 TEST(ZyrSlider, DisabledNumberBoxHidesItsNumber) {
     ASSERT_NE(TestApp(), nullptr);
     QWidget parent;

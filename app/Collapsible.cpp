@@ -89,9 +89,10 @@ QWidget* ZyrCollapsible::AddSpacer(int height, bool addToLayout, bool hideWhenCl
 
 void ZyrCollapsible::SetOpened(bool open) {
     if (!m_bCollapsible) return;
-    for (QWidget* widget : m_Widgets) widget->setVisible(open);
+    for (const QPointer<QWidget>& widget : m_Widgets)
+        if (widget) widget->setVisible(open);
     for (qsizetype i = 0; i < m_Layouts.size(); ++i)
-        m_Layouts[i]->setContentsMargins(open ? m_Margins[i] : QMargins(0, 0, 0, 0));
+        if (m_Layouts[i]) m_Layouts[i]->setContentsMargins(open ? m_Margins[i] : QMargins(0, 0, 0, 0));
     m_bOpened = open;
     UpdateArrow();
     m_pMainLayout->setContentsMargins(kSide, kTop, kSide, open ? kBottomOpen : kBottomClosed);

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QLayout>
 #include <QMargins>
+#include <QPointer>
 #include <QVarLengthArray>
 
 class QLabel;
@@ -68,7 +70,8 @@ private:
     bool m_bCollapsible = true;
     bool m_bRememberedOpen = true;
     QString m_strArrow;
-    QVarLengthArray<QWidget*, 256> m_Widgets;
-    QVarLengthArray<QLayout*, 256> m_Layouts;
+    // Guarded: a listed widget or layout that its owner deletes drops out of the toggling.
+    QVarLengthArray<QPointer<QWidget>, 256> m_Widgets;
+    QVarLengthArray<QPointer<QLayout>, 256> m_Layouts;
     QVarLengthArray<QMargins, 256> m_Margins;
 };

@@ -221,6 +221,23 @@ TEST(Collapsible, MoreThan256WidgetsAreAllHiddenAndShown) {
     for (QWidget* w : widgets) ASSERT_FALSE(w->isHidden());
 }
 
+TEST(Collapsible, ListedWidgetsDeletedByTheirOwnerAreSkipped) {
+    ASSERT_NE(TestApp(), nullptr);
+    ZyrCollapsible box;
+    auto* gone = new QLabel("gone", &box);
+    auto* kept = new QLabel("kept", &box);
+    auto* layout = new QHBoxLayout();
+    box.AddWidget(gone, true, true);
+    box.AddWidget(kept, true, true);
+    box.AddLayout(layout, true);
+    box.show();
+    delete gone;
+    delete layout;
+    box.SetOpened(false);
+    box.SetOpened(true);
+    EXPECT_TRUE(kept->isVisible());
+}
+
 TEST(Collapsible, NotCollapsibleOpensIgnoresClicksAndReturnsToItsState) {
     ASSERT_NE(TestApp(), nullptr);
     ZyrCollapsible box;

@@ -77,6 +77,7 @@ const char* const kBarStyle =
 }  // namespace
 
 void SetProgressOptions(const IProgressOptions* options) { g_options.store(options); }
+const IProgressOptions* ProgressOptions() { return g_options.load(); }
 
 namespace {
 class CEngineProgressSink : public IProgressSink {

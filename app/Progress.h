@@ -36,9 +36,13 @@ class IProgressOptions {
 public:
     virtual ~IProgressOptions() = default;
     virtual int ProgressDisplayIndex() const = 0;
+    // The check box "Sicherheitsabfragen immer anzeigen": checked means confirmation questions
+    // are asked (GUI::SecurityQuery reads it at every call).
+    virtual bool SecurityQueriesShown() const { return true; }
 };
 // Null while no options window exists.
 void SetProgressOptions(const IProgressOptions* options);
+const IProgressOptions* ProgressOptions();
 
 // The engine's progress reports, routed to ZyrProgressThread::SetCalculationProgress. Start-up
 // installs it with MP_SetProgressSink after the engine is initialised.

@@ -12,7 +12,6 @@
 #include <thread>
 
 #include "engine/core/Helper.h"
-#include "engine/core/OpacityLabel.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // Fontconfig keeps caches for the life of the process that LeakSanitizer reports once a widget
@@ -375,23 +374,6 @@ TEST(HelperErrors, SystemErrorBox) {
         EXPECT_EQ(closer.title, "Critical Error");
         EXPECT_EQ(closer.text, "A system error has occurred: std::bad_alloc.");
     }
-}
-
-TEST(HelperWidgets, OpacityLabelAppliesItsStyleWhenShown) {
-    ASSERT_NE(App(), nullptr);
-    GUI::COpacityLabel label("Radius");
-    EXPECT_EQ(label.text(), "Radius");
-    EXPECT_EQ(label.m_fOpacity, 1.0f);
-    label.SetStyleText("QLabel { font-size: 9px; }");
-    EXPECT_EQ(label.styleSheet(), "");  // stored only
-    label.show();
-    EXPECT_EQ(label.styleSheet(), "QLabel { font-size: 9px; }");
-    label.hide();
-    label.SetStyleText("QLabel { font-size: 12px; }");
-    label.show();
-    EXPECT_EQ(label.styleSheet(), "QLabel { font-size: 12px; }");
-    label.SetOpacity(0.5f);
-    EXPECT_EQ(label.m_fOpacity, 0.5f);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
-// The opacity mixin of the widget library and its plain label: a widget that paints itself
-// with an opacity, and a label that applies a style sheet of its own each time it is shown.
+// The opacity mixin of the widget library and its plain users: a widget that paints itself
+// with an opacity, a label that applies a style sheet of its own each time it is shown, and a
+// group box drawn with the opacity.
 #pragma once
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QString>
 
@@ -40,6 +42,15 @@ protected:
 
 private:
     QString m_sStyle;
+};
+
+// A group box whose frame and title the style draws with the opacity.
+class COpacityGroupBox : public COpacityBase<QGroupBox> {
+public:
+    explicit COpacityGroupBox(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace GUI

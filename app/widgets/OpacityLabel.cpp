@@ -1,6 +1,8 @@
-#include "OpacityLabel.h"
+#include "app/widgets/OpacityLabel.h"
 
 #include <QPainter>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QTextOption>
 
 namespace GUI {
@@ -20,6 +22,16 @@ void COpacityLabel::paintEvent(QPaintEvent*) {
 void COpacityLabel::showEvent(QShowEvent* event) {
     if (!m_sStyle.isEmpty() && m_sStyle != styleSheet()) setStyleSheet(m_sStyle);
     QLabel::showEvent(event);
+}
+
+COpacityGroupBox::COpacityGroupBox(QWidget* parent) : COpacityBase<QGroupBox>(parent) {}
+
+void COpacityGroupBox::paintEvent(QPaintEvent*) {
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    QStylePainter painter(this);
+    painter.setOpacity(m_fOpacity);
+    painter.drawComplexControl(QStyle::CC_GroupBox, option);
 }
 
 }  // namespace GUI

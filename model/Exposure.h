@@ -195,5 +195,11 @@ QString GpsDecimal(const QString& text);
 QString HtmlEscape(const QString& text);
 }  // namespace ExposureMeta
 
+// The strength of the high-quality import denoise: s^a x N^0.75 clamped to 0..1, with
+// a = 0.12 - (1 - L) x 0.04 for dark pictures (L the average luminance), else 0.1.
+float DenoiseSigma(float s, float N, bool dark, float L);
+// The white-balance temperature for the window's temperature T (kelvin).
+float WhiteBalanceTemperature(float T);
+
 // Colour space matrices (RGB -> XYZ D50), 0..23, and 24 = XYZ D50 -> sRGB.
 extern const float g_ColorSpaceMatrices[25][9];

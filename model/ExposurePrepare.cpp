@@ -85,6 +85,13 @@ float ClampF(float v, float lo, float hi) {
 
 }  // namespace
 
+float DenoiseSigma(float s, float N, bool dark, float L) {
+    const float exponent = dark ? 0.12f - (1.0f - L) * 0.04f : 0.1f;
+    const float n = (N > 0.0f && std::isfinite(N)) ? N : 0.0f;
+    const float sigma = MP_Powf(ClampF(s, 0.0f, 1.0f), exponent) * float(std::pow(double(n), 0.75));
+    return ClampF(sigma, 0.0f, 1.0f);
+}
+
 // White balance: the slider temperature T mapped through the neutral point P of the scale.
 float WhiteBalanceTemperature(float T) {
     const float D = (T - 1000.0f) / 15500.0f;
@@ -135,13 +142,10 @@ bool CExposure::LoadPixels(FIBITMAP*& bitmap, float previewLuminance) {
     if (o.denoise && q >= 1) {
         MP_Params a = ImportRecord();
         const float N = MP_UI_EstimateDeNoise(m_iWidth, m_iHeight, m_pImage, 2);
-        float exponent = 0.1f;
-        if (o.denoiseDark) {
-            const float L = MP_UI_GetAverageLuminance(float(m_iWidth), float(m_iHeight), m_pImage);
-            exponent = 0.12f - (1.0f - L) * 0.04f;
-        }
-        const float sigma = MP_Powf(s, exponent) * float(std::pow(double(std::max(N, 0.0f)), 0.75));
-        a.p[0][0] = ClampF(sigma, 0.0f, 1.0f);
+        const float L = o.denoiseDark
+                            ? MP_UI_GetAverageLuminance(float(m_iWidth), float(m_iHeight), m_pImage)
+                            : 0.0f;
+        a.p[0][0] = DenoiseSigma(s, N, o.denoiseDark, L);
         if (MP_UI_GetLogOutput()) std::printf("DeNoiseLumHD -> sigma: %f -> %f\n", N, a.p[0][0]);
         a.p[1][0] = q == 1 ? 0.112f : 0.445f;
         SetStrengthCurve(a.p[2]);

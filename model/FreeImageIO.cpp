@@ -66,6 +66,8 @@ FIBITMAP* LoadImageToFiBitmap(const QString& path, float* luminance) {
         if (format == FIF_RAW && luminance && Model::Settings().RawImport().cameraDisplayMatch)
             lum = MeasureRawPreview(path);
         bitmap = ReadBitmapFile(format, path, flags);
+        // The JPEG loader turned the picture already: its tag must not turn it a second time.
+        if (format == FIF_JPEG) MarkOrientationApplied(bitmap);
     }
     if (luminance) *luminance = lum;
     return bitmap;
@@ -88,6 +90,10 @@ static void SetExifOrientation(FIBITMAP* bitmap, uint16_t value) {
         FreeImage_GetTagType(tag) == FIDT_SHORT && FreeImage_GetTagCount(tag) >= 1) {
         FreeImage_SetTagValue(tag, &value);
     }
+}
+
+void MarkOrientationApplied(FIBITMAP* bitmap) {
+    if (bitmap && ExifOrientation(bitmap) > 1) SetExifOrientation(bitmap, 1);
 }
 
 FIBITMAP* RotateByExifOrientation(FIBITMAP* bitmap) {

@@ -36,5 +36,9 @@ int ExifOrientation(FIBITMAP* bitmap);
 // nothing: the orientation is applied once.
 FIBITMAP* RotateByExifOrientation(FIBITMAP* bitmap);
 
+// Sets the orientation tag to 1 after a loader has turned the picture itself (FreeImage's JPEG
+// loader with JPEG_EXIFROTATE), so that nothing turns it again.
+void MarkOrientationApplied(FIBITMAP* bitmap);
+
 // Copies the ICC profile of source onto target (nothing unless both have a profile record).
 void CloneICCProfile(FIBITMAP* source, FIBITMAP* target);

@@ -229,7 +229,12 @@ void CLoadThread::run() {
         std::printf("%8.2f ms       Load: %s\n", MP_GetElapsedMs(start), m_sPath.toUtf8().constData());
     // A JPEG was turned by its loader already (JPEG_EXIFROTATE); every other format is turned
     // here, so each picture is turned exactly once.
-    m_pBitmap = format == FIF_JPEG ? bitmap : RotateByExifOrientation(bitmap);
+    if (format == FIF_JPEG) {
+        MarkOrientationApplied(bitmap);
+        m_pBitmap = bitmap;
+    } else {
+        m_pBitmap = RotateByExifOrientation(bitmap);
+    }
 }
 
 CImageLoader::~CImageLoader() { DeleteThreads(); }

@@ -1,6 +1,7 @@
 #include "model/DataFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -28,28 +29,31 @@ int64_t DataFilePartSize(uint64_t n, bool parallel, int threads) {
 
 bool WriteDataFilePart(const uint8_t* data, int64_t offset, int64_t count, const QString& path) {
     if (!data || offset < 0 || count < 0) return true;
+    const char* bytes = reinterpret_cast<const char*>(data + offset);
+    QByteArray packed;
+    if (MP_UI_GetDataCompression()) {
+        packed = qCompress(reinterpret_cast<const uchar*>(bytes), qsizetype(count),
+                           MP_UI_GetCompressionLevel());
+        if (packed.isEmpty()) return true;
+        bytes = packed.constData();
+        count = packed.size();
+    }
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        // Not a regular file (a device, a pipe): never replaced by a rename; written directly
+        // with every write and the flush checked.
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) return true;
+        if (file.write(bytes, count) != count) return true;
+        if (!file.flush()) return true;
+        file.close();
+        return file.error() != QFileDevice::NoError;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return true;
-    const char* bytes = reinterpret_cast<const char*>(data + offset);
-    qint64 written;
-    if (MP_UI_GetDataCompression()) {
-        const QByteArray packed = qCompress(reinterpret_cast<const uchar*>(bytes), qsizetype(count),
-                                            MP_UI_GetCompressionLevel());
-        if (packed.isEmpty() && count > 0) {
-            file.cancelWriting();
-            return true;
-        }
-        written = file.write(packed);
-        if (written != packed.size()) {
-            file.cancelWriting();
-            return true;
-        }
-    } else {
-        written = file.write(bytes, count);
-        if (written != count) {
-            file.cancelWriting();
-            return true;
-        }
+    if (file.write(bytes, count) != count) {
+        file.cancelWriting();
+        return true;
     }
     return !file.commit();
 }

@@ -251,9 +251,12 @@ bool CImageLoader::HasUnstartedThreads() const {
 
 void CImageLoader::UpdateProgress() {
     if (m_Threads.empty()) return;
+    // The threads waited for so far (and missing ones) count as finished: a thread that ended
+    // on its own before its turn to be waited for is counted at its turn, so the reports rise
+    // by one file each (1/3, 2/3, 1).
     int finished = 0;
     for (QThread* t : m_Threads)
-        if (!t || t->isFinished()) ++finished;
+        if (!t || m_Waited.count(t)) ++finished;
     Model::Progress().SendProgress(1, float(finished) / float(m_Threads.size()));
 }
 
@@ -275,8 +278,9 @@ void CImageLoader::Run() {
         }
         m_iLargestWave = std::max(m_iLargestWave, started);
         for (QThread* t : m_Threads) {
-            if (t && t->isRunning()) {
+            if (t && !m_Waited.count(t) && (t->isRunning() || t->isFinished())) {
                 t->wait();
+                m_Waited.insert(t);
                 UpdateProgress();
             }
         }

@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <cstdint>
+#include <set>
 #include <vector>
 
 #include "engine/core/MP_Params.h"
@@ -105,4 +106,7 @@ public:
     std::vector<FIBITMAP*> m_Bitmaps;
     std::vector<bool> m_Checked;  // only-checking loads: the file is a readable image
     std::vector<float> m_PreviewLuminances;
+
+private:
+    std::set<QThread*> m_Waited;  // threads this Run has waited for
 };

@@ -106,9 +106,9 @@ TEST(ImageLoader, TwoAtATimeWithProgressAndErrors) {
 namespace {
 std::vector<uint8_t> Pattern(size_t n, uint32_t seed) {
     std::vector<uint8_t> v(n);
-    std::mt19937 rng(seed);
-    // Mostly smooth data with some noise, so compression has something to do.
-    for (size_t i = 0; i < n; ++i) v[i] = uint8_t((i / 7) + (rng() & 3));
+    // Mostly smooth data with some hashed noise, so compression has something to do.
+    for (size_t i = 0; i < n; ++i)
+        v[i] = uint8_t((i / 7) + ((uint32_t(i + seed) * 2654435761u) >> 30));
     return v;
 }
 
@@ -134,7 +134,9 @@ TEST(DataFile, EightPartsOfAThreeByTwoThousandImage) {
     EXPECT_EQ(DataFilePartSize(1, true, 8), 1);
 
     ModelFakes fakes;
-    QTemporaryDir dir;
+    // 36 MB twice: in memory when the machine has a tmpfs, so the flush to disk costs nothing.
+    QTemporaryDir dir(QDir("/dev/shm").exists() ? "/dev/shm/test_model-XXXXXX"
+                                                : QDir::tempPath() + "/test_model-XXXXXX");
     const QString path = dir.path() + "/CMap0000.dat";
     std::vector<uint8_t> image = Pattern(36000000, 1);
     {

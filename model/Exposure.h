@@ -110,6 +110,8 @@ public:
     void LoadMetadata(FIBITMAP* bitmap);
     void ReadMetadataModel(FIBITMAP* bitmap, const QString& title, int model);
     void ReadDateTime(FIBITMAP* bitmap);
+    // Reads the EXIF of the file with exiv2 into the same models; false when it has none.
+    bool LoadExifWithExiv2();
     void SetExposureTimeText(const QString& text) { m_sExposureTime = text; }
     void SetGps(const QString& latRef, const QString& lonRef, const QString& lat,
                 const QString& lon);
@@ -160,6 +162,8 @@ public:
     bool m_bMadeInPreviewMode = false;
 
 protected:
+    // One tag: the values the program keeps, and one escaped row of the model's HTML table.
+    void AddMetadataRow(QString& table, const QString& key, QString value, const QString& description);
     void PostError(int step, const QString& text) const;
     void PostText(int step, const QString& text) const;
     void FreeWeightMaps();

@@ -1,6 +1,10 @@
 // Picture metadata: the values the program works with and one HTML table per FreeImage model.
 #include <QRegularExpression>
 
+#include <exiv2/exiv2.hpp>
+
+#include <memory>
+
 #include <cmath>
 #include <cstdio>
 
@@ -149,6 +153,11 @@ void CExposure::LoadExif() {
         LoadMetadata(bitmap);
         FreeImage_Unload(bitmap);
     }
+    auto hasTable = [this](int model) {
+        const auto it = m_MetadataTables.find(model);
+        return it != m_MetadataTables.end() && !it->second.isEmpty();
+    };
+    if (!hasTable(FIMD_EXIF_MAIN) && !hasTable(FIMD_EXIF_EXIF)) LoadExifWithExiv2();
     m_bMetadataLoaded = true;
     if (MP_UI_GetLogOutput()) std::printf("%11.4f ms LoadExif()\n", MP_GetElapsedMs(start));
 }
@@ -196,55 +205,119 @@ void CExposure::ReadMetadataModel(FIBITMAP* bitmap, const QString& title, int mo
     QString table = QStringLiteral("<table border=\"0\" cellspacing=\"0\" cellpadding=\"2\">");
     do {
         const char* valueText = FreeImage_TagToString(md, tag);
-        QString value = QString::fromUtf8(valueText ? valueText : "");
         const char* keyText = FreeImage_GetTagKey(tag);
-        const QString key = QString::fromUtf8(keyText ? keyText : "");
-        if (key == "ExposureTime") {
-            m_sExposureTime = value;
-            m_fExposureTime = ExposureMeta::ParseExposureTime(value);
-            value = ExposureMeta::FormatExposureTime(value);
-        } else if (key == "XResolution" || key == "YResolution") {
-            bool ok = false;
-            const int v = value.trimmed().toInt(&ok);
-            m_iResolutionX = m_iResolutionY = ok ? v : 0;
-        } else if (key == "ISOSpeedRatings" || key == "Tag 0x8832") {
-            bool ok = false;
-            const int v = value.trimmed().toInt(&ok);
-            m_iIso = ok ? v : -1;
-        } else if (key == "Make") {
-            m_sMake = value;
-        } else if (key == "Model") {
-            m_sModel = value;
-        } else if (key == "FNumber") {
-            m_sFNumber = value;
-        } else if (key == "FocalLength") {
-            m_sFocalLength = value;
-        } else if (key == "DateTime") {
-            m_sDateTime = value;
-        } else if (key == "DateTimeOriginal") {
-            m_sDateTimeOriginal = value;
-        } else if (key == "GPSLatitudeRef") {
-            SetGps(value, {}, {}, {});
-        } else if (key == "GPSLongitudeRef") {
-            SetGps({}, value, {}, {});
-        } else if (key == "GPSLatitude") {
-            SetGps({}, {}, value, {});
-        } else if (key == "GPSLongitude") {
-            SetGps({}, {}, {}, value);
-        }
         const char* description = FreeImage_GetTagDescription(tag);
-        using ExposureMeta::HtmlEscape;
-        if (description)
-            table += QStringLiteral("<TR><TD width=\"125\">%1</TD><TD width=\"200\">%2</TD><TD width=\"200\">%3</TD></TR>")
-                         .arg(HtmlEscape(key), HtmlEscape(value), HtmlEscape(QString::fromUtf8(description)));
-        else
-            table += QStringLiteral("<TR><TD width=\"125\">%1</TD><TD width=\"200\">%2</TD><TD width=\"200\">&nbsp;</TD></TR>")
-                         .arg(HtmlEscape(key), HtmlEscape(value));
+        AddMetadataRow(table, QString::fromUtf8(keyText ? keyText : ""),
+                       QString::fromUtf8(valueText ? valueText : ""),
+                       description ? QString::fromUtf8(description) : QString());
     } while (FreeImage_FindNextMetadata(handle, &tag));
     FreeImage_FindCloseMetadata(handle);
     table += QStringLiteral("</table>");
     m_MetadataTitles[model] = title;
     m_MetadataTables[model] = table;
+}
+
+void CExposure::AddMetadataRow(QString& table, const QString& key, QString value,
+                               const QString& description) {
+    if (key == "ExposureTime") {
+        m_sExposureTime = value;
+        m_fExposureTime = ExposureMeta::ParseExposureTime(value);
+        value = ExposureMeta::FormatExposureTime(value);
+    } else if (key == "XResolution" || key == "YResolution") {
+        bool ok = false;
+        const int v = value.trimmed().toInt(&ok);
+        m_iResolutionX = m_iResolutionY = ok ? v : 0;
+    } else if (key == "ISOSpeedRatings" || key == "Tag 0x8832") {
+        bool ok = false;
+        const int v = value.trimmed().toInt(&ok);
+        m_iIso = ok ? v : -1;
+    } else if (key == "Make") {
+        m_sMake = value;
+    } else if (key == "Model") {
+        m_sModel = value;
+    } else if (key == "FNumber") {
+        m_sFNumber = value;
+    } else if (key == "FocalLength") {
+        m_sFocalLength = value;
+    } else if (key == "DateTime") {
+        m_sDateTime = value;
+    } else if (key == "DateTimeOriginal") {
+        m_sDateTimeOriginal = value;
+    } else if (key == "GPSLatitudeRef") {
+        SetGps(value, {}, {}, {});
+    } else if (key == "GPSLongitudeRef") {
+        SetGps({}, value, {}, {});
+    } else if (key == "GPSLatitude") {
+        SetGps({}, {}, value, {});
+    } else if (key == "GPSLongitude") {
+        SetGps({}, {}, {}, value);
+    }
+    using ExposureMeta::HtmlEscape;
+    if (!description.isEmpty())
+        table += QStringLiteral("<TR><TD width=\"125\">%1</TD><TD width=\"200\">%2</TD><TD width=\"200\">%3</TD></TR>")
+                     .arg(HtmlEscape(key), HtmlEscape(value), HtmlEscape(description));
+    else
+        table += QStringLiteral("<TR><TD width=\"125\">%1</TD><TD width=\"200\">%2</TD><TD width=\"200\">&nbsp;</TD></TR>")
+                     .arg(HtmlEscape(key), HtmlEscape(value));
+}
+
+// Without EXIF from FreeImage (a RAW file whose preview carries none, a PNG or WebP with an
+// EXIF block FreeImage does not read), exiv2 reads the file and fills the same models: the
+// main IFD as model 1, the EXIF sub-IFD as 2, GPS as 3, interoperability as 5.
+bool CExposure::LoadExifWithExiv2() {
+    std::unique_ptr<Exiv2::Image> image;
+    try {
+        image = Exiv2::ImageFactory::open(m_sFilePath.toStdString());
+        if (!image) return false;
+        image->readMetadata();
+    } catch (const std::exception&) {
+        return false;
+    }
+    const Exiv2::ExifData& exif = image->exifData();
+    if (exif.empty()) return false;
+    struct Group {
+        const char* prefix;
+        int model;
+        const char* title;
+    };
+    static const Group groups[] = {{"Exif.Image.", FIMD_EXIF_MAIN, "Exif - main info"},
+                                   {"Exif.Photo.", FIMD_EXIF_EXIF, "Exif - advanced info"},
+                                   {"Exif.GPSInfo.", FIMD_EXIF_GPS, "Exif GPS"},
+                                   {"Exif.Iop.", FIMD_EXIF_INTEROP, "Exif interoperability"}};
+    bool any = false;
+    for (const Group& g : groups) {
+        QString table = QStringLiteral("<table border=\"0\" cellspacing=\"0\" cellpadding=\"2\">");
+        int rows = 0;
+        for (const auto& datum : exif) {
+            const std::string key = datum.key();
+            if (key.rfind(g.prefix, 0) != 0) continue;
+            const QString name = QString::fromStdString(datum.tagName());
+            QString value;
+            try {
+                value = QString::fromStdString(datum.toString());
+            } catch (const std::exception&) {
+                continue;
+            }
+            if (name == "ExposureTime") value += " sec";
+            if (name == "DateTime" || name == "DateTimeOriginal") value = value.trimmed();
+            QString description;
+            try {
+                description = QString::fromStdString(Exiv2::ExifKey(key).tagDesc());
+            } catch (const std::exception&) {
+            }
+            AddMetadataRow(table, name, value, description);
+            ++rows;
+        }
+        if (rows == 0) continue;
+        table += QStringLiteral("</table>");
+        m_MetadataTitles[g.model] = QString::fromLatin1(g.title);
+        m_MetadataTables[g.model] = table;
+        any = true;
+    }
+    // The capture time as ReadDateTime takes it from a bitmap.
+    const auto dt = exif.findKey(Exiv2::ExifKey("Exif.Image.DateTime"));
+    if (dt != exif.end()) m_iDateTime = ExposureMeta::DateTimeFromText(QString::fromStdString(dt->toString()));
+    return any;
 }
 
 void CExposure::ReadDateTime(FIBITMAP* bitmap) {

@@ -226,3 +226,19 @@ TEST(Orientation, NumericTagIncludingMirroredValues) {
         FreeImage_Unload(r);
     }
 }
+
+TEST(Metadata, Exiv2FillsTheModelsWhenFreeImageHasNoExif) {
+    ModelFakes fakes;
+    QTemporaryDir dir;
+    // The DNG's camera tags live in its TIFF directory; its embedded preview carries no EXIF.
+    const QString dng = dir.path() + "/d.dng";
+    ASSERT_TRUE(WriteTestDng(dng.toStdString(), 64, 64, 1000));
+    CExposure e;
+    e.SetFilePath(dng);
+    auto [titles, tables] = e.GetMetadata();
+    EXPECT_TRUE(e.m_bMetadataLoaded);
+    EXPECT_EQ(e.m_sMake, "Quietra");
+    EXPECT_EQ(e.m_sModel, "Test Camera");
+    EXPECT_EQ(titles[1], "Exif - main info");
+    EXPECT_TRUE(tables[1].contains("Quietra"));
+}

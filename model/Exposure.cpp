@@ -214,8 +214,17 @@ bool CExposure::AllocateBuffers() {
         PostOutOfMemory();
         return false;
     }
+    // The adjustment maps keep their contents across reloads of the same size; a picture that
+    // became larger (another file checked into this exposure) gets new, cleared maps instead
+    // of maps too small for it.
+    if (m_pWeightAdjustMap && m_iAdjustMapBytes < full) {
+        std::free(m_pWeightAdjustMap);
+        m_pWeightAdjustMap = nullptr;
+        m_bWeightAdjustMapsCleared = false;
+    }
     if (!m_pWeightAdjustMap) {
         m_pWeightAdjustMap = static_cast<int16_t*>(std::malloc(full));
+        m_iAdjustMapBytes = m_pWeightAdjustMap ? full : 0;
         if (!m_pWeightAdjustMap) {
             PostOutOfMemory();
             return false;
@@ -227,8 +236,14 @@ bool CExposure::AllocateBuffers() {
         PostOutOfMemory();
         return false;
     }
+    if (m_pWeightAdjustMapPreview && m_iAdjustPreviewBytes < preview) {
+        std::free(m_pWeightAdjustMapPreview);
+        m_pWeightAdjustMapPreview = nullptr;
+        m_bWeightAdjustMapsCleared = false;
+    }
     if (!m_pWeightAdjustMapPreview) {
         m_pWeightAdjustMapPreview = static_cast<int16_t*>(std::malloc(preview));
+        m_iAdjustPreviewBytes = m_pWeightAdjustMapPreview ? preview : 0;
         if (!m_pWeightAdjustMapPreview) {
             PostOutOfMemory();
             return false;
@@ -356,6 +371,7 @@ bool CExposure::Crop(int left, int top, int right, int bottom, bool rebuildPrevi
         m_pWeightMapPreview = static_cast<uint16_t*>(std::malloc(p * 2));
         std::free(m_pWeightAdjustMapPreview);
         m_pWeightAdjustMapPreview = static_cast<int16_t*>(std::malloc(p * 2));
+        m_iAdjustPreviewBytes = m_pWeightAdjustMapPreview ? p * 2 : 0;
         if (!m_pPreviewImage || !m_pWeightMapPreview || !m_pWeightAdjustMapPreview) PostOutOfMemory();
     }
     if (m_pWeightAdjustMapPreview)
@@ -377,37 +393,50 @@ bool CExposure::Crop(int left, int top, int right, int bottom, bool rebuildPrevi
 namespace {
 enum class Transform { Mirror, Flip, Left, Right };
 
-// Rewrites one W x H buffer of `samples` 16-bit values per pixel through the temporary.
-void TransformBuffer(uint16_t* buffer, int W, int H, int samples, Transform t, uint16_t* temp) {
-    if (!buffer || W <= 0 || H <= 0) return;
-    const size_t n = size_t(W) * size_t(H) * size_t(samples);
-    std::memcpy(temp, buffer, n * 2);
-    const size_t ps = size_t(samples);
+struct Px3 {
+    uint16_t c[3];
+};
+
+// Rewrites one W x H buffer of pixels P through the temporary (a copy of the buffer).
+template <typename P>
+void TransformTyped(P* buffer, int W, int H, Transform t, P* temp) {
+    const size_t n = size_t(W) * size_t(H);
+    std::memcpy(temp, buffer, n * sizeof(P));
     switch (t) {
         case Transform::Mirror:
-            for (int y = 0; y < H; ++y)
-                for (int x = 0; x < W; ++x)
-                    std::memcpy(buffer + (size_t(y) * W + x) * ps,
-                                temp + (size_t(y) * W + (W - 1 - x)) * ps, ps * 2);
+            for (int y = 0; y < H; ++y) {
+                P* d = buffer + size_t(y) * W;
+                const P* s = temp + size_t(y) * W;
+                for (int x = 0; x < W; ++x) d[x] = s[W - 1 - x];
+            }
             break;
         case Transform::Flip:
             for (int y = 0; y < H; ++y)
-                std::memcpy(buffer + size_t(y) * W * ps, temp + size_t(H - 1 - y) * W * ps,
-                            size_t(W) * ps * 2);
+                std::memcpy(buffer + size_t(y) * W, temp + size_t(H - 1 - y) * W, size_t(W) * sizeof(P));
             break;
         case Transform::Left:  // new buffer H wide, W high: new (x, y) = old (W-1-y, x)
-            for (int y = 0; y < W; ++y)
-                for (int x = 0; x < H; ++x)
-                    std::memcpy(buffer + (size_t(y) * H + x) * ps,
-                                temp + (size_t(x) * W + (W - 1 - y)) * ps, ps * 2);
+            for (int y = 0; y < W; ++y) {
+                P* d = buffer + size_t(y) * H;
+                const P* s = temp + (W - 1 - y);
+                for (int x = 0; x < H; ++x) d[x] = s[size_t(x) * W];
+            }
             break;
         case Transform::Right:  // new (x, y) = old (y, H-1-x)
-            for (int y = 0; y < W; ++y)
-                for (int x = 0; x < H; ++x)
-                    std::memcpy(buffer + (size_t(y) * H + x) * ps,
-                                temp + (size_t(H - 1 - x) * W + y) * ps, ps * 2);
+            for (int y = 0; y < W; ++y) {
+                P* d = buffer + size_t(y) * H;
+                const P* s = temp + y;
+                for (int x = 0; x < H; ++x) d[x] = s[size_t(H - 1 - x) * W];
+            }
             break;
     }
+}
+
+void TransformBuffer(uint16_t* buffer, int W, int H, int samples, Transform t, uint16_t* temp) {
+    if (!buffer || W <= 0 || H <= 0) return;
+    if (samples == 3)
+        TransformTyped(reinterpret_cast<Px3*>(buffer), W, H, t, reinterpret_cast<Px3*>(temp));
+    else
+        TransformTyped(buffer, W, H, t, temp);
 }
 
 bool ApplyTransform(CExposure& e, Transform t) {
@@ -450,9 +479,17 @@ bool CExposureBatch::AllocateBuffers() {
     }
     uint16_t*& weights = preview ? m_pWeightMapPreview : m_pWeightMap;
     int16_t*& adjust = preview ? m_pWeightAdjustMapPreview : m_pWeightAdjustMap;
+    size_t& adjustBytes = preview ? m_iAdjustPreviewBytes : m_iAdjustMapBytes;
     std::free(weights);
     weights = static_cast<uint16_t*>(std::malloc(bytes));
-    if (!adjust) adjust = static_cast<int16_t*>(std::malloc(bytes));
+    if (adjust && adjustBytes < bytes) {
+        std::free(adjust);
+        adjust = nullptr;
+    }
+    if (!adjust) {
+        adjust = static_cast<int16_t*>(std::malloc(bytes));
+        adjustBytes = adjust ? bytes : 0;
+    }
     if (!weights || !adjust) {
         PostOutOfMemory();
         return false;

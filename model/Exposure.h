@@ -162,6 +162,9 @@ public:
     bool m_bMadeInPreviewMode = false;
 
 protected:
+    size_t m_iAdjustMapBytes = 0;      // allocated bytes of the two adjustment maps
+    size_t m_iAdjustPreviewBytes = 0;
+    friend class CExposureBatch;
     // One tag: the values the program keeps, and one escaped row of the model's HTML table.
     void AddMetadataRow(QString& table, const QString& key, QString value, const QString& description);
     void PostError(int step, const QString& text) const;

@@ -314,3 +314,25 @@ TEST(ExposureBuffers, ScratchGrowsForLargerPixmapsAndIsFreedWithLastObject) {
     EXPECT_EQ(IExposure::s_pScratch, nullptr);
     EXPECT_EQ(IExposure::s_iInstanceCount, 0);
 }
+
+TEST(ExposureBuffers, LargerPictureGetsNewClearedAdjustmentMaps) {
+    ModelFakes fakes;
+    CExposure e;
+    e.m_iWidth = 4;
+    e.m_iHeight = 3;
+    e.m_iPreviewWidth = 2;
+    e.m_iPreviewHeight = 2;
+    ASSERT_TRUE(e.AllocateBuffers());
+    e.m_pWeightAdjustMap[0] = 5;
+    std::free(e.m_pImage);
+    std::free(e.m_pPreviewImage);
+    e.m_pImage = e.m_pPreviewImage = nullptr;
+    // Another, larger picture checked into the same exposure: maps large enough and cleared.
+    e.m_iWidth = 40;
+    e.m_iHeight = 30;
+    e.m_iPreviewWidth = 20;
+    e.m_iPreviewHeight = 15;
+    ASSERT_TRUE(e.AllocateBuffers());
+    for (int i = 0; i < 40 * 30; ++i) ASSERT_EQ(e.m_pWeightAdjustMap[i], 0);
+    for (int i = 0; i < 20 * 15; ++i) ASSERT_EQ(e.m_pWeightAdjustMapPreview[i], 0);
+}

@@ -233,7 +233,38 @@ BENCHMARK(BM_RoundTripPng16)->Unit(benchmark::kMillisecond)->UseRealTime()->Iter
 BENCHMARK(BM_RoundTripTiff16)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_RoundTripJpeg)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
+// The two halves of the PNG round trip, to see where the time goes.
+void BM_LoadPng16(benchmark::State& state) {
+    Init();
+    const QString in = MakeFile(FIF_PNG, "l.png", PNG_Z_BEST_SPEED);
+    std::vector<uint16_t> rgb(size_t(kFW) * kFH * 3);
+    for (auto _ : state) {
+        FIBITMAP* b = LoadImageToFiBitmap(in, nullptr);
+        ConvertFiBitmapToRGB48(b, rgb.data(), true);
+        FreeImage_Unload(b);
+    }
+}
+void BM_SavePng16(benchmark::State& state) {
+    Init();
+    FIBITMAP* w = MakeBitmap(FIT_RGB16, 48, kFW, kFH);
+    const QString out = BenchFolder() + "/s.png";
+    for (auto _ : state) FiSave(FIF_PNG, w, out, int(state.range(0)));
+    FreeImage_Unload(w);
+}
+BENCHMARK(BM_LoadPng16)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_SavePng16)->Arg(PNG_Z_BEST_SPEED)->Arg(PNG_Z_NO_COMPRESSION)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
 #ifdef QUIETRA_HAVE_OPENCV
+void BM_OpenCvLoadPng16(benchmark::State& state) {
+    Init();
+    const QString in = MakeFile(FIF_PNG, "l.png", PNG_Z_BEST_SPEED);
+    for (auto _ : state) {
+        cv::Mat m = cv::imread(in.toStdString(), cv::IMREAD_UNCHANGED);
+        benchmark::DoNotOptimize(m.data);
+    }
+}
+BENCHMARK(BM_OpenCvLoadPng16)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
 void OpenCvRoundTrip(benchmark::State& state, FREE_IMAGE_FORMAT format, const char* name,
                      std::vector<int> params) {
     Init();

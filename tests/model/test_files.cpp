@@ -124,3 +124,54 @@ TEST(PictureFiles, ReloadKeepsPaintedMapsAndRefusesAnotherSize) {
     const auto texts = fakes.progress.Texts();
     EXPECT_EQ(texts.back(), "b.png: Die neu geladene Bilddatei hat nicht die passene Auflösung");
 }
+
+TEST(PictureFiles, RawPreviewMeasuredWhenCameraDisplayMatchIsOn) {
+    ModelFakes fakes;
+    SRawImportOptions o;
+    o.cameraDisplayMatch = true;
+    fakes.SetRaw(o);
+    QTemporaryDir dir;
+    const QString dng = dir.path() + "/d.dng";
+    ASSERT_TRUE(WriteTestDng(dng.toStdString(), 128, 96, 20000));
+    float lum = -5.0f;
+    FIBITMAP* b = LoadImageToFiBitmap(dng, &lum);
+    ASSERT_NE(b, nullptr);
+    EXPECT_GT(lum, 0.0f);
+    EXPECT_LE(lum, 1.0f);
+    FreeImage_Unload(b);
+    CImageLoader loader;
+    loader.AddFile(dng, true);
+    loader.Run();
+    EXPECT_NEAR(loader.m_PreviewLuminances[0], lum, 1e-6);
+    FreeImage_Unload(loader.m_Bitmaps[0]);
+}
+
+TEST(BatchExposure, PreviewModeKeepsOnlyThePreview) {
+    ModelFakes fakes;
+    SModelOptions preview;
+    preview.previewMode = true;
+    fakes.SetOptions(preview);
+    FIBITMAP* b = FreeImage_AllocateT(FIT_RGB16, W, H);
+    for (int y = 0; y < H; ++y) {
+        auto* p = reinterpret_cast<uint16_t*>(FreeImage_GetScanLine(b, y));
+        for (int i = 0; i < W * 3; ++i) p[i] = 20000;
+    }
+    CExposureBatch e;
+    ASSERT_TRUE(e.CheckImage("/x/batch.png", b));
+    EXPECT_LE(e.m_iPreviewWidth * e.m_iPreviewHeight, 50000);
+    ASSERT_TRUE(e.Prepare(b, -1.0f));
+    EXPECT_EQ(e.m_pImage, nullptr);  // dropped in preview mode
+    ASSERT_NE(e.m_pPreviewImage, nullptr);
+    EXPECT_EQ(e.m_pPreviewImage[0], 20000);
+    EXPECT_NEAR(e.m_fAverageLuminance, 20000.0 / 65535, 0.01);
+    EXPECT_NE(e.m_pWeightMapPreview, nullptr);
+    EXPECT_EQ(e.m_pWeightMap, nullptr);  // only the maps of the current mode
+    FreeImage_Unload(b);  // the batch window releases its bitmaps itself
+
+    // Too small a picture is refused without touching the bitmap.
+    FIBITMAP* small = FreeImage_AllocateT(FIT_RGB16, 400, 300);
+    CExposureBatch s;
+    ASSERT_TRUE(s.CheckImage("/x/small.png", small));
+    EXPECT_FALSE(s.Prepare(small, -1.0f));
+    FreeImage_Unload(small);
+}

@@ -10,6 +10,13 @@
 #include "ModelTestUtil.h"
 #include "model/Exposure.h"
 #include "model/ImageImport.h"
+#include "model/ThreadSafePixmap.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <atomic>
+#include <thread>
 
 TEST(FitIntoBox, Table) {
     struct Case {
@@ -335,4 +342,29 @@ TEST(ExposureBuffers, LargerPictureGetsNewClearedAdjustmentMaps) {
     ASSERT_TRUE(e.AllocateBuffers());
     for (int i = 0; i < 40 * 30; ++i) ASSERT_EQ(e.m_pWeightAdjustMap[i], 0);
     for (int i = 0; i < 20 * 15; ++i) ASSERT_EQ(e.m_pWeightAdjustMapPreview[i], 0);
+}
+
+TEST(ThreadSafePixmap, WorkerGetsPixmapBuiltOnGuiThread) {
+    ModelFakes fakes;
+    QImage image(7, 5, QImage::Format_ARGB32);
+    image.fill(0xFF336699);
+    QPixmap fromWorker;
+    std::atomic<bool> done{false};
+    std::atomic<bool> onGui{true};
+    std::thread worker([&] {
+        onGui = QThread::currentThread() == QCoreApplication::instance()->thread();
+        SThreadSafePixmap record(&image);
+        fromWorker = record.m_Pixmap;
+        done = true;
+    });
+    // The GUI thread keeps its events flowing while the worker waits for its pixmap.
+    while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    worker.join();
+    EXPECT_FALSE(onGui);
+    ASSERT_FALSE(fromWorker.isNull());
+    EXPECT_EQ(fromWorker.width(), 7);
+    EXPECT_EQ(fromWorker.toImage().pixel(3, 2), 0xFF336699u);
+    // On the GUI thread the pixmap is built at once.
+    SThreadSafePixmap direct(&image);
+    EXPECT_EQ(direct.m_Pixmap.height(), 5);
 }

@@ -10,6 +10,7 @@
 #include "ModelTestUtil.h"
 #include "model/Exposure.h"
 #include "model/ImageImport.h"
+#include "model/FreeImageIO.h"
 #include "model/ThreadSafePixmap.h"
 
 #include <QCoreApplication>
@@ -367,4 +368,40 @@ TEST(ThreadSafePixmap, WorkerGetsPixmapBuiltOnGuiThread) {
     // On the GUI thread the pixmap is built at once.
     SThreadSafePixmap direct(&image);
     EXPECT_EQ(direct.m_Pixmap.height(), 5);
+}
+
+TEST(ExposurePixmaps, WeightMapPixmapAndHistogram) {
+    ModelFakes fakes;
+    CExposure e;
+    e.m_iWidth = 40;
+    e.m_iHeight = 20;
+    e.m_iPreviewWidth = 20;
+    e.m_iPreviewHeight = 10;
+    ASSERT_TRUE(e.AllocateBuffers());
+    std::memset(e.m_pImage, 0x40, 40 * 20 * 6);
+    std::memset(e.m_pPreviewImage, 0x40, 20 * 10 * 6);
+    for (int i = 0; i < 40 * 20; ++i) e.m_pWeightMap[i] = 0x8000;
+    QPixmap w = e.GetWeightMapPixmap(20, 10);
+    ASSERT_FALSE(w.isNull());
+    EXPECT_EQ(w.width(), 20);
+    // Adjustment 0: grey = high byte of the weight.
+    EXPECT_EQ(qGray(w.toImage().pixel(5, 5)), 0x80);
+    QPixmap h = e.GetHistogramPixmap(30, 10, true, true, true, true, false);
+    EXPECT_FALSE(h.isNull());
+    EXPECT_EQ(IExposure::s_AmbientColor[0], 0x2E);
+}
+
+TEST(IccProfile, ClonedBetweenBitmaps) {
+    FIBITMAP* a = FreeImage_Allocate(2, 2, 24);
+    FIBITMAP* b = FreeImage_Allocate(2, 2, 24);
+    const char data[16] = "profile-bytes!!";
+    ASSERT_NE(FreeImage_CreateICCProfile(a, const_cast<char*>(data), 16), nullptr);
+    CloneICCProfile(a, b);
+    FIICCPROFILE* p = FreeImage_GetICCProfile(b);
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->size, 16u);
+    EXPECT_EQ(std::memcmp(p->data, data, 16), 0);
+    CloneICCProfile(nullptr, b);  // nothing happens
+    FreeImage_Unload(a);
+    FreeImage_Unload(b);
 }

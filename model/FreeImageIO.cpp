@@ -1,0 +1,155 @@
+#include "model/FreeImageIO.h"
+
+#include <vector>
+
+#include "engine/core/EngineState.h"
+#include "engine/imaging/ImageStatistics.h"
+#include "model/ImageImport.h"
+#include "model/ModelServices.h"
+
+FIBITMAP* FiLoad(FREE_IMAGE_FORMAT format, const QString& path, int flags) {
+    return FreeImage_Load(format, path.toUtf8().constData(), flags);
+}
+
+bool FiSave(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const QString& path, int flags) {
+    if (!bitmap) return false;
+    return FreeImage_Save(format, bitmap, path.toUtf8().constData(), flags) != 0;
+}
+
+FREE_IMAGE_FORMAT FiGetFileType(const QString& path, int size) {
+    return FreeImage_GetFileType(path.toUtf8().constData(), size);
+}
+
+FREE_IMAGE_FORMAT FiGetFIFFromFilename(const QString& path) {
+    return FreeImage_GetFIFFromFilename(path.toUtf8().constData());
+}
+
+FREE_IMAGE_FORMAT FiReadableFormat(const QString& path) {
+    FREE_IMAGE_FORMAT format = FiGetFileType(path, 0);
+    if (format == FIF_UNKNOWN) format = FiGetFIFFromFilename(path);
+    if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format)) return FIF_UNKNOWN;
+    return format;
+}
+
+FIBITMAP* ReadBitmapFile(FREE_IMAGE_FORMAT format, const QString& path, int flags) {
+    return FiLoad(format, path, flags);
+}
+
+// Mean luminance of the embedded preview of a RAW file, -1 when it cannot be read.
+static float MeasureRawPreview(const QString& path) {
+    FIBITMAP* preview = ReadBitmapFile(FIF_RAW, path, RAW_PREVIEW);
+    if (!preview) return -1.0f;
+    const int w = int(FreeImage_GetWidth(preview)), h = int(FreeImage_GetHeight(preview));
+    float lum = -1.0f;
+    if (w > 0 && h > 0) {
+        std::vector<uint16_t> buffer;
+        try {
+            buffer.assign(size_t(w) * size_t(h) * 3, 0);
+        } catch (const std::bad_alloc&) {
+            FreeImage_Unload(preview);
+            return -1.0f;
+        }
+        if (ConvertFiBitmapToRGB48(preview, buffer.data(), false) == MP_IMPORT_OK)
+            lum = MP_UI_GetAverageLuminance(float(w), float(h), buffer.data());
+    }
+    FreeImage_Unload(preview);
+    return lum;
+}
+
+FIBITMAP* LoadImageToFiBitmap(const QString& path, float* luminance) {
+    float lum = -1.0f;
+    FIBITMAP* bitmap = nullptr;
+    const FREE_IMAGE_FORMAT format = FiReadableFormat(path);
+    if (format != FIF_UNKNOWN) {
+        int flags = 0;
+        if (format == FIF_JPEG) flags = JPEG_ACCURATE | JPEG_EXIFROTATE;
+        if (format == FIF_RAW && luminance && Model::Settings().RawImport().cameraDisplayMatch)
+            lum = MeasureRawPreview(path);
+        bitmap = ReadBitmapFile(format, path, flags);
+        // The JPEG loader turned the picture already: its tag must not turn it a second time.
+        if (format == FIF_JPEG) MarkOrientationApplied(bitmap);
+    }
+    if (luminance) *luminance = lum;
+    return bitmap;
+}
+
+int ExifOrientation(FIBITMAP* bitmap) {
+    if (!bitmap) return 0;
+    FITAG* tag = nullptr;
+    if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) || !tag) return 0;
+    if (FreeImage_GetTagType(tag) != FIDT_SHORT || FreeImage_GetTagCount(tag) < 1 ||
+        !FreeImage_GetTagValue(tag))
+        return 0;
+    const int v = *static_cast<const uint16_t*>(FreeImage_GetTagValue(tag));
+    return (v >= 1 && v <= 8) ? v : 0;
+}
+
+static void SetExifOrientation(FIBITMAP* bitmap, uint16_t value) {
+    FITAG* tag = nullptr;
+    if (FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) && tag &&
+        FreeImage_GetTagType(tag) == FIDT_SHORT && FreeImage_GetTagCount(tag) >= 1) {
+        FreeImage_SetTagValue(tag, &value);
+    }
+}
+
+void MarkOrientationApplied(FIBITMAP* bitmap) {
+    if (bitmap && ExifOrientation(bitmap) > 1) SetExifOrientation(bitmap, 1);
+}
+
+FIBITMAP* RotateByExifOrientation(FIBITMAP* bitmap) {
+    if (!bitmap || !Model::Settings().RawImport().autoRotate) return bitmap;
+    const int orientation = ExifOrientation(bitmap);
+    if (orientation <= 1) return bitmap;
+    // Orientation values: 2 mirrored, 3 turned 180, 4 flipped, 5 mirrored + turned left,
+    // 6 needs a clockwise turn, 7 mirrored + turned right, 8 needs a counter-clockwise turn.
+    // FreeImage_Rotate turns counter-clockwise for positive angles.
+    double angle = 0.0;
+    bool mirror = false;
+    switch (orientation) {
+        case 2: mirror = true; break;
+        case 3: angle = 180.0; break;
+        case 4: mirror = true; angle = 180.0; break;
+        case 5: mirror = true; angle = 90.0; break;
+        case 6: angle = -90.0; break;
+        case 7: mirror = true; angle = -90.0; break;
+        case 8: angle = 90.0; break;
+        default: break;
+    }
+    FIBITMAP* result = bitmap;
+    if (mirror) {
+        FIBITMAP* copy = FreeImage_Clone(result);
+        if (!copy || !FreeImage_FlipHorizontal(copy)) {
+            if (copy) FreeImage_Unload(copy);
+            return bitmap;
+        }
+        result = copy;
+    }
+    if (angle != 0.0) {
+        FIBITMAP* turned = FreeImage_Rotate(result, angle, nullptr);
+        if (!turned) {
+            if (result != bitmap) FreeImage_Unload(result);
+            return bitmap;
+        }
+        if (result != bitmap) FreeImage_Unload(result);
+        FreeImage_CloneMetadata(turned, bitmap);
+        result = turned;
+    }
+    SetExifOrientation(result, 1);
+    FreeImage_Unload(bitmap);
+    return result;
+}
+
+void CloneICCProfile(FIBITMAP* source, FIBITMAP* target) {
+    if (!source || !target) return;
+    FIICCPROFILE* src = FreeImage_GetICCProfile(source);
+    FIICCPROFILE* dst = FreeImage_GetICCProfile(target);
+    if (!src || !dst) return;
+    if (!src->data || src->size == 0) return;
+    FreeImage_DestroyICCProfile(target);
+    if (FreeImage_CreateICCProfile(target, src->data, long(src->size))) {
+        FIICCPROFILE* made = FreeImage_GetICCProfile(target);
+        if (made) made->flags = src->flags;
+        if (MP_UI_GetLogOutput())
+            std::printf("ICC Profile cloned of size: %u\n", unsigned(src->size));
+    }
+}

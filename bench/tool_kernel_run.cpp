@@ -252,8 +252,6 @@ void StartEngine(int threads) {
     if (null >= 0) ::close(null);
     MP_UI_InitEngine("", threads);
     MP_UI_SetLogOutput(0);
-    // The program's own textures in every empty slot, as the texture loader would fill them.
-    MP_FillSystemTextures();
     std::fflush(stdout);
     if (saved >= 0) {
         ::dup2(saved, STDOUT_FILENO);
@@ -325,6 +323,15 @@ int main(int argc, char** argv) {
     if (rc == MP_SUCCESS)
         rc = MP_calcPixelByName(kernel.c_str(), w, h, picture.pixels.data(), out.data(), 6, 6,
                                 params.get(), -1, 0.0f, 1.0f);
+    // The program's own textures are made on first need (making all of them takes seconds): an
+    // operator that finds a texture slot empty says so before it writes anything; then every
+    // empty slot is filled as the texture loader would fill it, and the operator runs again.
+    if (rc == MP_MISSINGTEXTURE || rc == MP_OUTOFMEMORY) {
+        MP_FillSystemTextures();
+        out = picture.pixels;
+        rc = MP_calcPixelByName(kernel.c_str(), w, h, picture.pixels.data(), out.data(), 6, 6,
+                                params.get(), -1, 0.0f, 1.0f);
+    }
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     if (rc != MP_SUCCESS) {
         const char* name = MP_ResultName(rc);

@@ -311,3 +311,28 @@ TEST(ToneKernels, TinyImagesAndRefusedSizes) {
         EXPECT_EQ(RunKernel(name, 0, 1, s, d, Busy()), MP_NORESOLUTION) << name;
     }
 }
+
+TEST(ToneCalibrate, DrawnDotsStayInsideTheImageAndNeverReachTheCorners) {
+    const int w = 20, h = 10;
+    Image src = Uniform(w, h, 0, 0, 0), dst(src.size());
+    MP_Params p = Params();
+    for (int k = 0; k < 5; ++k) p.p[k][0] = 0.5f;
+    p.p[5][0] = 1.0f;  // display the curves
+    p.p[6][2] = p.p[6][3] = p.p[6][4] = 0.5f;
+    PlainLayer(p, 7);
+    ASSERT_EQ(RunKernel("MP_calcPixelToneCalibrate", w, h, src, dst, p), MP_SUCCESS);
+    int drawn = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint16_t* d = &dst[(size_t(y) * w + x) * 3];
+            // Dot centres lie on 1..w-2 x 1..h-2, so a plus-shaped dot can touch the border
+            // but never a corner; black stays black where nothing is drawn.
+            const bool corner = (x == 0 || x == w - 1) && (y == 0 || y == h - 1);
+            if (corner) {
+                EXPECT_EQ(d[0] + d[1] + d[2], 0) << x << "," << y;
+            } else if (d[0] >= 32767) {
+                ++drawn;
+            }
+        }
+    EXPECT_GT(drawn, w / 2);
+}

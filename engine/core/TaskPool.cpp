@@ -14,14 +14,17 @@
 namespace {
 
 struct Task {
+    int group = 0;
     MP_TaskFunc fn;
     TaskFuncParams params;
     std::atomic<bool> done{false};
     std::exception_ptr error;
 };
 
-// The process-wide pool. Threads that wait for a group run queued tasks themselves, so a
-// task may start and wait for tasks of its own without starving the pool.
+// The process-wide pool. A thread that waits for a group runs queued tasks of that same group
+// itself, so a task may start and wait for tasks of its own without starving the pool. It never
+// runs another group's task: the waiter may hold the engine lock (recursive), and a foreign task
+// run on its stack would pass that lock unhindered and hold up the waiter for work not its own.
 class Pool {
 public:
     Pool() {
@@ -49,9 +52,11 @@ public:
     void Wait(Task* task) {
         std::unique_lock<std::mutex> lock(m_mutex);
         while (!task->done.load(std::memory_order_acquire)) {
-            if (!m_queue.empty()) {
-                Task* other = m_queue.front();
-                m_queue.pop_front();
+            auto own = std::find_if(m_queue.begin(), m_queue.end(),
+                                    [task](const Task* t) { return t->group == task->group; });
+            if (own != m_queue.end()) {
+                Task* other = *own;
+                m_queue.erase(own);
                 lock.unlock();
                 Run(other);
                 lock.lock();
@@ -148,6 +153,7 @@ TaskGroup& Group(int group) {
 void MP_MT_StartGroupTask(MP_TaskFunc worker, const TaskFuncParams& task, int group) {
     if (MP_UI_GetAbort()) return;
     auto t = std::make_unique<Task>();
+    t->group = std::clamp(group, 0, MP_TASK_GROUPS - 1);
     t->fn = worker;
     t->params = task;
     Task* raw = t.get();

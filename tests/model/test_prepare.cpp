@@ -2,6 +2,8 @@
 // recorded by a fake runner; the engine switches restored; unbuilt kernels reported.
 #include <gtest/gtest.h>
 
+#include "engine/core/KernelTable.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -216,7 +218,12 @@ TEST(Prepare, AlignmentLeavesPreviewUnbuilt) {
 }
 
 TEST(Prepare, UnbuiltKernelLeavesPictureAndPostsWarning) {
-    // The real dispatcher: the shadow/light balance is not built in the engine yet.
+    // The real dispatcher with the shadow/light balance taken out of the kernel table for the
+    // test (as an operator that is not built yet).
+    struct Unbuilt {
+        MP_KernelFunc saved = MP_SetKernelRoutineForTest("MP_calcPixelBalanceShadowLight", nullptr);
+        ~Unbuilt() { MP_SetKernelRoutineForTest("MP_calcPixelBalanceShadowLight", saved); }
+    } unbuilt;
     ModelFakes fakes;
     Model::SetRunner(nullptr);
     SRawImportOptions o;

@@ -24,10 +24,16 @@
 #include "engine/denoising/NoiseEstimate.h"
 #include "engine/imaging/ImageStatistics.h"
 #include "engine/imaging/Rescale.h"
+#include "engine/smooth/MaskMono16.h"
 #include "pipeline/chain/ChainInternal.h"
 #include "pipeline/chain/KernelRunner.h"
 #include "pipeline/chain/PostProcessing.h"
 #include "pipeline/chain/WorkBuffers.h"
+
+void IChainServices::BlendThroughMask(int32_t w, int32_t h, const uint16_t* maskSource,
+                                      uint16_t* image, const uint16_t* accumulatedMask) {
+    MP_MT_CalcMaskBlendRGB48(w, h, maskSource, image, accumulatedMask);
+}
 
 namespace {
 

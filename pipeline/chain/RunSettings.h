@@ -150,8 +150,9 @@ class IChainServices {
 public:
     virtual ~IChainServices() = default;
     // Blends the current result with the mask source image through the accumulated mask.
+    // The default is the engine's MP_MT_CalcMaskBlendRGB48.
     virtual void BlendThroughMask(int32_t w, int32_t h, const uint16_t* maskSource,
-                                  uint16_t* image, const uint16_t* accumulatedMask) {}
+                                  uint16_t* image, const uint16_t* accumulatedMask);
     virtual void CalibrateDarkFrame(int32_t iterations, uint16_t* image, const uint16_t* dark,
                                     int32_t w, int32_t h, int32_t radius, int32_t sigma) {}
     virtual void ApplySelectivePainter(uint16_t* image, int32_t w, int32_t h,

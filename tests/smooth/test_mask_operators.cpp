@@ -294,3 +294,31 @@ TEST(MaskKernels, AbortLeavesAccumulatedMaskAndImage) {
 }
 
 }  // namespace
+
+#include "engine/smooth/MaskRunSetup.h"
+
+namespace {
+
+TEST(MaskRunSetup, SetsUpLikeAChainAndWritesTheMaskOnRequest) {
+    MP_UI_SetCalcForceMode(0);
+    const std::vector<uint16_t> src = Grey({0, 20000, 40000, 65535});
+    std::vector<uint16_t> img = src;
+    const SMaskRunState s = MP_MaskRunBegin("MP_calcPixelMaskLuminance", 4, 1, img.data());
+    EXPECT_TRUE(s.active);
+    EXPECT_EQ(MP_UI_GetCalcForceMode(), 1);
+    MP_Params p = Record();
+    p.p[0][0] = 0.5f;
+    p.p[2][0] = 0.5f;
+    ASSERT_EQ(RunMask("MP_calcPixelMaskLuminance", 4, 1, img, p), MP_SUCCESS);
+    MP_MaskRunEnd(s, img.data(), 4, 1, true);
+    EXPECT_EQ(img[0], 0);
+    EXPECT_EQ(img[9], 65532);
+    EXPECT_EQ(img[10], 65532);
+    EXPECT_EQ(MP_UI_GetCalcForceMode(), 0);
+    EXPECT_EQ(MP_UI_GetAccumulatedMask(), nullptr);
+    // A kernel that is not a mask needs nothing.
+    EXPECT_FALSE(MP_MaskRunBegin("MP_calcPixelNegative", 4, 1, src.data()).active);
+    EXPECT_EQ(MP_UI_GetAccumulatedMask(), nullptr);
+}
+
+}  // namespace

@@ -115,6 +115,8 @@ void BM_BrushStamp(benchmark::State& state) {
     const int size = int(state.range(0));
     const int mode = int(state.range(1));
     MP_SetThreadCount(MP_MT_PoolThreadCount());
+    const uint16_t* pic = Picture().data();  // built before the timing
+    MP_UI_CalcBrushStamp(mode, 3000, 2000, kW, kH, pic, size / 1414.0f, 1.0f, 0.4f, 0.3f);
     for (auto _ : state)
         MP_UI_CalcBrushStamp(mode, 3000, 2000, kW, kH, Picture().data(), size / 1414.0f, 1.0f, 0.4f, 0.3f);
 }

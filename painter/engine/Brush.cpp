@@ -48,17 +48,18 @@ inline void RaiseTo(uint16_t* p, uint16_t v) {
 }
 
 // Largest absolute channel difference between the pixel and the 12 pixels at a city-block
-// distance of 1 or 2 (rows clamped to the patch).
+// distance of 1 or 2. Only pixels inside the circle (at most 704 from the centre) are asked
+// for, so every neighbour lies inside the patch and no clamping is needed.
 inline uint16_t LocalContrast(const uint16_t* patch, int row, int col) {
-    static constexpr int kOffsets[12][2] = {{-2, 0}, {-1, -1}, {-1, 0}, {-1, 1}, {0, -2}, {0, -1},
-                                            {0, 1},  {0, 2},   {1, -1}, {1, 0},  {1, 1},  {2, 0}};
+    static constexpr ptrdiff_t kOffsets[12] = {
+        -2 * N * 3, (-N - 1) * 3, -N * 3, (-N + 1) * 3, -2 * 3, -1 * 3,
+        1 * 3,      2 * 3,        (N - 1) * 3, N * 3, (N + 1) * 3, 2 * N * 3};
     const uint16_t* c = patch + (size_t(row) * N + col) * 3;
     int best = 0;
-    for (const auto& o : kOffsets) {
-        const int r = std::clamp(row + o[0], 0, N - 1);
-        const int x = std::clamp(col + o[1], 0, N - 1);
-        const uint16_t* q = patch + (size_t(r) * N + x) * 3;
-        for (int k = 0; k < 3; ++k) best = std::max(best, std::abs(int(c[k]) - int(q[k])));
+    for (ptrdiff_t o : kOffsets) {
+        const uint16_t* q = c + o;
+        best = std::max({best, std::abs(int(c[0]) - int(q[0])), std::abs(int(c[1]) - int(q[1])),
+                         std::abs(int(c[2]) - int(q[2]))});
     }
     return uint16_t(best);
 }
@@ -116,11 +117,16 @@ void MP_UI_CalcBrushStamp(int brushMode, int x, int y, int width, int height,
         MP_ForTable([&](int32_t j0, int32_t j1) {
             for (int32_t j = j0; j < j1; ++j) {
                 const int py = std::clamp(y + j - C, 0, height - 1);
-                for (int i = 0; i < N; ++i) {
-                    const int px = std::clamp(x + i - C, 0, width - 1);
-                    std::memcpy(patch + (size_t(j) * N + i) * 3,
-                                picture + (size_t(py) * size_t(width) + size_t(px)) * 3, 6);
-                }
+                const uint16_t* srow = picture + size_t(py) * size_t(width) * 3;
+                uint16_t* prow = patch + size_t(j) * N * 3;
+                // Columns on the picture in one run, the rest repeat the border pixels.
+                const int i0 = std::clamp(C - x, 0, N), i1 = std::clamp(C - x + width, 0, N);
+                for (int i = 0; i < i0; ++i) std::memcpy(prow + size_t(i) * 3, srow, 6);
+                if (i1 > i0)
+                    std::memcpy(prow + size_t(i0) * 3, srow + size_t(x + i0 - C) * 3,
+                                size_t(i1 - i0) * 6);
+                for (int i = std::max(i0, i1); i < N; ++i)
+                    std::memcpy(prow + size_t(i) * 3, srow + size_t(width - 1) * 3, 6);
             }
         }, N);
     } else {

@@ -151,3 +151,23 @@ MP_SHAPE_MASK(MP_calcPixelMaskSkin, Skin)
 MP_SHAPE_MASK(MP_calcPixelMaskProtectSkin, ProtectSkin)
 MP_SHAPE_MASK(MP_calcPixelMaskSky, Sky)
 MP_SHAPE_MASK(MP_calcPixelMaskGrass, Grass)
+
+int32_t MP_MaskShowRow(const char* kernel) {
+    if (kernel == nullptr) return -1;
+    static const struct {
+        const char* name;
+        int32_t row;
+    } kRows[] = {{"MP_calcPixelMaskDetail", 4},      {"MP_calcPixelMaskNonDetail", 4},
+                 {"MP_calcPixelMaskLuminance", 4},   {"MP_calcPixelMaskSaturation", 4},
+                 {"MP_calcPixelMaskColor", 4},       {"MP_calcPixelMaskHighlights", 4},
+                 {"MP_calcPixelMaskMidtones", 4},    {"MP_calcPixelMaskShadows", 4},
+                 {"MP_calcPixelMaskChannelR", 4},    {"MP_calcPixelMaskChannelG", 4},
+                 {"MP_calcPixelMaskChannelB", 4},    {"MP_calcPixelMaskMinMax", 5},
+                 {"MP_calcPixelMaskGradation", 3},   {"MP_calcPixelMaskGradient", 2},
+                 {"MP_calcPixelMaskVignette", 2},    {"MP_calcPixelMaskSkin", 3},
+                 {"MP_calcPixelMaskProtectSkin", 3}, {"MP_calcPixelMaskSky", 3},
+                 {"MP_calcPixelMaskGrass", 3}};
+    for (const auto& r : kRows)
+        if (std::strcmp(r.name, kernel) == 0) return r.row;
+    return -1;
+}

@@ -489,6 +489,10 @@ void ChainRunner::EntryStep(int k, int a, int n) {
         std::memcpy(r.p[row], entryRows[row], sizeof(float) * MP_MAX_PARAMETERSETS);
     if (area) ChainApplyAreaGeometry(r.p[g], s.areaMode, s.areaSize);
     if (preview) ChainApplyPrime(entry.kernel, f, r);
+    if (mask && !s.showMasks) {
+        const int showRow = MP_MaskShowRow(rn);
+        if (showRow >= 0) r.p[showRow][0] = 0.0f;
+    }
 
     // 8.-12.
     SendMessage(entry.displayName, (a + p) / n);

@@ -67,6 +67,9 @@ struct SChainRunSettings {
     float optionLumR = 0.3333f, optionLumG = 0.3334f, optionLumB = 0.3333f;
     // --- main window, language manager, series -----------------------------------------------
     bool previewMode = false;  // the application works on preview-size images
+    // "Maske anzeigen" draws only in the on-screen preview run; every other run (save,
+    // export, batch, plug-in, command line) treats the show strength as 0.
+    bool showMasks = false;
     SChainImageRef darkExposure;    // image of the series' dark exposure, null when none
     SChainImageRef flatExposure;    // image of the series' flat exposure, null when none
     SChainImageRef firstExposure;   // unprocessed picture of the first exposure

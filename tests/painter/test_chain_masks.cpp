@@ -158,3 +158,27 @@ TEST(ChainMasks, FailingEntryStillFreesBuffersAndRestoresTheMode) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ChainMasks, ShowDrawsOnlyWhenTheRunAllowsIt) {
+    EngineScope engine;
+    MP_UI_SetSelectivePainterActive(0);
+    const auto src = GreyRamp();
+    const SPPOperator shown = MaskEntry("MP_calcPixelMaskLuminance", {0.5f, 0.0f, 0.5f, 0.0f, 1.0f});
+    EXPECT_EQ(RunChain({shown}, src), src);  // default run: no show
+    CPostProcessing chain;
+    chain.Operators() = {shown};
+    SChainRunSettings settings;
+    settings.showMasks = true;
+    SChainRunContext ctx;
+    ctx.settings = &settings;
+    ASSERT_EQ(ScaleToPostProcessingBuffer(src.data(), kW, kH, kW, kH, false), MP_SUCCESS);
+    ASSERT_TRUE(chain.Process(kW, kH, false, ctx).ok);
+    const uint16_t* out = GetPostProcessingPreviewBuffer();
+    const auto mask = MaskOf({LuminanceMask()}, src);
+    for (size_t i = 0; i < src.size(); ++i) ASSERT_NEAR(out[i], mask[i / 3], 1) << i;
+    ReleasePostProcessingBuffers();
+}
+
+}  // namespace

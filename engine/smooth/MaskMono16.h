@@ -36,3 +36,31 @@ void MP_BlurMaskMono16(uint16_t* mask, int32_t width, int32_t height, float radi
 // The same blur with the caller's work image (an RGB48 image of the mask's size) as buffer.
 void MP_BlurMaskMono16WithBuffer(uint16_t* mask, int32_t width, int32_t height, float radius,
                                  uint16_t* work);
+
+// The same blur with a grey16 work buffer of width x height (the measured masks hand over their
+// luminance buffer once it is no longer needed).
+inline void MP_BlurMaskMono16Work(uint16_t* mask, int32_t width, int32_t height, float radius,
+                                  uint16_t* work) {
+    MP_BlurMaskMono16WithBuffer(mask, width, height, radius, work);
+}
+
+// Blends the result of an operator with the image from before it through a grey16 mask:
+// image = (image x m + before x (16384 - m)) >> 14 per channel, m = mask >> 2. Nothing happens
+// when a pointer is null or the size is not positive. This is the chain's blend through the
+// accumulated mask.
+void MP_MT_CalcMaskBlendRGB48(int32_t width, int32_t height, const uint16_t* before,
+                              uint16_t* image, const uint16_t* mask);
+
+// Draws the mask over the image as grey with strength a (0..16384, clamped):
+// c = (m x a + c x (16384 - a)) >> 14, passed through a single-precision fraction of 65535.
+// Strength 2 or less leaves the image as it is.
+void MP_MT_ShowMaskOverRGB48(uint16_t* image, const uint16_t* mask, int32_t width,
+                             int32_t height, int32_t strength, MP_Params* params);
+
+// accumulated = min(accumulated, working) per pixel.
+void MP_MT_CombineMaskMinMono16(uint16_t* accumulated, const uint16_t* working, int32_t width,
+                                int32_t height, MP_Params* params);
+
+// Row of a mask kernel's "Maske anzeigen" slider (show strength), or -1 for another kernel.
+// Runs whose picture leaves the screen (save, export, batch, plug-in) set that row to 0.
+int32_t MP_MaskShowRow(const char* kernel);

@@ -24,10 +24,16 @@
 #include "engine/denoising/NoiseEstimate.h"
 #include "engine/imaging/ImageStatistics.h"
 #include "engine/imaging/Rescale.h"
+#include "engine/smooth/MaskMono16.h"
 #include "pipeline/chain/ChainInternal.h"
 #include "pipeline/chain/KernelRunner.h"
 #include "pipeline/chain/PostProcessing.h"
 #include "pipeline/chain/WorkBuffers.h"
+
+void IChainServices::BlendThroughMask(int32_t w, int32_t h, const uint16_t* maskSource,
+                                      uint16_t* image, const uint16_t* accumulatedMask) {
+    MP_MT_CalcMaskBlendRGB48(w, h, maskSource, image, accumulatedMask);
+}
 
 namespace {
 
@@ -483,6 +489,10 @@ void ChainRunner::EntryStep(int k, int a, int n) {
         std::memcpy(r.p[row], entryRows[row], sizeof(float) * MP_MAX_PARAMETERSETS);
     if (area) ChainApplyAreaGeometry(r.p[g], s.areaMode, s.areaSize);
     if (preview) ChainApplyPrime(entry.kernel, f, r);
+    if (mask && !s.showMasks) {
+        const int showRow = MP_MaskShowRow(rn);
+        if (showRow >= 0) r.p[showRow][0] = 0.0f;
+    }
 
     // 8.-12.
     SendMessage(entry.displayName, (a + p) / n);

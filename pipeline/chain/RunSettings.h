@@ -67,6 +67,9 @@ struct SChainRunSettings {
     float optionLumR = 0.3333f, optionLumG = 0.3334f, optionLumB = 0.3333f;
     // --- main window, language manager, series -----------------------------------------------
     bool previewMode = false;  // the application works on preview-size images
+    // "Maske anzeigen" draws only in the on-screen preview run; every other run (save,
+    // export, batch, plug-in, command line) treats the show strength as 0.
+    bool showMasks = false;
     SChainImageRef darkExposure;    // image of the series' dark exposure, null when none
     SChainImageRef flatExposure;    // image of the series' flat exposure, null when none
     SChainImageRef firstExposure;   // unprocessed picture of the first exposure
@@ -150,8 +153,9 @@ class IChainServices {
 public:
     virtual ~IChainServices() = default;
     // Blends the current result with the mask source image through the accumulated mask.
+    // The default is the engine's MP_MT_CalcMaskBlendRGB48.
     virtual void BlendThroughMask(int32_t w, int32_t h, const uint16_t* maskSource,
-                                  uint16_t* image, const uint16_t* accumulatedMask) {}
+                                  uint16_t* image, const uint16_t* accumulatedMask);
     virtual void CalibrateDarkFrame(int32_t iterations, uint16_t* image, const uint16_t* dark,
                                     int32_t w, int32_t h, int32_t radius, int32_t sigma) {}
     virtual void ApplySelectivePainter(uint16_t* image, int32_t w, int32_t h,

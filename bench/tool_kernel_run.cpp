@@ -15,6 +15,8 @@
 // Options (anywhere on the line):
 //   --threads=N          engine thread count, 1..1024 (default: one per logical processor)
 //   --overwrite-input    allow the output to be the input file
+//   --mask               for a mask kernel: write the accumulated mask (grey) instead of the
+//                        masked picture
 //   --help               this text
 //
 // The picture is read and written through the engine's picture file routines (PictureFile.h):
@@ -52,6 +54,7 @@
 #include "engine/core/MP_Params.h"
 #include "engine/core/TaskPool.h"
 #include "engine/imaging/ImageStatistics.h"
+#include "engine/smooth/MaskRunSetup.h"
 #include "engine/imaging/PictureFile.h"
 #include "engine/textures/TextureGenerator.h"
 
@@ -66,7 +69,7 @@ constexpr int kMaxThreads = 1024;
 
 void PrintUsage(FILE* to) {
     std::fprintf(to,
-                 "usage: kernel_run [--threads=N] [--overwrite-input] in out KERNEL [row.column=value ...]\n"
+                 "usage: kernel_run [--threads=N] [--overwrite-input] [--mask] in out KERNEL [row.column=value ...]\n"
                  "  row 0..%d, column 0..%d; --threads 1..%d\n"
                  "  exit codes: 0 ok, 2 bad command line, 3 input unreadable, 4 output unwritable, "
                  "5 operator failed\n",
@@ -147,6 +150,7 @@ struct Options {
     std::vector<Assignment> assignments;
     int threads = 0;  // 0: one per logical processor
     bool overwriteInput = false;
+    bool writeMask = false;
     bool help = false;
 };
 
@@ -158,6 +162,8 @@ std::string ParseCommandLine(int argc, char** argv, Options* o) {
             o->help = true;
         } else if (a == "--overwrite-input") {
             o->overwriteInput = true;
+        } else if (a == "--mask") {
+            o->writeMask = true;
         } else if (a.rfind("--threads", 0) == 0) {
             std::string_view v;
             if (a.size() > 9 && a[9] == '=') {
@@ -319,6 +325,9 @@ int main(int argc, char** argv) {
     for (const Assignment& a : opt.assignments) params->p[a.row][a.col] = a.value;
     int32_t rc = SetUpKernel(kernel.c_str(), w, h, picture.pixels.data(), params.get());
 
+    // A mask kernel runs as in a chain: mask work buffers, the picture as the image from before,
+    // the CPU mode; nothing for other kernels.
+    const SMaskRunState maskRun = MP_MaskRunBegin(kernel.c_str(), w, h, picture.pixels.data());
     const auto t0 = std::chrono::steady_clock::now();
     if (rc == MP_SUCCESS)
         rc = MP_calcPixelByName(kernel.c_str(), w, h, picture.pixels.data(), out.data(), 6, 6,
@@ -333,6 +342,7 @@ int main(int argc, char** argv) {
                                 params.get(), -1, 0.0f, 1.0f);
     }
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    MP_MaskRunEnd(maskRun, out.data(), w, h, rc == MP_SUCCESS && opt.writeMask);
     if (rc != MP_SUCCESS) {
         const char* name = MP_ResultName(rc);
         std::fprintf(stderr, "kernel_run: %s returned %s (%d)\n", kernel.c_str(),

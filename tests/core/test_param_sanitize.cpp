@@ -1,6 +1,8 @@
 // Slider values are made safe once, in the dispatcher, before any operator sees them.
 #include <gtest/gtest.h>
 
+#include "engine/smooth/MaskRunSetup.h"
+
 #include "engine/textures/TextureGenerator.h"
 
 #include <cmath>
@@ -187,6 +189,13 @@ TEST_P(EveryBuiltKernel, GivesADefinedPictureForUnusableValues) {
     for (uint16_t s : src) srcMean += s;
     srcMean /= double(src.size());
     const float bad[] = {kNaN, kInf, -kInf, 1e30f, -1.0f, 10.0f};
+    // Mask kernels run with fresh mask work buffers, as a chain run sets them up.
+    auto run = [&](MP_Params* record, std::vector<uint16_t>& out) {
+        const SMaskRunState mask = MP_MaskRunBegin(name, w, h, src.data());
+        const int32_t rc = MP_calcPixelByName(name, w, h, src.data(), out.data(), 6, 6, record, -1, 0, 1);
+        MP_MaskRunEnd(mask, out.data(), w, h, false);
+        return rc;
+    };
     auto meanOf = [](const std::vector<uint16_t>& v) {
         double m = 0;
         for (uint16_t s : v) m += s;
@@ -218,7 +227,7 @@ TEST_P(EveryBuiltKernel, GivesADefinedPictureForUnusableValues) {
     std::vector<uint16_t> base(src);
     {
         auto p = baseRecord();
-        ASSERT_EQ(MP_calcPixelByName(name, w, h, src.data(), base.data(), 6, 6, p.get(), -1, 0, 1), MP_SUCCESS);
+        ASSERT_EQ(run(p.get(), base), MP_SUCCESS);
     }
     const bool baseShows = meanOf(base) > 0.05 * srcMean;
     // Pictures of the sanitised records already run (several bad values give the same record).
@@ -229,7 +238,7 @@ TEST_P(EveryBuiltKernel, GivesADefinedPictureForUnusableValues) {
             auto p = baseRecord();
             for (float& x : p->p[row]) x = v;
             std::vector<uint16_t> dst(src);
-            ASSERT_EQ(MP_calcPixelByName(name, w, h, src.data(), dst.data(), 6, 6, p.get(), -1, 0, 1), MP_SUCCESS);
+            ASSERT_EQ(run(p.get(), dst), MP_SUCCESS);
 
             auto safe = std::make_unique<MP_Params>(*p);
             MP_SanitizeParams(name, safe.get());
@@ -239,7 +248,7 @@ TEST_P(EveryBuiltKernel, GivesADefinedPictureForUnusableValues) {
                 if (d.first == key) expected = &d.second;
             if (!expected) {
                 std::vector<uint16_t> out(src);
-                ASSERT_EQ(MP_calcPixelByName(name, w, h, src.data(), out.data(), 6, 6, safe.get(), -1, 0, 1),
+                ASSERT_EQ(run(safe.get(), out),
                           MP_SUCCESS);
                 done.emplace_back(key, std::move(out));
                 expected = &done.back().second;
@@ -257,7 +266,7 @@ TEST_P(EveryBuiltKernel, GivesADefinedPictureForUnusableValues) {
     if (baseShows && MP_IsKernelActive(name, neutral.get()) == 0) {
         auto& p = allNaN;
         std::vector<uint16_t> dst(src);
-        ASSERT_EQ(MP_calcPixelByName(name, w, h, src.data(), dst.data(), 6, 6, p.get(), -1, 0, 1), MP_SUCCESS);
+        ASSERT_EQ(run(p.get(), dst), MP_SUCCESS);
         EXPECT_NEAR(meanOf(dst), srcMean, 0.25 * srcMean);
     }
 }

@@ -1,6 +1,12 @@
 // Internal helpers of the non-local-means workers and drivers (not part of the engine API).
 #pragma once
 
+#include "engine/core/EngineState.h"
+
+#include <memory>
+
+#include <cstdlib>
+
 #include <cmath>
 #include <cstdint>
 
@@ -77,5 +83,26 @@ float GeometryOpacity(int x, int y, int width, int height, int row, const MP_Par
 
 // Process-wide plain-path switch (tests).
 extern int g_plainPath;
+
+// Work planes of the drivers: large ones through MP_AllocateLarge (whole 2 MB pieces with the
+// huge-page hint), freed with std::free; null when the memory cannot be had.
+struct FreeDeleter {
+    void operator()(void* p) const { std::free(p); }
+};
+template <class T>
+using Buffer = std::unique_ptr<T[], FreeDeleter>;
+template <class T>
+Buffer<T> Allocate(size_t count) {
+    return Buffer<T>(static_cast<T*>(MP_AllocateLarge(count * sizeof(T))));
+}
+
+// The masked luminance operators' last stage, after the run wrote its result into job.denoised:
+// the luminance plane of the source (guided by the chromaticity pre-pass while the option bits
+// ask for it), the detail mask (strength, luminance offset; normalised, blurred by `radius` and
+// inverted as asked), the blend of the run's result with the source through the mask into dst in
+// blocks of n tasks, and the mask display at strength `show`. lum and mask are planes of W x H.
+void MaskedLumFinish(SHDJobData& job, MP_Params* local, const uint16_t* src, uint16_t* dst, int32_t W,
+                     int32_t H, uint16_t* lum, uint16_t* mask, float prePassScale, float detailStrength,
+                     float addLum, float radius, int invert, int show);
 
 }  // namespace nlm

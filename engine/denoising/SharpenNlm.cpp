@@ -28,16 +28,8 @@
 
 namespace {
 
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
-template <class T>
-using Buffer = std::unique_ptr<T[], FreeDeleter>;
-
-template <class T>
-Buffer<T> Allocate(size_t count) {
-    return Buffer<T>(static_cast<T*>(MP_AllocateLarge(count * sizeof(T))));
-}
+using nlm::Allocate;
+using nlm::Buffer;
 
 // Pixel count of a W x H image, or 0 when it is empty or too large for the planes below
 // (the float image takes 20 bytes per pixel).
@@ -192,67 +184,8 @@ int32_t MP_calcPixelMaskHDLumSharpen(int32_t W, int32_t H, uint16_t* src, uint16
         job.floatimage = nullptr;
         job.lumfloat = nullptr;
 
-        Buffer<uint16_t> guide;
-        if (MP_UI_GetOptionBits() > 0) {
-            guide = Allocate<uint16_t>(px * 3);
-            if (guide) MP_calcChromaticityPrePass(s, src, guide.get(), W, H);
-        }
-        const int T = std::max(1, MP_UI_GetThreadCount());
-        const int n = std::max(1, MP_GetStripeMultiplier() * T);
-        MP_LuminanceJob lj;
-        lj.width = W;
-        lj.src = src;
-        lj.dst = lum.get();
-        lj.guide = guide.get();
-        TaskFuncParams tp;
-        tp.params = local.get();
-        tp.data = &lj;
-        MP_MT_RunStripes(MP_LuminancePlaneGuidedStripe, tp, H, n);
-
-        MP_MT_CalcDetailMask(p.p[2][0], addLum, 1.0f, 1, n, W, H, lum.get(), mask.get(),
-                             local.get());
-        if (radius >= 0.001f) {
-            MP_MT_NormalizeMaskMono16(mask.get(), W, H, local.get());
-            MP_BlurMaskMono16(mask.get(), W, H, radius);
-        }
-        MP_MT_NormalizeMaskMono16(mask.get(), W, H, local.get());
-        MP_MT_InvertMaskMono16(mask.get(), W, H, invert, local.get());
-
-        // Final mix in blocks of n stripes: stripe i of block J ends at (i + J n) H / (n N').
-        job.dst = dst;
-        job.lumplane = lum.get();
-        job.maskplane = mask.get();
-        tp.data = &job;
-        const int64_t Nb = std::max<int64_t>(1, static_cast<int64_t>(H) / (int64_t(64) * T));
-        int start = 0;
-        for (int64_t J = 0; J < Nb; ++J) {
-            for (int i = 1; i <= n; ++i) {
-                const int end = static_cast<int>(
-                    std::min<int64_t>(H, (int64_t(i) + J * n) * H / (int64_t(n) * Nb)));
-                if (end > start) {
-                    TaskFuncParams t = tp;
-                    t.y0 = start;
-                    t.y1 = end;
-                    t.index = i - 1;
-                    MP_MT_StartTask(MP_MaskDeNoiseBlendStripe, t);
-                    start = end;
-                }
-            }
-            MP_MT_WaitForTasks();
-        }
-
-        if (show > 2) {
-            MP_ShowMaskBlendJob sj;
-            sj.width = W;
-            sj.height = H;
-            sj.luminance = lum.get();
-            sj.mask = mask.get();
-            sj.image = dst;
-            sj.strength = show;
-            sj.geometryRow = 9;
-            tp.data = &sj;
-            MP_MT_RunStripes(MP_ShowMaskBlendStripe, tp, H, n);
-        }
+        nlm::MaskedLumFinish(job, local.get(), src, dst, W, H, lum.get(), mask.get(), s, p.p[2][0], addLum, radius,
+                             invert, show);
         return MP_SUCCESS;
     } catch (const std::bad_alloc&) {
         return MP_OUTOFMEMORY;

@@ -180,7 +180,6 @@ TEST_P(EveryBuiltKernel, GivesADefinedPictureForUnusableValues) {
     const char* name = GetParam().c_str();
     MP_UI_InitEngine("", MP_UI_GetThreadCount());
     MP_UI_SetLogOutput(0);
-    MP_FillSystemTextures();
     const int w = 12, h = 9;
     std::mt19937 rng(4);
     std::vector<uint16_t> src(size_t(w) * h * 3);
@@ -227,7 +226,15 @@ TEST_P(EveryBuiltKernel, GivesADefinedPictureForUnusableValues) {
     std::vector<uint16_t> base(src);
     {
         auto p = baseRecord();
-        ASSERT_EQ(run(p.get(), base), MP_SUCCESS);
+        int32_t rc = run(p.get(), base);
+        // The program's textures are made only for operators that read them (making all of them
+        // takes seconds): such an operator reports the empty slot before it writes anything.
+        if (rc == MP_MISSINGTEXTURE || rc == MP_OUTOFMEMORY) {
+            MP_FillSystemTextures();
+            base = src;
+            rc = run(p.get(), base);
+        }
+        ASSERT_EQ(rc, MP_SUCCESS);
     }
     const bool baseShows = meanOf(base) > 0.05 * srcMean;
     // Pictures of the sanitised records already run (several bad values give the same record).

@@ -190,10 +190,17 @@ TEST_P(EveryBuiltKernel, GivesADefinedPictureForUnusableValues) {
     const float bad[] = {kNaN, kInf, -kInf, 1e30f, -1.0f, 10.0f};
     // Mask kernels run with fresh mask work buffers, as a chain run sets them up.
     auto run = [&](MP_Params* record, std::vector<uint16_t>& out) {
-        const SMaskRunState mask = MP_MaskRunBegin(name, w, h, src.data());
-        const int32_t rc = MP_calcPixelByName(name, w, h, src.data(), out.data(), 6, 6, record, -1, 0, 1);
-        MP_MaskRunEnd(mask, out.data(), w, h, false);
-        return rc;
+        const std::vector<uint16_t> before = out;
+        for (int attempt = 0;; ++attempt) {
+            const SMaskRunState mask = MP_MaskRunBegin(name, w, h, src.data());
+            const int32_t rc = MP_calcPixelByName(name, w, h, src.data(), out.data(), 6, 6, record, -1, 0, 1);
+            MP_MaskRunEnd(mask, out.data(), w, h, false);
+            // The program's textures are made only for operators that read them (making all of
+            // them takes seconds): such an operator reports the empty slot before it writes.
+            if (attempt > 0 || (rc != MP_MISSINGTEXTURE && rc != MP_OUTOFMEMORY)) return rc;
+            MP_FillSystemTextures();
+            out = before;
+        }
     };
     auto meanOf = [](const std::vector<uint16_t>& v) {
         double m = 0;
@@ -226,15 +233,7 @@ TEST_P(EveryBuiltKernel, GivesADefinedPictureForUnusableValues) {
     std::vector<uint16_t> base(src);
     {
         auto p = baseRecord();
-        int32_t rc = run(p.get(), base);
-        // The program's textures are made only for operators that read them (making all of them
-        // takes seconds): such an operator reports the empty slot before it writes anything.
-        if (rc == MP_MISSINGTEXTURE || rc == MP_OUTOFMEMORY) {
-            MP_FillSystemTextures();
-            base = src;
-            rc = run(p.get(), base);
-        }
-        ASSERT_EQ(rc, MP_SUCCESS);
+        ASSERT_EQ(run(p.get(), base), MP_SUCCESS);
     }
     const bool baseShows = meanOf(base) > 0.05 * srcMean;
     // Pictures of the sanitised records already run (several bad values give the same record).

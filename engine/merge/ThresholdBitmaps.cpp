@@ -80,7 +80,7 @@ inline int32_t BinOf(const uint16_t* p, int32_t wr, int32_t wg, int32_t wb) {
     return v > MP_MTB_BINS - 1 ? MP_MTB_BINS - 1 : int32_t(v);
 }
 
-struct BuilderSpec {
+struct BuilderRule {
     bool everyPixel;
     int count;              // percentiles
     int percentiles[5];
@@ -88,17 +88,17 @@ struct BuilderSpec {
     int reported[3];        // which percentile indexes are reported as first, middle, last
 };
 
-constexpr BuilderSpec kTwo = {true, 3, {17, 50, 95}, {0, 0, 0, 1}, {0, 1, 2}};
-constexpr BuilderSpec kFour = {false, 3, {17, 50, 83}, {0, 1, 2, 3}, {0, 1, 2}};
-constexpr BuilderSpec kSix = {false, 5, {17, 33, 50, 66, 83}, {0, 1, 2, 3, 4, 5}, {0, 2, 4}};
+constexpr BuilderRule kTwo = {true, 3, {17, 50, 95}, {0, 0, 0, 1}, {0, 1, 2}};
+constexpr BuilderRule kFour = {false, 3, {17, 50, 83}, {0, 1, 2, 3}, {0, 1, 2}};
+constexpr BuilderRule kSix = {false, 5, {17, 33, 50, 66, 83}, {0, 1, 2, 3, 4, 5}, {0, 2, 4}};
 
-void Build(const BuilderSpec& spec, int group, const uint16_t* picture, uint8_t* bitmap,
+void Build(const BuilderRule& rule, int group, const uint16_t* picture, uint8_t* bitmap,
            int32_t width, int32_t height, float* first, float* middle, float* last) {
     if (!picture || !bitmap || width <= 0 || height <= 0) return;
     const IntWeights w = LumWeights(16384.0f);
     std::vector<int32_t> hist(MP_MTB_BINS, 0);
     int32_t xs = 1, ys = 1;
-    if (!spec.everyPixel) {
+    if (!rule.everyPixel) {
         xs = std::max(1, width / 400);
         ys = std::max(1, height / 400);
     }
@@ -115,8 +115,8 @@ void Build(const BuilderSpec& spec, int group, const uint16_t* picture, uint8_t*
     int32_t index[5];
     int32_t bin = 0;
     bool lost = false;
-    for (int k = 0; k < spec.count; ++k) {
-        const double threshold = std::trunc(double(n) * spec.percentiles[k] / 100.0);
+    for (int k = 0; k < rule.count; ++k) {
+        const double threshold = std::trunc(double(n) * rule.percentiles[k] / 100.0);
         if (!lost) {
             while (bin < MP_MTB_BINS - 1 && !(double(hist[size_t(bin)]) > threshold)) {
                 hist[size_t(bin) + 1] += hist[size_t(bin)];
@@ -128,20 +128,20 @@ void Build(const BuilderSpec& spec, int group, const uint16_t* picture, uint8_t*
     }
     float fraction[5];
     int32_t limit[5];
-    for (int k = 0; k < spec.count; ++k) {
+    for (int k = 0; k < rule.count; ++k) {
         fraction[k] = float(index[k]) * kBinFraction;
         limit[k] = TruncClamp(double(fraction[k] * 16383.0f), 0, MP_MTB_BINS);
     }
     uint8_t table[MP_MTB_BINS];
     for (int32_t b = 0; b < MP_MTB_BINS; ++b) {
         int range = 0;
-        while (range < spec.count && b >= limit[range]) ++range;
-        table[b] = spec.levels[range];
+        while (range < rule.count && b >= limit[range]) ++range;
+        table[b] = rule.levels[range];
     }
     MP_MT_ApplyMTBLookup(group, picture, bitmap, width, height, w.r, w.g, w.b, table);
-    if (first) *first = fraction[spec.reported[0]];
-    if (middle) *middle = fraction[spec.reported[1]];
-    if (last) *last = fraction[spec.reported[2]];
+    if (first) *first = fraction[rule.reported[0]];
+    if (middle) *middle = fraction[rule.reported[1]];
+    if (last) *last = fraction[rule.reported[2]];
 }
 
 struct LookupJob {

@@ -219,10 +219,10 @@ TEST(ColorPalette, NeutralSlidersAndTheSaturationFloor) {
     EXPECT_EQ(out[3] + out[4] + out[5], 0);  // black stays black
     EXPECT_EQ(out[6], 65535);                 // pure red keeps its saturation
     // The spectrum variant lifts black to V' = 0.001.
-    const Image spec = RunKernel("MP_calcPixelColorSpectrum", grey, 3, 1, p);
-    EXPECT_EQ(spec[3], 65);
-    EXPECT_EQ(spec[4], 65);
-    EXPECT_EQ(spec[5], 65);
+    const Image spectrum = RunKernel("MP_calcPixelColorSpectrum", grey, 3, 1, p);
+    EXPECT_EQ(spectrum[3], 65);
+    EXPECT_EQ(spectrum[4], 65);
+    EXPECT_EQ(spectrum[5], 65);
     // Coloured pixels pass through within one unit at neutral sliders.
     const Image rnd = RandomImage(9, 9, 5);
     const Image back = RunKernel("MP_calcPixelColorPalette", rnd, 9, 9, p);

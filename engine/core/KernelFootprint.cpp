@@ -27,7 +27,10 @@ void MP_calcKernelWidths(int32_t r, MP_Params* params) {
     // small kernels depends on these roundings.
     const float R = static_cast<float>(r);
     const float inv = 1.0f / std::max(R, 1.0f);
-    const float e = params->kernel_exponent;
+    // An exponent that is not a positive number (a record the caller left empty) takes the
+    // engine's start value 4, so the shape never divides by zero.
+    const float e = (params->kernel_exponent > 0.0f && std::isfinite(params->kernel_exponent)) ? params->kernel_exponent
+                                                                                                 : 4.0f;
     const float u = 2.0f / e;
     const double v = static_cast<double>(e) * 0.5;
 

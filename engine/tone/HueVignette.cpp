@@ -144,7 +144,9 @@ int32_t MP_calcPixelVignette(int32_t width, int32_t height, uint16_t* src, uint1
         const float rho = dist > 0.0f ? u / dist : 0.0f;
         const float V0 = Tv[UnitIndex(rho)];
         *beta = MP_Clampf(2.0f * (V0 - 0.25f), 0.0f, 1.0f);
-        return brighten ? 1.0f / V0 : V0;
+        // Brightening divides by the falloff; a falloff below one sample step (it underflows to 0
+        // for steep sharpness far out) already saturates every lit pixel, so it is held there.
+        return brighten ? 1.0f / std::max(V0, kSample) : V0;
     };
     auto shade = [=](float x, float L, float tint, float V, float beta) {
         const float xt = tinted ? beta * x + (1.0f - beta) * L * tint : x;

@@ -15,7 +15,16 @@
 #include "engine/denoising/DenoiseTables.h"
 #include "engine/denoising/SmoothDenoise.h"
 
-using namespace sdn;
+using // The median rows are built twice (AVX2 and plain) and chosen at load time through an indirect
+// function. Sanitizer builds take the plain build only: their runtimes are not ready when the
+// loader runs the chooser.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+#define QUIETRA_TARGET_CLONES
+#else
+#define QUIETRA_TARGET_CLONES __attribute__((target_clones("avx2", "default")))
+#endif
+
+namespace sdn;
 
 namespace {
 
@@ -231,7 +240,7 @@ namespace {
 
 // out[i] = median of the nine samples at i - 3, i, i + 3 of the three rows (one channel's
 // samples of three neighbouring pixels). Built for AVX2 too: the network is min/max only.
-__attribute__((target_clones("avx2", "default"))) void MedianRun(const uint16_t* __restrict r0,
+QUIETRA_TARGET_CLONES void MedianRun(const uint16_t* __restrict r0,
                                                                   const uint16_t* __restrict r1,
                                                                   const uint16_t* __restrict r2,
                                                                   uint16_t* __restrict out, int32_t first,
@@ -261,7 +270,7 @@ void MedianRow(const uint16_t* img, int32_t width, int32_t height, bool pano, in
 // d[i] = the median mix of sample i in raw units: a = t m + (1 - t) c, then c (1 - k) + k a.
 // The curve table holds 0..1, so k >= 1 means k = 1, where the mix gives a exactly: the
 // operator's "a where k >= 1" needs no branch, and the loop vectorises.
-__attribute__((target_clones("avx2", "default"))) void MedianMixRow(const uint16_t* __restrict s,
+QUIETRA_TARGET_CLONES void MedianMixRow(const uint16_t* __restrict s,
                                                                      const uint16_t* __restrict m,
                                                                      const float* __restrict k, float t,
                                                                      uint16_t* __restrict d, int32_t n) {

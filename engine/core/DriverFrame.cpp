@@ -39,7 +39,9 @@ std::vector<std::pair<int32_t, int32_t>> MP_FrameKernelRowRanges(int32_t radius,
 void MP_FrameKernelRowPass(MP_TaskFunc worker, TaskFuncParams task, int32_t radius, int group) {
     int index = 0;
     for (auto [first, last] : MP_FrameKernelRowRanges(radius, Workers())) {
-        task.y0 = first;
+        // Neighbouring ranges meet at one row; the earlier task computes it, so no row is
+        // written by two tasks at once (the value would be the same, but it is a data race).
+        task.y0 = index == 0 ? first : first + 1;
         task.y1 = last;
         task.index = index++;
         MP_MT_StartGroupTask(worker, task, group);

@@ -46,9 +46,9 @@
 void MP_FrameTablePass(MP_TaskFunc worker, TaskFuncParams task, int64_t entries = 65536, int group = 0);
 
 // Kernel-row pass over -r..r: W tasks, task i ending at min(r, i x (2r + 1) / W - r) and
-// starting at the end of task i - 1 (task 1 at -r). Both bounds are included, so neighbours
-// share their boundary row; a task whose start is not below its end is not started (so a
-// radius of 0 starts no task).
+// starting at the end of task i - 1 (task 1 at -r); a task whose start is not below its end is
+// not started (so a radius of 0 starts no task). The ranges (MP_FrameKernelRowRanges) meet at
+// one row, which only the earlier task computes: every row is written once.
 void MP_FrameKernelRowPass(MP_TaskFunc worker, TaskFuncParams task, int32_t radius, int group = 0);
 
 // Stripe pass over rows [0, rows): C stripes, stripe i ending at min(rows, i x rows / C).

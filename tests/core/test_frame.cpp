@@ -131,7 +131,8 @@ TEST(FramePasses, KernelRowPassRunsTheRangesAndRadiusZeroStartsNoTask) {
         for (int32_t ky = first; ky <= last; ++ky) seen[size_t(ky + 10)]++;
     });
     EXPECT_EQ(tasks.load(), 3);
-    for (int ky = -10; ky <= 10; ++ky) EXPECT_EQ(seen[size_t(ky + 10)].load(), (ky == -3 || ky == 4) ? 2 : 1);
+    // The ranges meet at rows -3 and 4; each is computed once, by the earlier task.
+    for (int ky = -10; ky <= 10; ++ky) EXPECT_EQ(seen[size_t(ky + 10)].load(), 1);
     tasks = 0;
     MP_ForKernelRows(0, [&](int32_t, int32_t) { tasks++; });
     EXPECT_EQ(tasks.load(), 0);

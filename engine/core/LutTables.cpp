@@ -2,6 +2,7 @@
 #include <cmath>
 #include <mutex>
 
+#include "Scalar.h"
 #include "EngineState.h"
 #include "Lut.h"
 
@@ -21,7 +22,7 @@ struct CurveJob {
 };
 
 // Slider values are limited to the range the curves are defined for (NaN gives 0).
-float Slider01(float x) { return !(x > 0.0f) ? 0.0f : (x > 1.0f ? 1.0f : x); }
+float Slider01(float x) { return MP_SliderValue(x); }
 
 }  // namespace
 

@@ -39,6 +39,23 @@ inline float MP_Clampf(float x, float lo, float hi) {
     if (hi < x) return hi;
     return x;
 }
+// A slider value of a parameter record limited to lo..hi; NaN gives `fallback`. Every operator
+// reads its sliders through this, so no preset value reaches a table index, a division or a
+// float-to-int conversion outside what its formula was made for.
+inline float MP_SliderValue(float v, float lo = 0.0f, float hi = 1.0f, float fallback = 0.0f) {
+    if (v != v) return fallback;
+    if (!(v > lo)) return lo;
+    return v > hi ? hi : v;
+}
+
+// Index of a table entry for a value in sample units: trunc(v) limited to 0..maxIndex (NaN and
+// negatives give 0).
+inline int32_t MP_SampleIndex(float v, int32_t maxIndex = 65535) {
+    if (!(v > 0.0f)) return 0;
+    if (v >= static_cast<float>(maxIndex)) return maxIndex;
+    return static_cast<int32_t>(v);
+}
+
 inline int32_t MP_Clamp(int32_t x, int32_t lo, int32_t hi) {
     if (x < lo) return lo;
     if (x > hi) return hi;

@@ -25,6 +25,7 @@
 
 #include <immintrin.h>
 
+#include "engine/core/Scalar.h"
 #include "engine/core/Blend.h"
 #include "engine/core/DriverFrame.h"
 #include "engine/core/EngineState.h"
@@ -34,6 +35,7 @@
 #include "engine/core/Progress.h"
 #include "engine/core/TaskPool.h"
 #include "engine/denoising/DenoiseTables.h"
+#include "engine/denoising/NlmInternal.h"
 #include "engine/denoising/SharpenOperators.h"
 #include "engine/smooth/MaskMono16.h"
 
@@ -62,13 +64,9 @@ Buffer<T> Allocate(size_t count) {
 
 // A slider kept to its range 0..1 (NaN gives 0): the radius, step and density sliders decide
 // loop counts and buffer offsets.
-float Slider(float v) {
-    if (!(v > 0.0f)) return 0.0f;
-    return v < 1.0f ? v : 1.0f;
-}
+float Slider(float v) { return MP_SliderValue(v); }
 
-// Layer mode truncated toward zero; NaN gives 0 (plain replacement).
-int32_t LayerMode(float v) { return v == v ? static_cast<int32_t>(std::clamp(v, -1e6f, 1e6f)) : 0; }
+using nlm::LayerMode;
 
 // The kernel of one level: float and integer weights over the 101 x 101 window, the column
 // lists and the number of kept entries.

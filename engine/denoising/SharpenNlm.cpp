@@ -41,7 +41,7 @@ size_t PixelCount(int32_t W, int32_t H) {
 }
 
 // Layer mode truncated toward zero; NaN gives 0 (plain replacement).
-int32_t LayerMode(float v) { return v == v ? static_cast<int32_t>(std::clamp(v, -1e6f, 1e6f)) : 0; }
+using nlm::LayerMode;
 
 enum class Member { HD, UHD, U2HD };
 

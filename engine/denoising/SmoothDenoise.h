@@ -11,6 +11,7 @@
 #include <new>
 #include <vector>
 
+#include "engine/core/Scalar.h"
 #include "engine/core/MP_Params.h"
 
 class MP_DriverFrame;
@@ -24,17 +25,10 @@ namespace sdn {
 
 // A slider value limited to lo..hi; NaN counts as lo. Presets and callers may hand any float;
 // every slider is limited to the range its tables and formulas were made for.
-inline float Slider(float v, float lo = 0.0f, float hi = 1.0f) {
-    if (!(v > lo)) return lo;
-    return v > hi ? hi : v;
-}
+inline float Slider(float v, float lo = 0.0f, float hi = 1.0f) { return MP_SliderValue(v, lo, hi, lo); }
 
 // trunc(v) kept inside 0..maxIndex (NaN and negatives give 0): the index of a table entry.
-inline int32_t TableIndex(float v, int32_t maxIndex = 65535) {
-    if (!(v > 0.0f)) return 0;
-    if (v >= static_cast<float>(maxIndex)) return maxIndex;
-    return static_cast<int32_t>(v);
-}
+inline int32_t TableIndex(float v, int32_t maxIndex = 65535) { return MP_SampleIndex(v, maxIndex); }
 
 // trunc(v) of a finite or non-finite double, limited to lo..hi (NaN gives lo).
 inline int32_t TruncClamp(double v, int32_t lo, int32_t hi) {

@@ -32,10 +32,7 @@ constexpr float kSineSteps = 10430.378f;
 // A slider value as the sliders give it: 0..1, NaN read as 0. Every working value derived from
 // a slider goes through this, so out-of-range records can never reach a division by zero, a
 // logarithm of a non-positive value or a float-to-int conversion out of range.
-inline float Slider(float v) {
-    if (!(v > 0.0f)) return 0.0f;  // NaN and v <= 0
-    return v < 1.0f ? v : 1.0f;
-}
+inline float Slider(float v) { return MP_SliderValue(v); }
 
 // The record's preview scaling factor, limited to 0.01..1 (NaN counts as 1): the twist of the
 // rotation and the twirl is divided by it.

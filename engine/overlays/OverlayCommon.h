@@ -19,10 +19,7 @@ namespace mp_overlays {
 
 // A slider value limited to 0..1, NaN read as 0: nothing derived from a slider can reach a
 // float-to-int conversion out of range or a table index outside its table.
-inline float Slider(float v) {
-    if (!(v > 0.0f)) return 0.0f;
-    return v < 1.0f ? v : 1.0f;
-}
+inline float Slider(float v) { return MP_SliderValue(v); }
 
 // The preview scaling factor limited to 0..1 (NaN: 1).
 inline float PreviewScale(const MP_Params* p) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/core/Scalar.h"
 #include "engine/core/MP_Params.h"
 
 #define MP_COLOR_OPERATOR(name)                                                               \
@@ -32,17 +33,11 @@ MP_COLOR_OPERATOR(MP_calcPixelColorSpaceConversion);
 
 // A slider value from a preset: NaN becomes the slider's neutral value, everything else is
 // limited to the slider's range 0..1.
-inline float MP_Slider01(float v, float neutral) {
-    if (std::isnan(v)) return neutral;
-    return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
-}
+inline float MP_Slider01(float v, float neutral) { return MP_SliderValue(v, 0.0f, 1.0f, neutral); }
 
 // Index of a 65,536-entry table for a value in sample units: NaN and negatives give 0, values
 // at or above 65535 give 65535, everything else is truncated.
-inline int32_t MP_SampleTableIndex(float v) {
-    if (!(v > 0.0f)) return 0;
-    return v >= 65535.0f ? 65535 : static_cast<int32_t>(v);
-}
+inline int32_t MP_SampleTableIndex(float v) { return MP_SampleIndex(v); }
 
 // A 14-bit fixed-point weight trunc(w x 16384), limited to 0..16384 (NaN gives 0).
 inline int32_t MP_FixedWeight14(float w) {

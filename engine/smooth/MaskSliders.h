@@ -5,14 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Scalar.h"
 #include "engine/core/MP_Params.h"
 
 namespace mp_mask {
 
-inline float Slider(float v, float fallback = 0.0f) {
-    if (std::isnan(v)) return fallback;
-    return std::clamp(v, 0.0f, 1.0f);
-}
+inline float Slider(float v, float fallback = 0.0f) { return MP_SliderValue(v, 0.0f, 1.0f, fallback); }
 
 // Smoothing radius p x 50 x previewscalingfactor, limited to the longer image side.
 inline float SmoothingRadius(const MP_Params* p, int row, int width, int height) {

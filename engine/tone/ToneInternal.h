@@ -36,11 +36,7 @@ inline int32_t UnitIndexNearest(float v) {
 }
 
 // Table index of a value on the sample scale: trunc(v), limited to 0..65535; NaN gives 0.
-inline int32_t SampleIndex(float v) {
-    if (!(v > 0.0f)) return 0;
-    if (v >= 65535.0f) return 65535;
-    return static_cast<int32_t>(v);
-}
+inline int32_t SampleIndex(float v) { return MP_SampleIndex(v); }
 
 // trunc(v) for a finite v inside lo..hi; values outside (and NaN, which gives lo) are limited.
 inline int32_t TruncLimited(double v, int32_t lo, int32_t hi) {
@@ -50,10 +46,7 @@ inline int32_t TruncLimited(double v, int32_t lo, int32_t hi) {
 }
 
 // A slider value limited to lo..hi; NaN gives `fallback`.
-inline float Slider(float v, float lo, float hi, float fallback) {
-    if (v != v) return fallback;
-    return v < lo ? lo : (v > hi ? hi : v);
-}
+inline float Slider(float v, float lo, float hi, float fallback) { return MP_SliderValue(v, lo, hi, fallback); }
 
 inline float Clamp01(float x) { return MP_ClampUnit(x); }
 

@@ -1,13 +1,13 @@
-// Reading and writing a picture as an RGB48 buffer for the command-line chain run. One place,
-// so the program's own load and save routines can take over when they exist.
+// Reading and writing a picture as an RGB48 buffer for the command-line chain run, through the
+// engine's one picture load and save.
 #pragma once
 
 #include <QString>
 #include <cstdint>
 #include <vector>
 
-// Any picture FreeImage reads (8 bits per channel are shifted up to 16). False when the file
-// cannot be read or is larger than 2^31 pixels.
+// Any picture the engine's load takes (8 bits per channel become 16). False when the file cannot
+// be read, is damaged or exceeds the picture size limits.
 bool LoadPictureRGB48(const QString& path, std::vector<uint16_t>& pixels, int32_t& width,
                       int32_t& height);
 

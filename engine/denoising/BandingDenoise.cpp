@@ -100,17 +100,10 @@ int32_t MP_calcPixelDeNoiseBanding(int32_t width, int32_t height, uint16_t* src,
                                    int32_t srcBytesPerPixel, int32_t dstBytesPerPixel, MP_Params* params) {
     int32_t result;
     if (Skip(src, dst, width, height, params, &result)) return result;
-    MP_OperatorRows rows;
-    rows.layerRow = 3;
-    rows.geometryRow = 4;
-    rows.progressStep = 1;
-    // The result is built in the engine's scratch block (it stays allocated between runs) and
-    // copied at the end, so the destination may be the source.
-    std::lock_guard<std::recursive_mutex> engine(MP_EngineLock());
-    uint16_t* block = ScratchPicture(width, height);
-    if (!block) return MP_OUTOFMEMORY;
-    MP_DriverFrame frame(width, height, src, block, dstBytesPerPixel, params, rows);
-    if (int32_t rc = frame.Begin(); rc != MP_SUCCESS) return rc;
+    ScratchFrame scratch(width, height, src, dstBytesPerPixel, params, 3, 4, 1);
+    if (int32_t rc = scratch.Begin(); rc != MP_SUCCESS) return rc;
+    MP_DriverFrame& frame = scratch.Frame();
+    uint16_t* block = scratch.Out();
     MP_Params* p = frame.Params();
     const MP_KernelReach reach = MP_CalcKernelReach(Slider(p->p[0][0]), 500.0f, p, MP_MAX_KERNEL_HEIGHT);
     const Footprint fp = MakeFootprint(p, reach.radius, reach.step, MP_UI_GetPanoramaMode() != 0);
@@ -237,17 +230,10 @@ int32_t MP_calcPixelDeNoiseColor(int32_t width, int32_t height, uint16_t* src, u
         PassThrough(src, dst, width, height);
         return MP_SUCCESS;
     }
-    MP_OperatorRows rows;
-    rows.layerRow = 3;
-    rows.geometryRow = 4;
-    rows.progressStep = 4;
-    // The result is built in the engine's scratch block (it stays allocated between runs) and
-    // copied at the end, so the destination may be the source.
-    std::lock_guard<std::recursive_mutex> engine(MP_EngineLock());
-    uint16_t* block = ScratchPicture(width, height);
-    if (!block) return MP_OUTOFMEMORY;
-    MP_DriverFrame frame(width, height, src, block, dstBytesPerPixel, params, rows);
-    if (int32_t rc = frame.Begin(); rc != MP_SUCCESS) return rc;
+    ScratchFrame scratch(width, height, src, dstBytesPerPixel, params, 3, 4, 4);
+    if (int32_t rc = scratch.Begin(); rc != MP_SUCCESS) return rc;
+    MP_DriverFrame& frame = scratch.Frame();
+    uint16_t* block = scratch.Out();
     MP_Params* p = frame.Params();
     int32_t r, step;
     MP_DeNoiseColorReach(p, &r, &step);
@@ -433,18 +419,11 @@ int32_t MP_calcPixelDeNoiseRecover(int32_t width, int32_t height, uint16_t* src,
     const MP_LayerSettings layer = MP_ReadLayerRow(params, 3);
     if (layer.opacity <= 0.0f || (s <= 0.0f && layer.mode <= 0)) return MP_SUCCESS;  // nothing moves
 
-    MP_OperatorRows rows;
-    rows.layerRow = 3;
-    rows.geometryRow = 4;
-    rows.progressStep = 1;
     // The frame's base picture is the current result.
-    // The result is built in the engine's scratch block (it stays allocated between runs) and
-    // copied at the end, so the destination may be the source.
-    std::lock_guard<std::recursive_mutex> engine(MP_EngineLock());
-    uint16_t* block = ScratchPicture(width, height);
-    if (!block) return MP_OUTOFMEMORY;
-    MP_DriverFrame frame(width, height, dst, block, dstBytesPerPixel, params, rows);
-    if (int32_t rc = frame.Begin(); rc != MP_SUCCESS) return rc;
+    ScratchFrame scratch(width, height, dst, dstBytesPerPixel, params, 3, 4, 1);
+    if (int32_t rc = scratch.Begin(); rc != MP_SUCCESS) return rc;
+    MP_DriverFrame& frame = scratch.Frame();
+    uint16_t* block = scratch.Out();
     MP_Params* p = frame.Params();
     int32_t r, step;
     MP_DeNoiseRecoverReach(p, &r, &step);
@@ -516,17 +495,10 @@ int32_t ColorSmoothDriver(int32_t width, int32_t height, uint16_t* src, uint16_t
                           MP_Params* params, bool sky) {
     int32_t result;
     if (Skip(src, dst, width, height, params, &result)) return result;
-    MP_OperatorRows rows;
-    rows.layerRow = 3;
-    rows.geometryRow = 4;
-    rows.progressStep = 1;
-    // The result is built in the engine's scratch block (it stays allocated between runs) and
-    // copied at the end, so the destination may be the source.
-    std::lock_guard<std::recursive_mutex> engine(MP_EngineLock());
-    uint16_t* block = ScratchPicture(width, height);
-    if (!block) return MP_OUTOFMEMORY;
-    MP_DriverFrame frame(width, height, src, block, dstBytesPerPixel, params, rows);
-    if (int32_t rc = frame.Begin(); rc != MP_SUCCESS) return rc;
+    ScratchFrame scratch(width, height, src, dstBytesPerPixel, params, 3, 4, 1);
+    if (int32_t rc = scratch.Begin(); rc != MP_SUCCESS) return rc;
+    MP_DriverFrame& frame = scratch.Frame();
+    uint16_t* block = scratch.Out();
     MP_Params* p = frame.Params();
     const MP_KernelReach reach = MP_CalcKernelReach(Slider(p->p[0][0]), 500.0f, p, MP_MAX_KERNEL_HEIGHT);
     const Footprint fp = MakeFootprint(p, reach.radius, reach.step, MP_UI_GetPanoramaMode() != 0);

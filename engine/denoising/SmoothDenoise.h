@@ -8,13 +8,15 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <new>
+#include <optional>
 #include <vector>
 
+#include "engine/core/DriverFrame.h"
 #include "engine/core/Scalar.h"
 #include "engine/core/MP_Params.h"
 
-class MP_DriverFrame;
 #include "engine/core/Sample.h"
 #include "engine/core/TaskPool.h"
 
@@ -78,6 +80,28 @@ inline void PassThrough(const uint16_t* src, uint16_t* dst, int32_t width, int32
 // The engine's scratch block as an output picture of width x height RGB48 samples; null when
 // it cannot be had. The caller holds MP_EngineLock() until it has copied the picture out.
 uint16_t* ScratchPicture(int32_t width, int32_t height);
+
+// The frame of a smoothing-denoise operator: the result is built in the engine's scratch block
+// (it stays allocated between runs) and copied out at the end, so the destination may be the
+// source. Holds MP_EngineLock() from construction until it is gone.
+class ScratchFrame {
+public:
+    ScratchFrame(int32_t width, int32_t height, const uint16_t* base, int32_t dstBytesPerPixel,
+                 MP_Params* params, int32_t layerRow, int32_t geometryRow, int32_t progressStep);
+    // MP_OUTOFMEMORY when the scratch block cannot be had, else the frame's Begin().
+    int32_t Begin();
+    MP_DriverFrame& Frame() { return *m_frame; }
+    uint16_t* Out() const { return m_block; }
+
+private:
+    std::lock_guard<std::recursive_mutex> m_lock;
+    int32_t m_width, m_height, m_dstBytesPerPixel;
+    const uint16_t* m_base;
+    MP_Params* m_params;
+    MP_OperatorRows m_rows;
+    uint16_t* m_block = nullptr;
+    std::optional<MP_DriverFrame> m_frame;
+};
 
 // Finishes the frame (MP_ABORTED, nothing copied, when the abort flag is set) and copies the
 // output picture into the destination in row stripes on the pool; rows that no task copied

@@ -88,17 +88,10 @@ int32_t MP_calcPixelDeNoiseAverage(int32_t width, int32_t height, uint16_t* src,
         PassThrough(src, dst, width, height);
         return MP_SUCCESS;
     }
-    MP_OperatorRows rows;
-    rows.layerRow = 2;
-    rows.geometryRow = 3;
-    rows.progressStep = 4;
-    // The result is built in the engine's scratch block (it stays allocated between runs) and
-    // copied at the end, so the destination may be the source.
-    std::lock_guard<std::recursive_mutex> engine(MP_EngineLock());
-    uint16_t* block = ScratchPicture(width, height);
-    if (!block) return MP_OUTOFMEMORY;
-    MP_DriverFrame frame(width, height, src, block, dstBytesPerPixel, params, rows);
-    if (int32_t rc = frame.Begin(); rc != MP_SUCCESS) return rc;
+    ScratchFrame scratch(width, height, src, dstBytesPerPixel, params, 2, 3, 4);
+    if (int32_t rc = scratch.Begin(); rc != MP_SUCCESS) return rc;
+    MP_DriverFrame& frame = scratch.Frame();
+    uint16_t* block = scratch.Out();
     MP_Params* p = frame.Params();
 
     const float s = Slider(p->p[0][0]);
@@ -153,16 +146,10 @@ int32_t MP_calcPixelSubDeNoiseAverage(int32_t width, int32_t height, uint16_t* s
         PassThrough(src, dst, width, height);
         return MP_SUCCESS;
     }
-    MP_OperatorRows rows;
-    rows.geometryRow = 2;
-    rows.progressStep = 8;
-    // The result is built in the engine's scratch block (it stays allocated between runs) and
-    // copied at the end, so the destination may be the source.
-    std::lock_guard<std::recursive_mutex> engine(MP_EngineLock());
-    uint16_t* block = ScratchPicture(width, height);
-    if (!block) return MP_OUTOFMEMORY;
-    MP_DriverFrame frame(width, height, src, block, dstBytesPerPixel, params, rows);
-    if (int32_t rc = frame.Begin(); rc != MP_SUCCESS) return rc;
+    ScratchFrame scratch(width, height, src, dstBytesPerPixel, params, -1, 2, 8);
+    if (int32_t rc = scratch.Begin(); rc != MP_SUCCESS) return rc;
+    MP_DriverFrame& frame = scratch.Frame();
+    uint16_t* block = scratch.Out();
     MP_Params* p = frame.Params();
     const bool pano = MP_UI_GetPanoramaMode() != 0;
     const bool geometry = p->geometry_needed != 0;
@@ -306,17 +293,10 @@ int32_t MP_calcPixelDeNoiseMedian(int32_t width, int32_t height, uint16_t* src, 
         PassThrough(src, dst, width, height);
         return MP_SUCCESS;
     }
-    MP_OperatorRows rows;
-    rows.layerRow = 2;
-    rows.geometryRow = 3;
-    rows.progressStep = 8;
-    // The result is built in the engine's scratch block (it stays allocated between runs) and
-    // copied at the end, so the destination may be the source.
-    std::lock_guard<std::recursive_mutex> engine(MP_EngineLock());
-    uint16_t* block = ScratchPicture(width, height);
-    if (!block) return MP_OUTOFMEMORY;
-    MP_DriverFrame frame(width, height, src, block, dstBytesPerPixel, params, rows);
-    if (int32_t rc = frame.Begin(); rc != MP_SUCCESS) return rc;
+    ScratchFrame scratch(width, height, src, dstBytesPerPixel, params, 2, 3, 8);
+    if (int32_t rc = scratch.Begin(); rc != MP_SUCCESS) return rc;
+    MP_DriverFrame& frame = scratch.Frame();
+    uint16_t* block = scratch.Out();
     MP_Params* p = frame.Params();
     CurveTable(p, 1);
     const float t = Slider(p->p[0][0]);
@@ -378,17 +358,10 @@ int32_t MP_calcPixelDeNoiseGapfill(int32_t width, int32_t height, uint16_t* src,
         PassThrough(src, dst, width, height);
         return MP_SUCCESS;
     }
-    MP_OperatorRows rows;
-    rows.layerRow = 4;
-    rows.geometryRow = 5;
-    rows.progressStep = 0;
-    // The result is built in the engine's scratch block (it stays allocated between runs) and
-    // copied at the end, so the destination may be the source.
-    std::lock_guard<std::recursive_mutex> engine(MP_EngineLock());
-    uint16_t* block = ScratchPicture(width, height);
-    if (!block) return MP_OUTOFMEMORY;
-    MP_DriverFrame frame(width, height, src, block, dstBytesPerPixel, params, rows);
-    if (int32_t rc = frame.Begin(); rc != MP_SUCCESS) return rc;
+    ScratchFrame scratch(width, height, src, dstBytesPerPixel, params, 4, 5, 0);
+    if (int32_t rc = scratch.Begin(); rc != MP_SUCCESS) return rc;
+    MP_DriverFrame& frame = scratch.Frame();
+    uint16_t* block = scratch.Out();
     MP_Params* p = frame.Params();
     std::unique_ptr<uint16_t[]> blockB, plane;
     if (!Allocate(blockB, PlaneCount(width, height, 3)) || !Allocate(plane, PlaneCount(width, height, 1)))

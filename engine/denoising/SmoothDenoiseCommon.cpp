@@ -21,6 +21,22 @@ uint16_t* ScratchPicture(int32_t width, int32_t height) {
     return static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(samples) * sizeof(uint16_t)));
 }
 
+ScratchFrame::ScratchFrame(int32_t width, int32_t height, const uint16_t* base, int32_t dstBytesPerPixel,
+                           MP_Params* params, int32_t layerRow, int32_t geometryRow, int32_t progressStep)
+    : m_lock(MP_EngineLock()), m_width(width), m_height(height), m_dstBytesPerPixel(dstBytesPerPixel),
+      m_base(base), m_params(params) {
+    m_rows.layerRow = layerRow;
+    m_rows.geometryRow = geometryRow;
+    m_rows.progressStep = progressStep;
+}
+
+int32_t ScratchFrame::Begin() {
+    m_block = ScratchPicture(m_width, m_height);
+    if (!m_block) return MP_OUTOFMEMORY;
+    m_frame.emplace(m_width, m_height, m_base, m_block, m_dstBytesPerPixel, m_params, m_rows);
+    return m_frame->Begin();
+}
+
 int32_t CopyOut(MP_DriverFrame& frame, const uint16_t* out, uint16_t* dst, int32_t width, int32_t height) {
     if (int32_t rc = frame.Finish(); rc != MP_SUCCESS) return rc;
     if (out == dst) return MP_SUCCESS;

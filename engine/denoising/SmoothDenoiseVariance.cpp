@@ -125,17 +125,10 @@ int32_t MP_calcPixelDeNoiseVariance(int32_t width, int32_t height, uint16_t* src
         PassThrough(src, dst, width, height);
         return MP_SUCCESS;
     }
-    MP_OperatorRows rows;
-    rows.layerRow = 3;
-    rows.geometryRow = 4;
-    rows.progressStep = 1;
-    // The result is built in the engine's scratch block (it stays allocated between runs) and
-    // copied at the end, so the destination may be the source.
-    std::lock_guard<std::recursive_mutex> engine(MP_EngineLock());
-    uint16_t* block = ScratchPicture(width, height);
-    if (!block) return MP_OUTOFMEMORY;
-    MP_DriverFrame frame(width, height, src, block, dstBytesPerPixel, params, rows);
-    if (int32_t rc = frame.Begin(); rc != MP_SUCCESS) return rc;
+    ScratchFrame scratch(width, height, src, dstBytesPerPixel, params, 3, 4, 1);
+    if (int32_t rc = scratch.Begin(); rc != MP_SUCCESS) return rc;
+    MP_DriverFrame& frame = scratch.Frame();
+    uint16_t* block = scratch.Out();
     MP_Params* p = frame.Params();
     const int32_t r = MP_VarianceRadius(p);
     const float c = Slider(p->p[1][0]) * 0.999f + 0.001f;

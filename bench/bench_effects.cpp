@@ -22,35 +22,21 @@
 #include <opencv2/imgproc.hpp>
 #endif
 
+#include "bench/BenchCommon.h"
+
 namespace {
 
-constexpr int kW = 6000, kH = 4000;
+using bench::kW;
+using bench::kH;
 
-void Engine() {
-    static bool done = [] {
-        MP_UI_InitEngine(nullptr, MP_MT_PoolThreadCount());
-        MP_FillSystemTextures();
-        return true;
-    }();
-    (void)done;
-}
+void Engine() { bench::InitEngineWithTextures(); }
 
 // A smooth picture with fine texture: gradients plus a little noise.
 const std::vector<uint16_t>& Picture(int w, int h) {
     static std::vector<uint16_t> img;
     static int sw = 0, sh = 0;
     if (sw != w || sh != h) {
-        img.assign(size_t(w) * h * 3, 0);
-        uint32_t s = 7;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                s = s * 1664525u + 1013904223u;
-                uint16_t* d = &img[(size_t(y) * w + x) * 3];
-                const int n = int(s >> 24) - 128;
-                d[0] = uint16_t(std::clamp(x * 60000 / w + n * 20, 0, 65535));
-                d[1] = uint16_t(std::clamp(y * 60000 / h + n * 20, 0, 65535));
-                d[2] = uint16_t(std::clamp(30000 + int(20000 * std::sin(x * 0.01) * std::cos(y * 0.013)), 0, 65535));
-            }
+        img = bench::TexturedRamps(w, h);
         sw = w;
         sh = h;
     }

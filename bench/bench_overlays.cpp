@@ -23,34 +23,17 @@
 #include <opencv2/imgproc.hpp>
 #endif
 
+#include "bench/BenchCommon.h"
+
 namespace {
 
-constexpr int kW = 6000, kH = 4000;
+using bench::kW;
+using bench::kH;
 
-void Engine() {
-    static bool done = [] {
-        MP_UI_InitEngine(nullptr, MP_MT_PoolThreadCount());
-        MP_FillSystemTextures();
-        return true;
-    }();
-    (void)done;
-}
+void Engine() { bench::InitEngineWithTextures(); }
 
 const std::vector<uint16_t>& Picture() {
-    static std::vector<uint16_t> img = [] {
-        std::vector<uint16_t> v(size_t(kW) * kH * 3);
-        uint32_t s = 7;
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) {
-                s = s * 1664525u + 1013904223u;
-                uint16_t* d = &v[(size_t(y) * kW + x) * 3];
-                const int n = int(s >> 24) - 128;
-                d[0] = uint16_t(std::clamp(x * 60000 / kW + n * 20, 0, 65535));
-                d[1] = uint16_t(std::clamp(y * 60000 / kH + n * 20, 0, 65535));
-                d[2] = uint16_t(std::clamp(30000 + int(20000 * std::sin(x * 0.01) * std::cos(y * 0.013)), 0, 65535));
-            }
-        return v;
-    }();
+    static const std::vector<uint16_t> img = bench::TexturedRamps(kW, kH);
     return img;
 }
 

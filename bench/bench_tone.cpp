@@ -20,23 +20,15 @@
 #include <opencv2/imgproc.hpp>
 #endif
 
+#include "bench/BenchCommon.h"
+
 namespace {
 
-constexpr int kW = 6000, kH = 4000;
+using bench::kW;
+using bench::kH;
 
 const std::vector<uint16_t>& Picture() {
-    static std::vector<uint16_t> px = [] {
-        std::vector<uint16_t> p(size_t(kW) * kH * 3);
-        std::mt19937 rng(7);
-        std::normal_distribution<float> n(0.0f, 1500.0f);
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x)
-                for (int c = 0; c < 3; ++c) {
-                    const float base = 8000.0f + 40000.0f * float(y) / kH + (x % 997 < 300 ? 9000.0f : 0.0f) + 2500.0f * c;
-                    p[(size_t(y) * kW + x) * 3 + c] = uint16_t(std::fmin(65535.0f, std::fmax(0.0f, base + n(rng))));
-                }
-        return p;
-    }();
+    static const std::vector<uint16_t> px = bench::NoisyGradient(kW, kH, 8000.0f, 40000.0f);
     return px;
 }
 

@@ -12,16 +12,13 @@
 #include "engine/core/MP_Params.h"
 #include "engine/core/Scalar.h"
 #include "engine/core/Tables.h"
+#include "common/ThreadCompare.h"
 
 namespace {
 
 using Image = std::vector<uint16_t>;
 
-struct ThreadCountScope {
-    int saved = MP_UI_GetThreadCount();
-    explicit ThreadCountScope(int t) { MP_SetThreadCount(t); }
-    ~ThreadCountScope() { MP_SetThreadCount(saved); }
-};
+using ThreadCountScope = quietra_test::ThreadCountScope;
 
 class ColorModule : public ::testing::Test {
 protected:

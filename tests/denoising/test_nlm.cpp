@@ -10,6 +10,7 @@
 #include "engine/core/Progress.h"
 #include "engine/core/Sample.h"
 #include "engine/denoising/NlmDenoise.h"
+#include "common/ThreadCompare.h"
 
 namespace {
 
@@ -51,11 +52,7 @@ Image NoisyImage(int w, int h, unsigned seed, double sigma = 3000.0) {
 // Round trip of one sample through the float image alone.
 uint16_t RoundTrip(uint16_t v) { return MP_FloatToSample(v * MP_INV65535); }
 
-struct ThreadCountScope {
-    int saved = MP_UI_GetThreadCount();
-    explicit ThreadCountScope(int t) { MP_SetThreadCount(t); }
-    ~ThreadCountScope() { MP_SetThreadCount(saved); }
-};
+using ThreadCountScope = quietra_test::ThreadCountScope;
 
 struct PlainPathScope {
     explicit PlainPathScope(int on) { MP_DeNoiseSetPlainPath(on); }

@@ -7,6 +7,7 @@
 
 #include "engine/core/EngineState.h"
 #include "engine/denoising/NoiseEstimate.h"
+#include "common/ThreadCompare.h"
 
 namespace {
 
@@ -25,11 +26,7 @@ Image Noisy(int w, int h, double mean, double sigma, unsigned seed) {
     return img;
 }
 
-struct ThreadCountScope {
-    int saved = MP_UI_GetThreadCount();
-    explicit ThreadCountScope(int t) { MP_SetThreadCount(t); }
-    ~ThreadCountScope() { MP_SetThreadCount(saved); }
-};
+using ThreadCountScope = quietra_test::ThreadCountScope;
 
 }  // namespace
 

@@ -21,16 +21,13 @@
 #include "engine/core/Tables.h"
 #include "engine/denoising/NlmDenoise.h"
 #include "engine/denoising/SharpenOperators.h"
+#include "common/ThreadCompare.h"
 
 namespace {
 
 using Image = std::vector<uint16_t>;
 
-struct ThreadCountScope {
-    int saved = MP_UI_GetThreadCount();
-    explicit ThreadCountScope(int t) { MP_SetThreadCount(t); }
-    ~ThreadCountScope() { MP_SetThreadCount(saved); }
-};
+using ThreadCountScope = quietra_test::ThreadCountScope;
 
 void SetSpline(MP_Params& p, int row, float y) {
     const float xs[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};

@@ -17,16 +17,13 @@
 #include "engine/core/Sample.h"
 #include "engine/core/Tables.h"
 #include "engine/denoising/SmoothDenoise.h"
+#include "common/ThreadCompare.h"
 
 namespace {
 
 using Image = std::vector<uint16_t>;
 
-struct ThreadCountScope {
-    int saved = MP_UI_GetThreadCount();
-    explicit ThreadCountScope(int t) { MP_SetThreadCount(t); }
-    ~ThreadCountScope() { MP_SetThreadCount(saved); }
-};
+using ThreadCountScope = quietra_test::ThreadCountScope;
 
 struct PanoramaScope {
     int saved = MP_UI_GetPanoramaMode();

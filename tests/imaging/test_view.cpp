@@ -9,17 +9,14 @@
 #include "engine/core/EngineState.h"
 #include "engine/imaging/ImageStatistics.h"
 #include "engine/imaging/View.h"
+#include "common/ThreadCompare.h"
 
 namespace {
 
 using Image = std::vector<uint16_t>;
 using Display = std::vector<uint32_t>;
 
-struct ThreadCountScope {
-    int saved = MP_UI_GetThreadCount();
-    explicit ThreadCountScope(int t) { MP_SetThreadCount(t); }
-    ~ThreadCountScope() { MP_SetThreadCount(saved); }
-};
+using ThreadCountScope = quietra_test::ThreadCountScope;
 
 Image RandomImage(int w, int h, unsigned seed) {
     std::mt19937 rng(seed);

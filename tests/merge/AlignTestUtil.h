@@ -9,6 +9,7 @@
 
 #include "engine/core/EngineState.h"
 #include "engine/merge/Align.h"
+#include "tests/common/ThreadCompare.h"
 
 namespace aligntest {
 
@@ -69,11 +70,7 @@ inline double MeanDiff(const std::vector<uint16_t>& a, const std::vector<uint16_
     return s / double(n) / 65535.0;
 }
 
-struct ThreadCountScope {
-    int saved = MP_UI_GetThreadCount();
-    explicit ThreadCountScope(int t) { MP_SetThreadCount(t); }
-    ~ThreadCountScope() { MP_SetThreadCount(saved); }
-};
+using ThreadCountScope = quietra_test::ThreadCountScope;
 
 // Keeps every alignment setting and restores it afterwards; sets quick, test-sized values.
 struct AlignSettingsScope {

@@ -15,6 +15,7 @@
 #include "engine/core/MP_Params.h"
 #include "engine/core/Sample.h"
 #include "engine/merge/ToneMap.h"
+#include "common/ThreadCompare.h"
 
 namespace tm_test {
 
@@ -111,11 +112,7 @@ inline int MaxDiff(const Image& a, const Image& b) {
     return m;
 }
 
-struct ThreadScope {
-    int saved = MP_UI_GetThreadCount();
-    explicit ThreadScope(int t) { MP_SetThreadCount(t); }
-    ~ThreadScope() { MP_SetThreadCount(saved); }
-};
+using ThreadScope = quietra_test::ThreadCountScope;
 
 struct PanoramaScope {
     int saved = MP_UI_GetPanoramaMode();

@@ -16,16 +16,13 @@
 #include "engine/core/MP_Params.h"
 #include "engine/core/Scalar.h"
 #include "engine/smooth/ColorOperators.h"
+#include "common/ThreadCompare.h"
 
 namespace {
 
 using Image = std::vector<uint16_t>;
 
-struct ThreadCountScope {
-    int saved = MP_UI_GetThreadCount();
-    explicit ThreadCountScope(int t) { MP_SetThreadCount(t); }
-    ~ThreadCountScope() { MP_SetThreadCount(saved); }
-};
+using ThreadCountScope = quietra_test::ThreadCountScope;
 
 MP_Params Record() {
     MP_Params p;

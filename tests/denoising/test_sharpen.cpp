@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "SharpenTestUtil.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/Geometry.h"
@@ -29,27 +30,8 @@ using Image = std::vector<uint16_t>;
 
 using ThreadCountScope = quietra_test::ThreadCountScope;
 
-void SetSpline(MP_Params& p, int row, float y) {
-    const float xs[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
-    for (int k = 0; k < 6; ++k) {
-        p.p[row][2 * k] = xs[k];
-        p.p[row][2 * k + 1] = y;
-    }
-}
-
-MP_Params BaseParams() {
-    MP_Params p;
-    std::memset(&p, 0, sizeof p);
-    p.loopstep = 1;
-    p.lumr = 0.299f;
-    p.lumg = 0.587f;
-    p.lumb = 0.114f;
-    p.previewscalingfactor = 1.0f;
-    p.cpu_loopstep_mulitplier = 11.375f;
-    p.unit_kernel_multiplier = 0.5f;
-    p.kernel_exponent = 2.0f;
-    return p;
-}
+using sharpen_test::SetSpline;
+using sharpen_test::BaseParams;
 
 Image NoisyImage(int w, int h, unsigned seed, double sigma = 4000.0) {
     std::mt19937 rng(seed);

@@ -15,28 +15,17 @@
 #include "engine/core/Sample.h"
 #include "engine/core/Tables.h"
 #include "engine/smooth/LocalContrast.h"
+#include "common/ThreadCompare.h"
+#include "tests/denoising/SharpenTestUtil.h"
 
 namespace {
 
 using Image = std::vector<uint16_t>;
 
-struct Threads {
-    int saved = MP_UI_GetThreadCount();
-    explicit Threads(int t) { MP_SetThreadCount(t); }
-    ~Threads() { MP_SetThreadCount(saved); }
-};
+using Threads = quietra_test::ThreadCountScope;
 
 MP_Params Params(float radius, float strength) {
-    MP_Params p;
-    std::memset(&p, 0, sizeof p);
-    p.loopstep = 1;
-    p.lumr = 0.299f;
-    p.lumg = 0.587f;
-    p.lumb = 0.114f;
-    p.previewscalingfactor = 1.0f;
-    p.cpu_loopstep_mulitplier = 11.375f;
-    p.unit_kernel_multiplier = 0.5f;
-    p.kernel_exponent = 2.0f;
+    MP_Params p = sharpen_test::BaseParams();
     p.p[0][0] = radius;
     p.p[1][0] = strength;
     const float xs[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -26,6 +27,8 @@ float CExposureSeries::EstimateColorNoise(const uint16_t* image, int width, int 
     const size_t pixels = size_t(width) * size_t(height);
     auto* work = static_cast<uint16_t*>(std::malloc(pixels * 6));
     if (!work) return 0.0f;
+    // Starts as the picture: an operator that writes nothing (not built) measures no change.
+    std::memcpy(work, image, pixels * 6);
 
     MP_Params p{};
     p.previewscalingfactor = 1.0f;

@@ -105,6 +105,7 @@ void BM_CalcMerge(benchmark::State& state, bool preview, bool dark) {
     s.dock.frames.iteration = 1.0f;  // 40 passes
     s.dock.frames.cloud = 0.5f;
     MP_SetThreadCount(int(state.range(0)));
+    s.series->CalcMerge(true);  // the result images exist before the measured calls
     for (auto _ : state) benchmark::DoNotOptimize(s.series->CalcMerge(true));
     MP_SetThreadCount(AllThreads());
 }

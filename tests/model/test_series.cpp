@@ -361,3 +361,22 @@ TEST(SeriesSynthetic, AddedFromTheMasterAndTurnedBack) {
     s.AddSyntheticExposure(synthetic, 0.0f, true, false);
     EXPECT_EQ(s.Count(), 1);
 }
+
+TEST(SeriesMaster, RemovingAPictureChoosesAgainAndRecalculates) {
+    MasterFixture f;
+    const float lum[] = {0.2f, 0.3f, 0.5f};
+    f.Make(3, lum);
+    f.fakes.engine.contrast[f.pic[1]->m_pImage] = 5.0f;
+    f.s.UpdateMaster();
+    ASSERT_EQ(f.s.Master(), f.pic[1]);
+    f.s.StoreChangeState();
+    f.s.RemoveExposure(f.pic[0], true, false);
+    EXPECT_EQ(f.s.Count(), 2);
+    EXPECT_EQ(f.s.Master(), f.pic[1]);
+    EXPECT_TRUE(f.pic[2]->m_bFlat);
+    EXPECT_EQ(f.fakes.window.calculations, 1);  // the count changed: recalculated
+    CExposure stranger;
+    f.s.RemoveExposure(&stranger, false, true);  // not in the list: nothing
+    EXPECT_EQ(f.s.Count(), 2);
+    EXPECT_EQ(f.fakes.window.calculations, 1);
+}

@@ -423,3 +423,19 @@ TEST(SeriesLoad, RealPicturesSurviveAProject) {
             << i;
     }
 }
+
+TEST(SeriesProject, LoadsOnlyIntoAnEmptySeries) {
+    ProjectFixture f;
+    {
+        CExposureSeries s;
+        f.Fill(s);
+        f.Save(s);
+    }
+    CExposureSeries s;
+    CExposure* own = MakePicture(W, H, PW, PH, 0.5f, 7, "own.jpg");
+    s.InsertExposure(own);
+    f.Load(s);
+    ASSERT_EQ(s.Count(), 1);
+    EXPECT_EQ(s.Exposure(0), own);
+    EXPECT_TRUE(HasText(f.fakes.progress, "Projekt could not be loaded", 2));
+}

@@ -33,6 +33,11 @@ void CModelSettings::SetOptions(const SModelOptions& options) {
     m_options = options;
 }
 
+void CModelSettings::SetPreviewMode(bool on) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_options.previewMode = on;
+}
+
 namespace {
 CDispatcherRunner g_dispatcherRunner;
 CConsoleProgress g_consoleProgress;

@@ -103,6 +103,9 @@ public:
     virtual ~IModelSettings() = default;
     virtual SRawImportOptions RawImport() const = 0;
     virtual SModelOptions Options() const = 0;
+    // The series switches the preview-mode flag for the passes of its result calculation and
+    // restores it afterwards. Settings that cannot switch it ignore the call.
+    virtual void SetPreviewMode(bool on) { (void)on; }
 };
 
 // Holds the two records; the GUI thread stores fresh copies, any thread reads a copy.
@@ -112,6 +115,7 @@ public:
     SModelOptions Options() const override;
     void SetRawImport(const SRawImportOptions& options);
     void SetOptions(const SModelOptions& options);
+    void SetPreviewMode(bool on) override;
 
 private:
     mutable std::mutex m_mutex;

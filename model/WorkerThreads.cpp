@@ -135,8 +135,9 @@ void CAlignmentThread::run() {
             if (!e->m_bSynthetic) {
                 if (!e->m_pImage || ReadDataFile(e->m_pImage, n, m_sPath))
                     m_iResult |= 1;
-                else if (MP_UI_GetDataCompression())
-                    MP_DecodeDataBuffer(e->m_pImage, e->m_iWidth, e->m_iHeight, m_iSaveMode, n);
+                else if (MP_UI_GetDataCompression() &&
+                         MP_DecodeDataBuffer(e->m_pImage, e->m_iWidth, e->m_iHeight, m_iSaveMode, n) != MP_SUCCESS)
+                    m_iResult |= 1;
             }
             if (!e->m_pWeightAdjustMap ||
                 ReadDataFile(e->m_pWeightAdjustMap, Bytes(e->m_iWidth, e->m_iHeight, 2), m_sMapPath))

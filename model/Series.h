@@ -1,0 +1,273 @@
+// The exposure series: the document of the program. It holds at most three pictures of one
+// size (CExposure), chooses the master, the dark frame and the flat frame among them, keeps a
+// result image at full and at preview size on which the processing chain runs, and stores
+// itself in a project (settings keys and data files in the project's data folder).
+//
+// Entry points for the main window and the batch window:
+//   - create one `CExposureSeries` per load or opened project (it becomes g_pExposureSeries);
+//     set its fusion kernel name and parameter block from the operator dock;
+//   - `LoadExposures` (a list of load items) or, through the project registry, `LoadProject`;
+//   - `CalcMerge(force)` before every chain run; `ResultImage()` gives the result of the
+//     current preview mode;
+//   - the picture commands (`RemoveExposure`, `AddSyntheticExposure`, `SwapExposures`,
+//     `RemoveDarkExposures`, `RemoveFlatExposures`, `CalcGlobalZyrWeights`,
+//     `SetDenoiseSourceValue`) and the texts (`GetCameraName`, `GetCombinedFileName`).
+//
+// The windows the series reports to are reached through the small interfaces below, installed
+// with `SeriesServices::Set...` on the GUI thread (null: that window does not exist). Values of
+// controls are copied into plain records before a calculation starts. Everything runs on the
+// thread that calls it (the GUI thread); worker jobs touch only their own picture or file.
+#pragma once
+
+#include <FreeImage.h>
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+#include "model/Exposure.h"
+#include "pipeline/chain/Project.h"
+
+class QSettings;
+
+// ---- plain records handed over by the docks ----
+
+// The correction-frame controls of the post-processing dock: toggles and the relative slider
+// values 0..1 (values outside are clamped, NaN counts as 0).
+struct SCorrectionFrameSettings {
+    bool darkActive = false;   // dark-frame toggle
+    bool flatActive = false;   // flat-frame toggle
+    float iteration = 0.0f;    // DeNoiseDarkFlatIterationSlider: 1..40 passes
+    float matrix = 0.0f;       // DeNoiseDarkFlatMatrixSlider: radius 1..3
+    float sigma = 0.0f;        // DeNoiseDarkFlatSigmaSlider: threshold 1024..5120
+    float cloud = 0.0f;        // DeNoiseDarkFlatCloudSlider: colour clouds (skipped below 0.01)
+    float intensity = 0.0f;    // DeNoiseDarkFlatIntensitySlider: flat-frame strength
+};
+
+// The figures that SetDenoiseSourceValue shows in the post-processing dock.
+struct SNoiseFigures {
+    float source = 0.0f;        // the master's noise estimate (0 without a master)
+    QString sourceText;         // "%5.2f%" of clamp(source x 100 x 0.666, 0, 99.9)
+    bool colorKnown = false;    // a colour-noise estimate was made (master with an image, not batch)
+    float color = 0.0f;         // 0..1
+    QString colorText;          // "%5.1f%" of clamp(color x 100, 0, 99.9); empty when unknown
+    int iso = -1;               // the master's ISO, -1 unknown
+};
+
+// The dark and flat correction frames and the picture estimates the series asks of the engine.
+// The default implementation measures with the engine's estimates and leaves the result
+// unchanged for the two calibrations until the calibration routines are wired in.
+class ISeriesMergeEngine {
+public:
+    virtual ~ISeriesMergeEngine() = default;
+    // Mean level 0..1 (a value below 0.05 marks a dark frame).
+    virtual float EstimateGamma(int width, int height, const uint16_t* image) = 0;
+    // Contrast measure on a copy reduced to at most `megapixels`.
+    virtual float EstimateContrast(int width, int height, const uint16_t* image, float megapixels) = 0;
+    // Replaces hot pixels marked by the dark frame, in place; an MP_ result code.
+    virtual int CalibrateDarkFrame(int passes, uint16_t* image, const uint16_t* dark, int width,
+                                   int height, int radius, int sigma) = 0;
+    // Divides by the flat frame's normalised brightness scaled by strength, in place.
+    virtual int CalibrateFlatFrame(uint16_t* image, const uint16_t* flat, int width, int height,
+                                   float strength) = 0;
+};
+
+class CDefaultSeriesMergeEngine : public ISeriesMergeEngine {
+public:
+    float EstimateGamma(int width, int height, const uint16_t* image) override;
+    float EstimateContrast(int width, int height, const uint16_t* image, float megapixels) override;
+    int CalibrateDarkFrame(int passes, uint16_t* image, const uint16_t* dark, int width, int height,
+                           int radius, int sigma) override;
+    int CalibrateFlatFrame(uint16_t* image, const uint16_t* flat, int width, int height,
+                           float strength) override;
+};
+
+// The post-processing dock.
+class ISeriesPostProcessingDock {
+public:
+    virtual ~ISeriesPostProcessingDock() = default;
+    virtual SCorrectionFrameSettings CorrectionFrames() const = 0;
+    virtual bool IsVisible() const = 0;
+    virtual void UpdateDarkFlatButtons() = 0;
+    virtual void UpdateDarkFlatLoadButton() = 0;
+    virtual void ShowNoiseFigures(const SNoiseFigures& figures) = 0;
+};
+
+// The exposure dock: the index 0..8 of its weighting combo box.
+class ISeriesExposureDock {
+public:
+    virtual ~ISeriesExposureDock() = default;
+    virtual int WeightingIndex() const = 0;
+};
+
+// The main window and the windows it owns (options, RAW development, statistics).
+class ISeriesMainWindow {
+public:
+    virtual ~ISeriesMainWindow() = default;
+    // A calculation starts: enable the save-project action, count the calculation (from the
+    // third on the undo timeline clears its highlights), update the title, fit the preview once
+    // when that is pending.
+    virtual void OnCalculationStarted() = 0;
+    // The compare dock is refreshed (called when the post-processing dock is not visible).
+    virtual void RefreshCompareDock() = 0;
+    // The options window pushes its luminance weights into the engine.
+    virtual void ApplyLuminanceWeights() = 0;
+    // The source application named by the hand-over ("Lightroom" sorts names descending).
+    virtual QString SourceApplication() const = 0;
+    // The main window's current save mode (project key "SaveMode"), data-buffer flags.
+    virtual int SaveMode() const = 0;
+    // A usage counter (keeps its maximum for "m_iLargestImageLoaded").
+    virtual void AddStatistic(const QString& name, double value) = 0;
+    // The critical message box (title, text; one OK button). The program runs on.
+    virtual void ShowCriticalMessage(const QString& title, const QString& text) = 0;
+};
+
+namespace SeriesServices {
+void SetMainWindow(ISeriesMainWindow* window);
+void SetPostProcessingDock(ISeriesPostProcessingDock* dock);
+void SetExposureDock(ISeriesExposureDock* dock);
+void SetMergeEngine(ISeriesMergeEngine* engine);  // null restores the default
+ISeriesMainWindow* MainWindow();
+ISeriesPostProcessingDock* PostProcessingDock();
+ISeriesExposureDock* ExposureDock();
+ISeriesMergeEngine& MergeEngine();
+}  // namespace SeriesServices
+
+// One file to load: the caller fills the path; the load fills bitmap and preview luminance.
+struct SLoadItem {
+    QString path;
+    FIBITMAP* bitmap = nullptr;
+    float previewLuminance = -1.0f;
+};
+
+// The common-size rule of a load: the target size for a picture of w x h once the first picture
+// fixed commonWidth x commonHeight. true (target = the common size) when the area quotient lies
+// in 0.5..2.0 and the aspects differ by less than 0.25.
+bool SeriesCommonSizeTarget(int commonWidth, int commonHeight, int width, int height);
+
+// The project data-file names of slot i: "CMap%04i.dat" and "MWMap%04i.dat".
+QString SeriesImageFileName(int index);
+QString SeriesMapFileName(int index);
+
+class CExposureSeries : public IExposure, public IProject {
+public:
+    static constexpr int kMaxExposures = 3;
+    static constexpr int kMinSide = 500;
+    static constexpr size_t kReserveBytes = 120000000;
+
+    CExposureSeries();
+    ~CExposureSeries() override;
+
+    // ---- IExposure ----
+    // The full-size and preview-size result images of the current sizes; false when memory
+    // is short (nothing posted, nothing kept).
+    bool AllocateBuffers() override;
+    void ClearMaps() override {}
+
+    // ---- IProject ----
+    void SaveProject(QSettings& settings, const QString& folder) override;
+    void LoadProject(QSettings& settings, const QString& folder) override;
+
+    // ---- the list ----
+    int Count() const { return int(m_Exposures.size()); }
+    CExposure* Exposure(int index) const;  // null outside 0..Count()-1
+    const std::vector<CExposure*>& Exposures() const { return m_Exposures; }
+    CExposure* Master() const { return m_pMaster; }
+
+    // Creates, checks and prepares a picture from the item (the bitmap then belongs to the
+    // series); true when the series now holds 3 pictures.
+    bool AddExposure(SLoadItem& item);
+    // Appends a prepared picture while fewer than 3 are held (the caller keeps a refused one).
+    // true when the picture was taken.
+    bool InsertExposure(CExposure* exposure);
+    void SortByLuminance();
+    void SwapExposures(int i, int j);
+    void RemoveExposure(CExposure* exposure, bool deleteIt, bool force);
+    void DetachExposure(CExposure* exposure, bool deleteIt, bool force);
+    void RemoveFlatExposures();
+    void RemoveDarkExposures();
+    bool AddSyntheticExposure(CExposure* exposure, float value, bool append, bool recalculate);
+    void UpdateSyntheticExposures();
+    CExposure* GetFlatExposure() const;
+    CExposure* GetDarkExposure() const;
+    int GetActiveExposureCount() const;
+
+    // Index getters (index clamped to the list; null / empty text for an empty series).
+    uint16_t* GetExposureImage(int index) const;
+    uint16_t* GetWeightMap(int index) const;
+    int16_t* GetAdjustmentMap(int index) const;
+    QString GetExposureFileName(int index) const;
+
+    void UpdateMaster();
+
+    // ---- change state ----
+    void StoreChangeState();
+    bool HasChanged(bool forget);
+
+    // ---- texts ----
+    QString GetCameraName(bool sanitise) const;
+    QString GetCombinedFileName(int maximumLength) const;
+    float MatchScore(CExposure* candidate) const;
+
+    // ---- memory reserve ----
+    // Acquire: allocates the block when none is held and counts; true when the block exists.
+    bool AcquireReserve();
+    void ReleaseReserve();
+    bool HasReserve() const { return m_pReserve != nullptr; }
+
+    // ---- loading ----
+    void LoadExposures(std::vector<SLoadItem>& items);
+    void ProcessAfterLoad(CExposure* exposure);
+
+    // ---- result ----
+    bool CalcMerge(bool force);
+    void CalcGlobalZyrWeights(int method);
+    void SetDenoiseSourceValue();
+    // The colour noise of an RGB48 image, 0..1 (0 for a null image or when memory is short).
+    static float EstimateColorNoise(const uint16_t* image, int width, int height);
+    // The colour-noise curve: m (mean largest channel change, 0..1) -> 0..1.
+    static float ColorNoiseFromDeviation(double m);
+    // The result image of the current preview mode (null before the first CalcMerge).
+    uint16_t* ResultImage() const;
+
+    // ---- document values ----
+    QString m_sFusionKernel;
+    float m_Params[11][256] = {};
+    float m_fDynamicRange = 1.0f;
+    int32_t m_iDepthWidth = 0;
+    int32_t m_iDepthHeight = 0;
+    uint16_t* m_pDepthMap = nullptr;  // malloc'd; freed by the destructor
+
+private:
+    struct SChangeState {
+        int count = 0;
+        CExposure* exposure[kMaxExposures] = {};
+        float luminance[kMaxExposures] = {};
+        float weight[kMaxExposures] = {};
+        uint8_t active[kMaxExposures] = {};
+        uint8_t master[kMaxExposures] = {};
+        uint8_t synthetic[kMaxExposures] = {};
+        float exposureValue[kMaxExposures] = {};
+        QString kernel;
+        float params[11][256] = {};
+    };
+    bool SameAsSnapshot() const;
+    void ClearSnapshot();
+    void SetMaster(CExposure* exposure);
+    int IndexOf(const CExposure* exposure) const;
+    bool RemoveFromList(CExposure* exposure, bool deleteIt, bool force);
+    void RemoveFlagged(bool dark);
+    bool MergePass(int pass, bool previewSaved, const SCorrectionFrameSettings& frames);
+    uint16_t* ReferenceImage(bool preview) const;
+    void DeleteAll();
+
+    std::vector<CExposure*> m_Exposures;
+    CExposure* m_pMaster = nullptr;
+    void* m_pReserve = nullptr;
+    unsigned m_iReserveCount = 0;
+    SChangeState m_Snapshot;
+};
+
+// The current series (set by the constructor, cleared by the destructor).
+extern CExposureSeries* g_pExposureSeries;

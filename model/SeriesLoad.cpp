@@ -1,0 +1,101 @@
+// Loading pictures into the series: read two at a time by the image loader, then brought to
+// the common size, checked, prepared and added one after the other.
+#include "engine/core/EngineState.h"
+#include "model/ImageImport.h"
+#include "model/ModelServices.h"
+#include "model/Series.h"
+#include "model/WorkerThreads.h"
+
+namespace {
+QString TrSeries(const char* text) { return Model::Tr("CExposureSeries", text); }
+}  // namespace
+
+void CExposureSeries::LoadExposures(std::vector<SLoadItem>& items) {
+    IModelProgress& progress = Model::Progress();
+    progress.AddStep(1, false);
+    progress.SetTitle(Model::Tr("ProgressWindowTitle", "Ladevorgang"));
+    if (!AcquireReserve()) {
+        progress.SendText(2, Model::Tr("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."), 2);
+        ReleaseReserve();
+        return;
+    }
+    const int countBefore = Count();
+
+    CImageLoader loader;
+    std::vector<size_t> handed;  // item index of each loader entry
+    for (size_t i = 0; i < items.size(); ++i)
+        if (!items[i].path.isEmpty()) {
+            loader.AddFile(items[i].path, true);
+            handed.push_back(i);
+        }
+    if (!handed.empty()) loader.Run();
+    const bool unstarted = loader.HasUnstartedThreads();
+    for (size_t k = 0; k < handed.size(); ++k) {
+        SLoadItem& item = items[handed[k]];
+        item.bitmap = k < loader.m_Bitmaps.size() ? loader.m_Bitmaps[k] : nullptr;
+        item.previewLuminance = k < loader.m_PreviewLuminances.size() ? loader.m_PreviewLuminances[k] : -1.0f;
+    }
+
+    progress.AddStep(2, false);
+    progress.SetTitle(Model::Tr("ProgressWindowTitle", "Bildvorbereitung"));
+    int commonWidth = -1, commonHeight = -1;
+    int dropped = 0;
+    bool full = false;
+    const size_t n = items.size();
+
+    for (size_t i = 0; i < n; ++i) {
+        SLoadItem& item = items[i];
+        if (item.path.isEmpty()) continue;
+        if (full) {
+            // The series is full: the pictures not handled are released and counted.
+            if (item.bitmap) {
+                FreeImage_Unload(item.bitmap);
+                item.bitmap = nullptr;
+                ++dropped;
+            }
+            continue;
+        }
+
+        progress.SendText(2, ExtractFileName(item.path) + ": " + TrSeries("Bild wird vorbereitet"), 0);
+        progress.SendProgress(2, float(i + 1) / float(n));
+        int tw = 0, th = 0;
+        if (item.bitmap && commonWidth > 0) {
+            const int w = int(FreeImage_GetWidth(item.bitmap)), h = int(FreeImage_GetHeight(item.bitmap));
+            if (SeriesCommonSizeTarget(commonWidth, commonHeight, w, h)) {
+                tw = commonWidth;
+                th = commonHeight;
+            }
+        }
+        if (item.bitmap) {
+            item.bitmap = RescaleOnLoad(item.bitmap, tw, th);
+            if (item.bitmap && commonWidth < 0) {
+                commonWidth = int(FreeImage_GetWidth(item.bitmap));
+                commonHeight = int(FreeImage_GetHeight(item.bitmap));
+            }
+        }
+        if (AddExposure(item)) {
+            progress.SendText(2, TrSeries("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
+            full = true;
+        }
+    }
+    if (dropped > 0 || unstarted)
+        progress.SendText(2, TrSeries("Es konnten nicht alle Bilder geladen werden."), 2);
+    UpdateMaster();
+    if (Count() > countBefore) {
+        SortByLuminance();
+        ReleaseReserve();
+        ProcessAfterLoad(nullptr);
+        if (ISeriesMainWindow* window = SeriesServices::MainWindow())
+            window->AddStatistic("m_iLargestImageLoaded", double(m_iWidth) * double(m_iHeight));
+        CalcMerge(false);
+    }
+    ReleaseReserve();
+}
+
+// The processing chosen in the RAW development window after a load. The alignment, exposure
+// optimisation and de-ghosting of the series are wired in with the series adjustments; until
+// then the luminance weights are pushed and synthetic pictures follow their master.
+void CExposureSeries::ProcessAfterLoad(CExposure* exposure) {
+    (void)exposure;
+    if (ISeriesMainWindow* window = SeriesServices::MainWindow()) window->ApplyLuminanceWeights();
+}

@@ -311,8 +311,13 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
     MP_UI_SetScreenSizeLevel(ScreenSizeLevelFor(screenWidth));
 
     // 33. Start page.
-    m_pInfoDockWidget->SetInfoText(m_strStartPageText);
-    m_pInfoDockWidgetStart->SetInfoText(m_strStartPageText);
+    const QPixmap startImage = SplashPixmap(m_options.programFolder);
+    for (CInfoDock* dock : {m_pInfoDockWidget, m_pInfoDockWidgetStart}) {
+        dock->Browser()->document()->addResource(QTextDocument::ImageResource,
+                                                 QUrl("startup.png"), startImage);
+        dock->SetInfoText(m_strStartPageText);
+    }
+    ApplyDocument();
     TimedLine(wholeStamp, "MainWindow Init");
     m_dInitDoneStamp = MP_GetTimeStamp();
 
@@ -877,6 +882,7 @@ bool ZyrMainWindow::resetProject() {
     m_pImagePreview->hide();
     m_pToolBarImage->hide();
     m_pInfoDockWidgetStart->show();
+    FitStartPage();
     const SDocument old = m_document;
     m_document = SDocument();
     m_document.busy = old.busy;
@@ -935,6 +941,22 @@ void ZyrMainWindow::saveResultImage() {
             else StoreLastDialogPath(path);
             emit resultSaved(path, error->isEmpty());
         });
+}
+
+void ZyrMainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    FitStartPage();
+}
+
+void ZyrMainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FitStartPage();
+}
+
+void ZyrMainWindow::FitStartPage() {
+    // With the preview hidden, the start page takes the whole height below the tool bars.
+    if (m_pInfoDockWidgetStart && m_pInfoDockWidgetStart->isVisible() && !m_pImagePreview->isVisible())
+        resizeDocks({m_pInfoDockWidgetStart}, {height()}, Qt::Vertical);
 }
 
 void ZyrMainWindow::closeEvent(QCloseEvent* event) {

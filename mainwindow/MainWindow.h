@@ -109,6 +109,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void TimedLine(double stamp, const char* name);
@@ -137,6 +139,7 @@ private:
     void InterpretReceivedMessage(const QString& message, bool freshStart);
     void UpdateWindowTitle();
     QString StartPageHtml() const;
+    void FitStartPage();
 
     SMainWindowOptions m_options;
     std::ostream* m_trace;

@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
@@ -109,6 +110,11 @@ uint32_t ZyrMainWindow::UpdateStartTime(const QString& homePath, uint32_t now,
     settings.setValue("StartTime", now);
     settings.sync();
     return difference;
+}
+
+bool ZyrMainWindow::StartExternalProgram(const QString& program, const QStringList& arguments) {
+    if (program.isEmpty()) return false;
+    return QProcess::startDetached(program, arguments);
 }
 
 void ZyrMainWindow::TimedLine(double stamp, const char* name) {

@@ -80,6 +80,9 @@ public:
     static int ScreenSizeLevelFor(int width);
     // Reads and renews "starttime.ini" in the folder; writes the three trace lines; answers the
     // seconds since the last start (0 on a first start and when the clock went back).
+    // Starts a program detached, with exactly these arguments and without a shell; answers
+    // whether it started (callers report a failure).
+    static bool StartExternalProgram(const QString& program, const QStringList& arguments);
     static uint32_t UpdateStartTime(const QString& homePath, uint32_t now, std::ostream& trace);
 
 public slots:

@@ -213,3 +213,11 @@ TEST(MainWindowActions, DocumentDecidesStates) {
     for (const auto& [m, on] : ActionStates(w.Document()))
         EXPECT_EQ(w.Action(QLatin1String(m))->isEnabled(), on) << m;
 }
+
+// A program that cannot start is reported to the caller; one that can is started detached.
+TEST(MainWindowActions, StartExternalProgramReportsTheStart) {
+    TestApplication();
+    EXPECT_FALSE(ZyrMainWindow::StartExternalProgram("/nonexistent/editor", {"/tmp/x.tif"}));
+    EXPECT_FALSE(ZyrMainWindow::StartExternalProgram(QString(), {}));
+    EXPECT_TRUE(ZyrMainWindow::StartExternalProgram("/bin/true", {"a b; rm -rf /"}));
+}

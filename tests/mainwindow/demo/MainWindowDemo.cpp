@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QStatusBar>
 #include <QTimer>
@@ -15,6 +16,7 @@
 #include "app/Style.h"
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
+#include "mainwindow/ImagePreview.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Prompts.h"
 
@@ -70,6 +72,17 @@ int main(int argc, char** argv) {
     QObject::connect(window, &ZyrMainWindow::resultShown, [&] {
         QTimer::singleShot(1500, [&] {
             Shot(shots + "/02_loaded.png");
+            // The right mouse button held over the preview shows the original.
+            QWidget* preview = window->Preview();
+            const QPointF centre(preview->width() / 2.0, preview->height() / 2.0);
+            QMouseEvent press(QEvent::MouseButtonPress, centre, preview->mapToGlobal(centre),
+                              Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+            QApplication::sendEvent(preview, &press);
+            QApplication::processEvents();
+            Shot(shots + "/02b_original_right_button.png");
+            QMouseEvent release(QEvent::MouseButtonRelease, centre, preview->mapToGlobal(centre),
+                                Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(preview, &release);
             window->Action("saveResultImageAct")->trigger();
         });
     });

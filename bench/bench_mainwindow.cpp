@@ -192,7 +192,7 @@ void BM_KernelsDirectFullSize(benchmark::State& state) {
             for (size_t r = 0; r < entry.parameters.size(); ++r)
                 std::memcpy(p.p[r], entry.parameters[r].pfValues.data(), sizeof(float) * MP_MAX_PARAMETERSETS);
             MP_calcPixelByName(entry.kernel.toLatin1().constData(), image.width, image.height, a.data(),
-                               b.data(), 6, 6, &p);
+                               b.data(), 6, 6, &p, -1, 0.0f, 1.0f);
             std::swap(a, b);
         }
     }

@@ -91,6 +91,8 @@ TEST(MainWindowEndToEnd, OpenDenoiseSave) {
     EXPECT_EQ(out.height, in.height);
     EXPECT_NE(out.pixels, in.pixels);
     const float before = Noise(in), after = Noise(out);
+    RecordProperty("noise_before", std::to_string(before));
+    RecordProperty("noise_after", std::to_string(after));
     EXPECT_LT(after, before * 0.8f) << "noise " << before << " -> " << after;
 }
 

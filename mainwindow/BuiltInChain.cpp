@@ -84,7 +84,8 @@ RgbImagePtr ScaleIntoBox(const SRgb48Image& image, int boxWidth, int boxHeight, 
 }
 
 RgbImagePtr RunBuiltInChain(const SRgb48Image& image, const SBuiltInChainSettings& settings,
-                            bool fullSize, IKernelRunner& runner, QString* error) {
+                            bool fullSize, IKernelRunner& runner, QString* error,
+                            int32_t pictureWidth, int32_t pictureHeight) {
     if (image.width < 1 || image.height < 1) {
         if (error) *error = QStringLiteral("no picture");
         return nullptr;
@@ -102,7 +103,9 @@ RgbImagePtr RunBuiltInChain(const SRgb48Image& image, const SBuiltInChainSetting
     SChainRunContext context;
     context.settings = &runSettings;
     context.runner = &runner;
-    const SChainRunResult result = chain.Process(image.width, image.height, true, context);
+    const SChainRunResult result =
+        chain.Process(pictureWidth > 0 ? pictureWidth : image.width,
+                      pictureHeight > 0 ? pictureHeight : image.height, true, context);
     if (!result.ok) {
         if (error) *error = result.message;
         ReleasePostProcessingBuffers();

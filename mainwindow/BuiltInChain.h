@@ -15,9 +15,11 @@ struct SBuiltInChainSettings {
     float noiseLevel = 0.0f;     // measured noise level 0..1.999
     float lumStrength = 0.0f;    // slider 0..1 of the luminance denoise
     float colorStrength = 0.0f;  // slider 0..1 of the colour denoise
-    float quality = 0.5f;        // slider 0..1: patch and search radius
-    int previewBoxWidth = 1600;  // the preview is computed at most this large
-    int previewBoxHeight = 1200;
+    // Slider 0..1 of patch and search radius: 0.3 gives 5 x 5 patches in a 7 x 7 search
+    // window, which removes most of the noise at a third of the cost of the middle setting.
+    float quality = 0.3f;
+    int previewBoxWidth = 1280;  // the preview is computed at most this large (the window's
+    int previewBoxHeight = 960;  // preview area on a common screen)
 };
 
 // The noise level of an image (the engine's noise grid, then the weighted estimate over it).
@@ -27,9 +29,13 @@ SBuiltInChainSettings BuiltInChainSettingsFor(float noiseLevel);
 // The two-entry chain of the settings.
 CPostProcessing MakeBuiltInChain(const SBuiltInChainSettings& settings);
 
-// Runs the chain over the image, at full size or fitted into the preview box. The run holds
-// the process-wide work buffer: callers run one chain at a time. Null with a message on failure.
+// Runs the chain over the image, at full size or fitted into the preview box (an image that
+// already fits is run as it is). pictureWidth and pictureHeight: the size of the picture the
+// image was reduced from (0: the image's own), which scales the operators' radii. The run
+// holds the process-wide work buffer: callers run one chain at a time. Null with a message on
+// failure.
 RgbImagePtr RunBuiltInChain(const SRgb48Image& image, const SBuiltInChainSettings& settings,
-                            bool fullSize, IKernelRunner& runner, QString* error);
+                            bool fullSize, IKernelRunner& runner, QString* error,
+                            int32_t pictureWidth = 0, int32_t pictureHeight = 0);
 // The image fitted into the box (a copy when it already fits).
 RgbImagePtr ScaleIntoBox(const SRgb48Image& image, int boxWidth, int boxHeight, QString* error);

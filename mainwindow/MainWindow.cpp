@@ -814,10 +814,14 @@ void ZyrMainWindow::RunPreviewChain() {
             s.previewBoxWidth = base.previewBoxWidth;
             s.previewBoxHeight = base.previewBoxHeight;
             out->settings = s;
-            if (RgbImagePtr original = ScaleIntoBox(*master, s.previewBoxWidth, s.previewBoxHeight, &out->error))
-                out->original = CImagePreview::DisplayImage(*original);
+            // The picture is reduced once; the chain runs on the reduced copy.
+            const RgbImagePtr original =
+                ScaleIntoBox(*master, s.previewBoxWidth, s.previewBoxHeight, &out->error);
+            if (!original) return;
+            out->original = CImagePreview::DisplayImage(*original);
             CProgressRunner runner(kChainStep, 2);
-            out->result = RunBuiltInChain(*master, s, false, runner, &out->error);
+            out->result = RunBuiltInChain(*original, s, true, runner, &out->error, master->width,
+                                          master->height);
             if (out->result) out->shown = CImagePreview::DisplayImage(*out->result);
         },
         [this, out, generation] {

@@ -113,7 +113,8 @@ double RunUntilIdle(ZyrMainWindow& w) {
         last = now;
     });
     tick.start();
-    while (w.IsBusy()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    while (w.IsBusy())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     return double(worst) / 1e6;
 }
 

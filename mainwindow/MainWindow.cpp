@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalBlocker>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -358,11 +359,13 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
             ApplyDocument();
         }
     }
+    SetMainWindowServices(this);
     // 35. Downloads: the transfer server's address is a setting that is empty by default, so
     // no request is made.
 }
 
 ZyrMainWindow::~ZyrMainWindow() {
+    if (MainWindowServices() == this) SetMainWindowServices(nullptr);
     m_pJobs->WaitIdle();
     ReleasePostProcessingBuffers();
 }
@@ -438,6 +441,11 @@ void ZyrMainWindow::ConnectAction(QAction* action, const QString& slot) {
         connect(action, &QAction::triggered, this, [this] { newProjectFromAction(); });
     } else if (slot == QLatin1String("saveResultImage")) {
         connect(action, &QAction::triggered, this, [this] { saveResultImage(); });
+    } else if (slot == QLatin1String("showInfoClicked")) {
+        // The information dock follows the toggle.
+        connect(action, &QAction::triggered, this, [this, action] {
+            m_pInfoDockWidget->setVisible(action->isEnabled() && action->isChecked());
+        });
     } else if (slot == QLatin1String("exit")) {
         connect(action, &QAction::triggered, this, [this] { close(); });
     } else if (slot == QLatin1String("frameColorClicked")) {
@@ -899,6 +907,26 @@ bool ZyrMainWindow::resetProject() {
     ApplyDocument();
     return true;
 }
+
+bool ZyrMainWindow::InfoToggleChecked() const { return m_actions.value("showInfoAct")->isChecked(); }
+bool ZyrMainWindow::InfoToggleEnabled() const { return m_actions.value("showInfoAct")->isEnabled(); }
+
+void ZyrMainWindow::ShowInfoClickedExternal(bool show) {
+    QAction* toggle = m_actions.value("showInfoAct");
+    toggle->setChecked(show);  // its toggled signal runs
+    m_pInfoDockWidget->setVisible(toggle->isEnabled() && show);
+}
+
+void ZyrMainWindow::RestoreInfoToggle(bool checked) {
+    QAction* toggle = m_actions.value("showInfoAct");
+    const QSignalBlocker block(toggle);
+    toggle->setChecked(checked);
+    m_pInfoDockWidget->setVisible(toggle->isEnabled() && checked);
+}
+
+QString ZyrMainWindow::InfoText() const { return m_pInfoDockWidget->InfoText(); }
+void ZyrMainWindow::SetInfoText(const QString& html) { m_pInfoDockWidget->SetInfoText(html); }
+void ZyrMainWindow::HideInfoDock() { m_pInfoDockWidget->hide(); }
 
 bool ZyrMainWindow::SaveRecoveryProject(const QString& path) {
     (void)path;

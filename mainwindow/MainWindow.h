@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "app/MainWindowFactory.h"
+#include "app/MainWindowServices.h"
 #include "mainwindow/BuiltInChain.h"
 #include "mainwindow/Document.h"
 #include "mainwindow/SeriesAccess.h"
@@ -42,7 +43,7 @@ struct SMainWindowOptions {
     uint32_t nowUtc = 0;     // the start's UTC seconds; 0: the clock
 };
 
-class ZyrMainWindow : public QMainWindow, public IMainWindow {
+class ZyrMainWindow : public QMainWindow, public IMainWindow, public IMainWindowServices {
     Q_OBJECT
 public:
     ZyrMainWindow(int openClFlag, const QString& arguments, const QString& operatingSystem,
@@ -54,6 +55,17 @@ public:
     void ReceiveMessage(const QStringList& arguments) override;
     QString GetProgramHomePath() const override { return m_strProgramHomePath; }
     bool SaveRecoveryProject(const QString& path) override;
+
+    // --- IMainWindowServices (installed while the window exists) ---
+    QRect WindowRect() const override { return frameGeometry(); }
+    bool InfoToggleChecked() const override;
+    bool InfoToggleEnabled() const override;
+    void ShowInfoClickedExternal(bool show) override;
+    void RestoreInfoToggle(bool checked) override;
+    QString InfoText() const override;
+    void SetInfoText(const QString& html) override;
+    void HideInfoDock() override;
+    QString HomepageUrl() const override { return QString(); }
 
     // --- read access for the start-up, the tests and later docks ---
     QAction* Action(const QString& member) const { return m_actions.value(member); }

@@ -67,7 +67,8 @@ void CWorkerJobs::Finished() {
 }
 
 void CWorkerJobs::WaitIdle() {
-    while (IsBusy()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // Sleeps until events arrive (a finished job posts one), never spins.
+    while (IsBusy()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 bool CWorkerJobs::eventFilter(QObject* watched, QEvent* event) {

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -80,8 +81,12 @@ ZyrMainWindow& SWindowFixture::Make(const QString& arguments, SMainWindowOptions
 bool WaitIdle(ZyrMainWindow& window, int timeoutMs) {
     QElapsedTimer timer;
     timer.start();
+    // A timer wakes the wait now and then, so the time limit is seen; the loop sleeps between
+    // events instead of spinning.
+    QTimer wake;
+    wake.start(50);
     while (window.IsBusy() && timer.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
     return !window.IsBusy();
 }

@@ -166,3 +166,25 @@ TEST(MainWindowConstruction, RecoveryProjectQuestion) {
     ASSERT_NE(w.Series(), nullptr);
     EXPECT_EQ(w.Series()->Count(), 1);
 }
+
+// The window installs itself as the dialogs' main-window services while it exists; the info
+// toggle and the information dock answer through it.
+TEST(MainWindowConstruction, ServicesAndInfoToggle) {
+    SWindowFixture f;
+    ZyrMainWindow& w = f.Make();
+    ASSERT_EQ(MainWindowServices(), static_cast<IMainWindowServices*>(&w));
+    w.show();
+    EXPECT_FALSE(w.InfoToggleEnabled());
+    w.RestoreInfoToggle(true);
+    EXPECT_TRUE(w.InfoToggleChecked());
+    EXPECT_FALSE(w.findChild<QDockWidget*>("m_pInfoDockWidget")->isVisible());  // disabled toggle
+    w.Action("showInfoAct")->setEnabled(true);
+    w.ShowInfoClickedExternal(true);
+    EXPECT_TRUE(w.findChild<QDockWidget*>("m_pInfoDockWidget")->isVisible());
+    w.SetInfoText("<p>Hilfe</p>");
+    EXPECT_TRUE(w.InfoText().contains("Hilfe"));
+    w.RestoreInfoToggle(false);
+    EXPECT_FALSE(w.findChild<QDockWidget*>("m_pInfoDockWidget")->isVisible());
+    f.window.reset();
+    EXPECT_EQ(MainWindowServices(), nullptr);
+}

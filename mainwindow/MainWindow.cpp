@@ -619,7 +619,15 @@ void ZyrMainWindow::InterpretReceivedMessage(const QString& message, bool freshS
         }
         current.clear();
     }
-    if (!pictures.isEmpty()) loadExposureLatitude(pictures, true);
+    if (pictures.isEmpty()) return;
+    if (!isVisible()) {
+        // The start shows the window a moment after building it. The load waits for that: its
+        // progress window must not be the application's only window when it closes (the
+        // program would end with it).
+        m_pendingStartPictures = pictures;
+        return;
+    }
+    loadExposureLatitude(pictures, true);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -984,6 +992,11 @@ void ZyrMainWindow::saveResultImage() {
 void ZyrMainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     FitStartPage();
+    if (!m_pendingStartPictures.isEmpty()) {
+        const QStringList pictures = m_pendingStartPictures;
+        m_pendingStartPictures.clear();
+        QTimer::singleShot(0, this, [this, pictures] { loadExposureLatitude(pictures, true); });
+    }
 }
 
 void ZyrMainWindow::resizeEvent(QResizeEvent* event) {

@@ -182,6 +182,7 @@ private:
     QStringList m_unbuiltCalls;
     QStringList m_history;
     QStringList m_lastCheckedPaths;
+    QStringList m_pendingStartPictures;  // start arguments waiting for the first show
 
     QString m_strProgramHomePath;
     QString m_strHomePath;

@@ -162,6 +162,11 @@ TEST(MainWindowConstruction, RecoveryProjectQuestion) {
     ZyrMainWindow& w = f.Make(picture);
     EXPECT_EQ(f.prompts.Count("ask"), 0);
     EXPECT_TRUE(QFile::exists(project));
+    // The load waits until the start shows the window.
+    ASSERT_TRUE(WaitIdle(w));
+    EXPECT_EQ(w.Series(), nullptr);
+    w.show();
+    QCoreApplication::processEvents();
     ASSERT_TRUE(WaitIdle(w));
     ASSERT_NE(w.Series(), nullptr);
     EXPECT_EQ(w.Series()->Count(), 1);

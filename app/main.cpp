@@ -1,9 +1,9 @@
-#include "app/MainWindowFactory.h"
 #include "app/OpenClChoice.h"
 #include "app/Startup.h"
+#include "mainwindow/MainWindow.h"
 
 int main(int argc, char** argv) {
-    CPlaceholderWindowFactory windows;
+    CZyrMainWindowFactory windows;
     CNoOpenCl openCl;
     return RunQuietra(argc, argv, windows, openCl);
 }

@@ -1,0 +1,204 @@
+// Main window: construction; a 24 MP JPEG and TIFF from the load command to the first denoised
+// preview and to the saved full-size result; the same two kernels run directly at full size for
+// comparison (what kernel_run does, one after the other); and the longest stall of the GUI
+// thread while a load and its preview run (a 1 ms timer notes the largest gap between ticks).
+//
+//   bench_mainwindow [--benchmark_filter=...]      (QT_QPA_PLATFORM=offscreen by default)
+//
+// Thread count: the second argument of each row (1 or all logical processors).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QTimer>
+#include <cstring>
+#include <ostream>
+#include <random>
+#include <streambuf>
+
+#include "engine/core/Dispatcher.h"
+#include "engine/core/EngineStartup.h"
+#include "engine/core/EngineState.h"
+#include "engine/core/Sample.h"
+#include "engine/imaging/PictureFile.h"
+#include "mainwindow/BuiltInChain.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Prompts.h"
+
+namespace {
+
+constexpr int kW = 6000, kH = 4000;  // 24 MP
+
+class CNullBuffer : public std::streambuf {
+protected:
+    int overflow(int c) override { return c; }
+};
+CNullBuffer g_nullBuffer;
+std::ostream g_null(&g_nullBuffer);
+
+class CBenchPrompts : public IPrompts {
+public:
+    QString open, save;
+    int Ask(EIcon, const QString&, const QString&, const QStringList&, int) override { return 1; }
+    void Tell(EIcon, const QString&, const QString&) override {}
+    QString OpenFile(const QString&, const QString&, const QString&, QString*) override { return open; }
+    QStringList OpenFiles(const QString&, const QString&, const QString&, QString*) override { return {open}; }
+    QString SaveFile(const QString&, const QString&, const QString&, QString*) override { return save; }
+};
+
+void EnsureApp() {
+    static QApplication* app = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "bench_mainwindow";
+        static char* argv[] = {name, nullptr};
+        auto* a = new QApplication(argc, argv);
+        MP_UI_InitEngine("", QThread::idealThreadCount());
+        return a;
+    }();
+    (void)app;
+}
+
+QString Folder() {
+    static const QString folder = [] {
+        const QString f = QDir::tempPath() + "/quietra-bench-mainwindow";
+        QDir().mkpath(f + "/home");
+        return f;
+    }();
+    return folder;
+}
+
+// A 24 MP noisy picture (smooth shapes plus Gaussian noise), written once per format.
+QString Picture(const char* extension) {
+    const QString path = Folder() + "/noisy24." + extension;
+    if (QFile::exists(path)) return path;
+    std::vector<uint16_t> px(size_t(kW) * kH * 3);
+    std::mt19937 rng(24);
+    std::normal_distribution<float> noise(0.0f, 2000.0f);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            for (int c = 0; c < 3; ++c)
+                px[(size_t(y) * kW + x) * 3 + c] =
+                    MP_ClampSample(12000.0f + 6.0f * x + 4.0f * y * (c + 1) + noise(rng));
+    MP_SavePicture(path.toStdString(), px.data(), kW, kH);
+    return path;
+}
+
+struct SWindow {
+    CBenchPrompts prompts;
+    std::unique_ptr<ZyrMainWindow> window;
+    SWindow() {
+        SMainWindowOptions o;
+        o.homePath = Folder() + "/home/";
+        o.prompts = &prompts;
+        o.trace = &g_null;
+        o.fontFamilies = QStringList{"DejaVu Sans"};
+        window = std::make_unique<ZyrMainWindow>(-1, QString(), "bench", o);
+    }
+};
+
+// Runs the event loop until the window's jobs are done; answers the longest gap between two
+// ticks of a 1 ms timer on the GUI thread.
+double RunUntilIdle(ZyrMainWindow& w) {
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0, worst = 0;
+    QTimer tick;
+    tick.setInterval(1);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        worst = std::max(worst, now - last);
+        last = now;
+    });
+    tick.start();
+    while (w.IsBusy())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    return double(worst) / 1e6;
+}
+
+void BM_Construction(benchmark::State& state) {
+    EnsureApp();
+    for (auto _ : state) {
+        SWindow w;
+        benchmark::DoNotOptimize(w.window.get());
+    }
+}
+BENCHMARK(BM_Construction)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void LoadToFirstPreview(benchmark::State& state, const char* extension) {
+    EnsureApp();
+    const QString path = Picture(extension);
+    MP_SetThreadCount(int(state.range(0)));
+    double stall = 0.0;
+    for (auto _ : state) {
+        SWindow w;
+        w.prompts.open = path;
+        w.window->Action("loadImageAct")->trigger();
+        stall = std::max(stall, RunUntilIdle(*w.window));
+        if (w.window->Preview() == nullptr || !w.window->Action("saveResultImageAct")->isEnabled())
+            state.SkipWithError("no preview");
+        state.PauseTiming();
+        w.window.reset();
+        state.ResumeTiming();
+    }
+    state.counters["max_gui_stall_ms"] = stall;
+    MP_SetThreadCount(QThread::idealThreadCount());
+}
+void BM_LoadToPreviewJpeg(benchmark::State& s) { LoadToFirstPreview(s, "jpg"); }
+void BM_LoadToPreviewTiff(benchmark::State& s) { LoadToFirstPreview(s, "tiff"); }
+BENCHMARK(BM_LoadToPreviewJpeg)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_LoadToPreviewTiff)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+// From the save command to the written 16-bit TIFF (the chain at full size plus the writer).
+void BM_SaveFullSize(benchmark::State& state) {
+    EnsureApp();
+    MP_SetThreadCount(int(state.range(0)));
+    SWindow w;
+    w.prompts.open = Picture("jpg");
+    w.prompts.save = Folder() + "/result.tiff";
+    w.window->Action("loadImageAct")->trigger();
+    RunUntilIdle(*w.window);
+    double stall = 0.0;
+    for (auto _ : state) {
+        w.window->Action("saveResultImageAct")->trigger();
+        stall = std::max(stall, RunUntilIdle(*w.window));
+    }
+    state.counters["max_gui_stall_ms"] = stall;
+    MP_SetThreadCount(QThread::idealThreadCount());
+}
+BENCHMARK(BM_SaveFullSize)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The same two kernels with the same rows, called directly at full size (kernel_run's work
+// without the file reading and writing).
+void BM_KernelsDirectFullSize(benchmark::State& state) {
+    EnsureApp();
+    MP_SetThreadCount(int(state.range(0)));
+    MP_Picture picture;
+    MP_LoadPicture(Picture("jpg").toStdString(), picture);
+    SRgb48Image image;
+    image.width = picture.width;
+    image.height = picture.height;
+    image.pixels = std::move(picture.pixels);
+    const SBuiltInChainSettings settings = BuiltInChainSettingsFor(MeasureNoiseLevel(image));
+    const CPostProcessing chain = MakeBuiltInChain(settings);
+    std::vector<uint16_t> a = image.pixels, b(a.size());
+    for (auto _ : state) {
+        for (const SPPOperator& entry : chain.Operators()) {
+            MP_Params p;
+            std::memset(&p, 0, sizeof p);
+            p.lumr = p.lumg = p.lumb = 1.0f / 3.0f;
+            p.previewscalingfactor = 1.0f;
+            for (size_t r = 0; r < entry.parameters.size(); ++r)
+                std::memcpy(p.p[r], entry.parameters[r].pfValues.data(), sizeof(float) * MP_MAX_PARAMETERSETS);
+            MP_calcPixelByName(entry.kernel.toLatin1().constData(), image.width, image.height, a.data(),
+                               b.data(), 6, 6, &p, -1, 0.0f, 1.0f);
+            std::swap(a, b);
+        }
+    }
+    MP_SetThreadCount(QThread::idealThreadCount());
+}
+BENCHMARK(BM_KernelsDirectFullSize)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include "mainwindow/ActionIcons.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+namespace {
+
+void DrawFolder(QPainter& p, qreal s) {
+    p.setPen(QPen(QColor(120, 90, 20), s / 16));
+    p.setBrush(QColor(236, 190, 80));
+    QPainterPath path;
+    path.moveTo(1 * s / 16, 4 * s / 16);
+    path.lineTo(6 * s / 16, 4 * s / 16);
+    path.lineTo(7 * s / 16, 5.5 * s / 16);
+    path.lineTo(15 * s / 16, 5.5 * s / 16);
+    path.lineTo(15 * s / 16, 13.5 * s / 16);
+    path.lineTo(1 * s / 16, 13.5 * s / 16);
+    path.closeSubpath();
+    p.drawPath(path);
+}
+
+void DrawDisk(QPainter& p, qreal s) {
+    p.setPen(QPen(QColor(30, 50, 90), s / 16));
+    p.setBrush(QColor(70, 110, 190));
+    p.drawRoundedRect(QRectF(1.5 * s / 16, 1.5 * s / 16, 13 * s / 16, 13 * s / 16), s / 16, s / 16);
+    p.setBrush(QColor(235, 240, 250));
+    p.drawRect(QRectF(4 * s / 16, 2 * s / 16, 8 * s / 16, 5 * s / 16));
+    p.setBrush(QColor(40, 60, 110));
+    p.drawRect(QRectF(4.5 * s / 16, 9.5 * s / 16, 7 * s / 16, 4.5 * s / 16));
+}
+
+void DrawHouse(QPainter& p, qreal s) {
+    p.setPen(QPen(QColor(40, 80, 40), s / 16));
+    p.setBrush(QColor(110, 180, 100));
+    QPainterPath path;
+    path.moveTo(8 * s / 16, 1.5 * s / 16);
+    path.lineTo(15 * s / 16, 8 * s / 16);
+    path.lineTo(13 * s / 16, 8 * s / 16);
+    path.lineTo(13 * s / 16, 14.5 * s / 16);
+    path.lineTo(3 * s / 16, 14.5 * s / 16);
+    path.lineTo(3 * s / 16, 8 * s / 16);
+    path.lineTo(1 * s / 16, 8 * s / 16);
+    path.closeSubpath();
+    p.drawPath(path);
+}
+
+void DrawCross(QPainter& p, qreal s) {
+    p.setPen(QPen(QColor(190, 40, 40), 2.5 * s / 16, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(4 * s / 16, 4 * s / 16), QPointF(12 * s / 16, 12 * s / 16));
+    p.drawLine(QPointF(12 * s / 16, 4 * s / 16), QPointF(4 * s / 16, 12 * s / 16));
+}
+
+void DrawTile(QPainter& p, qreal s, const QString& name) {
+    const uint hash = qHash(name);
+    const QColor fill = QColor::fromHsv(int(hash % 360), 110, 190);
+    p.setPen(QPen(fill.darker(160), s / 16));
+    p.setBrush(fill);
+    p.drawRoundedRect(QRectF(1 * s / 16, 1 * s / 16, 14 * s / 16, 14 * s / 16), 3 * s / 16,
+                      3 * s / 16);
+    QString letters;
+    for (const QChar c : name)
+        if (c.isUpper() || c.isDigit()) letters += c;
+    if (letters.isEmpty()) letters = name.left(1).toUpper();
+    letters = letters.left(2);
+    QFont font;
+    font.setPixelSize(int(s * (letters.size() > 1 ? 0.42 : 0.6)));
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(0, 0, s, s), Qt::AlignCenter, letters);
+}
+
+QPixmap Draw(const QString& name, int size) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size;
+    if (name == QLatin1String("loadImage") || name == QLatin1String("openProject"))
+        DrawFolder(p, s);
+    else if (name == QLatin1String("saveResultImage") || name == QLatin1String("saveProject") ||
+             name == QLatin1String("saveProjectAs"))
+        DrawDisk(p, s);
+    else if (name == QLatin1String("newProject"))
+        DrawHouse(p, s);
+    else if (name == QLatin1String("ProgramQuit"))
+        DrawCross(p, s);
+    else
+        DrawTile(p, s, name);
+    return pixmap;
+}
+
+}  // namespace
+
+QIcon ActionIcon(const QString& name) {
+    static QHash<QString, QIcon> cache;
+    auto it = cache.find(name);
+    if (it != cache.end()) return *it;
+    QIcon icon;
+    if (!name.isEmpty()) {
+        icon.addPixmap(Draw(name, 16));
+        icon.addPixmap(Draw(name, 32));
+    }
+    cache.insert(name, icon);
+    return icon;
+}

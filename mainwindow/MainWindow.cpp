@@ -1,0 +1,1027 @@
+#include "mainwindow/MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalBlocker>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSettings>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+#include <algorithm>
+#include <atomic>
+#include <iostream>
+
+#include "app/AppIcons.h"
+#include "app/Progress.h"
+#include "app/Shortcuts.h"
+#include "app/StartupFiles.h"
+#include "app/Style.h"
+#include "app/Version.h"
+#include "engine/core/EngineState.h"
+#include "engine/imaging/PictureFile.h"
+#include "mainwindow/ActionIcons.h"
+#include "mainwindow/ActionTable.h"
+#include "mainwindow/ImagePreview.h"
+#include "mainwindow/Prompts.h"
+#include "mainwindow/StandIns.h"
+#include "mainwindow/WorkerJobs.h"
+#include "pipeline/chain/KernelRunner.h"
+#include "pipeline/chain/WorkBuffers.h"
+
+namespace {
+
+constexpr int kCheckStep = 1;    // progress step of the picture check
+constexpr int kLoadStep = 2;     // progress step of reading the pictures
+constexpr int kChainStep = 4;    // progress step of a chain run
+
+QString Tr(const char* text) { return QCoreApplication::translate("ZyrMainWindow", text); }
+
+// The CPU runner, telling the progress window how far the chain has come.
+class CProgressRunner : public IKernelRunner {
+public:
+    CProgressRunner(int stepId, int kernels) : m_step(stepId), m_kernels(std::max(kernels, 1)) {}
+    int32_t RunKernel(const char* name, int32_t width, int32_t height, uint16_t* src,
+                      uint16_t* dst, int32_t srcBpp, int32_t dstBpp, MP_Params* params,
+                      int32_t stepId, float start, float span, bool upload,
+                      bool download) override {
+        const int32_t rc = m_cpu.RunKernel(name, width, height, src, dst, srcBpp, dstBpp, params,
+                                           stepId, start, span, upload, download);
+        ++m_done;
+        ZyrProgressThread::SendProgress(m_step, float(m_done) / float(m_kernels));
+        return rc;
+    }
+    bool IsAvailable(const char* name) const override { return m_cpu.IsAvailable(name); }
+
+private:
+    CCpuKernelRunner m_cpu;
+    int m_step;
+    int m_kernels;
+    int m_done = 0;
+};
+
+// The picture extensions the start arguments are split by (lower case, with the dot).
+bool HasPictureExtension(const QString& path) {
+    static const QStringList kExtensions = {
+        "jpeg", "jpg", "jp2", "jif", "tif", "tiff", "tif32", "jxr", "hdp", "wdp", "bmp", "png",
+        "psd", "pcx", "tga", "exr", "hdr", "pfm", "dng", "cr2", "crw", "raf", "fff", "3fr",
+        "rwl", "kdc", "dcr", "iiq", "mrw", "nef", "nrw", "nrf", "orf", "rw2", "raw", "pef",
+        "x3f", "srw", "sr2", "srf", "arw", "pcd", "ppm", "koa", "iff", "lbm", "pict", "pct",
+        "pic", "sgi"};
+    return kExtensions.contains(QFileInfo(path).suffix().toLower());
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Small pure steps
+
+int ZyrMainWindow::ScreenSizeLevelFor(int width) {
+    int level = 4;
+    if (width >= 1440) level = 5;
+    if (width >= 2160) level = 6;
+    return level;
+}
+
+uint32_t ZyrMainWindow::UpdateStartTime(const QString& homePath, uint32_t now,
+                                        std::ostream& trace) {
+    QSettings settings(homePath + "starttime.ini", QSettings::IniFormat);
+    bool ok = false;
+    uint32_t last = now;
+    if (settings.contains("StartTime")) {
+        const uint32_t stored = settings.value("StartTime").toUInt(&ok);
+        if (ok) last = stored;
+    }
+    const uint32_t difference = last < now ? now - last : 0;
+    trace << "Start at Current Time: " << now << "\n";
+    trace << "Start at Last Time   : " << last << "\n";
+    trace << "Start at Difference  : " << difference << std::endl;
+    settings.setValue("StartTime", now);
+    settings.sync();
+    return difference;
+}
+
+bool ZyrMainWindow::StartExternalProgram(const QString& program, const QStringList& arguments) {
+    if (program.isEmpty()) return false;
+    return QProcess::startDetached(program, arguments);
+}
+
+void ZyrMainWindow::TimedLine(double stamp, const char* name) {
+    *m_trace << int(MP_GetElapsedMs(stamp)) << " ms - " << name << std::endl;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Construction
+
+ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
+                             const QString& operatingSystem, SMainWindowOptions options)
+    : QMainWindow(nullptr), m_options(std::move(options)) {
+    (void)openClFlag;  // the window does not act on the OpenCL result
+    // 1. Members.
+    m_trace = m_options.trace ? m_options.trace : &std::cout;
+    m_strOperatingSystem = operatingSystem;
+    m_uiStartTime = m_options.nowUtc ? m_options.nowUtc
+                                     : uint32_t(QDateTime::currentSecsSinceEpoch());
+    const double wholeStamp = MP_GetTimeStamp();
+    m_strHomePath = QDir::homePath();
+    m_strProgramHomePath =
+        m_options.homePath.isEmpty() ? Startup::ProgramHomePath() : m_options.homePath;
+    if (!m_strProgramHomePath.endsWith('/')) m_strProgramHomePath += '/';
+    QDir().mkpath(m_strProgramHomePath);
+    if (m_options.programFolder.isEmpty())
+        m_options.programFolder = QCoreApplication::applicationDirPath();
+    if (!m_options.seriesFactory)
+        m_options.seriesFactory = [] { return std::make_unique<CPictureSeries>(); };
+    if (m_options.prompts) {
+        m_prompts = m_options.prompts;
+    } else {
+        m_ownPrompts = std::make_unique<CWidgetPrompts>(this);
+        m_prompts = m_ownPrompts.get();
+    }
+    m_pWindowFactory = std::make_unique<CWindowFactory>();
+    m_pJobs = new CWorkerJobs(this);
+    connect(m_pJobs, &CWorkerJobs::busyChanged, this, [this](bool busy) {
+        m_document.busy = busy;
+        ApplyDocument();
+    });
+
+    // 2.-4. Sibling applications, link file, add-ons: none are installed with this program.
+    double t = MP_GetTimeStamp();
+    TimedLine(t, "LoadAllVantixSeriesIniInformation");
+    t = MP_GetTimeStamp();
+    TimedLine(t, "LoadAllLinkIniInformation");
+    t = MP_GetTimeStamp();
+    TimedLine(t, "AddonLoadAllInformation");
+
+    // 7. Start time.
+    t = MP_GetTimeStamp();
+    UpdateStartTime(m_strProgramHomePath, m_uiStartTime, *m_trace);
+    TimedLine(t, "Create m_pZyrStatistic");
+
+    // 8. Style.
+    t = MP_GetTimeStamp();
+    setStyleSheet(ActiveStyle().ResolvedApplicationStyleSheet());
+    TimedLine(t, "setStyleSheetFromCSS");
+
+    // 9. Options window.
+    CreateStandInDialog("m_pOptionsWindow", "options_window", "createOptionsWindow");
+
+    // 10. Actions, menus, tool bars.
+    t = MP_GetTimeStamp();
+    CreateActions();
+    CreateMenus();
+    CreateToolBars();
+    TimedLine(t, "createToolBars");
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    // 11.-16. Docks.
+    CreateStandInDock("m_pExposureSeriesDock", "Belichtungsreihe", "m_pExposureSeriesDock",
+                      "createExposureDock");
+    CreateStandInDock("m_pZyrOperatorDock", "Zyr Algorithmen", "m_pZyrOperatorDock",
+                      "createZyrOperatorDock");
+    CreateStandInDock("m_pExifDock", "Exif-Informationen", "m_pExifDock", "createExifDock");
+    CreateStandInDock("m_pHistogramDock", "Zyr-Histogramm", "m_pHistogramDock",
+                      "createHistogramDock");
+    CreateStandInDock("m_pPostProcessingDockWidget", "Expertenmodus",
+                      "m_pPostProcessingDockWidget", "createPostProcessingDock");
+    CreateStandInDock("m_pPresetsDockWidget", "Voreinstellungen", "m_pPresetsDockWidget",
+                      "createPresetDock");
+
+    // 17. Start screen.
+    t = MP_GetTimeStamp();
+    m_strStartPageText = StartPageHtml();
+    {
+        IStandInWindow* welcome = m_pWindowFactory->CreateDialog("m_pWelcomeWindow", this);
+        m_standIns.insert("m_pWelcomeWindow", welcome);
+    }
+    TimedLine(t, "createStartScreen");
+
+    // 18. First information dock.
+    t = MP_GetTimeStamp();
+    m_pInfoDockWidget = new CInfoDock(Tr("Informationen"), this);
+    m_pInfoDockWidget->setObjectName("m_pInfoDockWidget");
+    m_pInfoDockWidget->hide();
+    TimedLine(t, "createInfoDock");
+
+    // 19. Second information dock: the start page.
+    t = MP_GetTimeStamp();
+    m_pInfoDockWidgetStart = new CInfoDock(QString(), this);
+    m_pInfoDockWidgetStart->setObjectName("m_pInfoDockWidgetStart");
+    m_pInfoDockWidgetStart->SetStartPageMode(true);
+    m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget());
+    TimedLine(t, "createInfoDockStart");
+
+    // 20. Import options.
+    CreateStandInDialog("m_pRAWDevelopmentWindow", QString(), "createRAWDevelopmentWindow");
+
+    // 21. Dialogs.
+    CreateStandInDialog("m_pAboutWindow", "about_window", "createAboutWindow");
+    CreateStandInDialog("m_pShortcutWindow", "shortcut_window", "createShortcutWindow");
+    CreateStandInDialog("m_pRawformatWindow", "Rawformat window", "createRawformatWindow");
+    CreateStandInDialog("m_pTMStyleWindow", "tmstyle_window", "createTMStyleWindow");
+    CreateStandInDialog("m_pGrainDefaultWindow", "graindefault_window", "createGrainDefaulWindow");
+    CreateStandInDialog("m_pGradientWindow", "gradient_window", "createGradientWindow");
+    CreateStandInDialog("m_pStyleSelectWindow", "styleseelect_window", "createStyleSelectWindow");
+    CreateStandInDialog("m_pPanoramaView", "panorama_window", "createPanoramaWindow");
+    CreateStandInDialog("m_pHistoryView", "history_window", "createHistoryWindow");
+    CreateStandInDialog("m_pAlgorithmBrowser", "Zyralgorithmbrowser",
+                        "createAlgorithmBrowserWindow");
+    CreateStandInDialog("m_pGeometryPainter", "geometry_painter_window",
+                        "createGeometyPainterWindow");
+    CreateStandInDialog("m_pStencilPainter", "stencil_painter_window",
+                        "createStencilPainterWindow");
+    CreateStandInDialog("m_pSequencePlayer", "sequence_player_window",
+                        "createSequencePlayerWindow");
+
+    // 22.-23. Compare and timeline docks.
+    t = MP_GetTimeStamp();
+    m_standIns.insert("m_pCompareDock", m_pWindowFactory->CreateDock(QString(), "compare_window", this));
+    TimedLine(t, "createCompareDock");
+    CreateStandInDock("m_pTimelineDock", "Timeline Window", "timeline_window", "createTimelineDock");
+
+    // 24.-28.
+    CreateStandInDialog("m_pRawModule", "raw_adjust_window", "createRAWModule");
+    CreateStandInDialog("m_pSelectivePainter", "selective_painter_window", "createSelectivePainter");
+    m_standIns.insert("m_pSRCompareWindow", m_pWindowFactory->CreateDialog(
+                                                "super_resolution_compare_window", this));
+    CreateStandInDialog("m_pTextureSelector", "texture_selector_window", "createTextureSelector");
+    CreateStandInDialog("m_pStatisticWindow", "statistic_window", "createStatisticWindow");
+    CreateStandInDialog("m_pBenchmarkWindow", "benchmark_window", "createBenchmarkWindow");
+    CreateStandInDialog("m_pCropWindow", "crop_window", "createCropWindow");
+    CreateStandInDialog("m_pBatchWindow", "batch_window", "createBatchWindow");
+    CreateStandInDialog("m_pPresetCombineWindow", "preset_combine_window",
+                        "createPresetCombineWindow");
+
+    // 29. Preview.
+    t = MP_GetTimeStamp();
+    m_pImagePreview = new CImagePreview(this);
+    m_pImagePreview->setObjectName("m_pImagePreview");
+    setCentralWidget(m_pImagePreview);
+    m_pImagePreview->hide();
+    m_pToolBarImage->hide();
+    TimedLine(t, "createImagePreview");
+
+    // 30. Shortcuts.
+    t = MP_GetTimeStamp();
+    CreateShortCuts();
+    TimedLine(t, "createShortCuts");
+
+    // 31. File-dialog filters.
+    m_strOpenImageFilter = OpenImageFilter(Tr("Alle Dateien"));
+    m_strSaveImageFilter = SaveImageFilter();
+    m_strSaveHdrImageFilter = SaveHdrImageFilter();
+    m_strOpenProjectFilter = ProjectFilter(Tr("Quietra Projektdatei"));
+    m_strSaveProjectFilter = m_strOpenProjectFilter;
+
+    // 32. Window state: default places, hidden working docks, screen-size level.
+    UpdateWindowTitle();
+    setAcceptDrops(true);
+    addDockWidget(Qt::TopDockWidgetArea, m_pInfoDockWidgetStart);
+    addDockWidget(Qt::BottomDockWidgetArea, m_pInfoDockWidget);
+    for (const char* left : {"m_pZyrOperatorDock", "m_pExposureSeriesDock", "m_pPresetsDockWidget"})
+        if (auto* dock = qobject_cast<QDockWidget*>(m_standIns.value(left)->Widget()))
+            addDockWidget(Qt::LeftDockWidgetArea, dock);
+    if (auto* dock = qobject_cast<QDockWidget*>(m_standIns.value("m_pPostProcessingDockWidget")->Widget()))
+        addDockWidget(Qt::RightDockWidgetArea, dock);
+    if (auto* dock = qobject_cast<QDockWidget*>(m_standIns.value("m_pTimelineDock")->Widget())) {
+        addDockWidget(Qt::BottomDockWidgetArea, dock);
+        tabifyDockWidget(m_pInfoDockWidget, dock);
+    }
+    for (const char* floating : {"m_pExifDock", "m_pHistogramDock", "m_pCompareDock"})
+        if (auto* dock = qobject_cast<QDockWidget*>(m_standIns.value(floating)->Widget()))
+            dock->setFloating(true);
+    for (IStandInWindow* w : m_standIns)
+        if (qobject_cast<QDockWidget*>(w->Widget())) w->Widget()->hide();
+    m_pInfoDockWidget->hide();
+    m_pInfoDockWidgetStart->show();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenWidth = m_options.screenWidth >= 0 ? m_options.screenWidth
+                            : screen                   ? screen->geometry().width()
+                                                       : 0;
+    if (screen) {
+        const QRect area = screen->availableGeometry();
+        resize(area.width() * 8 / 10, area.height() * 8 / 10);
+        move(area.center() - rect().center());
+    }
+    MP_UI_SetScreenSizeLevel(ScreenSizeLevelFor(screenWidth));
+
+    // 33. Start page.
+    const QPixmap startImage = SplashPixmap(m_options.programFolder);
+    for (CInfoDock* dock : {m_pInfoDockWidget, m_pInfoDockWidgetStart}) {
+        dock->Browser()->document()->addResource(QTextDocument::ImageResource,
+                                                 QUrl("startup.png"), startImage);
+        dock->SetInfoText(m_strStartPageText);
+    }
+    ApplyDocument();
+    TimedLine(wholeStamp, "MainWindow Init");
+    m_dInitDoneStamp = MP_GetTimeStamp();
+
+    // 34. Recovery project and start arguments.
+    const QString recoverProject = m_strProgramHomePath + "Recover" + ".quietraProject";
+    const QString recoverData = m_strProgramHomePath + "Recover" + ".quietradata";
+    QString startArguments = arguments;
+    bool asked = false, yes = false;
+    if (startArguments.isEmpty() && QFileInfo::exists(recoverProject)) {
+        asked = true;
+        yes = m_prompts->Ask(IPrompts::eQuestion, Tr("Automatisch gespeichertes Projekt"),
+                             Tr("Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen "
+                                "Sie dieses einladen?"),
+                             {Tr("Ja"), Tr("Nein")}, 0) == 0;
+        if (yes) startArguments = recoverProject;
+    }
+    InterpretReceivedMessage(startArguments, true);
+    auto* grainTimer = new QTimer(this);
+    grainTimer->setSingleShot(true);
+    connect(grainTimer, &QTimer::timeout, this, [this] {
+        if (IStandInWindow* w = m_standIns.value("m_pGrainDefaultWindow"))
+            w->Record("showInitialGrainEngineModeWindow");
+    });
+    grainTimer->start(1000);
+    if (asked && QFileInfo::exists(recoverProject)) {
+        QFile::remove(recoverProject);
+        QDir(recoverData).removeRecursively();
+        if (yes) {
+            m_document.projectPath.clear();
+            m_document.changeCount = std::max(m_document.changeCount, 1);
+            UpdateWindowTitle();
+            ApplyDocument();
+        }
+    }
+    SetMainWindowServices(this);
+    // 35. Downloads: the transfer server's address is a setting that is empty by default, so
+    // no request is made.
+}
+
+ZyrMainWindow::~ZyrMainWindow() {
+    if (MainWindowServices() == this) SetMainWindowServices(nullptr);
+    m_pJobs->WaitIdle();
+    ReleasePostProcessingBuffers();
+}
+
+void ZyrMainWindow::CreateStandInDock(const QString& member, const char* title,
+                                      const QString& objectName, const char* timing) {
+    const double t = MP_GetTimeStamp();
+    m_standIns.insert(member, m_pWindowFactory->CreateDock(Tr(title), objectName, this));
+    TimedLine(t, timing);
+}
+
+void ZyrMainWindow::CreateStandInDialog(const QString& member, const QString& objectName,
+                                        const char* timing) {
+    const double t = MP_GetTimeStamp();
+    m_standIns.insert(member, m_pWindowFactory->CreateDialog(objectName, this));
+    TimedLine(t, timing);
+}
+
+QString ZyrMainWindow::StartPageHtml() const {
+    // The translated start text is HTML; without a translation the start page is the
+    // style's background with the program's start picture in the middle.
+    QString text = Tr("Quietra Start");
+    if (!text.contains('<')) {
+        const QString background = ActiveStyle().ReplaceStylePlaceholders("#STYLE_BACKGROUND");
+        text = "<html><body style=\"background-color:" + background +
+               "\"><table width=\"100%\" height=\"100%\"><tr><td align=\"center\" "
+               "valign=\"middle\"><img src=\"startup.png\"></td></tr></table></body></html>";
+    }
+    return text;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Actions, menus, tool bars, shortcuts
+
+QAction* ZyrMainWindow::MakeAction(const SActionDescriptor& row) {
+    QString text = Tr(row.text);
+    if (QLatin1String(row.member) == QLatin1String("sendResultImageToVantixAct"))
+        text = "<H4><p>" + text + "</p></H4><p></p>";
+    auto* action = new QAction(ActionIcon(QLatin1String(row.icon)), text, this);
+    action->setEnabled(row.enabled);
+    action->setCheckable(row.checkable);
+    if (row.checkable) action->setChecked(row.checked);
+    m_actions.insert(QLatin1String(row.member), action);
+    m_actionOrder << QLatin1String(row.member);
+    return action;
+}
+
+void ZyrMainWindow::CreateActions() {
+    for (const SActionDescriptor& row : ActionDescriptors()) {
+        QAction* action = MakeAction(row);
+        ConnectAction(action, QLatin1String(row.slot));
+    }
+    m_actions.value("sendResultImageToVantixAct")->setVisible(true);
+    m_actions.value("sendResultImageToAct")->setVisible(true);
+    // The editor menu of "Ergebnisbild extern öffnen".
+    auto* sendMenu = new QMenu(this);
+    for (int i = 0; i < 12; ++i)
+        sendMenu->addAction(m_actions.value(QStringLiteral("sendResultImageToActs[%1]").arg(i)));
+    m_actions.value("sendResultImageToAct")->setMenu(sendMenu);
+    // The frame colour's text follows its check state.
+    QAction* frame = m_actions.value("frameColorAct");
+    connect(frame, &QAction::toggled, this, [frame](bool checked) {
+        frame->setText(checked ? Tr("Rahmenfarbe: Ambient") : Tr("Rahmenfarbe: Graukarte"));
+    });
+}
+
+void ZyrMainWindow::ConnectAction(QAction* action, const QString& slot) {
+    if (slot == QLatin1String("loadImageFromAction")) {
+        connect(action, &QAction::triggered, this, [this] { loadImageFromAction(); });
+    } else if (slot == QLatin1String("loadAndStackImages")) {
+        connect(action, &QAction::triggered, this, [this] { loadAndStackImages(); });
+    } else if (slot == QLatin1String("newProjectFromAction")) {
+        connect(action, &QAction::triggered, this, [this] { newProjectFromAction(); });
+    } else if (slot == QLatin1String("saveResultImage")) {
+        connect(action, &QAction::triggered, this, [this] { saveResultImage(); });
+    } else if (slot == QLatin1String("showInfoClicked")) {
+        // The information dock follows the toggle.
+        connect(action, &QAction::triggered, this, [this, action] {
+            m_pInfoDockWidget->setVisible(action->isEnabled() && action->isChecked());
+        });
+    } else if (slot == QLatin1String("exit")) {
+        connect(action, &QAction::triggered, this, [this] { close(); });
+    } else if (slot == QLatin1String("frameColorClicked")) {
+        // Reached through toggled(bool); the preview's frame colour is the preview dock's.
+        connect(action, &QAction::toggled, this,
+                [this](bool on) { Unbuilt(QStringLiteral("frameColorClicked(%1)").arg(on)); });
+    } else if (!slot.isEmpty()) {
+        connect(action, &QAction::triggered, this, [this, slot] { Unbuilt(slot); });
+    }
+}
+
+void ZyrMainWindow::Unbuilt(const QString& call) {
+    m_unbuiltCalls << call;
+    *m_trace << "Not built yet: " << call.toStdString() << std::endl;
+}
+
+void ZyrMainWindow::CreateMenus() {
+    for (const SMenuDescriptor& d : MenuLayout()) {
+        QMenu* menu = nullptr;
+        const QString title = Tr(d.title);
+        const QIcon icon = *d.icon ? ActionIcon(QLatin1String(d.icon)) : QIcon();
+        if (*d.parent) {
+            menu = m_menus.value(QLatin1String(d.parent))->addMenu(icon, title);
+        } else {
+            menu = new QMenu(title, this);
+        }
+        menu->setObjectName(QLatin1String(d.member));
+        m_menus.insert(QLatin1String(d.member), menu);
+    }
+    // Fill in layout order; a submenu entry places the submenu made above.
+    for (const SMenuDescriptor& d : MenuLayout()) {
+        QMenu* menu = m_menus.value(QLatin1String(d.member));
+        for (const char* entry : d.entries) {
+            const QString e = QLatin1String(entry);
+            if (e == QLatin1String("---")) {
+                menu->addSeparator();
+            } else if (e.startsWith('>')) {
+                menu->addMenu(m_menus.value(e.mid(1)));
+            } else if (e == QLatin1String("#fonts")) {
+                const QStringList families = FilterFontFamilies(
+                    m_options.fontFamilies ? *m_options.fontFamilies : QFontDatabase::families());
+                for (int i = 0; i < families.size(); ++i) {
+                    auto* action = new QAction(ActionIcon("FontFamilyMenu_Entry"), families[i], this);
+                    connect(action, &QAction::triggered, this,
+                            [this] { Unbuilt(QStringLiteral("styleSheetActClicked")); });
+                    m_fontFamilyActs[size_t(i + 1)] = action;
+                    m_fontFamilyNames[size_t(i + 1)] = families[i];
+                    menu->addAction(action);
+                }
+            } else if (e == QLatin1String("fontFamilyActs[0]")) {
+                auto* action = new QAction(ActionIcon("FontFamilyMenu_Reset"), Tr("Defaultfont"), this);
+                connect(action, &QAction::triggered, this,
+                        [this] { Unbuilt(QStringLiteral("styleSheetActClicked")); });
+                m_fontFamilyActs[0] = action;
+                m_fontFamilyNames[0].clear();
+                menu->addAction(action);
+            } else if (QAction* action = m_actions.value(e)) {
+                menu->addAction(action);
+            }
+        }
+    }
+    // A submenu was appended to its parent when made; placing it again above moved it to its
+    // entry's position.
+    for (const char* member : MenuBarOrder()) menuBar()->addMenu(m_menus.value(QLatin1String(member)));
+    // The chosen style and font size (the style code's menu title waits for the style choice).
+    m_actions.value("fontSizeActs[0]")->setChecked(true);
+    m_actions.value("styleSheetActs[0]")->setChecked(true);
+}
+
+void ZyrMainWindow::CreateToolBars() {
+    m_pToolBar = addToolBar(Tr("Werkzeugleiste"));
+    m_pToolBar->setObjectName("toolBar");
+    m_pToolBar->setIconSize(QSize(32, 32));
+    m_pToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_pToolBarImage = addToolBar(Tr("Bildfunktionen"));
+    m_pToolBarImage->setObjectName("toolBarImage");
+}
+
+void ZyrMainWindow::CreateShortCuts() {
+    CShortcutRegistry registry(CShortcutRegistry::DefaultFile(m_options.programFolder));
+    registry.SetGroup("Menu");
+    for (const SActionDescriptor& row : ActionDescriptors()) {
+        if (!*row.key) continue;
+        const QKeySequence sequence =
+            registry.ReadShortcut(QLatin1String(row.key), CShortcutRegistry::eAsWritten);
+        if (sequence.isEmpty()) continue;
+        m_actions.value(QLatin1String(row.member))->setShortcut(sequence);
+        registry.RegisterSequence(QLatin1String(row.key), sequence);
+    }
+    registry.SetGroup("Other");
+    if (QShortcut* lock = registry.CreateShortcut(this, "magnifierLock", CShortcutRegistry::eAsWritten)) {
+        lock->setObjectName("m_pMagnifierLockShortcut");
+        connect(lock, &QShortcut::activated, this, [this] {
+            m_standIns.value("m_pPostProcessingDockWidget")->Record("OnRadarLock");
+        });
+    }
+}
+
+void ZyrMainWindow::ApplyDocument() {
+    for (const auto& [member, enabled] : ActionStates(m_document))
+        if (QAction* a = m_actions.value(QLatin1String(member))) a->setEnabled(enabled);
+    // The main tool bar shows the start set while no picture is loaded, the picture set while
+    // one is.
+    static const char* kStart[] = {"openProjectAct", "exampleProjectActs[0]",
+                                   "exampleProjectActs[1]", "exampleProjectActs[2]",
+                                   "loadImageAct", "loadAndStackImagesAct",
+                                   "exposureSeriesBrowseAct", "historyShowAct",
+                                   "batchProcessingAct"};
+    static const char* kPicture[] = {"newProjectAct",      "saveProjectAct",
+                                     "historyShowAct",     "saveResultImageAct",
+                                     "printResultImageAct", "sendResultImageToAct",
+                                     "createExposureSeriesAct", "setUndoAct",
+                                     "timelineWindowAct",  "rawModuleAct",
+                                     "postProcessingAct",  "showHistogramAct"};
+    m_pToolBar->clear();
+    if (m_document.seriesLoaded) {
+        for (const char* m : kPicture) m_pToolBar->addAction(m_actions.value(QLatin1String(m)));
+    } else {
+        for (const char* m : kStart) m_pToolBar->addAction(m_actions.value(QLatin1String(m)));
+    }
+    UpdateWindowTitle();
+}
+
+void ZyrMainWindow::UpdateWindowTitle() {
+    QString title = QStringLiteral("Quietra %1").arg(Quietra::kVersionText);
+    if (!m_document.projectPath.isEmpty())
+        title += " - " + QFileInfo(m_document.projectPath).fileName();
+    else if (m_pExposureSeries && m_pExposureSeries->Count() > 0)
+        title += " - " + QFileInfo(m_pExposureSeries->PicturePath(0)).fileName();
+    if (m_document.changeCount > 0 && m_document.seriesLoaded) title += " *";
+    setWindowTitle(title);
+    setWindowIcon(AppIcon("Quietra"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start arguments and messages
+
+void ZyrMainWindow::ReceiveMessage(const QStringList& arguments) {
+    raise();
+    activateWindow();
+    const QString message = arguments.join(' ');
+    if (IsBusy()) {
+        // A load or run is working: the message is taken once it is done.
+        QTimer::singleShot(200, this, [this, arguments] { ReceiveMessage(arguments); });
+        return;
+    }
+    InterpretReceivedMessage(message, false);
+}
+
+void ZyrMainWindow::InterpretReceivedMessage(const QString& message, bool freshStart) {
+    (void)freshStart;
+    if (message.trimmed().isEmpty()) return;
+    // Blanks join the arguments; the pieces are put together again until they name an existing
+    // file or folder.
+    QStringList pictures;
+    QString current;
+    for (const QString& token : message.split(' ')) {
+        if (token == QLatin1String("-rawdevelopment")) {
+            Unbuilt("rawdevelopment");
+            continue;
+        }
+        current = current.isEmpty() ? token : current + ' ' + token;
+        const QFileInfo info(current);
+        if (!info.exists()) continue;
+        if (info.isFile() && current.endsWith(".quietraProject", Qt::CaseInsensitive)) {
+            Unbuilt("openProject(" + current + ")");
+        } else if (info.isDir()) {
+            Unbuilt("openFolder(" + current + ")");
+        } else if (info.isFile() && HasPictureExtension(current)) {
+            pictures << info.absoluteFilePath();
+        }
+        current.clear();
+    }
+    if (pictures.isEmpty()) return;
+    if (!isVisible()) {
+        // The start shows the window a moment after building it. The load waits for that: its
+        // progress window must not be the application's only window when it closes (the
+        // program would end with it).
+        m_pendingStartPictures = pictures;
+        return;
+    }
+    loadExposureLatitude(pictures, true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading
+
+bool ZyrMainWindow::IsBusy() const { return m_pJobs->IsBusy(); }
+
+void ZyrMainWindow::ShowFilterPluginModeInfo(int reason) {
+    (void)reason;  // 1: new image data
+    m_prompts->Tell(IPrompts::eInformation, Tr("Hinweis"),
+                    Tr("Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden."));
+}
+
+QString ZyrMainWindow::LastDialogPath() const {
+    return QSettings(m_strProgramHomePath + "lastsaveformat.ini", QSettings::IniFormat)
+        .value("lastDialogPath")
+        .toString();
+}
+
+void ZyrMainWindow::StoreLastDialogPath(const QString& filePath) {
+    QSettings s(m_strProgramHomePath + "lastsaveformat.ini", QSettings::IniFormat);
+    s.setValue("lastDialogPath", QDir::fromNativeSeparators(QFileInfo(filePath).absolutePath()));
+}
+
+QString ZyrMainWindow::LastFileFilter() const {
+    return QSettings(m_strProgramHomePath + "lastfilefilter.ini", QSettings::IniFormat)
+        .value("FileFilter")
+        .toString();
+}
+
+void ZyrMainWindow::StoreLastFileFilter(const QString& filter) {
+    QSettings s(m_strProgramHomePath + "lastfilefilter.ini", QSettings::IniFormat);
+    s.setValue("FileFilter", filter);
+}
+
+void ZyrMainWindow::loadImageFromAction(const QString& filePath, bool forceNewProject) {
+    if (m_document.IsFilterMode()) {
+        ShowFilterPluginModeInfo(1);
+        return;
+    }
+    loadImage(filePath, forceNewProject);
+}
+
+void ZyrMainWindow::loadImage(const QString& filePath, bool forceNewProject) {
+    if (m_document.IsFilterMode()) {
+        ShowFilterPluginModeInfo(1);
+        return;
+    }
+    if (forceNewProject && m_pExposureSeries && !newProject()) return;
+    QString path = filePath;
+    if (path.isEmpty()) {
+        QString folder = LastDialogPath();
+        if (folder.isEmpty())
+            folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        QString selected = LastFileFilter();
+        path = m_prompts->OpenFile(Tr("Quietra Einzelbild laden"), folder, m_strOpenImageFilter,
+                                   &selected);
+        StoreLastFileFilter(selected);
+        if (!path.isEmpty()) StoreLastDialogPath(path);
+    }
+    if (!path.isEmpty()) loadExposureLatitude(QStringList{path}, forceNewProject);
+}
+
+void ZyrMainWindow::loadExposureLatitudeFromAction(const QStringList& filePaths,
+                                                   bool forceNewProject) {
+    if (m_document.IsFilterMode()) {
+        ShowFilterPluginModeInfo(1);
+        return;
+    }
+    loadExposureLatitude(filePaths, forceNewProject);
+}
+
+void ZyrMainWindow::loadExposureLatitude(QStringList filePaths, bool forceNewProject) {
+    if (forceNewProject && m_pExposureSeries && !GuardedReset()) return;
+    if (filePaths.isEmpty()) {
+        QString folder = LastDialogPath();
+        if (folder.isEmpty())
+            folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        QString selected = LastFileFilter();
+        filePaths = m_prompts->OpenFiles(Tr("Bildsequenz laden"), folder, m_strOpenImageFilter,
+                                         &selected);
+        StoreLastFileFilter(selected);
+        if (!filePaths.isEmpty()) StoreLastDialogPath(filePaths.first());
+    }
+    if (filePaths.isEmpty()) return;
+    if (filePaths.size() > ISeriesAccess::kMaxPictures) {
+        m_prompts->Ask(IPrompts::eWarning, Tr("Hinweis"),
+                       Tr("Es können maximal %1 Bilder geladen werden.").arg(ISeriesAccess::kMaxPictures),
+                       {Tr("Ok")}, 0);
+        filePaths = filePaths.mid(0, ISeriesAccess::kMaxPictures);
+    }
+    m_lastCheckedPaths = filePaths;
+    // The check identifies each file's type on a worker; no pixels are decoded.
+    std::shared_ptr<ISeriesAccess> checker(m_options.seriesFactory().release());
+    auto accepted = std::make_shared<QStringList>();
+    const QStringList paths = filePaths;
+    m_pJobs->Start(
+        QFileInfo(paths.first()).fileName(), 1, 1000,
+        [checker, accepted, paths] {
+            ZyrProgressThread::AddStep(kCheckStep, false);
+            for (int i = 0; i < paths.size(); ++i) {
+                QString why;
+                if (checker->CheckPicture(paths[i], &why))
+                    *accepted << paths[i];
+                else
+                    ZyrProgressThread::SendText(kCheckStep,
+                                                QFileInfo(paths[i]).fileName() + ": " + why, 1);
+                ZyrProgressThread::SendProgress(kCheckStep, float(i + 1) / float(paths.size()));
+            }
+        },
+        [this, accepted, forceNewProject] {
+            if (!accepted->isEmpty()) {
+                loadExposureLatitudeVecSExp(*accepted, forceNewProject);
+            } else {
+                emit loadFinished(m_pExposureSeries && m_pExposureSeries->Count() > 0);
+            }
+        });
+}
+
+bool ZyrMainWindow::EnsureExposureSeries() {
+    if (!m_pExposureSeries) m_pExposureSeries = m_options.seriesFactory();
+    return m_pExposureSeries != nullptr;
+}
+
+void ZyrMainWindow::DeleteSeries() {
+    m_pExposureSeries.reset();
+    m_document.seriesLoaded = false;
+    m_document.pictureShown = false;
+}
+
+void ZyrMainWindow::loadExposureLatitudeVecSExp(const QStringList& paths, bool forceNewProject) {
+    if (!EnsureExposureSeries()) {
+        GuardedReset();
+        return;
+    }
+    std::shared_ptr<ISeriesAccess> reader(m_options.seriesFactory().release());
+    auto read = std::make_shared<std::vector<SReadPicture>>();
+    m_pJobs->Start(
+        QFileInfo(paths.first()).fileName(), 3, 0,
+        [reader, read, paths] {
+            ZyrProgressThread::AddStep(kLoadStep, false);
+            for (int i = 0; i < paths.size(); ++i) {
+                read->push_back(reader->ReadPicture(paths[i]));
+                const SReadPicture& r = read->back();
+                ZyrProgressThread::SendText(
+                    kLoadStep, QFileInfo(paths[i]).fileName() + (r.image ? QString() : ": " + r.error),
+                    r.image ? 0 : 1);
+                ZyrProgressThread::SendProgress(kLoadStep, float(i + 1) / float(paths.size()));
+            }
+        },
+        [this, read, paths, forceNewProject] {
+            if (!m_pExposureSeries) return;
+            const QStringList refused = m_pExposureSeries->AddPictures(*read);
+            if (!refused.isEmpty())
+                m_prompts->Tell(IPrompts::eWarning, Tr("Hinweis"), refused.join('\n'));
+            if (m_pExposureSeries->Count() == 0) {
+                DeleteSeries();
+                ApplyDocument();
+                emit loadFinished(false);
+                return;
+            }
+            SetupAfterLoad(forceNewProject);
+            m_history << paths.join(';');
+            emit loadFinished(true);
+        });
+}
+
+void ZyrMainWindow::SetupAfterLoad(bool forceNewProject) {
+    m_document.seriesLoaded = true;
+    if (IStandInWindow* dock = m_standIns.value("m_pPostProcessingDockWidget"))
+        dock->Record(forceNewProject ? "SetupAfterLoad(newProject)" : "SetupAfterLoad");
+    m_pInfoDockWidgetStart->hide();
+    m_pImagePreview->show();
+    m_pToolBarImage->show();
+    ApplyDocument();
+    RunPreviewChain();
+}
+
+void ZyrMainWindow::updateCurrentPostProcessing() {
+    if (m_pExposureSeries && m_pExposureSeries->Master()) RunPreviewChain();
+}
+
+void ZyrMainWindow::RunPreviewChain() {
+    const RgbImagePtr master = m_pExposureSeries ? m_pExposureSeries->Master() : nullptr;
+    if (!master) return;
+    const uint64_t generation = ++m_loadGeneration;
+    struct SOut {
+        SBuiltInChainSettings settings;
+        RgbImagePtr result;
+        QImage original, shown;
+        QString error;
+    };
+    auto out = std::make_shared<SOut>();
+    const SBuiltInChainSettings base = m_chainSettings;
+    m_pJobs->Start(
+        QFileInfo(master->sourcePath).fileName(), 1, 500,
+        [master, out, base] {
+            ZyrProgressThread::AddStep(kChainStep, false);
+            SBuiltInChainSettings s = BuiltInChainSettingsFor(MeasureNoiseLevel(*master));
+            s.previewBoxWidth = base.previewBoxWidth;
+            s.previewBoxHeight = base.previewBoxHeight;
+            out->settings = s;
+            // The picture is reduced once; the chain runs on the reduced copy.
+            const RgbImagePtr original =
+                ScaleIntoBox(*master, s.previewBoxWidth, s.previewBoxHeight, &out->error);
+            if (!original) return;
+            out->original = CImagePreview::DisplayImage(*original);
+            CProgressRunner runner(kChainStep, 2);
+            out->result = RunBuiltInChain(*original, s, true, runner, &out->error, master->width,
+                                          master->height);
+            if (out->result) out->shown = CImagePreview::DisplayImage(*out->result);
+        },
+        [this, out, generation] {
+            if (generation != m_loadGeneration || !m_pExposureSeries) return;  // outdated
+            if (!out->result) {
+                m_prompts->Tell(IPrompts::eCritical, Tr("Fehler"), out->error);
+                return;
+            }
+            m_chainSettings = out->settings;
+            m_pExposureSeries->SetResult(out->result);
+            m_pImagePreview->SetImages(out->original, out->shown);
+            m_document.pictureShown = true;
+            ++m_document.changeCount;
+            ApplyDocument();
+            emit resultShown();
+        });
+}
+
+void ZyrMainWindow::loadAndStackImages() {
+    if (m_document.IsFilterMode()) {
+        ShowFilterPluginModeInfo(1);
+        return;
+    }
+    if (m_pExposureSeries && !GuardedReset()) return;
+    // The alignment size is restored whatever the stacking wizard does.
+    const int mtb = MP_UI_GetAlignMTBSize();
+    Unbuilt("RunStackingWizard");
+    MP_UI_SetAlignMTBSize(mtb);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Project lifecycle (the smallest form: no project files yet)
+
+bool ZyrMainWindow::GuardedReset() {
+    IStandInWindow* compare = m_standIns.value("m_pCompareDock");
+    compare->Record("SetUpdateLocked(true,false)");
+    const bool ok = resetProject();
+    compare->Record("SetUpdateLocked(false,false)");
+    return ok;
+}
+
+bool ZyrMainWindow::newProject() { return GuardedReset(); }
+
+bool ZyrMainWindow::newProjectFromAction() {
+    if (m_document.IsFilterMode()) {
+        ShowFilterPluginModeInfo(1);
+        return false;
+    }
+    return newProject();
+}
+
+int ZyrMainWindow::AskToSaveProject() {
+    const int answer =
+        m_prompts->Ask(IPrompts::eQuestion, Tr("Warnung"), Tr("Projekt nicht gespeichert. Speichern?"),
+                       {Tr("Ja"), Tr("Nein"), Tr("Abbrechen")}, 0);
+    return answer == 0 ? 1 : answer == 2 ? -1 : 0;
+}
+
+bool ZyrMainWindow::resetProject() {
+    if (MP_UI_GetSavePromptEnabled() && m_actions.value("saveProjectAct")->isEnabled()) {
+        const int answer = AskToSaveProject();
+        if (answer < 0) return false;
+        if (answer > 0) Unbuilt("saveProject");
+    }
+    ++m_loadGeneration;  // a preview still on its way belongs to the old project
+    DeleteSeries();
+    m_pImagePreview->Clear();
+    m_pImagePreview->hide();
+    m_pToolBarImage->hide();
+    m_pInfoDockWidgetStart->show();
+    FitStartPage();
+    const SDocument old = m_document;
+    m_document = SDocument();
+    m_document.busy = old.busy;
+    ApplyDocument();
+    return true;
+}
+
+bool ZyrMainWindow::InfoToggleChecked() const { return m_actions.value("showInfoAct")->isChecked(); }
+bool ZyrMainWindow::InfoToggleEnabled() const { return m_actions.value("showInfoAct")->isEnabled(); }
+
+void ZyrMainWindow::ShowInfoClickedExternal(bool show) {
+    QAction* toggle = m_actions.value("showInfoAct");
+    toggle->setChecked(show);  // its toggled signal runs
+    m_pInfoDockWidget->setVisible(toggle->isEnabled() && show);
+}
+
+void ZyrMainWindow::RestoreInfoToggle(bool checked) {
+    QAction* toggle = m_actions.value("showInfoAct");
+    const QSignalBlocker block(toggle);
+    toggle->setChecked(checked);
+    m_pInfoDockWidget->setVisible(toggle->isEnabled() && checked);
+}
+
+QString ZyrMainWindow::InfoText() const { return m_pInfoDockWidget->InfoText(); }
+void ZyrMainWindow::SetInfoText(const QString& html) { m_pInfoDockWidget->SetInfoText(html); }
+void ZyrMainWindow::HideInfoDock() { m_pInfoDockWidget->hide(); }
+
+bool ZyrMainWindow::SaveRecoveryProject(const QString& path) {
+    (void)path;
+    return false;  // project files are not written yet
+}
+
+// ---------------------------------------------------------------------------------------------
+// The result
+
+void ZyrMainWindow::saveResultImage() {
+    const RgbImagePtr master = m_pExposureSeries ? m_pExposureSeries->Master() : nullptr;
+    if (!master || !m_document.pictureShown) return;
+    QString folder = LastDialogPath();
+    if (folder.isEmpty()) folder = QFileInfo(master->sourcePath).absolutePath();
+    QString selected = QStringLiteral("TIFF 16-Bit (*.tiff)");
+    QString path = m_prompts->SaveFile(Tr("Ergebnisbild speichern"), folder, m_strSaveImageFilter,
+                                       &selected);
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) {
+        // The chosen filter's first extension.
+        const int star = selected.indexOf("*.");
+        QString ext = star >= 0 ? selected.mid(star + 2) : QStringLiteral("tiff");
+        ext = ext.left(ext.indexOf(QRegularExpression("[ )]")));
+        path += '.' + (ext.isEmpty() ? QStringLiteral("tiff") : ext);
+    }
+    MP_PictureSaveOptions saveOptions;
+    saveOptions.sourcePath = master->sourcePath.toLocal8Bit().toStdString();
+    const std::string target = path.toLocal8Bit().toStdString();
+    const MP_PictureResult check = MP_CheckPictureTarget(target, saveOptions);
+    if (!check.ok()) {
+        m_prompts->Tell(IPrompts::eCritical, Tr("Fehler"), QString::fromStdString(check.message));
+        emit resultSaved(path, false);
+        return;
+    }
+    const SBuiltInChainSettings settings = m_chainSettings;
+    auto error = std::make_shared<QString>();
+    m_pJobs->Start(
+        QFileInfo(path).fileName(), 1, 500,
+        [master, settings, target, saveOptions, error] {
+            ZyrProgressThread::AddStep(kChainStep, false);
+            CProgressRunner runner(kChainStep, 2);
+            RgbImagePtr result = RunBuiltInChain(*master, settings, true, runner, error.get());
+            if (!result) return;
+            const MP_PictureResult r = MP_SavePicture(target, result->pixels.data(), result->width,
+                                                      result->height, saveOptions);
+            if (!r.ok()) *error = QString::fromStdString(r.message);
+        },
+        [this, path, error] {
+            if (!error->isEmpty()) m_prompts->Tell(IPrompts::eCritical, Tr("Fehler"), *error);
+            else StoreLastDialogPath(path);
+            emit resultSaved(path, error->isEmpty());
+        });
+}
+
+void ZyrMainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    FitStartPage();
+    if (!m_pendingStartPictures.isEmpty()) {
+        const QStringList pictures = m_pendingStartPictures;
+        m_pendingStartPictures.clear();
+        QTimer::singleShot(0, this, [this, pictures] { loadExposureLatitude(pictures, true); });
+    }
+}
+
+void ZyrMainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FitStartPage();
+}
+
+void ZyrMainWindow::FitStartPage() {
+    // With the preview hidden, the start page takes the whole height below the tool bars.
+    if (m_pInfoDockWidgetStart && m_pInfoDockWidgetStart->isVisible() && !m_pImagePreview->isVisible())
+        resizeDocks({m_pInfoDockWidgetStart}, {height()}, Qt::Vertical);
+}
+
+void ZyrMainWindow::closeEvent(QCloseEvent* event) {
+    if (IsBusy()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+std::unique_ptr<IMainWindow> CZyrMainWindowFactory::Create(int openClFlag,
+                                                           const QStringList& arguments,
+                                                           const QString& operatingSystem) {
+    return std::make_unique<ZyrMainWindow>(openClFlag, arguments.join(' '), operatingSystem);
+}

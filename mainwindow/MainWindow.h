@@ -1,0 +1,202 @@
+// ZyrMainWindow: the program's one main window. The constructor builds the whole interface in
+// one fixed, timed sequence (every dock and dialog once, the actions from the descriptor table,
+// the menus, the file-dialog filters, the start page), then hands the start arguments to the
+// load dispatcher. Loading and the built-in denoise chain run as worker jobs; the preview shows
+// the result; "Ergebnisbild speichern..." runs the chain at full size into the picture writer.
+#pragma once
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+#include <array>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+
+#include "app/MainWindowFactory.h"
+#include "app/MainWindowServices.h"
+#include "mainwindow/BuiltInChain.h"
+#include "mainwindow/Document.h"
+#include "mainwindow/SeriesAccess.h"
+
+class QAction;
+class QMenu;
+class QToolBar;
+class CImagePreview;
+class CInfoDock;
+class CWindowFactory;
+class CWorkerJobs;
+class IPrompts;
+class IStandInWindow;
+
+// What the program and the tests hand to the constructor; empty members take the program's
+// defaults.
+struct SMainWindowOptions {
+    QString programFolder;  // holds settings/shortcuts.ini; default: the program's folder
+    QString homePath;       // the per-user folder with a trailing "/"; default HOME/Quietra/
+    IPrompts* prompts = nullptr;  // default: real boxes and file dialogs
+    SeriesFactory seriesFactory;  // default: CPictureSeries
+    std::optional<QStringList> fontFamilies;  // default: the system font database
+    int screenWidth = -1;    // default: the primary screen's width
+    std::ostream* trace = nullptr;  // timing and trace lines; default std::cout
+    uint32_t nowUtc = 0;     // the start's UTC seconds; 0: the clock
+};
+
+class ZyrMainWindow : public QMainWindow, public IMainWindow, public IMainWindowServices {
+    Q_OBJECT
+public:
+    ZyrMainWindow(int openClFlag, const QString& arguments, const QString& operatingSystem,
+                  SMainWindowOptions options = {});
+    ~ZyrMainWindow() override;
+
+    // --- IMainWindow ---
+    QWidget* Widget() override { return this; }
+    void ReceiveMessage(const QStringList& arguments) override;
+    QString GetProgramHomePath() const override { return m_strProgramHomePath; }
+    bool SaveRecoveryProject(const QString& path) override;
+
+    // --- IMainWindowServices (installed while the window exists) ---
+    QRect WindowRect() const override { return frameGeometry(); }
+    bool InfoToggleChecked() const override;
+    bool InfoToggleEnabled() const override;
+    void ShowInfoClickedExternal(bool show) override;
+    void RestoreInfoToggle(bool checked) override;
+    QString InfoText() const override;
+    void SetInfoText(const QString& html) override;
+    void HideInfoDock() override;
+    QString HomepageUrl() const override { return QString(); }
+
+    // --- read access for the start-up, the tests and later docks ---
+    QAction* Action(const QString& member) const { return m_actions.value(member); }
+    QMenu* Menu(const QString& member) const { return m_menus.value(member); }
+    QList<QString> ActionMembers() const { return m_actionOrder; }
+    const SDocument& Document() const { return m_document; }
+    ISeriesAccess* Series() const { return m_pExposureSeries.get(); }
+    CImagePreview* Preview() const { return m_pImagePreview; }
+    CWorkerJobs& Jobs() const { return *m_pJobs; }
+    IStandInWindow* StandIn(const QString& member) const { return m_standIns.value(member); }
+    CInfoDock* StartDock() const { return m_pInfoDockWidgetStart; }
+    QToolBar* MainToolBar() const { return m_pToolBar; }
+    const QStringList& UnbuiltCalls() const { return m_unbuiltCalls; }
+    const QStringList& History() const { return m_history; }
+    const std::array<QString, 100>& FontFamilyNames() const { return m_fontFamilyNames; }
+    const QString& OpenImageFilterText() const { return m_strOpenImageFilter; }
+    const QString& SaveImageFilterText() const { return m_strSaveImageFilter; }
+    const SBuiltInChainSettings& ChainSettings() const { return m_chainSettings; }
+    // The paths that reached the picture check of the last list load (in order).
+    const QStringList& LastCheckedPaths() const { return m_lastCheckedPaths; }
+    bool IsBusy() const;
+
+    // The engine's screen-size level for a screen width: 4, 5 from 1440, 6 from 2160 pixels.
+    static int ScreenSizeLevelFor(int width);
+    // Reads and renews "starttime.ini" in the folder; writes the three trace lines; answers the
+    // seconds since the last start (0 on a first start and when the clock went back).
+    // Starts a program detached, with exactly these arguments and without a shell; answers
+    // whether it started (callers report a failure).
+    static bool StartExternalProgram(const QString& program, const QStringList& arguments);
+    static uint32_t UpdateStartTime(const QString& homePath, uint32_t now, std::ostream& trace);
+
+public slots:
+    // Loading pictures.
+    void loadImageFromAction(const QString& filePath = QString(), bool forceNewProject = true);
+    void loadImage(const QString& filePath = QString(), bool forceNewProject = true);
+    void loadExposureLatitudeFromAction(const QStringList& filePaths = QStringList(),
+                                        bool forceNewProject = true);
+    void loadExposureLatitude(QStringList filePaths = QStringList(), bool forceNewProject = true);
+    void loadExposureLatitudeVecSExp(const QStringList& paths, bool forceNewProject = true);
+    void loadAndStackImages();
+    // Project lifecycle (smallest form until projects are built).
+    bool newProject();
+    bool newProjectFromAction();
+    bool resetProject();
+    // The result.
+    void saveResultImage();
+    void updateCurrentPostProcessing();
+
+signals:
+    // A load finished: true when the series holds pictures.
+    void loadFinished(bool loaded);
+    // A preview result is shown.
+    void resultShown();
+    // A save ended (ok false: nothing was written, or the write failed).
+    void resultSaved(const QString& path, bool ok);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void TimedLine(double stamp, const char* name);
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBars();
+    void CreateShortCuts();
+    void CreateStandInDock(const QString& member, const char* title, const QString& objectName,
+                           const char* timing);
+    void CreateStandInDialog(const QString& member, const QString& objectName, const char* timing);
+    QAction* MakeAction(const struct SActionDescriptor& row);
+    void ConnectAction(QAction* action, const QString& slot);
+    void Unbuilt(const QString& call);
+    void ApplyDocument();
+    bool EnsureExposureSeries();
+    void DeleteSeries();
+    void SetupAfterLoad(bool forceNewProject);
+    void RunPreviewChain();
+    bool GuardedReset();
+    void ShowFilterPluginModeInfo(int reason);
+    int AskToSaveProject();
+    QString LastDialogPath() const;
+    void StoreLastDialogPath(const QString& filePath);
+    QString LastFileFilter() const;
+    void StoreLastFileFilter(const QString& filter);
+    void InterpretReceivedMessage(const QString& message, bool freshStart);
+    void UpdateWindowTitle();
+    QString StartPageHtml() const;
+    void FitStartPage();
+
+    SMainWindowOptions m_options;
+    std::ostream* m_trace;
+    std::unique_ptr<IPrompts> m_ownPrompts;
+    IPrompts* m_prompts = nullptr;
+    std::unique_ptr<CWindowFactory> m_pWindowFactory;
+    CWorkerJobs* m_pJobs = nullptr;
+
+    SDocument m_document;
+    std::unique_ptr<ISeriesAccess> m_pExposureSeries;
+    SBuiltInChainSettings m_chainSettings;
+    uint64_t m_loadGeneration = 0;  // results of older loads are dropped
+
+    QHash<QString, QAction*> m_actions;
+    QList<QString> m_actionOrder;
+    QHash<QString, QMenu*> m_menus;
+    QHash<QString, IStandInWindow*> m_standIns;
+    std::array<QAction*, 100> m_fontFamilyActs{};
+    std::array<QString, 100> m_fontFamilyNames;
+    QToolBar* m_pToolBar = nullptr;
+    QToolBar* m_pToolBarImage = nullptr;
+    CImagePreview* m_pImagePreview = nullptr;
+    CInfoDock* m_pInfoDockWidget = nullptr;
+    CInfoDock* m_pInfoDockWidgetStart = nullptr;
+    QStringList m_unbuiltCalls;
+    QStringList m_history;
+    QStringList m_lastCheckedPaths;
+    QStringList m_pendingStartPictures;  // start arguments waiting for the first show
+
+    QString m_strProgramHomePath;
+    QString m_strHomePath;
+    QString m_strOperatingSystem;
+    uint32_t m_uiStartTime = 0;
+    double m_dInitDoneStamp = 0.0;
+    QString m_strOpenImageFilter, m_strSaveImageFilter, m_strSaveHdrImageFilter;
+    QString m_strOpenProjectFilter, m_strSaveProjectFilter;
+    QString m_strStartPageText;
+};
+
+// The factory the start-up calls: builds the ZyrMainWindow.
+class CZyrMainWindowFactory : public IMainWindowFactory {
+public:
+    std::unique_ptr<IMainWindow> Create(int openClFlag, const QStringList& arguments,
+                                        const QString& operatingSystem) override;
+};

@@ -1,0 +1,57 @@
+#include "mainwindow/Prompts.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QMessageBox::Icon BoxIcon(IPrompts::EIcon icon) {
+    switch (icon) {
+        case IPrompts::eWarning: return QMessageBox::Warning;
+        case IPrompts::eQuestion: return QMessageBox::Question;
+        case IPrompts::eCritical: return QMessageBox::Critical;
+        default: return QMessageBox::Information;
+    }
+}
+
+const char* kButtonStyle = "QPushButton{min-width:50px; min-height: 20px}";
+
+}  // namespace
+
+int CWidgetPrompts::Ask(EIcon icon, const QString& title, const QString& text,
+                        const QStringList& buttons, int defaultButton) {
+    QMessageBox box(BoxIcon(icon), title, text, QMessageBox::NoButton, m_parent);
+    box.setStyleSheet(kButtonStyle);
+    std::vector<QPushButton*> made;
+    for (const QString& b : buttons) {
+        QPushButton* button = b.isEmpty() ? nullptr : box.addButton(b, QMessageBox::ActionRole);
+        made.push_back(button);
+    }
+    if (defaultButton >= 0 && defaultButton < int(made.size()) && made[defaultButton])
+        box.setDefaultButton(made[defaultButton]);
+    box.exec();
+    for (size_t i = 0; i < made.size(); ++i)
+        if (made[i] && box.clickedButton() == made[i]) return int(i);
+    return -1;
+}
+
+void CWidgetPrompts::Tell(EIcon icon, const QString& title, const QString& text) {
+    Ask(icon, title, text, {QCoreApplication::translate("ZyrMainWindow", "Ok")}, 0);
+}
+
+QString CWidgetPrompts::OpenFile(const QString& title, const QString& folder,
+                                 const QString& filter, QString* selectedFilter) {
+    return QFileDialog::getOpenFileName(m_parent, title, folder, filter, selectedFilter);
+}
+
+QStringList CWidgetPrompts::OpenFiles(const QString& title, const QString& folder,
+                                      const QString& filter, QString* selectedFilter) {
+    return QFileDialog::getOpenFileNames(m_parent, title, folder, filter, selectedFilter);
+}
+
+QString CWidgetPrompts::SaveFile(const QString& title, const QString& folder,
+                                 const QString& filter, QString* selectedFilter) {
+    return QFileDialog::getSaveFileName(m_parent, title, folder, filter, selectedFilter);
+}

@@ -1,0 +1,101 @@
+#include "mainwindow/WorkerJobs.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QThread>
+#include <QWidget>
+
+#include "app/Progress.h"
+
+CWorkerJobs::CWorkerJobs(QWidget* window) : QObject(window), m_window(window) {}
+
+CWorkerJobs::~CWorkerJobs() {
+    if (m_running) {
+        m_running->wait();
+        delete m_running;
+    }
+    if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
+}
+
+void CWorkerJobs::Start(const QString& title, int progressSteps, int delayMs,
+                        std::function<void()> work, std::function<void()> done) {
+    const bool wasBusy = IsBusy();
+    m_queue.push_back(SJob{title, progressSteps, delayMs, std::move(work), std::move(done)});
+    if (!wasBusy) {
+        QCoreApplication::instance()->installEventFilter(this);
+        emit busyChanged(true);
+    }
+    if (!m_running) StartNext();
+}
+
+void CWorkerJobs::StartNext() {
+    if (m_queue.empty()) return;
+    m_current = std::move(m_queue.front());
+    m_queue.pop_front();
+    if (m_current.steps > 0) {
+        m_progress = std::make_unique<ZyrProgressThread>(m_current.steps, m_current.delayMs);
+        if (!m_progress->IsInert()) ZyrProgressThread::SetTitle(m_current.title);
+    }
+    std::function<void()> work = m_current.work;
+    m_running = QThread::create([work] {
+        if (work) work();
+    });
+    connect(m_running, &QThread::finished, this, &CWorkerJobs::Finished, Qt::QueuedConnection);
+    m_running->start();
+}
+
+void CWorkerJobs::Finished() {
+    if (!m_running) return;
+    m_running->wait();
+    delete m_running;
+    m_running = nullptr;
+    // The progress window goes first (an error prompt waits for "Weiter" here, with the
+    // event loop running), then the job's result reaches the window.
+    m_progress.reset();
+    SJob job = std::move(m_current);
+    m_current = SJob{};
+    if (job.done) job.done();
+    if (!m_running) {
+        if (m_queue.empty()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            emit busyChanged(false);
+        } else {
+            StartNext();
+        }
+    }
+}
+
+void CWorkerJobs::WaitIdle() {
+    // Sleeps until events arrive (a finished job posts one), never spins.
+    while (IsBusy()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+bool CWorkerJobs::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::Drop: {
+            // Input for the main window waits until the job is done; the progress window and
+            // other top-level windows keep answering.
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && m_window && widget->window() == m_window) return true;
+            break;
+        }
+        case QEvent::Close:
+            if (watched == m_window) {
+                event->ignore();
+                return true;
+            }
+            break;
+        default:
+            break;
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,54 @@
+// Loads and chain runs of the main window run as worker jobs: one at a time, each under a
+// progress window, on values copied into the job before it starts. The work function runs on
+// a worker thread and must not touch a widget; the done function runs afterwards on the GUI
+// thread. While a job runs, user input to the main window is held back (the progress window
+// stays usable), so the GUI thread keeps painting and never waits for a worker.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <deque>
+#include <functional>
+#include <memory>
+
+class QThread;
+class QWidget;
+class ZyrProgressThread;
+
+class CWorkerJobs : public QObject {
+    Q_OBJECT
+public:
+    explicit CWorkerJobs(QWidget* window);
+    ~CWorkerJobs() override;
+
+    // Queues a job; it starts at once when no other job runs. progressSteps 0: no progress
+    // window. title: the progress window's title.
+    void Start(const QString& title, int progressSteps, int delayMs, std::function<void()> work,
+               std::function<void()> done);
+    bool IsBusy() const { return m_running != nullptr || !m_queue.empty(); }
+    // Runs the event loop until every queued job is done (tests and the program's close).
+    void WaitIdle();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+signals:
+    void busyChanged(bool busy);
+
+private:
+    struct SJob {
+        QString title;
+        int steps = 0;
+        int delayMs = 0;
+        std::function<void()> work;
+        std::function<void()> done;
+    };
+    void StartNext();
+    void Finished();
+
+    QPointer<QWidget> m_window;
+    std::deque<SJob> m_queue;
+    QThread* m_running = nullptr;
+    SJob m_current;
+    std::unique_ptr<ZyrProgressThread> m_progress;
+};

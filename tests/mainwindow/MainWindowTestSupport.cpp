@@ -1,0 +1,114 @@
+#include "MainWindowTestSupport.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <random>
+
+#include "app/Style.h"
+#include "engine/core/EngineStartup.h"
+#include "engine/core/Sample.h"
+#include "engine/imaging/PictureFile.h"
+#include "mainwindow/WorkerJobs.h"
+
+namespace {
+
+QApplication* g_app = nullptr;
+CStyle* g_style = nullptr;
+
+class CEnvironment : public testing::Environment {
+public:
+    void TearDown() override {
+        SetActiveStyle(nullptr);
+        delete g_style;
+        g_style = nullptr;
+        delete g_app;
+        g_app = nullptr;
+        MP_UI_ReleaseEngine();
+    }
+};
+
+[[maybe_unused]] testing::Environment* const g_environment =
+    testing::AddGlobalTestEnvironment(new CEnvironment);
+
+}  // namespace
+
+QApplication* TestApplication() {
+    static int argc = 1;
+    static char name[] = "test_mainwindow";
+    static char* argv[] = {name, nullptr};
+    if (!g_app) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        g_app = new QApplication(argc, argv);
+        MP_UI_InitEngine("", QThread::idealThreadCount());
+        g_style = new CStyle();
+        SetActiveStyle(g_style);
+    }
+    return g_app;
+}
+
+SWindowFixture::SWindowFixture() {
+    TestApplication();
+    QDir().mkpath(program.path() + "/settings");
+}
+
+void SWindowFixture::WriteShortcuts(const QString& text) {
+    QFile f(program.path() + "/settings/shortcuts.ini");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text.toUtf8());
+}
+
+SMainWindowOptions SWindowFixture::Options() {
+    SMainWindowOptions o;
+    o.programFolder = program.path();
+    o.homePath = HomePath();
+    o.prompts = &prompts;
+    o.trace = &trace;
+    o.screenWidth = 1920;
+    o.fontFamilies = QStringList{"Arial", "DejaVu Sans"};
+    return o;
+}
+
+ZyrMainWindow& SWindowFixture::Make(const QString& arguments, SMainWindowOptions options) {
+    if (options.programFolder.isEmpty()) options = Options();
+    window = std::make_unique<ZyrMainWindow>(-1, arguments, QStringLiteral("Test OS"), options);
+    return *window;
+}
+
+bool WaitIdle(ZyrMainWindow& window, int timeoutMs) {
+    QElapsedTimer timer;
+    timer.start();
+    // A timer wakes the wait now and then, so the time limit is seen; the loop sleeps between
+    // events instead of spinning.
+    QTimer wake;
+    wake.start(50);
+    while (window.IsBusy() && timer.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    return !window.IsBusy();
+}
+
+QString WriteNoisyPicture(const QString& folder, const QString& name, int width, int height,
+                          double sigma, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::normal_distribution<double> noise(0.0, sigma);
+    std::vector<uint16_t> px(size_t(width) * height * 3);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < 3; ++c) {
+                // Smooth shapes: a gradient, a bright disc and a dark bar.
+                const double dx = x - width * 0.6, dy = y - height * 0.45;
+                double v = 14000.0 + 90.0 * x + 40.0 * y * (c + 1);
+                if (dx * dx + dy * dy < (height * 0.25) * (height * 0.25)) v += 18000.0;
+                if (x > width / 5 && x < width / 4) v -= 9000.0;
+                px[(size_t(y) * width + x) * 3 + c] = MP_ClampSample(v + noise(rng));
+            }
+    const QString path = folder + "/" + name;
+    const MP_PictureResult r =
+        MP_SavePicture(path.toLocal8Bit().toStdString(), px.data(), width, height);
+    EXPECT_TRUE(r.ok()) << r.message;
+    return path;
+}

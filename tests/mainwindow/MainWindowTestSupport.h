@@ -1,0 +1,101 @@
+// Shared pieces of the main-window tests: the application object (offscreen), the engine, a
+// scripted prompts service and a window fixture with its own per-user and program folders.
+#pragma once
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <memory>
+#include <sstream>
+
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Prompts.h"
+
+QApplication* TestApplication();
+
+// Answers boxes and file dialogs from queues and records every prompt.
+class CScriptedPrompts : public IPrompts {
+public:
+    struct SPrompt {
+        QString kind;  // "ask", "tell", "open", "opens", "save"
+        QString title;
+        QString text;
+        QStringList buttons;
+        QString folder;
+        QString filter;
+    };
+    std::deque<int> answers;          // Ask: index of the clicked button (empty: -1)
+    std::deque<QString> openFiles;    // OpenFile (empty: cancelled)
+    std::deque<QStringList> openLists;
+    std::deque<QString> saveFiles;
+    QString selectedFilterOut;        // the filter the dialog reports as chosen
+    std::vector<SPrompt> log;
+
+    int Ask(EIcon, const QString& title, const QString& text, const QStringList& buttons,
+            int) override {
+        log.push_back({"ask", title, text, buttons, {}, {}});
+        if (answers.empty()) return -1;
+        const int a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    void Tell(EIcon, const QString& title, const QString& text) override {
+        log.push_back({"tell", title, text, {}, {}, {}});
+    }
+    QString OpenFile(const QString& title, const QString& folder, const QString& filter,
+                     QString* selected) override {
+        log.push_back({"open", title, {}, {}, folder, filter});
+        if (selected && !selectedFilterOut.isEmpty()) *selected = selectedFilterOut;
+        if (openFiles.empty()) return {};
+        QString f = openFiles.front();
+        openFiles.pop_front();
+        return f;
+    }
+    QStringList OpenFiles(const QString& title, const QString& folder, const QString& filter,
+                          QString* selected) override {
+        log.push_back({"opens", title, {}, {}, folder, filter});
+        if (selected && !selectedFilterOut.isEmpty()) *selected = selectedFilterOut;
+        if (openLists.empty()) return {};
+        QStringList f = openLists.front();
+        openLists.pop_front();
+        return f;
+    }
+    QString SaveFile(const QString& title, const QString& folder, const QString& filter,
+                     QString*) override {
+        log.push_back({"save", title, {}, {}, folder, filter});
+        if (saveFiles.empty()) return {};
+        QString f = saveFiles.front();
+        saveFiles.pop_front();
+        return f;
+    }
+    int Count(const QString& kind) const {
+        int n = 0;
+        for (const SPrompt& p : log) n += p.kind == kind;
+        return n;
+    }
+};
+
+// A window in its own folders; the trace goes into `trace`.
+struct SWindowFixture {
+    QTemporaryDir home;
+    QTemporaryDir program;
+    std::ostringstream trace;
+    CScriptedPrompts prompts;
+    std::unique_ptr<ZyrMainWindow> window;
+
+    SWindowFixture();
+    // Writes settings/shortcuts.ini of the program folder.
+    void WriteShortcuts(const QString& text);
+    SMainWindowOptions Options();
+    ZyrMainWindow& Make(const QString& arguments = QString(), SMainWindowOptions options = {});
+    QString HomePath() const { return home.path() + "/"; }
+};
+
+// Waits until the window's worker jobs are done (at most timeoutMs).
+bool WaitIdle(ZyrMainWindow& window, int timeoutMs = 20000);
+
+// A small RGB48 test picture with noise, written as 16-bit PNG; the path.
+QString WriteNoisyPicture(const QString& folder, const QString& name, int width, int height,
+                          double sigma, unsigned seed);

@@ -1,0 +1,111 @@
+// mainwindow_demo PICTURE OUT.tiff SHOTDIR: the main window on a screen (xvfb-run), taking
+// screenshots with ImageMagick's import at three moments: the start window, the loaded and
+// denoised picture (loaded through the "Datei" menu's load command, the file dialog answered by
+// a script), and the saved result. Built with the tests, never run by them.
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QStatusBar>
+#include <QTimer>
+#include <iostream>
+
+#include "app/LanguageManager.h"
+#include "app/Style.h"
+#include "engine/core/EngineStartup.h"
+#include "engine/core/EngineState.h"
+#include "mainwindow/ImagePreview.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Prompts.h"
+
+namespace {
+
+class CDemoPrompts : public IPrompts {
+public:
+    QString open, save;
+    int Ask(EIcon, const QString&, const QString& text, const QStringList&, int) override {
+        std::cout << "box: " << text.toStdString() << std::endl;
+        return 1;
+    }
+    void Tell(EIcon, const QString&, const QString& text) override {
+        std::cout << "box: " << text.toStdString() << std::endl;
+    }
+    QString OpenFile(const QString&, const QString&, const QString&, QString*) override {
+        return open;
+    }
+    QStringList OpenFiles(const QString&, const QString&, const QString&, QString*) override {
+        return {open};
+    }
+    QString SaveFile(const QString&, const QString&, const QString&, QString*) override {
+        return save;
+    }
+};
+
+void Shot(const QString& file) {
+    QProcess::execute("import", {"-window", "root", file});
+    std::cout << "screenshot " << file.toStdString() << std::endl;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::cerr << "usage: mainwindow_demo PICTURE OUT.tiff SHOTDIR" << std::endl;
+        return 2;
+    }
+    QApplication app(argc, argv);
+    MP_UI_InitEngine("", 0);
+    CStyle style;
+    SetActiveStyle(&style);
+    CDemoPrompts prompts;
+    prompts.open = QString::fromLocal8Bit(argv[1]);
+    prompts.save = QString::fromLocal8Bit(argv[2]);
+    const QString shots = QString::fromLocal8Bit(argv[3]);
+    SMainWindowOptions options;
+    options.prompts = &prompts;
+    options.homePath = QDir::tempPath() + "/quietra-demo-home/";
+    auto* window = new ZyrMainWindow(-1, QString(), "Linux", options);
+    window->show();
+    QAction* load = window->Action("loadImageAct");
+    QObject::connect(window, &ZyrMainWindow::resultShown, [&] {
+        QTimer::singleShot(1500, [&] {
+            Shot(shots + "/02_loaded.png");
+            // The right mouse button held over the preview shows the original.
+            QWidget* preview = window->Preview();
+            const QPointF centre(preview->width() / 2.0, preview->height() / 2.0);
+            QMouseEvent press(QEvent::MouseButtonPress, centre, preview->mapToGlobal(centre),
+                              Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+            QApplication::sendEvent(preview, &press);
+            QApplication::processEvents();
+            Shot(shots + "/02b_original_right_button.png");
+            QMouseEvent release(QEvent::MouseButtonRelease, centre, preview->mapToGlobal(centre),
+                                Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(preview, &release);
+            window->Action("saveResultImageAct")->trigger();
+        });
+    });
+    QObject::connect(window, &ZyrMainWindow::resultSaved, [&](const QString& path, bool ok) {
+        window->statusBar()->showMessage((ok ? "Gespeichert: " : "Fehler: ") + path);
+        QTimer::singleShot(1000, [&] {
+            Shot(shots + "/03_saved.png");
+            app.quit();
+        });
+    });
+    QTimer::singleShot(2000, [&] {
+        Shot(shots + "/01_start.png");
+        // The "Datei" menu opened and its load command chosen.
+        window->Menu("fileMenu")->popup(window->menuBar()->mapToGlobal(QPoint(0, window->menuBar()->height())));
+        QTimer::singleShot(800, [&] {
+            Shot(shots + "/01b_filemenu.png");
+            window->Menu("fileMenu")->close();
+            load->trigger();
+        });
+    });
+    const int rc = app.exec();
+    delete window;
+    SetActiveStyle(nullptr);
+    MP_UI_ReleaseEngine();
+    return rc;
+}

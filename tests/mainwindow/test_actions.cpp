@@ -1,0 +1,223 @@
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <gtest/gtest.h>
+
+#include "MainWindowTestSupport.h"
+#include "mainwindow/ActionTable.h"
+#include "mainwindow/Document.h"
+
+namespace {
+
+// A menu's entries as text: action texts, "---" for separators, submenus by title.
+QStringList Entries(const QMenu* menu) {
+    QStringList out;
+    for (const QAction* a : menu->actions()) out << (a->isSeparator() ? QStringLiteral("---") : a->text());
+    return out;
+}
+
+// The 25 commands that have a key, each with its own sequence in the fixture.
+const char* kKeys[] = {
+    "newProjectAct", "openProjectAct", "saveProjectAct", "saveProjectAsAct", "loadImageAct",
+    "saveResultImageAct", "printResultImageAct", "clipboardResultImageAct",
+    "sendResultImageToAct", "createExposureSeriesAct", "setUndoAct", "timelineWindowAct",
+    "exitAct", "rawModuleAct", "postProcessingAct", "rawDevelopmentAct",
+    "restoreDefaultWindowStateAct", "propertiesAct", "batchProcessingAct", "homepageAct",
+    "aboutAct", "showExifAct", "showFullscreenAct", "showHistogramMenuAct", "frameColorAct"};
+
+}  // namespace
+
+// Every row of the table becomes one action with the row's text, icon, and initial state; no
+// action exists that the table does not list.
+TEST(MainWindowActions, ActionsFollowTheTable) {
+    SWindowFixture f;
+    ZyrMainWindow& w = f.Make();
+    const auto& rows = ActionDescriptors();
+    EXPECT_EQ(w.ActionMembers().size(), int(rows.size()));
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const SActionDescriptor& row = rows[size_t(i)];
+        EXPECT_EQ(w.ActionMembers()[i], QLatin1String(row.member)) << "creation order";
+        QAction* a = w.Action(row.member);
+        ASSERT_NE(a, nullptr) << row.member;
+        if (QLatin1String(row.member) == QLatin1String("sendResultImageToVantixAct"))
+            EXPECT_EQ(a->text(), "<H4><p>" + QString::fromUtf8(row.text) + "</p></H4><p></p>");
+        else
+            EXPECT_EQ(a->text(), QString::fromUtf8(row.text)) << row.member;
+        EXPECT_EQ(a->isEnabled(), row.enabled) << row.member;
+        EXPECT_EQ(a->isCheckable(), row.checkable) << row.member;
+        EXPECT_EQ(a->isChecked(), row.checked || QLatin1String(row.member) == QLatin1String("styleSheetActs[0]") ||
+                                      QLatin1String(row.member) == QLatin1String("fontSizeActs[0]"))
+            << row.member;
+        if (*row.icon) EXPECT_FALSE(a->icon().isNull()) << row.member;
+        EXPECT_EQ(a->parent(), &w);
+    }
+    // A few rows checked against the table as the commands are known to users.
+    EXPECT_EQ(w.Action("saveResultImageAct")->text(), "Ergebnisbild speichern...");
+    EXPECT_EQ(w.Action("loadImageAct")->text(), "Quietra Einzelbild laden...");
+    EXPECT_FALSE(w.Action("saveResultImageAct")->isEnabled());
+    EXPECT_TRUE(w.Action("frameColorAct")->isChecked());
+    EXPECT_FALSE(w.Action("frameColorAct")->isEnabled());
+    // The frame colour's text follows its check state.
+    w.Action("frameColorAct")->setEnabled(true);
+    w.Action("frameColorAct")->setChecked(false);
+    EXPECT_EQ(w.Action("frameColorAct")->text(), "Rahmenfarbe: Graukarte");
+    w.Action("frameColorAct")->setChecked(true);
+    EXPECT_EQ(w.Action("frameColorAct")->text(), "Rahmenfarbe: Ambient");
+    // The editor menu of "Ergebnisbild extern öffnen" holds the twelve entries in order.
+    QMenu* send = w.Action("sendResultImageToAct")->menu();
+    ASSERT_NE(send, nullptr);
+    ASSERT_EQ(send->actions().size(), 12);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(send->actions()[i], w.Action(QStringLiteral("sendResultImageToActs[%1]").arg(i)));
+}
+
+// Exactly the 25 commands with a key get the fixture's sequences; a key the file does not
+// know and an empty value leave the command without one.
+TEST(MainWindowActions, ShortcutsFromTheFile) {
+    SWindowFixture f;
+    QString ini = "[Menu]\n";
+    int n = 0;
+    for (const char* key : kKeys) ini += QStringLiteral("%1=Ctrl+Alt+Shift+%2\n").arg(key).arg(QChar('A' + n++));
+    ini += "historyShowAct=Ctrl+Y\n";  // a command without a key: never gets one
+    f.WriteShortcuts(ini);
+    ZyrMainWindow& w = f.Make();
+    int withShortcut = 0;
+    for (const QString& member : w.ActionMembers())
+        if (!w.Action(member)->shortcut().isEmpty()) ++withShortcut;
+    EXPECT_EQ(withShortcut, 25);
+    n = 0;
+    for (const char* key : kKeys) {
+        EXPECT_EQ(w.Action(key)->shortcut(),
+                  QKeySequence(QStringLiteral("Ctrl+Alt+Shift+%1").arg(QChar('A' + n++))))
+            << key;
+    }
+    EXPECT_TRUE(w.Action("historyShowAct")->shortcut().isEmpty());
+
+    SWindowFixture g;
+    g.WriteShortcuts("[Menu]\nloadImageAct=\nexitAct=Ctrl+Q\nunknownAct=Ctrl+U\n");
+    ZyrMainWindow& v = g.Make();
+    EXPECT_TRUE(v.Action("loadImageAct")->shortcut().isEmpty());
+    EXPECT_EQ(v.Action("exitAct")->shortcut(), QKeySequence("Ctrl+Q"));
+    EXPECT_TRUE(v.Action("aboutAct")->shortcut().isEmpty());
+}
+
+// The menu bar and every menu in the fixed order.
+TEST(MainWindowActions, MenuOrder) {
+    SWindowFixture f;
+    SMainWindowOptions o = f.Options();
+    o.fontFamilies = QStringList{"Arial", "Segoe UI", "Verdana"};
+    ZyrMainWindow& w = f.Make(QString(), o);
+    QStringList bar;
+    for (const QAction* a : w.menuBar()->actions()) bar << a->text();
+    EXPECT_EQ(bar, (QStringList{"Datei", "Bearbeiten", "Ansicht", "Extras", "Addons", "Information"}));
+
+    EXPECT_EQ(Entries(w.Menu("fileMenu")),
+              (QStringList{"Startseite", "---", "Quietra Einzelbild laden...", "Bildsequenz stapeln...",
+                           "Bilddaten-Browser...", "History anzeigen...", "---",
+                           "Ergebnisbild speichern...", "Ergebnisbild extern öffnen",
+                           "Belichtungsreihe erzeugen...", "---", "Ergebnisbild drucken...", "---",
+                           "Ergebnisbild in die Zwischenablage...", "---", "Projekte...", "---",
+                           "Beenden"}));
+    EXPECT_EQ(Entries(w.Menu("projectMenu")),
+              (QStringList{"Projekt öffnen...", "Projekt speichern", "Projekt speichern unter..."}));
+    EXPECT_EQ(Entries(w.Menu("editMenu")), (QStringList{"Raw Adjust Window", "Tonemapping/Post-Processing"}));
+    EXPECT_EQ(Entries(w.Menu("viewMenu")),
+              (QStringList{"Exif", "Histogramm", "Interface ein/ausblenden", "---", "Styles...",
+                           "Font...", "Fontsize...", "---", "Rahmenfarbe: Ambient", "---",
+                           "Fenster zurücksetzen"}));
+    EXPECT_EQ(Entries(w.Menu("styleMenu")),
+              (QStringList{"StyleSheet free", "StyleSheet 1", "StyleSheet 2", "StyleSheet 3",
+                           "StyleSheet 4", "StyleSheet 5", "StyleSheet 6", "StyleSheet 7"}));
+    EXPECT_EQ(Entries(w.Menu("fontFamilyMenu")), (QStringList{"Defaultfont", "---", "Arial", "Verdana"}));
+    EXPECT_EQ(Entries(w.Menu("fontSizeMenu")),
+              (QStringList{"Fontsize 1", "Fontsize 2", "Fontsize 3", "Fontsize 4", "Fontsize 5"}));
+    EXPECT_EQ(Entries(w.Menu("extrasMenu")),
+              (QStringList{"Stapelverarbeitung...", "RAW-Entwicklung quietra...", "---", "Benchmark",
+                           "---", "Einstellungen...", "Zurücksetzen", "---", "Undopunkt setzen",
+                           "Timeline"}));
+    EXPECT_EQ(Entries(w.Menu("resetMenu")), (QStringList{"Interface", "Natürliches Korn"}));
+    EXPECT_EQ(Entries(w.Menu("informationMenu")),
+              (QStringList{"Quietra Homepage", "Shortcut Window...", "Rawformat Window...", "---",
+                           "Updateprüfung", "Über Quietra..."}));
+    EXPECT_EQ(Entries(w.Menu("addonsMenu")),
+              (QStringList{"Addon importieren", "Addon entfernen", "Addon Informationen"}));
+    // Three commands stand in no menu.
+    QSet<QAction*> placed;
+    for (QMenu* m : w.findChildren<QMenu*>())
+        for (QAction* a : m->actions()) placed.insert(a);
+    for (const char* loose : {"getUndoAct", "compareWindowAct", "showInfoAct"})
+        EXPECT_FALSE(placed.contains(w.Action(loose))) << loose;
+    EXPECT_EQ(w.FontFamilyNames()[0], QString());
+    EXPECT_EQ(w.FontFamilyNames()[1], "Arial");
+    EXPECT_EQ(w.FontFamilyNames()[2], "Verdana");
+}
+
+// The font filter on the named examples, letter case, and the cap of 99 families.
+TEST(MainWindowActions, FontFilter) {
+    struct Case { const char* family; bool listed; };
+    const Case cases[] = {
+        {"Arial Black", false}, {"Arial Narrow", false}, {"Calibri Light", false},
+        {"Microsoft Sans Serif", false}, {"DejaVu Sans Mono", false},
+        {"Gill Sans MT Condensed", false}, {"Comic Sans MS", true}, {"Segoe UI", false},
+        {"ARIAL", true}, {"Trebuchet MS", true}, {"Century Gothic", true}, {"Tahoma", true},
+        {"Lucida Handwriting", false}, {"Noto Sans", true}, {"Arial Rounded MT Bold", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FilterFontFamilies({c.family}).size(), c.listed ? 1 : 0) << c.family;
+    QStringList many;
+    for (int i = 0; i < 150; ++i) many << QStringLiteral("Sans %1").arg(i, 3, 10, QChar('0'));
+    many.insert(10, "Segoe UI");
+    const QStringList taken = FilterFontFamilies(many);
+    ASSERT_EQ(taken.size(), 99);
+    EXPECT_EQ(taken.first(), "Sans 000");
+    EXPECT_EQ(taken.last(), "Sans 098");
+    // No wanted family: "Font..." holds only "Defaultfont" and the separator.
+    SWindowFixture f;
+    SMainWindowOptions o = f.Options();
+    o.fontFamilies = QStringList{"Segoe UI", "Webdings"};
+    ZyrMainWindow& w = f.Make(QString(), o);
+    EXPECT_EQ(Entries(w.Menu("fontFamilyMenu")), (QStringList{"Defaultfont", "---"}));
+}
+
+// The document record alone decides the states of the document's commands.
+TEST(MainWindowActions, DocumentDecidesStates) {
+    auto state = [](const SDocument& d, const char* member) {
+        for (const auto& [m, on] : ActionStates(d))
+            if (QLatin1String(m) == QLatin1String(member)) return on;
+        ADD_FAILURE() << member;
+        return false;
+    };
+    SDocument empty;
+    EXPECT_FALSE(state(empty, "saveResultImageAct"));
+    EXPECT_FALSE(state(empty, "saveProjectAct"));
+    EXPECT_FALSE(state(empty, "getUndoAct"));
+    EXPECT_TRUE(state(empty, "loadImageAct"));
+    SDocument loaded;
+    loaded.seriesLoaded = true;
+    EXPECT_FALSE(state(loaded, "saveResultImageAct"));
+    EXPECT_TRUE(state(loaded, "saveProjectAsAct"));
+    EXPECT_FALSE(state(loaded, "saveProjectAct"));
+    loaded.pictureShown = true;
+    loaded.changeCount = 1;
+    loaded.undoLevel = 0;
+    for (const char* m : {"saveResultImageAct", "printResultImageAct", "showExifAct", "saveProjectAct",
+                          "getUndoAct", "setUndoAct", "frameColorAct"})
+        EXPECT_TRUE(state(loaded, m)) << m;
+    loaded.busy = true;
+    for (const char* m : {"saveResultImageAct", "loadImageAct", "saveProjectAct", "newProjectAct"})
+        EXPECT_FALSE(state(loaded, m)) << m;
+    // The window applies the record.
+    SWindowFixture f;
+    ZyrMainWindow& w = f.Make();
+    for (const auto& [m, on] : ActionStates(w.Document()))
+        EXPECT_EQ(w.Action(QLatin1String(m))->isEnabled(), on) << m;
+}
+
+// A program that cannot start is reported to the caller; one that can is started detached.
+TEST(MainWindowActions, StartExternalProgramReportsTheStart) {
+    TestApplication();
+    EXPECT_FALSE(ZyrMainWindow::StartExternalProgram("/nonexistent/editor", {"/tmp/x.tif"}));
+    EXPECT_FALSE(ZyrMainWindow::StartExternalProgram(QString(), {}));
+    EXPECT_TRUE(ZyrMainWindow::StartExternalProgram("/bin/true", {"a b; rm -rf /"}));
+}

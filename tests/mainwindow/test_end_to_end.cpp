@@ -1,0 +1,124 @@
+#include <FreeImage.h>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <gtest/gtest.h>
+#include <random>
+
+#include "MainWindowTestSupport.h"
+#include "engine/core/Sample.h"
+#include "engine/denoising/NoiseEstimate.h"
+#include "engine/imaging/PictureFile.h"
+#include "mainwindow/ImagePreview.h"
+
+namespace {
+
+const char* kPhoto =
+    "/root/.rustup/toolchains/stable-x86_64-unknown-linux-gnu/share/doc/rust/html/embedded-book/"
+    "assets/f3.jpg";
+
+// A real photograph with Gaussian noise added (sigma in samples), or a synthetic picture when
+// the photograph is not on this machine; written as a 16-bit PNG.
+QString NoisyPhotograph(const QString& folder) {
+    MP_Picture photo;
+    if (QFile::exists(kPhoto) && MP_LoadPicture(kPhoto, photo).ok()) {
+        std::mt19937 rng(41);
+        std::normal_distribution<double> noise(0.0, 2500.0);
+        for (uint16_t& v : photo.pixels) v = MP_ClampSample(double(v) + noise(rng));
+        const QString path = folder + "/noisy_photo.png";
+        EXPECT_TRUE(MP_SavePicture(path.toStdString(), photo.pixels.data(), photo.width, photo.height).ok());
+        return path;
+    }
+    return WriteNoisyPicture(folder, "noisy_photo.png", 320, 240, 2500.0, 41);
+}
+
+QAction* FileMenuAction(ZyrMainWindow& w, const QString& text) {
+    for (QAction* a : w.Menu("fileMenu")->actions())
+        if (a->text() == text) return a;
+    return nullptr;
+}
+
+float Noise(const MP_Picture& p) {
+    return MP_UI_EstimateDeNoise(p.width, p.height, p.pixels.data(), 1);
+}
+
+}  // namespace
+
+// A user opens a noisy photograph through "Datei", sees it denoised and saves a 16-bit TIFF of
+// the same size that is not the original and measures less noise.
+TEST(MainWindowEndToEnd, OpenDenoiseSave) {
+    SWindowFixture f;
+    const QString input = NoisyPhotograph(f.home.path());
+    const QString output = f.home.path() + "/result";  // the filter's extension is added
+    ZyrMainWindow& w = f.Make();
+    w.show();
+    QSignalSpy shown(&w, &ZyrMainWindow::resultShown);
+    QSignalSpy saved(&w, &ZyrMainWindow::resultSaved);
+
+    f.prompts.openFiles = {input};
+    QAction* load = FileMenuAction(w, "Quietra Einzelbild laden...");
+    ASSERT_NE(load, nullptr);
+    load->trigger();
+    ASSERT_TRUE(WaitIdle(w, 60000));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_GT(w.ChainSettings().lumStrength, 0.0f);
+    EXPECT_FALSE(w.Preview()->ResultImage().isNull());
+
+    f.prompts.saveFiles = {output};
+    QAction* save = FileMenuAction(w, "Ergebnisbild speichern...");
+    ASSERT_NE(save, nullptr);
+    ASSERT_TRUE(save->isEnabled());
+    save->trigger();
+    ASSERT_TRUE(WaitIdle(w, 60000));
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_TRUE(saved[0][1].toBool());
+    const QString written = saved[0][0].toString();
+    EXPECT_EQ(written, output + ".tiff");
+    ASSERT_EQ(f.prompts.Count("save"), 1);
+    EXPECT_EQ(f.prompts.log.back().title, "Ergebnisbild speichern");
+    EXPECT_TRUE(f.prompts.log.back().filter.startsWith("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff)"));
+
+    // 16 bits per channel on disk.
+    FIBITMAP* dib = FreeImage_Load(FIF_TIFF, written.toLocal8Bit().constData(), 0);
+    ASSERT_NE(dib, nullptr);
+    EXPECT_EQ(FreeImage_GetImageType(dib), FIT_RGB16);
+    FreeImage_Unload(dib);
+
+    MP_Picture in, out;
+    ASSERT_TRUE(MP_LoadPicture(input.toStdString(), in).ok());
+    ASSERT_TRUE(MP_LoadPicture(written.toStdString(), out).ok());
+    EXPECT_EQ(out.width, in.width);
+    EXPECT_EQ(out.height, in.height);
+    EXPECT_NE(out.pixels, in.pixels);
+    const float before = Noise(in), after = Noise(out);
+    RecordProperty("noise_before", std::to_string(before));
+    RecordProperty("noise_after", std::to_string(after));
+    EXPECT_LT(after, before * 0.8f) << "noise " << before << " -> " << after;
+}
+
+// Saving over the picture's own file is refused before anything runs; nothing is written.
+TEST(MainWindowEndToEnd, SaveOverTheSourceIsRefused) {
+    SWindowFixture f;
+    const QString input = WriteNoisyPicture(f.home.path(), "own.png", 48, 32, 1500.0, 5);
+    const QByteArray before = [&] { QFile q(input); q.open(QIODevice::ReadOnly); return q.readAll(); }();
+    ZyrMainWindow& w = f.Make();
+    w.loadImage(input, true);
+    ASSERT_TRUE(WaitIdle(w));
+    QSignalSpy saved(&w, &ZyrMainWindow::resultSaved);
+    f.prompts.saveFiles = {input};
+    w.saveResultImage();
+    ASSERT_TRUE(WaitIdle(w));
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_FALSE(saved[0][1].toBool());
+    EXPECT_EQ(f.prompts.Count("tell"), 1);
+    QFile q(input);
+    q.open(QIODevice::ReadOnly);
+    EXPECT_EQ(q.readAll(), before);
+    // A folder that does not exist fails as well, with a message.
+    f.prompts.saveFiles = {f.home.path() + "/missing/x.tiff"};
+    w.saveResultImage();
+    ASSERT_TRUE(WaitIdle(w));
+    ASSERT_EQ(saved.size(), 2);
+    EXPECT_FALSE(saved[1][1].toBool());
+    EXPECT_EQ(f.prompts.Count("tell"), 2);
+}

@@ -1,0 +1,198 @@
+#include <QFile>
+#include <QSettings>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "MainWindowTestSupport.h"
+#include "engine/core/EngineState.h"
+#include "mainwindow/ImagePreview.h"
+#include "mainwindow/StandIns.h"
+
+namespace {
+
+struct SLoadFixture : SWindowFixture {
+    QString a, b, c, d;
+    SLoadFixture() {
+        a = WriteNoisyPicture(home.path(), "a.png", 64, 48, 800.0, 1);
+        b = WriteNoisyPicture(home.path(), "b.png", 64, 48, 800.0, 2);
+        c = WriteNoisyPicture(home.path(), "c.png", 64, 48, 800.0, 3);
+        d = WriteNoisyPicture(home.path(), "d.png", 64, 48, 800.0, 4);
+    }
+    QString Text(const QString& name, const QByteArray& content) {
+        const QString path = home.path() + "/" + name;
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(content);
+        return path;
+    }
+};
+
+}  // namespace
+
+// More than three paths: the warning names 3 and exactly the first three reach the check.
+TEST(MainWindowLoading, FourPathsWarnAndPassThree) {
+    SLoadFixture f;
+    ZyrMainWindow& w = f.Make();
+    f.prompts.answers = {0};
+    w.loadExposureLatitude({f.a, f.b, f.c, f.d}, true);
+    ASSERT_TRUE(WaitIdle(w));
+    ASSERT_GE(f.prompts.Count("ask"), 1);
+    EXPECT_EQ(f.prompts.log[0].title, "Hinweis");
+    EXPECT_EQ(f.prompts.log[0].text, "Es können maximal 3 Bilder geladen werden.");
+    EXPECT_EQ(f.prompts.log[0].buttons, QStringList{"Ok"});
+    EXPECT_EQ(w.LastCheckedPaths(), (QStringList{f.a, f.b, f.c}));
+    ASSERT_NE(w.Series(), nullptr);
+    EXPECT_EQ(w.Series()->Count(), 3);
+    EXPECT_EQ(w.Series()->PicturePath(2), f.c);
+}
+
+// A file that is not a picture is left out; the other one reaches the series. Only
+// non-pictures: nothing is loaded, no series, no history entry.
+TEST(MainWindowLoading, NonPictureIsDropped) {
+    SLoadFixture f;
+    ZyrMainWindow& w = f.Make();
+    const QString text = f.Text("notes.png", "this is not a picture");
+    w.loadExposureLatitude({text, f.a}, true);
+    ASSERT_TRUE(WaitIdle(w));
+    ASSERT_NE(w.Series(), nullptr);
+    EXPECT_EQ(w.Series()->Count(), 1);
+    EXPECT_EQ(w.Series()->PicturePath(0), f.a);
+    EXPECT_EQ(w.History().size(), 1);
+
+    SLoadFixture g;
+    ZyrMainWindow& v = g.Make();
+    QSignalSpy finished(&v, &ZyrMainWindow::loadFinished);
+    v.loadExposureLatitude({g.Text("x.jpg", "no"), g.Text("y.tif", "")}, true);
+    ASSERT_TRUE(WaitIdle(v));
+    EXPECT_EQ(v.Series(), nullptr);
+    EXPECT_TRUE(v.History().isEmpty());
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_FALSE(finished[0][0].toBool());
+    EXPECT_FALSE(v.Action("saveResultImageAct")->isEnabled());
+}
+
+// A cancelled dialog loads nothing; only the chosen filter is remembered.
+TEST(MainWindowLoading, EmptyLoadLeavesNothing) {
+    SLoadFixture f;
+    ZyrMainWindow& w = f.Make();
+    f.prompts.selectedFilterOut = "PNG (*.png)";
+    w.Action("loadImageAct")->trigger();
+    ASSERT_TRUE(WaitIdle(w));
+    ASSERT_EQ(f.prompts.Count("open"), 1);
+    EXPECT_EQ(f.prompts.log[0].title, "Quietra Einzelbild laden");
+    EXPECT_TRUE(f.prompts.log[0].filter.startsWith("Alle Dateien (*.*);;JPEG (*.jpeg *.jpg *.jp2 *.jif);;"));
+    EXPECT_TRUE(f.prompts.log[0].filter.endsWith(";;others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)"));
+    EXPECT_EQ(w.Series(), nullptr);
+    EXPECT_TRUE(w.History().isEmpty());
+    EXPECT_EQ(QSettings(f.HomePath() + "lastfilefilter.ini", QSettings::IniFormat).value("FileFilter").toString(),
+              "PNG (*.png)");
+    EXPECT_FALSE(QFile::exists(f.HomePath() + "lastsaveformat.ini"));
+    // A chosen file is remembered by its folder.
+    f.prompts.openFiles = {f.a};
+    w.Action("loadImageAct")->trigger();
+    ASSERT_TRUE(WaitIdle(w));
+    EXPECT_EQ(QSettings(f.HomePath() + "lastsaveformat.ini", QSettings::IniFormat).value("lastDialogPath").toString(),
+              f.home.path());
+    ASSERT_NE(w.Series(), nullptr);
+}
+
+// A new load while a changed project is open asks first; "Abbrechen" keeps the old series
+// untouched, "Nein" replaces it. A load without a new project adds to the series unasked.
+TEST(MainWindowLoading, RefusedResetKeepsTheSeries) {
+    SLoadFixture f;
+    ZyrMainWindow& w = f.Make();
+    w.loadImage(f.a, true);
+    ASSERT_TRUE(WaitIdle(w));
+    ASSERT_NE(w.Series(), nullptr);
+    ISeriesAccess* first = w.Series();
+    EXPECT_TRUE(w.Action("saveProjectAct")->isEnabled());  // the result changed
+
+    f.prompts.answers = {2};  // "Abbrechen"
+    w.loadExposureLatitude({f.b}, true);
+    ASSERT_TRUE(WaitIdle(w));
+    ASSERT_EQ(f.prompts.Count("ask"), 1);
+    EXPECT_EQ(f.prompts.log.back().text, "Projekt nicht gespeichert. Speichern?");
+    EXPECT_EQ(f.prompts.log.back().buttons, (QStringList{"Ja", "Nein", "Abbrechen"}));
+    EXPECT_EQ(w.Series(), first);
+    EXPECT_EQ(w.Series()->Count(), 1);
+    EXPECT_EQ(w.Series()->PicturePath(0), f.a);
+    EXPECT_EQ(w.History().size(), 1);
+
+    w.loadImage(f.b, false);  // adds, no question
+    ASSERT_TRUE(WaitIdle(w));
+    EXPECT_EQ(f.prompts.Count("ask"), 1);
+    EXPECT_EQ(w.Series()->Count(), 2);
+
+    f.prompts.answers = {1};  // "Nein"
+    w.loadExposureLatitude({f.c}, true);
+    ASSERT_TRUE(WaitIdle(w));
+    ASSERT_NE(w.Series(), nullptr);
+    EXPECT_EQ(w.Series()->Count(), 1);
+    EXPECT_EQ(w.Series()->PicturePath(0), f.c);
+    const QStringList compare = w.StandIn("m_pCompareDock")->Calls();
+    EXPECT_GE(compare.count("SetUpdateLocked(true,false)"), 2);
+    EXPECT_EQ(compare.count("SetUpdateLocked(true,false)"), compare.count("SetUpdateLocked(false,false)"));
+}
+
+// A picture of another size than the first is refused by the series with a message.
+TEST(MainWindowLoading, SeriesRefusesAnotherSize) {
+    SLoadFixture f;
+    const QString big = WriteNoisyPicture(f.home.path(), "big.png", 80, 48, 800.0, 9);
+    ZyrMainWindow& w = f.Make();
+    w.loadExposureLatitude({f.a, big}, true);
+    ASSERT_TRUE(WaitIdle(w));
+    ASSERT_NE(w.Series(), nullptr);
+    EXPECT_EQ(w.Series()->Count(), 1);
+    ASSERT_EQ(f.prompts.Count("tell"), 1);
+    EXPECT_TRUE(f.prompts.log.back().text.startsWith("big.png: "));
+}
+
+// Filter-plug-in mode refuses new image data; the stacking wizard keeps the alignment size.
+TEST(MainWindowLoading, RefusalsAndStacking) {
+    SLoadFixture f;
+    ZyrMainWindow& w = f.Make();
+    const_cast<SDocument&>(w.Document()).pluginType = "FILTER";
+    w.loadImageFromAction(f.a);
+    w.loadAndStackImages();
+    ASSERT_TRUE(WaitIdle(w));
+    EXPECT_EQ(w.Series(), nullptr);
+    ASSERT_EQ(f.prompts.Count("tell"), 2);
+    EXPECT_EQ(f.prompts.log[0].text, "Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.");
+    const_cast<SDocument&>(w.Document()).pluginType.clear();
+    const int mtb = MP_UI_GetAlignMTBSize();
+    w.loadAndStackImages();
+    EXPECT_EQ(MP_UI_GetAlignMTBSize(), mtb);
+    EXPECT_TRUE(w.UnbuiltCalls().contains("RunStackingWizard"));
+}
+
+// The preview shows the result, the original while the right button is held.
+TEST(MainWindowLoading, PreviewShowsResultAndOriginal) {
+    SLoadFixture f;
+    ZyrMainWindow& w = f.Make();
+    w.resize(800, 600);
+    w.show();
+    QSignalSpy shown(&w, &ZyrMainWindow::resultShown);
+    w.loadImage(f.a, true);
+    ASSERT_TRUE(WaitIdle(w));
+    ASSERT_EQ(shown.size(), 1);
+    CImagePreview* p = w.Preview();
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_FALSE(w.StartDock()->isVisible());
+    ASSERT_FALSE(p->ResultImage().isNull());
+    EXPECT_EQ(p->ResultImage().size(), QSize(64, 48));
+    EXPECT_NE(p->ResultImage(), p->OriginalImage());
+    EXPECT_TRUE(w.Action("saveResultImageAct")->isEnabled());
+    // Fitted: the image keeps its aspect and touches two sides of the widget.
+    const QRect r = p->ImageRect();
+    EXPECT_TRUE(r.width() == p->width() || r.height() == p->height());
+    EXPECT_NEAR(double(r.width()) / r.height(), 64.0 / 48.0, 0.05);
+    QTest::mousePress(p, Qt::RightButton);
+    EXPECT_TRUE(p->ShowsOriginal());
+    QTest::mouseRelease(p, Qt::RightButton);
+    EXPECT_FALSE(p->ShowsOriginal());
+    // The start page comes back with a new project.
+    f.prompts.answers = {1};  // "Nein"
+    w.Action("newProjectAct")->trigger();
+    EXPECT_EQ(w.Series(), nullptr);
+    EXPECT_FALSE(w.Action("saveResultImageAct")->isEnabled());
+}

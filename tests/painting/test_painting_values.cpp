@@ -298,11 +298,10 @@ TEST_F(PaintingValues, ChalkOnAFlatPictureGivesPaper) {
 // to (c x 16383) >> 14, so white becomes 65531 under a stroke (65527 under two, ...) and stays
 // 65535 elsewhere.
 TEST_F(PaintingValues, HatchingMapsWhiteTo65531UnderAStroke) {
-    const int w = 40, h = 40;
+    // Sparse short strokes: 1000 strokes of 2 rows (L = 1) on 40000 pixels.
+    const int w = 200, h = 200;
     const fx::Image src(size_t(w) * h * 3, 65535);
     auto p = fx::Record(4);
-    p->p[0][0] = 0.2f;
-    p->p[1][0] = 0.5f;
     p->p[2][0] = 0.6f;
     fx::Image dst(src.size());
     ASSERT_EQ(fx::Run("MP_calcPixelHatching", w, h, src, dst, *p), MP_SUCCESS);

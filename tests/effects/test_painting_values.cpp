@@ -1,6 +1,7 @@
 // Worked cases of the painting kernels, values derived by hand from the operators' formulas.
 #include <cmath>
 #include <set>
+#include <string>
 
 #include "effects/EffectsTestUtil.h"
 #include "engine/core/KernelFootprint.h"
@@ -481,6 +482,57 @@ TEST_F(PaintingValues, GeneratedTexturesHaveStructure) {
         for (int i = 0; i < 256 * 256; ++i) lo = std::min<int>(lo, t[i * 3 + 1]), hi = std::max<int>(hi, t[i * 3 + 1]);
         EXPECT_GT(hi - lo, 100) << slot;
     }
+}
+
+}  // namespace
+
+// The add-on definitions of the painting effects: every kernel once, and the parameter blocks
+// in the dock's order (sliders, positions, lines, curves, colours, layer row, geometry) land
+// on the rows each driver reads; the catalogue's geometry and curve rows agree.
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+
+#include "engine/core/KernelCatalogue.h"
+
+namespace {
+
+TEST(PaintingDefinitions, EveryKernelOnceWithTheRowsItsDriverReads) {
+    const std::map<std::string, std::string> rows = {
+        {"MP_calcPixelWaxPaint", "SSPMG"},         {"MP_calcPixelPlastics", "SSPMG"},
+        {"MP_calcPixelPolygonize", "SSSSSSSKMG"},  {"MP_calcPixelOilpaint", "SMG"},
+        {"MP_calcPixelPencilPaint", "SSCMG"},      {"MP_calcPixelColorPencilPaint", "SSCMG"},
+        {"MP_calcPixelComicPaint", "SSSSKMG"},     {"MP_calcPixelLightPaint", "SSSSSMG"},
+        {"MP_calcPixelPainting", "SSMG"},          {"MP_calcPixelOelbild", "SSSPMG"},
+        {"MP_calcPixelPaintbrush", "SSSSSSPMG"},   {"MP_calcPixelAquaPaintbrush", "SSSSSSSMG"},
+        {"MP_calcPixelChalkPaint", "SSSSSKMG"},    {"MP_calcPixelHatching", "SSSSMG"},
+    };
+    std::ifstream f(QUIETRA_SOURCE_DIR "/pipeline/resources/operators/AddonPainting.xml");
+    ASSERT_TRUE(f.good());
+    std::stringstream ss;
+    ss << f.rdbuf();
+    const std::string text = ss.str();
+    const std::regex op(R"re(<operator [^>]*kernel="([A-Za-z_]+)"[^>]*>([\s\S]*?)</operator>)re");
+    const std::pair<const char*, char> order[] = {{"slider", 'S'}, {"position", 'P'}, {"line", 'L'}, {"spline", 'C'},
+                                                  {"color", 'K'},  {"combo", 'M'},    {"geometry", 'G'}};
+    std::set<std::string> seen;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), op); it != std::sregex_iterator(); ++it) {
+        const std::string kernel = (*it)[1], body = (*it)[2];
+        EXPECT_TRUE(seen.insert(kernel).second) << kernel;
+        std::string blocks;
+        for (auto [element, letter] : order) {
+            const std::regex e("<" + std::string(element) + " ");
+            blocks.append(size_t(std::distance(std::sregex_iterator(body.begin(), body.end(), e), std::sregex_iterator())),
+                          letter);
+        }
+        ASSERT_TRUE(rows.count(kernel)) << kernel;
+        EXPECT_EQ(blocks, rows.at(kernel)) << kernel;
+        EXPECT_EQ(MP_GetKernelGeometryIndex(kernel.c_str()), int(blocks.find('G'))) << kernel;
+        const size_t curve = blocks.find('C');
+        EXPECT_EQ(MP_GetKernelSplineIndex(kernel.c_str()), curve == std::string::npos ? -1 : int(curve)) << kernel;
+    }
+    EXPECT_EQ(seen.size(), rows.size());
 }
 
 }  // namespace

@@ -26,9 +26,13 @@ void CopyRow(MP_Params& dst, int to, const MP_Params& from, int r) {
     std::memcpy(dst.p[to], from.p[r], sizeof(dst.p[to]));
 }
 
-// Wax relief in place on the destination, with the record copy the caller prepared.
-void Relief(int32_t w, int32_t h, uint16_t* dst, int32_t srcBpp, int32_t dstBpp, MP_Params& copy) {
-    (void)MP_calcPixelWaxPaint(w, h, dst, dst, srcBpp, dstBpp, &copy);
+// Wax relief in place on the painted picture, with the record copy the caller prepared. It
+// runs before the destination is written, so a relief that fails (its luminance map cannot be
+// had) leaves the destination untouched: MP_OUTOFMEMORY (or MP_ABORTED when stopped).
+int32_t Relief(int32_t w, int32_t h, uint16_t* img, int32_t srcBpp, int32_t dstBpp, MP_Params& copy) {
+    const int32_t rc = MP_calcPixelWaxPaint(w, h, img, img, srcBpp, dstBpp, &copy);
+    if (rc == MP_SUCCESS || rc == MP_ABORTED) return rc;
+    return MP_OUTOFMEMORY;
 }
 
 struct OelFrame {
@@ -55,8 +59,9 @@ int32_t MP_calcPixelOelbild(int32_t width, int32_t height, uint16_t* src, uint16
     if (n == 0) return MP_SUCCESS;
     Buffer<int32_t> label = Allocate<int32_t>(n);
     Buffer<uint16_t> grey = Allocate<uint16_t>(n);
+    Buffer<uint16_t> painted = Allocate<uint16_t>(n * 3);  // regions, then relief; then copied
     std::vector<OelFrame> stack;
-    if (!label || !grey || !TryAssign(stack, size_t(D) + 2, OelFrame{})) return MP_OUTOFMEMORY;
+    if (!label || !grey || !painted || !TryAssign(stack, size_t(D) + 2, OelFrame{})) return MP_OUTOFMEMORY;
     stack.clear();
     auto copy = std::make_unique<MP_Params>(*params);
 
@@ -163,7 +168,7 @@ int32_t MP_calcPixelOelbild(int32_t width, int32_t height, uint16_t* src, uint16
             for (int c = 0; c < 3; ++c) d[c] = uint16_t(s[c] / s[3]);
         }
     };
-    const int32_t rc = MP_RunPixelOperator(width, height, src, dst, 6, params, rows, effect, plainRow);
+    int32_t rc = MP_RunPixelOperator(width, height, src, painted.get(), 6, params, rows, effect, plainRow);
     if (rc != MP_SUCCESS) return rc;
     MP_ReportProgress(0.75, 1.0);
 
@@ -175,7 +180,9 @@ int32_t MP_calcPixelOelbild(int32_t width, int32_t height, uint16_t* src, uint16
     c.p[3][0] = float(layer.mode);
     c.p[3][1] = layer.opacity * 100.0f;
     CopyRow(c, 4, *params, 5);
-    Relief(width, height, dst, srcBpp, dstBpp, c);
+    rc = Relief(width, height, painted.get(), srcBpp, dstBpp, c);
+    if (rc != MP_SUCCESS) return rc;
+    std::memcpy(dst, painted.get(), n * 6);
     return MP_SUCCESS;
 }
 
@@ -317,7 +324,8 @@ int32_t MP_calcPixelPaintbrush(int32_t width, int32_t height, uint16_t* src, uin
         if (RunStrokePass(sp, tables, workers) != MP_SUCCESS) return MP_OUTOFMEMORY;
         if (i % 4 == 0) MP_ReportProgress(0.9 * double(i + 1), double(P));
     }
-    const int32_t rc = BlendOutput(width, height, src, dst, params, 7, 0, canvas.get());
+    // The blend with the source goes into the canvas itself; the relief follows there.
+    int32_t rc = BlendOutput(width, height, src, canvas.get(), params, 7, 0, canvas.get());
     if (rc != MP_SUCCESS) return rc;
     if (reliefOpacity > 0.01f) {
         MP_Params& c = *copy;
@@ -328,8 +336,10 @@ int32_t MP_calcPixelPaintbrush(int32_t width, int32_t height, uint16_t* src, uin
         c.p[3][0] = 0.0f;
         c.p[3][1] = reliefOpacity * 100.0f;
         CopyRow(c, 4, *params, 8);
-        Relief(width, height, dst, srcBpp, dstBpp, c);
+        rc = Relief(width, height, canvas.get(), srcBpp, dstBpp, c);
+        if (rc != MP_SUCCESS) return rc;
     }
+    std::memcpy(dst, canvas.get(), n * 6);
     return MP_SUCCESS;
 }
 

@@ -87,7 +87,8 @@ bool TryAssign(std::vector<T>& v, size_t n, T value = T()) {
 
 // Writes the painted image into the destination: blended with the source by the layer row,
 // opacity and geometry row when these ask for it (the frame's blending worker, blocks and
-// stripes), copied otherwise. painted may not be dst; src may be dst.
+// stripes), copied otherwise. painted may be dst (each pixel is read before it is written);
+// src may be dst.
 inline int32_t BlendOutput(int32_t width, int32_t height, const uint16_t* src, uint16_t* dst,
                            const MP_Params* params, int32_t layerRow, int32_t progressStep,
                            const uint16_t* painted) {
@@ -109,7 +110,7 @@ inline int32_t BlendOutput(int32_t width, int32_t height, const uint16_t* src, u
     }
     rc = frame.Finish();
     if (rc != MP_SUCCESS) return rc;
-    if (!blend) std::memcpy(dst, painted, Pixels(width, height) * 6);
+    if (!blend && painted != dst) std::memcpy(dst, painted, Pixels(width, height) * 6);
     return MP_SUCCESS;
 }
 

@@ -334,7 +334,10 @@ int32_t MP_calcPixelPolygonize(int32_t width, int32_t height, uint16_t* src, uin
         rp.p[3][0] = 0.0f;
         rp.p[3][1] = 100.0f;
         std::fill(rp.p[4], rp.p[4] + MP_MAX_PARAMETERSETS, 0.0f);
-        MP_calcPixelWaxPaint(width, height, work.get(), work.get(), srcBpp, dstBpp, &rp);
+        // A relief that fails (no memory for its luminance map) fails the operator before the
+        // destination is written.
+        const int32_t rr = MP_calcPixelWaxPaint(width, height, work.get(), work.get(), srcBpp, dstBpp, &rp);
+        if (rr != MP_SUCCESS) return rr == MP_ABORTED ? rr : MP_OUTOFMEMORY;
         MP_ReportProgress(0.85, 1.0);
     }
     const int32_t rc = BlendOutput(width, height, src, dst, params, 8, 0, work.get());

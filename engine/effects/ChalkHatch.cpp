@@ -203,9 +203,10 @@ void DrawStroke(const HatchJob& j, const Stroke& s) {
 void DrawRange(const HatchJob& j, int32_t y0, int32_t y1) {
     for (int32_t k = 0; k < j.count; ++k) {
         Stroke& s = j.strokes[k];
-        if (!s.pending) continue;
+        // The rows first: only the task whose rows hold the stroke reads or clears its flag.
         const int32_t u = int32_t(s.y0), A = int32_t(2.0f * s.L);
         if (u < y0 || int64_t(u) + A >= y1) continue;
+        if (!s.pending) continue;
         s.pending = 0;
         if (u >= j.height || int64_t(u) + A < 0) continue;
         DrawStroke(j, s);

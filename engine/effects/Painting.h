@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/MP_Params.h"
 #include "engine/core/TaskPool.h"
@@ -73,3 +74,9 @@ void MP_MT_FillLightPowerTable(TaskFuncParams task);
 // The slope weights: ws[j] = k sign(j) / (|j| + 1), wa[j] = |ws[j]| for j = -k..k, 0 beyond;
 // both arrays hold 1001 entries (index 500 + j).
 void MP_FillReliefWeights(int32_t reach, float* ws, float* wa);
+
+// The mosaic's merge of cells of similar colour: parent[j] = the first earlier cell i <= j that
+// represents itself and whose red, green and blue each differ from cell j's by less than thr
+// (j itself when there is none), for cells 0..maxid of colour (three samples per cell).
+void MP_PolygonizeMergeCells(const std::vector<uint16_t>& colour, int32_t maxid, int32_t thr,
+                             std::vector<int32_t>& parent);

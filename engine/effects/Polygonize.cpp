@@ -83,9 +83,8 @@ void CellColours(const uint16_t* in, const int32_t* cells, size_t n, int32_t cou
 
 }  // namespace
 
-// Testing hook: the merge rule above, exported for the tests' quadratic reference.
-void MP_PolygonizeMergeForTest(const std::vector<uint16_t>& colour, int32_t maxid, int32_t thr,
-                               std::vector<int32_t>& parent) {
+void MP_PolygonizeMergeCells(const std::vector<uint16_t>& colour, int32_t maxid, int32_t thr,
+                             std::vector<int32_t>& parent) {
     MergeCells(colour, maxid, thr, parent);
 }
 

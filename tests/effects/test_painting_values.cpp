@@ -7,9 +7,6 @@
 #include "engine/core/KernelFootprint.h"
 #include "engine/effects/Painting.h"
 
-void MP_PolygonizeMergeForTest(const std::vector<uint16_t>& colour, int32_t maxid, int32_t thr,
-                               std::vector<int32_t>& parent);
-
 namespace {
 
 class PaintingValues : public ::testing::Test {
@@ -432,7 +429,7 @@ TEST_F(PaintingValues, PolygonizeMergeFollowsTheFirstEarlierCellRule) {
             }
         }
         std::vector<int32_t> got;
-        MP_PolygonizeMergeForTest(colour, n - 1, thr, got);
+        MP_PolygonizeMergeCells(colour, n - 1, thr, got);
         EXPECT_EQ(got, ref) << "thr " << thr;
     }
 }

@@ -7,3 +7,5 @@
 extern const MP_TextureGroup MP_TextureGroupEffects;
 // Texture overlays: relief, frame, vignette, obscura and second-picture textures.
 extern const MP_TextureGroup MP_TextureGroupOverlays;
+// Painting effects: brushes 440..471, watercolour blots 770..785, chalk grains 510..513.
+extern const MP_TextureGroup MP_TextureGroupPainting;

@@ -1,0 +1,60 @@
+// The selective painter's plain state (masks, composite images and the records of every slot)
+// and its project files: the folder "SelectivePainter" inside the project's data folder with
+// "SelectivePainter.ini" and one data file per occupied mask or composite image.
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "PainterEffects.h"
+#include "PainterRecords.h"
+
+// Largest mask or composite image a project may hold, in pixels.
+constexpr int64_t SEPA_MAX_BUFFER_PIXELS = int64_t(1) << 28;
+
+struct SSePa_PainterState {
+    // Per slot (49, standard first: CSePa_MaskDescription::sSlotNumber).
+    std::array<bool, SEPA_MASK_SLOTS> enabled;       // slots the product offers (all by default)
+    std::array<std::vector<uint16_t>, SEPA_MASK_SLOTS> masks;  // grey16, maskSize; empty: none
+    std::array<SSePa_MaskBufferParam, SEPA_MASK_SLOTS> maskParams;
+    std::array<SSePa_TypeParam, SEPA_MASK_SLOTS> typeParams;
+    std::vector<CSePa_PaintParam> paintParams;  // 50: the 49 slots, then the fallback
+    QSize maskSize;                             // 0 x 0 without masks
+    // Composite images (RGB48, imageSize) and their occupied flags (group "Image_Composite_%02d").
+    std::array<std::vector<uint16_t>, SEPA_COM_SLOTS> images;
+    std::array<SSePa_BufferParam, SEPA_COM_SLOTS> imageParams;
+    QSize imageSize;
+    std::vector<uint16_t> fallbackImage;  // used for a composite slot without an image, if set
+
+    SSePa_PainterState();
+    // Masks and images released, every record back to its reset state, all slots enabled.
+    void Clear();
+    // Every mask (zeroed) at the size; false (nothing changed) for a size outside
+    // 1..SEPA_MAX_BUFFER_PIXELS or when memory cannot be had.
+    bool CreateMasks(const QSize& size);
+    bool CreateImages(const QSize& size);
+    bool HasMasks() const { return maskSize.width() > 0 && maskSize.height() > 0; }
+    bool HasImages() const { return imageSize.width() > 0 && imageSize.height() > 0; }
+    uint16_t* Mask(int kind, int index);
+};
+
+// The effect record for external use: reset, then mask size, the standard, composite and
+// texture slots from the state (a slot's pointers only while its mask is active). A composite
+// image is passed only when it has the masks' size (the compositor reads it at mask size).
+void SePa_FillEffectData(const SSePa_PainterState& state, SSePa_EffectData* record);
+
+// Writes the state into dataFolder/"SelectivePainter". The new folder is written beside the old
+// one and swapped in by renames only when complete; a failed save keeps the old folder and
+// returns false (error text in *error when given).
+bool SePa_SaveProject(const SSePa_PainterState& state, const QString& dataFolder,
+                      QString* error = nullptr);
+
+// Clears the state, then reads dataFolder/"SelectivePainter". No folder or settings file: true,
+// state cleared. A major version other than 1 or 2, a size outside 1..2^28 pixels, a data
+// file of the wrong length or any failed read: false, state cleared, the error shown through
+// Helper::ShowSystemError when show is set.
+bool SePa_LoadProject(SSePa_PainterState& state, const QString& dataFolder,
+                      QString* error = nullptr, bool show = true);

@@ -224,6 +224,9 @@ void WriteFolder(const SSePa_PainterState& st, const QString& folder) {
                 settings.endGroup();
             }
             if (st.maskParams[s].bOccupied && !st.masks[s].empty()) {
+                // A buffer that does not hold the stored size would be written past its end.
+                if (st.masks[s].size() != size_t(st.maskSize.width()) * size_t(st.maskSize.height()))
+                    throw Helper::CExceptionIOFailure();
                 list.fileNames.append(BufferFile(folder, kMaskPrefixes[d.kind], d.index));
                 list.buffers.append(const_cast<uint16_t*>(st.masks[s].data()));
                 list.widths.append(st.maskSize.width());
@@ -248,6 +251,9 @@ void WriteFolder(const SSePa_PainterState& st, const QString& folder) {
             st.imageParams[k].Save(settings);
             settings.endGroup();
             if (st.imageParams[k].bOccupied && !st.images[k].empty()) {
+                if (st.images[k].size() !=
+                    size_t(st.imageSize.width()) * size_t(st.imageSize.height()) * 3)
+                    throw Helper::CExceptionIOFailure();
                 list.fileNames.append(BufferFile(folder, "CompositeImage", k));
                 list.buffers.append(const_cast<uint16_t*>(st.images[k].data()));
                 list.widths.append(st.imageSize.width());

@@ -54,6 +54,27 @@ bool RemoveFolder(const QString& path) {
 
 // ---- State ----
 
+SSePa_Publication::~SSePa_Publication() {
+    if (active && MP_SP_GetPainterData() == &record) MP_SP_SetPainterData(nullptr);
+}
+
+void SSePa_PainterState::Publish() {
+    std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
+    SePa_FillEffectData(*this, &publication.record);
+    publication.active = true;
+    MP_SP_SetPainterData(&publication.record);
+}
+
+void SSePa_PainterState::Withdraw() {
+    std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
+    if (publication.active && MP_SP_GetPainterData() == &publication.record) MP_SP_SetPainterData(nullptr);
+    publication.active = false;
+}
+
+void SSePa_PainterState::Republish() {
+    if (publication.active) SePa_FillEffectData(*this, &publication.record);
+}
+
 SSePa_PainterState::SSePa_PainterState() { Clear(); }
 
 void SSePa_PainterState::Clear() {
@@ -67,14 +88,15 @@ void SSePa_PainterState::Clear() {
         typeParams[s] = SSePa_TypeParam(1 + d.kind, d.index);
     }
     paintParams = SePa_MakePaintParams();
-    maskSize = QSize();
+    maskSize = QSize(0, 0);
     for (int k = 0; k < SEPA_COM_SLOTS; ++k) {
         images[k] = std::vector<uint16_t>();
         imageParams[k] = SSePa_BufferParam(19, k);
         imageParams[k].Reset();
     }
-    imageSize = QSize();
+    imageSize = QSize(0, 0);
     fallbackImage = std::vector<uint16_t>();
+    Republish();
 }
 
 bool SSePa_PainterState::CreateMasks(const QSize& size) {
@@ -89,6 +111,7 @@ bool SSePa_PainterState::CreateMasks(const QSize& size) {
     std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
     masks.swap(fresh);
     maskSize = size;
+    Republish();
     return true;
 }
 
@@ -104,6 +127,7 @@ bool SSePa_PainterState::CreateImages(const QSize& size) {
     std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
     images.swap(fresh);
     imageSize = size;
+    Republish();
     return true;
 }
 
@@ -304,9 +328,20 @@ bool SePa_SaveProject(const SSePa_PainterState& st, const QString& dataFolder, Q
 
 // ---- Load ----
 
-bool SePa_LoadProject(SSePa_PainterState& st, const QString& dataFolder, QString* error,
-                      bool show) {
-    qInfo("CSelectivePainter::LoadProject() -> %s", qUtf8Printable(dataFolder));
+namespace {
+
+// An exception text carried out of the engine lock to be shown.
+class TextException : public std::exception {
+public:
+    explicit TextException(QByteArray text) : m_text(std::move(text)) {}
+    const char* what() const noexcept override { return m_text.constData(); }
+
+private:
+    QByteArray m_text;
+};
+
+// false with *error set; *show tells whether the error is one to show.
+bool LoadLocked(SSePa_PainterState& st, const QString& dataFolder, QString* error, bool* show) {
     st.Clear();
     const QString folder = dataFolder + "/" + kFolder;
     const QString file = folder + "/" + kSettingsFile;
@@ -314,8 +349,8 @@ bool SePa_LoadProject(SSePa_PainterState& st, const QString& dataFolder, QString
 
     auto failWith = [&](const std::exception& e) {
         st.Clear();
-        if (error) *error = QString::fromUtf8(e.what());
-        if (show) Helper::ShowSystemError(e);
+        *error = QString::fromUtf8(e.what());
+        *show = true;
         return false;
     };
     try {
@@ -326,7 +361,7 @@ bool SePa_LoadProject(SSePa_PainterState& st, const QString& dataFolder, QString
         const int minor = settings.value("VersionMinor", -1).toInt();
         qInfo("CSelectivePainter::LoadProject() -> Found data version  V%d.%d", ok ? major : -1, minor);
         if (!ok || (major != 1 && major != 2)) {
-            if (error) *error = QStringLiteral("Unknown painter data version");
+            *error = QStringLiteral("Unknown painter data version");
             return false;
         }
 
@@ -386,5 +421,25 @@ bool SePa_LoadProject(SSePa_PainterState& st, const QString& dataFolder, QString
     } catch (const std::exception& e) {
         return failWith(e);
     }
+    // The loaded painting applies at once to the next chain run.
+    st.Republish();
     return true;
+}
+
+}  // namespace
+
+bool SePa_LoadProject(SSePa_PainterState& st, const QString& dataFolder, QString* error,
+                      bool show) {
+    qInfo("CSelectivePainter::LoadProject() -> %s", qUtf8Printable(dataFolder));
+    QString failure;
+    bool showIt = false, ok;
+    {
+        // The chain run does not composite while the buffers are filled.
+        std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
+        ok = LoadLocked(st, dataFolder, &failure, &showIt);
+    }
+    if (ok) return true;
+    if (error) *error = failure;
+    if (show && showIt) Helper::ShowSystemError(TextException(failure.toUtf8()));
+    return false;
 }

@@ -15,6 +15,17 @@
 // Largest mask or composite image a project may hold, in pixels.
 constexpr int64_t SEPA_MAX_BUFFER_PIXELS = int64_t(1) << 28;
 
+// The effect record that the chain run applies (MP_SP_SetPainterData), owned by one state. A
+// copy of the state does not publish; the owner's destructor withdraws the record.
+struct SSePa_Publication {
+    SSePa_EffectData record{};
+    bool active = false;
+    SSePa_Publication() = default;
+    SSePa_Publication(const SSePa_Publication&) {}
+    SSePa_Publication& operator=(const SSePa_Publication&) { return *this; }
+    ~SSePa_Publication();
+};
+
 struct SSePa_PainterState {
     // Per slot (49, standard first: CSePa_MaskDescription::sSlotNumber).
     std::array<bool, SEPA_MASK_SLOTS> enabled;       // slots the product offers (all by default)
@@ -39,6 +50,18 @@ struct SSePa_PainterState {
     bool HasMasks() const { return maskSize.width() > 0 && maskSize.height() > 0; }
     bool HasImages() const { return imageSize.width() > 0 && imageSize.height() > 0; }
     uint16_t* Mask(int kind, int index);
+    // Fills the published record for external use and registers it for the chain run. While
+    // published, every change of the buffers (Clear, CreateMasks, CreateImages) refills the
+    // record under the engine lock, so the chain never composites from a freed buffer; after
+    // changing records or flags the owner publishes again.
+    void Publish();
+    void Withdraw();
+    const SSePa_EffectData* Published() const { return publication.active ? &publication.record : nullptr; }
+    // Refills the published record (nothing when not published).
+    void Republish();
+
+private:
+    SSePa_Publication publication;
 };
 
 // The effect record for external use: reset, then mask size, the standard, composite and

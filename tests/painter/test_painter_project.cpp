@@ -356,3 +356,30 @@ TEST(PainterProject, CompositeImageOfAnotherSizeIsNotPassed) {
 }
 
 }  // namespace
+
+namespace {
+
+// The record the chain run applies follows every change of the buffers and is withdrawn with
+// its state, so the run never reads a freed mask.
+TEST(PainterProject, PublishedRecordFollowsTheBuffers) {
+    {
+        SSePa_PainterState st;
+        ASSERT_TRUE(st.CreateMasks(QSize(4, 4)));
+        st.maskParams[0].bActive = true;
+        st.Publish();
+        ASSERT_EQ(MP_SP_GetPainterData(), st.Published());
+        EXPECT_EQ(st.Published()->apStdMask[0], st.masks[0].data());
+        ASSERT_TRUE(st.CreateMasks(QSize(8, 6)));
+        EXPECT_EQ(st.Published()->apStdMask[0], st.masks[0].data());
+        EXPECT_EQ(st.Published()->iMaskWidth, 8);
+        SSePa_PainterState copy = st;  // a copy does not publish
+        EXPECT_EQ(copy.Published(), nullptr);
+        st.Clear();
+        EXPECT_EQ(st.Published()->apStdMask[0], nullptr);
+        EXPECT_EQ(st.Published()->iMaskWidth, 0);
+        EXPECT_EQ(MP_SP_GetPainterData(), st.Published());
+    }
+    EXPECT_EQ(MP_SP_GetPainterData(), nullptr);
+}
+
+}  // namespace

@@ -114,22 +114,26 @@ int MP_UI_CalcSPEffects(const SSePa_EffectData* input, int flags) {
                 r.aiTxtTextureIdx[t] >= 0 && r.aiTxtTextureIdx[t] < MP_TEXTURE_SLOTS)
                 anyTexture = true;
     needBlurWork = anyTexture;
+    bool needScratch = anyTexture;
     if (flags & SEPA_FLAG_STANDARD)
-        for (int j : {eSE_Blur, eSE_Details, eSE_DetailsNeg, eSE_Beauty})
-            if (r.apStdMask[j] && r.abStdActive[j] == 1 && r.afStdIntensity[j] > 0.0f)
-                needBlurWork = true;
+        for (int j : {eSE_Sharpen, eSE_Blur, eSE_Details, eSE_DetailsNeg, eSE_Beauty})
+            if (r.apStdMask[j] && r.abStdActive[j] == 1 && r.afStdIntensity[j] > 0.0f) {
+                needScratch = true;
+                if (j != eSE_Sharpen) needBlurWork = true;
+            }
 
     std::unique_ptr<int[]> columnMap(new (std::nothrow) int[size_t(W)]);
     std::unique_ptr<int[]> rowMap(new (std::nothrow) int[size_t(H)]);
-    // Zeroed, so that a blur of a map built only around the box never reads undefined values.
     std::unique_ptr<uint16_t, decltype(&std::free)> scratch(
-        pixels <= SIZE_MAX / 6 ? static_cast<uint16_t*>(std::calloc(pixels, 6)) : nullptr,
+        needScratch && pixels <= SIZE_MAX / 6 ? static_cast<uint16_t*>(MP_AllocateLarge(pixels * 6))
+                                              : nullptr,
         &std::free);
     std::unique_ptr<uint16_t, decltype(&std::free)> work(
         needBlurWork && pixels <= SIZE_MAX / 6 ? static_cast<uint16_t*>(std::malloc(pixels * 6))
                                                : nullptr,
         &std::free);
-    if (!columnMap || !rowMap || !scratch || (needBlurWork && !work)) return MP_OUTOFMEMORY;
+    if (!columnMap || !rowMap || (needScratch && !scratch) || (needBlurWork && !work))
+        return MP_OUTOFMEMORY;
     for (int x = 0; x < W; ++x)
         columnMap[x] = std::clamp(int(double(MW) * double(x) / double(W)), 0, MW - 1);
     for (int y = 0; y < H; ++y)
@@ -154,6 +158,10 @@ int MP_UI_CalcSPEffects(const SSePa_EffectData* input, int flags) {
     job.y0 = std::clamp(int(double(my0) / double(MH) * double(H)), 0, H);
     job.y1 = std::clamp(int(double(H) * (double(my1) / double(MH))), 0, H);
     if (job.x1 <= job.x0 || job.y1 <= job.y0) return MP_SUCCESS;
+    // A map built only around a brush box is blurred as a whole: the rest must hold defined
+    // values (they never reach a box pixel, whose blur window lies inside the map's margin).
+    const bool wholeImage = job.x0 == 0 && job.y0 == 0 && job.x1 == W && job.y1 == H;
+    if (scratch && !wholeImage) std::memset(scratch.get(), 0, pixels * 6);
 
     if (r.pOutput != r.pInput) {
         const size_t n = size_t(job.x1 - job.x0) * 6;

@@ -13,6 +13,7 @@
 #include "common/ThreadCompare.h"
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
+#include "engine/core/Sampler.h"
 #include "engine/imaging/Blur.h"
 #include "painter/engine/PainterEffects.h"
 #include "painter/engine/PainterEffectsInternal.h"
@@ -587,6 +588,110 @@ TEST(PainterTexture, GradientMapWrapsAtTheEdges) {
     EXPECT_EQ(gy(0, 0), 1600 >> 4);       // below it
     EXPECT_EQ(gy(W - 1, 2), -(1600 >> 4)); // above it, wrapped column
     EXPECT_EQ(gx(3, 1), 0);
+}
+
+// One texture layer against the rules in double precision: structure map (no blur on a picture
+// this small), wrapped gradients, relief map, Phong and gamma curves, supersampling and the mix;
+// within 3 sample steps (float against double arithmetic).
+TEST(PainterTexture, LayerMatchesTheReference) {
+    EnsureEngine();
+    const int tw = 9, th = 7;
+    TextureSlot tex(1206, tw, th, 8);
+    const uint8_t* T = reinterpret_cast<const uint8_t*>(MP_GetTextureData(1206));
+    for (int quality : {0, 2, 3}) {
+        SCOPED_TRACE(quality);
+        const int W = 11, H = 8;
+        Scene s(W, H, 100);
+        s.Texture(2, 0.8f, Random(size_t(W) * H, 9), 1206);
+        SSePa_EffectData& r = s.r;
+        r.aiTxtQuality[2] = quality;
+        r.afTxtScale[2] = 3.0f;
+        r.afTxtScaleH[2] = 0.3f;
+        r.afTxtScaleV[2] = -0.4f;
+        r.afTxtOffsetH[2] = 0.2f;
+        r.afTxtOffsetV[2] = -0.1f;
+        r.afTxtLuminance[2] = 1.3f;
+        r.afTxtContrast[2] = 0.3f;
+        r.afTxtGammaR[2] = 0.3f;
+        r.afTxtGammaG[2] = 0.5f;
+        r.afTxtGammaB[2] = 0.7f;
+        r.afTxtColorSource[2] = 0.3f;
+        r.afTxtSpecularity[2] = 20.0f;
+        r.afTxtImageStructure[2] = 0.6f;
+        r.afTxtDistortH[2] = 0.5f;
+        r.afTxtDistortV[2] = -0.2f;
+        ASSERT_EQ(s.Run(), MP_SUCCESS);
+
+        const Image S = LuminanceOf(s.input, W, H);  // k = (int)(11 x 0.02) = 0: no blur
+        auto Sat = [&](int x, int y) { return double(S[size_t((y + H) % H) * W + (x + W) % W]); };
+        // Relief map.
+        std::vector<uint8_t> relief(size_t(tw) * th * 3, 0);
+        for (int i = 0; i < tw * th; ++i) relief[i * 3 + 1] = uint8_t((T[i * 3] + T[i * 3 + 1] + T[i * 3 + 2]) / 3);
+        for (int y = 0; y < th; ++y)
+            for (int x = 0; x < tw; ++x) {
+                int h = 0, v = 0;
+                for (int dy = -3; dy <= 3; ++dy)
+                    for (int dx = -3; dx <= 3; ++dx) {
+                        const int g = relief[(size_t((y + dy + 3 * th) % th) * tw + (x + dx + 3 * tw) % tw) * 3 + 1];
+                        h += dx > 0 ? g : (dx < 0 ? -g : 0);
+                        v += dy > 0 ? g : (dy < 0 ? -g : 0);
+                    }
+                relief[(size_t(y) * tw + x) * 3] = uint8_t(std::clamp(h >> 4, -127, 127) + 128);
+                relief[(size_t(y) * tw + x) * 3 + 2] = uint8_t(std::clamp(v >> 4, -127, 127) + 128);
+            }
+        const double e = std::pow(19.0 / 255.0, 1.5);
+        const double gR = 0.7 * 1.99 + 0.005, gG = 0.5 * 1.99 + 0.005, gB = 0.3 * 1.99 + 0.005;
+        const double pR = std::clamp(gR - (std::fabs(1 - gG) + std::fabs(1 - gB)) * 0.5, 0.0, 4.0);
+        const double pG = std::clamp(gG - (std::fabs(1 - gB) + std::fabs(1 - gR)) * 0.5, 0.0, 4.0);
+        const double pB = std::clamp(gB - (std::fabs(1 - gG) + std::fabs(1 - gR)) * 0.5, 0.0, 4.0);
+        const double pP = (e * 255 + 1) * (double(H * W) / double(H * W + 1)) * 0.2 + 1;
+        const double aw = std::max(std::sqrt(19.0 / 255.0), std::sqrt(0.3));
+        const double ls = 20.0 / 2048, ks = 0.6 * 1000 / 65535, lf = 2 * std::pow(0.65, 1.5), ck = 0.6;
+        auto stretch = [](double v) { const double h = 1 + v; return h < 1 ? 0.9 * h + 0.1 : (2 * h - 1) * (2 * h - 1); };
+        const double sc = std::pow(3.0, 1.1);
+        const double kx = sc * (double(tw) / W) * stretch(0.3), ky = sc * (double(th) / W) * stretch(-0.4);
+        const double d = 3 * 0.25 + 1, dx = d * 0.5 * tw / 65535, dy = d * -0.2 * th / 65535;
+        const int rowsHalf[4][5] = {{0}, {0, 1, 0}, {1, 1, 1}, {0, 1, 2, 1, 0}};
+        const int R = quality == 0 ? 0 : (quality < 3 ? 1 : 2);
+        const double delta = quality == 0 ? 0.0 : (quality < 3 ? 1.0 / 3.0 : 0.2);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const size_t p = size_t(y) * W + x;
+                const int64_t m = s.masks[19 + 2][p];
+                if (m == 0) continue;
+                const double L = S[p];
+                const double gx = (int(1.0f * float(Sat(x + 1, y - 1) + Sat(x + 1, y) + Sat(x + 1, y + 1) - Sat(x - 1, y - 1) - Sat(x - 1, y) - Sat(x - 1, y + 1))) >> 4) + 32768;
+                const double gy = (int(1.0f * float(Sat(x - 1, y + 1) + Sat(x, y + 1) + Sat(x + 1, y + 1) - Sat(x - 1, y - 1) - Sat(x, y - 1) - Sat(x + 1, y - 1))) >> 4) + 32768;
+                const double bw = double((int64_t(0.8f * 16384.0f) * m) >> 14) / 65535;
+                const double rr = s.input[p * 3] / 65535.0, gg = s.input[p * 3 + 1] / 65535.0, bb = s.input[p * 3 + 2] / 65535.0;
+                int32_t sum[5] = {0, 0, 0, 0, 0};
+                int count = 0;
+                for (int j = -R; j <= R; ++j) {
+                    const int n = rowsHalf[quality][j + R];
+                    for (int i = -n; i <= n; ++i, ++count) {
+                        const float u = float((x + i * delta - W / 2.0) * kx - (L * dx + tw * 0.2));
+                        const float v = float((y + j * delta - H / 2.0) * ky - (L * dy + th * -0.1));
+                        MP_tex2D8intBilinearSeemlessAccumulate(u, v, tw, th, T, relief.data(), &sum[0], &sum[1], &sum[2], &sum[3], &sum[4]);
+                    }
+                }
+                double t[3];
+                for (int c = 0; c < 3; ++c) t[c] = std::clamp(sum[c] / (count * 65535.0) * (1 + ck) - 0.5 * ck, 0.0, 1.0);
+                const double hx = sum[3] / (count * 65535.0), hy = sum[4] / (count * 65535.0);
+                const double B = (std::max({rr, gg, bb}) + L / 65535 * 1.5 + ls) * lf;
+                auto table = [](double v, double p) { return std::pow(std::floor(65535 * v) / 65535, p); };  // 65536 entries
+                const double TR = table(t[0], pR) * B, TG = table(t[1], pG) * B, TB = table(t[2], pB) * B;
+                const double q = (TR + TG + TB) / (rr + gg + bb > 0 ? rr + gg + bb : 0.001) * 0.7;
+                const double c3[3] = {rr * q + TR * 0.3, gg * q + TG * 0.3, bb * q + TB * 0.3};
+                const double nx = (gx - 32768) * ks - (2 * hx - 1), ny = (gy - 32768) * ks - (2 * hy - 1);
+                const double phi = std::pow(double(int(65535 / (1 + nx * nx + ny * ny))) / 65535, pP) + 0.5;
+                const double shade = (phi * aw + (1 - aw)) * bw;
+                const double own[3] = {rr, gg, bb};
+                for (int c = 0; c < 3; ++c) {
+                    const double want = std::floor(std::min(1.0, shade * c3[c] + own[c] * (1 - bw)) * 65535);
+                    ASSERT_NEAR(s.output[p * 3 + c], want, 3) << x << "," << y << " c" << c;
+                }
+            }
+    }
 }
 
 // ---- Everything at once: 1, 3 and 8 threads; hostile values ----

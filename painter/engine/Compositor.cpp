@@ -8,6 +8,8 @@
 #include <memory>
 #include <mutex>
 
+#include <QtGlobal>
+
 #include "PainterEffectsInternal.h"
 #include "engine/core/EngineState.h"
 #include "engine/imaging/Blur.h"
@@ -282,9 +284,8 @@ int MP_SP_ApplyToChainImage(const SSePa_EffectData& record, uint16_t* image, int
                             int seriesHeight) {
     if (!image || !seriesImage) return MP_ZEROPOINTER;
     if (seriesWidth != width || seriesHeight != height) {
-        if (MP_UI_GetLogOutput() != 0)
-            std::printf("SelectivePainter: series image %dx%d differs from the result %dx%d, "
-                        "skipped\n", seriesWidth, seriesHeight, width, height);
+        qInfo("SelectivePainter() -> series image %dx%d differs from the result %dx%d: skipped",
+              seriesWidth, seriesHeight, width, height);
         return MP_NORESOLUTION;
     }
     SSePa_EffectData copy = record;

@@ -82,7 +82,7 @@ void SSePa_PainterState::Clear() {
     enabled.fill(true);
     for (int s = 0; s < SEPA_MASK_SLOTS; ++s) {
         const CSePa_MaskDescription d = CSePa_MaskDescription::sFromSlotNumber(s);
-        masks[s] = std::vector<uint16_t>();
+        masks[s] = SePa_Buffer16();
         maskParams[s] = SSePa_MaskBufferParam(13 + d.kind, d.index);
         maskParams[s].Reset();
         typeParams[s] = SSePa_TypeParam(1 + d.kind, d.index);
@@ -90,7 +90,7 @@ void SSePa_PainterState::Clear() {
     paintParams = SePa_MakePaintParams();
     maskSize = QSize(0, 0);
     for (int k = 0; k < SEPA_COM_SLOTS; ++k) {
-        images[k] = std::vector<uint16_t>();
+        images[k] = SePa_Buffer16();
         imageParams[k] = SSePa_BufferParam(19, k);
         imageParams[k].Reset();
     }
@@ -102,9 +102,9 @@ void SSePa_PainterState::Clear() {
 bool SSePa_PainterState::CreateMasks(const QSize& size) {
     if (!SizeAllowed(size)) return false;
     const size_t n = size_t(size.width()) * size_t(size.height());
-    std::array<std::vector<uint16_t>, SEPA_MASK_SLOTS> fresh;
+    std::array<SePa_Buffer16, SEPA_MASK_SLOTS> fresh;
     try {
-        for (auto& m : fresh) m.assign(n, 0);
+        for (auto& m : fresh) m.resize(n);  // zero from calloc, not written
     } catch (const std::bad_alloc&) {
         return false;
     }
@@ -118,9 +118,9 @@ bool SSePa_PainterState::CreateMasks(const QSize& size) {
 bool SSePa_PainterState::CreateImages(const QSize& size) {
     if (!SizeAllowed(size)) return false;
     const size_t n = size_t(size.width()) * size_t(size.height()) * 3;
-    std::array<std::vector<uint16_t>, SEPA_COM_SLOTS> fresh;
+    std::array<SePa_Buffer16, SEPA_COM_SLOTS> fresh;
     try {
-        for (auto& m : fresh) m.assign(n, 0);
+        for (auto& m : fresh) m.resize(n);
     } catch (const std::bad_alloc&) {
         return false;
     }

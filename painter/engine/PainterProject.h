@@ -7,6 +7,9 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "PainterEffects.h"
@@ -14,6 +17,34 @@
 
 // Largest mask or composite image a project may hold, in pixels.
 constexpr int64_t SEPA_MAX_BUFFER_PIXELS = int64_t(1) << 28;
+
+// Buffers that come zeroed from calloc and are not written when they grow from empty: 49 masks
+// of a large size cost address space only until they are painted or loaded, so a project file
+// that names a large size but whose data files are missing or short never touches the memory.
+template <class T>
+struct SePa_ZeroAllocator {
+    using value_type = T;
+    SePa_ZeroAllocator() = default;
+    template <class U>
+    SePa_ZeroAllocator(const SePa_ZeroAllocator<U>&) {}
+    T* allocate(size_t n) {
+        if (n > SIZE_MAX / sizeof(T)) throw std::bad_alloc();
+        void* p = std::calloc(n, sizeof(T));
+        if (!p) throw std::bad_alloc();
+        return static_cast<T*>(p);
+    }
+    void deallocate(T* p, size_t) { std::free(p); }
+    // Value-initialising insertion into fresh calloc memory: already zero.
+    template <class U>
+    void construct(U*) noexcept {}
+    template <class U, class... A>
+    void construct(U* p, A&&... a) {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+    template <class U>
+    bool operator==(const SePa_ZeroAllocator<U>&) const { return true; }
+};
+using SePa_Buffer16 = std::vector<uint16_t, SePa_ZeroAllocator<uint16_t>>;
 
 // The effect record that the chain run applies (MP_SP_SetPainterData), owned by one state. A
 // copy of the state does not publish; the owner's destructor withdraws the record.
@@ -29,13 +60,13 @@ struct SSePa_Publication {
 struct SSePa_PainterState {
     // Per slot (49, standard first: CSePa_MaskDescription::sSlotNumber).
     std::array<bool, SEPA_MASK_SLOTS> enabled;       // slots the product offers (all by default)
-    std::array<std::vector<uint16_t>, SEPA_MASK_SLOTS> masks;  // grey16, maskSize; empty: none
+    std::array<SePa_Buffer16, SEPA_MASK_SLOTS> masks;  // grey16, maskSize; empty: none
     std::array<SSePa_MaskBufferParam, SEPA_MASK_SLOTS> maskParams;
     std::array<SSePa_TypeParam, SEPA_MASK_SLOTS> typeParams;
     std::vector<CSePa_PaintParam> paintParams;  // 50: the 49 slots, then the fallback
     QSize maskSize;                             // 0 x 0 without masks
     // Composite images (RGB48, imageSize) and their occupied flags (group "Image_Composite_%02d").
-    std::array<std::vector<uint16_t>, SEPA_COM_SLOTS> images;
+    std::array<SePa_Buffer16, SEPA_COM_SLOTS> images;
     std::array<SSePa_BufferParam, SEPA_COM_SLOTS> imageParams;
     QSize imageSize;
     std::vector<uint16_t> fallbackImage;  // used for a composite slot without an image, if set

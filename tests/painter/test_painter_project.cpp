@@ -274,7 +274,8 @@ TEST(PainterProject, VersionOneConvertsAndLimitsApply) {
     EXPECT_TRUE(st.maskParams[3].bActive);  // from the Type group in version 1
     EXPECT_FLOAT_EQ(st.maskParams[3].fIntensityRel, 0.4f);
     EXPECT_EQ(st.maskParams[3].iLayerFX, 5);
-    EXPECT_EQ(st.masks[3], (std::vector<uint16_t>{1, 2, 3, 4, 5, 65535}));
+    EXPECT_EQ(std::vector<uint16_t>(st.masks[3].begin(), st.masks[3].end()),
+              (std::vector<uint16_t>{1, 2, 3, 4, 5, 65535}));
     const int t1 = CSePa_MaskDescription::sSlotNumber(eMK_Texture, 1);
     EXPECT_EQ(st.typeParams[t1].iTextureQuality, 2);  // 4 loads as 2
     EXPECT_EQ(st.typeParams[t1].iTextureIdx, 77);
@@ -304,6 +305,9 @@ TEST(PainterProject, HostileFilesLoadNothing) {
         {"VersionMajor=2\nMaskResolution=@Size(-5 4)\n", nullptr, -1, true, false},
         {"VersionMajor=2\nMaskResolution=@Size(2147483647 2147483647)\n", nullptr, -1, false, false},
         {"VersionMajor=2\nCompositeImageResolution=@Size(70000 70000)\n", nullptr, -1, false, false},
+        // The largest allowed size with its data file missing: refused before any mask is
+        // written (the 49 masks stay untouched address space).
+        {"VersionMajor=2\nMaskResolution=@Size(16384 16384)\n[Mask_Standard_00]\nbOccupied=true\n", nullptr, -1, false, false},
         {"VersionMajor=2\nMaskResolution=@Size(4 4)\n[Mask_Standard_00]\nbOccupied=true\n", "StandardMask00.dat", 31, false, false},
         {"VersionMajor=2\nMaskResolution=@Size(4 4)\n[Mask_Standard_00]\nbOccupied=true\n", "StandardMask00.dat", 33, false, false},
         {"VersionMajor=2\nMaskResolution=@Size(4 4)\n[Mask_Standard_00]\nbOccupied=true\n", nullptr, -1, false, false},

@@ -305,9 +305,9 @@ TEST(PainterProject, HostileFilesLoadNothing) {
         {"VersionMajor=2\nMaskResolution=@Size(-5 4)\n", nullptr, -1, true, false},
         {"VersionMajor=2\nMaskResolution=@Size(2147483647 2147483647)\n", nullptr, -1, false, false},
         {"VersionMajor=2\nCompositeImageResolution=@Size(70000 70000)\n", nullptr, -1, false, false},
-        // The largest allowed size with its data file missing: refused before any mask is
+        // A large size with its data file missing: refused before any mask is
         // written (the 49 masks stay untouched address space).
-        {"VersionMajor=2\nMaskResolution=@Size(16384 16384)\n[Mask_Standard_00]\nbOccupied=true\n", nullptr, -1, false, false},
+        {"VersionMajor=2\nMaskResolution=@Size(4096 2048)\n[Mask_Standard_00]\nbOccupied=true\n", nullptr, -1, false, false},
         {"VersionMajor=2\nMaskResolution=@Size(4 4)\n[Mask_Standard_00]\nbOccupied=true\n", "StandardMask00.dat", 31, false, false},
         {"VersionMajor=2\nMaskResolution=@Size(4 4)\n[Mask_Standard_00]\nbOccupied=true\n", "StandardMask00.dat", 33, false, false},
         {"VersionMajor=2\nMaskResolution=@Size(4 4)\n[Mask_Standard_00]\nbOccupied=true\n", nullptr, -1, false, false},

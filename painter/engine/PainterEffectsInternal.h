@@ -1,4 +1,4 @@
-// Shared pieces of the compositor's kernels: the update box, the stripe runner and the layer
+// Shared helpers of the compositor's kernels: the update box, the stripe runner and the layer
 // kernels the compositor calls. Used only by the compositor's own files.
 #pragma once
 
@@ -79,7 +79,7 @@ void StandardEffect(const Job& job);
 void CompositeTable(const SSePa_EffectData& r, int k);
 void CompositeLayer(const Job& job);
 
-// Texture layer pieces.
+// Texture layer steps.
 void GradientMap(const Job& job, int margin, float strength);
 void PhongTable(const SSePa_EffectData& r, int t);
 const uint8_t* TextureReliefMap(const SSePa_EffectData& r, int t);  // null: skip the layer

@@ -230,10 +230,10 @@ void TextureLayer(const Job& job) {
     const uint16_t* S = job.scratch;
     const uint16_t* Gm = job.scratch + size_t(W) * H;
 
-    const float spec = r.afTxtSpecularity[t];
+    const float specularity = r.afTxtSpecularity[t];
     const float structure = r.afTxtImageStructure[t];
-    const float aw = std::max(std::sqrt((spec - 1.0f) / 255.0f), std::sqrt(structure * 0.5f));
-    const float ls = spec / 2048.0f;
+    const float aw = std::max(std::sqrt((specularity - 1.0f) / 255.0f), std::sqrt(structure * 0.5f));
+    const float ls = specularity / 2048.0f;
     const float ks = structure * 1000.0f / 65535.0f;
     const float lf = 2.0f * std::pow(r.afTxtLuminance[t] * 0.5f, 1.5f);
     const float ck = r.afTxtContrast[t] >= 0.0f ? r.afTxtContrast[t] * 2.0f : r.afTxtContrast[t] * 0.75f;

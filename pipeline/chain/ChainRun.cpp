@@ -25,6 +25,7 @@
 #include "engine/imaging/ImageStatistics.h"
 #include "engine/imaging/Rescale.h"
 #include "engine/smooth/MaskMono16.h"
+#include "painter/engine/PainterEffects.h"
 #include "pipeline/chain/ChainInternal.h"
 #include "pipeline/chain/KernelRunner.h"
 #include "pipeline/chain/PostProcessing.h"
@@ -33,6 +34,12 @@
 void IChainServices::BlendThroughMask(int32_t w, int32_t h, const uint16_t* maskSource,
                                       uint16_t* image, const uint16_t* accumulatedMask) {
     MP_MT_CalcMaskBlendRGB48(w, h, maskSource, image, accumulatedMask);
+}
+
+void IChainServices::ApplySelectivePainter(uint16_t* image, int32_t w, int32_t h,
+                                           const SChainImageRef& seriesImage) {
+    MP_SP_ApplyRegisteredPainter(image, w, h, seriesImage.pixels, seriesImage.width,
+                                 seriesImage.height);
 }
 
 namespace {

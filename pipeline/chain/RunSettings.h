@@ -158,8 +158,10 @@ public:
                                   uint16_t* image, const uint16_t* accumulatedMask);
     virtual void CalibrateDarkFrame(int32_t iterations, uint16_t* image, const uint16_t* dark,
                                     int32_t w, int32_t h, int32_t radius, int32_t sigma) {}
+    // The default composites the registered selective painter record (painter/engine) over
+    // the image in place; skipped when the series image is not of the image's size.
     virtual void ApplySelectivePainter(uint16_t* image, int32_t w, int32_t h,
-                                       const SChainImageRef& seriesImage) {}
+                                       const SChainImageRef& seriesImage);
     virtual void ApplyStencilCircles(const SStencilCircles& circles, int32_t w, int32_t h,
                                      uint16_t* image) {}
     // Channel views 1..5 in place; 6 the difference to `unprocessed` (same size) by `factor`.

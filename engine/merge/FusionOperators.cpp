@@ -439,14 +439,14 @@ int32_t MP_calcPixelZyrlumentropy(int32_t width, int32_t height, uint16_t* src, 
         const std::vector<float> x = PoweredTable(s.exponent);
         std::vector<float> entropy(65536);
         for (size_t v = 0; v < 65536; ++v) entropy[v] = -x[v] * MP_Log2f(0.999f * x[v] + 0.001f);
-        const std::vector<float> tenth = PowerTable(0.1f);        // |x1 - x0|^0.1
         const std::vector<float> power = PowerTable(s.power, 2.0f);  // t^bp for t = 0..2
         Plane<uint16_t> A = MapPlane(L, size_t(width) * size_t(height), CompareOnX(x));
         if (!A) return MP_OUTOFMEMORY;
         WindowedPass<true>(
             f, width, height, A.get(), out,
             [&](size_t i0, size_t i1) {
-                const float t = std::min(2.0f, entropy[L[i1]] + tenth[size_t(UnitIndex(std::fabs(x[L[i1]] - x[L[i0]])))]);
+                // |x1 - x0|^0.1 rises steeply near 0, so it is computed, not read from a table.
+                const float t = std::min(2.0f, entropy[L[i1]] + std::pow(std::fabs(x[L[i1]] - x[L[i0]]), 0.1f));
                 return power[size_t(UnitIndex(t * 0.5f))];
             },
             [&](size_t i0, float mean) { return s.weight * (1.0f - std::fabs(s.centre - x[L[i0]])) * mean; });

@@ -402,7 +402,11 @@ void MP_UI_PaintWeightDisc(int32_t width, int32_t height, float centreX, float c
     const int64_t X = int64_t(centreX), Y = int64_t(centreY);
     if (X + r < 0 || Y + r < 0 || X - r >= width || Y - r >= height) return;
     if (r < 1) return;  // a disc below one pixel changes nothing (r^2 - d^2 <= 0 off the centre)
-    const float q = radius > 0.0f ? float(float(s / (radius * radius)) * 32767.0f) : float(s * 32767.0f);
+    // Height per unit of (r^2 - d^2): s x 32767 / radius^2, taken in double and divided last,
+    // so that the centre of a whole-pixel disc of strength 1 reaches 32767 exactly (the float
+    // product of the two factors fell one step short).
+    const double q = double(s) * 32767.0;
+    const double div = radius > 0.0f ? double(radius) * double(radius) : 1.0;
     const int64_t r2 = r * r;
     for (int64_t y = std::max<int64_t>(Y - r, 0); y <= std::min<int64_t>(Y + r, height - 1); ++y) {
         const int64_t dy = y - Y;
@@ -410,7 +414,7 @@ void MP_UI_PaintWeightDisc(int32_t width, int32_t height, float centreX, float c
         int16_t* row = plane + size_t(y) * size_t(width);
         for (int64_t x = std::max<int64_t>(X - h, 0); x <= std::min<int64_t>(X + h, width - 1); ++x) {
             const int64_t dx = x - X;
-            const int32_t add = int32_t(q * float(r2 - dx * dx - dy * dy));
+            const int32_t add = int32_t(q * double(r2 - dx * dx - dy * dy) / div);
             const int32_t v = std::clamp<int32_t>(int32_t(row[x]) + add, -32767, 32767);
             row[x] = int16_t(v);
         }

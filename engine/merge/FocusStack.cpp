@@ -238,7 +238,7 @@ int32_t MP_calcPixelZyrlinBlurHorVer(int32_t width, int32_t height, uint16_t* sr
     if (width <= 0 || height <= 0) return MP_NORESOLUTION;
     const float total = params->p[0][0], passesF = params->p[1][0];
     if (!(total > 0.0f) || !(passesF >= 1.0f) || !std::isfinite(total) || !std::isfinite(passesF)) return MP_SUCCESS;
-    const float rf = total / float(int64_t(std::min(passesF, 1.0e6f)));
+    const float rf = total / passesF;
     int64_t r = rf >= 1.0e9f ? int64_t(1e9) : int64_t(rf);
     if (r <= 0) return MP_SUCCESS;
     r = std::min<int64_t>(r, std::max(width - 1, 1));

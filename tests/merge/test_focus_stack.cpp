@@ -142,6 +142,11 @@ TEST(LinBlur, AveragesTwoRSamplesPerDirection) {
     for (uint16_t v : Blur(flat, w, h, 4.0f, 1.0f)) ASSERT_EQ(v, vv);
     // Several passes, each from the source, give the one-pass result (r = 8 / 2 = 4).
     EXPECT_EQ(Blur(flat, w, h, 8.0f, 2.0f), Blur(flat, w, h, 4.0f, 1.0f));
+    // r = trunc(total / passes): 6 over 1.5 passes is radius 4.
+    std::vector<uint16_t> noise(size_t(w) * h);
+    for (size_t i = 0; i < noise.size(); ++i) noise[i] = uint16_t((i * 7919u) % 65536u);
+    EXPECT_EQ(Blur(noise, w, h, 6.0f, 1.5f), Blur(noise, w, h, 4.0f, 1.0f));
+    EXPECT_NE(Blur(noise, w, h, 6.0f, 1.0f), Blur(noise, w, h, 4.0f, 1.0f));
     // r <= 0 leaves the destination alone.
     EXPECT_EQ(Blur(flat, w, h, 0.5f, 1.0f), std::vector<uint16_t>(flat.size(), 0));
 }

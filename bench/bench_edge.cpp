@@ -196,7 +196,7 @@ void BM_OpenCVBilateral(benchmark::State& state) {
     state.SetLabel("diameter " + std::to_string(2 * r + 1) + (state.range(1) > 0 ? " 1 thread" : " all threads"));
 }
 BENCHMARK(BM_OpenCVBilateral)
-    ->ArgsProduct({{10, 50}, {1, 0}})
+    ->ArgsProduct({{10}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);

@@ -115,7 +115,8 @@ int32_t RunLocalContrast(int32_t W, int32_t H, const uint16_t* src, uint16_t* ds
     MP_SetProgressChannel(ch.handle, ch.offset, setup.progress ? ch.scale * 0.1f : 0.0f);
     const bool presmoothed = MP_LocalContrastPreSmooth(W, H, src, smoothed, local.get());
     MP_SetProgressChannel(ch.handle, ch.offset, ch.scale);
-    if (!presmoothed) return MP_OUTOFMEMORY;
+    // A pre-smoothing that could not run leaves the destination untouched.
+    if (!presmoothed) return MP_UI_GetAbort() != 0 ? MP_ABORTED : MP_OUTOFMEMORY;
 
     MP_WorkBuffer<uint16_t> lumBuffer = MP_AllocateWork<uint16_t>(px);
     if (!lumBuffer) return MP_OUTOFMEMORY;

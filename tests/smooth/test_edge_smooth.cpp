@@ -607,11 +607,13 @@ TEST_F(EdgeSmooth, RunRules) {
     }
 }
 
-// Abort: a scratch-form operator reports the abort and leaves the destination untouched.
+// Abort: the scratch-form operators and local contrast (whose pre-smoothing is aborted first)
+// report the abort and leave the destination untouched.
 TEST_F(EdgeSmooth, AbortLeavesTheDestination) {
     const int W = 12, H = 8;
     const Image src = Noisy(W, H, 3);
-    for (Kernel fn : {MP_calcPixelImageSmooth, MP_calcPixelColorClouds, MP_calcPixelFocus}) {
+    for (Kernel fn : {MP_calcPixelImageSmooth, MP_calcPixelColorClouds, MP_calcPixelFocus, MP_calcPixelLocalContrast,
+                      MP_calcPixelMaskLocalContrast}) {
         Image out(src.size(), 4321);
         MP_Params p = Params("MP_calcPixelFocus", 0.03f, 0.5f);
         MP_UI_SetAbort(1);

@@ -67,9 +67,10 @@ int32_t MP_calcPixelChannelSmooth(int32_t W, int32_t H, uint16_t* src, uint16_t*
         const float* range = run.range.data() + 65535;
         auto effect = [&](int32_t x, int32_t y, MP_Color s) -> MP_Color {
             const int32_t L0 = lum[size_t(y) * size_t(W) + size_t(x)];
-            // 1 / sum of weights counts as 0 when nothing weighs: the mean is then black.
+            // A window without samples (a one-row picture with a loop step above the radius)
+            // leaves the pixel as it is instead of mixing it with black.
             const MP_BilateralColorSums sums = MP_BilateralColorSumsAt(win, lum, src, range, x, y, L0, MP_BilateralNoExtra{});
-            const MP_Color A = sums.Mean(MP_Color{0.0f, 0.0f, 0.0f});
+            const MP_Color A = sums.Mean(s);
             return MP_Color{s.r * (1.0f - tr) + tr * A.r, s.g * (1.0f - tg) + tg * A.g, s.b * (1.0f - tb) + tb * A.b};
         };
         if (int32_t rc = run.frame.RunPixelPass(effect); rc != MP_SUCCESS) return rc;

@@ -623,3 +623,21 @@ TEST_F(EdgeSmooth, AbortLeavesTheDestination) {
         EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](uint16_t v) { return v == 4321; }));
     }
 }
+
+// A window without samples (one row, loop step 2 above the radius 1): the smoothing operators
+// keep the pixel instead of mixing it with black.
+TEST_F(EdgeSmooth, EmptyWindowKeepsThePixel) {
+    const int W = 7, H = 1;
+    const Image src = Noisy(W, H, 6);
+    for (const Named& k : {kKernels[0], kKernels[1], kKernels[3]}) {
+        MP_Params p = Params(k.name, 0.001f, 1.0f);
+        p.loopstep = 2;
+        if (k.fn == MP_calcPixelChannelSmooth) p.p[2][0] = p.p[3][0] = 1.0f;
+        const MP_BilateralWindow w = MP_BilateralWindowFor(p.p[0][0], &p, W, H);
+        ASSERT_EQ(w.radius, 1);
+        ASSERT_EQ(w.step, 2);
+        Image out;
+        ASSERT_EQ(RunKernel(k.fn, W, H, src, out, p), MP_SUCCESS);
+        for (size_t i = 0; i < src.size(); ++i) ASSERT_NEAR(out[i], src[i], 1.0) << k.name << " " << i;
+    }
+}

@@ -61,6 +61,7 @@ void MP_MT_ShowMaskOverRGB48(uint16_t* image, const uint16_t* mask, int32_t widt
 void MP_MT_CombineMaskMinMono16(uint16_t* accumulated, const uint16_t* working, int32_t width,
                                 int32_t height, MP_Params* params);
 
-// Row of a mask kernel's "Maske anzeigen" slider (show strength), or -1 for another kernel.
+// Row of the "Maske anzeigen" slider (show strength) of a mask kernel or of the masked local
+// contrast, or -1 for another kernel.
 // Runs whose picture leaves the screen (save, export, batch, plug-in) set that row to 0.
 int32_t MP_MaskShowRow(const char* kernel);

@@ -166,7 +166,7 @@ int32_t MP_MaskShowRow(const char* kernel) {
                  {"MP_calcPixelMaskGradation", 3},   {"MP_calcPixelMaskGradient", 2},
                  {"MP_calcPixelMaskVignette", 2},    {"MP_calcPixelMaskSkin", 3},
                  {"MP_calcPixelMaskProtectSkin", 3}, {"MP_calcPixelMaskSky", 3},
-                 {"MP_calcPixelMaskGrass", 3}};
+                 {"MP_calcPixelMaskGrass", 3},       {"MP_calcPixelMaskLocalContrast", 6}};
     for (const auto& r : kRows)
         if (std::strcmp(r.name, kernel) == 0) return r.row;
     return -1;

@@ -1,0 +1,32 @@
+// Blur, lens and relief operators: Gaussian smoothing and aura. Each is an operator driver
+// (entry point MP_KernelFunc) reached by kernel name; the aura has two more entries for callers
+// that choose the number of blur passes or bring their own blur buffers (tone mapping).
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/MP_Params.h"
+
+#define MP_LENS_OPERATOR(name)                                                                \
+    int32_t name(int32_t width, int32_t height, uint16_t* src, uint16_t* dst,               \
+                 int32_t srcBytesPerPixel, int32_t dstBytesPerPixel, MP_Params* params)
+
+MP_LENS_OPERATOR(MP_calcPixelGaussSmooth);
+MP_LENS_OPERATOR(MP_calcPixelGaussAura);  // four blur passes
+
+#undef MP_LENS_OPERATOR
+
+// Blur radius of the Gaussian operators: trunc(float(p^1.3) x min(width, height) x 0.48), the
+// constants in single precision and the product in double (p = 1 on 1000 x 600 gives 287).
+int32_t MP_GaussBlurRadius(float p, int32_t width, int32_t height);
+
+// The aura with `passes` box-blur passes and a blurred copy of its own.
+int32_t MP_calcPixelGaussAuraPasses(int32_t passes, int32_t width, int32_t height, uint16_t* src,
+                                    uint16_t* dst, int32_t srcBytesPerPixel, int32_t dstBytesPerPixel,
+                                    MP_Params* params);
+
+// The aura on the caller's buffers (each width x height RGB48): `blurred` receives the blurred
+// copy, `work` is the blur's work buffer. MP_OUTOFMEMORY when blurred is null.
+int32_t MP_calcPixelGaussAuraWork(int32_t passes, int32_t width, int32_t height, uint16_t* src,
+                                  uint16_t* dst, int32_t srcBytesPerPixel, int32_t dstBytesPerPixel,
+                                  MP_Params* params, uint16_t* blurred, uint16_t* work);

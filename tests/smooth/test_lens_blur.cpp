@@ -1,0 +1,184 @@
+// Gaussian smoothing and aura: radius rule, the screen formula against worked values, the
+// blurred copy, the closing black/white stretch on a record of its own, threads and bad values.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "common/ThreadCompare.h"
+#include "engine/core/Dispatcher.h"
+#include "engine/core/MP_Params.h"
+#include "engine/imaging/Blur.h"
+#include "engine/smooth/LensBlur.h"
+
+namespace {
+
+using Image = std::vector<uint16_t>;
+
+MP_Params Record() {
+    MP_Params p;
+    std::memset(&p, 0, sizeof p);
+    p.lumr = 0.299f;
+    p.lumg = 0.587f;
+    p.lumb = 0.114f;
+    p.previewscalingfactor = 1.0f;
+    p.unit_kernel_multiplier = 1.0f;
+    p.loopstep = 1;
+    return p;
+}
+
+Image Noisy(int w, int h, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> n(-6000, 6000);
+    Image img(size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                img[(size_t(y) * w + x) * 3 + c] =
+                    uint16_t(std::clamp(12000 + 30000 * ((x / 5 + y / 7) % 2) + 3000 * c + n(rng), 0, 65535));
+    return img;
+}
+
+int32_t RunKernel(const char* kernel, Image& src, Image& dst, int w, int h, MP_Params p) {
+    return MP_calcPixelByName(kernel, w, h, src.data(), dst.data(), 6, 6, &p, 0, 0.0f, 1.0f);
+}
+
+TEST(GaussBlurRadius, ShareOfTheShorterSide) {
+    // 600 x 0.48 is just below 288 with the single-precision constant.
+    EXPECT_EQ(MP_GaussBlurRadius(1.0f, 1000, 600), 287);
+    EXPECT_EQ(MP_GaussBlurRadius(1.0f, 600, 1000), 287);
+    // 0.5^1.3 = 0.40613 -> 0.40613 x 600 x 0.48 = 116.97
+    EXPECT_EQ(MP_GaussBlurRadius(0.5f, 1000, 600), 116);
+    EXPECT_EQ(MP_GaussBlurRadius(0.0f, 1000, 600), 0);
+    EXPECT_EQ(MP_GaussBlurRadius(std::numeric_limits<float>::quiet_NaN(), 1000, 600), 0);
+    EXPECT_EQ(MP_GaussBlurRadius(-1.0f, 1000, 600), 0);
+    EXPECT_EQ(MP_GaussBlurRadius(10.0f, 1000, 600), 287);
+}
+
+TEST(GaussSmooth, IsTheFourPassBlurBlendedByTheLayerRow) {
+    const int w = 61, h = 43;
+    Image src = Noisy(w, h, 3), dst(src.size()), blurred(src.size());
+    MP_Params p = Record();
+    p.p[0][0] = 0.3f;
+    p.p[1][1] = 100.0f;
+    const int r = MP_GaussBlurRadius(0.3f, w, h);
+    ASSERT_GE(r / 4, 1);
+    ASSERT_EQ(MP_MT_BlurRGB48BufferKernelSize(r, 4, w, h, src.data(), blurred.data(), 6, 6), MP_SUCCESS);
+    ASSERT_EQ(RunKernel("MP_calcPixelGaussSmooth", src, dst, w, h, p), MP_SUCCESS);
+    for (size_t i = 0; i < dst.size(); ++i) ASSERT_NEAR(dst[i], blurred[i], 1) << i;
+
+    // Half opacity: halfway between the source and the blurred copy.
+    p.p[1][1] = 50.0f;
+    ASSERT_EQ(RunKernel("MP_calcPixelGaussSmooth", src, dst, w, h, p), MP_SUCCESS);
+    for (size_t i = 0; i < dst.size(); ++i) ASSERT_NEAR(dst[i], 0.5 * (src[i] + blurred[i]), 1.0) << i;
+}
+
+// A zero blur radius leaves the blurred copy equal to the source, so the aura screens the
+// darkened source with the source: d = v^(3t + 1), c = 1 - (1 - v)(1 - d), e = d + a (c - d).
+// Black and white pixels keep the luminance range about 0..1, so the closing stretch is nearly
+// neutral (the luminance of white in 14-bit weights is a little under 1: up to 4 units).
+TEST(GaussAura, ScreenOfTheDarkenedSource) {
+    struct Case {
+        float t, a, v;
+    };
+    const Case cases[] = {{0.0f, 0.0f, 0.5f}, {1.0f, 1.0f, 0.5f}, {1.0f, 0.5f, 0.5f}, {1.0f, 0.0f, 0.5f},
+                          {0.5f, 2.0f, 0.3f}, {0.0f, 1.0f, 0.25f}};
+    const int w = 8, h = 6;
+    for (const Case& k : cases) {
+        Image src(size_t(w) * h * 3, uint16_t(k.v * 65535.0f));
+        std::fill(src.begin(), src.begin() + 3, uint16_t(0));
+        std::fill(src.end() - 3, src.end(), uint16_t(65535));
+        Image dst(src.size());
+        MP_Params p = Record();
+        p.p[0][0] = 0.0f;
+        p.p[1][0] = k.a;
+        p.p[2][0] = k.t;
+        p.p[3][1] = 100.0f;
+        // Called directly: by name the sliders are limited to 0..1 before the operator runs.
+        ASSERT_EQ(MP_calcPixelGaussAura(w, h, src.data(), dst.data(), 6, 6, &p), MP_SUCCESS);
+        const double v = double(uint16_t(k.v * 65535.0f)) / 65535.0;
+        const double d = std::pow(v, 3.0 * k.t + 1.0);
+        const double c = 1.0 - (1.0 - v) * (1.0 - d);
+        const double e = std::clamp(d + k.a * (c - d), 0.0, 1.0);
+        for (size_t i = 3; i + 3 < dst.size(); ++i)
+            ASSERT_NEAR(dst[i], e * 65535.0, 4.0) << "t " << k.t << " a " << k.a << " v " << k.v;
+        EXPECT_EQ(dst[0], 0);
+        EXPECT_EQ(dst[dst.size() - 1], 65535);
+    }
+}
+
+TEST(GaussAura, ClosingStretchLeavesTheCallersRecordAlone) {
+    const int w = 40, h = 30;
+    Image src(size_t(w) * h * 3);
+    for (size_t i = 0; i < src.size(); ++i) src[i] = uint16_t(20000 + (i / 3 % w) * 300);  // 20000..31700
+    Image dst(src.size());
+    MP_Params p = Record();
+    p.p[0][0] = 0.0f;
+    p.p[3][1] = 100.0f;
+    MP_Params before = p;
+    ASSERT_EQ(MP_calcPixelGaussAura(w, h, src.data(), dst.data(), 6, 6, &p), MP_SUCCESS);
+    EXPECT_EQ(std::memcmp(&before, &p, sizeof p), 0);
+    // t = 0, a = 0: only the stretch of the luminance range to 0..1 changes the picture.
+    uint16_t lo = 65535, hi = 0;
+    for (uint16_t v : dst) {
+        lo = std::min(lo, v);
+        hi = std::max(hi, v);
+    }
+    // (the measured luminance range is a few units wider than the samples' in 14-bit weights)
+    EXPECT_LE(lo, 40);
+    EXPECT_GE(hi, 65495);
+}
+
+TEST(GaussAura, CallerBuffersAndNullBlurredCopy) {
+    const int w = 33, h = 21;
+    Image src = Noisy(w, h, 5), a(src.size()), b(src.size()), blurred(src.size()), work(src.size());
+    MP_Params p = Record();
+    p.p[0][0] = 0.6f;
+    p.p[1][0] = 0.8f;
+    p.p[2][0] = 0.3f;
+    p.p[3][1] = 100.0f;
+    MP_Params q = p;
+    ASSERT_EQ(MP_calcPixelGaussAuraPasses(2, w, h, src.data(), a.data(), 6, 6, &q), MP_SUCCESS);
+    q = p;
+    ASSERT_EQ(MP_calcPixelGaussAuraWork(2, w, h, src.data(), b.data(), 6, 6, &q, blurred.data(), work.data()),
+              MP_SUCCESS);
+    EXPECT_EQ(a, b);
+    Image untouched = b;
+    EXPECT_EQ(MP_calcPixelGaussAuraWork(2, w, h, src.data(), b.data(), 6, 6, &q, nullptr, work.data()),
+              MP_OUTOFMEMORY);
+    EXPECT_EQ(b, untouched);
+}
+
+TEST(GaussOperators, InPlaceThreadsAndBadSliders) {
+    const int w = 47, h = 35;
+    const Image src = Noisy(w, h, 9);
+    const float bad[] = {0.0f, 1.0f, 10.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()};
+    for (const char* kernel : {"MP_calcPixelGaussSmooth", "MP_calcPixelGaussAura"}) {
+        for (float v : bad) {
+            MP_Params p = Record();
+            for (int row = 0; row < 5; ++row)
+                for (int k = 0; k < 4; ++k) p.p[row][k] = v;
+            Image in = src, out(src.size());
+            ASSERT_EQ(RunKernel(kernel, in, out, w, h, p), MP_SUCCESS) << kernel << " " << v;
+        }
+        MP_Params p = Record();
+        p.p[0][0] = 0.4f;
+        p.p[1][0] = 0.7f;
+        p.p[1][1] = 70.0f;
+        p.p[2][0] = 0.4f;
+        p.p[3][1] = 80.0f;
+        const Image separate = quietra_test::ExpectSameBytesAtThreadCounts([&] {
+            Image in = src, out(src.size());
+            EXPECT_EQ(RunKernel(kernel, in, out, w, h, p), MP_SUCCESS);
+            return out;
+        });
+        Image same = src;
+        ASSERT_EQ(RunKernel(kernel, same, same, w, h, p), MP_SUCCESS);
+        EXPECT_EQ(same, separate) << kernel;
+    }
+}
+
+}  // namespace

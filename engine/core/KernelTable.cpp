@@ -543,7 +543,7 @@ MP_KernelEntry g_kernelTable[] = {
     {"MP_calcPixelKernelSharpen", MP_calcPixelKernelSharpen},
     {"MP_calcPixelKernelRGBSharpen", MP_calcPixelKernelRGBSharpen},
     {"MP_calcPixelLocalKernelSharpen", MP_calcPixelLocalKernelSharpen},
-    {"MP_calcPixelRadialBlur", nullptr /* MP_calcPixelRadialBlur */},
+    {"MP_calcPixelRadialBlur", MP_calcPixelRadialBlur},
     {"MP_calcPixelWaveDistort", MP_calcPixelWaveDistort},
     {"MP_calcPixelBorder", nullptr /* MP_calcPixelBorder */},
     {"MP_calcPixelColorSpaceConversion", MP_calcPixelColorSpaceConversion},

@@ -1,4 +1,4 @@
-// Blur, lens and relief operators: Gaussian smoothing and aura. Each is an operator driver
+// Blur, lens and relief operators: Gaussian smoothing and aura, rotational blur. Each is an operator driver
 // (entry point MP_KernelFunc) reached by kernel name; the aura has two more entries for callers
 // that choose the number of blur passes or bring their own blur buffers (tone mapping).
 #pragma once
@@ -13,6 +13,7 @@
 
 MP_LENS_OPERATOR(MP_calcPixelGaussSmooth);
 MP_LENS_OPERATOR(MP_calcPixelGaussAura);  // four blur passes
+MP_LENS_OPERATOR(MP_calcPixelRadialBlur);
 
 #undef MP_LENS_OPERATOR
 
@@ -30,3 +31,18 @@ int32_t MP_calcPixelGaussAuraPasses(int32_t passes, int32_t width, int32_t heigh
 int32_t MP_calcPixelGaussAuraWork(int32_t passes, int32_t width, int32_t height, uint16_t* src,
                                   uint16_t* dst, int32_t srcBytesPerPixel, int32_t dstBytesPerPixel,
                                   MP_Params* params, uint16_t* blurred, uint16_t* work);
+
+// The rotational blur's settings: K samples = trunc(length x 200 x previewscalingfactor), the
+// turning angle A = ((1 - angle) - 0.5) x 2 pi (+pi at 0, 0 at 0.5, -pi at 1) and the phase step
+// trunc(A x 0.002 / previewscalingfactor x 2670136) in units of 1/2670136 radian. Sliders are
+// limited to 0..1 and the preview scale to (0, 1].
+struct MP_RadialBlurSettings {
+    int32_t samples = 0;
+    float angle = 0.0f;
+    int32_t phaseStep = 0;
+};
+MP_RadialBlurSettings MP_ReadRadialBlur(const MP_Params* params);
+
+// T[i] = sin(i / 65535 x 2 pi) for i = 0..65535 (double precision, pi as the float 3.1415927),
+// one table pass; T[(i + 16384) & 0xFFFF] serves as the cosine.
+void MP_FillSineTable(float* table);

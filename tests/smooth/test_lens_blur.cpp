@@ -156,7 +156,7 @@ TEST(GaussOperators, InPlaceThreadsAndBadSliders) {
     const int w = 47, h = 35;
     const Image src = Noisy(w, h, 9);
     const float bad[] = {0.0f, 1.0f, 10.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()};
-    for (const char* kernel : {"MP_calcPixelGaussSmooth", "MP_calcPixelGaussAura"}) {
+    for (const char* kernel : {"MP_calcPixelGaussSmooth", "MP_calcPixelGaussAura", "MP_calcPixelRadialBlur"}) {
         for (float v : bad) {
             MP_Params p = Record();
             for (int row = 0; row < 5; ++row)
@@ -179,6 +179,82 @@ TEST(GaussOperators, InPlaceThreadsAndBadSliders) {
         ASSERT_EQ(RunKernel(kernel, same, same, w, h, p), MP_SUCCESS);
         EXPECT_EQ(same, separate) << kernel;
     }
+}
+
+TEST(RadialBlur, SampleCountAngleAndSpan) {
+    struct Case {
+        float length, angle, scale;
+        int samples;
+        double spanDegrees;  // K x phase step in degrees, signed
+    };
+    const Case cases[] = {
+        {1.0f, 0.0f, 1.0f, 200, 72.0},     // 200 samples over 0.4 pi
+        {1.0f, 0.0f, 0.25f, 50, 72.0},     // fewer samples, the same arc
+        {1.0f, 1.0f, 1.0f, 200, -72.0},    // the other way round
+        {0.5f, 0.5f, 1.0f, 100, 0.0},      // no turn: every sample on the pixel
+        {0.0f, 0.0f, 1.0f, 0, 0.0},        // no sample
+        {10.0f, -1.0f, 4.0f, 200, 72.0},   // out-of-range values held to their ranges
+    };
+    for (const Case& c : cases) {
+        MP_Params p = Record();
+        p.p[0][0] = c.length;
+        p.p[1][0] = c.angle;
+        p.previewscalingfactor = c.scale;
+        const MP_RadialBlurSettings s = MP_ReadRadialBlur(&p);
+        EXPECT_EQ(s.samples, c.samples) << c.length << " " << c.angle << " " << c.scale;
+        const double span = double(s.samples) * double(s.phaseStep) / 2670136.0 * 180.0 / M_PI;
+        EXPECT_NEAR(span, c.spanDegrees, 0.01) << c.length << " " << c.angle << " " << c.scale;
+    }
+}
+
+// Every pixel is the mean of the samples on its arc about the picture centre; a double-precision
+// reference with direct angles takes the same positions up to one pixel, so on a gradient the
+// means agree within a few hundred units. Corner arcs that leave the picture average only the
+// samples inside.
+TEST(RadialBlur, ArcMeanAgainstReference) {
+    const int w = 64, h = 40;
+    Image src(size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) src[(size_t(y) * w + x) * 3 + c] = uint16_t(300 * x + 500 * y + 4000 * c);
+    MP_Params p = Record();
+    p.p[0][0] = 0.3f;   // 60 samples
+    p.p[1][0] = 0.25f;  // a quarter turn the positive way
+    p.p[2][1] = 100.0f;
+    Image dst(src.size());
+    ASSERT_EQ(RunKernel("MP_calcPixelRadialBlur", src, dst, w, h, p), MP_SUCCESS);
+    const MP_RadialBlurSettings s = MP_ReadRadialBlur(&p);
+    const double cx = w * 0.5, cy = h * 0.5, step = double(s.phaseStep) / 2670136.0;
+    for (int y = 0; y < h; y += 3)
+        for (int x = 0; x < w; x += 3) {
+            const double dx = x - cx, dy = y - cy, r = std::sqrt(dx * dx + dy * dy);
+            const double start = std::atan2(dy, dx) - M_PI / 2;
+            double sum = 0;
+            int n = 0;
+            for (int k = 0; k < s.samples; ++k) {
+                const int sx = int(std::floor(cx - r * std::sin(start + k * step) + 0.5));
+                const int sy = int(std::floor(cy + r * std::cos(start + k * step) + 0.5));
+                if (sx < 0 || sx >= w || sy < 0 || sy >= h) continue;
+                sum += src[(size_t(sy) * w + sx) * 3];
+                ++n;
+            }
+            const double expected = n ? sum / n : src[(size_t(y) * w + x) * 3];
+            EXPECT_NEAR(dst[(size_t(y) * w + x) * 3], expected, 400.0) << x << "," << y;
+        }
+    // The turn is the same for every channel: green keeps its offset of 4000.
+    EXPECT_NEAR(dst[3 * 100 + 1] - dst[3 * 100], 4000, 2);
+}
+
+// No turn: all samples fall on the pixel itself (positions are rounded to the nearest pixel).
+TEST(RadialBlur, NoTurnKeepsThePicture) {
+    const int w = 30, h = 20;
+    Image src = Noisy(w, h, 4), dst(src.size());
+    MP_Params p = Record();
+    p.p[0][0] = 1.0f;
+    p.p[1][0] = 0.5f;
+    p.p[2][1] = 100.0f;
+    ASSERT_EQ(RunKernel("MP_calcPixelRadialBlur", src, dst, w, h, p), MP_SUCCESS);
+    for (size_t i = 0; i < src.size(); ++i) ASSERT_NEAR(dst[i], src[i], 1) << i;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Blur, lens and relief operators: Gaussian smoothing and aura, rotational blur. Each is an operator driver
+// Blur, lens and relief operators: Gaussian smoothing and aura, rotational blur,
+// directional blurs and sharpen. Each is an operator driver
 // (entry point MP_KernelFunc) reached by kernel name; the aura has two more entries for callers
 // that choose the number of blur passes or bring their own blur buffers (tone mapping).
 #pragma once
@@ -14,6 +15,10 @@
 MP_LENS_OPERATOR(MP_calcPixelGaussSmooth);
 MP_LENS_OPERATOR(MP_calcPixelGaussAura);  // four blur passes
 MP_LENS_OPERATOR(MP_calcPixelRadialBlur);
+MP_LENS_OPERATOR(MP_calcPixelDirBlur);
+MP_LENS_OPERATOR(MP_calcPixelHorBlur);
+MP_LENS_OPERATOR(MP_calcPixelVerBlur);
+MP_LENS_OPERATOR(MP_calcPixelDirSharpen);
 
 #undef MP_LENS_OPERATOR
 
@@ -46,3 +51,19 @@ MP_RadialBlurSettings MP_ReadRadialBlur(const MP_Params* params);
 // T[i] = sin(i / 65535 x 2 pi) for i = 0..65535 (double precision, pi as the float 3.1415927),
 // one table pass; T[(i + 16384) & 0xFFFF] serves as the cosine.
 void MP_FillSineTable(float* table);
+
+// Line sampling of the directional blur and sharpen, from the line of row 1 (fractions of the
+// picture): a segment through each pixel, parallel to the line and a quarter of its length,
+// starting at (x - halfX, y - halfY) and stepping by (incX, incY). L0 = trunc of the quarter
+// length; step = trunc(max(L0 - 1000, 0)^0.125), at least 1; L = min(L0, trunc(500 x
+// previewscalingfactor)), at least 1; samples = ceil(L / step); add = step / L.
+struct MP_LineSampling {
+    int32_t samples = 1;
+    float add = 1.0f;
+    float incX = 0.0f, incY = 0.0f;
+    float halfX = 0.0f, halfY = 0.0f;
+};
+MP_LineSampling MP_ReadLineSampling(const MP_Params* params, int32_t width, int32_t height);
+
+// HorBlur / VerBlur box radius: trunc(|x2 - x1| x 0.125) in pixels (y for the vertical one).
+int32_t MP_DirectionalBoxRadius(const MP_Params* params, bool horizontal, int32_t width, int32_t height);

@@ -10,6 +10,7 @@
 
 #include "common/ThreadCompare.h"
 #include "engine/core/Dispatcher.h"
+#include "engine/core/EngineState.h"
 #include "engine/core/MP_Params.h"
 #include "engine/imaging/Blur.h"
 #include "engine/smooth/LensBlur.h"
@@ -156,7 +157,9 @@ TEST(GaussOperators, InPlaceThreadsAndBadSliders) {
     const int w = 47, h = 35;
     const Image src = Noisy(w, h, 9);
     const float bad[] = {0.0f, 1.0f, 10.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()};
-    for (const char* kernel : {"MP_calcPixelGaussSmooth", "MP_calcPixelGaussAura", "MP_calcPixelRadialBlur"}) {
+    for (const char* kernel : {"MP_calcPixelGaussSmooth", "MP_calcPixelGaussAura", "MP_calcPixelRadialBlur",
+                               "MP_calcPixelDirBlur", "MP_calcPixelHorBlur", "MP_calcPixelVerBlur",
+                               "MP_calcPixelDirSharpen"}) {
         for (float v : bad) {
             MP_Params p = Record();
             for (int row = 0; row < 5; ++row)
@@ -255,6 +258,156 @@ TEST(RadialBlur, NoTurnKeepsThePicture) {
     p.p[2][1] = 100.0f;
     ASSERT_EQ(RunKernel("MP_calcPixelRadialBlur", src, dst, w, h, p), MP_SUCCESS);
     for (size_t i = 0; i < src.size(); ++i) ASSERT_NEAR(dst[i], src[i], 1) << i;
+}
+
+void SetLine(MP_Params& p, float x1, float y1, float x2, float y2) {
+    p.p[1][0] = x1;
+    p.p[1][1] = y1;
+    p.p[1][2] = x2;
+    p.p[1][3] = y2;
+}
+
+void SetFlatCurve(MP_Params& p, float y) {
+    for (int k = 0; k < 6; ++k) {
+        p.p[2][2 * k] = 0.2f * float(k);
+        p.p[2][2 * k + 1] = y;
+    }
+}
+
+TEST(DirectionalBlur, LineSampling) {
+    struct Case {
+        float lineLength;  // horizontal line in pixels on a 1000 x 1000 picture
+        float scale;
+        int samples;
+        float add;
+    };
+    const Case cases[] = {
+        {0.0f, 1.0f, 1, 1.0f},              // start = end: one sample, the pixel itself
+        {1000.0f, 0.001f, 1, 1.0f},         // preview scale below 0.002: no length left
+        {1000.0f, 1.0f, 250, 1.0f / 250},   // quarter length 250, step 1
+        {6000.0f, 1.0f, 250, 2.0f / 500},   // quarter length 1500: step 2, length held at 500
+        {6000.0f, 0.5f, 125, 2.0f / 250},   // preview: 250 samples' length, still step 2
+    };
+    for (const Case& c : cases) {
+        MP_Params p = Record();
+        p.previewscalingfactor = c.scale;
+        SetLine(p, 0.0f, 0.5f, c.lineLength / 1000.0f, 0.5f);
+        const MP_LineSampling s = MP_ReadLineSampling(&p, 1000, 1000);
+        EXPECT_EQ(s.samples, c.samples) << c.lineLength << " " << c.scale;
+        EXPECT_FLOAT_EQ(s.add, c.add) << c.lineLength << " " << c.scale;
+        EXPECT_FLOAT_EQ(s.halfX, c.lineLength / 8.0f);
+    }
+}
+
+// Vertical stripes and a horizontal line: the segment through each pixel covers the ten
+// columns x - 5 .. x + 4 (a 40-pixel line), borders repeated, or wrapped in panorama mode.
+TEST(DirectionalBlur, MeanAlongTheLineWithBorderRule) {
+    const int w = 40, h = 6;
+    Image src(size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) src[(size_t(y) * w + x) * 3 + c] = uint16_t(1000 * x + 500 * c);
+    for (int panorama : {0, 1}) {
+        MP_UI_SetPanoramaMode(panorama);
+        MP_Params p = Record();
+        p.p[0][0] = 0.0f;  // no glow: the effect is the mean
+        SetLine(p, 0.25f, 0.5f, 1.25f, 0.5f);
+        SetFlatCurve(p, 1.0f);
+        p.p[3][1] = 100.0f;
+        Image dst(src.size());
+        ASSERT_EQ(RunKernel("MP_calcPixelDirBlur", src, dst, w, h, p), MP_SUCCESS);
+        for (int x = 0; x < w; ++x) {
+            double sum = 0;
+            for (int k = -5; k < 5; ++k) {
+                int sx = x + k;
+                if (panorama) sx = (sx + w) % w;
+                else sx = std::clamp(sx, 0, w - 1);
+                sum += 1000.0 * sx;
+            }
+            EXPECT_NEAR(dst[(size_t(2) * w + x) * 3], sum / 10, 1.0) << "x " << x << " panorama " << panorama;
+        }
+    }
+    MP_UI_SetPanoramaMode(0);
+}
+
+// The glow of the blurs: m = a (1 - G) + min(1, (a^2 + s^2) 0.707) G, e = v m + (1 - v) s. With a
+// zero-length line (DirBlur) or a zero radius (HorBlur, VerBlur) a = s.
+TEST(DirectionalBlur, GlowAndCurveOnAUniformPicture) {
+    struct Case {
+        const char* kernel;
+        float glow, curve, s;
+    };
+    const Case cases[] = {
+        {"MP_calcPixelDirBlur", 0.5f, 1.0f, 0.5f}, {"MP_calcPixelDirBlur", 1.0f, 0.5f, 0.8f},
+        {"MP_calcPixelHorBlur", 0.5f, 1.0f, 0.5f}, {"MP_calcPixelVerBlur", 1.0f, 1.0f, 0.3f},
+        {"MP_calcPixelDirBlur", 1.0f, 0.0f, 0.6f},  // curve 0: the source
+    };
+    for (const Case& c : cases) {
+        const int w = 12, h = 9;
+        const uint16_t v0 = uint16_t(c.s * 65535.0f);
+        Image src(size_t(w) * h * 3, v0), dst(src.size());
+        MP_Params p = Record();
+        p.p[0][0] = c.glow;
+        SetLine(p, 0.5f, 0.5f, 0.5f, 0.5f);
+        SetFlatCurve(p, c.curve);
+        p.p[3][1] = 100.0f;
+        ASSERT_EQ(RunKernel(c.kernel, src, dst, w, h, p), MP_SUCCESS);
+        const double s = v0 / 65535.0;
+        const double g = std::min(1.0, 2 * s * s * 0.707);
+        const double m = s * (1 - c.glow) + g * c.glow;
+        const double e = c.curve * m + (1 - c.curve) * s;
+        for (size_t i = 0; i < dst.size(); ++i)
+            ASSERT_NEAR(dst[i], e * 65535.0, 1.5) << c.kernel << " glow " << c.glow << " s " << c.s;
+    }
+}
+
+TEST(DirectionalBlur, HorizontalBoxOfTheLinesExtent) {
+    const int w = 30, h = 5;
+    Image src = Noisy(w, h, 8), dst(src.size());
+    MP_Params p = Record();
+    SetLine(p, 0.1f, 0.2f, 0.1f + 24.0f / w, 0.9f);  // 24 px wide: radius 3
+    SetFlatCurve(p, 1.0f);
+    p.p[3][1] = 100.0f;
+    EXPECT_EQ(MP_DirectionalBoxRadius(&p, true, w, h), 3);
+    ASSERT_EQ(RunKernel("MP_calcPixelHorBlur", src, dst, w, h, p), MP_SUCCESS);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int64_t sum = 0;
+            for (int k = -3; k <= 3; ++k) sum += src[(size_t(y) * w + std::clamp(x + k, 0, w - 1)) * 3];
+            // The box pass divides in 16-bit fixed point: ((65536 / 7) x (sum >> 8)) >> 8.
+            const int64_t box = ((65536 / 7) * (sum >> 8)) >> 8;
+            EXPECT_NEAR(dst[(size_t(y) * w + x) * 3], double(box), 1.0) << x << "," << y;
+        }
+}
+
+// DirSharpen pushes each sample away from its line mean by |a - s|^0.65, weighted by S and the
+// curve; S = 0 gives the source back.
+TEST(DirectionalSharpen, PushAwayFromTheLineMean) {
+    const int w = 40, h = 4;
+    Image src(size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) src[(size_t(y) * w + x) * 3 + c] = uint16_t(((x / 3) % 2 ? 40000 : 20000) + 1000 * c);
+    for (float S : {0.0f, 0.4f, 1.0f}) {
+        MP_Params p = Record();
+        p.p[0][0] = S;
+        SetLine(p, 0.25f, 0.5f, 1.25f, 0.5f);
+        SetFlatCurve(p, 0.75f);
+        p.p[3][1] = 100.0f;
+        Image dst(src.size());
+        ASSERT_EQ(RunKernel("MP_calcPixelDirSharpen", src, dst, w, h, p), MP_SUCCESS);
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                double sum = 0;
+                for (int k = -5; k < 5; ++k) sum += src[(size_t(1) * w + std::clamp(x + k, 0, w - 1)) * 3 + c];
+                const double a = sum / 10 / 65535.0, s = src[(size_t(1) * w + x) * 3 + c] / 65535.0;
+                const double q = std::pow(std::fabs(a - s), 0.65);
+                const double hh = s <= a ? s - q : s + q;
+                const double e = std::clamp(0.75 * (S * hh + (1 - S) * s) + 0.25 * s, 0.0, 1.0);
+                EXPECT_NEAR(dst[(size_t(1) * w + x) * 3 + c], e * 65535.0, S == 0.0f ? 1.0 : 4.0)
+                    << "S " << S << " x " << x << " c " << c;
+            }
+    }
 }
 
 }  // namespace

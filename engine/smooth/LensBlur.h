@@ -1,5 +1,5 @@
 // Blur, lens and relief operators: Gaussian smoothing and aura, rotational blur,
-// directional blurs and sharpen. Each is an operator driver
+// directional blurs and sharpen, and the relief lighting (reflector, light tuner, soft relief). Each is an operator driver
 // (entry point MP_KernelFunc) reached by kernel name; the aura has two more entries for callers
 // that choose the number of blur passes or bring their own blur buffers (tone mapping).
 #pragma once
@@ -19,6 +19,9 @@ MP_LENS_OPERATOR(MP_calcPixelDirBlur);
 MP_LENS_OPERATOR(MP_calcPixelHorBlur);
 MP_LENS_OPERATOR(MP_calcPixelVerBlur);
 MP_LENS_OPERATOR(MP_calcPixelDirSharpen);
+MP_LENS_OPERATOR(MP_calcPixelAddReflector);
+MP_LENS_OPERATOR(MP_calcPixelLightTuner);
+MP_LENS_OPERATOR(MP_calcPixelSoftRelief);
 
 #undef MP_LENS_OPERATOR
 

@@ -11,6 +11,7 @@
 #include "common/ThreadCompare.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/core/EngineState.h"
+#include "engine/core/KernelFootprint.h"
 #include "engine/core/MP_Params.h"
 #include "engine/imaging/Blur.h"
 #include "engine/smooth/LensBlur.h"
@@ -159,11 +160,13 @@ TEST(GaussOperators, InPlaceThreadsAndBadSliders) {
     const float bad[] = {0.0f, 1.0f, 10.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()};
     for (const char* kernel : {"MP_calcPixelGaussSmooth", "MP_calcPixelGaussAura", "MP_calcPixelRadialBlur",
                                "MP_calcPixelDirBlur", "MP_calcPixelHorBlur", "MP_calcPixelVerBlur",
-                               "MP_calcPixelDirSharpen"}) {
+                               "MP_calcPixelDirSharpen", "MP_calcPixelAddReflector", "MP_calcPixelLightTuner",
+                               "MP_calcPixelSoftRelief"}) {
         for (float v : bad) {
             MP_Params p = Record();
             for (int row = 0; row < 5; ++row)
                 for (int k = 0; k < 4; ++k) p.p[row][k] = v;
+            MP_calcKernelFootprintForRun(kernel, &p);
             Image in = src, out(src.size());
             ASSERT_EQ(RunKernel(kernel, in, out, w, h, p), MP_SUCCESS) << kernel << " " << v;
         }
@@ -173,6 +176,9 @@ TEST(GaussOperators, InPlaceThreadsAndBadSliders) {
         p.p[1][1] = 70.0f;
         p.p[2][0] = 0.4f;
         p.p[3][1] = 80.0f;
+        p.p[4][0] = 0.3f;
+        p.p[6][1] = 90.0f;
+        MP_calcKernelFootprintForRun(kernel, &p);
         const Image separate = quietra_test::ExpectSameBytesAtThreadCounts([&] {
             Image in = src, out(src.size());
             EXPECT_EQ(RunKernel(kernel, in, out, w, h, p), MP_SUCCESS);
@@ -408,6 +414,145 @@ TEST(DirectionalSharpen, PushAwayFromTheLineMean) {
                     << "S " << S << " x " << x << " c " << c;
             }
     }
+}
+
+// A flat picture has no slope: the reflector adds q = |l| x 1 x (1 + 4.001 / 2) x 0.95 Y0 of
+// its colour (light straight above), the tuner multiplies by (1 + E/2) alpha^E with
+// alpha = lightz / |l|.
+TEST(ReliefLighting, FlatPictureTakesTheConstantShade) {
+    const int w = 16, h = 12;
+    const uint16_t v0 = 30000;
+    Image src(size_t(w) * h * 3, v0), dst(src.size());
+    const double s = v0 / 65535.0;
+    {
+        MP_Params p = Record();
+        p.p[0][0] = p.p[0][1] = 0.5f;
+        p.p[1][2] = 1.0f;  // red reflector
+        p.p[2][1] = 100.0f;
+        MP_calcKernelFootprintForRun("MP_calcPixelAddReflector", &p);
+        ASSERT_EQ(RunKernel("MP_calcPixelAddReflector", src, dst, w, h, p), MP_SUCCESS);
+        const double Y0 = double((int64_t(0.299f * 16384) + int64_t(0.587f * 16384) + int64_t(0.114f * 16384)) * v0 >> 14) / 65535.0;
+        const double q = 0.15 * (1 + 4.001 / 2) * 0.95 * Y0;
+        for (size_t i = 0; i < dst.size(); i += 3) {
+            ASSERT_NEAR(dst[i], (s + q / 1.001) * 65535.0, 2.0);
+            ASSERT_NEAR(dst[i + 1], v0, 1.0);
+        }
+        p.p[1][2] = 0.0f;  // black reflector: nothing changes
+        ASSERT_EQ(RunKernel("MP_calcPixelAddReflector", src, dst, w, h, p), MP_SUCCESS);
+        for (size_t i = 0; i < dst.size(); ++i) ASSERT_NEAR(dst[i], v0, 1.0);
+    }
+    for (float lightX : {0.5f, 1.0f, 0.0f}) {
+        MP_Params p = Record();
+        p.p[0][0] = 0.1f;
+        p.p[1][0] = 0.5f;  // E = 1.001
+        p.p[2][0] = lightX;
+        p.p[2][1] = 0.5f;
+        p.p[3][1] = 100.0f;
+        MP_calcKernelFootprintForRun("MP_calcPixelLightTuner", &p);
+        ASSERT_EQ(RunKernel("MP_calcPixelLightTuner", src, dst, w, h, p), MP_SUCCESS);
+        const double lx = (lightX - 0.5) * 0.5, alpha = 0.1 / std::sqrt(lx * lx + 0.01);
+        const double f = (1 + 1.001 / 2) * std::pow(alpha, 1.001);
+        for (size_t i = 0; i < dst.size(); ++i)
+            ASSERT_NEAR(dst[i], std::min(65535.0, v0 * f), 4.0) << "light " << lightX;
+    }
+}
+
+// The tuner's gradient against a double-precision reference of the shading core: Gaussian
+// signed weights over the footprint, rows clipped, columns clipped or wrapped (panorama).
+TEST(ReliefLighting, TunerGradientAgainstReference) {
+    const int w = 13, h = 9;
+    const Image src = Noisy(w, h, 12);
+    for (int panorama : {0, 1}) {
+        MP_UI_SetPanoramaMode(panorama);
+        MP_Params p = Record();
+        p.p[0][0] = 0.061f;  // K = trunc(3.05) = 3
+        p.p[1][0] = 0.7f;
+        p.p[2][0] = 0.8f;
+        p.p[2][1] = 0.3f;
+        p.p[3][1] = 100.0f;
+        MP_calcKernelFootprintForRun("MP_calcPixelLightTuner", &p);
+        Image in = src, dst(src.size());
+        ASSERT_EQ(RunKernel("MP_calcPixelLightTuner", in, dst, w, h, p), MP_SUCCESS);
+        const int K = 3;
+        const double E = 0.7 * 2 + 0.001, lx = 0.3 * 0.5, ly = -0.2 * 0.5, lz = 0.1;
+        const double ll = std::sqrt(lx * lx + ly * ly + lz * lz);
+        auto Y = [&](int x, int y) {
+            const uint16_t* q = &src[(size_t(y) * w + x) * 3];
+            return double((int64_t(0.299f * 16384) * q[0] + int64_t(0.587f * 16384) * q[1] +
+                           int64_t(0.114f * 16384) * q[2]) >> 14) / 65535.0;
+        };
+        auto wt = [&](int i) { return (i > 0) - (i < 0) ? ((i > 0) - (i < 0)) * std::exp(-double(i * i) / (K * K)) / (M_PI * K * K) : 0.0; };
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                double sx = 0, ax = 0, sy = 0, ay = 0;
+                for (int dy = std::max(-K, -y); dy <= std::min(K, h - 1 - y); ++dy) {
+                    const int hw = p.lx[dy + MP_MAX_KERNEL_HEIGHT];
+                    double sd = 0;
+                    int n = 0;
+                    for (int dx = -hw; dx <= hw; ++dx) {
+                        int c = x + dx;
+                        if (!panorama && (c < 0 || c >= w)) continue;
+                        c = (c % w + w) % w;
+                        const double d = Y(x, y) - Y(c, y + dy);
+                        sx += wt(dx) * d;
+                        ax += std::fabs(wt(dx));
+                        sd += d;
+                        ++n;
+                    }
+                    sy += wt(dy) * sd;
+                    ay += n * std::fabs(wt(dy));
+                }
+                const double gx = ax > 0 ? sx / ax : sx, gy = ay > 0 ? sy / ay : sy;
+                const double alpha = (gx * lx + gy * ly + lz) / (std::sqrt(gx * gx + gy * gy + 1) * ll);
+                const double f = (1 + E / 2) * std::pow(std::fabs(alpha), E);
+                for (int c = 0; c < 3; ++c) {
+                    const double v = src[(size_t(y) * w + x) * 3 + c];
+                    EXPECT_NEAR(dst[(size_t(y) * w + x) * 3 + c], std::min(65535.0, v * f), 3.0 + v * f * 2e-4)
+                        << x << "," << y << " panorama " << panorama;
+                }
+            }
+    }
+    MP_UI_SetPanoramaMode(0);
+}
+
+// Soft relief: without tint strength it is the relief shading alone; a black tint keeps the
+// shaded colour (u is the direction of z, so z' = (1 - m) h + m z); black stays black.
+TEST(ReliefLighting, SoftReliefTint) {
+    const int w = 24, h = 16;
+    const Image src = Noisy(w, h, 21);
+    auto run = [&](float m, float tr, float tg, float tb) {
+        MP_Params p = Record();
+        p.p[0][0] = 0.1f;
+        p.p[1][0] = 0.4f;
+        p.p[2][0] = 0.3f;
+        p.p[3][0] = m;
+        p.p[4][0] = 0.7f;
+        p.p[4][1] = 0.4f;
+        p.p[5][2] = tr;
+        p.p[5][3] = tg;
+        p.p[5][4] = tb;
+        p.p[6][1] = 100.0f;
+        MP_calcKernelFootprintForRun("MP_calcPixelSoftRelief", &p);
+        Image in = src, out(src.size());
+        EXPECT_EQ(RunKernel("MP_calcPixelSoftRelief", in, out, w, h, p), MP_SUCCESS);
+        return out;
+    };
+    const Image shaded = run(0.0f, 0.9f, 0.2f, 0.1f);
+    const Image blackTint = run(1.0f, 0.0f, 0.0f, 0.0f);
+    for (size_t i = 0; i < shaded.size(); ++i) ASSERT_NEAR(blackTint[i], shaded[i], 30.0 + shaded[i] * 0.01) << i;
+    // A strong warm tint moves the colour towards red at about the same luminance.
+    const Image warm = run(1.0f, 1.0f, 0.3f, 0.0f);
+    double redShift = 0;
+    for (size_t i = 0; i < warm.size(); i += 3) redShift += (double(warm[i]) - warm[i + 2]) - (double(shaded[i]) - shaded[i + 2]);
+    EXPECT_GT(redShift / (warm.size() / 3), 3000.0);
+
+    Image black(size_t(w) * h * 3, 0), out(black.size());
+    MP_Params p = Record();
+    p.p[3][0] = 1.0f;
+    p.p[6][1] = 100.0f;
+    MP_calcKernelFootprintForRun("MP_calcPixelSoftRelief", &p);
+    ASSERT_EQ(RunKernel("MP_calcPixelSoftRelief", black, out, w, h, p), MP_SUCCESS);
+    for (uint16_t v : out) ASSERT_EQ(v, 0);
 }
 
 }  // namespace

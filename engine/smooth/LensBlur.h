@@ -1,5 +1,5 @@
 // Blur, lens and relief operators: Gaussian smoothing and aura, rotational blur,
-// directional blurs and sharpen, and the relief lighting (reflector, light tuner, soft relief). Each is an operator driver
+// directional blurs and sharpen, and the relief lighting (reflector, light tuner, soft relief), the bokeh blur and light. Each is an operator driver
 // (entry point MP_KernelFunc) reached by kernel name; the aura has two more entries for callers
 // that choose the number of blur passes or bring their own blur buffers (tone mapping).
 #pragma once
@@ -22,6 +22,8 @@ MP_LENS_OPERATOR(MP_calcPixelDirSharpen);
 MP_LENS_OPERATOR(MP_calcPixelAddReflector);
 MP_LENS_OPERATOR(MP_calcPixelLightTuner);
 MP_LENS_OPERATOR(MP_calcPixelSoftRelief);
+MP_LENS_OPERATOR(MP_calcPixelBokehBlur);
+MP_LENS_OPERATOR(MP_calcPixelBokehLight);
 
 #undef MP_LENS_OPERATOR
 
@@ -70,3 +72,8 @@ MP_LineSampling MP_ReadLineSampling(const MP_Params* params, int32_t width, int3
 
 // HorBlur / VerBlur box radius: trunc(|x2 - x1| x 0.125) in pixels (y for the vertical one).
 int32_t MP_DirectionalBoxRadius(const MP_Params* params, bool horizontal, int32_t width, int32_t height);
+
+// The bokeh mask of an RGB48 aperture texture tw x th (tw, th <= 255): tw x th mask bytes (the
+// high byte of each green sample, the texture turned by 180 degrees), then per row the first
+// column whose value exceeds 8 (tw when none), then the last such column (0 when none).
+void MP_BuildBokehMask(const uint16_t* turned, uint8_t* mask, int32_t tw, int32_t th);

@@ -7,3 +7,5 @@
 extern const MP_TextureGroup MP_TextureGroupEffects;
 // Texture overlays: relief, frame, vignette, obscura and second-picture textures.
 extern const MP_TextureGroup MP_TextureGroupOverlays;
+// Lens operators: the bokeh aperture and light shapes.
+extern const MP_TextureGroup MP_TextureGroupLens;

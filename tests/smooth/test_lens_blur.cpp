@@ -10,6 +10,8 @@
 
 #include "common/ThreadCompare.h"
 #include "engine/core/Dispatcher.h"
+#include "engine/core/EngineStartup.h"
+#include "engine/textures/TextureGenerator.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/KernelFootprint.h"
 #include "engine/core/MP_Params.h"
@@ -154,14 +156,25 @@ TEST(GaussAura, CallerBuffersAndNullBlurredCopy) {
     EXPECT_EQ(b, untouched);
 }
 
+// The engine with the program's generated textures (the bokeh shapes), once per process.
+void EnsureTextures() {
+    static const bool done = [] {
+        MP_UI_InitEngine(nullptr, 8);
+        MP_FillSystemTextures();
+        return true;
+    }();
+    (void)done;
+}
+
 TEST(GaussOperators, InPlaceThreadsAndBadSliders) {
+    EnsureTextures();
     const int w = 47, h = 35;
     const Image src = Noisy(w, h, 9);
     const float bad[] = {0.0f, 1.0f, 10.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()};
     for (const char* kernel : {"MP_calcPixelGaussSmooth", "MP_calcPixelGaussAura", "MP_calcPixelRadialBlur",
                                "MP_calcPixelDirBlur", "MP_calcPixelHorBlur", "MP_calcPixelVerBlur",
                                "MP_calcPixelDirSharpen", "MP_calcPixelAddReflector", "MP_calcPixelLightTuner",
-                               "MP_calcPixelSoftRelief"}) {
+                               "MP_calcPixelSoftRelief", "MP_calcPixelBokehBlur", "MP_calcPixelBokehLight"}) {
         for (float v : bad) {
             MP_Params p = Record();
             for (int row = 0; row < 5; ++row)
@@ -553,6 +566,134 @@ TEST(ReliefLighting, SoftReliefTint) {
     MP_calcKernelFootprintForRun("MP_calcPixelSoftRelief", &p);
     ASSERT_EQ(RunKernel("MP_calcPixelSoftRelief", black, out, w, h, p), MP_SUCCESS);
     for (uint16_t v : out) ASSERT_EQ(v, 0);
+}
+
+TEST(Bokeh, MaskIsTheTextureTurnedHalfRoundWithRowExtents) {
+    const int tw = 8, th = 8;
+    std::vector<uint16_t> tex(size_t(tw) * th * 3, 0);
+    // An L of bright texels: row 1 columns 2..5, column 2 rows 1..6.
+    auto set = [&](int x, int y, uint16_t v) { tex[(size_t(y) * tw + x) * 3 + 1] = v; };
+    for (int x = 2; x <= 5; ++x) set(x, 1, 0xFF00);
+    for (int y = 1; y <= 6; ++y) set(2, y, 0xC000);
+    set(7, 7, 0x0800);  // high byte 8: not above the threshold
+    std::vector<uint8_t> mask(size_t(tw) * (th + 2));
+    MP_BuildBokehMask(tex.data(), mask.data(), tw, th);
+    // Turned by 180 degrees: texel (x, y) lands at (7 - x, 7 - y).
+    EXPECT_EQ(mask[size_t(7 - 1) * tw + (7 - 4)], 0xFF);
+    EXPECT_EQ(mask[size_t(7 - 5) * tw + (7 - 2)], 0xC0);
+    EXPECT_EQ(mask[0], 8);
+    const uint8_t* first = mask.data() + tw * th;
+    const uint8_t* last = first + th;
+    EXPECT_EQ(first[6], 2);  // texture row 1: columns 5..2 turned to 2..5
+    EXPECT_EQ(last[6], 5);
+    EXPECT_EQ(first[3], 5);  // texture row 4: column 2 alone, turned to 5
+    EXPECT_EQ(last[3], 5);
+    EXPECT_EQ(first[0], tw);  // texture row 7: only the value 8
+    EXPECT_EQ(last[0], 0);
+    EXPECT_EQ(first[7], tw);  // texture row 0: empty
+}
+
+MP_Params BokehRecord(float size, float emphasis, float saturation) {
+    MP_Params p = Record();
+    p.p[0][0] = 0.3f;
+    p.p[1][0] = size;
+    p.p[2][0] = 0.2f;
+    p.p[3][0] = emphasis;
+    p.p[4][0] = saturation;
+    p.p[5][0] = 0.0f;
+    p.p[6][1] = 100.0f;
+    return p;
+}
+
+TEST(Bokeh, SizeZeroIsTheShrunkAndEnlargedCopyAndSaturationActs) {
+    EnsureTextures();
+    const int w = 90, h = 60;
+    Image src(size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint16_t* d = &src[(size_t(y) * w + x) * 3];
+            d[0] = uint16_t(10000 + 500 * x);
+            d[1] = uint16_t(20000 + 300 * y);
+            d[2] = uint16_t(30000);
+        }
+    Image dst(src.size());
+    // Called directly: by name a blur size of 0 counts as a neutral setting and is skipped.
+    MP_Params p = BokehRecord(0.0f, 0.5f, 0.5f);
+    ASSERT_EQ(MP_calcPixelBokehBlur(w, h, src.data(), dst.data(), 6, 6, &p), MP_SUCCESS);
+    // A smooth gradient survives shrinking to 30 % and enlarging within a few pixels' steps.
+    for (int y = 5; y < h - 5; ++y)
+        for (int x = 5; x < w - 5; ++x)
+            for (int c = 0; c < 3; ++c)
+                ASSERT_NEAR(dst[(size_t(y) * w + x) * 3 + c], src[(size_t(y) * w + x) * 3 + c], 1700.0) << x << "," << y;
+    EXPECT_NE(dst, src);
+    // Saturation 0: the blurred picture is grey.
+    p = BokehRecord(0.0f, 0.5f, 0.0f);
+    ASSERT_EQ(MP_calcPixelBokehBlur(w, h, src.data(), dst.data(), 6, 6, &p), MP_SUCCESS);
+    for (size_t i = 0; i < dst.size(); i += 3) {
+        ASSERT_NEAR(dst[i], dst[i + 1], 2.0);
+        ASSERT_NEAR(dst[i], dst[i + 2], 2.0);
+    }
+}
+
+// Emphasis 0: every weight is 1, so a uniform picture stays uniform under any aperture; bright
+// spots on a dark ground spread into discs whose total light is kept about.
+TEST(Bokeh, PlainMeanOverTheAperture) {
+    EnsureTextures();
+    const int w = 120, h = 80;
+    Image flat(size_t(w) * h * 3, 25000), dst(flat.size());
+    ASSERT_EQ(RunKernel("MP_calcPixelBokehBlur", flat, dst, w, h, BokehRecord(0.5f, 0.0f, 0.5f)), MP_SUCCESS);
+    for (uint16_t v : dst) ASSERT_NEAR(v, 25000, 3.0);
+
+    Image spots(size_t(w) * h * 3, 2000);
+    for (int y = 30; y < 34; ++y)
+        for (int x = 50; x < 54; ++x)
+            for (int c = 0; c < 3; ++c) spots[(size_t(y) * w + x) * 3 + c] = 65535;
+    ASSERT_EQ(RunKernel("MP_calcPixelBokehBlur", spots, dst, w, h, BokehRecord(0.5f, 0.5f, 0.5f)), MP_SUCCESS);
+    int lit = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (dst[(size_t(y) * w + x) * 3] > 6000) ++lit;
+    EXPECT_GT(lit, 16 * 4);  // the 4 x 4 spot became a disc several times larger
+}
+
+TEST(Bokeh, UnusableSlotFailsWithoutWriting) {
+    EnsureTextures();
+    const int w = 20, h = 20;
+    Image src = Noisy(w, h, 2), dst(src.size(), 7);
+    MP_Params p = BokehRecord(0.4f, 0.5f, 0.5f);
+    p.p[0][0] = 0.0f;  // slot 68
+    MP_UI_FreeTexture(68);
+    EXPECT_EQ(RunKernel("MP_calcPixelBokehBlur", src, dst, w, h, p), MP_OUTOFMEMORY);
+    EXPECT_EQ(dst, Image(src.size(), 7));
+    // A texture wider than the mask's byte extents can hold.
+    MP_UI_AllocTexture(68, 300, 64, 6, 0);
+    EXPECT_EQ(RunKernel("MP_calcPixelBokehBlur", src, dst, w, h, p), MP_OUTOFMEMORY);
+    EXPECT_EQ(dst, Image(src.size(), 7));
+    MP_FillSystemTexture(68);
+    EXPECT_EQ(RunKernel("MP_calcPixelBokehBlur", src, dst, w, h, p), MP_SUCCESS);
+}
+
+// Light amount 0: the tables are the identity and the source comes back; with light the bright
+// parts spread and a dark pixel next to them gets k x the blurred light.
+TEST(Bokeh, LightAmount) {
+    EnsureTextures();
+    const int w = 60, h = 40;
+    Image src = Noisy(w, h, 6), dst(src.size());
+    MP_Params p = BokehRecord(0.5f, 0.0f, 0.5f);
+    ASSERT_EQ(RunKernel("MP_calcPixelBokehLight", src, dst, w, h, p), MP_SUCCESS);
+    for (size_t i = 0; i < dst.size(); ++i) ASSERT_NEAR(dst[i], src[i], 1.0) << i;
+
+    Image dark(size_t(w) * h * 3, 0);
+    for (int y = 18; y < 22; ++y)
+        for (int x = 28; x < 32; ++x)
+            for (int c = 0; c < 3; ++c) dark[(size_t(y) * w + x) * 3 + c] = 65535;
+    p.p[3][0] = 1.0f;
+    ASSERT_EQ(RunKernel("MP_calcPixelBokehLight", dark, dst, w, h, p), MP_SUCCESS);
+    int lit = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (dark[(size_t(y) * w + x) * 3] == 0 && dst[(size_t(y) * w + x) * 3] > 1000) ++lit;
+    EXPECT_GT(lit, 20);
 }
 
 }  // namespace

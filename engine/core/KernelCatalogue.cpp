@@ -73,8 +73,8 @@ constexpr Row kCatalogue[] = {
     {"MP_calcPixelBasicTools", KC, SizeFixed(0), 3, 5, 1},
     {"MP_calcPixelBlackWhite", KC, SizeR(500), -1, 4, 3},
     {"MP_calcPixelBleachBypass", KC, SizeFixed(0), 2, 4, 3},
-    {"MP_calcPixelBokehBlur", KC, SizeFixed(256), -1, 6, 3},
-    {"MP_calcPixelBokehLight", KC, SizeFixed(256), -1, 6, 3},
+    {"MP_calcPixelBokehBlur", KC, SizeFixed(256), -1, 7, 3},  // layer row 6, geometry row 7
+    {"MP_calcPixelBokehLight", KC, SizeFixed(256), -1, 7, 3},
     {"MP_calcPixelBorder", KW | KC, SizeFixed(0), -1, 4, 1},
     {"MP_calcPixelBubble", KC, SizeFixed(0), -1, 4, 3},
     {"MP_calcPixelBWcorrection", KC, SizeFixed(0), -1, 9, 1},

@@ -13,6 +13,7 @@ const MP_TextureGroup* const kGroups[] = {
     &MP_TextureGroupEffects,
     &MP_TextureGroupOverlays,
     &MP_TextureGroupPainting,
+    &MP_TextureGroupLens,
 };
 constexpr int32_t kGroupCount = int32_t(sizeof(kGroups) / sizeof(kGroups[0]));
 

@@ -9,3 +9,5 @@ extern const MP_TextureGroup MP_TextureGroupEffects;
 extern const MP_TextureGroup MP_TextureGroupOverlays;
 // Painting effects: brushes 440..471, watercolour blots 770..785, chalk grains 510..513.
 extern const MP_TextureGroup MP_TextureGroupPainting;
+// Lens operators: the bokeh aperture and light shapes.
+extern const MP_TextureGroup MP_TextureGroupLens;

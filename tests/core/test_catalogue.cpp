@@ -33,7 +33,7 @@ const Row kRows[] = {
     {"MP_calcPixelAddReflector", 0, 1, 0, 0, 0, 1.0f, 25, -1, 3, 2},         // 25·s
     {"MP_calcPixelArtworkEnhance", 0, 1, 0, 0, 0, 1.0f, 250, -1, 3, 3},      // 500·r
     {"MP_calcPixelBalanceChroma", 0, 0, 0, 0, 0, 1.0f, 0, 2, 4, 3},          // may run on a device
-    {"MP_calcPixelBokehBlur", 0, 1, 0, 0, 0, 1.0f, 256, -1, 6, 3},
+    {"MP_calcPixelBokehBlur", 0, 1, 0, 0, 0, 1.0f, 256, -1, 7, 3},  // the operator reads its layer row from 6
     {"MP_calcPixelbwpoint", 0, 1, 0, 0, 0, 1.0f, 0, -1, -1, 2},
     {"MP_calcPixelChromaticAberration", 0, 0, 0, 0, 0, 1.0f, 15, -1, 3, 1},  // 30·r
     {"MP_calcPixelColorGradation", 0, 1, 0, 0, 0, 1.0f, 0, 0, 4, 1},

@@ -1,0 +1,258 @@
+// Directional blurs and directional sharpen along a line the user draws over the picture.
+// DirBlur and DirSharpen average the source along a segment through each pixel, parallel to the
+// line and a quarter of its length; HorBlur and VerBlur use a horizontal or vertical box blur
+// whose radius follows the line's extent. A luminance curve decides how much each pixel takes.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "engine/core/DriverFrame.h"
+#include "engine/core/EngineState.h"
+#include "engine/core/Scalar.h"
+#include "engine/core/Spline.h"
+#include "engine/imaging/Blur.h"
+#include "engine/smooth/LensBlur.h"
+
+namespace {
+
+constexpr float kGlow = 0.707f;
+
+// A pixel coordinate from a float position, truncated toward zero; positions far outside any
+// picture are held where the conversion is defined.
+int32_t Trunc(float v) {
+    if (!(v > -1.0e9f)) return -1000000000;
+    if (!(v < 1.0e9f)) return 1000000000;
+    return int32_t(v);
+}
+
+// The luminance curve of row 2 at the pixel's luminance.
+struct Curve {
+    std::vector<float> table;
+    float lumr, lumg, lumb;
+    float operator()(MP_Color s) const {
+        const float lum = lumr * s.r + lumg * s.g + lumb * s.b;
+        return table[size_t(MP_SampleIndex(lum * 65535.0f))];
+    }
+};
+
+bool MakeCurve(Curve& c, const MP_Params* params) {
+    try {
+        c.table.assign(65536, 0.0f);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    c.lumr = params->lumr;
+    c.lumg = params->lumg;
+    c.lumb = params->lumb;
+    MP_MT_FillGradationTable(c.table.data(), params, 2);
+    return true;
+}
+
+// Glow and curve of the blurs: m = a (1 - G) + min(1, (a^2 + s^2) 0.707) G, e = v m + (1 - v) s.
+inline float GlowMix(float a, float s, float G, float v) {
+    const float g = std::min(1.0f, (a * a + s * s) * kGlow);
+    const float m = a * (1.0f - G) + g * G;
+    return v * m + (1.0f - v) * s;
+}
+
+// Reads the source along the segment through (x, y); a = the channel means x 1/65535.
+struct LineSampler {
+    MP_LineSampling line;
+    const uint16_t* src;
+    int32_t width, height;
+    bool panorama;
+
+    MP_Color Mean(int32_t x, int32_t y) const {
+        float px = float(x) - line.halfX, py = float(y) - line.halfY;
+        // Whole segment at least two pixels inside: no border test (same samples).
+        const float ex = float(x) + line.halfX, ey = float(y) + line.halfY;
+        const bool interior = Trunc(px) >= 2 && Trunc(px) <= width - 3 && Trunc(ex) >= 2 && Trunc(ex) <= width - 3 &&
+                              Trunc(py) >= 2 && Trunc(py) <= height - 3 && Trunc(ey) >= 2 && Trunc(ey) <= height - 3;
+        uint32_t sum[3] = {0, 0, 0};
+        for (int32_t k = 0; k < line.samples; ++k) {
+            int32_t sx = Trunc(px), sy = Trunc(py);
+            px += line.incX;
+            py += line.incY;
+            if (!interior) {
+                if (sx < 0 || sx >= width) {
+                    if (panorama) {
+                        sx %= width;  // one width for every segment the line can draw, by modulo beyond
+                        if (sx < 0) sx += width;
+                    } else {
+                        sx = std::clamp(sx, 0, width - 1);
+                    }
+                }
+                sy = std::clamp(sy, 0, height - 1);
+            }
+            const uint16_t* p = src + (size_t(sy) * size_t(width) + size_t(sx)) * 3;
+            sum[0] += p[0];
+            sum[1] += p[1];
+            sum[2] += p[2];
+        }
+        return MP_Color{float(sum[0]) * line.add / 65535.0f, float(sum[1]) * line.add / 65535.0f,
+                        float(sum[2]) * line.add / 65535.0f};
+    }
+};
+
+float Slider(float v) { return MP_SliderValue(v, 0.0f, 1.0f, 0.0f); }
+
+// DirBlur and DirSharpen: rows 0 amount, 1 line, 2 curve, 3 layer, 4 geometry.
+int32_t LineOperator(bool sharpen, int32_t width, int32_t height, uint16_t* src, uint16_t* dst,
+                     int32_t dstBytesPerPixel, MP_Params* params) {
+    if (!src || !dst || !params) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    const float amount = Slider(params->p[0][0]);
+    Curve curve;
+    std::vector<float> power;
+    try {
+        if (sharpen) power.resize(65536);
+    } catch (const std::bad_alloc&) {
+        return MP_OUTOFMEMORY;
+    }
+    MP_OperatorRows rows;
+    rows.layerRow = 3;
+    rows.geometryRow = 4;
+    rows.progressStep = 1;
+    rows.outputBlock = true;  // samples come from around the pixel; the source may be dst
+    MP_DriverFrame frame(width, height, src, dst, dstBytesPerPixel, params, rows);
+    if (int32_t rc = frame.Begin(); rc != MP_SUCCESS) return rc;
+    if (!MakeCurve(curve, frame.Params())) return MP_OUTOFMEMORY;
+    if (sharpen)
+        MP_ForTable([&](int32_t i0, int32_t i1) {
+            for (int32_t i = i0; i < i1; ++i) power[size_t(i)] = float(std::pow(double(i) / 65535.0, 0.65));
+        });
+
+    const LineSampler sampler{MP_ReadLineSampling(params, width, height), src, width, height,
+                              MP_UI_GetPanoramaMode() != 0};
+    const float* C = power.data();
+    auto blur = [&](int32_t x, int32_t y, MP_Color s) {
+        const MP_Color a = sampler.Mean(x, y);
+        const float v = curve(s);
+        return MP_Color{GlowMix(a.r, s.r, amount, v), GlowMix(a.g, s.g, amount, v), GlowMix(a.b, s.b, amount, v)};
+    };
+    auto push = [&](float a, float s, float v) {
+        const float q = C[size_t(std::min(65535, MP_SampleIndex(std::fabs(a - s) * 65535.0f)))];
+        const float h = s <= a ? s - q : s + q;
+        const float m = amount * h + (1.0f - amount) * s;
+        return v * m + (1.0f - v) * s;
+    };
+    auto sharp = [&](int32_t x, int32_t y, MP_Color s) {
+        const MP_Color a = sampler.Mean(x, y);
+        const float v = curve(s);
+        return MP_Color{push(a.r, s.r, v), push(a.g, s.g, v), push(a.b, s.b, v)};
+    };
+    if (!sharpen) {
+        if (int32_t rc = frame.RunPixelPass(blur); rc != MP_SUCCESS) return rc;
+        return frame.Finish();
+    }
+    // One worker for the sharpen: the layer and geometry path for every pixel.
+    const MP_BlendSettings blend = frame.BlendSettings();
+    uint16_t* out = frame.Output();
+    const size_t row = size_t(width) * 3;
+    MP_ForBlocks(height, 1, [&](int32_t y0, int32_t y1) {
+        for (int32_t y = y0; y < y1; ++y)
+            for (int32_t x = 0; x < width; ++x)
+                MP_BlendPixel(blend, x, y, src + size_t(y) * row + 3 * size_t(x), out + size_t(y) * row + 3 * size_t(x),
+                              sharp);
+    });
+    return frame.Finish();
+}
+
+struct FreeSamples {
+    void operator()(uint16_t* p) const { std::free(p); }
+};
+
+// HorBlur and VerBlur: the blurred copy is made first; the workers write the destination.
+int32_t BoxOperator(bool horizontal, int32_t width, int32_t height, uint16_t* src, uint16_t* dst,
+                    int32_t dstBytesPerPixel, MP_Params* params) {
+    if (!src || !dst || !params) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    const float G = Slider(params->p[0][0]);
+    const int32_t r = MP_DirectionalBoxRadius(params, horizontal, width, height);
+    std::unique_ptr<uint16_t[], FreeSamples> blurred;
+    if (r >= 1) {
+        blurred.reset(static_cast<uint16_t*>(MP_AllocateLarge(size_t(width) * size_t(height) * 6)));
+        if (!blurred) return MP_OUTOFMEMORY;
+    }
+    Curve curve;
+    MP_OperatorRows rows;
+    rows.layerRow = 3;
+    rows.geometryRow = 4;
+    rows.progressStep = 1;
+    MP_DriverFrame frame(width, height, src, dst, dstBytesPerPixel, params, rows);
+    if (int32_t rc = frame.Begin(); rc != MP_SUCCESS) return rc;
+    if (!MakeCurve(curve, frame.Params())) return MP_OUTOFMEMORY;
+    if (blurred) {
+        const int rc = horizontal ? MP_MT_BlurRGB48BufferHorizontal(r, width, height, src, blurred.get())
+                                  : MP_MT_BlurRGB48BufferVertical(r, width, height, src, blurred.get());
+        if (rc != MP_SUCCESS) return MP_OUTOFMEMORY;
+    }
+    const uint16_t* B = blurred ? blurred.get() : src;
+    auto effect = [&](int32_t x, int32_t y, MP_Color s) {
+        const MP_Color a = MP_SourceColor(B + (size_t(y) * size_t(width) + size_t(x)) * 3);
+        const float v = curve(s);
+        return MP_Color{GlowMix(a.r, s.r, G, v), GlowMix(a.g, s.g, G, v), GlowMix(a.b, s.b, G, v)};
+    };
+    if (int32_t rc = frame.RunPixelPass(effect); rc != MP_SUCCESS) return rc;
+    return frame.Finish();
+}
+
+}  // namespace
+
+MP_LineSampling MP_ReadLineSampling(const MP_Params* params, int32_t width, int32_t height) {
+    auto coord = [](float v, int32_t size) {
+        const float c = v * float(size);
+        return std::isfinite(c) ? std::clamp(c, -1.0e7f, 1.0e7f) : 0.0f;
+    };
+    const float x1 = coord(params->p[1][0], width), y1 = coord(params->p[1][1], height);
+    const float x2 = coord(params->p[1][2], width), y2 = coord(params->p[1][3], height);
+    const float dx = x2 - x1, dy = y2 - y1;
+    MP_LineSampling s;
+    const float qx = dx / 4.0f, qy = dy / 4.0f;
+    const int32_t L0 = int32_t(std::sqrt(qx * qx + qy * qy));
+    int32_t step = int32_t(std::pow(std::max(float(L0) - 1000.0f, 0.0f), 0.125f));
+    step = std::max(step, 1);
+    float ps = params->previewscalingfactor;
+    if (!(ps > 0.0f)) ps = 0.0f;
+    ps = std::min(ps, 1.0f);
+    const int32_t maxlen = int32_t(ps * 500.0f);
+    const int32_t L = std::max(std::min(L0, maxlen), 1);
+    s.samples = (L + step - 1) / step;
+    s.add = float(step) / float(L);
+    s.incX = qx * s.add;
+    s.incY = qy * s.add;
+    s.halfX = dx / 8.0f;
+    s.halfY = dy / 8.0f;
+    return s;
+}
+
+int32_t MP_DirectionalBoxRadius(const MP_Params* params, bool horizontal, int32_t width, int32_t height) {
+    const float a = horizontal ? params->p[1][0] * float(width) : params->p[1][1] * float(height);
+    const float b = horizontal ? params->p[1][2] * float(width) : params->p[1][3] * float(height);
+    const float r = std::fabs(b - a) * 0.125f;
+    if (!(r >= 0.0f)) return 0;
+    // The box pass limits the radius to the picture side.
+    return int32_t(std::min(r, float(horizontal ? width : height)));
+}
+
+int32_t MP_calcPixelDirBlur(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t,
+                            int32_t dstBytesPerPixel, MP_Params* params) {
+    return LineOperator(false, width, height, src, dst, dstBytesPerPixel, params);
+}
+
+int32_t MP_calcPixelDirSharpen(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t,
+                               int32_t dstBytesPerPixel, MP_Params* params) {
+    return LineOperator(true, width, height, src, dst, dstBytesPerPixel, params);
+}
+
+int32_t MP_calcPixelHorBlur(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t,
+                            int32_t dstBytesPerPixel, MP_Params* params) {
+    return BoxOperator(true, width, height, src, dst, dstBytesPerPixel, params);
+}
+
+int32_t MP_calcPixelVerBlur(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t,
+                            int32_t dstBytesPerPixel, MP_Params* params) {
+    return BoxOperator(false, width, height, src, dst, dstBytesPerPixel, params);
+}

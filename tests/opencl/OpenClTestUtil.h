@@ -14,6 +14,7 @@
 
 #include "engine/core/EngineState.h"
 #include "engine/core/MP_Params.h"
+#include "engine/core/Tables.h"
 #include "pipeline/opencl/OpenCLManager.h"
 
 namespace opencl_test {
@@ -27,6 +28,7 @@ inline OpenCLManager* Device() {
     static OpenCLManager* ready = nullptr;
     if (!tried) {
         tried = true;
+        MP_BuildMathTables();  // the CPU routines' exponential and root tables
         OpenCLManager* m = OpenCLManager::GetInstance();
         if (m && m->loadLibrary() && m->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) == 0 &&
             MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) > 0.0) {

@@ -7,10 +7,12 @@
 #include <QSettings>
 #include <QString>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "engine/core/Dispatcher.h"
 #include "engine/core/KernelCatalogue.h"
+#include "engine/core/KernelFootprint.h"
 #include "OpenClTestUtil.h"
 #include "pipeline/chain/KernelRunner.h"
 
@@ -68,6 +70,10 @@ std::unique_ptr<MP_Params> MedianRecord(float t, const float (&curve)[6], float 
 Image RunCpu(const char* name, int w, int h, const Image& src, const MP_Params& rec) {
     Image out = src;
     auto p = std::make_unique<MP_Params>(rec);
+    // The fields the runner fills before every operator: multipliers and the footprint.
+    p->unit_kernel_multiplier = MP_UI_GetUnitKernelMultiplier();
+    MP_calcLoopstepMultipliersForRun(name, p.get(), MP_UI_GetLoopstepMultiplier());
+    MP_calcKernelFootprintForRun(name, p.get());
     EXPECT_EQ(MP_calcPixelByName(name, w, h, out.data(), out.data(), 6, 6, p.get(), -1, 0, 0), 0);
     return out;
 }
@@ -124,7 +130,8 @@ TEST(OpenClDevice, ParameterRecordLayoutAgreesOnEveryField) {
 
 TEST(OpenClDevice, ProgramHoldsTheTwinsAndLeavesTheOthersOut) {
     REQUIRE_DEVICE();
-    EXPECT_TRUE(dev->HasKernel(MP_CALCMODE_OPENCL_CPU, "MP_calcPixelDeNoiseMedian"));
+    for (const char* n : {"MP_calcPixelDeNoiseMedian", "MP_calcPixelDeNoiseBanding"})
+        EXPECT_TRUE(dev->HasKernel(MP_CALCMODE_OPENCL_CPU, n)) << n;
     for (const char* n : {"MP_calcPixelSharpen", "MP_calcPixelColorIntensity",
                           "MP_calcPixelSkySmooth", "MP_calcPixelZyrlinear", "MP_calcPixelDeNoise"})
         EXPECT_FALSE(dev->HasKernel(MP_CALCMODE_OPENCL_CPU, n)) << n;
@@ -186,6 +193,62 @@ TEST(OpenClDevice, MedianTwinRemovesASpeckAndKeepsOnePixelPictures) {
     EXPECT_NEAR(med[3], 500, 1);
 }
 
+// A picture with flat areas, gradients, edges and noise: the footprint operators weigh samples
+// by their luminance difference, so the picture must hold small and large differences.
+Image Scene(int w, int h, uint32_t seed) {
+    std::mt19937 r(seed);
+    std::normal_distribution<float> n(0.0f, 900.0f);
+    Image img(size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                float v = 9000.0f + 30000.0f * float(y) / float(h) + (x > w / 2 ? 15000.0f : 0.0f) + 4000.0f * c;
+                if ((x / 5 + y / 7) % 4 == 0) v += n(r);
+                img[(size_t(y) * w + x) * 3 + c] = uint16_t(std::clamp(v, 0.0f, 65535.0f));
+            }
+    return img;
+}
+
+// Banding twin against the CPU routine. The twin computes the CPU's formulas per sample where
+// the CPU reads tables (distance weight exp(-trunc(sigma d^2) / 65535), range weight
+// 1 / (|dl| / 65535 + 0.01), detail power, curve from the spline coefficients) in single
+// precision: the sums agree to a few ulp, which moves an output sample by at most 2 units.
+TEST(OpenClDevice, BandingTwinMatchesTheCpuRoutine) {
+    REQUIRE_DEVICE();
+    ModeScope scope;
+    struct Case {
+        float radius, strength;
+        const float* curve;
+        float mode, opacity;
+        int pano;
+    } cases[] = {
+        {0.04f, 0.5f, kFlat, 0, 100, 0},  {0.1f, 0.0f, kIdentity, 0, 100, 0},
+        {0.1f, 1.0f, kFlat, 0, 60, 0},    {0.06f, 0.5f, kFlat, 4, 100, 1},
+        {0.06f, 0.3f, kIdentity, 0, 100, 1}, {0.0f, 0.5f, kFlat, 0, 100, 0},
+    };
+    const int w = 40, h = 30;
+    const Image scene = Scene(w, h, 3), noise = RandomImage(w, h, 4);
+    for (const Image& src : {std::cref(scene), std::cref(noise)}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "radius " << c.radius << " s " << c.strength << " mode "
+                                            << c.mode << " opacity " << c.opacity << " pano " << c.pano);
+            MP_UI_SetPanoramaMode(c.pano);
+            auto rec = Record();
+            rec->p[0][0] = c.radius;
+            rec->p[1][0] = c.strength;
+            Curve(*rec, 2, *reinterpret_cast<const float(*)[6]>(c.curve));
+            rec->p[3][0] = c.mode;
+            rec->p[3][1] = c.opacity;
+            std::string log;
+            const Image gpu = RunDevice(dev, "MP_calcPixelDeNoiseBanding", w, h, src, *rec, &log);
+            EXPECT_NE(log.find("MP_calcPixelDeNoiseBanding/OCL_CPU/komplett"), std::string::npos) << log;
+            const Image cpu = RunCpu("MP_calcPixelDeNoiseBanding", w, h, src, *rec);
+            EXPECT_LE(MaxDiff(gpu, cpu), 2);
+            if (&src == &scene) EXPECT_NE(cpu, src);
+        }
+    }
+}
+
 TEST(OpenClDevice, StripedRunEqualsTheWholePicture) {
     REQUIRE_DEVICE();
     ModeScope scope;
@@ -198,6 +261,22 @@ TEST(OpenClDevice, StripedRunEqualsTheWholePicture) {
     const Image striped = RunDevice(dev, "MP_calcPixelDeNoiseMedian", w, h, src, *rec, &log);
     EXPECT_NE(log.find("MP_calcPixelDeNoiseMedian/OCL_CPU/zerlegt(1,500),Err:0"), std::string::npos) << log;
     EXPECT_LE(MaxDiff(striped, RunCpu("MP_calcPixelDeNoiseMedian", w, h, src, *rec)), 1);
+
+    // A footprint operator over 1100 rows: three stripes. Its catalogue reach is 9
+    // (trunc(trunc(0.04 x 500) x 0.5)) but its radius 10 (trunc(0.04 x 500 x 0.5) in single
+    // precision): the rows at the stripe seams still see the same samples as in the whole picture.
+    const int bw = 12, bh = 1100;
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 100000.0);
+    const Image scene = Scene(bw, bh, 9);
+    auto band = Record();
+    band->p[0][0] = 0.04f;
+    band->p[1][0] = 0.5f;
+    Curve(*band, 2, kFlat);
+    band->p[3][1] = 100.0f;
+    const Image bandStriped = RunDevice(dev, "MP_calcPixelDeNoiseBanding", bw, bh, scene, *band, &log);
+    EXPECT_NE(log.find("MP_calcPixelDeNoiseBanding/OCL_CPU/zerlegt(9,500),Err:0"), std::string::npos) << log;
+    const Image bandCpu = RunCpu("MP_calcPixelDeNoiseBanding", bw, bh, scene, *band);
+    EXPECT_LE(MaxDiff(bandStriped, bandCpu), 2);
 }
 
 TEST(OpenClDevice, SettingsTheDeviceCannotReproduceRunOnTheCpu) {

@@ -3,7 +3,9 @@
 // threads; the twin runs with the picture sent and read back on every run ("copies"), and kept
 // on the device between runs as a chain does ("resident"). A run without a device skips.
 //
-// Arguments: BM_Cpu(threads, 0 = the pool size); BM_Device(resident 0/1). items/s is pixels/s.
+// Arguments: BM_Cpu(operator, threads, 0 = the pool size); BM_Device(operator, resident 0/1).
+// Operators: 0 median (3 x 3), 1 banding (radius slider 0.04: reach 10, every row and column).
+// items/s is pixels/s.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -13,6 +15,8 @@
 
 #include "engine/core/Dispatcher.h"
 #include "engine/core/EngineState.h"
+#include "engine/core/KernelFootprint.h"
+#include "engine/core/Tables.h"
 #include "engine/core/TaskPool.h"
 #include "pipeline/opencl/OpenCLManager.h"
 
@@ -36,16 +40,24 @@ const std::vector<uint16_t>& Scene() {
     return px;
 }
 
-std::unique_ptr<MP_Params> MedianRecord() {
+const char* const kNames[] = {"MP_calcPixelDeNoiseMedian", "MP_calcPixelDeNoiseBanding"};
+
+std::unique_ptr<MP_Params> RecordOf(int op) {
     auto p = std::make_unique<MP_Params>();
     std::memset(p.get(), 0, sizeof(MP_Params));
     p->loopstep = 1;
     MP_UI_GetLuminanceWeights(&p->lumr, &p->lumg, &p->lumb);
     p->previewscalingfactor = 1.0f;
     p->kernel_exponent = 4.0f;
-    p->p[0][0] = 0.8f;
-    for (int i = 0; i < 6; ++i) p->p[1][2 * i] = 0.2f * float(i), p->p[1][2 * i + 1] = 1.0f;
-    p->p[2][1] = 100.0f;
+    const int spline = op == 0 ? 1 : 2, layer = op == 0 ? 2 : 3;
+    p->p[0][0] = op == 0 ? 0.8f : 0.04f;
+    if (op == 1) p->p[1][0] = 0.5f;
+    for (int i = 0; i < 6; ++i) p->p[spline][2 * i] = 0.2f * float(i), p->p[spline][2 * i + 1] = 1.0f;
+    p->p[layer][1] = 100.0f;
+    // What the runner fills before every operator (the CPU routine reads it too).
+    p->unit_kernel_multiplier = MP_UI_GetUnitKernelMultiplier();
+    MP_calcLoopstepMultipliersForRun(kNames[op], p.get(), MP_UI_GetLoopstepMultiplier());
+    MP_calcKernelFootprintForRun(kNames[op], p.get());
     return p;
 }
 
@@ -63,39 +75,42 @@ OpenCLManager* Device() {
     return ready;
 }
 
-void BM_MedianCpu(benchmark::State& state) {
-    const int threads = state.range(0) > 0 ? int(state.range(0)) : MP_MT_PoolThreadCount();
+void BM_Cpu(benchmark::State& state) {
+    MP_BuildMathTables();
+    const int op = int(state.range(0));
+    const int threads = state.range(1) > 0 ? int(state.range(1)) : MP_MT_PoolThreadCount();
     const int saved = MP_UI_GetThreadCount();
     MP_SetThreadCount(threads);
     std::vector<uint16_t> img = Scene(), out(img.size());
-    auto rec = MedianRecord();
+    auto rec = RecordOf(op);
     for (auto _ : state) {
         auto p = std::make_unique<MP_Params>(*rec);
-        MP_calcPixelByName("MP_calcPixelDeNoiseMedian", W, H, img.data(), out.data(), 6, 6, p.get(), -1, 0, 0);
+        MP_calcPixelByName(kNames[op], W, H, img.data(), out.data(), 6, 6, p.get(), -1, 0, 0);
         benchmark::DoNotOptimize(out.data());
     }
     MP_SetThreadCount(saved);
     state.SetItemsProcessed(int64_t(state.iterations()) * W * H);
 }
 
-void BM_MedianDevice(benchmark::State& state) {
+void BM_Device(benchmark::State& state) {
     OpenCLManager* m = Device();
     if (!m) {
         state.SkipWithError("no OpenCL device");
         return;
     }
-    const bool resident = state.range(0) != 0;
+    const int op = int(state.range(0));
+    const bool resident = state.range(1) != 0;
     std::vector<uint16_t> img = Scene(), out(img.size());
-    auto rec = MedianRecord();
+    auto rec = RecordOf(op);
     MP_UI_SetLogOutput(0);
     if (resident) {  // place the picture on the device once
         auto p = std::make_unique<MP_Params>(*rec);
-        m->runKernel("MP_calcPixelDeNoiseMedian", W, H, img.data(), out.data(), 6, 6, p.get(), -1, 0, 0, true, false);
+        m->runKernel(kNames[op], W, H, img.data(), out.data(), 6, 6, p.get(), -1, 0, 0, true, false);
     }
     for (auto _ : state) {
         auto p = std::make_unique<MP_Params>(*rec);
-        m->runKernel("MP_calcPixelDeNoiseMedian", W, H, img.data(), out.data(), 6, 6, p.get(), -1, 0, 0,
-                     !resident, !resident);
+        m->runKernel(kNames[op], W, H, img.data(), out.data(), 6, 6, p.get(), -1, 0, 0, !resident,
+                     !resident);
         benchmark::DoNotOptimize(out.data());
     }
     m->SyncToHost();
@@ -121,6 +136,8 @@ void BM_Transfer(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_MedianCpu)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_MedianDevice)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Cpu)->Args({0, 1})->Args({0, 0})->Args({1, 1})->Args({1, 0})
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Device)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Transfer)->Unit(benchmark::kMillisecond)->UseManualTime();

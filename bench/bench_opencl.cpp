@@ -103,6 +103,10 @@ void BM_Device(benchmark::State& state) {
     std::vector<uint16_t> img = Scene(), out(img.size());
     auto rec = RecordOf(op);
     MP_UI_SetLogOutput(0);
+    {  // untimed: the device compiles the kernel for its work-group size on the first run
+        auto p = std::make_unique<MP_Params>(*rec);
+        m->runKernel(kNames[op], W, H, img.data(), out.data(), 6, 6, p.get(), -1, 0, 0, true, true);
+    }
     if (resident) {  // place the picture on the device once
         auto p = std::make_unique<MP_Params>(*rec);
         m->runKernel(kNames[op], W, H, img.data(), out.data(), 6, 6, p.get(), -1, 0, 0, true, false);

@@ -749,7 +749,12 @@ int32_t OpenCLManager::runKernelWholeImage(const char* name, int32_t width, int3
 
     if (result == 0) {
         if (download) {
-            ReleaseResident();  // host and device agree; the device copies are freed
+            // Host and device agree. The buffers stay for the next run of this picture size:
+            // allocating and first touching them anew costs more than the run itself on a CPU
+            // device (seconds at 24 MP); a run of another size or the shut-down frees them.
+            std::swap(m_inputIndex, m_outputIndex);
+            m_deviceCurrent = false;
+            m_pendingHost = nullptr;
         } else {
             std::swap(m_inputIndex, m_outputIndex);
             m_deviceCurrent = true;

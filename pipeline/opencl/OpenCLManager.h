@@ -8,7 +8,8 @@
 // behind the device copy; every run that does not continue on the device (CPU path, stripe
 // path, inactive operator, fallback) first reads that pending result back, so a chain that mixes
 // device and CPU operators gives the all-CPU result. Resident buffers of another picture size
-// are re-created.
+// are re-created. The two resident buffers stay allocated between runs of one picture size
+// (also after a download) and are freed by a run of another size, a failure, or the shut-down.
 //
 // Not re-entrant: callers run one operator at a time (the chain run, start-up's speed check).
 #pragma once

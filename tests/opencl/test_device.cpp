@@ -376,7 +376,7 @@ TEST(OpenClDevice, ChainMixingDeviceAndCpuOperatorsEqualsTheCpuChain) {
     }
     EXPECT_LE(MaxDiff(mixed, cpu), 2);
     EXPECT_NE(mixed, src);
-    EXPECT_FALSE(dev->HasResidentBuffers());
+    EXPECT_FALSE(dev->HasPendingDownload());
 }
 
 TEST(OpenClDevice, ResidentResultReachesTheHostWhenTheNextStepDoesNothing) {
@@ -407,7 +407,13 @@ TEST(OpenClDevice, ResidentResultReachesTheHostWhenTheNextStepDoesNothing) {
     ASSERT_EQ(dev->runKernel("MP_calcPixelDeNoiseMedian", 7, 5, bufSmall.data(), bufSmall.data(), 6, 6,
                              p.get(), -1, 0, 0, false, true), 0);
     EXPECT_LE(MaxDiff(bufSmall, RunCpu("MP_calcPixelDeNoiseMedian", 7, 5, small, *median)), 1);
-    EXPECT_FALSE(dev->HasResidentBuffers());
+    EXPECT_FALSE(dev->HasPendingDownload());
+    // The next picture of that size starts from its host copy, never from the kept buffers.
+    Image other = RandomImage(7, 5, 46), bufOther = other;
+    p = std::make_unique<MP_Params>(*median);
+    ASSERT_EQ(dev->runKernel("MP_calcPixelDeNoiseMedian", 7, 5, bufOther.data(), bufOther.data(), 6, 6,
+                             p.get(), -1, 0, 0, false, true), 0);
+    EXPECT_LE(MaxDiff(bufOther, RunCpu("MP_calcPixelDeNoiseMedian", 7, 5, other, *median)), 1);
 }
 
 TEST(OpenClDevice, KernelIniCounterAndFlags) {
@@ -445,6 +451,7 @@ TEST(OpenClDevice, SpeedCheckSetsFlagsAndWritesTheFile) {
     testing::internal::CaptureStdout();
     dev->compareKernelSpeeds();
     const std::string log = testing::internal::GetCapturedStdout();
+    std::printf("%s", log.substr(log.find("Checking kernel")).c_str());  // the verdicts of this machine
     EXPECT_NE(log.find("Checking kernel specific execution speeds"), std::string::npos);
     EXPECT_NE(log.find("Time Buffercopy: "), std::string::npos);
     // The median twin is timed and judged; kernels without a twin are named as CPU-only.
@@ -452,7 +459,7 @@ TEST(OpenClDevice, SpeedCheckSetsFlagsAndWritesTheFile) {
                 log.find("MP_calcPixelDeNoiseMedian --> GPU: ") != std::string::npos) << log;
     EXPECT_NE(log.find("MP_calcPixelSharpen --> CPU: no OpenCL kernel"), std::string::npos);
     EXPECT_NE(log.find("compareKernelSpeeds: "), std::string::npos);
-    EXPECT_FALSE(dev->HasResidentBuffers());
+    EXPECT_FALSE(dev->HasResidentBuffers());  // the check frees what its runs left
     EXPECT_EQ(MP_UI_GetCalcForceMode(), MP_CALCMODE_NONE);
     MP_UI_SetKernelForceCPU("MP_calcPixelDeNoiseMedian", 0);
 }

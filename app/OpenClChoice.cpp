@@ -36,7 +36,15 @@ int ChooseCalculationMode(const QString& programFolder, IOpenClSetup& openCl, in
     } else {
         const int error = openCl.SetMaxMemAllocSizeGpu();
         std::cout << "g_OpenCLManager.setMaxMemAllocSize finished, error: " << error << std::endl;
-        if (error != 0) {
+        if (error != 0 && allowCpuDevice && openCl.SetMaxMemAllocSizeCpu() == 0 &&
+            MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) > 0.0) {
+            // No usable GPU, and the OpenCL CPU device was asked for: it takes the GPU's place.
+            std::cout << "call MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_CPU)" << std::endl;
+            MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_CPU);
+            MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
+            std::cout << "call g_OpenCLManager.init(MP_CALCMODE_OPENCL_CPU)" << std::endl;
+            flag = openCl.InitCpu() != 0 ? -1 : 0;
+        } else if (error != 0) {
             flag = -1;
         } else {
             std::cout << "call MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_GPU)" << std::endl;

@@ -12,6 +12,10 @@ public:
     virtual bool LoadLibrary() = 0;
     virtual int SetMaxMemAllocSizeGpu() = 0;  // 0 on success
     virtual int InitGpu() = 0;                // 0 on success
+    // The OpenCL CPU device (for example PoCL), tried only when start-up is asked to accept
+    // one and no GPU is usable; 0 on success.
+    virtual int SetMaxMemAllocSizeCpu() { return -1; }
+    virtual int InitCpu() { return -1; }
     virtual bool LoadKernelSettings() = 0;
     virtual void CompareKernelSpeeds() = 0;
     virtual void SaveKernelSettings() = 0;

@@ -17,6 +17,9 @@
 //   --overwrite-input    allow the output to be the input file
 //   --mask               for a mask kernel: write the accumulated mask (grey) instead of the
 //                        masked picture
+//   --opencl             run through the OpenCL manager: the kernel's OpenCL twin on the first
+//                        GPU, else on the OpenCL CPU device, with the CPU routine as fallback
+//                        (prints the dispatch line: device, whole picture or stripes, result)
 //   --help               this text
 //
 // The picture is read and written through the engine's picture file routines (PictureFile.h):
@@ -57,6 +60,9 @@
 #include "engine/smooth/MaskRunSetup.h"
 #include "engine/imaging/PictureFile.h"
 #include "engine/textures/TextureGenerator.h"
+#ifdef QUIETRA_KERNEL_RUN_OPENCL
+#include "pipeline/opencl/OpenCLManager.h"
+#endif
 
 namespace {
 
@@ -69,7 +75,7 @@ constexpr int kMaxThreads = 1024;
 
 void PrintUsage(FILE* to) {
     std::fprintf(to,
-                 "usage: kernel_run [--threads=N] [--overwrite-input] [--mask] in out KERNEL [row.column=value ...]\n"
+                 "usage: kernel_run [--threads=N] [--overwrite-input] [--mask] [--opencl] in out KERNEL [row.column=value ...]\n"
                  "  row 0..%d, column 0..%d; --threads 1..%d\n"
                  "  exit codes: 0 ok, 2 bad command line, 3 input unreadable, 4 output unwritable, "
                  "5 operator failed\n",
@@ -151,6 +157,7 @@ struct Options {
     int threads = 0;  // 0: one per logical processor
     bool overwriteInput = false;
     bool writeMask = false;
+    bool opencl = false;
     bool help = false;
 };
 
@@ -164,6 +171,8 @@ std::string ParseCommandLine(int argc, char** argv, Options* o) {
             o->overwriteInput = true;
         } else if (a == "--mask") {
             o->writeMask = true;
+        } else if (a == "--opencl") {
+            o->opencl = true;
         } else if (a.rfind("--threads", 0) == 0) {
             std::string_view v;
             if (a.size() > 9 && a[9] == '=') {
@@ -267,6 +276,35 @@ void StartEngine(int threads) {
 
 }  // namespace
 
+// --opencl: the device comes up as at start-up (GPU first, else the OpenCL CPU device), and the
+// operator runs through the OpenCL manager. Without the pipeline library (engine-only builds)
+// or without a device the operator runs on the CPU.
+bool StartOpenCl() {
+#ifdef QUIETRA_KERNEL_RUN_OPENCL
+    OpenCLManager* m = OpenCLManager::GetInstance();
+    if (!m || !m->loadLibrary()) return false;
+    bool up = false;
+    for (int mode : {MP_CALCMODE_OPENCL_GPU, MP_CALCMODE_OPENCL_CPU})
+        if (!up && m->setMaxMemAllocSize(mode) == 0 && m->init(mode) == 0) up = true;
+    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+    MP_UI_SetLogOutput(1);
+    return up;
+#else
+    return false;
+#endif
+}
+
+int32_t RunByName(bool opencl, const char* kernel, int32_t w, int32_t h, uint16_t* src,
+                  uint16_t* dst, MP_Params* params) {
+#ifdef QUIETRA_KERNEL_RUN_OPENCL
+    if (opencl)
+        if (OpenCLManager* m = OpenCLManager::GetInstance())
+            return m->runKernel(kernel, w, h, src, dst, 6, 6, params, -1, 0.0f, 1.0f, true, true);
+#endif
+    (void)opencl;
+    return MP_calcPixelByName(kernel, w, h, src, dst, 6, 6, params, -1, 0.0f, 1.0f);
+}
+
 int main(int argc, char** argv) {
     Options opt;
     const std::string bad = ParseCommandLine(argc, argv, &opt);
@@ -296,6 +334,7 @@ int main(int argc, char** argv) {
 
     const int threads = opt.threads > 0 ? opt.threads : MP_MT_PoolThreadCount();
     StartEngine(threads);
+    if (opt.opencl && !StartOpenCl()) std::fprintf(stderr, "kernel_run: no OpenCL device, running on the CPU\n");
 
     MP_Picture picture;
     MP_PictureResult loaded = MP_LoadPicture(inPath, picture);
@@ -330,16 +369,14 @@ int main(int argc, char** argv) {
     const SMaskRunState maskRun = MP_MaskRunBegin(kernel.c_str(), w, h, picture.pixels.data());
     const auto t0 = std::chrono::steady_clock::now();
     if (rc == MP_SUCCESS)
-        rc = MP_calcPixelByName(kernel.c_str(), w, h, picture.pixels.data(), out.data(), 6, 6,
-                                params.get(), -1, 0.0f, 1.0f);
+        rc = RunByName(opt.opencl, kernel.c_str(), w, h, picture.pixels.data(), out.data(), params.get());
     // The program's own textures are made on first need (making all of them takes seconds): an
     // operator that finds a texture slot empty says so before it writes anything; then every
     // empty slot is filled as the texture loader would fill it, and the operator runs again.
     if (rc == MP_MISSINGTEXTURE || rc == MP_OUTOFMEMORY) {
         MP_FillSystemTextures();
         out = picture.pixels;
-        rc = MP_calcPixelByName(kernel.c_str(), w, h, picture.pixels.data(), out.data(), 6, 6,
-                                params.get(), -1, 0.0f, 1.0f);
+        rc = RunByName(opt.opencl, kernel.c_str(), w, h, picture.pixels.data(), out.data(), params.get());
     }
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     MP_MaskRunEnd(maskRun, out.data(), w, h, rc == MP_SUCCESS && opt.writeMask);

@@ -1,6 +1,8 @@
 // The one door through which the chain run executes an operator. The CPU runner calls the
-// dispatcher; the OpenCL manager will implement the same interface and use the upload and
-// download flags to keep the image on the device between consecutive device kernels.
+// dispatcher; the OpenCL runner goes through the OpenCL manager, which runs the kernel's
+// OpenCL twin where one exists and uses the upload and download flags to keep the image on the
+// device between consecutive device kernels, and otherwise (or after any OpenCL error) the CPU
+// routine.
 #pragma once
 
 #include <cstdint>
@@ -28,4 +30,19 @@ public:
                       MP_Params* params, int32_t stepId, float progressStart, float progressSpan,
                       bool upload, bool download) override;
     bool IsAvailable(const char* name) const override;
+};
+
+// Runs every kernel through OpenCLManager::runKernel: the OpenCL twin when the manager has a
+// device, the kernel is in its program and not forced to the CPU, the CPU routine otherwise.
+// Without a manager instance it is the CPU runner.
+class COpenClKernelRunner : public IKernelRunner {
+public:
+    int32_t RunKernel(const char* name, int32_t width, int32_t height, uint16_t* src,
+                      uint16_t* dst, int32_t srcBytesPerPixel, int32_t dstBytesPerPixel,
+                      MP_Params* params, int32_t stepId, float progressStart, float progressSpan,
+                      bool upload, bool download) override;
+    bool IsAvailable(const char* name) const override;
+
+private:
+    CCpuKernelRunner m_cpu;
 };

@@ -1,0 +1,389 @@
+// The program's OpenCL kernels: one kernel per operator, named like the operator's CPU routine.
+// The host puts "#define" lines in front of this text: the feature switches
+// (FEATURE_FILTERLIST_*) and one CL_DISABLE_Pixel<Name> line per kernel the program leaves out.
+//
+// Argument convention of every operator kernel: sizex, sizey (the device buffer in pixels),
+// source and dest (RGB48, rows of sizex pixels), params (the record below). A work item handles
+// the pixel (get_global_id(0), get_global_id(1)) of the buffer and writes only that pixel.
+
+// --- The parameter record: field for field the host's MP_Params (13760 bytes) -------------
+
+#define MP_MAX_PARAMETER 11
+#define MP_MAX_PARAMETERSETS 256
+#define MP_MAX_GEOMETRYSETS 32
+#define MP_GEOMETRY_SHARPNESS_EXP 0.08f
+#define MP_GEOMETRY_LOW_CLIPPING 0.0025f
+#define MP_MAX_KERNEL_HEIGHT 500
+#define MP_KERNELSTRIPE_HEIGHT 500
+#define MP_MAX_DN_KERNELSIZE 50
+#define MP_MAX_BL_KERNELSIZE 500
+#define MP_EPSILON 0.001f
+#define MP_PI 3.14159265358979f
+#define DN_K1 1
+#define DN_K2 2
+#define DN_K3 2
+
+typedef struct {
+    int loopstep;
+    float lumr;
+    float lumg;
+    float lumb;
+    float lummin;
+    float lummax;
+    float previewscalingfactor;
+    float kernel_exponent;
+    float anim_count;
+    float gpu_loopstep_mulitplier;
+    float cpu_loopstep_mulitplier;
+    float unit_kernel_multiplier;
+    float tmedgeprotectexp;
+    float tmedgeprotectmul;
+    int panoramamode;
+    int geometry_needed;
+    int geometry_addidx[MP_MAX_GEOMETRYSETS];
+    int geometry_addam;
+    int geometry_subidx[MP_MAX_GEOMETRYSETS];
+    int geometry_subam;
+    int width;
+    int height;
+    int y_offset;
+    float a[7];
+    float b[7];
+    float c[7];
+    float d[7];
+    float xp[7];
+    float p[MP_MAX_PARAMETER][MP_MAX_PARAMETERSETS];
+    short lx[2 * MP_MAX_KERNEL_HEIGHT + 1];
+    short lx_max;
+    int depthmapwidth;
+    int depthmapheight;
+    uint depthmap;
+} Params;
+
+#define STRUCTTYPE __global const Params*
+
+// --- Fetches: RGB48 as float 0..1 ---------------------------------------------------------
+
+#define MP_INV65535 (1.0f / 65535.0f)
+
+float3 MP_tex2D16intNoClip(__global const ushort* s, uint sizex, int x, int y) {
+    const size_t i = ((size_t)y * sizex + (size_t)x) * 3;
+    return (float3)((float)s[i], (float)s[i + 1], (float)s[i + 2]) * MP_INV65535;
+}
+
+float3 MP_tex2D16intClip(__global const ushort* s, uint sizex, uint sizey, int x, int y) {
+    x = clamp(x, 0, (int)sizex - 1);
+    y = clamp(y, 0, (int)sizey - 1);
+    return MP_tex2D16intNoClip(s, sizex, x, y);
+}
+
+// Columns wrap around (a panorama's left and right edges meet); rows are clamped.
+float3 MP_tex2D16intSeemless(__global const ushort* s, uint sizex, uint sizey, int x, int y) {
+    const int w = (int)sizex;
+    x = ((x % w) + w) % w;
+    y = clamp(y, 0, (int)sizey - 1);
+    return MP_tex2D16intNoClip(s, sizex, x, y);
+}
+
+float3 MP_fetch(__global const ushort* s, uint sizex, uint sizey, int x, int y, int pano) {
+    return pano ? MP_tex2D16intSeemless(s, sizex, sizey, x, y)
+                : MP_tex2D16intClip(s, sizex, sizey, x, y);
+}
+
+// Clamp to 0..1 (NaN gives 0), x 65535, truncated.
+void MP_writePixel(__global ushort* d, uint sizex, int x, int y, float3 v) {
+    const size_t i = ((size_t)y * sizex + (size_t)x) * 3;
+    v = select(v, (float3)(0.0f), isnan(v));
+    v = clamp(v, 0.0f, 1.0f) * 65535.0f;
+    d[i] = (ushort)v.x;
+    d[i + 1] = (ushort)v.y;
+    d[i + 2] = (ushort)v.z;
+}
+
+// --- The gradation curve from the host's spline coefficients -----------------------------
+
+float MP_cubicSplineFromCoefficients(float x, STRUCTTYPE params) {
+    int k = 1;
+    if (x >= params->xp[2]) k = 2;
+    if (x >= params->xp[3]) k = 3;
+    if (x >= params->xp[4]) k = 4;
+    if (x >= params->xp[5]) k = 5;
+    if (x >= params->xp[6]) k = 6;
+    const float t = x - params->xp[k];
+    const float v = ((params->d[k] * t + params->c[k]) * t + params->b[k]) * t + params->a[k];
+    return !(v > 0.0f) ? 0.0f : (v > 1.0f ? 1.0f : v);
+}
+#define SPLINECALL(lum0) MP_cubicSplineFromCoefficients(lum0, params)
+
+// --- Layer blend (types 1..31; the host keeps other types on the CPU routine) ------------
+
+float MP_vividLight(float a, float b) {
+    return a <= 0.5f ? 1.0f - (1.0f - b) / (2.0f * a + 0.001f) : b / (2.0f * (1.0f - a) + 0.001f);
+}
+
+float MP_blendChannel(float a, float b, int type, float q) {
+    switch (type) {
+    case 1: return fmax(a, b);
+    case 2: return fmin(a, b);
+    case 3: return a * b;
+    case 4: return (a + b) * 0.5f;
+    case 5: return sqrt(b * a * (b + a) * 0.5f);
+    case 6: return a + 2.0f * (b - a);
+    case 7: return fabs(b - a);
+    case 8: return 1.0f - fabs(1.0f - b - a);
+    case 9: return 1.0f - (1.0f - b) * (1.0f - a);
+    case 10: return b + a - 2.0f * b * a;
+    case 11: return a < b ? a * a / (b + 0.001f) : b * b / (a + 0.001f);
+    case 12:
+        if (b < 0.0f) b = 0.0f;
+        return a <= 0.5f ? b + (2.0f * a - 1.0f) * (b - b * b) : b + (2.0f * a - 1.0f) * (sqrt(b) - b);
+    case 13: return a <= 0.5f ? 2.0f * a * b : 1.0f - 2.0f * (1.0f - a) * (1.0f - b);
+    case 14: return b / (1.0f - a + 0.001f);
+    case 15: return 1.0f - (1.0f - b) / (a + 0.001f);
+    case 16: return b + a;
+    case 17: return b + a - 1.0f;
+    case 18: return 2.0f * a + b - 1.0f;
+    case 19: return MP_vividLight(a, b);
+    case 20: {
+        const float lo = 2.0f * a - 1.0f, hi = 2.0f * a;
+        return b < lo ? lo : (b > hi ? hi : b);
+    }
+    case 21: return MP_vividLight(a, b) < 0.5f ? 0.0f : 1.0f;
+    case 22: return b * b / (1.0f - a + 0.001f);
+    case 23: return a * a / (fmax(0.0f, 1.0f - b) + 0.001f);
+    case 24: return fmin(b, a) - fmax(b, a) + 1.0f;
+    case 25: return b / (a + 0.001f);
+    case 26: return sqrt(b * b * b + a * a * a);
+    case 27: return sqrt((b * b + a * a) * 0.5f);
+    case 28: return b - 0.5f * (q - a);
+    case 29: return b + 0.5f * (q - a);
+    case 30: return q < 0.5f ? 2.0f * a * b : 1.0f - 2.0f * (1.0f - a) * (1.0f - b);
+    case 31: return b * (1.0f - b) + a;
+    default: return b;
+    }
+}
+
+// o: the input colour, e: the operator's result. The blend of the type, then the mix with o by
+// the opacity (0..1), clamped to 0..1.
+float3 MP_calcLayerMethodOpacity(float3 o, float3 e, int type, float opacity) {
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT
+    if (type > 0 && type < 32) {
+        float q = (e.x + e.y + e.z) * 0.333f;
+        if (type == 30) q = (e.x + e.y + e.z) * 0.33333f;
+        e = (float3)(MP_blendChannel(o.x, e.x, type, q), MP_blendChannel(o.y, e.y, type, q),
+                     MP_blendChannel(o.z, e.z, type, q));
+    }
+#endif
+    if (opacity < 1.0f) e = opacity * e + (1.0f - opacity) * o;
+    e = select(e, (float3)(0.0f), isnan(e));
+    return clamp(e, 0.0f, 1.0f);
+}
+
+// --- Median denoise ------------------------------------------------------------------------
+
+#define MP_SORT(a, b) { const float3 _t = fmin(a, b); b = fmax(a, b); a = _t; }
+
+#ifndef CL_DISABLE_PixelDeNoiseMedian
+// Each channel becomes a mix of itself and the median of its 3 x 3 block, by the strength
+// p[0][0] and the curve of row 1 over the pixel's luminance; layer row 2.
+__kernel void MP_calcPixelDeNoiseMedian(uint sizex, uint sizey, __global const ushort* source,
+                                        __global ushort* dest, STRUCTTYPE params) {
+    const int x = (int)get_global_id(0), y = (int)get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey) return;
+    const float t = params->p[0][0];
+    const int mode = (int)params->p[2][0];
+    const float opacity = params->p[2][1] * 0.01f;
+    const int pano = params->panoramamode;
+    const float3 c = MP_tex2D16intNoClip(source, sizex, x, y);
+    float3 p0 = MP_fetch(source, sizex, sizey, x - 1, y - 1, pano);
+    float3 p1 = MP_fetch(source, sizex, sizey, x, y - 1, pano);
+    float3 p2 = MP_fetch(source, sizex, sizey, x + 1, y - 1, pano);
+    float3 p3 = MP_fetch(source, sizex, sizey, x - 1, y, pano);
+    float3 p4 = c;
+    float3 p5 = MP_fetch(source, sizex, sizey, x + 1, y, pano);
+    float3 p6 = MP_fetch(source, sizex, sizey, x - 1, y + 1, pano);
+    float3 p7 = MP_fetch(source, sizex, sizey, x, y + 1, pano);
+    float3 p8 = MP_fetch(source, sizex, sizey, x + 1, y + 1, pano);
+    // The 19-step exchange network; per channel, p4 ends as the median of the nine.
+    MP_SORT(p1, p2); MP_SORT(p4, p5); MP_SORT(p7, p8); MP_SORT(p0, p1); MP_SORT(p3, p4);
+    MP_SORT(p6, p7); MP_SORT(p1, p2); MP_SORT(p4, p5); MP_SORT(p7, p8); MP_SORT(p0, p3);
+    MP_SORT(p5, p8); MP_SORT(p4, p7); MP_SORT(p3, p6); MP_SORT(p1, p4); MP_SORT(p2, p5);
+    MP_SORT(p4, p7); MP_SORT(p4, p2); MP_SORT(p6, p4); MP_SORT(p4, p2);
+    const float3 a = p4 * t + c * (1.0f - t);
+    const float lum0 = dot(c, (float3)(params->lumr, params->lumg, params->lumb));
+    const float k = SPLINECALL(lum0);
+    const float3 v = c + k * (a - c);
+    MP_writePixel(dest, sizex, x, y, MP_calcLayerMethodOpacity(c, v, mode, opacity));
+}
+#endif
+
+// --- The footprint family (banding): the CPU routine's formulas ------------------------
+//
+// The footprint: rows -r..r every step-th row, row ky from -lx(ky) to lx(ky) every step-th
+// column, cut at the buffer on the grid (normal mode) or with wrapped columns and the first
+// rows off the grid (panorama mode), exactly as the CPU walk, in the same order (rows, then
+// columns). Weights the CPU reads from tables are computed here from the same formulas.
+
+typedef struct {
+    int r, step, lxLimit;
+} MP_Footprint;
+
+MP_Footprint MP_footprintOf(float slider, float scale, STRUCTTYPE params) {
+    MP_Footprint f;
+    const float v = slider * scale * params->previewscalingfactor * params->unit_kernel_multiplier;
+    int r = clamp((int)v, 0, MP_MAX_KERNEL_HEIGHT);
+    const int divisor = max(1, (int)params->cpu_loopstep_mulitplier);
+    f.step = max(1, r / divisor + params->loopstep);
+    r -= r % f.step;
+    f.r = clamp(r, 1, MP_MAX_KERNEL_HEIGHT);
+    f.lxLimit = min(MP_MAX_KERNEL_HEIGHT, f.r + f.step);
+    return f;
+}
+
+int MP_halfWidth(MP_Footprint f, int ky, STRUCTTYPE params) {
+    return clamp((int)params->lx[ky + MP_MAX_KERNEL_HEIGHT], 0, f.lxLimit);
+}
+
+// The 16-bit luminance of the CPU's luminance plane: weights truncated to 14-bit fixed point.
+uint MP_planeLum(__global const ushort* s, size_t i, STRUCTTYPE params) {
+    const ulong cr = (ulong)clamp(params->lumr * 16384.0f, 0.0f, 16384.0f);
+    const ulong cg = (ulong)clamp(params->lumg * 16384.0f, 0.0f, 16384.0f);
+    const ulong cb = (ulong)clamp(params->lumb * 16384.0f, 0.0f, 16384.0f);
+    return (uint)min((cr * s[i] + cg * s[i + 1] + cb * s[i + 2]) >> 14, (ulong)65535);
+}
+
+int MP_tableIndex(float v) { return !(v > 0.0f) ? 0 : (v >= 65535.0f ? 65535 : (int)v); }
+
+#ifndef CL_DISABLE_PixelDeNoiseBanding
+// Rows: 0 radius (x 500), 1 strength s, 2 curve, 3 layer, 4 geometry. e = m (1 - d) + c0 d with m
+// the weighted mean (weight D(kx, ky) / (|dl| + 0.01)) and d = min(1, 32 x mean |dl|)^(0.05 +
+// 1.45 s); the curve at the pixel's luminance mixes e in.
+__kernel void MP_calcPixelDeNoiseBanding(uint sizex, uint sizey, __global const ushort* source,
+                                         __global ushort* dest, STRUCTTYPE params) {
+    const int x = (int)get_global_id(0), y = (int)get_global_id(1);
+    const int w = (int)sizex, h = (int)sizey;
+    if (x >= w || y >= h) return;
+    const size_t self = ((size_t)y * sizex + (size_t)x) * 3;
+    const int mode = (int)params->p[3][0];
+    const float opacity = params->p[3][1] * 0.01f;
+    if (opacity <= 0.0f) {
+        dest[self] = source[self], dest[self + 1] = source[self + 1], dest[self + 2] = source[self + 2];
+        return;
+    }
+    const bool blend = mode > 0 || opacity < 1.0f;
+    const MP_Footprint f = MP_footprintOf(clamp(params->p[0][0], 0.0f, 1.0f), 500.0f, params);
+    const float sigma = 65535.0f / (2.0f * (float)f.r * (float)f.r);
+    const float s = clamp(params->p[1][0], 0.0f, 1.0f);
+    const float exponent = 0.05f + 1.45f * s;
+    const float3 c0 = MP_tex2D16intNoClip(source, sizex, x, y);
+    const int l0 = blend ? MP_tableIndex(65535.0f * (params->lumr * c0.x + params->lumg * c0.y + params->lumb * c0.z))
+                         : (int)MP_planeLum(source, self, params);
+    const int pano = params->panoramamode;
+
+    int y1 = -f.r;
+    if (pano) {
+        if (y - f.r < 0) y1 = -y;
+    } else if (y + y1 < 0) {
+        y1 += ((-(y + y1) + f.step - 1) / f.step) * f.step;
+    }
+    int y2 = f.r;
+    if (y + f.r >= h - 1) y2 = h - 1 - y;
+    float Sw = 0.0f, Sr = 0.0f, Sg = 0.0f, Sb = 0.0f, Sa = 0.0f;
+    for (int ky = y1; ky <= y2; ky += f.step) {
+        const int hw = MP_halfWidth(f, ky, params);
+        int x1 = -hw, x2 = hw;
+        if (!pano) {
+            if (x + x1 < 0) x1 += ((-(x + x1) + f.step - 1) / f.step) * f.step;
+            if (x + x2 >= w - 1) x2 = w - 1 - x;
+        }
+        for (int kx = x1; kx <= x2; kx += f.step) {
+            int sx = x + kx;
+            if (pano) sx = ((sx % w) + w) % w;
+            const size_t i = ((size_t)(y + ky) * sizex + (size_t)sx) * 3;
+            const int a = abs(l0 - (int)MP_planeLum(source, i, params));
+            const float di = sigma * (float)(kx * kx + ky * ky);
+            const int de = di >= 65535.0f ? 65535 : (di > 0.0f ? (int)di : 0);
+            const float D = exp(-((float)de / 65535.0f));
+            const float wgt = D * (1.0f / ((float)a / 65535.0f + 0.01f));
+            Sw += wgt;
+            Sr += wgt * (float)source[i];
+            Sg += wgt * (float)source[i + 1];
+            Sb += wgt * (float)source[i + 2];
+            Sa += wgt * (float)a;
+        }
+    }
+    if (!(Sw > 0.0f)) {
+        dest[self] = source[self], dest[self + 1] = source[self + 1], dest[self + 2] = source[self + 2];
+        return;
+    }
+    const float v = MP_cubicSplineFromCoefficients((float)l0 * (1.0f / 65535.0f), params);
+    if (!blend) {
+        // In 16-bit units, as the CPU's plain worker.
+        const float K = 1.0f / Sw;
+        const float delta = fmin(65535.0f, 32.0f * K * Sa);
+        const float dd = pow((float)MP_tableIndex(delta) / 65535.0f, exponent);
+        const float keep = dd * v + 1.0f - v;
+        const float mixv = (1.0f - dd) * v;
+        const float3 out = (float3)(K * Sr * mixv + (float)source[self] * keep,
+                                    K * Sg * mixv + (float)source[self + 1] * keep,
+                                    K * Sb * mixv + (float)source[self + 2] * keep);
+        const float3 o = clamp(select(out, (float3)(0.0f), isnan(out)), 0.0f, 65535.0f);
+        dest[self] = (ushort)o.x, dest[self + 1] = (ushort)o.y, dest[self + 2] = (ushort)o.z;
+        return;
+    }
+    const float norm = 65535.0f * Sw;
+    const float delta = fmin(65535.0f, 32.0f * Sa / Sw);
+    const float d = pow((float)MP_tableIndex(delta) / 65535.0f, exponent);
+    const float3 m = (float3)(Sr / norm, Sg / norm, Sb / norm);
+    const float3 e = m * (1.0f - d) + c0 * d;
+    const float3 t = c0 * (1.0f - v) + e * v;
+    MP_writePixel(dest, sizex, x, y, MP_calcLayerMethodOpacity(c0, t, mode, opacity));
+}
+#endif
+
+// --- Parameter layout check (built only when the host asks for it) -----------------------
+
+#ifdef MP_PARAMS_LAYOUT_CHECK
+// Writes every field of the record, in declaration order, as 32-bit words (16-bit fields
+// sign-extended), preceded by the record's size: the host compares them with its own record.
+__kernel void MP_ParamsLayout(STRUCTTYPE params, __global uint* out) {
+    if (get_global_id(0) != 0) return;
+    int n = 0;
+    out[n++] = (uint)sizeof(Params);
+    out[n++] = (uint)params->loopstep;
+    out[n++] = as_uint(params->lumr);
+    out[n++] = as_uint(params->lumg);
+    out[n++] = as_uint(params->lumb);
+    out[n++] = as_uint(params->lummin);
+    out[n++] = as_uint(params->lummax);
+    out[n++] = as_uint(params->previewscalingfactor);
+    out[n++] = as_uint(params->kernel_exponent);
+    out[n++] = as_uint(params->anim_count);
+    out[n++] = as_uint(params->gpu_loopstep_mulitplier);
+    out[n++] = as_uint(params->cpu_loopstep_mulitplier);
+    out[n++] = as_uint(params->unit_kernel_multiplier);
+    out[n++] = as_uint(params->tmedgeprotectexp);
+    out[n++] = as_uint(params->tmedgeprotectmul);
+    out[n++] = (uint)params->panoramamode;
+    out[n++] = (uint)params->geometry_needed;
+    for (int i = 0; i < MP_MAX_GEOMETRYSETS; ++i) out[n++] = (uint)params->geometry_addidx[i];
+    out[n++] = (uint)params->geometry_addam;
+    for (int i = 0; i < MP_MAX_GEOMETRYSETS; ++i) out[n++] = (uint)params->geometry_subidx[i];
+    out[n++] = (uint)params->geometry_subam;
+    out[n++] = (uint)params->width;
+    out[n++] = (uint)params->height;
+    out[n++] = (uint)params->y_offset;
+    for (int i = 0; i < 7; ++i) out[n++] = as_uint(params->a[i]);
+    for (int i = 0; i < 7; ++i) out[n++] = as_uint(params->b[i]);
+    for (int i = 0; i < 7; ++i) out[n++] = as_uint(params->c[i]);
+    for (int i = 0; i < 7; ++i) out[n++] = as_uint(params->d[i]);
+    for (int i = 0; i < 7; ++i) out[n++] = as_uint(params->xp[i]);
+    for (int r = 0; r < MP_MAX_PARAMETER; ++r)
+        for (int i = 0; i < MP_MAX_PARAMETERSETS; ++i) out[n++] = as_uint(params->p[r][i]);
+    for (int i = 0; i < 2 * MP_MAX_KERNEL_HEIGHT + 1; ++i) out[n++] = (uint)(int)params->lx[i];
+    out[n++] = (uint)(int)params->lx_max;
+    out[n++] = (uint)params->depthmapwidth;
+    out[n++] = (uint)params->depthmapheight;
+    out[n++] = params->depthmap;
+}
+#endif

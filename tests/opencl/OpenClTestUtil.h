@@ -1,0 +1,97 @@
+// Shared set-up of the OpenCL tests: the manager on the machine's OpenCL CPU device (PoCL),
+// built once per test program, and small pictures and parameter records.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "engine/core/EngineState.h"
+#include "engine/core/MP_Params.h"
+#include "engine/core/Tables.h"
+#include "pipeline/opencl/OpenCLManager.h"
+
+namespace opencl_test {
+
+using Image = std::vector<uint16_t>;
+
+// The global manager with the CPU device's program built, or null when this machine has no
+// OpenCL platform with a CPU device (the tests that need one then skip).
+inline OpenCLManager* Device() {
+    static bool tried = false;
+    static OpenCLManager* ready = nullptr;
+    if (!tried) {
+        tried = true;
+        MP_BuildMathTables();  // the CPU routines' exponential and root tables
+        OpenCLManager* m = OpenCLManager::GetInstance();
+        if (m && m->loadLibrary() && m->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) == 0 &&
+            MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) > 0.0) {
+            m->SetExtraDefines({"MP_PARAMS_LAYOUT_CHECK"});
+            if (m->init(MP_CALCMODE_OPENCL_CPU) == 0) ready = m;
+        }
+        MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+    }
+    return ready;
+}
+
+#define REQUIRE_DEVICE()                                                   \
+    OpenCLManager* dev = opencl_test::Device();                            \
+    if (!dev) GTEST_SKIP() << "no OpenCL platform with a CPU device here"; \
+    (void)dev
+
+inline Image RandomImage(int w, int h, uint32_t seed, int lo = 0, int hi = 65535) {
+    std::mt19937 r(seed);
+    std::uniform_int_distribution<int> d(lo, hi);
+    Image img(size_t(w) * h * 3);
+    for (auto& v : img) v = uint16_t(d(r));
+    return img;
+}
+
+inline std::unique_ptr<MP_Params> Record() {
+    auto p = std::make_unique<MP_Params>();
+    std::memset(p.get(), 0, sizeof(MP_Params));
+    p->loopstep = 1;
+    p->lumr = 0.299f;
+    p->lumg = 0.587f;
+    p->lumb = 0.114f;
+    p->lummin = 0.0f;
+    p->lummax = 1.0f;
+    p->previewscalingfactor = 1.0f;
+    p->kernel_exponent = 4.0f;
+    return p;
+}
+
+// Six-point curve in row `row`: x at 0, 0.2, ..., 1 and the given y values.
+inline void Curve(MP_Params& p, int row, const float (&y)[6]) {
+    for (int i = 0; i < 6; ++i) {
+        p.p[row][2 * i] = 0.2f * float(i);
+        p.p[row][2 * i + 1] = y[i];
+    }
+}
+
+inline int MaxDiff(const Image& a, const Image& b) {
+    int m = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) m = std::max(m, std::abs(int(a[i]) - int(b[i])));
+    return a.size() == b.size() ? m : 65536;
+}
+
+// Keeps the engine's calculation settings of a test to the test.
+struct ModeScope {
+    int force = MP_UI_GetCalcForceMode();
+    double cpuLimit = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
+    int pano = MP_UI_GetPanoramaMode();
+    ~ModeScope() {
+        MP_UI_SetCalcForceMode(force);
+        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, cpuLimit);
+        MP_UI_SetPanoramaMode(pano);
+        if (OpenCLManager* m = OpenCLManager::GetInstance()) m->InjectFailure("");
+    }
+};
+
+}  // namespace opencl_test

@@ -7,3 +7,5 @@
 extern const MP_TextureGroup MP_TextureGroupEffects;
 // Texture overlays: relief, frame, vignette, obscura and second-picture textures.
 extern const MP_TextureGroup MP_TextureGroupOverlays;
+// Colour and tone operators: analog grain shapes (900..917), colour-harmony pictures (950..979).
+extern const MP_TextureGroup MP_TextureGroupTone;

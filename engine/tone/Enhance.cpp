@@ -168,9 +168,11 @@ int32_t RunEnhance(Kind kind, int32_t width, int32_t height, uint16_t* src, uint
         auto effect = [&r](int32_t px, int32_t py, MP_Color c) {
             const int32_t L0 = r.plane[size_t(py) * size_t(r.win.width) + size_t(px)];
             // The bilateral mean of the luminance (the pixel itself in an empty window), then
-            // the contrast to it.
+            // the contrast to it. The mean is rounded to the nearest luminance index: truncating
+            // (mean x 65537/2^32) x 65535 lands one index below a flat area's own luminance, and
+            // the steep power curve turned that one step into a strong darkening of flat areas.
             const Sums b = WindowSums(r, px, py, L0, 0.0f);
-            const int32_t A = b.w > 0.0f ? Trunc(65535.0 * double((b.l * MP_INV65535) / b.w), 0, 65535) : L0;
+            const int32_t A = b.w > 0.0f ? Trunc(double(b.l) / double(b.w) + 0.5, 0, 65535) : L0;
             const float e = Contrast(WindowSums(r, px, py, A, 0.0f));
             return MP_Color{(1.0f + e) * c.r, (1.0f + e) * c.g, (1.0f + e) * c.b};
         };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "NeighbourInternal.h"
 #include "Neighbourhood.h"
@@ -131,6 +132,22 @@ int32_t MP_calcPixelAddGrain(int32_t width, int32_t height, uint16_t* src, uint1
             }
         }
     });
+    // The grain's mean, summed per row and then in row order (the same for any thread count).
+    std::vector<int64_t> rowSums(size_t(height), 0);
+    auto meanOf = [&]() {
+        MP_ForStripes(height, [&](int32_t y0, int32_t y1) {
+            for (int32_t y = y0; y < y1; ++y) {
+                int64_t sum = 0;
+                const int16_t* row = G + size_t(y) * size_t(width);
+                for (int32_t x = 0; x < width; ++x) sum += row[x];
+                rowSums[size_t(y)] = sum;
+            }
+        });
+        int64_t total = 0;
+        for (int64_t v : rowSums) total += v;
+        return double(total) / (double(width) * double(height));
+    };
+    const double meanBefore = meanOf();
     const float rho = std::max(longest * sigma * 0.48f - 1.0f, 1.0f);
     const int32_t passes = rho >= 3.0f ? 3 : (rho >= 2.0f ? 2 : 1);
     if (MP_UI_GetPanoramaMode() != 0) {
@@ -142,8 +159,13 @@ int32_t MP_calcPixelAddGrain(int32_t width, int32_t height, uint16_t* src, uint1
     } else {
         MP_MT_BlurShortBufferKernelSize(Trunc(rho, 0, width), passes, width, height, G, G, 2, 2);
     }
-    return GrainFinalPass(frame, [G, width](int32_t x, int32_t y, int) {
-        return int32_t(G[size_t(y) * size_t(width) + size_t(x)]);
+    // The box blur's fixed point (sums shifted right by 8 before the weight) floors every
+    // pass, which shifts a field of small signed values down by up to about 85 per pass: a
+    // faint grain would darken the picture. The shift is measured and taken out again, so the
+    // blurred grain keeps the mean it had.
+    const int32_t bias = int32_t(std::lround(meanOf() - meanBefore));
+    return GrainFinalPass(frame, [G, width, bias](int32_t x, int32_t y, int) {
+        return int32_t(G[size_t(y) * size_t(width) + size_t(x)]) - bias;
     });
 }
 

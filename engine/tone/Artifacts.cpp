@@ -85,15 +85,16 @@ void Diffuse(const Diffusion& j) {
 int32_t MP_calcPixelDitherFS(int32_t width, int32_t height, uint16_t*, uint16_t* dst, int32_t, int32_t dstBpp,
                              MP_Params* params) {
     if (width < 1 || height < 1) return MP_NORESOLUTION;
+    // Work buffers first: a picture too large for them is refused before anything is prepared.
+    const size_t samples = size_t(width) * size_t(height) * 3;
+    auto diff = TryAllocLarge<uint16_t>(samples);
+    if (!diff) return MP_OUTOFMEMORY;
     MP_OperatorRows rows;
     rows.layerRow = 1;
     rows.geometryRow = 2;
     rows.progressStep = 0;
     MP_DriverFrame frame(width, height, dst, dst, dstBpp, params, rows);
     if (int32_t rc = frame.Begin(); rc != MP_SUCCESS) return rc;
-    const size_t samples = size_t(width) * size_t(height) * 3;
-    auto diff = TryAllocLarge<uint16_t>(samples);
-    if (!diff) return MP_OUTOFMEMORY;
     std::memcpy(diff.get(), dst, samples * sizeof(uint16_t));
     if (MP_UI_GetAbort()) return MP_ABORTED;
     Diffusion j;
@@ -116,6 +117,11 @@ int32_t MP_calcPixelDitherFS(int32_t width, int32_t height, uint16_t*, uint16_t*
 int32_t MP_calcPixelRemoveArtifacts(int32_t width, int32_t height, uint16_t*, uint16_t* dst, int32_t,
                                     int32_t dstBpp, MP_Params* params) {
     if (width < 1 || height < 1) return MP_NORESOLUTION;
+    // Work buffers first: a picture too large for them is refused before anything is prepared.
+    const size_t pixels = size_t(width) * size_t(height);
+    auto diff = TryAllocLarge<uint16_t>(pixels * 3);
+    auto flat = TryAllocLarge<uint16_t>(pixels);
+    if (!diff || !flat) return MP_OUTOFMEMORY;
     MP_OperatorRows rows;
     rows.layerRow = 3;
     rows.geometryRow = 4;
@@ -125,10 +131,6 @@ int32_t MP_calcPixelRemoveArtifacts(int32_t width, int32_t height, uint16_t*, ui
     const MP_Params* q = frame.Params();
     const float a = 1.0f - MP_SliderValue(q->p[0][0]);
     const int32_t d = Trunc(8.0f * MP_SliderValue(q->p[1][0]) + 1.0f, 1, 9);
-    const size_t pixels = size_t(width) * size_t(height);
-    auto diff = TryAllocLarge<uint16_t>(pixels * 3);
-    auto flat = TryAllocLarge<uint16_t>(pixels);
-    if (!diff || !flat) return MP_OUTOFMEMORY;
 
     float omega[10];
     for (int32_t i = 0; i <= d; ++i) omega[i] = std::pow(1.0f - float(i) / float(2 * d + 1), 1.0f + 8.0f * a);

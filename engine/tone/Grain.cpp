@@ -101,6 +101,9 @@ int32_t GrainFinalPass(MP_DriverFrame& frame, GrainFn&& grain) {
 int32_t MP_calcPixelAddGrain(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t,
                              int32_t dstBpp, MP_Params* params) {
     if (width < 1 || height < 1) return MP_NORESOLUTION;
+    // Work buffers first: a picture too large for them is refused before anything is prepared.
+    auto grain = TryAllocLarge<int16_t>(size_t(width) * size_t(height));
+    if (!grain) return MP_OUTOFMEMORY;
     MP_OperatorRows rows;
     rows.layerRow = 3;
     rows.geometryRow = 4;
@@ -112,8 +115,6 @@ int32_t MP_calcPixelAddGrain(int32_t width, int32_t height, uint16_t* src, uint1
     const int32_t a = Trunc(double(longest * MP_SliderValue(q->p[0][0]) * 32766.0f / 4000.0f + 1.0f), 1, 32767);
     const float sigma = MP_SliderValue(q->p[1][0]) * 0.05f;
 
-    auto grain = TryAllocLarge<int16_t>(size_t(width) * size_t(height));
-    if (!grain) return MP_OUTOFMEMORY;
     FillGrainMask(q, 2);
     // Hashed white noise: the pixel position and the engine generator's state (read, not
     // advanced) give a value in -a .. a - 1.
@@ -173,6 +174,12 @@ int32_t MP_calcPixelAddGrain(int32_t width, int32_t height, uint16_t* src, uint1
 int32_t MP_calcPixelFractalGrain(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t,
                                  int32_t dstBpp, MP_Params* params) {
     if (width < 1 || height < 1) return MP_NORESOLUTION;
+    // Work buffers first: a picture too large for them is refused before anything is prepared.
+    const size_t pixels = size_t(width) * size_t(height);
+    auto noise = TryAllocLarge<int16_t>(pixels);
+    auto acc = TryAllocLarge<uint16_t>(pixels);
+    auto work = TryAllocLarge<uint16_t>(pixels);
+    if (!noise || !acc || !work) return MP_OUTOFMEMORY;
     MP_OperatorRows rows;
     rows.layerRow = 4;
     rows.geometryRow = 5;
@@ -184,11 +191,6 @@ int32_t MP_calcPixelFractalGrain(int32_t width, int32_t height, uint16_t* src, u
     const int32_t o = Trunc(double(MP_SliderValue(q->p[1][0])) * 1000.0, 0, 1000);
     const int32_t N = Trunc(double(MP_SliderValue(q->p[2][0])) * 50.0, 0, 50);
 
-    const size_t pixels = size_t(width) * size_t(height);
-    auto noise = TryAllocLarge<int16_t>(pixels);
-    auto acc = TryAllocLarge<uint16_t>(pixels);
-    auto work = TryAllocLarge<uint16_t>(pixels);
-    if (!noise || !acc || !work) return MP_OUTOFMEMORY;
     uint32_t slots[8];
     SeedSlots(slots, 8, 17351, o);
     FillGrainMask(q, 3);
@@ -242,6 +244,9 @@ int32_t MP_calcPixelFractalGrain(int32_t width, int32_t height, uint16_t* src, u
 int32_t MP_calcPixelAnalogGrain(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t,
                                 int32_t dstBpp, MP_Params* params) {
     if (width < 1 || height < 1) return MP_NORESOLUTION;
+    // Work buffers first: a picture too large for them is refused before anything is prepared.
+    auto planes = TryAllocLarge<uint16_t>(size_t(width) * size_t(height) * 7);
+    if (!planes) return MP_OUTOFMEMORY;
     MP_OperatorRows rows;
     rows.layerRow = 6;
     rows.geometryRow = 7;
@@ -263,10 +268,8 @@ int32_t MP_calcPixelAnalogGrain(int32_t width, int32_t height, uint16_t* src, ui
     int32_t K[3];
     for (int c = 0; c < 3; ++c) K[c] = Trunc(double(col[c]) * 16384.0, 0, 16384);
 
-    const size_t pixels = size_t(width) * size_t(height);
-    auto planes = TryAllocLarge<uint16_t>(pixels * 7);
     auto T = TryAlloc<uint16_t>(size_t(tw) * size_t(th));
-    if (!planes || !T) return MP_OUTOFMEMORY;
+    if (!T) return MP_OUTOFMEMORY;
     FillGrainMask(q, 4);
     for (size_t i = 0; i < size_t(tw) * size_t(th); ++i) T[i] = tex[i * 3 + 1];
     uint16_t* P = planes.get();

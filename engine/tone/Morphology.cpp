@@ -28,6 +28,12 @@ inline int32_t Column(int32_t x, int32_t width, bool panorama) {
 int32_t RunMorphology(bool erode, int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t dstBpp,
                       MP_Params* params) {
     if (width < 1 || height < 1) return MP_NORESOLUTION;
+    // Work buffers first: a picture too large for them is refused before anything is prepared.
+    const size_t pixels = size_t(width) * size_t(height);
+    auto plane = TryAllocLarge<uint16_t>(pixels);
+    auto out = TryAllocLarge<uint16_t>(pixels * 3);
+    auto work = TryAllocLarge<uint16_t>(pixels * 3);
+    if (!plane || !out || !work) return MP_OUTOFMEMORY;
     MP_OperatorRows rows;
     rows.layerRow = 3;
     rows.geometryRow = 4;
@@ -42,11 +48,6 @@ int32_t RunMorphology(bool erode, int32_t width, int32_t height, uint16_t* src, 
     for (int32_t dy = -1; dy <= 1; ++dy)
         for (int32_t dx = -1; dx <= 1; ++dx) wk[dy + 1][dx + 1] = std::exp(-float(dx * dx + dy * dy) * k) * MP_INV65535;
 
-    const size_t pixels = size_t(width) * size_t(height);
-    auto plane = TryAllocLarge<uint16_t>(pixels);
-    auto out = TryAllocLarge<uint16_t>(pixels * 3);
-    auto work = TryAllocLarge<uint16_t>(pixels * 3);
-    if (!plane || !out || !work) return MP_OUTOFMEMORY;
     FillSpline(g_mask, q, 2);
     std::memcpy(work.get(), src, pixels * 3 * sizeof(uint16_t));
     const LumWeights lw = Weights(q, 16384.0);

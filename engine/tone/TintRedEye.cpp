@@ -178,6 +178,10 @@ int32_t MP_calcHarmonyLUT(const uint16_t* texture, int32_t width, int32_t height
 int32_t MP_calcPixelColorHarmonic(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t,
                                   int32_t dstBpp, MP_Params* params) {
     if (width < 1 || height < 1) return MP_NORESOLUTION;
+    // Work buffers first: a picture too large for them is refused before anything is prepared.
+    const size_t samples = size_t(width) * size_t(height) * 3;
+    auto work = TryAllocLarge<uint16_t>(samples);
+    if (!work) return MP_OUTOFMEMORY;
     MP_OperatorRows rows;
     rows.layerRow = 7;
     rows.geometryRow = 8;
@@ -193,9 +197,7 @@ int32_t MP_calcPixelColorHarmonic(int32_t width, int32_t height, uint16_t* src, 
     const size_t lutFloats = size_t(n) * n * n * 3;
     auto texLut = TryAlloc<float>(lutFloats);
     auto adjLut = TryAlloc<float>(lutFloats);
-    const size_t samples = size_t(width) * size_t(height) * 3;
-    auto work = TryAllocLarge<uint16_t>(samples);
-    if (!texLut || !adjLut || !work) return MP_OUTOFMEMORY;
+    if (!texLut || !adjLut) return MP_OUTOFMEMORY;
     const float c = MP_SliderValue(q->p[1][0]);
     MP_ReportProgress(0.01, 1.0);
     if (int32_t rc = MP_calcHarmonyLUT(tex, tw, th, texLut.get(), n, 2); rc != MP_SUCCESS) return rc;

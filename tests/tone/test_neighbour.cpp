@@ -456,9 +456,9 @@ TEST(Morphology, ExtremaAndFlatAreasKeepTheirValues) {
     EXPECT_EQ(out[(3 * 7 + 3) * 3], 100);
     ASSERT_EQ(RunKernel("MP_calcPixelDilate", 7, 7, dark, out, p), MP_SUCCESS);
     EXPECT_GT(out[(3 * 7 + 3) * 3], 100);
-    Image flat = Uniform(9, 9, 12345, 23456, 34567);
-    ASSERT_EQ(RunKernel("MP_calcPixelDoppler", 9, 9, flat, out, p), MP_SUCCESS);
-    EXPECT_LE(MaxDiff(flat, out), 1);
+    Image flat = Uniform(9, 9, 12345, 23456, 34567), flatOut(flat.size());
+    ASSERT_EQ(RunKernel("MP_calcPixelDoppler", 9, 9, flat, flatOut, p), MP_SUCCESS);
+    EXPECT_LE(MaxDiff(flat, flatOut), 1);
 }
 
 // --- Dithering and artefact removal -----------------------------------------------------------

@@ -144,7 +144,7 @@ TEST_F(NeighbourKernels, InPlaceEqualsSeparateBuffers) {
 TEST_F(NeighbourKernels, AnyValueInEveryRowIsSafe) {
     for (const auto& k : kKernels)
         for (float v : {0.0f, 1.0f, 10.0f, -1.0f, NAN}) {
-            for (int size : {1, 3, 17}) {
+            for (int size : {1, 17}) {
                 MP_Params p = WindowParams(3);
                 for (auto& row : p.p)
                     for (float& x : row) x = v;

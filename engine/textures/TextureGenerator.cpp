@@ -14,6 +14,7 @@ const MP_TextureGroup* const kGroups[] = {
     &MP_TextureGroupOverlays,
     &MP_TextureGroupPainting,
     &MP_TextureGroupLens,
+    &MP_TextureGroupTone,
 };
 constexpr int32_t kGroupCount = int32_t(sizeof(kGroups) / sizeof(kGroups[0]));
 

@@ -11,3 +11,5 @@ extern const MP_TextureGroup MP_TextureGroupOverlays;
 extern const MP_TextureGroup MP_TextureGroupPainting;
 // Lens operators: the bokeh aperture and light shapes.
 extern const MP_TextureGroup MP_TextureGroupLens;
+// Colour and tone operators: analog grain shapes (900..917), colour-harmony pictures (950..979).
+extern const MP_TextureGroup MP_TextureGroupTone;

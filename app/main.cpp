@@ -1,10 +1,6 @@
+#include "mainwindow/MainWindow.h"
 #include "app/OpenClChoice.h"
 #include "app/Startup.h"
-#include "mainwindow/MainWindow.h"
-
-int main(int argc, char** argv) {
-    CZyrMainWindowFactory windows;
-    CNoOpenCl openCl;
 #include "engine/core/EngineState.h"
 #include "pipeline/opencl/OpenCLManager.h"
 
@@ -51,7 +47,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    CPlaceholderWindowFactory windows;
+    CZyrMainWindowFactory windows;
     COpenClSetup openCl;
     return RunQuietra(argc, argv, windows, openCl);
 }

@@ -590,7 +590,7 @@ MP_KernelEntry g_kernelTable[] = {
     {"MP_calcPixelAirBubbles", nullptr /* MP_calcPixelAirBubbles */},
     {"MP_calcPixelSoapBubbles", nullptr /* MP_calcPixelSoapBubbles */},
     {"MP_calcPixelRegenbogen", nullptr /* MP_calcPixelRegenbogen */},
-    {"MP_calcPixelPolarLight", nullptr /* MP_calcPixelPolarLight */},
+    {"MP_calcPixelPolarLight", MP_calcPixelPolarLight},
     {"MP_calcPixelPopart", nullptr /* MP_calcPixelPopart */},
     {"MP_calcPixelPsycho", nullptr /* MP_calcPixelPsycho */},
     {"MP_calcPixelSoftContrast", MP_calcPixelSoftContrast},

@@ -27,6 +27,9 @@ MP_OVERLAY_ROUTINE(MP_calcPixelRain);
 // Snow (atlas slot 32): rows 0 density, 1 size, 2 strength, 3 layer, 4 geometry. The source
 // is copied into the destination and the flakes drawn there.
 MP_OVERLAY_ROUTINE(MP_calcPixelSnow);
+// Polar light: rows 0 brightness, 1 height, 2 wave, 3 variant, 4 path start and end, 5 colour,
+// 6 layer, 7 geometry. The source is copied into the destination and the rays added there.
+MP_OVERLAY_ROUTINE(MP_calcPixelPolarLight);
 
 namespace mp_drawn {
 

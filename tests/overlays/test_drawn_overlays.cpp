@@ -70,6 +70,14 @@ void SnowSettings(MP_Params& p) {
     p.p[1][0] = 0.7f;
     p.p[2][0] = 0.8f;
 }
+void PolarSettings(MP_Params& p) {
+    p.p[0][0] = 0.3f;
+    p.p[1][0] = 0.6f;
+    p.p[2][0] = 0.5f;
+    p.p[3][0] = 0.02f;
+    p.p[4][0] = 0.1f, p.p[4][1] = 0.5f, p.p[4][2] = 0.9f, p.p[4][3] = 0.6f;
+    p.p[5][2] = 0.2f, p.p[5][3] = 1.0f, p.p[5][4] = 0.5f;
+}
 
 const std::vector<KernelSetup>& Setups() {
     static const std::vector<KernelSetup> s = {
@@ -78,6 +86,7 @@ const std::vector<KernelSetup>& Setups() {
         {"MP_calcPixelMoon", 6, &MoonSettings},
         {"MP_calcPixelRain", 4, &RainSettings},
         {"MP_calcPixelSnow", 3, &SnowSettings},
+        {"MP_calcPixelPolarLight", 6, &PolarSettings},
     };
     return s;
 }
@@ -168,11 +177,16 @@ TEST_F(Drawn, SettingsThatLeaveThePicture) {
         {"moon brightness 0", 2, 2, 0, 0.0f},
         {"rain transparency 1", 3, 3, 0, 1.0f},
         {"snow strength 0", 4, 2, 0, 0.0f},
+        {"polar light brightness 0", 5, 0, 0, 0.0f},
+        {"polar light black", 5, 5, 3, 0.0f},  // with red and blue set below
+        {"polar light zero-length path", 5, 4, 2, 0.1f},
     };
     for (const Case& c : cases) {
         const KernelSetup& s = Setups()[size_t(c.setup)];
         auto p = ov::Record(s.layerRow);
         s.fill(*p);
+        if (c.setup == 5 && c.row == 5) p->p[5][2] = p->p[5][4] = 0.0f;
+        if (c.setup == 5 && c.row == 4) p->p[4][3] = 0.5f;
         if (c.value < 0.0f) {
             p->p[6][2] = p->p[6][0];
             p->p[6][3] = p->p[6][1];

@@ -559,7 +559,7 @@ MP_KernelEntry g_kernelTable[] = {
     {"MP_calcPixelLightWindow", nullptr /* MP_calcPixelLightWindow */},
     {"MP_calcPixelFaultExposure", nullptr /* MP_calcPixelFaultExposure */},
     {"MP_calcPixelStructureTone", nullptr /* MP_calcPixelStructureTone */},
-    {"MP_calcPixelStructureDust", nullptr /* MP_calcPixelStructureDust */},
+    {"MP_calcPixelStructureDust", MP_calcPixelStructureDust},
     {"MP_calcPixelStructureLight", nullptr /* MP_calcPixelStructureLight */},
     {"MP_calcPixelStructureGlow", nullptr /* MP_calcPixelStructureGlow */},
     {"MP_calcPixelStructureLaser", nullptr /* MP_calcPixelStructureLaser */},

@@ -30,8 +30,14 @@ MP_OVERLAY_ROUTINE(MP_calcPixelSnow);
 // Polar light: rows 0 brightness, 1 height, 2 wave, 3 variant, 4 path start and end, 5 colour,
 // 6 layer, 7 geometry. The source is copied into the destination and the rays added there.
 MP_OVERLAY_ROUTINE(MP_calcPixelPolarLight);
+// Dust (slots 61..67, RGB48 of at least 512 x 512, else MP_MISSINGTEXTURE): rows 0 texture,
+// 1 count, 2 size, 3 tone, 4 variant, 5 offset, 6 layer, 7 geometry.
+MP_OVERLAY_ROUTINE(MP_calcPixelStructureDust);
 
 namespace mp_drawn {
+
+// The dust slot chosen by slider 0: 61 + trunc(p0 x 6 + 0.05).
+int32_t DustSlot(float p0);
 
 // Snow flakes per layer: trunc((p0 x 0.99 + 0.01) x 40000 x preview factor), at most 40,000.
 constexpr int32_t kSnowMaxFlakesPerLayer = 40000;

@@ -10,6 +10,11 @@
 // each flake is a soft core with six arms at a random turn. Column 8 holds ten modulation
 // cells: smooth random patterns between 0.45 and 1 that vary the flakes' brightness. All
 // three channels hold the same value.
+//
+// Slots 61..67, dust (RGB48, 512 x 512): 4 x 4 tiles of 128 x 128 texels on white (65535, at
+// or above the 65000 the operator treats as empty). Each tile holds one piece of dust about its
+// centre: a soft speck, a cluster of grains or a curved fibre, darker at its core; the seven
+// slots differ in their random pieces.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -111,9 +116,55 @@ void DrawSnowAtlas(const MP_TextureSlotEntry& e, void* texels) {
     }
 }
 
+void DrawDust(const MP_TextureSlotEntry& e, void* texels) {
+    auto* t = static_cast<uint16_t*>(texels);
+    const int w = e.width, h = e.height;
+    std::vector<double> density(size_t(w) * h, 0.0);
+    Lcg g{0xD057u + uint32_t(e.slot) * 7919u};
+    auto splat = [&](double cx, double cy, double r, double amount, int x0, int y0) {
+        for (int y = std::max(y0, int(cy - r - 1)); y <= std::min(y0 + 127, int(cy + r + 1)); ++y)
+            for (int x = std::max(x0, int(cx - r - 1)); x <= std::min(x0 + 127, int(cx + r + 1)); ++x) {
+                const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy) / r;
+                if (d < 1.0) density[size_t(y) * w + x] += amount * (1.0 - d * d);
+            }
+    };
+    constexpr double kPi = 3.141592653589793;
+    for (int ty = 0; ty < 4 && (ty + 1) * 128 <= h; ++ty)
+        for (int tx = 0; tx < 4 && (tx + 1) * 128 <= w; ++tx) {
+            const int x0 = tx * 128, y0 = ty * 128;
+            const int kind = int(g.Unit() * 3.0);
+            const double cx = x0 + 64.0, cy = y0 + 64.0;
+            if (kind == 0) {  // soft speck
+                splat(cx, cy, 14.0 + 30.0 * g.Unit(), 0.6 + 0.4 * g.Unit(), x0, y0);
+            } else if (kind == 1) {  // grains
+                const int grains = 6 + int(g.Unit() * 12.0);
+                for (int i = 0; i < grains; ++i)
+                    splat(cx + (g.Unit() - 0.5) * 70.0, cy + (g.Unit() - 0.5) * 70.0, 2.0 + 6.0 * g.Unit(),
+                          0.5 + 0.5 * g.Unit(), x0, y0);
+            } else {  // curved fibre
+                double ang = g.Unit() * 2.0 * kPi, x = cx, y = cy;
+                const double bend = (g.Unit() - 0.5) * 0.08, width = 1.2 + 1.5 * g.Unit();
+                x -= std::cos(ang) * 45.0, y -= std::sin(ang) * 45.0;
+                for (int i = 0; i < 90; ++i) {
+                    splat(x, y, width, 0.35, x0, y0);
+                    x += std::cos(ang), y += std::sin(ang);
+                    ang += bend;
+                }
+            }
+        }
+    for (size_t i = 0; i < density.size(); ++i) {
+        const double v = 1.0 - std::min(1.0, density[i]);
+        const uint16_t s = density[i] > 0.0 ? uint16_t(std::lround(v * 64000.0)) : uint16_t(65535);
+        t[3 * i] = t[3 * i + 1] = t[3 * i + 2] = s;
+    }
+}
+
 const MP_TextureSlotEntry kEntries[] = {
     {1, 512, 512, 3, 0, &DrawMoon},
     {32, 576, 640, 6, 0, &DrawSnowAtlas},
+    {61, 512, 512, 6, 0, &DrawDust}, {62, 512, 512, 6, 0, &DrawDust}, {63, 512, 512, 6, 0, &DrawDust},
+    {64, 512, 512, 6, 0, &DrawDust}, {65, 512, 512, 6, 0, &DrawDust}, {66, 512, 512, 6, 0, &DrawDust},
+    {67, 512, 512, 6, 0, &DrawDust},
 };
 
 }  // namespace

@@ -7,5 +7,5 @@
 extern const MP_TextureGroup MP_TextureGroupEffects;
 // Texture overlays: relief, frame, vignette, obscura and second-picture textures.
 extern const MP_TextureGroup MP_TextureGroupOverlays;
-// Drawn overlays: the moon.
+// Drawn overlays: the moon, the snow atlas and the dust textures.
 extern const MP_TextureGroup MP_TextureGroupDrawnOverlays;

@@ -21,7 +21,8 @@ class Drawn : public ::testing::Test {
 protected:
     void SetUp() override {
         ov::EnsureEngine();
-        static const bool filled = MP_FillSystemTexture(1) == 1 && MP_FillSystemTexture(32) == 1;
+        static const bool filled = MP_FillSystemTexture(1) == 1 && MP_FillSystemTexture(32) == 1 &&
+                                   MP_FillSystemTexture(61) == 1 && MP_FillSystemTexture(67) == 1;
         ASSERT_TRUE(filled);
     }
     void TearDown() override { MP_UI_SetAbort(0); }
@@ -78,6 +79,14 @@ void PolarSettings(MP_Params& p) {
     p.p[4][0] = 0.1f, p.p[4][1] = 0.5f, p.p[4][2] = 0.9f, p.p[4][3] = 0.6f;
     p.p[5][2] = 0.2f, p.p[5][3] = 1.0f, p.p[5][4] = 0.5f;
 }
+void DustSettings(MP_Params& p) {
+    p.p[0][0] = 1.0f;   // slot 67
+    p.p[1][0] = 0.2f;   // 26 patches
+    p.p[2][0] = 0.6f;   // side 7 px
+    p.p[3][0] = 0.9f;   // darkening 0.8
+    p.p[4][0] = 0.002f;
+    p.p[5][0] = 0.1f, p.p[5][1] = 0.0f;
+}
 
 const std::vector<KernelSetup>& Setups() {
     static const std::vector<KernelSetup> s = {
@@ -87,6 +96,7 @@ const std::vector<KernelSetup>& Setups() {
         {"MP_calcPixelRain", 4, &RainSettings},
         {"MP_calcPixelSnow", 3, &SnowSettings},
         {"MP_calcPixelPolarLight", 6, &PolarSettings},
+        {"MP_calcPixelStructureDust", 6, &DustSettings},
     };
     return s;
 }
@@ -180,6 +190,8 @@ TEST_F(Drawn, SettingsThatLeaveThePicture) {
         {"polar light brightness 0", 5, 0, 0, 0.0f},
         {"polar light black", 5, 5, 3, 0.0f},  // with red and blue set below
         {"polar light zero-length path", 5, 4, 2, 0.1f},
+        {"dust tone 0.5", 6, 3, 0, 0.5f},
+        {"dust size 0", 6, 2, 0, 0.0f},
     };
     for (const Case& c : cases) {
         const KernelSetup& s = Setups()[size_t(c.setup)];
@@ -305,6 +317,27 @@ TEST_F(Drawn, SourceStaysUntouched) {
             EXPECT_EQ(copy, src) << s.kernel;
         }
     }
+}
+
+// Dust: patches cycle through the 16 tiles (i and i + 16 share one); the slot slider picks
+// 61..67; an unfit slot is refused before anything is written.
+TEST_F(Drawn, DustSlotsAndTiles) {
+    EXPECT_EQ(mp_drawn::DustSlot(0.0f), 61);
+    EXPECT_EQ(mp_drawn::DustSlot(0.5f), 64);
+    EXPECT_EQ(mp_drawn::DustSlot(1.0f), 67);
+    EXPECT_EQ(mp_drawn::DustSlot(std::nanf("")), 61);
+
+    // Slot 61 replaced by a small RGB48 picture: refused, destination untouched.
+    MP_UI_AllocTexture(61, 256, 256, 6, 0);
+    const Image src = Sky();
+    auto p = ov::Record(6);
+    DustSettings(*p);
+    p->p[0][0] = 0.0f;
+    Image dst(src.size(), 7);
+    EXPECT_EQ(ov::Run("MP_calcPixelStructureDust", kW, kH, src, dst, *p), MP_MISSINGTEXTURE);
+    EXPECT_EQ(dst, Image(src.size(), 7));
+    ASSERT_EQ(MP_FillSystemTexture(61), 1);
+    EXPECT_EQ(ov::Run("MP_calcPixelStructureDust", kW, kH, src, dst, *p), MP_SUCCESS);
 }
 
 }  // namespace

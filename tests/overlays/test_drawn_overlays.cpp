@@ -237,23 +237,69 @@ TEST_F(Drawn, LightningBranchingAndNesting) {
     EXPECT_LE(st.maxNesting, mp_drawn::kFlashMaxNesting);
     EXPECT_LE(st.steps, mp_drawn::kFlashStepBudget + 1000 * mp_drawn::kFlashMaxNesting);
 
-    // Sub-pixel bolt (preview factor 0.04: radius 0.04 x 4 = 0.16 px): with glow 0 every lit
-    // pixel holds the source plus a whole number of unit stamps of the colour (weight 1).
+    // Sub-pixel bolt (preview factor 0.04: radius 0.04 x 4 = 0.16 px) on black with glow 0:
+    // every step stamps only its centre pixel, so each lit pixel holds n x I x colour with the
+    // colour ratios 1 : 2 : 4 (two truncating conversions lose up to 2 per channel, so up to
+    // 4 and 8 after scaling red by 2 and 4).
     p->p[2][0] = 0.0f;
     p->p[3][0] = 0.0f;
-    p->p[7][2] = p->p[7][3] = p->p[7][4] = 0.25f;
+    p->p[7][2] = 0.125f, p->p[7][3] = 0.25f, p->p[7][4] = 0.5f;
     p->previewscalingfactor = 0.04f;
     const Image black(src.size(), 0);
     ASSERT_EQ(ov::Run("MP_calcPixelFlash", kW, kH, black, dst, *p), MP_SUCCESS);
     int lit = 0;
-    for (size_t i = 0; i < dst.size(); ++i) {
-        if (dst[i] == 0) continue;
+    for (size_t i = 0; i < dst.size(); i += 3) {
+        if (dst[i + 2] == 0) continue;
         ++lit;
-        // n x 0.25 (intensity up to 1) truncated: never a value that no weight-1 stamp gives
-        // above 65535 x 0.25 x steps; at least one stamp of intensity > 0.
-        EXPECT_GT(dst[i], 0);
+        EXPECT_NEAR(double(dst[i + 1]), 2.0 * dst[i], 4.0) << i;
+        EXPECT_NEAR(double(dst[i + 2]), 4.0 * dst[i], 8.0) << i;
     }
     EXPECT_GT(lit, 0);
+}
+
+// Moon at the left edge: in panorama mode the disc continues at the right edge; otherwise the
+// right edge keeps the picture.
+TEST_F(Drawn, MoonAtTheEdgeWrapsOnlyInPanoramaMode) {
+    const Image src = Sky();
+    auto p = ov::Record(6);
+    MoonSettings(*p);
+    p->p[1][0] = 0.5f;  // full moon
+    p->p[4][0] = 0.0f;  // no glow
+    p->p[5][0] = 0.0f;
+    p->p[5][1] = 0.5f;
+    auto rightEdgeChanged = [&](const Image& out) {
+        for (int y = 0; y < kH; ++y)
+            for (int c = 0; c < 3; ++c)
+                if (out[(size_t(y) * kW + kW - 1) * 3 + c] != src[(size_t(y) * kW + kW - 1) * 3 + c]) return true;
+        return false;
+    };
+    Image dst(src.size());
+    ASSERT_EQ(ov::Run("MP_calcPixelMoon", kW, kH, src, dst, *p), MP_SUCCESS);
+    EXPECT_FALSE(rightEdgeChanged(dst));
+    MP_UI_SetPanoramaMode(1);
+    const int32_t rc = ov::Run("MP_calcPixelMoon", kW, kH, src, dst, *p);
+    MP_UI_SetPanoramaMode(0);
+    ASSERT_EQ(rc, MP_SUCCESS);
+    EXPECT_TRUE(rightEdgeChanged(dst));
+}
+
+// Polar light: rays on the first or the last column are not drawn (a vertical path there
+// leaves the picture); one column further in they are.
+TEST_F(Drawn, PolarLightSkipsTheEdgeColumns) {
+    const Image src = Sky();
+    auto p = ov::Record(6);
+    PolarSettings(*p);
+    p->p[0][0] = 1.0f;
+    p->p[4][1] = 0.2f, p->p[4][3] = 0.8f;
+    Image dst(src.size());
+    for (float x : {0.0f, (float(kW) - 0.5f) / float(kW)}) {
+        p->p[4][0] = p->p[4][2] = x;
+        ASSERT_EQ(ov::Run("MP_calcPixelPolarLight", kW, kH, src, dst, *p), MP_SUCCESS);
+        EXPECT_EQ(dst, src) << x;
+    }
+    p->p[4][0] = p->p[4][2] = 1.5f / float(kW);
+    ASSERT_EQ(ov::Run("MP_calcPixelPolarLight", kW, kH, src, dst, *p), MP_SUCCESS);
+    EXPECT_NE(dst, src);
 }
 
 // Stars: density 0 draws nothing, so the sky is only darkened (every output at most the

@@ -218,8 +218,8 @@ int32_t MP_calcPixelC64(int32_t width, int32_t height, uint16_t* src, uint16_t* 
 // around the picture); the result's tonal range is then stretched by the weighted
 // black-and-white operator.
 
-int32_t MP_calcPixelKaleidoskop(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
-                                int32_t dstBpp, MP_Params* params) {
+int32_t MP_calcPixelKaleidoskop(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+                                MP_Params* params) {
     // The black-and-white step writes its measured range into the record it gets: a private copy
     // keeps the caller's lummin and lummax.
     std::unique_ptr<MP_Params> copy(new (std::nothrow) MP_Params(*params));
@@ -278,8 +278,10 @@ int32_t MP_calcPixelKaleidoskop(int32_t width, int32_t height, uint16_t* src, ui
     copy->p[1][0] = 0.0f;
     copy->p[1][1] = 100.0f;
     for (float& v : copy->p[2]) v = 0.0f;
-    MP_calcPixelWeighedBW(width, height, out, A.get(), srcBpp, dstBpp, copy.get());
+    // A failed stretch would leave A unwritten: it is reported, never delivered as a result.
+    const int32_t bw = MP_calcPixelWeighedBW(width, height, out, A.get(), 6, 6, copy.get());
     MP_SetProgressChannel(channel.handle, channel.offset, channel.scale);
+    if (bw != MP_SUCCESS) return bw;
     MP_ReportProgress(0.9, 1.0);
 
     MP_OperatorRows rows;

@@ -25,6 +25,10 @@ MP_PATTERN_KERNEL(MP_calcPixelPopart);
 MP_PATTERN_KERNEL(MP_calcPixelPsycho);
 MP_PATTERN_KERNEL(MP_calcPixelHalftone);
 
+// Pointillist dabs and the symmetric ornament (PointOrnament.cpp).
+MP_PATTERN_KERNEL(MP_calcPixelPointilize);
+MP_PATTERN_KERNEL(MP_calcPixelOrnament);
+
 // Black-and-white against a local histogram threshold (BlackWhite.cpp).
 MP_PATTERN_KERNEL(MP_calcPixelBlackWhite);
 

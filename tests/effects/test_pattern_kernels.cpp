@@ -22,6 +22,8 @@ const KernelCase kKernels[] = {
     {"MP_calcPixelPopart", 5, [](MP_Params& p) { p.p[0][0] = 0.3f; p.p[1][0] = 0.2f; p.p[2][0] = 0.7f; p.p[3][0] = 0.4f; p.p[4][0] = 0.8f; }},
     {"MP_calcPixelPsycho", 4, [](MP_Params& p) { p.p[0][0] = 0.3f; p.p[1][0] = 0.6f; p.p[2][0] = 0.4f; fx::FlatCurve(p, 3, 0.8f); }},
     {"MP_calcPixelHalftone", 3, [](MP_Params& p) { p.p[0][0] = 0.1f; p.p[1][0] = 0.7f; p.p[2][0] = 0.3f; }},
+    {"MP_calcPixelPointilize", 2, [](MP_Params& p) { p.p[0][0] = 0.1f; p.p[1][0] = 0.4f; }},
+    {"MP_calcPixelOrnament", 8, [](MP_Params& p) { p.p[0][0] = 0.05f; p.p[1][0] = 0.1f; p.p[2][0] = 0.7f; p.p[3][0] = 0.1f; p.p[4][0] = 0.5f; p.p[5][0] = 0.3f; p.p[6][0] = 0.001f; p.p[7][2] = 1.0f; p.p[7][3] = 0.5f; }},
     {"MP_calcPixelBlackWhite", 3, [](MP_Params& p) { p.p[0][0] = 0.02f; p.p[1][0] = 0.5f; fx::FlatCurve(p, 2, 0.9f); }},
 };
 

@@ -221,4 +221,49 @@ TEST_F(PatternValues, BlackWhiteQuantileEnds) {
     for (size_t i = 0; i < noise.size(); ++i) ASSERT_NEAR(dst[i], noise[i], 1);
 }
 
+TEST_F(PatternValues, PointilizeMovesTowardsTheBrightestNeighbour) {
+    const int w = 7, h = 6;
+    // A flat picture stays as it is.
+    const fx::Image flat = Uniform(w, h, 20000, 30000, 40000);
+    auto p = fx::Record(2);
+    p->p[0][0] = 0.1f;
+    fx::Image dst(flat.size());
+    ASSERT_EQ(fx::Run("MP_calcPixelPointilize", w, h, flat, dst, *p), MP_SUCCESS);
+    EXPECT_EQ(dst, flat);
+    // Keep slider 0 (k = 0), one pass: an inner pixel next to a bright one copies its colour;
+    // the border never changes.
+    fx::Image src = Uniform(w, h, 1000, 1000, 1000);
+    uint16_t* bright = &src[(size_t(3) * w + 3) * 3];
+    bright[0] = bright[1] = bright[2] = 60000;
+    p->p[0][0] = 0.0f;
+    ASSERT_EQ(fx::Run("MP_calcPixelPointilize", w, h, src, dst, *p), MP_SUCCESS);
+    EXPECT_EQ(fx::Px(dst, w, 2, 2)[0], 60000);
+    EXPECT_EQ(fx::Px(dst, w, 0, 0)[0], 1000);
+    // Keep slider 1: k = 250 keeps 250/256 of the own colour.
+    p->p[1][0] = 1.0f;
+    ASSERT_EQ(fx::Run("MP_calcPixelPointilize", w, h, src, dst, *p), MP_SUCCESS);
+    EXPECT_EQ(fx::Px(dst, w, 2, 2)[0], (6u * 60000 + 250u * 1000) >> 8);
+}
+
+TEST_F(PatternValues, OrnamentAmountZeroChangesNothingAndPatternsRepeat) {
+    const int w = 40, h = 30;
+    const fx::Image src = fx::Noise(w, h, 21);
+    auto p = fx::Record(8);
+    p->p[1][0] = 0.2f;
+    p->p[2][0] = 0.8f;
+    p->p[7][2] = 1.0f;
+    fx::Image dst(src.size());
+    ASSERT_EQ(fx::Run("MP_calcPixelOrnament", w, h, src, dst, *p), MP_SUCCESS);
+    EXPECT_EQ(dst, src);  // one point per strand, radius 0
+    p->p[0][0] = 0.1f;
+    fx::Image a(src.size()), b(src.size()), c(src.size());
+    ASSERT_EQ(fx::Run("MP_calcPixelOrnament", w, h, src, a, *p), MP_SUCCESS);
+    ASSERT_EQ(fx::Run("MP_calcPixelOrnament", w, h, src, b, *p), MP_SUCCESS);
+    p->p[6][0] = 0.5f;
+    ASSERT_EQ(fx::Run("MP_calcPixelOrnament", w, h, src, c, *p), MP_SUCCESS);
+    EXPECT_NE(a, src);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+}
+
 }  // namespace

@@ -53,8 +53,8 @@ int32_t MP_calcPixelPointilize(int32_t width, int32_t height, uint16_t* src, uin
             for (int32_t x = 0; x < width; ++x, sp += 3) {
                 const int32_t R = sp[0], G = sp[1], Bv = sp[2];
                 const int32_t mx = std::max({R, G, Bv}), mn = std::min({R, G, Bv});
-                const int32_t lum = (wb * Bv + wg * G + wr * R) >> 15;
-                o[x] = uint16_t(std::min(65535, lum + ((mx - mn) >> 1)));
+                const int64_t lum = (int64_t(wb) * Bv + int64_t(wg) * G + int64_t(wr) * R) >> 15;
+                o[x] = uint16_t(std::min<int64_t>(65535, lum + ((mx - mn) >> 1)));
             }
         }
     });

@@ -99,8 +99,8 @@ int32_t MP_calcPixelPosterize(int32_t width, int32_t height, uint16_t* src, uint
     FillPosterizeTable(table.data(), q);
     const float* T = table.data();
     auto index = [&](int32_t r, int32_t g, int32_t b) {
-        const int32_t n = (wr * r + wg * g + wb * b) >> 14;
-        return n > 65535 ? 65535 : n;  // weights above 1 in a damaged record
+        const int64_t n = (int64_t(wr) * r + int64_t(wg) * g + int64_t(wb) * b) >> 14;
+        return n > 65535 ? 65535 : int32_t(n);  // weights summing above 1 in a damaged record
     };
     auto effect = [&](int32_t, int32_t, MP_Color s) -> MP_Color {
         const float g = T[index(int32_t(std::lround(s.r * 65535.0f)), int32_t(std::lround(s.g * 65535.0f)),

@@ -12,6 +12,7 @@ namespace {
 const MP_TextureGroup* const kGroups[] = {
     &MP_TextureGroupEffects,
     &MP_TextureGroupOverlays,
+    &MP_TextureGroupLightTextures,
 };
 constexpr int32_t kGroupCount = int32_t(sizeof(kGroups) / sizeof(kGroups[0]));
 

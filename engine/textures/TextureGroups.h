@@ -7,3 +7,5 @@
 extern const MP_TextureGroup MP_TextureGroupEffects;
 // Texture overlays: relief, frame, vignette, obscura and second-picture textures.
 extern const MP_TextureGroup MP_TextureGroupOverlays;
+// Light overlays: structure light, glow, border, light leak, firework, spot, window and laser.
+extern const MP_TextureGroup MP_TextureGroupLightTextures;

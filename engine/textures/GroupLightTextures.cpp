@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "TextureGroups.h"
+#include "engine/core/DriverFrame.h"
 
 namespace {
 
@@ -148,7 +149,9 @@ void Light(Kind kind, int32_t slot, double u, double v, double aspect, double& R
 template <Kind K>
 void Draw(const MP_TextureSlotEntry& e, void* texels) {
     const double aspect = double(e.height) / double(e.width);
-    for (int32_t y = 0; y < e.height; ++y)
+    // Rows on the task pool: each row depends only on its own coordinates.
+    MP_ForStripes(e.height, [&](int32_t first, int32_t end) {
+    for (int32_t y = first; y < end; ++y)
         for (int32_t x = 0; x < e.width; ++x) {
             double R, G, B;
             Light(K, e.slot, (x + 0.5) / e.width, (y + 0.5) / e.height, aspect, R, G, B);
@@ -165,6 +168,7 @@ void Draw(const MP_TextureSlotEntry& e, void* texels) {
                 t[i + 2] = uint8_t(B * 255.0);
             }
         }
+    });
 }
 
 struct Run {

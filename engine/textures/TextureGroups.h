@@ -15,3 +15,5 @@ extern const MP_TextureGroup MP_TextureGroupLens;
 extern const MP_TextureGroup MP_TextureGroupTone;
 // Drawn overlays: the moon, the snow atlas and the dust textures.
 extern const MP_TextureGroup MP_TextureGroupDrawnOverlays;
+// Light overlays: structure light, glow, border, light leak, firework, spot, window and laser.
+extern const MP_TextureGroup MP_TextureGroupLightTextures;

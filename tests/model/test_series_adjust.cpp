@@ -109,3 +109,14 @@ TEST(SeriesAdjust, ResizeChecksRectangle) {
     EXPECT_EQ(s.m_iHeight, 15);
     EXPECT_EQ(s.Exposures()[0]->m_iWidth, 20);
 }
+
+TEST(SeriesAdjust, ClearWeightMapsZeroesBothSizes) {
+    SeriesFakes fakes;
+    CExposureSeries s;
+    CExposure* e = MakePicture(16, 12, 8, 6, 0.5f, 1);
+    s.InsertExposure(e);
+    for (int i = 0; i < 8 * 6; ++i) e->m_pWeightAdjustMapPreview[i] = 77;
+    s.ClearWeightMaps();
+    for (int i = 0; i < 16 * 12; ++i) ASSERT_EQ(e->m_pWeightAdjustMap[i], 0);
+    for (int i = 0; i < 8 * 6; ++i) ASSERT_EQ(e->m_pWeightAdjustMapPreview[i], 0);
+}

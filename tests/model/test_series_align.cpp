@@ -234,3 +234,16 @@ TEST(SeriesAlign, RealShiftedPairIsAligned) {
         }
     EXPECT_LT(best, before * 0.01);
 }
+
+TEST(SeriesAlign, BadSettingsRunClean) {
+    const float values[] = {0.0f, 1.0f, -1.0f, 10.0f, NAN};
+    for (float v : values) {
+        AlignFixture f;
+        f.engine.fallback = {0, 0.0f, 0.1f};
+        const int interpolation = std::isnan(v) ? 0 : int(v);
+        f.s.AlignExposures(int(std::isnan(v) ? 0 : v), true, true, true, true, true, v, v, true,
+                           interpolation, true, nullptr);
+        EXPECT_EQ(f.s.m_iWidth, 32) << v;
+        EXPECT_FALSE(f.engine.calls.empty()) << v;
+    }
+}

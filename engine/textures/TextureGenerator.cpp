@@ -15,6 +15,7 @@ const MP_TextureGroup* const kGroups[] = {
     &MP_TextureGroupPainting,
     &MP_TextureGroupLens,
     &MP_TextureGroupTone,
+    &MP_TextureGroupLightLook,
 };
 constexpr int32_t kGroupCount = int32_t(sizeof(kGroups) / sizeof(kGroups[0]));
 

@@ -13,3 +13,5 @@ extern const MP_TextureGroup MP_TextureGroupPainting;
 extern const MP_TextureGroup MP_TextureGroupLens;
 // Colour and tone operators: analog grain shapes (900..917), colour-harmony pictures (950..979).
 extern const MP_TextureGroup MP_TextureGroupTone;
+// Light and look overlays: fog (520..527), tone maps (140..171), micro-structures (1000..1026).
+extern const MP_TextureGroup MP_TextureGroupLightLook;

@@ -16,6 +16,8 @@ const MP_TextureGroup* const kGroups[] = {
     &MP_TextureGroupLens,
     &MP_TextureGroupTone,
     &MP_TextureGroupLightLook,
+    &MP_TextureGroupDrawnOverlays,
+    &MP_TextureGroupLightTextures,
 };
 constexpr int32_t kGroupCount = int32_t(sizeof(kGroups) / sizeof(kGroups[0]));
 

@@ -15,3 +15,7 @@ extern const MP_TextureGroup MP_TextureGroupLens;
 extern const MP_TextureGroup MP_TextureGroupTone;
 // Light and look overlays: fog (520..527), tone maps (140..171), micro-structures (1000..1026).
 extern const MP_TextureGroup MP_TextureGroupLightLook;
+// Drawn overlays: the moon, the snow atlas and the dust textures.
+extern const MP_TextureGroup MP_TextureGroupDrawnOverlays;
+// Light overlays: structure light, glow, border, light leak, firework, spot, window and laser.
+extern const MP_TextureGroup MP_TextureGroupLightTextures;

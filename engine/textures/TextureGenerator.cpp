@@ -15,6 +15,7 @@ const MP_TextureGroup* const kGroups[] = {
     &MP_TextureGroupPainting,
     &MP_TextureGroupLens,
     &MP_TextureGroupTone,
+    &MP_TextureGroupLightLook,
     &MP_TextureGroupDrawnOverlays,
     &MP_TextureGroupLightTextures,
 };

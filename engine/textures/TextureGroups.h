@@ -13,6 +13,8 @@ extern const MP_TextureGroup MP_TextureGroupPainting;
 extern const MP_TextureGroup MP_TextureGroupLens;
 // Colour and tone operators: analog grain shapes (900..917), colour-harmony pictures (950..979).
 extern const MP_TextureGroup MP_TextureGroupTone;
+// Light and look overlays: fog (520..527), tone maps (140..171), micro-structures (1000..1026).
+extern const MP_TextureGroup MP_TextureGroupLightLook;
 // Drawn overlays: the moon, the snow atlas and the dust textures.
 extern const MP_TextureGroup MP_TextureGroupDrawnOverlays;
 // Light overlays: structure light, glow, border, light leak, firework, spot, window and laser.

@@ -69,9 +69,9 @@ TEST_F(TextureGenerator, LoadedTexturesAreLeftAlone) {
     EXPECT_EQ(MP_GetTextureData(2), block);
     EXPECT_EQ(MP_GetTextureWidth(2), 4);
     // Only registered slots are generated.
-    EXPECT_EQ(MP_FillSystemTexture(1000), 0);
+    EXPECT_EQ(MP_FillSystemTexture(1279), 0);
     EXPECT_EQ(MP_FillSystemTexture(-1), 0);
-    EXPECT_EQ(MP_GetTextureData(1000), nullptr);
+    EXPECT_EQ(MP_GetTextureData(1279), nullptr);
 }
 
 TEST_F(TextureGenerator, GroupTableListsTheEffectsGroup) {

@@ -255,3 +255,17 @@ int32_t MP_RunBlendPass(const MP_BlendPassJob& job, const MP_Params* prepared, i
     MP_FrameBlockPass(worker, task, job.height, progressStep);
     return MP_SUCCESS;
 }
+
+int32_t MP_DriverFrame::BlendPass(const uint16_t* base, const uint16_t* effect, uint16_t* output,
+                                  int32_t geometryRow, int32_t progressStep) {
+    MP_BlendPassJob job;
+    job.base = base;
+    job.effect = effect;
+    job.output = output;
+    job.width = m_width;
+    job.height = m_height;
+    job.layerMode = m_layer.mode;
+    job.opacity = m_layer.opacity;
+    job.geometryRow = geometryRow;
+    return MP_RunBlendPass(job, Params(), progressStep);
+}

@@ -263,6 +263,11 @@ public:
     // abort flag is set.
     int32_t Finish();
 
+    // The blend pass over the whole frame with the operator's layer mode and opacity: output =
+    // blend of base (the saved source) and effect, geometry from the given row (-1: none).
+    int32_t BlendPass(const uint16_t* base, const uint16_t* effect, uint16_t* output, int32_t geometryRow,
+                      int32_t progressStep);
+
     int32_t Width() const { return m_width; }
     int32_t Height() const { return m_height; }
     const uint16_t* Source() const { return m_src; }

@@ -138,16 +138,7 @@ MP_OVERLAY_ROUTINE(MP_calcPixelStructureDust) {
     MP_ForBlocks(height, 0, [&](int32_t y0, int32_t y1) { DrawDust(d, target, y0, y1); });
 
     if (blending) {
-        MP_BlendPassJob job;
-        job.base = src;
-        job.effect = scratch;
-        job.output = dst;
-        job.width = width;
-        job.height = height;
-        job.layerMode = frame.Layer().mode;
-        job.opacity = frame.Layer().opacity;
-        job.geometryRow = 7;
-        rc = MP_RunBlendPass(job, frame.Params(), 0);
+        rc = frame.BlendPass(src, scratch, dst, 7, 0);
         if (rc != MP_SUCCESS) return rc;
     }
     return frame.Finish();

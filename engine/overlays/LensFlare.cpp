@@ -155,16 +155,7 @@ MP_LIGHTLOOK_ROUTINE(MP_calcPixelLensFlare) {
         }
     });
     if (blend) {
-        MP_BlendPassJob job;
-        job.base = saved;
-        job.effect = dst;
-        job.output = dst;
-        job.width = width;
-        job.height = height;
-        job.layerMode = frame.Layer().mode;
-        job.opacity = frame.Layer().opacity;
-        job.geometryRow = 8;
-        rc = MP_RunBlendPass(job, frame.Params(), 0);
+        rc = frame.BlendPass(saved, dst, dst, 8, 0);
         if (rc != MP_SUCCESS) return rc;
     }
     return frame.Finish();

@@ -221,16 +221,7 @@ MP_OVERLAY_ROUTINE(MP_calcPixelFlash) {
     MP_ReportProgress(0.9, 1.0);
 
     if (frame.Blending()) {
-        MP_BlendPassJob job;
-        job.base = src;
-        job.effect = work;
-        job.output = work;
-        job.width = width;
-        job.height = height;
-        job.layerMode = frame.Layer().mode;
-        job.opacity = frame.Layer().opacity;
-        job.geometryRow = -1;  // the geometry thinned the bolt instead
-        rc = MP_RunBlendPass(job, frame.Params(), 0);
+        rc = frame.BlendPass(src, work, work, -1, 0);  // the geometry thinned the bolt instead
         if (rc != MP_SUCCESS) {
             MP_ReportProgress(1.0, 1.0);
             return rc;

@@ -145,16 +145,7 @@ MP_OVERLAY_ROUTINE(MP_calcPixelPolarLight) {
     }
 
     if (frame.Blending()) {
-        MP_BlendPassJob job;
-        job.base = saved;
-        job.effect = dst;
-        job.output = dst;
-        job.width = width;
-        job.height = height;
-        job.layerMode = frame.Layer().mode;
-        job.opacity = frame.Layer().opacity;
-        job.geometryRow = 7;
-        rc = MP_RunBlendPass(job, frame.Params(), 0);
+        rc = frame.BlendPass(saved, dst, dst, 7, 0);
         if (rc != MP_SUCCESS) return rc;
     }
     return frame.Finish();

@@ -142,16 +142,7 @@ MP_OVERLAY_ROUTINE(MP_calcPixelRain) {
     }
 
     if (saved) {
-        MP_BlendPassJob job;
-        job.base = saved;
-        job.effect = dst;
-        job.output = dst;
-        job.width = width;
-        job.height = height;
-        job.layerMode = frame.Layer().mode;
-        job.opacity = frame.Layer().opacity;
-        job.geometryRow = 5;
-        rc = MP_RunBlendPass(job, frame.Params(), 8);
+        rc = frame.BlendPass(saved, dst, dst, 5, 8);
         if (rc != MP_SUCCESS) return rc;
     }
     return frame.Finish();

@@ -12,6 +12,18 @@
 // this file (the default is restored at its end).
 #pragma OPENCL FP_CONTRACT OFF
 
+// Largest reach of the chromatic aberration's radius slider, and of the white balance and
+// enhance windows.
+#ifndef MP_MAX_CA_KERNELSIZE
+#define MP_MAX_CA_KERNELSIZE 30
+#endif
+#ifndef MP_MAX_WH_KERNELSIZE
+#define MP_MAX_WH_KERNELSIZE 500
+#endif
+#ifndef MP_MAX_EH_KERNELSIZE
+#define MP_MAX_EH_KERNELSIZE 500
+#endif
+
 // --- Shared pieces of the tone kernels ----------------------------------------------------
 
 // A slider value limited to lo..hi; NaN gives the fallback.
@@ -148,7 +160,7 @@ __kernel void MP_calcPixelChromaticAberration(uint sizex, uint sizey, __global c
     const float opacity = params->p[2][1] * 0.01f;
     const int pano = params->panoramamode == 1;
 
-    const float radius = MP_tnSlider(params->p[0][0], 0.0f, 1.0f, 0.0f) * 30.0f *
+    const float radius = MP_tnSlider(params->p[0][0], 0.0f, 1.0f, 0.0f) * (float)MP_MAX_CA_KERNELSIZE *
                          MP_tnSlider(params->previewscalingfactor, 0.0f, 1.0f, 1.0f) *
                          MP_tnSlider(params->unit_kernel_multiplier, 0.0f, 16.0f, 0.5f);
     MP_tnReach k;
@@ -212,7 +224,8 @@ __kernel void MP_calcPixelLocalWhitebalance(uint sizex, uint sizey, __global con
     const float opacity = params->p[2][1] * 0.01f;
     const int pano = params->panoramamode == 1;
 
-    const MP_tnReach k = MP_tnReachOf(MP_tnSlider(params->p[0][0], 0.0f, 1.0f, 0.0f), 500.0f, params);
+    const MP_tnReach k =
+        MP_tnReachOf(MP_tnSlider(params->p[0][0], 0.0f, 1.0f, 0.0f), (float)MP_MAX_WH_KERNELSIZE, params);
     const float F = MP_tnSlider(params->p[1][0], 0.0f, 1.0f, 0.0f) * 0.45f;
     const float xs = 65535.0f / (2.0f * (float)k.r * (float)k.r);
 
@@ -275,7 +288,8 @@ __kernel void MP_calcPixelEnhance(uint sizex, uint sizey, __global const ushort*
     const float opacity = params->p[4][1] * 0.01f;
     const int pano = params->panoramamode == 1;
 
-    const MP_tnReach k = MP_tnReachOf(MP_tnSlider(params->p[0][0], 0.0f, 1.0f, 0.0f), 500.0f, params);
+    const MP_tnReach k =
+        MP_tnReachOf(MP_tnSlider(params->p[0][0], 0.0f, 1.0f, 0.0f), (float)MP_MAX_EH_KERNELSIZE, params);
     const float uf = (float)k.r;
     const float xs = 65535.0f / (2.0f * uf * uf);
     const float dd = MP_tnSlider(params->p[1][0], 0.0f, 1.0f, 0.0f);

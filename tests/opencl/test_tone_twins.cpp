@@ -233,6 +233,9 @@ TEST(OpenClToneTwins, ProgramHoldsChromaticAberrationAndLeavesTheOthersOut) {
 TEST(OpenClToneTwins, ChromaticAberrationMatchesTheCpuRoutine) {
     REQUIRE_DEVICE();
     ModeScope scope;
+    // Whatever earlier tests of this program left: the device may take the whole picture.
+    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 1e9);
     Worst worst{"MP_calcPixelChromaticAberration"};
     struct Case {
         float radius, strength, mode, opacity;
@@ -273,6 +276,7 @@ TEST(OpenClToneTwins, ChromaticAberrationStripedRunMatchesTheCpuRoutine) {
     ModeScope scope;
     Worst worst{"MP_calcPixelChromaticAberration, striped"};
     const int w = 12, h = 1100;
+    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 100000.0);
     const Image src = Fringes(w, h, 8);
     for (int pano : {0, 1}) {

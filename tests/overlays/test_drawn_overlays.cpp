@@ -387,3 +387,51 @@ TEST_F(Drawn, DustSlotsAndTiles) {
 }
 
 }  // namespace
+
+namespace {
+
+// FNV-1a over the samples: a short fingerprint of a whole picture.
+uint64_t Fingerprint(const ov::Image& img) {
+    uint64_t h = 1469598103934665603ull;
+    for (uint16_t v : img) {
+        h = (h ^ (v & 0xFF)) * 1099511628211ull;
+        h = (h ^ (v >> 8)) * 1099511628211ull;
+    }
+    return h;
+}
+
+// Snow's drawing pass: fingerprints of fixed results, recorded from the plain drawing (every
+// stripe going through every flake). Faster drawing orders must give these same bytes, on a
+// picture taller than a flake and on one lower than a flake (rows that wrap past the bottom
+// twice are dropped), with 1, 3 and 8 threads and on the blended path.
+TEST_F(Drawn, SnowKeepsItsBytes) {
+    struct Case {
+        int w, h;
+        float density, size;
+        int mode;
+        uint64_t expected;
+    };
+    const Case cases[] = {
+        {160, 120, 0.02f, 0.8f, 0, 0xc1d4c62aa2088d83ull},
+        {64, 48, 0.01f, 0.7f, 0, 0xbf3055ae53c16b83ull},
+        {97, 70, 0.0f, 1.0f, 3, 0x08dcc32912b63cedull},
+    };
+    for (const Case& c : cases) {
+        const ov::Image src = ov::Noise(c.w, c.h, 5);
+        for (int threads : {1, 3, 8}) {
+            ov::ThreadCount tc(threads);
+            auto p = ov::Record(3);
+            p->p[0][0] = c.density;
+            p->p[1][0] = c.size;
+            p->p[2][0] = 0.9f;
+            p->p[3][0] = float(c.mode);
+            p->p[3][1] = c.mode ? 70.0f : 100.0f;
+            ov::Image dst(src.size(), 7);
+            ASSERT_EQ(ov::Run("MP_calcPixelSnow", c.w, c.h, src, dst, *p), MP_SUCCESS);
+            EXPECT_EQ(Fingerprint(dst), c.expected)
+                << c.w << "x" << c.h << " threads " << threads << " got 0x" << std::hex << Fingerprint(dst);
+        }
+    }
+}
+
+}  // namespace

@@ -30,6 +30,9 @@ int32_t SnowFlakesPerLayer(float densitySlider, float previewScale) {
     const double u = double(d) * 40000.0 * double(previewScale);
     return u >= double(kSnowMaxFlakesPerLayer) ? kSnowMaxFlakesPerLayer : (u > 0.0 ? int32_t(u) : 0);
 }
+int32_t SnowSizeClass(int32_t r, int32_t layer, float previewScale, float z) {
+    return std::max(0, 9 - int32_t(float(r) / 32768.0f * float(layer) * previewScale * z));
+}
 }  // namespace mp_drawn
 
 MP_OVERLAY_ROUTINE(MP_calcPixelSnow) {
@@ -80,8 +83,7 @@ MP_OVERLAY_ROUTINE(MP_calcPixelSnow) {
         for (int32_t layer = 0; layer < 10; ++layer)
             for (int32_t f = 0; f < u; ++f, ++n) {
                 Flake& fl = table[n];
-                const float r1 = float(MP_Random());
-                fl.s = std::max(0, 9 - int32_t(r1 / 32768.0f * float(layer) * psf * z));
+                fl.s = mp_drawn::SnowSizeClass(MP_Random(), layer, psf, z);
                 fl.a = MP_Random() & 7;
                 fl.b = MP_Random() & 7;
                 fl.c = MP_Random() & 7;

@@ -42,6 +42,9 @@ int32_t DustSlot(float p0);
 // Snow flakes per layer: trunc((p0 x 0.99 + 0.01) x 40000 x preview factor), at most 40,000.
 constexpr int32_t kSnowMaxFlakesPerLayer = 40000;
 int32_t SnowFlakesPerLayer(float densitySlider, float previewScale);
+// Size class of a flake of layer `layer` (0..9) from the draw r (0..32767), preview factor and
+// size z: max(0, 9 - trunc(r / 32768 x layer x previewScale x z)); 9 the smallest flakes.
+int32_t SnowSizeClass(int32_t r, int32_t layer, float previewScale, float z);
 
 // The drawing group of a rain drop at column x of the given length: 0..3 the quarters,
 // 10 and 11 the halves, -1 a drop crossing the middle or reaching an edge.

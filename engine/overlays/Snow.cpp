@@ -30,6 +30,9 @@ int32_t SnowFlakesPerLayer(float densitySlider, float previewScale) {
     const double u = double(d) * 40000.0 * double(previewScale);
     return u >= double(kSnowMaxFlakesPerLayer) ? kSnowMaxFlakesPerLayer : (u > 0.0 ? int32_t(u) : 0);
 }
+int32_t SnowSizeClass(int32_t r, int32_t layer, float previewScale, float z) {
+    return std::max(0, 9 - int32_t(float(r) / 32768.0f * float(layer) * previewScale * z));
+}
 }  // namespace mp_drawn
 
 MP_OVERLAY_ROUTINE(MP_calcPixelSnow) {
@@ -59,6 +62,11 @@ MP_OVERLAY_ROUTINE(MP_calcPixelSnow) {
 
     std::vector<Flake> table;
     if (!Allocate(table, size_t(10) * size_t(u))) return MP_OUTOFMEMORY;
+    // The flakes binned by top row: binFirst[y]..binFirst[y + 1] - 1 index binOrder.
+    const size_t flakes = table.size();
+    auto binFirst = MP_AllocateLargeBuffer<int32_t>(size_t(height) + 2);
+    auto binOrder = MP_AllocateLargeBuffer<int32_t>(flakes > 0 ? flakes : 1);
+    if (!binFirst || !binOrder) return MP_OUTOFMEMORY;
     const size_t bytes = size_t(width) * size_t(height) * 6;
     uint16_t* saved = nullptr;
     if (frame.Blending()) {
@@ -75,8 +83,7 @@ MP_OVERLAY_ROUTINE(MP_calcPixelSnow) {
         for (int32_t layer = 0; layer < 10; ++layer)
             for (int32_t f = 0; f < u; ++f, ++n) {
                 Flake& fl = table[n];
-                const float r1 = float(MP_Random());
-                fl.s = std::max(0, 9 - int32_t(r1 / 32768.0f * float(layer) * psf * z));
+                fl.s = mp_drawn::SnowSizeClass(MP_Random(), layer, psf, z);
                 fl.a = MP_Random() & 7;
                 fl.b = MP_Random() & 7;
                 fl.c = MP_Random() & 7;
@@ -89,10 +96,23 @@ MP_OVERLAY_ROUTINE(MP_calcPixelSnow) {
                 fl.x = int32_t(float(MP_Random()) * float(width) / 32768.0f);
                 fl.y = int32_t(float(MP_Random()) * float(height) / 32768.0f);
             }
-        // Each stripe draws the flake rows inside it; flakes only add, so the order of
-        // flakes and stripes does not change the bytes.
+        // Counting sort by top row (y can only reach the height through rounding): counts per
+        // row summed to each bin's end, then filled backwards, leaving each bin's start.
+        int32_t* bins = binFirst.get();
+        std::fill(bins, bins + size_t(height) + 2, 0);
+        for (const Flake& fl : table) ++bins[std::min(fl.y, height)];
+        for (int32_t y = 1; y <= height; ++y) bins[y] += bins[y - 1];
+        bins[height + 1] = int32_t(flakes);
+        for (size_t i = flakes; i-- > 0;) binOrder[size_t(--bins[std::min(table[i].y, height)])] = int32_t(i);
+
+        // Flakes binned by their top row y (0..height): a stripe of rows a..b-1 only meets the
+        // flakes whose y lies in a-63..b-1, or, for rows that wrapped past the bottom, in
+        // a+height-63..b-1+height. Flakes only add (clamped at 65535, never below), so the order
+        // of flakes and stripes does not change the bytes.
+        const int32_t* first = binFirst.get();
+        const int32_t* order = binOrder.get();
         MP_ForStripes(height, [&](int32_t y0, int32_t y1) {
-            for (const Flake& fl : table) {
+            auto drawFlake = [&](const Flake& fl) {
                 const int32_t m = 3 * fl.s;
                 for (int32_t j = m; j <= 63 - m; ++j) {
                     int32_t py = fl.y + j;
@@ -119,7 +139,18 @@ MP_OVERLAY_ROUTINE(MP_calcPixelSnow) {
                         for (int ch = 0; ch < 3; ++ch) d[ch] = uint16_t(std::min(65535, int32_t(d[ch]) + add));
                     }
                 }
+            };
+            // The two ranges of top rows, merged when they meet (pictures lower than a flake).
+            int32_t lo1 = std::max(0, y0 - 63), hi1 = y1 - 1;
+            int32_t lo2 = std::max(0, y0 + height - 63), hi2 = std::min(height, y1 - 1 + height);
+            if (lo2 <= hi1 + 1) {
+                hi1 = std::max(hi1, hi2);
+                lo2 = 1, hi2 = 0;
             }
+            for (int32_t y = lo1; y <= hi1; ++y)
+                for (int32_t i = first[y]; i < first[y + 1]; ++i) drawFlake(table[size_t(order[i])]);
+            for (int32_t y = lo2; y <= hi2; ++y)
+                for (int32_t i = first[y]; i < first[y + 1]; ++i) drawFlake(table[size_t(order[i])]);
         });
     }
 

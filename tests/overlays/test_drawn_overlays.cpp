@@ -387,3 +387,170 @@ TEST_F(Drawn, DustSlotsAndTiles) {
 }
 
 }  // namespace
+
+namespace {
+
+// Snow size classes: r / 32768 x layer x preview factor x z, truncated, taken from 9. Layer 0
+// (and layer 1: the product stays below 1) only ever has class 9, the 10 x 10 core of a cell.
+TEST(DrawnValues, SnowSizeClasses) {
+    struct Case {
+        int32_t r, layer;
+        float psf, z;
+        int32_t want;
+    } cases[] = {
+        {32767, 0, 1.0f, 1.0f, 9}, {0, 0, 1.0f, 1.0f, 9},     {12345, 0, 0.5f, 0.7f, 9},
+        {32767, 1, 1.0f, 1.0f, 9},  // 0.99997 truncates to 0
+        {0, 9, 1.0f, 1.0f, 9},       {32767, 9, 1.0f, 1.0f, 1},  // trunc(8.9997) = 8
+        {16384, 4, 1.0f, 0.5f, 8},   {24576, 9, 0.5f, 1.0f, 6},  // trunc(3.375) = 3
+        {32767, 9, 1.0f, 0.01f, 9},  // the smallest size slider keeps every flake small
+        {16384, 8, 1.0f, 1.0f, 5},   // exactly 4
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(mp_drawn::SnowSizeClass(c.r, c.layer, c.psf, c.z), c.want) << c.r << " layer " << c.layer;
+    // Layer 0 for every draw at every size.
+    for (int32_t r = 0; r < 32768; r += 97)
+        for (float z : {0.01f, 0.5f, 1.0f}) ASSERT_EQ(mp_drawn::SnowSizeClass(r, 0, 1.0f, z), 9) << r;
+}
+
+// Rain: a drop at column c of length L spans c - L - 1 .. c + L + 1, which covers its drift of
+// up to one column per row. The drops of one phase never share a column: groups 0..3 stay
+// inside their quarters (q = width / 4, integer division), groups 10 and 11 inside their halves,
+// and nothing else runs beside them (group -1 is drawn alone).
+TEST(DrawnValues, RainPhasesNeverShareAColumn) {
+    for (int32_t width : {100, 37, 8, 1999}) {
+        const int32_t q1 = width / 4, q2 = 2 * width / 4, q3 = 3 * width / 4;
+        struct Region {
+            int32_t group, lo, hi;  // columns lo..hi-1
+        } regions[] = {{0, 0, q1}, {1, q1, q2}, {2, q2, q3}, {3, q3, width}, {10, 0, width / 2}, {11, width / 2, width}};
+        int32_t seen[12] = {};
+        for (float x = 0.0f; x < float(width); x += 0.37f)
+            for (float length : {1.0f, 1.9f, 3.0f, 7.5f, 20.0f}) {
+                const int32_t g = mp_drawn::RainGroup(x, length, width);
+                if (g == -1) continue;
+                const Region* r = nullptr;
+                for (const Region& reg : regions)
+                    if (reg.group == g) r = &reg;
+                ASSERT_NE(r, nullptr) << "group " << g;
+                ++seen[g];
+                const int32_t c = int32_t(x), L = int32_t(length);
+                EXPECT_GE(c - L - 1, r->lo) << width << " x " << x << " length " << length;
+                EXPECT_LT(c + L + 1, r->hi) << width << " x " << x << " length " << length;
+            }
+        if (width >= 100) {
+            for (int32_t g : {0, 1, 2, 3, 10, 11}) EXPECT_GT(seen[g], 0) << width << " group " << g;
+        }
+    }
+}
+
+// Stars: the star field worked out in double precision from the generator's draws (seven per
+// star, seed 0x12345678), stamped with wrapping and a per-channel maximum, then laid into a black
+// sky whose colour matches the sky colour exactly (weight = fade (H - y) / H). The stars are
+// wider than the picture, so every one wraps at an edge (and overlaps itself there).
+TEST_F(Drawn, StarsWrapAtTheEdgesWorkedValues) {
+    const int W = 20, H = 14;
+    const float p0 = 0.015f;  // ceil(10000 x 0.015^2) = 3 stars
+    const double z = 0.3;
+    auto p = ov::Record(5);
+    p->p[0][0] = p0;
+    p->p[1][0] = float(z);
+    p->p[2][0] = 0.0f;
+    p->p[3][1] = 1.0f;  // horizon at the bottom: every row is sky
+    const ov::Image black(size_t(W) * H * 3, 0);
+    ov::Image dst(black.size(), 7);
+    ASSERT_EQ(ov::Run("MP_calcPixelStars", W, H, black, dst, *p), MP_SUCCESS);
+
+    std::vector<double> wrapped(black.size(), 0.0), plain(black.size(), 0.0);
+    MP_SetRandomSeed(0x12345678u);
+    for (int n = 0; n < 3; ++n) {
+        const int32_t r1 = MP_Random(), r2 = MP_Random(), r3 = MP_Random(), r4 = MP_Random();
+        (void)MP_Random();
+        const int32_t r6 = MP_Random(), r7 = MP_Random();
+        const int x = int(W * double(r1 & 0x7FFF) / 32767.0), y = int(H * double(r2 & 0x7FFF) / 32767.0);
+        const double ox = (r3 & 0x7FFF) / 32767.0, oy = (r4 & 0x7FFF) / 32767.0;
+        const double s = (r6 & 0x3FFF) / 16384.0 * z * 40.0 + 0.001;
+        const double t = (r7 & 0x3FFF) / 16383.0 * 2.0;
+        const double D = t < 1.0 ? t : 2.0 - t, a = t < 1.0 ? 0.2 : 0.5, c = t < 1.0 ? 0.5 : 0.2;
+        const double peak[3] = {std::min(65535.0, (a * (1 - D) + D) * 131070.0),
+                                std::min(65535.0, (0.3 * (1 - D) + D) * 131070.0),
+                                std::min(65535.0, (D + c * (1 - D)) * 131070.0)};
+        const int e = int(1.0 + s);
+        for (int j = -e; j < e; ++j)
+            for (int i = -e; i < e; ++i) {
+                const double fx = i + ox, fy = j + oy;
+                if (!(fx * fx + fy * fy < s * s)) continue;
+                const double w = 1.0 - std::sqrt(fx * fx + fy * fy) / s;
+                const int px = ((x + i) % W + W) % W, py = ((y + j) % H + H) % H;
+                const bool inside = x + i >= 0 && x + i < W && y + j >= 0 && y + j < H;
+                for (int ch = 0; ch < 3; ++ch) {
+                    const double v = std::trunc(w * w * w * peak[ch]);
+                    double& cell = wrapped[(size_t(py) * W + px) * 3 + ch];
+                    cell = std::max(cell, v);
+                    if (inside) {
+                        double& pc = plain[(size_t(py) * W + px) * 3 + ch];
+                        pc = std::max(pc, v);
+                    }
+                }
+            }
+    }
+    int wrappedOnly = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            for (int ch = 0; ch < 3; ++ch) {
+                const size_t i = (size_t(y) * W + x) * 3 + ch;
+                const double fade = double(H - y) / H;
+                wrappedOnly += wrapped[i] > plain[i] + 1000.0;
+                // Single-precision weights and two truncations: within 3.
+                ASSERT_NEAR(double(dst[i]), std::trunc(fade * wrapped[i]), 3.0) << x << "," << y << " ch " << ch;
+            }
+    EXPECT_GT(wrappedOnly, 0) << "the fixture does not reach across an edge";
+}
+
+}  // namespace
+
+namespace {
+
+// FNV-1a over the samples: a short fingerprint of a whole picture.
+uint64_t Fingerprint(const ov::Image& img) {
+    uint64_t h = 1469598103934665603ull;
+    for (uint16_t v : img) {
+        h = (h ^ (v & 0xFF)) * 1099511628211ull;
+        h = (h ^ (v >> 8)) * 1099511628211ull;
+    }
+    return h;
+}
+
+// Snow's drawing pass: fingerprints of fixed results, recorded from the plain drawing (every
+// stripe going through every flake). Faster drawing orders must give these same bytes, on a
+// picture taller than a flake and on one lower than a flake (rows that wrap past the bottom
+// twice are dropped), with 1, 3 and 8 threads and on the blended path.
+TEST_F(Drawn, SnowKeepsItsBytes) {
+    struct Case {
+        int w, h;
+        float density, size;
+        int mode;
+        uint64_t expected;
+    };
+    const Case cases[] = {
+        {160, 120, 0.02f, 0.8f, 0, 0xc1d4c62aa2088d83ull},
+        {64, 48, 0.01f, 0.7f, 0, 0xbf3055ae53c16b83ull},
+        {97, 70, 0.0f, 1.0f, 3, 0x08dcc32912b63cedull},
+    };
+    for (const Case& c : cases) {
+        const ov::Image src = ov::Noise(c.w, c.h, 5);
+        for (int threads : {1, 3, 8}) {
+            ov::ThreadCount tc(threads);
+            auto p = ov::Record(3);
+            p->p[0][0] = c.density;
+            p->p[1][0] = c.size;
+            p->p[2][0] = 0.9f;
+            p->p[3][0] = float(c.mode);
+            p->p[3][1] = c.mode ? 70.0f : 100.0f;
+            ov::Image dst(src.size(), 7);
+            ASSERT_EQ(ov::Run("MP_calcPixelSnow", c.w, c.h, src, dst, *p), MP_SUCCESS);
+            EXPECT_EQ(Fingerprint(dst), c.expected)
+                << c.w << "x" << c.h << " threads " << threads << " got 0x" << std::hex << Fingerprint(dst);
+        }
+    }
+}
+
+}  // namespace

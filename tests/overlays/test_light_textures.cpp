@@ -3,13 +3,16 @@
 // place, thread counts, bad slider values and empty slots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <vector>
 
 #include "OverlayTestUtil.h"
 #include "engine/core/EngineState.h"
+#include "engine/core/Progress.h"
 #include "engine/overlays/LightTextures.h"
 
 using namespace ov;
@@ -305,6 +308,210 @@ TEST(LightKernelCases, StructureLightFlatPictureAndSlots) {
         FillSlots(slot, slot);
         EXPECT_EQ(ov::Run("MP_calcPixelStructureLight", w, h, flat, d, *q), 0) << p0;
     }
+}
+
+// --- Worked values of the light kernels ----------------------------------------------------------
+
+// An 8-bit RGB texture whose texel (x, y) is f(x, y) (r, g, b).
+void PatternTexture(int slot, int w, int h, const std::function<void(int, int, uint8_t*)>& f) {
+    EnsureEngine();
+    MP_UI_AllocTexture(slot, w, h, 3, 0);
+    auto* t = reinterpret_cast<uint8_t*>(MP_GetTextureData(slot));
+    ASSERT_NE(t, nullptr);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) f(x, y, t + (size_t(y) * w + x) * 3);
+}
+
+struct ProgressLog : IProgressSink {
+    std::vector<float> values;
+    int32_t SetCalculationProgress(int32_t, float f) override {
+        values.push_back(f);
+        return 0;
+    }
+};
+
+// The sharp-blur-halo operators report exactly four points: after the placement, after the
+// sharp pass, after the blur and at the end (offset 0.2 + scale 0.5 x 0.25, 0.5, 0.75, 1).
+TEST(LightKernelCases, HaloOperatorsReportFourFixedPoints) {
+    const char* names[] = {"MP_calcPixelStructureGlow", "MP_calcPixelLightBorder", "MP_calcPixelFaultExposure",
+                           "MP_calcPixelStructureLaser"};
+    for (const LightKernel& k : kKernels) {
+        if (std::none_of(std::begin(names), std::end(names), [&](const char* n) { return std::strcmp(n, k.name) == 0; }))
+            continue;
+        FillSlots(k.first, k.first);
+        const int w = 40, h = 30;
+        const Image src = Noise(w, h, 4);
+        auto p = Lit(k);
+        p->p[0][0] = 0.0f;
+        Image d(src.size());
+        ProgressLog log;
+        MP_SetProgressSink(&log);
+        const int32_t rc = MP_calcPixelByName(k.name, w, h, const_cast<uint16_t*>(src.data()), d.data(), 6, 6,
+                                              p.get(), 3, 0.2f, 0.5f);
+        MP_SetProgressSink(nullptr);
+        ASSERT_EQ(rc, 0) << k.name;
+        const float want[] = {0.325f, 0.45f, 0.575f, 0.7f};
+        ASSERT_EQ(log.values.size(), 4u) << k.name;
+        for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(log.values[i], want[i], 1e-6f) << k.name << " report " << i;
+    }
+}
+
+// Border light on a flat-coloured texture covering the picture (p1 = 0: m = 1; p2 = 0:
+// unturned; hue and saturation neutral; full mask), worked out in double precision per pixel:
+//   sharp: l = k0 L, E = l + (s)^a l + (1 - l) s, e = min(1, E), mixed with s by the opacity;
+//   halo:  the same with k1 = 3 p4 on the sharp result, at full opacity.
+// p4 = 0.1 gives blur size trunc(48 x 0.3 x 0.5 x 0.3) = 2, below the 4 box passes: the halo
+// light stays sharp. p4 = 0 adds nothing in the halo pass.
+TEST(LightKernelCases, BorderLightSharpAndHaloWorkedValues) {
+    const uint8_t col[3] = {180, 100, 40};
+    PatternTexture(630, 40, 30, [&](int, int, uint8_t* t) { std::copy(col, col + 3, t); });
+    const int w = 48, h = 48;
+    const Image src = Noise(w, h, 21);
+    struct Case {
+        float opacity;  // layer row, percent
+        float p4;
+    };
+    const Case cases[] = {{100.0f, 0.0f}, {40.0f, 0.0f}, {50.0f, 0.1f}, {100.0f, 0.1f}};
+    for (const Case& c : cases) {
+        auto p = Lit(kKernels[2]);
+        p->p[0][0] = 0.0f;
+        p->p[1][0] = 0.0f;
+        p->p[2][0] = 0.0f;
+        p->p[3][0] = 0.8f;
+        p->p[4][0] = c.p4;
+        p->p[5][0] = 0.5f;
+        p->p[6][0] = 0.5f;
+        p->p[8][1] = c.opacity;
+        Image d(src.size());
+        ASSERT_EQ(ov::Run("MP_calcPixelLightBorder", w, h, src, d, *p), 0);
+        const double k0 = 0.8, a = 0.8 * 1.2 + 1.0, k1 = 3.0 * c.p4, o = c.opacity / 100.0;
+        auto glow = [&](double s, double l) { return std::min(1.0, l + std::pow(s, a) * l + (1.0 - l) * s); };
+        // Pixels well inside the texture (the copy's border is resampled against black).
+        for (int y = 8; y < 40; ++y)
+            for (int x = 8; x < 40; ++x)
+                for (int ch = 0; ch < 3; ++ch) {
+                    const size_t i = (size_t(y) * w + x) * 3 + ch;
+                    const double L = col[ch] * 256.0 / 65535.0;
+                    const double s = src[i] / 65535.0;
+                    const double sharp = s * (1.0 - o) + glow(s, k0 * L) * o;
+                    const double want = glow(std::floor(sharp * 65535.0) / 65535.0, k1 * L) * 65535.0;
+                    // Two truncating conversions and the table lookups at truncated samples.
+                    ASSERT_NEAR(double(d[i]), want, 3.0)
+                        << "opacity " << c.opacity << " p4 " << c.p4 << " at " << x << "," << y << " ch " << ch;
+                }
+    }
+    FillSlots(630, 630);
+}
+
+// Light leak: the texture covers m = clamp(1 + p1 / 2, 1, 1.5) times the picture. A texture lit
+// only in its left quarter (texels 0..9 of 40) on a black picture lights the columns up to where
+// u = 9.5: x = x0 + 9.5 (x1 - x0) / 40, with x0 = trunc(40 - 40 m), x1 = trunc(40 + 40 m) on a
+// picture 80 wide (half-value edge, within 2 px for the bilinear ramps).
+TEST(LightKernelCases, LightLeakSizeStaysWithinOneToOneAndAHalf) {
+    PatternTexture(680, 40, 30, [](int x, int, uint8_t* t) { t[0] = t[1] = t[2] = x < 10 ? 255 : 0; });
+    const int w = 80, h = 40;
+    const Image black(size_t(w) * h * 3, 0);
+    const struct {
+        float p1;
+        double m;
+    } cases[] = {{0.0f, 1.0}, {0.5f, 1.25}, {1.0f, 1.5}, {10.0f, 1.5}, {-1.0f, 1.0},
+                 {std::numeric_limits<float>::quiet_NaN(), 1.0}};
+    for (const auto& c : cases) {
+        auto p = Lit(kKernels[5]);
+        p->p[0][0] = 0.0f;
+        p->p[1][0] = c.p1;
+        p->p[2][0] = 0.0f;
+        p->p[3][0] = 1.0f;
+        p->p[4][0] = 0.0f;
+        p->p[5][0] = 0.5f;
+        p->p[6][0] = 0.5f;
+        Image d(black.size());
+        ASSERT_EQ(ov::Run("MP_calcPixelFaultExposure", w, h, black, d, *p), 0);
+        const double x0 = std::trunc(40.0 - 40.0 * c.m), x1 = std::trunc(40.0 + 40.0 * c.m);
+        const double edge = x0 + 9.5 * (x1 - x0) / 40.0;
+        int lit = 0;
+        for (int x = 0; x < w; ++x) lit += d[(size_t(h / 2) * w + x) * 3] > 32767;
+        EXPECT_NEAR(double(lit), edge, 2.0) << "p1 " << c.p1;
+    }
+    FillSlots(680, 680);
+}
+
+// Spot: a white 600 x 600 texture fills canvas columns and rows 499..1098 of 1174. Placed
+// 117.4 px wide about the centre of a 200 x 200 picture: x0 = 41, x1 = 158, so canvas column c
+// lands at x = 41 + c x 117 / 1174. Unturned (p2 = 0.625) the light covers x, y = 91..150,
+// mostly below and right of the centre; half a turn (p2 = 0.125) mirrors it to 49..108
+// (canvas 76..675). Bounds of the pixels above half light, within 1 px.
+TEST(LightKernelCases, SpotTurnOfTheCanvas) {
+    SolidTexture(740, 600, 600, 255, 255, 255);
+    const int w = 200, h = 200;
+    const Image black(size_t(w) * h * 3, 0);
+    const struct {
+        float p2;
+        int lo, hi;
+    } cases[] = {{0.625f, 91, 150}, {0.125f, 49, 108}};
+    for (const auto& c : cases) {
+        auto p = Lit(kKernels[3]);
+        p->p[0][0] = 0.0f;
+        p->p[1][0] = (0.587f - 0.01f) / 2.99f;
+        p->p[2][0] = c.p2;
+        p->p[3][0] = 1.0f;
+        p->p[4][0] = 0.0f;
+        p->p[5][0] = 0.5f, p->p[5][1] = 0.5f;
+        Image d(black.size());
+        ASSERT_EQ(ov::Run("MP_calcPixelStructureSpot", w, h, black, d, *p), 0);
+        int x0 = w, x1 = -1, y0 = h, y1 = -1;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (d[(size_t(y) * w + x) * 3] > 32640) {
+                    x0 = std::min(x0, x), x1 = std::max(x1, x);
+                    y0 = std::min(y0, y), y1 = std::max(y1, y);
+                }
+        EXPECT_NEAR(x0, c.lo, 1) << c.p2;
+        EXPECT_NEAR(x1, c.hi, 1) << c.p2;
+        EXPECT_NEAR(y0, c.lo, 1) << c.p2;
+        EXPECT_NEAR(y1, c.hi, 1) << c.p2;
+    }
+    FillSlots(740, 740);
+}
+
+// Structure light with a geometry hole in the middle: the hole keeps the source exactly (in the
+// overlay and in the level step), the caller's record is byte-identical, and outside the hole
+// the flat picture s = 30000 gets the grey light v = 32768 / 65535 as (v, v - 0.001, v - 0.001)
+// times k = 0.4, then the level step stretches luminance lummin (the hole) .. lummax (the lit
+// picture) to 0..1: red above the range (65535), green and blue at
+// (k (v - 0.001)) / (lumr k v + (lumg + lumb) k (v - 0.001)).
+TEST(LightKernelCases, StructureLightWithGeometry) {
+    EnsureEngine();
+    const int w = 40, h = 30;
+    MP_UI_AllocTexture(110, 16, 16, 6, 0);
+    auto* t = reinterpret_cast<uint16_t*>(MP_GetTextureData(110));
+    ASSERT_NE(t, nullptr);
+    std::fill(t, t + 16 * 16 * 3, uint16_t(32768));
+    const Image flat(size_t(w) * h * 3, 30000);
+    auto p = Lit(kKernels[0]);
+    p->p[0][0] = 0.0f;
+    p->p[1][0] = 0.4f;
+    p->p[2][0] = 0.5f;
+    p->p[3][0] = 0.5f;
+    CentreHole(*p, 7, w, h, 6.0f);
+    const MP_Params before = *p;
+    Image d(flat.size());
+    ASSERT_EQ(ov::Run("MP_calcPixelStructureLight", w, h, flat, d, *p), 0);
+    EXPECT_EQ(std::memcmp(&before, p.get(), sizeof(MP_Params)), 0) << "caller's record changed";
+    const size_t centre = (size_t(h / 2) * w + w / 2) * 3;
+    for (int ch = 0; ch < 3; ++ch) EXPECT_EQ(d[centre + ch], 30000) << ch;
+    const double v = 32768.0 / 65535.0, k = 0.4;
+    const double span = 0.2125 * k * v + (0.7154 + 0.0721) * k * (v - 0.001);
+    const double gb = k * (v - 0.001) / span * 65535.0;
+    for (int corner : {0, w - 1, (h - 1) * w, h * w - 1}) {
+        const size_t i = size_t(corner) * 3;
+        EXPECT_GE(d[i], 65534) << corner;
+        // Each lit sample is truncated once before the range is measured (5 units of the
+        // stretched value per unit), and the table once more.
+        EXPECT_NEAR(double(d[i + 1]), gb, 12.0) << corner;
+        EXPECT_NEAR(double(d[i + 2]), gb, 12.0) << corner;
+    }
+    FillSlots(110, 110);
 }
 
 }  // namespace

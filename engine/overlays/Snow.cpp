@@ -155,16 +155,7 @@ MP_OVERLAY_ROUTINE(MP_calcPixelSnow) {
     }
 
     if (saved) {
-        MP_BlendPassJob job;
-        job.base = saved;
-        job.effect = dst;
-        job.output = dst;
-        job.width = width;
-        job.height = height;
-        job.layerMode = frame.Layer().mode;
-        job.opacity = frame.Layer().opacity;
-        job.geometryRow = 4;
-        rc = MP_RunBlendPass(job, frame.Params(), 0);
+        rc = frame.BlendPass(saved, dst, dst, 4, 0);
         if (rc != MP_SUCCESS) return rc;
     }
     return frame.Finish();

@@ -150,12 +150,19 @@ TEST(Progress, ErrorWaitsForContinue) {
         ZyrProgressThread::AddStep(4, false);
         ZyrProgressThread::SendText(4, "Schreiben fehlgeschlagen", 2);
         ZyrProgressWindow* window = progress.Window();
-        // Press Continue a little later, from the event loop that the end keeps running.
-        QTimer::singleShot(300, window, [&, window] {
-            promptSeen = window->isVisible() && window->ContinueButton()->isVisible() &&
-                         window->Log()->isVisible();
+        // Press Continue once the prompt shows and at least 300 ms have passed, from the event
+        // loop that the end keeps running (a loaded machine may show the prompt late; after
+        // 10 s the button is pressed anyway so that a missing prompt fails instead of hanging).
+        QTimer* poll = new QTimer(window);
+        QObject::connect(poll, &QTimer::timeout, window, [&, window, poll] {
+            const bool shown = window->isVisible() && window->ContinueButton()->isVisible() &&
+                               window->Log()->isVisible();
+            if (timer.elapsed() < 300 || (!shown && timer.elapsed() < 10000)) return;
+            poll->stop();
+            promptSeen = shown;
             QTest::mouseClick(window->ContinueButton(), Qt::LeftButton);
         });
+        poll->start(20);
         timer.start();
     }
     EXPECT_GE(timer.elapsed(), 250);  // the end waited for the button

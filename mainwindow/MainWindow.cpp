@@ -811,7 +811,11 @@ void ZyrMainWindow::loadExposureLatitude(QStringList filePaths, bool forceNewPro
 
 bool ZyrMainWindow::EnsureExposureSeries() {
     if (!m_pExposureSeries) m_pExposureSeries = m_options.seriesFactory();
-    return m_pExposureSeries != nullptr;
+    if (!m_pExposureSeries) return false;
+    // The fusion-operator dock's kernel and parameters go into the series before every load.
+    if (CExposureSeries* series = m_pExposureSeries->ExposureSeries())
+        m_parts.operatorDock->CopyFusionSettings(*series);
+    return true;
 }
 
 void ZyrMainWindow::DeleteSeries() {
@@ -825,7 +829,18 @@ void ZyrMainWindow::loadExposureLatitudeVecSExp(const QStringList& paths, bool f
         GuardedReset();
         return;
     }
-    // The values the series may ask for on the worker are copied now.
+    // The values the series may ask for on the worker are copied now: the import options'
+    // controls into the model's record, the save mode and the hand-over's application.
+    {
+        SRawImportOptions raw = m_parts.rawDevelopmentWindow->ImportOptions();
+        raw.scalePercent = std::clamp(raw.scalePercent, 10, 900);
+        raw.scaleMethod = std::clamp(raw.scaleMethod, 0, 5);
+        raw.colorSpaceIndex = std::clamp(raw.colorSpaceIndex, 0, 23);
+        if (!std::isfinite(raw.denoiseStrength)) raw.denoiseStrength = 0.0f;
+        raw.denoiseStrength = std::clamp(raw.denoiseStrength, 0.0f, 1.0f);
+        if (!std::isfinite(raw.temperature)) raw.temperature = 6500.0f;
+        Model::DefaultSettings().SetRawImport(raw);
+    }
     m_seriesSaveMode = m_document.saveMode;
     {
         const std::lock_guard<std::mutex> lock(m_handOverMutex);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -175,6 +176,7 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
 
     // 7. Start time.
     t = MP_GetTimeStamp();
+    CountStatistic("m_iProgramStarted", 1);
     UpdateStartTime(m_strProgramHomePath, m_uiStartTime, *m_trace);
     TimedLine(t, "Create m_pZyrStatistic");
 
@@ -193,6 +195,8 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
     CreateToolBars();
     TimedLine(t, "createToolBars");
     setContextMenuPolicy(Qt::NoContextMenu);
+    // Wheel turns over combo boxes scroll the page instead of changing the choice by accident.
+    qApp->installEventFilter(this);
 
     // 11.-16. Docks.
     m_parts.exposureDock = AddDock("m_pExposureSeriesDock", "Belichtungsreihe", "m_pExposureSeriesDock", "createExposureDock", &CWindowFactory::CreateExposureDock);
@@ -742,7 +746,9 @@ void ZyrMainWindow::loadImage(const QString& filePath, bool forceNewProject) {
         StoreLastFileFilter(selected);
         if (!path.isEmpty()) StoreLastDialogPath(path);
     }
-    if (!path.isEmpty()) loadExposureLatitude(QStringList{path}, forceNewProject);
+    if (path.isEmpty()) return;
+    CountStatistic("m_iSingleImagesLoaded", 1);
+    loadExposureLatitude(QStringList{path}, forceNewProject);
 }
 
 void ZyrMainWindow::loadExposureLatitudeFromAction(const QStringList& filePaths,
@@ -764,7 +770,12 @@ void ZyrMainWindow::loadExposureLatitude(QStringList filePaths, bool forceNewPro
         filePaths = m_prompts->OpenFiles(Tr("Bildsequenz laden"), folder, m_strOpenImageFilter,
                                          &selected);
         StoreLastFileFilter(selected);
-        if (!filePaths.isEmpty()) StoreLastDialogPath(filePaths.first());
+        if (!filePaths.isEmpty()) {
+            StoreLastDialogPath(filePaths.first());
+            CountStatistic("m_iExposureSeriesLoaded", 1);
+            CountStatistic("m_iExposureSeriesImagesLoaded", filePaths.size());
+            CountStatistic("m_iSeriesHighestImageAmount", filePaths.size());
+        }
     }
     if (filePaths.isEmpty()) return;
     if (filePaths.size() > ISeriesAccess::kMaxPictures) {
@@ -916,15 +927,17 @@ QString ZyrMainWindow::SourceApplication() const {
 
 void ZyrMainWindow::AddStatistic(const QString& name, double value) {
     if (!std::isfinite(value)) return;
-    QMetaObject::invokeMethod(
-        this,
-        [this, name, value] {
-            double& counter = m_statistics[name];
-            // The largest picture is a maximum, every other counter a sum.
-            counter = name == QLatin1String("m_iLargestImageLoaded") ? std::max(counter, value)
-                                                                    : counter + value;
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, name, value] { CountStatistic(name, value); },
+                              Qt::QueuedConnection);
+}
+
+void ZyrMainWindow::CountStatistic(const QString& name, double value) {
+    if (!std::isfinite(value)) return;
+    double& counter = m_statistics[name];
+    // The largest picture and the largest series are maxima, every other counter a sum.
+    const bool maximum = name == QLatin1String("m_iLargestImageLoaded") ||
+                         name == QLatin1String("m_iSeriesHighestImageAmount");
+    counter = maximum ? std::max(counter, value) : counter + value;
 }
 
 void ZyrMainWindow::ShowCriticalMessage(const QString& title, const QString& text) {
@@ -1147,6 +1160,11 @@ void ZyrMainWindow::FitStartPage() {
     // With the preview hidden, the start page takes the whole height below the tool bars.
     if (m_pInfoDockWidgetStart && m_pInfoDockWidgetStart->isVisible() && !m_pImagePreview->isVisible())
         resizeDocks({m_pInfoDockWidgetStart}, {height()}, Qt::Vertical);
+}
+
+bool ZyrMainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel && qobject_cast<QComboBox*>(watched)) return true;
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void ZyrMainWindow::closeEvent(QCloseEvent* event) {

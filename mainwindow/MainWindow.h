@@ -159,6 +159,8 @@ public:
     // The paths that reached the picture check of the last list load (in order).
     const QStringList& LastCheckedPaths() const { return m_lastCheckedPaths; }
     bool IsBusy() const;
+    // The application-wide filter: swallows wheel events over combo boxes.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The engine's screen-size level for a screen width: 4, 5 from 1440, 6 from 2160 pixels.
     static int ScreenSizeLevelFor(int width);
@@ -217,6 +219,8 @@ private:
     QAction* MakeAction(const struct SActionDescriptor& row);
     void ConnectAction(QAction* action, const QString& slot);
     void Unbuilt(const QString& call);
+    // Adds to a usage counter on the GUI thread (the maxima keep their largest value).
+    void CountStatistic(const QString& name, double value);
     // The dialog an action's slot opens, the dock it shows (null: neither).
     IDialogPart* DialogOfSlot(const QString& slot) const;
     IDockPart* DockOfSlot(const QString& slot) const;

@@ -1,4 +1,7 @@
 #include <QAction>
+#include <QComboBox>
+#include <QSpinBox>
+#include <QWheelEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -276,4 +279,53 @@ TEST(MainWindowActions, LoadTalksToTheDocks) {
     EXPECT_EQ(CallsOf(w, "m_pExifDock"), QStringList{"RefreshExif"});
     EXPECT_EQ(CallsOf(w, "m_pPostProcessingDockWidget"),
               (QStringList{"SetupAfterLoad(newProject)", "ClickDeNoiseAutoButton"}));
+}
+
+// The usage counters of starting and loading: one start; a single picture counts once; the
+// series dialog counts the series, its pictures, and keeps the largest number of pictures.
+TEST(MainWindowActions, UsageCounters) {
+    SWindowFixture f;
+    const QString a = WriteNoisyPicture(f.home.path(), "a.png", 40, 30, 500.0, 1);
+    const QString b = WriteNoisyPicture(f.home.path(), "b.png", 40, 30, 500.0, 2);
+    ZyrMainWindow& w = f.Make();
+    EXPECT_EQ(w.Statistic("m_iProgramStarted"), 1.0);
+    f.prompts.openFiles = {a};
+    w.loadImage(QString(), true);
+    ASSERT_TRUE(WaitIdle(w));
+    EXPECT_EQ(w.Statistic("m_iSingleImagesLoaded"), 1.0);
+    EXPECT_EQ(w.Statistic("m_iExposureSeriesLoaded"), 0.0);
+    f.prompts.answers = {1, 1};  // "Nein": the changed project is not saved
+    f.prompts.openLists = {{a, b}, {a}};
+    w.loadExposureLatitude({}, true);
+    ASSERT_TRUE(WaitIdle(w));
+    w.loadExposureLatitude({}, true);
+    ASSERT_TRUE(WaitIdle(w));
+    EXPECT_EQ(w.Statistic("m_iExposureSeriesLoaded"), 2.0);
+    EXPECT_EQ(w.Statistic("m_iExposureSeriesImagesLoaded"), 3.0);
+    EXPECT_EQ(w.Statistic("m_iSeriesHighestImageAmount"), 2.0);
+    EXPECT_EQ(w.Statistic("m_iSingleImagesLoaded"), 1.0);
+}
+
+// A wheel turn over a combo box anywhere in the program leaves its choice alone; other widgets
+// still get their wheel events.
+TEST(MainWindowActions, WheelOverComboBoxIsSwallowed) {
+    SWindowFixture f;
+    ZyrMainWindow& w = f.Make();
+    QComboBox box;
+    box.addItems({"a", "b", "c"});
+    box.setCurrentIndex(1);
+    QSpinBox spin;
+    spin.setRange(0, 10);
+    spin.setValue(5);
+    const auto wheel = [](QWidget* target) {
+        const QPointF at(2, 2);
+        QWheelEvent e(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(target, &e);
+    };
+    wheel(&box);
+    EXPECT_EQ(box.currentIndex(), 1);
+    wheel(&spin);
+    EXPECT_NE(spin.value(), 5);
+    (void)w;
 }

@@ -66,6 +66,11 @@ CPostProcessing MakeBuiltInChain(const SBuiltInChainSettings& settings) {
     return chain;
 }
 
+std::shared_ptr<IKernelRunner> MakeChainRunner(bool openClDevice) {
+    if (openClDevice) return std::make_shared<COpenClKernelRunner>();
+    return std::make_shared<CCpuKernelRunner>();
+}
+
 RgbImagePtr ScaleIntoBox(const SRgb48Image& image, int boxWidth, int boxHeight, QString* error) {
     int32_t bw = boxWidth, bh = boxHeight;
     FitIntoBox(bw, bh, image.width, image.height);

@@ -37,5 +37,9 @@ CPostProcessing MakeBuiltInChain(const SBuiltInChainSettings& settings);
 RgbImagePtr RunBuiltInChain(const SRgb48Image& image, const SBuiltInChainSettings& settings,
                             bool fullSize, IKernelRunner& runner, QString* error,
                             int32_t pictureWidth = 0, int32_t pictureHeight = 0);
+// The runner of the chain: the OpenCL runner when start-up's OpenCL set-up found a device
+// (every kernel without a device twin, and every device error, ends on the CPU routine), the
+// CPU runner otherwise.
+std::shared_ptr<IKernelRunner> MakeChainRunner(bool openClDevice);
 // The image fitted into the box (a copy when it already fits).
 RgbImagePtr ScaleIntoBox(const SRgb48Image& image, int boxWidth, int boxHeight, QString* error);

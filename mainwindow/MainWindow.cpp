@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -22,6 +23,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <iostream>
 
 #include "app/AppIcons.h"
@@ -49,24 +51,26 @@ constexpr int kChainStep = 4;    // progress step of a chain run
 
 QString Tr(const char* text) { return QCoreApplication::translate("ZyrMainWindow", text); }
 
-// The CPU runner, telling the progress window how far the chain has come.
+// Runs the chain's kernels on the window's runner, telling the progress window how far the
+// chain has come.
 class CProgressRunner : public IKernelRunner {
 public:
-    CProgressRunner(int stepId, int kernels) : m_step(stepId), m_kernels(std::max(kernels, 1)) {}
+    CProgressRunner(IKernelRunner& inner, int stepId, int kernels)
+        : m_inner(inner), m_step(stepId), m_kernels(std::max(kernels, 1)) {}
     int32_t RunKernel(const char* name, int32_t width, int32_t height, uint16_t* src,
                       uint16_t* dst, int32_t srcBpp, int32_t dstBpp, MP_Params* params,
                       int32_t stepId, float start, float span, bool upload,
                       bool download) override {
-        const int32_t rc = m_cpu.RunKernel(name, width, height, src, dst, srcBpp, dstBpp, params,
-                                           stepId, start, span, upload, download);
+        const int32_t rc = m_inner.RunKernel(name, width, height, src, dst, srcBpp, dstBpp, params,
+                                             stepId, start, span, upload, download);
         ++m_done;
         ZyrProgressThread::SendProgress(m_step, float(m_done) / float(m_kernels));
         return rc;
     }
-    bool IsAvailable(const char* name) const override { return m_cpu.IsAvailable(name); }
+    bool IsAvailable(const char* name) const override { return m_inner.IsAvailable(name); }
 
 private:
-    CCpuKernelRunner m_cpu;
+    IKernelRunner& m_inner;
     int m_step;
     int m_kernels;
     int m_done = 0;
@@ -128,7 +132,9 @@ void ZyrMainWindow::TimedLine(double stamp, const char* name) {
 ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
                              const QString& operatingSystem, SMainWindowOptions options)
     : QMainWindow(nullptr), m_options(std::move(options)) {
-    (void)openClFlag;  // the window does not act on the OpenCL result
+    // The chain runs through the OpenCL manager when start-up found a device (flag 0); the
+    // manager falls back to the CPU routine on any device error. Otherwise the CPU runs it.
+    m_pKernelRunner = MakeChainRunner(openClFlag == 0);
     // 1. Members.
     m_trace = m_options.trace ? m_options.trace : &std::cout;
     m_strOperatingSystem = operatingSystem;
@@ -143,7 +149,10 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
     if (m_options.programFolder.isEmpty())
         m_options.programFolder = QCoreApplication::applicationDirPath();
     if (!m_options.seriesFactory)
-        m_options.seriesFactory = [] { return std::make_unique<CPictureSeries>(); };
+        m_options.seriesFactory = [] { return std::make_unique<CExposureSeriesAccess>(); };
+    // The image model reports to this window's progress window and asks this window.
+    Model::SetProgress(&m_modelProgress);
+    SeriesServices::SetMainWindow(this);
     if (m_options.prompts) {
         m_prompts = m_options.prompts;
     } else {
@@ -167,6 +176,7 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
 
     // 7. Start time.
     t = MP_GetTimeStamp();
+    CountStatistic("m_iProgramStarted", 1);
     UpdateStartTime(m_strProgramHomePath, m_uiStartTime, *m_trace);
     TimedLine(t, "Create m_pZyrStatistic");
 
@@ -176,7 +186,7 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
     TimedLine(t, "setStyleSheetFromCSS");
 
     // 9. Options window.
-    CreateStandInDialog("m_pOptionsWindow", "options_window", "createOptionsWindow");
+    m_parts.optionsWindow = AddDialog("m_pOptionsWindow", "options_window", "createOptionsWindow", &CWindowFactory::CreateOptionsWindow);
 
     // 10. Actions, menus, tool bars.
     t = MP_GetTimeStamp();
@@ -185,27 +195,22 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
     CreateToolBars();
     TimedLine(t, "createToolBars");
     setContextMenuPolicy(Qt::NoContextMenu);
+    // Wheel turns over combo boxes scroll the page instead of changing the choice by accident.
+    qApp->installEventFilter(this);
 
     // 11.-16. Docks.
-    CreateStandInDock("m_pExposureSeriesDock", "Belichtungsreihe", "m_pExposureSeriesDock",
-                      "createExposureDock");
-    CreateStandInDock("m_pZyrOperatorDock", "Zyr Algorithmen", "m_pZyrOperatorDock",
-                      "createZyrOperatorDock");
-    CreateStandInDock("m_pExifDock", "Exif-Informationen", "m_pExifDock", "createExifDock");
-    CreateStandInDock("m_pHistogramDock", "Zyr-Histogramm", "m_pHistogramDock",
-                      "createHistogramDock");
-    CreateStandInDock("m_pPostProcessingDockWidget", "Expertenmodus",
-                      "m_pPostProcessingDockWidget", "createPostProcessingDock");
-    CreateStandInDock("m_pPresetsDockWidget", "Voreinstellungen", "m_pPresetsDockWidget",
-                      "createPresetDock");
+    m_parts.exposureDock = AddDock("m_pExposureSeriesDock", "Belichtungsreihe", "m_pExposureSeriesDock", "createExposureDock", &CWindowFactory::CreateExposureDock);
+    m_parts.operatorDock = AddDock("m_pZyrOperatorDock", "Zyr Algorithmen", "m_pZyrOperatorDock", "createZyrOperatorDock", &CWindowFactory::CreateOperatorDock);
+    m_parts.exifDock = AddDock("m_pExifDock", "Exif-Informationen", "m_pExifDock", "createExifDock", &CWindowFactory::CreateExifDock);
+    m_parts.histogramDock = AddDock("m_pHistogramDock", "Zyr-Histogramm", "m_pHistogramDock", "createHistogramDock", &CWindowFactory::CreateHistogramDock);
+    m_parts.postProcessingDock = AddDock("m_pPostProcessingDockWidget", "Expertenmodus", "m_pPostProcessingDockWidget", "createPostProcessingDock", &CWindowFactory::CreatePostProcessingDock);
+    m_parts.presetsDock = AddDock("m_pPresetsDockWidget", "Voreinstellungen", "m_pPresetsDockWidget", "createPresetDock", &CWindowFactory::CreatePresetsDock);
 
     // 17. Start screen.
     t = MP_GetTimeStamp();
     m_strStartPageText = StartPageHtml();
-    {
-        IStandInWindow* welcome = m_pWindowFactory->CreateDialog("m_pWelcomeWindow", this);
-        m_standIns.insert("m_pWelcomeWindow", welcome);
-    }
+    m_parts.welcomeWindow =
+        AddDialog("m_pWelcomeWindow", "m_pWelcomeWindow", nullptr, &CWindowFactory::CreateWelcomeWindow);
     TimedLine(t, "createStartScreen");
 
     // 18. First information dock.
@@ -224,45 +229,41 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
     TimedLine(t, "createInfoDockStart");
 
     // 20. Import options.
-    CreateStandInDialog("m_pRAWDevelopmentWindow", QString(), "createRAWDevelopmentWindow");
+    m_parts.rawDevelopmentWindow = AddDialog("m_pRAWDevelopmentWindow", QString(), "createRAWDevelopmentWindow", &CWindowFactory::CreateRawDevelopmentWindow);
 
     // 21. Dialogs.
-    CreateStandInDialog("m_pAboutWindow", "about_window", "createAboutWindow");
-    CreateStandInDialog("m_pShortcutWindow", "shortcut_window", "createShortcutWindow");
-    CreateStandInDialog("m_pRawformatWindow", "Rawformat window", "createRawformatWindow");
-    CreateStandInDialog("m_pTMStyleWindow", "tmstyle_window", "createTMStyleWindow");
-    CreateStandInDialog("m_pGrainDefaultWindow", "graindefault_window", "createGrainDefaulWindow");
-    CreateStandInDialog("m_pGradientWindow", "gradient_window", "createGradientWindow");
-    CreateStandInDialog("m_pStyleSelectWindow", "styleseelect_window", "createStyleSelectWindow");
-    CreateStandInDialog("m_pPanoramaView", "panorama_window", "createPanoramaWindow");
-    CreateStandInDialog("m_pHistoryView", "history_window", "createHistoryWindow");
-    CreateStandInDialog("m_pAlgorithmBrowser", "Zyralgorithmbrowser",
-                        "createAlgorithmBrowserWindow");
-    CreateStandInDialog("m_pGeometryPainter", "geometry_painter_window",
-                        "createGeometyPainterWindow");
-    CreateStandInDialog("m_pStencilPainter", "stencil_painter_window",
-                        "createStencilPainterWindow");
-    CreateStandInDialog("m_pSequencePlayer", "sequence_player_window",
-                        "createSequencePlayerWindow");
+    m_parts.aboutWindow = AddDialog("m_pAboutWindow", "about_window", "createAboutWindow", &CWindowFactory::CreateAboutWindow);
+    m_parts.shortcutWindow = AddDialog("m_pShortcutWindow", "shortcut_window", "createShortcutWindow", &CWindowFactory::CreateShortcutWindow);
+    m_parts.rawformatWindow = AddDialog("m_pRawformatWindow", "Rawformat window", "createRawformatWindow", &CWindowFactory::CreateRawformatWindow);
+    m_parts.tmStyleWindow = AddDialog("m_pTMStyleWindow", "tmstyle_window", "createTMStyleWindow", &CWindowFactory::CreateTMStyleWindow);
+    m_parts.grainDefaultWindow = AddDialog("m_pGrainDefaultWindow", "graindefault_window", "createGrainDefaulWindow", &CWindowFactory::CreateGrainDefaultWindow);
+    m_parts.gradientWindow = AddDialog("m_pGradientWindow", "gradient_window", "createGradientWindow", &CWindowFactory::CreateGradientWindow);
+    m_parts.styleSelectWindow = AddDialog("m_pStyleSelectWindow", "styleseelect_window", "createStyleSelectWindow", &CWindowFactory::CreateStyleSelectWindow);
+    m_parts.panoramaView = AddDialog("m_pPanoramaView", "panorama_window", "createPanoramaWindow", &CWindowFactory::CreatePanoramaView);
+    m_parts.historyView = AddDialog("m_pHistoryView", "history_window", "createHistoryWindow", &CWindowFactory::CreateHistoryView);
+    m_parts.algorithmBrowser = AddDialog("m_pAlgorithmBrowser", "Zyralgorithmbrowser", "createAlgorithmBrowserWindow", &CWindowFactory::CreateAlgorithmBrowser);
+    m_parts.geometryPainter = AddDialog("m_pGeometryPainter", "geometry_painter_window", "createGeometyPainterWindow", &CWindowFactory::CreateGeometryPainter);
+    m_parts.stencilPainter = AddDialog("m_pStencilPainter", "stencil_painter_window", "createStencilPainterWindow", &CWindowFactory::CreateStencilPainter);
+    m_parts.sequencePlayer = AddDialog("m_pSequencePlayer", "sequence_player_window", "createSequencePlayerWindow", &CWindowFactory::CreateSequencePlayer);
 
     // 22.-23. Compare and timeline docks.
     t = MP_GetTimeStamp();
-    m_standIns.insert("m_pCompareDock", m_pWindowFactory->CreateDock(QString(), "compare_window", this));
+    m_parts.compareDock =
+        AddDock("m_pCompareDock", nullptr, "compare_window", nullptr, &CWindowFactory::CreateCompareDock);
     TimedLine(t, "createCompareDock");
-    CreateStandInDock("m_pTimelineDock", "Timeline Window", "timeline_window", "createTimelineDock");
+    m_parts.timelineDock = AddDock("m_pTimelineDock", "Timeline Window", "timeline_window", "createTimelineDock", &CWindowFactory::CreateTimelineDock);
 
     // 24.-28.
-    CreateStandInDialog("m_pRawModule", "raw_adjust_window", "createRAWModule");
-    CreateStandInDialog("m_pSelectivePainter", "selective_painter_window", "createSelectivePainter");
-    m_standIns.insert("m_pSRCompareWindow", m_pWindowFactory->CreateDialog(
-                                                "super_resolution_compare_window", this));
-    CreateStandInDialog("m_pTextureSelector", "texture_selector_window", "createTextureSelector");
-    CreateStandInDialog("m_pStatisticWindow", "statistic_window", "createStatisticWindow");
-    CreateStandInDialog("m_pBenchmarkWindow", "benchmark_window", "createBenchmarkWindow");
-    CreateStandInDialog("m_pCropWindow", "crop_window", "createCropWindow");
-    CreateStandInDialog("m_pBatchWindow", "batch_window", "createBatchWindow");
-    CreateStandInDialog("m_pPresetCombineWindow", "preset_combine_window",
-                        "createPresetCombineWindow");
+    m_parts.rawModule = AddDialog("m_pRawModule", "raw_adjust_window", "createRAWModule", &CWindowFactory::CreateRawModule);
+    m_parts.selectivePainter = AddDialog("m_pSelectivePainter", "selective_painter_window", "createSelectivePainter", &CWindowFactory::CreateSelectivePainter);
+    m_parts.srCompareWindow = AddDialog("m_pSRCompareWindow", "super_resolution_compare_window",
+                                        nullptr, &CWindowFactory::CreateSRCompareWindow);
+    m_parts.textureSelector = AddDialog("m_pTextureSelector", "texture_selector_window", "createTextureSelector", &CWindowFactory::CreateTextureSelector);
+    m_parts.statisticWindow = AddDialog("m_pStatisticWindow", "statistic_window", "createStatisticWindow", &CWindowFactory::CreateStatisticWindow);
+    m_parts.benchmarkWindow = AddDialog("m_pBenchmarkWindow", "benchmark_window", "createBenchmarkWindow", &CWindowFactory::CreateBenchmarkWindow);
+    m_parts.cropWindow = AddDialog("m_pCropWindow", "crop_window", "createCropWindow", &CWindowFactory::CreateCropWindow);
+    m_parts.batchWindow = AddDialog("m_pBatchWindow", "batch_window", "createBatchWindow", &CWindowFactory::CreateBatchWindow);
+    m_parts.presetCombineWindow = AddDialog("m_pPresetCombineWindow", "preset_combine_window", "createPresetCombineWindow", &CWindowFactory::CreatePresetCombineWindow);
 
     // 29. Preview.
     t = MP_GetTimeStamp();
@@ -302,7 +303,7 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
     for (const char* floating : {"m_pExifDock", "m_pHistogramDock", "m_pCompareDock"})
         if (auto* dock = qobject_cast<QDockWidget*>(m_standIns.value(floating)->Widget()))
             dock->setFloating(true);
-    for (IStandInWindow* w : m_standIns)
+    for (IWindowPart* w : m_standIns)
         if (qobject_cast<QDockWidget*>(w->Widget())) w->Widget()->hide();
     m_pInfoDockWidget->hide();
     m_pInfoDockWidgetStart->show();
@@ -345,8 +346,7 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
     auto* grainTimer = new QTimer(this);
     grainTimer->setSingleShot(true);
     connect(grainTimer, &QTimer::timeout, this, [this] {
-        if (IStandInWindow* w = m_standIns.value("m_pGrainDefaultWindow"))
-            w->Record("showInitialGrainEngineModeWindow");
+        m_parts.grainDefaultWindow->ShowInitialGrainEngineModeWindow();
     });
     grainTimer->start(1000);
     if (asked && QFileInfo::exists(recoverProject)) {
@@ -367,21 +367,37 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
 ZyrMainWindow::~ZyrMainWindow() {
     if (MainWindowServices() == this) SetMainWindowServices(nullptr);
     m_pJobs->WaitIdle();
+    m_pExposureSeries.reset();
+    if (SeriesServices::MainWindow() == this) SeriesServices::SetMainWindow(nullptr);
+    if (&Model::Progress() == &m_modelProgress) Model::SetProgress(nullptr);
     ReleasePostProcessingBuffers();
 }
 
-void ZyrMainWindow::CreateStandInDock(const QString& member, const char* title,
-                                      const QString& objectName, const char* timing) {
+template <class Part>
+Part* ZyrMainWindow::AddDock(const QString& member, const char* title, const QString& objectName,
+                             const char* timing,
+                             Part* (CWindowFactory::*make)(const QString&, QWidget*)) {
     const double t = MP_GetTimeStamp();
-    m_standIns.insert(member, m_pWindowFactory->CreateDock(Tr(title), objectName, this));
-    TimedLine(t, timing);
+    Part* part = (m_pWindowFactory.get()->*make)(title ? Tr(title) : QString(), this);
+    AddPart(member, part, objectName);
+    if (timing) TimedLine(t, timing);
+    return part;
 }
 
-void ZyrMainWindow::CreateStandInDialog(const QString& member, const QString& objectName,
-                                        const char* timing) {
+template <class Part>
+Part* ZyrMainWindow::AddDialog(const QString& member, const QString& objectName,
+                               const char* timing, Part* (CWindowFactory::*make)(QWidget*)) {
     const double t = MP_GetTimeStamp();
-    m_standIns.insert(member, m_pWindowFactory->CreateDialog(objectName, this));
-    TimedLine(t, timing);
+    Part* part = (m_pWindowFactory.get()->*make)(this);
+    AddPart(member, part, objectName);
+    if (timing) TimedLine(t, timing);
+    return part;
+}
+
+void ZyrMainWindow::AddPart(const QString& member, IWindowPart* part, const QString& objectName) {
+    if (!objectName.isEmpty()) part->Widget()->setObjectName(objectName);
+    part->Widget()->hide();
+    m_standIns.insert(member, part);
 }
 
 QString ZyrMainWindow::StartPageHtml() const {
@@ -453,8 +469,50 @@ void ZyrMainWindow::ConnectAction(QAction* action, const QString& slot) {
         connect(action, &QAction::toggled, this,
                 [this](bool on) { Unbuilt(QStringLiteral("frameColorClicked(%1)").arg(on)); });
     } else if (!slot.isEmpty()) {
-        connect(action, &QAction::triggered, this, [this, slot] { Unbuilt(slot); });
+        // The docks and dialogs are made after the actions: the slot finds its window when it
+        // runs.
+        connect(action, &QAction::triggered, this, [this, slot, action] {
+            if (IDialogPart* dialog = DialogOfSlot(slot)) {
+                dialog->Open();
+            } else if (IDockPart* dock = DockOfSlot(slot)) {
+                // A checkable dock action shows its dock while checked.
+                if (!action->isCheckable() || action->isChecked()) dock->Show();
+                else dock->Widget()->hide();
+            } else {
+                Unbuilt(slot);
+            }
+        });
     }
+}
+
+IDialogPart* ZyrMainWindow::DialogOfSlot(const QString& slot) const {
+    const std::pair<const char*, IDialogPart*> table[] = {
+        {"about", m_parts.aboutWindow},
+        {"shortcut", m_parts.shortcutWindow},
+        {"rawformat", m_parts.rawformatWindow},
+        {"benchmark", m_parts.benchmarkWindow},
+        {"batchProcessing", m_parts.batchWindow},
+        {"properties", m_parts.optionsWindow},
+        {"rawDevelopmentActionClicked", m_parts.rawDevelopmentWindow},
+        {"historyShow", m_parts.historyView},
+        {"rawModule", m_parts.rawModule},
+    };
+    for (const auto& [name, dialog] : table)
+        if (slot == QLatin1String(name)) return dialog;
+    return nullptr;
+}
+
+IDockPart* ZyrMainWindow::DockOfSlot(const QString& slot) const {
+    const std::pair<const char*, IDockPart*> table[] = {
+        {"postProcessing", m_parts.postProcessingDock},
+        {"showExifClicked", m_parts.exifDock},
+        {"showHistogramClicked", m_parts.histogramDock},
+        {"OnTimelineWindowAct", m_parts.timelineDock},
+        {"OnCompareWindowAct", m_parts.compareDock},
+    };
+    for (const auto& [name, dock] : table)
+        if (slot == QLatin1String(name)) return dock;
+    return nullptr;
 }
 
 void ZyrMainWindow::Unbuilt(const QString& call) {
@@ -539,7 +597,7 @@ void ZyrMainWindow::CreateShortCuts() {
     if (QShortcut* lock = registry.CreateShortcut(this, "magnifierLock", CShortcutRegistry::eAsWritten)) {
         lock->setObjectName("m_pMagnifierLockShortcut");
         connect(lock, &QShortcut::activated, this, [this] {
-            m_standIns.value("m_pPostProcessingDockWidget")->Record("OnRadarLock");
+            m_parts.postProcessingDock->OnRadarLock();
         });
     }
 }
@@ -688,7 +746,9 @@ void ZyrMainWindow::loadImage(const QString& filePath, bool forceNewProject) {
         StoreLastFileFilter(selected);
         if (!path.isEmpty()) StoreLastDialogPath(path);
     }
-    if (!path.isEmpty()) loadExposureLatitude(QStringList{path}, forceNewProject);
+    if (path.isEmpty()) return;
+    CountStatistic("m_iSingleImagesLoaded", 1);
+    loadExposureLatitude(QStringList{path}, forceNewProject);
 }
 
 void ZyrMainWindow::loadExposureLatitudeFromAction(const QStringList& filePaths,
@@ -710,7 +770,12 @@ void ZyrMainWindow::loadExposureLatitude(QStringList filePaths, bool forceNewPro
         filePaths = m_prompts->OpenFiles(Tr("Bildsequenz laden"), folder, m_strOpenImageFilter,
                                          &selected);
         StoreLastFileFilter(selected);
-        if (!filePaths.isEmpty()) StoreLastDialogPath(filePaths.first());
+        if (!filePaths.isEmpty()) {
+            StoreLastDialogPath(filePaths.first());
+            CountStatistic("m_iExposureSeriesLoaded", 1);
+            CountStatistic("m_iExposureSeriesImagesLoaded", filePaths.size());
+            CountStatistic("m_iSeriesHighestImageAmount", filePaths.size());
+        }
     }
     if (filePaths.isEmpty()) return;
     if (filePaths.size() > ISeriesAccess::kMaxPictures) {
@@ -721,7 +786,8 @@ void ZyrMainWindow::loadExposureLatitude(QStringList filePaths, bool forceNewPro
     }
     m_lastCheckedPaths = filePaths;
     // The check identifies each file's type on a worker; no pixels are decoded.
-    std::shared_ptr<ISeriesAccess> checker(m_options.seriesFactory().release());
+    if (!EnsureExposureSeries()) return;
+    const std::shared_ptr<ISeriesAccess> checker = m_pExposureSeries;
     auto accepted = std::make_shared<QStringList>();
     const QStringList paths = filePaths;
     m_pJobs->Start(
@@ -738,18 +804,29 @@ void ZyrMainWindow::loadExposureLatitude(QStringList filePaths, bool forceNewPro
                 ZyrProgressThread::SendProgress(kCheckStep, float(i + 1) / float(paths.size()));
             }
         },
-        [this, accepted, forceNewProject] {
+        [this, checker, accepted, forceNewProject] {
+            if (checker != m_pExposureSeries) return;  // the series was replaced meanwhile
             if (!accepted->isEmpty()) {
                 loadExposureLatitudeVecSExp(*accepted, forceNewProject);
-            } else {
-                emit loadFinished(m_pExposureSeries && m_pExposureSeries->Count() > 0);
+                return;
             }
+            // Nothing to load: a series made for this load is not kept.
+            const bool loaded = m_pExposureSeries->Count() > 0;
+            if (!loaded) {
+                DeleteSeries();
+                ApplyDocument();
+            }
+            emit loadFinished(loaded);
         });
 }
 
 bool ZyrMainWindow::EnsureExposureSeries() {
     if (!m_pExposureSeries) m_pExposureSeries = m_options.seriesFactory();
-    return m_pExposureSeries != nullptr;
+    if (!m_pExposureSeries) return false;
+    // The fusion-operator dock's kernel and parameters go into the series before every load.
+    if (CExposureSeries* series = m_pExposureSeries->ExposureSeries())
+        m_parts.operatorDock->CopyFusionSettings(*series);
+    return true;
 }
 
 void ZyrMainWindow::DeleteSeries() {
@@ -763,26 +840,36 @@ void ZyrMainWindow::loadExposureLatitudeVecSExp(const QStringList& paths, bool f
         GuardedReset();
         return;
     }
-    std::shared_ptr<ISeriesAccess> reader(m_options.seriesFactory().release());
-    auto read = std::make_shared<std::vector<SReadPicture>>();
+    // The values the series may ask for on the worker are copied now: the import options'
+    // controls into the model's record, the save mode and the hand-over's application.
+    {
+        SRawImportOptions raw = m_parts.rawDevelopmentWindow->ImportOptions();
+        raw.scalePercent = std::clamp(raw.scalePercent, 10, 900);
+        raw.scaleMethod = std::clamp(raw.scaleMethod, 0, 5);
+        raw.colorSpaceIndex = std::clamp(raw.colorSpaceIndex, 0, 23);
+        if (!std::isfinite(raw.denoiseStrength)) raw.denoiseStrength = 0.0f;
+        raw.denoiseStrength = std::clamp(raw.denoiseStrength, 0.0f, 1.0f);
+        if (!std::isfinite(raw.temperature)) raw.temperature = 6500.0f;
+        Model::DefaultSettings().SetRawImport(raw);
+    }
+    m_seriesSaveMode = m_document.saveMode;
+    {
+        const std::lock_guard<std::mutex> lock(m_handOverMutex);
+        m_sourceApplication = m_document.importApplication;
+    }
+    const std::shared_ptr<ISeriesAccess> series = m_pExposureSeries;
+    auto refused = std::make_shared<QStringList>();
     m_pJobs->Start(
         QFileInfo(paths.first()).fileName(), 3, 0,
-        [reader, read, paths] {
+        [series, refused, paths] {
             ZyrProgressThread::AddStep(kLoadStep, false);
-            for (int i = 0; i < paths.size(); ++i) {
-                read->push_back(reader->ReadPicture(paths[i]));
-                const SReadPicture& r = read->back();
-                ZyrProgressThread::SendText(
-                    kLoadStep, QFileInfo(paths[i]).fileName() + (r.image ? QString() : ": " + r.error),
-                    r.image ? 0 : 1);
-                ZyrProgressThread::SendProgress(kLoadStep, float(i + 1) / float(paths.size()));
-            }
+            *refused = series->LoadPictures(paths);
+            ZyrProgressThread::SendProgress(kLoadStep, 1.0f);
         },
-        [this, read, paths, forceNewProject] {
-            if (!m_pExposureSeries) return;
-            const QStringList refused = m_pExposureSeries->AddPictures(*read);
-            if (!refused.isEmpty())
-                m_prompts->Tell(IPrompts::eWarning, Tr("Hinweis"), refused.join('\n'));
+        [this, series, refused, paths, forceNewProject] {
+            if (series != m_pExposureSeries) return;  // the series was replaced meanwhile
+            if (!refused->isEmpty())
+                m_prompts->Tell(IPrompts::eWarning, Tr("Hinweis"), refused->join('\n'));
             if (m_pExposureSeries->Count() == 0) {
                 DeleteSeries();
                 ApplyDocument();
@@ -795,10 +882,76 @@ void ZyrMainWindow::loadExposureLatitudeVecSExp(const QStringList& paths, bool f
         });
 }
 
+// ---------------------------------------------------------------------------------------------
+// What the series asks of the window
+
+void CWindowModelProgress::AddStep(int stepId, bool freeze) { ZyrProgressThread::AddStep(stepId, freeze); }
+void CWindowModelProgress::SendText(int stepId, const QString& text, int level) {
+    ZyrProgressThread::SendText(stepId, text, level);
+}
+void CWindowModelProgress::SendProgress(int stepId, float fraction) {
+    ZyrProgressThread::SendProgress(stepId, fraction);
+}
+void CWindowModelProgress::SetTitle(const QString& text) { ZyrProgressThread::SetTitle(text); }
+
+void ZyrMainWindow::OnCalculationStarted() {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            ++m_calculationCount;
+            // From the third calculation on, the timeline's highlights belong to older results.
+            if (m_calculationCount >= 3) m_parts.timelineDock->ClearHighlights();
+            ++m_document.changeCount;
+            ApplyDocument();
+        },
+        Qt::QueuedConnection);
+}
+
+void ZyrMainWindow::RefreshCompareDock() {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_parts.compareDock->Refresh();
+        },
+        Qt::QueuedConnection);
+}
+
+void ZyrMainWindow::ApplyLuminanceWeights() {
+    // The options window owns the weights; until it exists the engine keeps its defaults.
+}
+
+QString ZyrMainWindow::SourceApplication() const {
+    const std::lock_guard<std::mutex> lock(m_handOverMutex);
+    return m_sourceApplication;
+}
+
+void ZyrMainWindow::AddStatistic(const QString& name, double value) {
+    if (!std::isfinite(value)) return;
+    QMetaObject::invokeMethod(this, [this, name, value] { CountStatistic(name, value); },
+                              Qt::QueuedConnection);
+}
+
+void ZyrMainWindow::CountStatistic(const QString& name, double value) {
+    if (!std::isfinite(value)) return;
+    double& counter = m_statistics[name];
+    // The largest picture and the largest series are maxima, every other counter a sum.
+    const bool maximum = name == QLatin1String("m_iLargestImageLoaded") ||
+                         name == QLatin1String("m_iSeriesHighestImageAmount");
+    counter = maximum ? std::max(counter, value) : counter + value;
+}
+
+void ZyrMainWindow::ShowCriticalMessage(const QString& title, const QString& text) {
+    QMetaObject::invokeMethod(
+        this, [this, title, text] { m_prompts->Tell(IPrompts::eCritical, title, text); },
+        Qt::QueuedConnection);
+}
+
 void ZyrMainWindow::SetupAfterLoad(bool forceNewProject) {
     m_document.seriesLoaded = true;
-    if (IStandInWindow* dock = m_standIns.value("m_pPostProcessingDockWidget"))
-        dock->Record(forceNewProject ? "SetupAfterLoad(newProject)" : "SetupAfterLoad");
+    m_parts.exposureDock->RefreshExposureWidgets();
+    m_parts.exifDock->RefreshExif();
+    m_parts.postProcessingDock->SetupAfterLoad(forceNewProject);
+    if (forceNewProject) m_parts.postProcessingDock->ClickDeNoiseAutoButton();
     m_pInfoDockWidgetStart->hide();
     m_pImagePreview->show();
     m_pToolBarImage->show();
@@ -824,7 +977,7 @@ void ZyrMainWindow::RunPreviewChain() {
     const SBuiltInChainSettings base = m_chainSettings;
     m_pJobs->Start(
         QFileInfo(master->sourcePath).fileName(), 1, 500,
-        [master, out, base] {
+        [master, out, base, kernelRunner = m_pKernelRunner] {
             ZyrProgressThread::AddStep(kChainStep, false);
             SBuiltInChainSettings s = BuiltInChainSettingsFor(MeasureNoiseLevel(*master));
             s.previewBoxWidth = base.previewBoxWidth;
@@ -835,7 +988,7 @@ void ZyrMainWindow::RunPreviewChain() {
                 ScaleIntoBox(*master, s.previewBoxWidth, s.previewBoxHeight, &out->error);
             if (!original) return;
             out->original = CImagePreview::DisplayImage(*original);
-            CProgressRunner runner(kChainStep, 2);
+            CProgressRunner runner(*kernelRunner, kChainStep, 2);
             out->result = RunBuiltInChain(*original, s, true, runner, &out->error, master->width,
                                           master->height);
             if (out->result) out->shown = CImagePreview::DisplayImage(*out->result);
@@ -872,10 +1025,9 @@ void ZyrMainWindow::loadAndStackImages() {
 // Project lifecycle (the smallest form: no project files yet)
 
 bool ZyrMainWindow::GuardedReset() {
-    IStandInWindow* compare = m_standIns.value("m_pCompareDock");
-    compare->Record("SetUpdateLocked(true,false)");
+    m_parts.compareDock->SetUpdateLocked(true, false);
     const bool ok = resetProject();
-    compare->Record("SetUpdateLocked(false,false)");
+    m_parts.compareDock->SetUpdateLocked(false, false);
     return ok;
 }
 
@@ -973,9 +1125,9 @@ void ZyrMainWindow::saveResultImage() {
     auto error = std::make_shared<QString>();
     m_pJobs->Start(
         QFileInfo(path).fileName(), 1, 500,
-        [master, settings, target, saveOptions, error] {
+        [master, settings, target, saveOptions, error, kernelRunner = m_pKernelRunner] {
             ZyrProgressThread::AddStep(kChainStep, false);
-            CProgressRunner runner(kChainStep, 2);
+            CProgressRunner runner(*kernelRunner, kChainStep, 2);
             RgbImagePtr result = RunBuiltInChain(*master, settings, true, runner, error.get());
             if (!result) return;
             const MP_PictureResult r = MP_SavePicture(target, result->pixels.data(), result->width,
@@ -1008,6 +1160,11 @@ void ZyrMainWindow::FitStartPage() {
     // With the preview hidden, the start page takes the whole height below the tool bars.
     if (m_pInfoDockWidgetStart && m_pInfoDockWidgetStart->isVisible() && !m_pImagePreview->isVisible())
         resizeDocks({m_pInfoDockWidgetStart}, {height()}, Qt::Vertical);
+}
+
+bool ZyrMainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel && qobject_cast<QComboBox*>(watched)) return true;
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void ZyrMainWindow::closeEvent(QCloseEvent* event) {

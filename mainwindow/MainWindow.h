@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QStringList>
 #include <array>
+#include <atomic>
+#include <mutex>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -19,6 +21,9 @@
 #include "mainwindow/BuiltInChain.h"
 #include "mainwindow/Document.h"
 #include "mainwindow/SeriesAccess.h"
+#include "mainwindow/StandIns.h"
+#include "model/ModelServices.h"
+#include "model/Series.h"
 
 class QAction;
 class QMenu;
@@ -28,7 +33,7 @@ class CInfoDock;
 class CWindowFactory;
 class CWorkerJobs;
 class IPrompts;
-class IStandInWindow;
+class IWindowPart;
 
 // What the program and the tests hand to the constructor; empty members take the program's
 // defaults.
@@ -36,16 +41,65 @@ struct SMainWindowOptions {
     QString programFolder;  // holds settings/shortcuts.ini; default: the program's folder
     QString homePath;       // the per-user folder with a trailing "/"; default HOME/Quietra/
     IPrompts* prompts = nullptr;  // default: real boxes and file dialogs
-    SeriesFactory seriesFactory;  // default: CPictureSeries
+    SeriesFactory seriesFactory;  // default: CExposureSeriesAccess
     std::optional<QStringList> fontFamilies;  // default: the system font database
     int screenWidth = -1;    // default: the primary screen's width
     std::ostream* trace = nullptr;  // timing and trace lines; default std::cout
     uint32_t nowUtc = 0;     // the start's UTC seconds; 0: the clock
 };
 
-class ZyrMainWindow : public QMainWindow, public IMainWindow, public IMainWindowServices {
+// Forwards the image model's progress reports (any thread) to the progress window.
+class CWindowModelProgress : public IModelProgress {
+public:
+    void AddStep(int stepId, bool freeze) override;
+    void SendText(int stepId, const QString& text, int level) override;
+    void SendProgress(int stepId, float fraction) override;
+    void SetTitle(const QString& text) override;
+};
+
+class ZyrMainWindow : public QMainWindow,
+                      public IMainWindow,
+                      public IMainWindowServices,
+                      public ISeriesMainWindow {
     Q_OBJECT
 public:
+    // The docks and dialogs, each through its own interface (owned by the window as children).
+    struct SWindowParts {
+        IExposureDock* exposureDock = nullptr;
+        IOperatorDock* operatorDock = nullptr;
+        IExifDock* exifDock = nullptr;
+        IHistogramDock* histogramDock = nullptr;
+        IPostProcessingDock* postProcessingDock = nullptr;
+        IPresetsDock* presetsDock = nullptr;
+        ICompareDock* compareDock = nullptr;
+        ITimelineDock* timelineDock = nullptr;
+        IOptionsWindow* optionsWindow = nullptr;
+        IWelcomeWindow* welcomeWindow = nullptr;
+        IRawDevelopmentWindow* rawDevelopmentWindow = nullptr;
+        IAboutWindow* aboutWindow = nullptr;
+        IShortcutWindow* shortcutWindow = nullptr;
+        IRawformatWindow* rawformatWindow = nullptr;
+        ITMStyleWindow* tmStyleWindow = nullptr;
+        IGrainDefaultWindow* grainDefaultWindow = nullptr;
+        IGradientWindow* gradientWindow = nullptr;
+        IStyleSelectWindow* styleSelectWindow = nullptr;
+        IPanoramaView* panoramaView = nullptr;
+        IHistoryView* historyView = nullptr;
+        IAlgorithmBrowser* algorithmBrowser = nullptr;
+        IGeometryPainter* geometryPainter = nullptr;
+        IStencilPainter* stencilPainter = nullptr;
+        ISequencePlayer* sequencePlayer = nullptr;
+        IRawModule* rawModule = nullptr;
+        ISelectivePainter* selectivePainter = nullptr;
+        ISRCompareWindow* srCompareWindow = nullptr;
+        ITextureSelector* textureSelector = nullptr;
+        IStatisticWindow* statisticWindow = nullptr;
+        IBenchmarkWindow* benchmarkWindow = nullptr;
+        ICropWindow* cropWindow = nullptr;
+        IBatchWindow* batchWindow = nullptr;
+        IPresetCombineWindow* presetCombineWindow = nullptr;
+    };
+
     ZyrMainWindow(int openClFlag, const QString& arguments, const QString& operatingSystem,
                   SMainWindowOptions options = {});
     ~ZyrMainWindow() override;
@@ -67,15 +121,31 @@ public:
     void HideInfoDock() override;
     QString HomepageUrl() const override { return QString(); }
 
+    // --- ISeriesMainWindow: called by the series, also from the load job's worker thread.
+    // Everything that touches the window is posted to the GUI thread; the values asked for are
+    // copies taken before the job started. ---
+    void OnCalculationStarted() override;
+    void RefreshCompareDock() override;
+    void ApplyLuminanceWeights() override;
+    QString SourceApplication() const override;
+    int SaveMode() const override { return m_seriesSaveMode.load(); }
+    void AddStatistic(const QString& name, double value) override;
+    void ShowCriticalMessage(const QString& title, const QString& text) override;
+
     // --- read access for the start-up, the tests and later docks ---
     QAction* Action(const QString& member) const { return m_actions.value(member); }
     QMenu* Menu(const QString& member) const { return m_menus.value(member); }
     QList<QString> ActionMembers() const { return m_actionOrder; }
     const SDocument& Document() const { return m_document; }
     ISeriesAccess* Series() const { return m_pExposureSeries.get(); }
+    // The usage counters (0 for a counter never given).
+    double Statistic(const QString& name) const { return m_statistics.value(name, 0.0); }
+    int CalculationCount() const { return m_calculationCount; }
     CImagePreview* Preview() const { return m_pImagePreview; }
     CWorkerJobs& Jobs() const { return *m_pJobs; }
-    IStandInWindow* StandIn(const QString& member) const { return m_standIns.value(member); }
+    // A dock or dialog by its member name; the typed ones in Parts().
+    IWindowPart* StandIn(const QString& member) const { return m_standIns.value(member); }
+    const SWindowParts& Parts() const { return m_parts; }
     CInfoDock* StartDock() const { return m_pInfoDockWidgetStart; }
     QToolBar* MainToolBar() const { return m_pToolBar; }
     const QStringList& UnbuiltCalls() const { return m_unbuiltCalls; }
@@ -84,9 +154,13 @@ public:
     const QString& OpenImageFilterText() const { return m_strOpenImageFilter; }
     const QString& SaveImageFilterText() const { return m_strSaveImageFilter; }
     const SBuiltInChainSettings& ChainSettings() const { return m_chainSettings; }
+    // The runner the chain jobs use (the OpenCL runner when start-up found a device).
+    const IKernelRunner& KernelRunner() const { return *m_pKernelRunner; }
     // The paths that reached the picture check of the last list load (in order).
     const QStringList& LastCheckedPaths() const { return m_lastCheckedPaths; }
     bool IsBusy() const;
+    // The application-wide filter: swallows wheel events over combo boxes.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The engine's screen-size level for a screen width: 4, 5 from 1440, 6 from 2160 pixels.
     static int ScreenSizeLevelFor(int width);
@@ -133,12 +207,23 @@ private:
     void CreateMenus();
     void CreateToolBars();
     void CreateShortCuts();
-    void CreateStandInDock(const QString& member, const char* title, const QString& objectName,
-                           const char* timing);
-    void CreateStandInDialog(const QString& member, const QString& objectName, const char* timing);
+    // Makes a dock or dialog through the factory, names and hides it, keeps it under its
+    // member name and writes the timing line (none for a null timing).
+    template <class Part>
+    Part* AddDock(const QString& member, const char* title, const QString& objectName,
+                  const char* timing, Part* (CWindowFactory::*make)(const QString&, QWidget*));
+    template <class Part>
+    Part* AddDialog(const QString& member, const QString& objectName, const char* timing,
+                    Part* (CWindowFactory::*make)(QWidget*));
+    void AddPart(const QString& member, IWindowPart* part, const QString& objectName);
     QAction* MakeAction(const struct SActionDescriptor& row);
     void ConnectAction(QAction* action, const QString& slot);
     void Unbuilt(const QString& call);
+    // Adds to a usage counter on the GUI thread (the maxima keep their largest value).
+    void CountStatistic(const QString& name, double value);
+    // The dialog an action's slot opens, the dock it shows (null: neither).
+    IDialogPart* DialogOfSlot(const QString& slot) const;
+    IDockPart* DockOfSlot(const QString& slot) const;
     void ApplyDocument();
     bool EnsureExposureSeries();
     void DeleteSeries();
@@ -164,14 +249,22 @@ private:
     CWorkerJobs* m_pJobs = nullptr;
 
     SDocument m_document;
-    std::unique_ptr<ISeriesAccess> m_pExposureSeries;
+    std::shared_ptr<ISeriesAccess> m_pExposureSeries;  // shared with a running load job
+    CWindowModelProgress m_modelProgress;
+    QHash<QString, double> m_statistics;
+    int m_calculationCount = 0;
+    std::atomic<int> m_seriesSaveMode{8};
+    mutable std::mutex m_handOverMutex;
+    QString m_sourceApplication;  // copy of the hand-over's application for the series
     SBuiltInChainSettings m_chainSettings;
+    std::shared_ptr<IKernelRunner> m_pKernelRunner;  // shared with the chain jobs
     uint64_t m_loadGeneration = 0;  // results of older loads are dropped
 
     QHash<QString, QAction*> m_actions;
     QList<QString> m_actionOrder;
     QHash<QString, QMenu*> m_menus;
-    QHash<QString, IStandInWindow*> m_standIns;
+    QHash<QString, IWindowPart*> m_standIns;
+    SWindowParts m_parts;
     std::array<QAction*, 100> m_fontFamilyActs{};
     std::array<QString, 100> m_fontFamilyNames;
     QToolBar* m_pToolBar = nullptr;

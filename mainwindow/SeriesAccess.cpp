@@ -1,66 +1,81 @@
 #include "mainwindow/SeriesAccess.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
+#include <cstring>
+
 #include "engine/imaging/PictureFile.h"
+#include "model/FreeImageIO.h"
+#include "model/Series.h"
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("ZyrMainWindow", text); }
-
-std::string LocalPath(const QString& path) { return path.toLocal8Bit().toStdString(); }
+// A copy of an RGB48 plane of the series (null for a missing plane or when memory is short).
+RgbImagePtr CopyPlane(const uint16_t* pixels, int width, int height, const QString& source) {
+    if (!pixels || width <= 0 || height <= 0) return nullptr;
+    auto image = std::make_shared<SRgb48Image>();
+    try {
+        image->pixels.resize(size_t(width) * size_t(height) * 3);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    std::memcpy(image->pixels.data(), pixels, image->pixels.size() * sizeof(uint16_t));
+    image->width = width;
+    image->height = height;
+    image->sourcePath = source;
+    return image;
+}
 
 }  // namespace
 
-bool CPictureSeries::CheckPicture(const QString& path, QString* why) const {
-    int32_t w = 0, h = 0;
-    const MP_PictureResult r = MP_ReadPictureSize(LocalPath(path), &w, &h);
-    if (!r.ok() && why) *why = QString::fromStdString(r.message);
-    return r.ok();
-}
+CExposureSeriesAccess::CExposureSeriesAccess() : m_series(std::make_unique<CExposureSeries>()) {}
 
-SReadPicture CPictureSeries::ReadPicture(const QString& path) const {
-    SReadPicture out;
-    out.path = path;
-    MP_Picture picture;
-    const MP_PictureResult r = MP_LoadPicture(LocalPath(path), picture);
-    if (!r.ok()) {
-        out.error = QString::fromStdString(r.message);
-        return out;
+CExposureSeriesAccess::~CExposureSeriesAccess() = default;
+
+bool CExposureSeriesAccess::CheckPicture(const QString& path, QString* why) const {
+    if (FiReadableFormat(path) != FIF_UNKNOWN) return true;
+    if (why) {
+        // The picture reader's own words say what is wrong with the file.
+        int32_t w = 0, h = 0;
+        const MP_PictureResult r = MP_ReadPictureSize(path.toLocal8Bit().toStdString(), &w, &h);
+        *why = r.ok() || r.message.empty() ? QFileInfo(path).fileName()
+                                           : QString::fromStdString(r.message);
     }
-    auto image = std::make_shared<SRgb48Image>();
-    image->width = picture.width;
-    image->height = picture.height;
-    image->pixels = std::move(picture.pixels);
-    image->sourcePath = path;
-    out.image = std::move(image);
-    return out;
+    return false;
 }
 
-QStringList CPictureSeries::AddPictures(const std::vector<SReadPicture>& pictures) {
-    QStringList refused;
-    for (const SReadPicture& p : pictures) {
-        const QString name = QFileInfo(p.path).fileName();
-        if (!p.image) {
-            refused << name + ": " + p.error;
-        } else if (int(m_pictures.size()) >= kMaxPictures) {
-            refused << name + ": " +
-                           Tr("Es können maximal %1 Bilder geladen werden.").arg(kMaxPictures);
-        } else if (!m_pictures.empty() && (p.image->width != m_pictures.front().image->width ||
-                                           p.image->height != m_pictures.front().image->height)) {
-            refused << name + ": " + Tr("Die Bildgröße passt nicht zum ersten Bild.");
-        } else {
-            m_pictures.push_back(p);
+QStringList CExposureSeriesAccess::LoadPictures(const QStringList& paths) {
+    std::vector<SLoadItem> items;
+    items.reserve(size_t(paths.size()));
+    for (const QString& path : paths) {
+        SLoadItem item;
+        item.path = path;
+        items.push_back(item);
+    }
+    // The series reads, checks, prepares and merges; it reports every refused picture itself.
+    m_series->LoadExposures(items);
+    for (SLoadItem& item : items)
+        if (item.bitmap) {  // nothing should be left, but nothing may leak either
+            FreeImage_Unload(item.bitmap);
+            item.bitmap = nullptr;
         }
-    }
-    return refused;
+    RefreshMaster();
+    return {};
 }
 
-QString CPictureSeries::PicturePath(int index) const {
-    return index >= 0 && index < int(m_pictures.size()) ? m_pictures[index].path : QString();
+void CExposureSeriesAccess::RefreshMaster() {
+    CExposure* master = m_series->Master();
+    const QString source = master ? master->GetFilePath() : QString();
+    // The merged result carries the dark- and flat-frame corrections; before the first merge
+    // the master picture itself is the input.
+    m_master = CopyPlane(m_series->m_pImage, m_series->m_iWidth, m_series->m_iHeight, source);
+    if (!m_master && master)
+        m_master = CopyPlane(master->m_pImage, master->m_iWidth, master->m_iHeight, source);
 }
 
-RgbImagePtr CPictureSeries::Master() const {
-    return m_pictures.empty() ? nullptr : m_pictures.front().image;
+int CExposureSeriesAccess::Count() const { return m_series->Count(); }
+
+QString CExposureSeriesAccess::PicturePath(int index) const {
+    const CExposure* e = m_series->Exposure(index);
+    return e ? e->GetFilePath() : QString();
 }

@@ -1,8 +1,9 @@
-// What the main window needs of the exposure series, as one narrow interface: check and read
-// picture files (on worker threads), keep up to three pictures of one size, hand out the master
-// picture as RGB48, keep the processed result and the project path. CPictureSeries is the
-// smallest form over the engine's one picture load; the full exposure series takes its place
-// behind the same interface.
+// What the main window needs of the exposure series, as one narrow interface: check and load
+// picture files (on worker threads), keep up to three pictures of one size, hand out the image
+// the chain runs on as RGB48, keep the processed result and the project path. The program uses
+// CExposureSeriesAccess over the model's exposure series; the tests put a small fake behind the
+// same interface where the series' rules (such as its 500-pixel minimum side) are not the
+// subject.
 #pragma once
 
 #include <QString>
@@ -21,12 +22,7 @@ struct SRgb48Image {
 };
 using RgbImagePtr = std::shared_ptr<const SRgb48Image>;
 
-// One read picture on its way from a worker thread into the series.
-struct SReadPicture {
-    QString path;
-    RgbImagePtr image;  // null when the file could not be read
-    QString error;      // why, for the user
-};
+class CExposureSeries;
 
 class ISeriesAccess {
 public:
@@ -36,39 +32,53 @@ public:
     // --- any thread ---
     // Identifies the file as a readable picture without decoding its pixels.
     virtual bool CheckPicture(const QString& path, QString* why) const = 0;
-    virtual SReadPicture ReadPicture(const QString& path) const = 0;
+
+    // --- a worker thread, while the window waits for the job (the GUI thread does not touch
+    // the series meanwhile) ---
+    // Reads the pictures and adds them in order; a fourth picture, a picture of another size
+    // than the first and unreadable files are refused. Answers one message per refused picture
+    // that the series did not already report to the progress window.
+    virtual QStringList LoadPictures(const QStringList& paths) = 0;
 
     // --- GUI thread ---
-    // Adds read pictures in order; refuses a fourth picture, a picture of another size than
-    // the first and unread pictures. Answers one message per refused picture.
-    virtual QStringList AddPictures(const std::vector<SReadPicture>& pictures) = 0;
     virtual int Count() const = 0;
     virtual QString PicturePath(int index) const = 0;
-    // The master picture (the first), null while the series is empty.
+    // The image the chain runs on (the series' result at full size), null while empty.
     virtual RgbImagePtr Master() const = 0;
     virtual void SetResult(RgbImagePtr result) = 0;
     virtual RgbImagePtr Result() const = 0;
     virtual QString ProjectPath() const = 0;
     virtual void SetProjectPath(const QString& path) = 0;
+    // The exposure series behind the access, null for a series of another kind.
+    virtual CExposureSeries* ExposureSeries() { return nullptr; }
 };
 
 using SeriesFactory = std::function<std::unique_ptr<ISeriesAccess>()>;
 
-class CPictureSeries : public ISeriesAccess {
+// The program's series: the access over one CExposureSeries (the model's loader, the common
+// size rule, master, dark and flat frames, the merged result). The series reports refused
+// pictures to the progress window itself.
+class CExposureSeriesAccess : public ISeriesAccess {
 public:
+    CExposureSeriesAccess();
+    ~CExposureSeriesAccess() override;
     bool CheckPicture(const QString& path, QString* why) const override;
-    SReadPicture ReadPicture(const QString& path) const override;
-    QStringList AddPictures(const std::vector<SReadPicture>& pictures) override;
-    int Count() const override { return int(m_pictures.size()); }
+    QStringList LoadPictures(const QStringList& paths) override;
+    int Count() const override;
     QString PicturePath(int index) const override;
-    RgbImagePtr Master() const override;
+    RgbImagePtr Master() const override { return m_master; }
     void SetResult(RgbImagePtr result) override { m_result = std::move(result); }
     RgbImagePtr Result() const override { return m_result; }
     QString ProjectPath() const override { return m_projectPath; }
     void SetProjectPath(const QString& path) override { m_projectPath = path; }
+    CExposureSeries* ExposureSeries() override { return m_series.get(); }
+    // Takes the image the chain runs on from the series again (after a project load or a
+    // change of the pictures).
+    void RefreshMaster();
 
 private:
-    std::vector<SReadPicture> m_pictures;
+    std::unique_ptr<CExposureSeries> m_series;
+    RgbImagePtr m_master;
     RgbImagePtr m_result;
     QString m_projectPath;
 };

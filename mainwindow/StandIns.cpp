@@ -4,19 +4,13 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 
-CStandInDock::CStandInDock(const QString& title, QWidget* parent) : QDockWidget(title, parent) {
+CStandInDockBase::CStandInDockBase(const QString& title, QWidget* parent)
+    : QDockWidget(title, parent) {
     auto* label = new QLabel(title, this);
     label->setAlignment(Qt::AlignCenter);
     label->setEnabled(false);
     setWidget(label);
 }
-
-void CStandInDock::Open() {
-    Record(QStringLiteral("show"));
-    show();
-}
-
-CStandInDialog::CStandInDialog(QWidget* parent) : QDialog(parent) {}
 
 CInfoDock::CInfoDock(const QString& title, QWidget* parent)
     : QDockWidget(title, parent), m_browser(new QTextBrowser(this)) {
@@ -35,17 +29,134 @@ void CInfoDock::SetStartPageMode(bool on) {
     m_browser->setFrameShape(on ? QFrame::NoFrame : QFrame::StyledPanel);
 }
 
-IStandInWindow* CWindowFactory::CreateDock(const QString& title, const QString& objectName,
-                                           QWidget* parent) {
-    auto* dock = new CStandInDock(title, parent);
-    dock->setObjectName(objectName);
-    dock->hide();
-    return dock;
+IExposureDock* CWindowFactory::CreateExposureDock(const QString& title, QWidget* parent) {
+    return new CStandInExposureDock(title, parent);
 }
 
-IStandInWindow* CWindowFactory::CreateDialog(const QString& objectName, QWidget* parent) {
-    auto* dialog = new CStandInDialog(parent);
-    if (!objectName.isEmpty()) dialog->setObjectName(objectName);
-    dialog->hide();
-    return dialog;
+IOperatorDock* CWindowFactory::CreateOperatorDock(const QString& title, QWidget* parent) {
+    return new CStandInOperatorDock(title, parent);
+}
+
+IExifDock* CWindowFactory::CreateExifDock(const QString& title, QWidget* parent) {
+    return new CStandInExifDock(title, parent);
+}
+
+IHistogramDock* CWindowFactory::CreateHistogramDock(const QString& title, QWidget* parent) {
+    return new CStandInHistogramDock(title, parent);
+}
+
+IPostProcessingDock* CWindowFactory::CreatePostProcessingDock(const QString& title, QWidget* parent) {
+    return new CStandInPostProcessingDock(title, parent);
+}
+
+IPresetsDock* CWindowFactory::CreatePresetsDock(const QString& title, QWidget* parent) {
+    return new TStandInDock<IPresetsDock>(title, parent);
+}
+
+ICompareDock* CWindowFactory::CreateCompareDock(const QString& title, QWidget* parent) {
+    return new CStandInCompareDock(title, parent);
+}
+
+ITimelineDock* CWindowFactory::CreateTimelineDock(const QString& title, QWidget* parent) {
+    return new CStandInTimelineDock(title, parent);
+}
+
+IOptionsWindow* CWindowFactory::CreateOptionsWindow(QWidget* parent) {
+    return new TStandInDialog<IOptionsWindow>(parent);
+}
+
+IWelcomeWindow* CWindowFactory::CreateWelcomeWindow(QWidget* parent) {
+    return new TStandInDialog<IWelcomeWindow>(parent);
+}
+
+IRawDevelopmentWindow* CWindowFactory::CreateRawDevelopmentWindow(QWidget* parent) {
+    return new CStandInRawDevelopmentWindow(parent);
+}
+
+IAboutWindow* CWindowFactory::CreateAboutWindow(QWidget* parent) {
+    return new TStandInDialog<IAboutWindow>(parent);
+}
+
+IShortcutWindow* CWindowFactory::CreateShortcutWindow(QWidget* parent) {
+    return new TStandInDialog<IShortcutWindow>(parent);
+}
+
+IRawformatWindow* CWindowFactory::CreateRawformatWindow(QWidget* parent) {
+    return new TStandInDialog<IRawformatWindow>(parent);
+}
+
+ITMStyleWindow* CWindowFactory::CreateTMStyleWindow(QWidget* parent) {
+    return new TStandInDialog<ITMStyleWindow>(parent);
+}
+
+IGrainDefaultWindow* CWindowFactory::CreateGrainDefaultWindow(QWidget* parent) {
+    return new CStandInGrainDefaultWindow(parent);
+}
+
+IGradientWindow* CWindowFactory::CreateGradientWindow(QWidget* parent) {
+    return new TStandInDialog<IGradientWindow>(parent);
+}
+
+IStyleSelectWindow* CWindowFactory::CreateStyleSelectWindow(QWidget* parent) {
+    return new TStandInDialog<IStyleSelectWindow>(parent);
+}
+
+IPanoramaView* CWindowFactory::CreatePanoramaView(QWidget* parent) {
+    return new TStandInDialog<IPanoramaView>(parent);
+}
+
+IHistoryView* CWindowFactory::CreateHistoryView(QWidget* parent) {
+    return new TStandInDialog<IHistoryView>(parent);
+}
+
+IAlgorithmBrowser* CWindowFactory::CreateAlgorithmBrowser(QWidget* parent) {
+    return new TStandInDialog<IAlgorithmBrowser>(parent);
+}
+
+IGeometryPainter* CWindowFactory::CreateGeometryPainter(QWidget* parent) {
+    return new TStandInDialog<IGeometryPainter>(parent);
+}
+
+IStencilPainter* CWindowFactory::CreateStencilPainter(QWidget* parent) {
+    return new TStandInDialog<IStencilPainter>(parent);
+}
+
+ISequencePlayer* CWindowFactory::CreateSequencePlayer(QWidget* parent) {
+    return new TStandInDialog<ISequencePlayer>(parent);
+}
+
+IRawModule* CWindowFactory::CreateRawModule(QWidget* parent) {
+    return new TStandInDialog<IRawModule>(parent);
+}
+
+ISelectivePainter* CWindowFactory::CreateSelectivePainter(QWidget* parent) {
+    return new TStandInDialog<ISelectivePainter>(parent);
+}
+
+ISRCompareWindow* CWindowFactory::CreateSRCompareWindow(QWidget* parent) {
+    return new TStandInDialog<ISRCompareWindow>(parent);
+}
+
+ITextureSelector* CWindowFactory::CreateTextureSelector(QWidget* parent) {
+    return new TStandInDialog<ITextureSelector>(parent);
+}
+
+IStatisticWindow* CWindowFactory::CreateStatisticWindow(QWidget* parent) {
+    return new TStandInDialog<IStatisticWindow>(parent);
+}
+
+IBenchmarkWindow* CWindowFactory::CreateBenchmarkWindow(QWidget* parent) {
+    return new TStandInDialog<IBenchmarkWindow>(parent);
+}
+
+ICropWindow* CWindowFactory::CreateCropWindow(QWidget* parent) {
+    return new TStandInDialog<ICropWindow>(parent);
+}
+
+IBatchWindow* CWindowFactory::CreateBatchWindow(QWidget* parent) {
+    return new TStandInDialog<IBatchWindow>(parent);
+}
+
+IPresetCombineWindow* CWindowFactory::CreatePresetCombineWindow(QWidget* parent) {
+    return new TStandInDialog<IPresetCombineWindow>(parent);
 }

@@ -1,8 +1,9 @@
-// The docks and dialogs of later steps, until they are built: each is a stand-in with the
-// object name, title and parent the finished window will have, and it records every call the
-// main window makes on it, so the window's wiring can be checked before the window exists. All
-// of them are made by one factory; the finished windows replace the factory's products one by
-// one behind the same IStandInWindow calls.
+// The docks and dialogs the main window talks to: each behind its own small interface of the
+// calls the window makes on it, all made by one factory (CWindowFactory). Until a window is
+// built, the factory gives a stand-in with the object name, title and parent the finished
+// window will have; a stand-in records every call, in order, so the window's wiring can be
+// checked before the window exists. A finished window replaces one factory product without
+// touching the main window.
 #pragma once
 
 #include <QDialog>
@@ -10,47 +11,308 @@
 #include <QString>
 #include <QStringList>
 
+#include "model/ModelServices.h"
+
+class CExposureSeries;
 class QTextBrowser;
 
-// What the main window does with a dock or dialog that is not built yet.
-class IStandInWindow {
+// What every dock and dialog gives the main window: its widget (placement, visibility).
+class IWindowPart {
 public:
-    virtual ~IStandInWindow() = default;
+    virtual ~IWindowPart() = default;
     virtual QWidget* Widget() = 0;
-    // Opens the window (a dialog runs modally in the finished program; the stand-in only
-    // records the call and shows nothing).
-    virtual void Open() = 0;
-    virtual void Record(const QString& call) = 0;
-    virtual const QStringList& Calls() const = 0;
 };
 
-class CStandInDock : public QDockWidget, public IStandInWindow {
-    Q_OBJECT
+// A dock: the window shows it (its action or a command asks for it).
+class IDockPart : public IWindowPart {
 public:
-    CStandInDock(const QString& title, QWidget* parent);
-    QWidget* Widget() override { return this; }
-    void Open() override;
-    void Record(const QString& call) override { m_calls << call; }
-    const QStringList& Calls() const override { return m_calls; }
+    virtual void Show() = 0;
+};
 
-signals:
-    void closeClicked();
+// A dialog: the window opens it (modally in the finished program).
+class IDialogPart : public IWindowPart {
+public:
+    virtual void Open() = 0;
+};
+// The exposure dock: the series' pictures and their weights.
+class IExposureDock : public IDockPart {
+public:
+    virtual void RefreshExposureWidgets() = 0;
+};
+
+// The fusion-operator dock: its kernel name and parameters go into every new series.
+class IOperatorDock : public IDockPart {
+public:
+    virtual void CopyFusionSettings(CExposureSeries& series) = 0;
+};
+
+// The EXIF dock.
+class IExifDock : public IDockPart {
+public:
+    virtual void RefreshExif() = 0;
+};
+
+// The histogram dock.
+class IHistogramDock : public IDockPart {
+public:
+    virtual void UpdateHistogram() = 0;
+};
+
+// The post-processing dock.
+class IPostProcessingDock : public IDockPart {
+public:
+    virtual void SetupAfterLoad(bool newProject) = 0;
+    virtual void ClickDeNoiseAutoButton() = 0;
+    virtual void OnRadarLock() = 0;
+};
+
+// The presets dock.
+class IPresetsDock : public IDockPart {
+public:
+};
+
+// The compare dock.
+class ICompareDock : public IDockPart {
+public:
+    virtual void SetUpdateLocked(bool locked, bool refresh) = 0;
+    virtual void Refresh() = 0;
+};
+
+// The timeline dock of undo points.
+class ITimelineDock : public IDockPart {
+public:
+    virtual void ClearHighlights() = 0;
+};
+
+// The options window ("Einstellungen...").
+class IOptionsWindow : public IDialogPart {
+public:
+};
+
+// The welcome window.
+class IWelcomeWindow : public IDialogPart {
+public:
+};
+
+// The import options (RAW development) window: its controls, copied into a plain record.
+class IRawDevelopmentWindow : public IDialogPart {
+public:
+    virtual SRawImportOptions ImportOptions() = 0;
+};
+
+// The about window.
+class IAboutWindow : public IDialogPart {
+public:
+};
+
+// The shortcut window.
+class IShortcutWindow : public IDialogPart {
+public:
+};
+
+// The RAW format window.
+class IRawformatWindow : public IDialogPart {
+public:
+};
+
+// The tone-mapping style window.
+class ITMStyleWindow : public IDialogPart {
+public:
+};
+
+// The grain-default window (asked once on a first start).
+class IGrainDefaultWindow : public IDialogPart {
+public:
+    virtual void ShowInitialGrainEngineModeWindow() = 0;
+};
+
+// The gradient window.
+class IGradientWindow : public IDialogPart {
+public:
+};
+
+// The style selection window.
+class IStyleSelectWindow : public IDialogPart {
+public:
+};
+
+// The panorama window.
+class IPanoramaView : public IDialogPart {
+public:
+};
+
+// The history window.
+class IHistoryView : public IDialogPart {
+public:
+};
+
+// The algorithm browser.
+class IAlgorithmBrowser : public IDialogPart {
+public:
+};
+
+// The geometry painter.
+class IGeometryPainter : public IDialogPart {
+public:
+};
+
+// The stencil painter.
+class IStencilPainter : public IDialogPart {
+public:
+};
+
+// The sequence player.
+class ISequencePlayer : public IDialogPart {
+public:
+};
+
+// The RAW adjust window.
+class IRawModule : public IDialogPart {
+public:
+};
+
+// The selective painter.
+class ISelectivePainter : public IDialogPart {
+public:
+};
+
+// The super-resolution compare window.
+class ISRCompareWindow : public IDialogPart {
+public:
+};
+
+// The texture selector.
+class ITextureSelector : public IDialogPart {
+public:
+};
+
+// The usage statistics window.
+class IStatisticWindow : public IDialogPart {
+public:
+};
+
+// The benchmark window.
+class IBenchmarkWindow : public IDialogPart {
+public:
+};
+
+// The crop window.
+class ICropWindow : public IDialogPart {
+public:
+};
+
+// The batch processing window.
+class IBatchWindow : public IDialogPart {
+public:
+};
+
+// The preset combination window.
+class IPresetCombineWindow : public IDialogPart {
+public:
+};
+
+// The calls a stand-in received, in order ("show" and "exec" for Show and Open).
+class CCallLog {
+public:
+    virtual ~CCallLog() = default;
+    void Record(const QString& call) { m_calls << call; }
+    const QStringList& Calls() const { return m_calls; }
 
 private:
     QStringList m_calls;
 };
 
-class CStandInDialog : public QDialog, public IStandInWindow {
+// A dock stand-in: a disabled label with the title.
+class CStandInDockBase : public QDockWidget, public CCallLog {
     Q_OBJECT
 public:
-    explicit CStandInDialog(QWidget* parent);
+    CStandInDockBase(const QString& title, QWidget* parent);
+};
+
+class CStandInDialogBase : public QDialog, public CCallLog {
+    Q_OBJECT
+public:
+    explicit CStandInDialogBase(QWidget* parent) : QDialog(parent) {}
+};
+
+template <class Interface>
+class TStandInDock : public CStandInDockBase, public Interface {
+public:
+    TStandInDock(const QString& title, QWidget* parent) : CStandInDockBase(title, parent) {}
+    QWidget* Widget() override { return this; }
+    void Show() override {
+        Record(QStringLiteral("show"));
+        show();
+    }
+};
+
+// The stand-in records the call and shows nothing.
+template <class Interface>
+class TStandInDialog : public CStandInDialogBase, public Interface {
+public:
+    explicit TStandInDialog(QWidget* parent) : CStandInDialogBase(parent) {}
     QWidget* Widget() override { return this; }
     void Open() override { Record(QStringLiteral("exec")); }
-    void Record(const QString& call) override { m_calls << call; }
-    const QStringList& Calls() const override { return m_calls; }
+};
 
-private:
-    QStringList m_calls;
+class CStandInExposureDock : public TStandInDock<IExposureDock> {
+public:
+    using TStandInDock<IExposureDock>::TStandInDock;
+    void RefreshExposureWidgets() override { Record("RefreshExposureWidgets"); }
+};
+
+class CStandInOperatorDock : public TStandInDock<IOperatorDock> {
+public:
+    using TStandInDock<IOperatorDock>::TStandInDock;
+    void CopyFusionSettings(CExposureSeries& series) override { Record("CopyFusionSettings"); }
+};
+
+class CStandInExifDock : public TStandInDock<IExifDock> {
+public:
+    using TStandInDock<IExifDock>::TStandInDock;
+    void RefreshExif() override { Record("RefreshExif"); }
+};
+
+class CStandInHistogramDock : public TStandInDock<IHistogramDock> {
+public:
+    using TStandInDock<IHistogramDock>::TStandInDock;
+    void UpdateHistogram() override { Record("UpdateHistogram"); }
+};
+
+class CStandInPostProcessingDock : public TStandInDock<IPostProcessingDock> {
+public:
+    using TStandInDock<IPostProcessingDock>::TStandInDock;
+    void SetupAfterLoad(bool newProject) override { Record(newProject ? "SetupAfterLoad(newProject)" : "SetupAfterLoad"); }
+    void ClickDeNoiseAutoButton() override { Record("ClickDeNoiseAutoButton"); }
+    void OnRadarLock() override { Record("OnRadarLock"); }
+};
+
+class CStandInCompareDock : public TStandInDock<ICompareDock> {
+public:
+    using TStandInDock<ICompareDock>::TStandInDock;
+    void SetUpdateLocked(bool locked, bool refresh) override { Record(QStringLiteral("SetUpdateLocked(%1,%2)").arg(locked ? "true" : "false", refresh ? "true" : "false")); }
+    void Refresh() override { Record("Refresh"); }
+};
+
+class CStandInTimelineDock : public TStandInDock<ITimelineDock> {
+public:
+    using TStandInDock<ITimelineDock>::TStandInDock;
+    void ClearHighlights() override { Record("ClearHighlights"); }
+};
+
+class CStandInRawDevelopmentWindow : public TStandInDialog<IRawDevelopmentWindow> {
+public:
+    using TStandInDialog<IRawDevelopmentWindow>::TStandInDialog;
+    SRawImportOptions ImportOptions() override {
+        Record("ImportOptions");
+        return SRawImportOptions{};
+    }
+};
+
+class CStandInGrainDefaultWindow : public TStandInDialog<IGrainDefaultWindow> {
+public:
+    using TStandInDialog<IGrainDefaultWindow>::TStandInDialog;
+    void ShowInitialGrainEngineModeWindow() override { Record("showInitialGrainEngineModeWindow"); }
 };
 
 // The information dock: a working dock with an HTML text view (the start page and the help
@@ -72,12 +334,42 @@ private:
     QTextBrowser* m_browser;
 };
 
+// Makes every dock (translated title, the main window as parent) and dialog (the main window
+// as parent). The main window sets object names and hides them.
 class CWindowFactory {
 public:
     virtual ~CWindowFactory() = default;
-    // A dock: translated title, the main window as parent, the object name, hidden.
-    virtual IStandInWindow* CreateDock(const QString& title, const QString& objectName,
-                                       QWidget* parent);
-    // A dialog: the main window as parent, the object name (may be empty), hidden.
-    virtual IStandInWindow* CreateDialog(const QString& objectName, QWidget* parent);
+    virtual IExposureDock* CreateExposureDock(const QString& title, QWidget* parent);
+    virtual IOperatorDock* CreateOperatorDock(const QString& title, QWidget* parent);
+    virtual IExifDock* CreateExifDock(const QString& title, QWidget* parent);
+    virtual IHistogramDock* CreateHistogramDock(const QString& title, QWidget* parent);
+    virtual IPostProcessingDock* CreatePostProcessingDock(const QString& title, QWidget* parent);
+    virtual IPresetsDock* CreatePresetsDock(const QString& title, QWidget* parent);
+    virtual ICompareDock* CreateCompareDock(const QString& title, QWidget* parent);
+    virtual ITimelineDock* CreateTimelineDock(const QString& title, QWidget* parent);
+    virtual IOptionsWindow* CreateOptionsWindow(QWidget* parent);
+    virtual IWelcomeWindow* CreateWelcomeWindow(QWidget* parent);
+    virtual IRawDevelopmentWindow* CreateRawDevelopmentWindow(QWidget* parent);
+    virtual IAboutWindow* CreateAboutWindow(QWidget* parent);
+    virtual IShortcutWindow* CreateShortcutWindow(QWidget* parent);
+    virtual IRawformatWindow* CreateRawformatWindow(QWidget* parent);
+    virtual ITMStyleWindow* CreateTMStyleWindow(QWidget* parent);
+    virtual IGrainDefaultWindow* CreateGrainDefaultWindow(QWidget* parent);
+    virtual IGradientWindow* CreateGradientWindow(QWidget* parent);
+    virtual IStyleSelectWindow* CreateStyleSelectWindow(QWidget* parent);
+    virtual IPanoramaView* CreatePanoramaView(QWidget* parent);
+    virtual IHistoryView* CreateHistoryView(QWidget* parent);
+    virtual IAlgorithmBrowser* CreateAlgorithmBrowser(QWidget* parent);
+    virtual IGeometryPainter* CreateGeometryPainter(QWidget* parent);
+    virtual IStencilPainter* CreateStencilPainter(QWidget* parent);
+    virtual ISequencePlayer* CreateSequencePlayer(QWidget* parent);
+    virtual IRawModule* CreateRawModule(QWidget* parent);
+    virtual ISelectivePainter* CreateSelectivePainter(QWidget* parent);
+    virtual ISRCompareWindow* CreateSRCompareWindow(QWidget* parent);
+    virtual ITextureSelector* CreateTextureSelector(QWidget* parent);
+    virtual IStatisticWindow* CreateStatisticWindow(QWidget* parent);
+    virtual IBenchmarkWindow* CreateBenchmarkWindow(QWidget* parent);
+    virtual ICropWindow* CreateCropWindow(QWidget* parent);
+    virtual IBatchWindow* CreateBatchWindow(QWidget* parent);
+    virtual IPresetCombineWindow* CreatePresetCombineWindow(QWidget* parent);
 };

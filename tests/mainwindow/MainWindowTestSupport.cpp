@@ -3,12 +3,16 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <random>
 
+#include "app/Progress.h"
 #include "app/Style.h"
+#include <QPushButton>
+#include <QTextEdit>
 #include "engine/core/EngineStartup.h"
 #include "engine/core/Sample.h"
 #include "engine/imaging/PictureFile.h"
@@ -61,8 +65,45 @@ void SWindowFixture::WriteShortcuts(const QString& text) {
     f.write(text.toUtf8());
 }
 
-SMainWindowOptions SWindowFixture::Options() {
+bool CFakeSeries::CheckPicture(const QString& path, QString* why) const {
+    int32_t w = 0, h = 0;
+    const MP_PictureResult r = MP_ReadPictureSize(path.toLocal8Bit().toStdString(), &w, &h);
+    if (!r.ok() && why) *why = QString::fromStdString(r.message);
+    return r.ok();
+}
+
+QStringList CFakeSeries::LoadPictures(const QStringList& paths) {
+    QStringList refused;
+    for (const QString& path : paths) {
+        const QString name = QFileInfo(path).fileName();
+        MP_Picture picture;
+        const MP_PictureResult r = MP_LoadPicture(path.toLocal8Bit().toStdString(), picture);
+        if (!r.ok()) {
+            refused << name + ": " + QString::fromStdString(r.message);
+        } else if (m_pictures.size() >= size_t(kMaxPictures)) {
+            refused << name + ": full";
+        } else if (!m_pictures.empty() && (picture.width != m_pictures.front()->width ||
+                                           picture.height != m_pictures.front()->height)) {
+            refused << name + ": size";
+        } else {
+            auto image = std::make_shared<SRgb48Image>();
+            image->width = picture.width;
+            image->height = picture.height;
+            image->pixels = std::move(picture.pixels);
+            image->sourcePath = path;
+            m_pictures.push_back(std::move(image));
+        }
+    }
+    return refused;
+}
+
+QString CFakeSeries::PicturePath(int index) const {
+    return index >= 0 && index < Count() ? m_pictures[size_t(index)]->sourcePath : QString();
+}
+
+SMainWindowOptions SWindowFixture::Options(bool realSeries) {
     SMainWindowOptions o;
+    if (!realSeries) o.seriesFactory = [] { return std::make_unique<CFakeSeries>(); };
     o.programFolder = program.path();
     o.homePath = HomePath();
     o.prompts = &prompts;
@@ -76,6 +117,24 @@ ZyrMainWindow& SWindowFixture::Make(const QString& arguments, SMainWindowOptions
     if (options.programFolder.isEmpty()) options = Options();
     window = std::make_unique<ZyrMainWindow>(-1, arguments, QStringLiteral("Test OS"), options);
     return *window;
+}
+
+CProgressContinuer::CProgressContinuer() : m_timer(new QTimer) {
+    QObject::connect(m_timer, &QTimer::timeout, [this] {
+        ZyrProgressThread* progress = ZyrProgressThread::Global();
+        ZyrProgressWindow* window = progress ? progress->Window() : nullptr;
+        if (!window || !window->ContinueButton() || !window->ContinueButton()->isVisible()) return;
+        logs << window->Log()->toPlainText();
+        window->ContinueButton()->click();
+    });
+    m_timer->start(20);
+}
+
+CProgressContinuer::~CProgressContinuer() { delete m_timer; }
+
+QStringList CallsOf(const ZyrMainWindow& window, const QString& member) {
+    const auto* log = dynamic_cast<const CCallLog*>(window.StandIn(member));
+    return log ? log->Calls() : QStringList();
 }
 
 bool WaitIdle(ZyrMainWindow& window, int timeoutMs) {

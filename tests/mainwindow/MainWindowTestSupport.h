@@ -6,14 +6,37 @@
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <deque>
 #include <memory>
 #include <sstream>
 
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Prompts.h"
+#include "mainwindow/StandIns.h"
 
 QApplication* TestApplication();
+
+// A small series for the window's tests: the engine's picture reader, up to three pictures of
+// the first one's size, no minimum size (the real series wants 500 pixels a side, too large
+// for fast tests of the window's own rules). Refused pictures come back as messages.
+class CFakeSeries : public ISeriesAccess {
+public:
+    bool CheckPicture(const QString& path, QString* why) const override;
+    QStringList LoadPictures(const QStringList& paths) override;
+    int Count() const override { return int(m_pictures.size()); }
+    QString PicturePath(int index) const override;
+    RgbImagePtr Master() const override { return m_pictures.empty() ? nullptr : m_pictures.front(); }
+    void SetResult(RgbImagePtr result) override { m_result = std::move(result); }
+    RgbImagePtr Result() const override { return m_result; }
+    QString ProjectPath() const override { return m_projectPath; }
+    void SetProjectPath(const QString& path) override { m_projectPath = path; }
+
+private:
+    std::vector<RgbImagePtr> m_pictures;
+    RgbImagePtr m_result;
+    QString m_projectPath;
+};
 
 // Answers boxes and file dialogs from queues and records every prompt.
 class CScriptedPrompts : public IPrompts {
@@ -88,9 +111,25 @@ struct SWindowFixture {
     SWindowFixture();
     // Writes settings/shortcuts.ini of the program folder.
     void WriteShortcuts(const QString& text);
-    SMainWindowOptions Options();
+    // The fixture's options; the series is the fake unless realSeries.
+    SMainWindowOptions Options(bool realSeries = false);
     ZyrMainWindow& Make(const QString& arguments = QString(), SMainWindowOptions options = {});
     QString HomePath() const { return home.path() + "/"; }
+};
+
+// The calls a dock or dialog stand-in received (empty for a finished window).
+QStringList CallsOf(const ZyrMainWindow& window, const QString& member);
+
+// While it lives, answers the progress window's error prompt with "Weiter" (as a user would)
+// and keeps the texts the window listed.
+class CProgressContinuer {
+public:
+    CProgressContinuer();
+    ~CProgressContinuer();
+    QStringList logs;  // the progress window's log text, once per answered prompt
+
+private:
+    QTimer* m_timer;
 };
 
 // Waits until the window's worker jobs are done (at most timeoutMs).

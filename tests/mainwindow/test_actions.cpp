@@ -1,4 +1,7 @@
 #include <QAction>
+#include <QComboBox>
+#include <QSpinBox>
+#include <QWheelEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -220,4 +223,109 @@ TEST(MainWindowActions, StartExternalProgramReportsTheStart) {
     EXPECT_FALSE(ZyrMainWindow::StartExternalProgram("/nonexistent/editor", {"/tmp/x.tif"}));
     EXPECT_FALSE(ZyrMainWindow::StartExternalProgram(QString(), {}));
     EXPECT_TRUE(ZyrMainWindow::StartExternalProgram("/bin/true", {"a b; rm -rf /"}));
+}
+
+// Each dialog command opens its own dialog through that dialog's interface; the docks' commands
+// show their dock while checked. Nothing of these is left to the "not built" list.
+TEST(MainWindowActions, CommandsReachTheirDocksAndDialogs) {
+    SWindowFixture f;
+    ZyrMainWindow& w = f.Make();
+    const struct {
+        const char* action;
+        const char* member;
+        const char* call;
+    } cases[] = {
+        {"aboutAct", "m_pAboutWindow", "exec"},
+        {"shortcutWindowAct", "m_pShortcutWindow", "exec"},
+        {"rawFormatWindowAct", "m_pRawformatWindow", "exec"},
+        {"benchmarkAct", "m_pBenchmarkWindow", "exec"},
+        {"batchProcessingAct", "m_pBatchWindow", "exec"},
+        {"propertiesAct", "m_pOptionsWindow", "exec"},
+        {"rawDevelopmentAct", "m_pRAWDevelopmentWindow", "exec"},
+        {"historyShowAct", "m_pHistoryView", "exec"},
+        {"compareWindowAct", "m_pCompareDock", "show"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        QAction* a = w.Action(c.action);
+        ASSERT_NE(a, nullptr);
+        a->setEnabled(true);
+        a->trigger();
+        EXPECT_EQ(CallsOf(w, c.member).count(c.call), 1);
+    }
+    EXPECT_TRUE(w.UnbuiltCalls().filter("about").isEmpty());
+    // The checkable compare action hides its dock again when unchecked.
+    w.Action("compareWindowAct")->trigger();
+    EXPECT_EQ(CallsOf(w, "m_pCompareDock").count("show"), 1);
+    EXPECT_FALSE(w.StandIn("m_pCompareDock")->Widget()->isVisible());
+}
+
+// A load asks the docks what they own and tells them what happened: the fusion settings go
+// into the new exposure series, the import options are read, and after the load the exposure,
+// EXIF and post-processing docks hear of it (a new project also presses the automatic denoise).
+TEST(MainWindowActions, LoadTalksToTheDocks) {
+    SWindowFixture f;
+    const QString a = WriteNoisyPicture(f.home.path(), "a.png", 520, 500, 800.0, 3);
+    ZyrMainWindow& w = f.Make(QString(), f.Options(true));
+    w.loadImage(a, true);
+    ASSERT_TRUE(WaitIdle(w, 60000));
+    ASSERT_NE(w.Series(), nullptr);
+    // Once per series hand-out (the check and the load each make sure of the series).
+    const QStringList fusion = CallsOf(w, "m_pZyrOperatorDock");
+    EXPECT_GE(fusion.size(), 1);
+    EXPECT_EQ(fusion.count("CopyFusionSettings"), fusion.size());
+    EXPECT_EQ(CallsOf(w, "m_pRAWDevelopmentWindow"), QStringList{"ImportOptions"});
+    EXPECT_EQ(CallsOf(w, "m_pExposureSeriesDock"), QStringList{"RefreshExposureWidgets"});
+    EXPECT_EQ(CallsOf(w, "m_pExifDock"), QStringList{"RefreshExif"});
+    EXPECT_EQ(CallsOf(w, "m_pPostProcessingDockWidget"),
+              (QStringList{"SetupAfterLoad(newProject)", "ClickDeNoiseAutoButton"}));
+}
+
+// The usage counters of starting and loading: one start; a single picture counts once; the
+// series dialog counts the series, its pictures, and keeps the largest number of pictures.
+TEST(MainWindowActions, UsageCounters) {
+    SWindowFixture f;
+    const QString a = WriteNoisyPicture(f.home.path(), "a.png", 40, 30, 500.0, 1);
+    const QString b = WriteNoisyPicture(f.home.path(), "b.png", 40, 30, 500.0, 2);
+    ZyrMainWindow& w = f.Make();
+    EXPECT_EQ(w.Statistic("m_iProgramStarted"), 1.0);
+    f.prompts.openFiles = {a};
+    w.loadImage(QString(), true);
+    ASSERT_TRUE(WaitIdle(w));
+    EXPECT_EQ(w.Statistic("m_iSingleImagesLoaded"), 1.0);
+    EXPECT_EQ(w.Statistic("m_iExposureSeriesLoaded"), 0.0);
+    f.prompts.answers = {1, 1};  // "Nein": the changed project is not saved
+    f.prompts.openLists = {{a, b}, {a}};
+    w.loadExposureLatitude({}, true);
+    ASSERT_TRUE(WaitIdle(w));
+    w.loadExposureLatitude({}, true);
+    ASSERT_TRUE(WaitIdle(w));
+    EXPECT_EQ(w.Statistic("m_iExposureSeriesLoaded"), 2.0);
+    EXPECT_EQ(w.Statistic("m_iExposureSeriesImagesLoaded"), 3.0);
+    EXPECT_EQ(w.Statistic("m_iSeriesHighestImageAmount"), 2.0);
+    EXPECT_EQ(w.Statistic("m_iSingleImagesLoaded"), 1.0);
+}
+
+// A wheel turn over a combo box anywhere in the program leaves its choice alone; other widgets
+// still get their wheel events.
+TEST(MainWindowActions, WheelOverComboBoxIsSwallowed) {
+    SWindowFixture f;
+    ZyrMainWindow& w = f.Make();
+    QComboBox box;
+    box.addItems({"a", "b", "c"});
+    box.setCurrentIndex(1);
+    QSpinBox spin;
+    spin.setRange(0, 10);
+    spin.setValue(5);
+    const auto wheel = [](QWidget* target) {
+        const QPointF at(2, 2);
+        QWheelEvent e(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(target, &e);
+    };
+    wheel(&box);
+    EXPECT_EQ(box.currentIndex(), 1);
+    wheel(&spin);
+    EXPECT_NE(spin.value(), 5);
+    (void)w;
 }

@@ -22,6 +22,20 @@ const char* kPhoto =
 QString NoisyPhotograph(const QString& folder) {
     MP_Picture photo;
     if (QFile::exists(kPhoto) && MP_LoadPicture(kPhoto, photo).ok()) {
+        // The series wants at least 500 pixels a side: a smaller photograph is doubled (each
+        // pixel becomes a 2 x 2 block) before the noise goes in.
+        if (photo.width < 500 || photo.height < 500) {
+            MP_Picture big;
+            big.width = photo.width * 2;
+            big.height = photo.height * 2;
+            big.pixels.resize(size_t(big.width) * big.height * 3);
+            for (int y = 0; y < big.height; ++y)
+                for (int x = 0; x < big.width; ++x)
+                    for (int c = 0; c < 3; ++c)
+                        big.pixels[(size_t(y) * big.width + x) * 3 + c] =
+                            photo.pixels[(size_t(y / 2) * photo.width + x / 2) * 3 + c];
+            photo = std::move(big);
+        }
         std::mt19937 rng(41);
         std::normal_distribution<double> noise(0.0, 2500.0);
         for (uint16_t& v : photo.pixels) v = MP_ClampSample(double(v) + noise(rng));
@@ -29,7 +43,7 @@ QString NoisyPhotograph(const QString& folder) {
         EXPECT_TRUE(MP_SavePicture(path.toStdString(), photo.pixels.data(), photo.width, photo.height).ok());
         return path;
     }
-    return WriteNoisyPicture(folder, "noisy_photo.png", 320, 240, 2500.0, 41);
+    return WriteNoisyPicture(folder, "noisy_photo.png", 640, 520, 2500.0, 41);
 }
 
 QAction* FileMenuAction(ZyrMainWindow& w, const QString& text) {
@@ -50,7 +64,8 @@ TEST(MainWindowEndToEnd, OpenDenoiseSave) {
     SWindowFixture f;
     const QString input = NoisyPhotograph(f.home.path());
     const QString output = f.home.path() + "/result";  // the filter's extension is added
-    ZyrMainWindow& w = f.Make();
+    // The program's own series: the model's loader, preparation and merge.
+    ZyrMainWindow& w = f.Make(QString(), f.Options(true));
     w.show();
     QSignalSpy shown(&w, &ZyrMainWindow::resultShown);
     QSignalSpy saved(&w, &ZyrMainWindow::resultSaved);

@@ -129,7 +129,7 @@ TEST(MainWindowLoading, RefusedResetKeepsTheSeries) {
     ASSERT_NE(w.Series(), nullptr);
     EXPECT_EQ(w.Series()->Count(), 1);
     EXPECT_EQ(w.Series()->PicturePath(0), f.c);
-    const QStringList compare = w.StandIn("m_pCompareDock")->Calls();
+    const QStringList compare = CallsOf(w, "m_pCompareDock");
     EXPECT_GE(compare.count("SetUpdateLocked(true,false)"), 2);
     EXPECT_EQ(compare.count("SetUpdateLocked(true,false)"), compare.count("SetUpdateLocked(false,false)"));
 }
@@ -195,4 +195,46 @@ TEST(MainWindowLoading, PreviewShowsResultAndOriginal) {
     w.Action("newProjectAct")->trigger();
     EXPECT_EQ(w.Series(), nullptr);
     EXPECT_FALSE(w.Action("saveResultImageAct")->isEnabled());
+}
+
+// The program's own series behind the window: pictures go through the model's loader and the
+// series' rules (a picture is brought to 500 pixels a side at least, then must have the first
+// picture's size: 900 x 300 becomes 1500 x 500 and is refused), the series becomes the
+// current one, reports the largest picture to the usage counters and merges once; the chain
+// input is the merged result of the master's size.
+TEST(MainWindowLoading, ExposureSeriesBehindTheWindow) {
+    SWindowFixture f;
+    const QString a = WriteNoisyPicture(f.home.path(), "a.png", 520, 500, 800.0, 11);
+    const QString b = WriteNoisyPicture(f.home.path(), "b.png", 520, 500, 800.0, 12);
+    const QString other = WriteNoisyPicture(f.home.path(), "other.png", 900, 300, 800.0, 14);
+    ZyrMainWindow& w = f.Make(QString(), f.Options(true));
+    QSignalSpy finished(&w, &ZyrMainWindow::loadFinished);
+
+    // Two of one size and one of another: the other is refused by the series, which says so
+    // in the progress window (an error: the window waits for "Weiter").
+    CProgressContinuer user;
+    w.loadExposureLatitude({a, other, b}, true);
+    ASSERT_TRUE(WaitIdle(w, 60000));
+    ASSERT_EQ(user.logs.size(), 1);
+    EXPECT_TRUE(user.logs[0].contains("other.png")) << user.logs[0].toStdString();
+    ASSERT_NE(w.Series(), nullptr);
+    CExposureSeries* series = w.Series()->ExposureSeries();
+    ASSERT_NE(series, nullptr);
+    EXPECT_EQ(g_pExposureSeries, series);
+    EXPECT_EQ(w.Series()->Count(), 2);
+    QStringList paths{w.Series()->PicturePath(0), w.Series()->PicturePath(1)};
+    paths.sort();
+    EXPECT_EQ(paths, (QStringList{a, b}));
+    ASSERT_TRUE(w.Series()->Master());
+    EXPECT_EQ(w.Series()->Master()->width, 520);
+    EXPECT_EQ(w.Series()->Master()->height, 500);
+    EXPECT_EQ(w.Statistic("m_iLargestImageLoaded"), 520.0 * 500.0);
+    EXPECT_GE(w.CalculationCount(), 1);
+    EXPECT_EQ(w.History().size(), 1);
+
+    // A new project drops the series and with it the current one.
+    f.prompts.answers = {1};  // "Nein"
+    w.newProject();
+    EXPECT_EQ(w.Series(), nullptr);
+    EXPECT_EQ(g_pExposureSeries, nullptr);
 }

@@ -17,6 +17,7 @@ const MP_TextureGroup* const kGroups[] = {
     &MP_TextureGroupTone,
     &MP_TextureGroupDrawnOverlays,
     &MP_TextureGroupLightTextures,
+    &MP_TextureGroupPatterns,
 };
 constexpr int32_t kGroupCount = int32_t(sizeof(kGroups) / sizeof(kGroups[0]));
 

@@ -22,6 +22,7 @@
 #include <cstdint>
 
 #include "TextureGroups.h"
+#include "engine/core/DriverFrame.h"
 
 namespace {
 
@@ -147,43 +148,45 @@ void DrawFlag(const MP_TextureSlotEntry& e, void* texels) {
     const int layout = k % 8;     // the base pattern
     const int overlay = (k / 8) % 4;  // what lies on it
     const int bands = 2 + (k % 3);
-    for (int y = 0; y < e.height; ++y)
-        for (int x = 0; x < e.width; ++x) {
-            const double u = (x + 0.5) / e.width, v = (y + 0.5) / e.height;
-            int idx = 0;
-            switch (layout) {
-                case 0: idx = std::min(bands - 1, int(v * bands)); break;           // horizontal bands
-                case 1: idx = std::min(bands - 1, int(u * bands)); break;           // vertical bands
-                case 2: idx = (std::fabs(v - 0.5) < 0.1 || std::fabs(u - 0.36) < 0.075) ? 1 : 0; break;  // cross
-                case 3: idx = v < u * 0.75 + 0.125 ? 0 : 1; break;                  // diagonal
-                case 4: idx = (u < 0.45 && v < 0.5) ? 2 : (int(v * 7) % 2); break;  // canton over stripes
-                case 5: idx = std::fabs(v - 0.5) < 0.22 ? 1 : 0; break;             // wide middle band
-                case 6: idx = (std::fabs(u - 0.5) < 0.1 || std::fabs(v - 0.5) < 0.133) ? 1 : 0; break;  // centred cross
-                default: idx = (int(u * 4) + int(v * 3)) % 2 ? 2 : 0; break;        // chequers
-            }
-            Rgb col = kFlagColours[c[idx % 4]];
-            const double du = (u - 0.5) * 4.0 / 3.0, dv = v - 0.5;
-            switch (overlay) {
-                case 1:  // disc in the middle
-                    if (du * du + dv * dv < 0.045) col = kFlagColours[c[3]];
-                    break;
-                case 2:  // triangle at the hoist
-                    if (u < 0.42 * (1.0 - 2.0 * std::fabs(v - 0.5))) col = kFlagColours[c[3]];
-                    break;
-                case 3: {  // five-pointed star in the upper hoist
-                    const double sx = (u - 0.2) * 4.0 / 3.0, sy = v - 0.25;
-                    const double rr = std::sqrt(sx * sx + sy * sy), a = std::atan2(sy, sx);
-                    const double lim = 0.11 * (0.55 + 0.45 * std::cos(5.0 * (a + kPi / 2.0)));
-                    if (rr < lim) col = kFlagColours[c[3]];
-                    break;
+    MP_ForStripes(e.height, [&](int32_t y0, int32_t y1) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = 0; x < e.width; ++x) {
+                const double u = (x + 0.5) / e.width, v = (y + 0.5) / e.height;
+                int idx = 0;
+                switch (layout) {
+                    case 0: idx = std::min(bands - 1, int(v * bands)); break;           // horizontal bands
+                    case 1: idx = std::min(bands - 1, int(u * bands)); break;           // vertical bands
+                    case 2: idx = (std::fabs(v - 0.5) < 0.1 || std::fabs(u - 0.36) < 0.075) ? 1 : 0; break;  // cross
+                    case 3: idx = v < u * 0.75 + 0.125 ? 0 : 1; break;                  // diagonal
+                    case 4: idx = (u < 0.45 && v < 0.5) ? 2 : (int(v * 7) % 2); break;  // canton over stripes
+                    case 5: idx = std::fabs(v - 0.5) < 0.22 ? 1 : 0; break;             // wide middle band
+                    case 6: idx = (std::fabs(u - 0.5) < 0.1 || std::fabs(v - 0.5) < 0.133) ? 1 : 0; break;  // centred cross
+                    default: idx = (int(u * 4) + int(v * 3)) % 2 ? 2 : 0; break;        // chequers
                 }
-                default: break;
+                Rgb col = kFlagColours[c[idx % 4]];
+                const double du = (u - 0.5) * 4.0 / 3.0, dv = v - 0.5;
+                switch (overlay) {
+                    case 1:  // disc in the middle
+                        if (du * du + dv * dv < 0.045) col = kFlagColours[c[3]];
+                        break;
+                    case 2:  // triangle at the hoist
+                        if (u < 0.42 * (1.0 - 2.0 * std::fabs(v - 0.5))) col = kFlagColours[c[3]];
+                        break;
+                    case 3: {  // five-pointed star in the upper hoist
+                        const double sx = (u - 0.2) * 4.0 / 3.0, sy = v - 0.25;
+                        const double rr = std::sqrt(sx * sx + sy * sy), a = std::atan2(sy, sx);
+                        const double lim = 0.11 * (0.55 + 0.45 * std::cos(5.0 * (a + kPi / 2.0)));
+                        if (rr < lim) col = kFlagColours[c[3]];
+                        break;
+                    }
+                    default: break;
+                }
+                uint8_t* d = out + (size_t(y) * e.width + x) * 3;
+                d[0] = To8(col.r);
+                d[1] = To8(col.g);
+                d[2] = To8(col.b);
             }
-            uint8_t* d = out + (size_t(y) * e.width + x) * 3;
-            d[0] = To8(col.r);
-            d[1] = To8(col.g);
-            d[2] = To8(col.b);
-        }
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -197,55 +200,57 @@ void DrawMotif(const MP_TextureSlotEntry& e, void* texels) {
     const Rgb dark = Mix(Rgb{0.15, 0.12, 0.1}, Hue(g.Unit()), 0.3);
     const double freq = 3.0 + std::floor(g.Unit() * 6.0);
     const double aspect = double(e.width) / e.height;
-    for (int y = 0; y < e.height; ++y)
-        for (int x = 0; x < e.width; ++x) {
-            const double u = (x + 0.5) / e.width - 0.5, v = (y + 0.5) / e.height - 0.5;
-            const double ux = u * aspect;  // round shapes stay round
-            const double r = std::sqrt(ux * ux + v * v), a = std::atan2(v, ux);
-            double ink = 0.0;  // 0: the tint alone, 1: the dark colour
-            switch (k % 10) {
-                case 0: ink = SmoothStep(0.3, 0.75, r); break;  // vignette
-                case 1: {  // double frame
-                    const double m = std::min(0.5 - std::fabs(u), 0.5 - std::fabs(v));
-                    ink = (m < 0.04 ? 1.0 : 0.0) + (std::fabs(m - 0.07) < 0.008 ? 0.8 : 0.0);
-                    break;
+    MP_ForStripes(e.height, [&](int32_t y0, int32_t y1) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = 0; x < e.width; ++x) {
+                const double u = (x + 0.5) / e.width - 0.5, v = (y + 0.5) / e.height - 0.5;
+                const double ux = u * aspect;  // round shapes stay round
+                const double r = std::sqrt(ux * ux + v * v), a = std::atan2(v, ux);
+                double ink = 0.0;  // 0: the tint alone, 1: the dark colour
+                switch (k % 10) {
+                    case 0: ink = SmoothStep(0.3, 0.75, r); break;  // vignette
+                    case 1: {  // double frame
+                        const double m = std::min(0.5 - std::fabs(u), 0.5 - std::fabs(v));
+                        ink = (m < 0.04 ? 1.0 : 0.0) + (std::fabs(m - 0.07) < 0.008 ? 0.8 : 0.0);
+                        break;
+                    }
+                    case 2: ink = 0.5 + 0.5 * std::cos(a * freq * 2.0); ink = SmoothStep(0.6, 1.0, ink) * Clamp01(r * 3.0); break;  // rays
+                    case 3: ink = SmoothStep(0.85, 1.0, 0.5 + 0.5 * std::sin((v + 0.05 * std::sin(u * 12.0)) * freq * 12.0)); break;  // waves
+                    case 4: ink = SmoothStep(0.7, 1.0, 0.5 + 0.5 * std::cos(r * freq * 14.0)) * (1.0 - r); break;  // rings
+                    case 5: {  // heart
+                        const double hx = ux * 2.2, hy = -v * 2.2 + 0.25;
+                        const double q = hx * hx + hy * hy - 0.3;
+                        const double f = q * q * q - hx * hx * hy * hy * hy;
+                        ink = f < 0.0 ? 0.0 : 0.9 * SmoothStep(0.0, 0.002, f) * SmoothStep(0.2, 0.7, r);
+                        if (f > 0.0 && f < 0.001) ink = 1.0;
+                        break;
+                    }
+                    case 6: {  // scattered leaves
+                        const double cx = std::floor((u + 0.5) * freq), cy = std::floor((v + 0.5) * freq);
+                        const double fx = (u + 0.5) * freq - cx - 0.5, fy = (v + 0.5) * freq - cy - 0.5;
+                        const double ang = (cx * 1.7 + cy * 2.3);
+                        const double p = fx * std::cos(ang) + fy * std::sin(ang), q = -fx * std::sin(ang) + fy * std::cos(ang);
+                        ink = (p * p / 0.12 + q * q / 0.02) < 1.0 ? 0.7 : 0.0;
+                        break;
+                    }
+                    case 7: {  // grid
+                        const double gx = std::fabs((u + 0.5) * freq * 2.0 - std::round((u + 0.5) * freq * 2.0));
+                        const double gy = std::fabs((v + 0.5) * freq * 2.0 - std::round((v + 0.5) * freq * 2.0));
+                        ink = (gx < 0.04 || gy < 0.04) ? 0.8 : 0.0;
+                        break;
+                    }
+                    case 8: ink = 0.6 * Clamp01(v + 0.5); break;  // graduated filter, dark below
+                    default: ink = 0.35 * (0.5 + 0.5 * std::sin(ux * 9.0) * std::sin(v * 7.0 + ux * 3.0)); break;  // clouds
                 }
-                case 2: ink = 0.5 + 0.5 * std::cos(a * freq * 2.0); ink = SmoothStep(0.6, 1.0, ink) * Clamp01(r * 3.0); break;  // rays
-                case 3: ink = SmoothStep(0.85, 1.0, 0.5 + 0.5 * std::sin((v + 0.05 * std::sin(u * 12.0)) * freq * 12.0)); break;  // waves
-                case 4: ink = SmoothStep(0.7, 1.0, 0.5 + 0.5 * std::cos(r * freq * 14.0)) * (1.0 - r); break;  // rings
-                case 5: {  // heart
-                    const double hx = ux * 2.2, hy = -v * 2.2 + 0.25;
-                    const double q = hx * hx + hy * hy - 0.3;
-                    const double f = q * q * q - hx * hx * hy * hy * hy;
-                    ink = f < 0.0 ? 0.0 : 0.9 * SmoothStep(0.0, 0.002, f) * SmoothStep(0.2, 0.7, r);
-                    if (f > 0.0 && f < 0.001) ink = 1.0;
-                    break;
-                }
-                case 6: {  // scattered leaves
-                    const double cx = std::floor((u + 0.5) * freq), cy = std::floor((v + 0.5) * freq);
-                    const double fx = (u + 0.5) * freq - cx - 0.5, fy = (v + 0.5) * freq - cy - 0.5;
-                    const double ang = (cx * 1.7 + cy * 2.3);
-                    const double p = fx * std::cos(ang) + fy * std::sin(ang), q = -fx * std::sin(ang) + fy * std::cos(ang);
-                    ink = (p * p / 0.12 + q * q / 0.02) < 1.0 ? 0.7 : 0.0;
-                    break;
-                }
-                case 7: {  // grid
-                    const double gx = std::fabs((u + 0.5) * freq * 2.0 - std::round((u + 0.5) * freq * 2.0));
-                    const double gy = std::fabs((v + 0.5) * freq * 2.0 - std::round((v + 0.5) * freq * 2.0));
-                    ink = (gx < 0.04 || gy < 0.04) ? 0.8 : 0.0;
-                    break;
-                }
-                case 8: ink = 0.6 * Clamp01(v + 0.5); break;  // graduated filter, dark below
-                default: ink = 0.35 * (0.5 + 0.5 * std::sin(ux * 9.0) * std::sin(v * 7.0 + ux * 3.0)); break;  // clouds
+                // Motifs past the first ten put a soft vignette under their pattern.
+                if (k >= 10) ink = std::max(ink, 0.6 * SmoothStep(0.45, 0.8, r));
+                const Rgb c = Mix(tint, dark, Clamp01(ink));
+                uint8_t* d = out + (size_t(y) * e.width + x) * 3;
+                d[0] = To8(c.r);
+                d[1] = To8(c.g);
+                d[2] = To8(c.b);
             }
-            // Motifs past the first ten put a soft vignette under their pattern.
-            if (k >= 10) ink = std::max(ink, 0.6 * SmoothStep(0.45, 0.8, r));
-            const Rgb c = Mix(tint, dark, Clamp01(ink));
-            uint8_t* d = out + (size_t(y) * e.width + x) * 3;
-            d[0] = To8(c.r);
-            d[1] = To8(c.g);
-            d[2] = To8(c.b);
-        }
+    });
 }
 
 // ---------------------------------------------------------------------------------------------

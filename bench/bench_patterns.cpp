@@ -61,8 +61,9 @@ const Setting kSettings[] = {
     {"MP_calcPixelFlags", "Flags", 2, [](MP_Params& p) { p.p[0][0] = 0.3f; p.p[1][0] = 0.5f; }},
     {"MP_calcPixelMotiv", "Motiv", 2, [](MP_Params& p) { p.p[0][0] = 0.5f; p.p[1][0] = 0.8f; }},
     {"MP_calcPixelHWMotiv", "HWMotiv", 2, [](MP_Params& p) { p.p[0][0] = 0.5f; p.p[1][0] = 0.8f; }},
-    {"MP_calcPixelFotoMosaik", "FotoMosaik 3 % tiles, 4x4 regions", 3, [](MP_Params& p) { p.p[0][0] = 0.0f; p.p[1][0] = 0.34f; p.p[2][0] = 0.6f; }},
-    {"MP_calcPixelThemeMosaik", "ThemeMosaik 1.7 % tiles", 3, [](MP_Params& p) { p.p[0][0] = 0.0f; p.p[1][0] = 0.5f; p.p[2][0] = 0.6f; }},
+    {"MP_calcPixelFotoMosaik", "FotoMosaik 3 % tiles, 1 region (20 tiles)", 3, [](MP_Params& p) { p.p[0][0] = 0.0f; p.p[1][0] = 0.0f; p.p[2][0] = 0.6f; }},
+    {"MP_calcPixelFotoMosaik", "FotoMosaik 3 % tiles, 3x3 regions (180 tiles)", 3, [](MP_Params& p) { p.p[0][0] = 0.0f; p.p[1][0] = 0.23f; p.p[2][0] = 0.6f; }},
+    {"MP_calcPixelThemeMosaik", "ThemeMosaik 3 % tiles (180 tiles)", 3, [](MP_Params& p) { p.p[0][0] = 0.0f; p.p[1][0] = 0.0f; p.p[2][0] = 0.6f; }},
 };
 
 // state.range(0): setting index; state.range(1): threads (0 = all).

@@ -4,8 +4,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 
 #include "EffectsTestUtil.h"
+#include "engine/core/KernelCatalogue.h"
 
 namespace {
 
@@ -236,44 +242,56 @@ struct Generator {
     }
 };
 
-TEST_F(PatternTextures, SoapBubblesKeepTheirPlacesAndHalveAtHalfPreview) {
+TEST_F(PatternTextures, SoapBubblesKeepTheirPlacesHalveAtHalfPreviewAndWrapInPanoramas) {
     // White bubble textures: every stamped pixel gets (65535 x 16383) >> 14 = 65531 added (one
     // bubble) or reaches 65535 (two). The reference draws the places from the generator seeded
     // with 0x86315279: x, y, size (r & 0xFF) / 256 x s x preview x 128 x 2, texture; each
-    // bubble a square of side 2R + 1 about (trunc(x W), trunc(y H)).
+    // bubble a square of side 2R + 1 about (trunc(x W), trunc(y H)); in panorama mode its
+    // columns wrap around the width (true modulo), otherwise they are cut at the sides.
     for (int slot = 40; slot <= 45; ++slot) SetTexture(slot, 128, 128, 6, [](int, int, int) { return 65535; });
     const int w = 200, h = 150;
     const fx::Image src(size_t(w) * h * 3, 0);
+    struct Pass {
+        float preview;
+        int panorama;
+        float cx;
+    } passes[] = {{1.0f, 0, 0.5f}, {0.5f, 0, 0.5f}, {1.0f, 1, 0.02f}, {1.0f, 0, 0.02f}};
     int radiusSum[2] = {0, 0};
-    for (int pass = 0; pass < 2; ++pass) {
-        const float preview = pass == 0 ? 1.0f : 0.5f;
+    for (const Pass& pass : passes) {
         auto p = fx::Record(5);
         p->p[0][0] = 0.0f;  // 10 bubbles
         p->p[1][0] = 0.3f;
         p->p[2][0] = 1.0f;
         p->p[3][0] = 1.0f;
-        p->p[4][0] = 0.5f;
+        p->p[4][0] = pass.cx;
         p->p[4][1] = 0.5f;
-        p->previewscalingfactor = preview;
+        p->previewscalingfactor = pass.preview;
         fx::Image dst(src.size());
-        ASSERT_EQ(fx::Run("MP_calcPixelSoapBubbles", w, h, src, dst, *p), MP_SUCCESS);
+        MP_UI_SetPanoramaMode(pass.panorama);
+        const int32_t rc = fx::Run("MP_calcPixelSoapBubbles", w, h, src, dst, *p);
+        MP_UI_SetPanoramaMode(0);
+        ASSERT_EQ(rc, MP_SUCCESS);
         std::vector<int> hits(size_t(w) * h, 0);
         Generator g{0x86315279u};
         const float s = 0.3f * 0.99f + 0.01f;
         for (int b = 0; b < 10; ++b) {
-            const float x = (float(g.Next() & 0x7FF) / 2047.0f - 0.5f) * 1.0f + 0.5f;
+            const float x = (float(g.Next() & 0x7FF) / 2047.0f - 0.5f) * 1.0f + pass.cx;
             const float y = (float(g.Next() & 0x7FF) / 2047.0f - 0.5f) * 1.0f + 0.5f;
-            const float size = float(g.Next() & 0xFF) / 256.0f * s * preview * 128.0f * 2.0f;
+            const float size = float(g.Next() & 0xFF) / 256.0f * s * pass.preview * 128.0f * 2.0f;
             g.Next();  // texture
             const int R = int(size), xc = int(x * float(w)), yc = int(y * float(h));
-            radiusSum[pass] += R;
+            if (pass.cx == 0.5f) radiusSum[pass.preview == 1.0f ? 0 : 1] += R;
             if (R == 0) continue;
             for (int yy = std::max(0, yc - R); yy <= std::min(h - 1, yc + R); ++yy)
-                for (int xx = std::max(0, xc - R); xx <= std::min(w - 1, xc + R); ++xx) ++hits[size_t(yy) * w + xx];
+                for (int xx = xc - R; xx <= xc + R; ++xx) {
+                    const int px = pass.panorama ? ((xx % w) + w) % w : xx;
+                    if (px >= 0 && px < w) ++hits[size_t(yy) * w + px];
+                }
         }
         for (int i = 0; i < w * h; ++i) {
             const uint16_t want = hits[size_t(i)] == 0 ? 0 : (hits[size_t(i)] == 1 ? 65531 : 65535);
-            ASSERT_EQ(dst[size_t(i) * 3], want) << "preview " << preview << " pixel " << i;
+            ASSERT_EQ(dst[size_t(i) * 3], want) << "preview " << pass.preview << " panorama " << pass.panorama
+                                                << " pixel " << i;
         }
     }
     // Half the preview: every radius trunc(size / 2), the sum about half.
@@ -405,6 +423,61 @@ TEST_F(PatternTextures, PhotoMosaicOfAFlatPictureIsThatPicture) {
         ASSERT_EQ(fx::Run("MP_calcPixelFotoMosaik", w, h, src, dst, *p), MP_SUCCESS);
         for (size_t i = 0; i < dst.size(); ++i) ASSERT_NEAR(dst[i], src[i], 1) << regions << " " << i;
     }
+}
+
+TEST(PatternDefinitions, EveryKernelOnceWithItsRowsAndPictureChoicesOverItsSlots) {
+    // Blocks in the dock's order (S slider, P position, C curve, K colour, M layer row, G
+    // geometry) as each driver reads its rows; the picture sliders (hastexture) span the slots
+    // their kernel can reach.
+    struct Expected {
+        const char* rows;
+        int firstSlot, lastSlot;  // -1: no picture slider
+    };
+    const std::map<std::string, Expected> kernels = {
+        {"MP_calcPixelUnderWater", {"SMG", -1, -1}},      {"MP_calcPixelMandelbrot", {"SSSPKMG", -1, -1}},
+        {"MP_calcPixelC64", {"SMG", -1, -1}},             {"MP_calcPixelKaleidoskop", {"SSSSPMG", -1, -1}},
+        {"MP_calcPixelPosterize", {"SMG", -1, -1}},       {"MP_calcPixelPopart", {"SSSSSMG", -1, -1}},
+        {"MP_calcPixelPsycho", {"SSSCMG", -1, -1}},       {"MP_calcPixelHalftone", {"SSSMG", -1, -1}},
+        {"MP_calcPixelBlackWhite", {"SSCMG", -1, -1}},    {"MP_calcPixelPointilize", {"SSMG", -1, -1}},
+        {"MP_calcPixelOrnament", {"SSSSSSSKMG", -1, -1}}, {"MP_calcPixelCubify", {"SSSCMG", -1, -1}},
+        {"MP_calcPixelBubble", {"SSPMG", -1, -1}},        {"MP_calcPixelAirBubbles", {"SSSSPMG", -1, -1}},
+        {"MP_calcPixelSoapBubbles", {"SSSSPMG", -1, -1}}, {"MP_calcPixelFlags", {"SSMG", 360, 391}},
+        {"MP_calcPixelMotiv", {"SSMG", 420, 429}},        {"MP_calcPixelHWMotiv", {"SSMG", 480, 497}},
+        {"MP_calcPixelFotoMosaik", {"SSSMG", -1, -1}},    {"MP_calcPixelThemeMosaik", {"SSSMG", 540, 542}},
+    };
+    std::ifstream f(QUIETRA_SOURCE_DIR "/pipeline/resources/operators/AddonPatterns.xml");
+    ASSERT_TRUE(f.good());
+    std::stringstream ss;
+    ss << f.rdbuf();
+    const std::string text = ss.str();
+    const std::regex op(R"re(<operator [^>]*kernel="([A-Za-z_0-9]+)"[^>]*>([\s\S]*?)</operator>)re");
+    const std::regex textured(R"re(<slider [^>]*min="([0-9]+)" max="([0-9]+)"[^>]*hastexture="1")re");
+    const std::pair<const char*, char> order[] = {{"slider", 'S'}, {"position", 'P'}, {"line", 'L'}, {"spline", 'C'},
+                                                  {"color", 'K'},  {"combo", 'M'},    {"geometry", 'G'}};
+    std::set<std::string> seen;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), op); it != std::sregex_iterator(); ++it) {
+        const std::string kernel = (*it)[1], body = (*it)[2];
+        EXPECT_TRUE(seen.insert(kernel).second) << kernel << " defined twice";
+        ASSERT_TRUE(kernels.count(kernel)) << kernel;
+        const Expected& e = kernels.at(kernel);
+        std::string blocks;
+        for (auto [element, letter] : order) {
+            const std::regex el("<" + std::string(element) + " ");
+            blocks.append(size_t(std::distance(std::sregex_iterator(body.begin(), body.end(), el), std::sregex_iterator())),
+                          letter);
+        }
+        EXPECT_EQ(blocks, e.rows) << kernel;
+        EXPECT_EQ(MP_GetKernelGeometryIndex(kernel.c_str()), int(blocks.find('G'))) << kernel;
+        std::smatch m;
+        if (e.firstSlot < 0) {
+            EXPECT_FALSE(std::regex_search(body, m, textured)) << kernel;
+        } else {
+            ASSERT_TRUE(std::regex_search(body, m, textured)) << kernel;
+            EXPECT_EQ(std::stoi(m[1]), e.firstSlot) << kernel;
+            EXPECT_EQ(std::stoi(m[2]), e.lastSlot) << kernel;
+        }
+    }
+    EXPECT_EQ(seen.size(), kernels.size());
 }
 
 }  // namespace

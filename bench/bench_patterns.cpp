@@ -1,6 +1,7 @@
 // Pattern and tone-reduction effects on a 24 MP RGB48 picture (6000 x 4000), one thread and all
-// threads. C64 and the halftone dot screen run on the caller's thread by design; Mandelbrot at
-// 10000 iterations and BlackWhite at its largest radius are the heavy settings.
+// threads. C64, the halftone dot screen, the cube pattern and the spheres of Bubble run on the
+// caller's thread by design; Mandelbrot at 10000 iterations and BlackWhite at its largest
+// radius are the heavy settings. The texture effects read the program's generated textures.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -53,6 +54,16 @@ const Setting kSettings[] = {
     {"MP_calcPixelBlackWhite", "BlackWhite largest radius", 3, [](MP_Params& p) { p.p[0][0] = 1.0f; p.p[1][0] = 0.5f; Curve(p, 2, 1.0f); }},
     {"MP_calcPixelPointilize", "Pointilize 10 passes", 2, [](MP_Params& p) { p.p[0][0] = 0.19f; p.p[1][0] = 0.4f; }},
     {"MP_calcPixelOrnament", "Ornament", 8, [](MP_Params& p) { p.p[0][0] = 0.5f; p.p[1][0] = 0.2f; p.p[2][0] = 0.7f; p.p[3][0] = 0.2f; p.p[4][0] = 0.5f; p.p[5][0] = 0.3f; p.p[7][2] = 1.0f; }},
+    {"MP_calcPixelCubify", "Cubify C=3 (serial cube pattern)", 4, [](MP_Params& p) { p.p[0][0] = 0.3f; p.p[1][0] = 0.3f; p.p[2][0] = 0.2f; Curve(p, 3, 0.8f); }},
+    {"MP_calcPixelBubble", "Bubble (serial)", 3, [](MP_Params& p) { p.p[0][0] = 0.2f; p.p[1][0] = 0.3f; p.p[2][0] = 0.35f; p.p[2][1] = 0.35f; }},
+    {"MP_calcPixelAirBubbles", "AirBubbles 1000", 5, [](MP_Params& p) { p.p[0][0] = 1.0f; p.p[1][0] = 0.3f; p.p[2][0] = 0.6f; p.p[3][0] = 0.6f; p.p[4][0] = 0.5f; p.p[4][1] = 0.6f; }},
+    {"MP_calcPixelSoapBubbles", "SoapBubbles 1000", 5, [](MP_Params& p) { p.p[0][0] = 1.0f; p.p[1][0] = 0.3f; p.p[2][0] = 0.6f; p.p[3][0] = 0.6f; p.p[4][0] = 0.5f; p.p[4][1] = 0.6f; }},
+    {"MP_calcPixelFlags", "Flags", 2, [](MP_Params& p) { p.p[0][0] = 0.3f; p.p[1][0] = 0.5f; }},
+    {"MP_calcPixelMotiv", "Motiv", 2, [](MP_Params& p) { p.p[0][0] = 0.5f; p.p[1][0] = 0.8f; }},
+    {"MP_calcPixelHWMotiv", "HWMotiv", 2, [](MP_Params& p) { p.p[0][0] = 0.5f; p.p[1][0] = 0.8f; }},
+    {"MP_calcPixelFotoMosaik", "FotoMosaik 3 % tiles, 1 region (20 tiles)", 3, [](MP_Params& p) { p.p[0][0] = 0.0f; p.p[1][0] = 0.0f; p.p[2][0] = 0.6f; }},
+    {"MP_calcPixelFotoMosaik", "FotoMosaik 3 % tiles, 3x3 regions (180 tiles)", 3, [](MP_Params& p) { p.p[0][0] = 0.0f; p.p[1][0] = 0.23f; p.p[2][0] = 0.6f; }},
+    {"MP_calcPixelThemeMosaik", "ThemeMosaik 3 % tiles (180 tiles)", 3, [](MP_Params& p) { p.p[0][0] = 0.0f; p.p[1][0] = 0.0f; p.p[2][0] = 0.6f; }},
 };
 
 // state.range(0): setting index; state.range(1): threads (0 = all).

@@ -32,6 +32,22 @@ MP_PATTERN_KERNEL(MP_calcPixelOrnament);
 // Black-and-white against a local histogram threshold (BlackWhite.cpp).
 MP_PATTERN_KERNEL(MP_calcPixelBlackWhite);
 
+// Texture-based effects. Each checks the texture slots it reads (filled, bytes per texel, large
+// enough for what it reads) before it writes anything and returns MP_MISSINGTEXTURE otherwise.
+// Cube sprites of slot 3 (Cubify.cpp).
+MP_PATTERN_KERNEL(MP_calcPixelCubify);
+// Spheres per cell; air and soap bubbles from slots 40..45 (Bubbles.cpp).
+MP_PATTERN_KERNEL(MP_calcPixelBubble);
+MP_PATTERN_KERNEL(MP_calcPixelAirBubbles);
+MP_PATTERN_KERNEL(MP_calcPixelSoapBubbles);
+// Flag (360..391) and motif (420..429, 480..497) overlays (FlagMotif.cpp).
+MP_PATTERN_KERNEL(MP_calcPixelFlags);
+MP_PATTERN_KERNEL(MP_calcPixelMotiv);
+MP_PATTERN_KERNEL(MP_calcPixelHWMotiv);
+// Photo and theme (540..543) mosaics (Mosaics.cpp).
+MP_PATTERN_KERNEL(MP_calcPixelFotoMosaik);
+MP_PATTERN_KERNEL(MP_calcPixelThemeMosaik);
+
 #undef MP_PATTERN_KERNEL
 
 // Stripe task that finishes a drawn effect image against the source: TaskFuncParams::data is

@@ -18,6 +18,7 @@ const MP_TextureGroup* const kGroups[] = {
     &MP_TextureGroupLightLook,
     &MP_TextureGroupDrawnOverlays,
     &MP_TextureGroupLightTextures,
+    &MP_TextureGroupPatterns,
 };
 constexpr int32_t kGroupCount = int32_t(sizeof(kGroups) / sizeof(kGroups[0]));
 

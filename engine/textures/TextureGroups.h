@@ -19,3 +19,6 @@ extern const MP_TextureGroup MP_TextureGroupLightLook;
 extern const MP_TextureGroup MP_TextureGroupDrawnOverlays;
 // Light overlays: structure light, glow, border, light leak, firework, spot, window and laser.
 extern const MP_TextureGroup MP_TextureGroupLightTextures;
+// Pattern effects: cube sprites (3), bubbles (40..45), flag-like designs (360..391), motifs
+// (420..429, 480..497) and mosaic themes (540..543).
+extern const MP_TextureGroup MP_TextureGroupPatterns;

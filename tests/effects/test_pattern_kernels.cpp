@@ -1,4 +1,4 @@
-// What every pattern and tone-reduction kernel must do alike: run by name, give the same bytes
+// What every pattern, tone-reduction and texture-pattern kernel must do alike: run by name, give the same bytes
 // in place and with two buffers, for 1, 3 and 8 threads, and survive any slider values.
 #include <cmath>
 #include <limits>
@@ -21,6 +21,15 @@ const KernelCase kKernels[] = {
     {"MP_calcPixelPointilize", 2, [](MP_Params& p) { p.p[0][0] = 0.1f; p.p[1][0] = 0.4f; }},
     {"MP_calcPixelOrnament", 8, [](MP_Params& p) { p.p[0][0] = 0.05f; p.p[1][0] = 0.1f; p.p[2][0] = 0.7f; p.p[3][0] = 0.1f; p.p[4][0] = 0.5f; p.p[5][0] = 0.3f; p.p[6][0] = 0.001f; p.p[7][2] = 1.0f; p.p[7][3] = 0.5f; }},
     {"MP_calcPixelBlackWhite", 3, [](MP_Params& p) { p.p[0][0] = 0.02f; p.p[1][0] = 0.5f; fx::FlatCurve(p, 2, 0.9f); }},
+    {"MP_calcPixelCubify", 4, [](MP_Params& p) { p.p[0][0] = 0.3f; p.p[1][0] = 0.4f; p.p[2][0] = 0.2f; fx::FlatCurve(p, 3, 0.7f); }},
+    {"MP_calcPixelBubble", 3, [](MP_Params& p) { p.p[0][0] = 0.2f; p.p[1][0] = 0.3f; p.p[2][0] = 0.3f; p.p[2][1] = 0.4f; }},
+    {"MP_calcPixelAirBubbles", 5, [](MP_Params& p) { p.p[0][0] = 0.1f; p.p[1][0] = 0.2f; p.p[2][0] = 0.8f; p.p[3][0] = 0.9f; p.p[4][0] = 0.5f; p.p[4][1] = 0.7f; }},
+    {"MP_calcPixelSoapBubbles", 5, [](MP_Params& p) { p.p[0][0] = 0.05f; p.p[1][0] = 0.2f; p.p[2][0] = 0.6f; p.p[3][0] = 0.8f; p.p[4][0] = 0.5f; p.p[4][1] = 0.5f; }},
+    {"MP_calcPixelFlags", 2, [](MP_Params& p) { p.p[0][0] = 0.3f; p.p[1][0] = 0.6f; }},
+    {"MP_calcPixelMotiv", 2, [](MP_Params& p) { p.p[0][0] = 0.5f; p.p[1][0] = 0.8f; }},
+    {"MP_calcPixelHWMotiv", 2, [](MP_Params& p) { p.p[0][0] = 0.6f; p.p[1][0] = 0.9f; }},
+    {"MP_calcPixelFotoMosaik", 3, [](MP_Params& p) { p.p[0][0] = 0.5f; p.p[1][0] = 0.2f; p.p[2][0] = 0.5f; }},
+    {"MP_calcPixelThemeMosaik", 3, [](MP_Params& p) { p.p[0][0] = 0.5f; p.p[1][0] = 0.3f; p.p[2][0] = 0.6f; }},
 };
 
 std::unique_ptr<MP_Params> Typical(const KernelCase& k, bool blend, int w, int h) {

@@ -10,9 +10,12 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "engine/core/Dispatcher.h"
 #include "engine/core/EngineState.h"
+#include "engine/core/KernelFootprint.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/Tables.h"
 #include "pipeline/opencl/OpenCLManager.h"
@@ -93,5 +96,50 @@ struct ModeScope {
         if (OpenCLManager* m = OpenCLManager::GetInstance()) m->InjectFailure("");
     }
 };
+
+// A picture with flat areas, gradients, a vertical edge and patches of noise: the footprint
+// operators weigh samples by their luminance difference, so a picture must hold small and large
+// differences for their twins to be tried on both.
+inline Image StructuredScene(int w, int h, uint32_t seed) {
+    std::mt19937 r(seed);
+    std::normal_distribution<float> n(0.0f, 900.0f);
+    Image img(size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                float v = 9000.0f + 30000.0f * float(y) / float(h) + (x > w / 2 ? 15000.0f : 0.0f) + 4000.0f * c;
+                if ((x / 5 + y / 7) % 4 == 0) v += n(r);
+                img[(size_t(y) * w + x) * 3 + c] = uint16_t(std::clamp(v, 0.0f, 65535.0f));
+            }
+    return img;
+}
+
+// The CPU routine of `name` by name, with the fields the chain runner fills before every
+// operator (multipliers, footprint).
+inline Image CpuResult(const char* name, int w, int h, const Image& src, const MP_Params& rec) {
+    Image out = src;
+    auto p = std::make_unique<MP_Params>(rec);
+    p->unit_kernel_multiplier = MP_UI_GetUnitKernelMultiplier();
+    MP_calcLoopstepMultipliersForRun(name, p.get(), MP_UI_GetLoopstepMultiplier());
+    MP_calcKernelFootprintForRun(name, p.get());
+    EXPECT_EQ(MP_calcPixelByName(name, w, h, out.data(), out.data(), 6, 6, p.get(), -1, 0, 0), 0);
+    return out;
+}
+
+// The same run through the manager (the device when it takes the run), in place; `log` gets
+// the manager's log lines of the run.
+inline Image DeviceResult(OpenCLManager* m, const char* name, int w, int h, const Image& src,
+                          const MP_Params& rec, std::string* log = nullptr) {
+    Image out = src;
+    auto p = std::make_unique<MP_Params>(rec);
+    const int logOn = MP_UI_GetLogOutput();
+    MP_UI_SetLogOutput(1);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(m->runKernel(name, w, h, out.data(), out.data(), 6, 6, p.get(), -1, 0, 0, true, true), 0);
+    const std::string text = testing::internal::GetCapturedStdout();
+    MP_UI_SetLogOutput(logOn);
+    if (log) *log = text;
+    return out;
+}
 
 }  // namespace opencl_test

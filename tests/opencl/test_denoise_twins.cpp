@@ -1,0 +1,215 @@
+// The OpenCL twins of the colour noise, flatten and colour smoothing operators against their
+// CPU routines on the machine's OpenCL CPU device (PoCL): whole pictures, panorama mode, layer
+// blends, stripes, and pictures whose result is worked out by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "OpenClTestUtil.h"
+
+using namespace opencl_test;
+
+namespace {
+
+const float kFlat[6] = {1, 1, 1, 1, 1, 1};
+const float kIdentity[6] = {0, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
+const float kHalf[6] = {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
+
+// One setting of a twin: rows 0 radius, 1 strength, 2 curve (or, for colour smoothing, the
+// chosen colour in values 2..4), 3 layer mode and opacity in percent.
+struct TwinCase {
+    float radius, strength;
+    const float* curve;
+    float red, green, blue;
+    float mode, opacity;
+    int pano;
+};
+
+std::unique_ptr<MP_Params> TwinRecord(const TwinCase& c, bool colourRow) {
+    auto p = Record();
+    p->p[0][0] = c.radius;
+    p->p[1][0] = c.strength;
+    if (colourRow) {
+        p->p[2][2] = c.red, p->p[2][3] = c.green, p->p[2][4] = c.blue;
+    } else {
+        Curve(*p, 2, *reinterpret_cast<const float(*)[6]>(c.curve));
+    }
+    p->p[3][0] = c.mode;
+    p->p[3][1] = c.opacity;
+    return p;
+}
+
+// Runs every case on a structured scene and on noise, on the device and on the CPU, and
+// returns the largest difference seen (each case must stay within `tolerance`).
+int CheckTwin(OpenCLManager* dev, const char* name, const std::vector<TwinCase>& cases, bool colourRow,
+              int tolerance) {
+    const int w = 41, h = 29;
+    const Image scene = StructuredScene(w, h, 3), noise = RandomImage(w, h, 4);
+    int worst = 0;
+    for (const Image& src : {std::cref(scene), std::cref(noise)}) {
+        for (const TwinCase& c : cases) {
+            SCOPED_TRACE(testing::Message() << name << " radius " << c.radius << " s " << c.strength << " mode "
+                                            << c.mode << " opacity " << c.opacity << " pano " << c.pano
+                                            << (&src == &scene ? " scene" : " noise"));
+            MP_UI_SetPanoramaMode(c.pano);
+            auto rec = TwinRecord(c, colourRow);
+            std::string log;
+            const Image gpu = DeviceResult(dev, name, w, h, src, *rec, &log);
+            EXPECT_NE(log.find(std::string(name) + "/OCL_CPU/komplett"), std::string::npos) << log;
+            const Image cpu = CpuResult(name, w, h, src, *rec);
+            const int diff = MaxDiff(gpu, cpu);
+            EXPECT_LE(diff, tolerance);
+            worst = std::max(worst, diff);
+        }
+    }
+    std::printf("%s: largest difference to the CPU routine %d\n", name, worst);
+    return worst;
+}
+
+}  // namespace
+
+TEST(OpenClDenoiseTwins, ProgramHoldsTheTwins) {
+    REQUIRE_DEVICE();
+    for (const char* n : {"MP_calcPixelDeNoiseColor", "MP_calcPixelDeNoiseFlatten", "MP_calcPixelColorSmooth"})
+        EXPECT_TRUE(dev->HasKernel(MP_CALCMODE_OPENCL_CPU, n)) << n;
+}
+
+// Colour noise. The device walks the CPU's footprint in the CPU's order, computes the CPU's
+// table entries (distance index and exponential, range weight) in double precision and keeps
+// products and sums apart (no fused multiply-add), so weights and sums agree bit for bit; the
+// curve comes from the spline coefficients rather than the CPU's table (an ulp apart), which
+// moves a result by a small fraction of a unit: 1 after truncation. Tolerance 1.
+TEST(OpenClDenoiseTwins, ColorNoiseTwinMatchesTheCpuRoutine) {
+    REQUIRE_DEVICE();
+    ModeScope scope;
+    const std::vector<TwinCase> cases = {
+        {0.6f, 1.0f, kFlat, 0, 0, 0, 0, 100, 0},      {0.6f, 0.5f, kIdentity, 0, 0, 0, 0, 100, 0},
+        {1.0f, 0.7f, kHalf, 0, 0, 0, 0, 100, 1},      {0.04f, 1.0f, kFlat, 0, 0, 0, 0, 100, 0},
+        {0.6f, 0.8f, kFlat, 0, 0, 0, 0, 60, 0},       {0.6f, 0.8f, kIdentity, 0, 0, 0, 3, 100, 1},
+        {0.9f, 0.0f, kFlat, 0, 0, 0, 13, 80, 0},      {0.3f, 1.0f, kFlat, 0, 0, 0, 0, 100, 1},
+    };
+    CheckTwin(dev, "MP_calcPixelDeNoiseColor", cases, false, 1);
+}
+
+// Flatten. Count, luminance sum and |dl| sum are integers on both sides (exact); the power of
+// the CPU's table is taken in double as the CPU builds it; what remains is the curve from its
+// coefficients (an ulp) and, in the blend path, the pixel's float luminance, which a fused
+// multiply-add may move across an integer (l0 one apart: |dl| sums move by the count, d and the
+// factor by a fraction of a unit). Tolerance 1.
+TEST(OpenClDenoiseTwins, FlattenTwinMatchesTheCpuRoutine) {
+    REQUIRE_DEVICE();
+    ModeScope scope;
+    const std::vector<TwinCase> cases = {
+        {0.2f, 0.5f, kFlat, 0, 0, 0, 0, 100, 0},   {0.2f, 0.0f, kIdentity, 0, 0, 0, 0, 100, 0},
+        {0.5f, 1.0f, kHalf, 0, 0, 0, 0, 100, 1},   {0.02f, 0.3f, kFlat, 0, 0, 0, 0, 100, 0},
+        {0.2f, 0.5f, kFlat, 0, 0, 0, 0, 50, 0},    {0.3f, 0.8f, kIdentity, 0, 0, 0, 4, 100, 1},
+        {0.3f, 0.2f, kFlat, 0, 0, 0, 9, 70, 0},    {1.0f, 0.5f, kFlat, 0, 0, 0, 0, 100, 1},
+    };
+    CheckTwin(dev, "MP_calcPixelDeNoiseFlatten", cases, false, 1);
+}
+
+// Colour smoothing. Weights and powers as the CPU's tables hold them (double precision on the
+// device), the sums in the same order without fused multiply-adds: bit for bit the CPU's. The
+// mean direction (square root and divisions) may still differ by an ulp where the device's
+// library rounds otherwise; the hue weight is a 24th power of a truncated index, so an index
+// one apart would move a result by 24 / 65535 of (mean - pixel), several units: the sums must
+// stay exact for the tolerance of 1 (with fused multiply-adds this picture differed by 7).
+TEST(OpenClDenoiseTwins, ColorSmoothTwinMatchesTheCpuRoutine) {
+    REQUIRE_DEVICE();
+    ModeScope scope;
+    const std::vector<TwinCase> cases = {
+        {0.04f, 0.5f, nullptr, 1, 1, 1, 0, 100, 0},    {0.04f, 0.1f, nullptr, 0.3f, 0.4f, 0.5f, 0, 100, 0},
+        {0.06f, 1.0f, nullptr, 0.2f, 0.3f, 0.6f, 0, 100, 1}, {0.002f, 0.5f, nullptr, 1, 1, 1, 0, 100, 0},
+        {0.04f, 0.5f, nullptr, 1, 1, 1, 0, 40, 0},     {0.05f, 0.7f, nullptr, 0.5f, 0.5f, 0.2f, 1, 100, 1},
+        {0.04f, 0.3f, nullptr, 0, 0, 0, 19, 100, 0},
+    };
+    CheckTwin(dev, "MP_calcPixelColorSmooth", cases, true, 1);
+}
+
+// Pictures whose result follows from the formulas by hand. A uniform grey 32768 has the plane
+// luminance l = (4898 + 9617 + 1867) x 32768 >> 14 = 32764 (14-bit weights of 0.299, 0.587,
+// 0.114) and no luminance differences:
+// - flatten (flat curve): d = 0^e = 0, mean = l, so f = (l / 65535) / (l / 65535 + 0.001) and the
+//   sample becomes trunc(32768 f) = 32702;
+// - colour noise (strength 1, flat curve): the mean colour is the grey itself, brought to the
+//   pixel's luminance: trunc(32768 x 32764 / (32768 + 0.001)) = 32763 (the float form gives
+//   32763 or 32764);
+// - colour smoothing: the mean equals the pixel, t = c, stored through 0..1: 32767 or 32768.
+TEST(OpenClDenoiseTwins, UniformGreyGivesTheWorkedValues) {
+    REQUIRE_DEVICE();
+    ModeScope scope;
+    const Image grey(9 * 7 * 3, 32768);
+    const double lambda = 32764.0 / 65535.0;
+    const double flat = std::trunc(32768.0 * lambda / (lambda + 0.001));
+    ASSERT_EQ(flat, 32702.0);
+    struct Row {
+        const char* name;
+        TwinCase c;
+        bool colourRow;
+        double expected;
+        int tolerance;
+    } rows[] = {
+        {"MP_calcPixelDeNoiseFlatten", {0.2f, 0.5f, kFlat, 0, 0, 0, 0, 100, 0}, false, flat, 0},
+        {"MP_calcPixelDeNoiseColor", {0.6f, 1.0f, kFlat, 0, 0, 0, 0, 100, 0}, false, 32763.0, 1},
+        {"MP_calcPixelColorSmooth", {0.04f, 0.5f, nullptr, 1, 0, 0, 0, 100, 0}, true, 32767.0, 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        auto rec = TwinRecord(r.c, r.colourRow);
+        const Image out = DeviceResult(dev, r.name, 9, 7, grey, *rec);
+        for (uint16_t v : out) ASSERT_NEAR(double(v), r.expected, double(r.tolerance));
+    }
+}
+
+// Striped runs: a device limit that admits a stripe but not the whole 12 x 1100 picture gives
+// three stripes with overlap; each twin's rows at the seams see the samples they see in the
+// whole picture, so the striped result stays within the whole picture's tolerance of the CPU.
+TEST(OpenClDenoiseTwins, StripedRunsMatchTheCpuRoutine) {
+    REQUIRE_DEVICE();
+    ModeScope scope;
+    const int w = 12, h = 1100;
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 100000.0);
+    const Image scene = StructuredScene(w, h, 9);
+    struct Row {
+        const char* name;
+        TwinCase c;
+        bool colourRow;
+    } rows[] = {
+        {"MP_calcPixelDeNoiseColor", {0.9f, 0.8f, kIdentity, 0, 0, 0, 0, 100, 0}, false},
+        {"MP_calcPixelDeNoiseFlatten", {0.3f, 0.5f, kFlat, 0, 0, 0, 0, 100, 0}, false},
+        {"MP_calcPixelColorSmooth", {0.03f, 0.5f, nullptr, 0.2f, 0.4f, 0.6f, 0, 100, 0}, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        auto rec = TwinRecord(r.c, r.colourRow);
+        std::string log;
+        const Image striped = DeviceResult(dev, r.name, w, h, scene, *rec, &log);
+        EXPECT_NE(log.find(std::string(r.name) + "/OCL_CPU/zerlegt"), std::string::npos) << log;
+        EXPECT_NE(log.find(",Err:0"), std::string::npos) << log;
+        const Image cpu = CpuResult(r.name, w, h, scene, *rec);
+        EXPECT_LE(MaxDiff(striped, cpu), 1);
+        EXPECT_NE(cpu, scene);
+    }
+}
+
+// Bad slider values (NaN, negative, above range) are limited by the host before upload, as
+// the CPU routine limits them: the device gives the CPU's result and never fails.
+TEST(OpenClDenoiseTwins, BadSliderValuesGiveTheCpuResult) {
+    REQUIRE_DEVICE();
+    ModeScope scope;
+    const int w = 15, h = 11;
+    const Image src = StructuredScene(w, h, 17);
+    const float nan = std::nanf("");
+    for (const char* name : {"MP_calcPixelDeNoiseColor", "MP_calcPixelDeNoiseFlatten", "MP_calcPixelColorSmooth"}) {
+        const bool colourRow = std::string(name) == "MP_calcPixelColorSmooth";
+        for (float v : {nan, -1.0f, 10.0f, 0.0f, 1.0f}) {
+            SCOPED_TRACE(testing::Message() << name << " value " << v);
+            TwinCase c{v, v, kFlat, v, v, v, 0, 100, 0};
+            auto rec = TwinRecord(c, colourRow);
+            EXPECT_LE(MaxDiff(DeviceResult(dev, name, w, h, src, *rec), CpuResult(name, w, h, src, *rec)), 1);
+        }
+    }
+}

@@ -10,11 +10,14 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Dispatcher.h"
 #include "engine/core/EngineState.h"
+#include "engine/core/KernelCatalogue.h"
 #include "engine/core/KernelFootprint.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/Tables.h"
@@ -23,6 +26,12 @@
 namespace opencl_test {
 
 using Image = std::vector<uint16_t>;
+
+// The CPU device's allocation limit as the manager found it when the program was built.
+inline double& DeviceMemLimit() {
+    static double limit = 0.0;
+    return limit;
+}
 
 // The global manager with the CPU device's program built, or null when this machine has no
 // OpenCL platform with a CPU device (the tests that need one then skip).
@@ -36,7 +45,10 @@ inline OpenCLManager* Device() {
         if (m && m->loadLibrary() && m->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) == 0 &&
             MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) > 0.0) {
             m->SetExtraDefines({"MP_PARAMS_LAYOUT_CHECK"});
-            if (m->init(MP_CALCMODE_OPENCL_CPU) == 0) ready = m;
+            if (m->init(MP_CALCMODE_OPENCL_CPU) == 0) {
+                ready = m;
+                DeviceMemLimit() = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
+            }
         }
         MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
     }
@@ -94,6 +106,25 @@ struct ModeScope {
         MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, cpuLimit);
         MP_UI_SetPanoramaMode(pano);
         if (OpenCLManager* m = OpenCLManager::GetInstance()) m->InjectFailure("");
+    }
+};
+
+// Lets the named kernels run on the device for the length of a test: an earlier speed check
+// of the same program may have flagged them for the CPU, and an earlier test of a manager
+// without a device may have cleared the device's allocation limit. Use inside a ModeScope,
+// which restores the limit; the flags are restored here.
+struct DeviceAllowed {
+    std::vector<std::pair<std::string, int>> saved;
+    explicit DeviceAllowed(std::initializer_list<const char*> names) {
+        if (MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) <= 0.0)
+            MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, DeviceMemLimit());
+        for (const char* n : names) {
+            saved.emplace_back(n, MP_UI_GetKernelForceCPU(n));
+            MP_UI_SetKernelForceCPU(n, 0);
+        }
+    }
+    ~DeviceAllowed() {
+        for (const auto& [n, v] : saved) MP_UI_SetKernelForceCPU(n.c_str(), v);
     }
 };
 

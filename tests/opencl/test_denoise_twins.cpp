@@ -85,6 +85,7 @@ TEST(OpenClDenoiseTwins, ProgramHoldsTheTwins) {
 TEST(OpenClDenoiseTwins, ColorNoiseTwinMatchesTheCpuRoutine) {
     REQUIRE_DEVICE();
     ModeScope scope;
+    DeviceAllowed allowed{"MP_calcPixelDeNoiseColor", "MP_calcPixelDeNoiseFlatten", "MP_calcPixelColorSmooth"};
     const std::vector<TwinCase> cases = {
         {0.6f, 1.0f, kFlat, 0, 0, 0, 0, 100, 0},      {0.6f, 0.5f, kIdentity, 0, 0, 0, 0, 100, 0},
         {1.0f, 0.7f, kHalf, 0, 0, 0, 0, 100, 1},      {0.04f, 1.0f, kFlat, 0, 0, 0, 0, 100, 0},
@@ -102,6 +103,7 @@ TEST(OpenClDenoiseTwins, ColorNoiseTwinMatchesTheCpuRoutine) {
 TEST(OpenClDenoiseTwins, FlattenTwinMatchesTheCpuRoutine) {
     REQUIRE_DEVICE();
     ModeScope scope;
+    DeviceAllowed allowed{"MP_calcPixelDeNoiseColor", "MP_calcPixelDeNoiseFlatten", "MP_calcPixelColorSmooth"};
     const std::vector<TwinCase> cases = {
         {0.2f, 0.5f, kFlat, 0, 0, 0, 0, 100, 0},   {0.2f, 0.0f, kIdentity, 0, 0, 0, 0, 100, 0},
         {0.5f, 1.0f, kHalf, 0, 0, 0, 0, 100, 1},   {0.02f, 0.3f, kFlat, 0, 0, 0, 0, 100, 0},
@@ -120,6 +122,7 @@ TEST(OpenClDenoiseTwins, FlattenTwinMatchesTheCpuRoutine) {
 TEST(OpenClDenoiseTwins, ColorSmoothTwinMatchesTheCpuRoutine) {
     REQUIRE_DEVICE();
     ModeScope scope;
+    DeviceAllowed allowed{"MP_calcPixelDeNoiseColor", "MP_calcPixelDeNoiseFlatten", "MP_calcPixelColorSmooth"};
     const std::vector<TwinCase> cases = {
         {0.04f, 0.5f, nullptr, 1, 1, 1, 0, 100, 0},    {0.04f, 0.1f, nullptr, 0.3f, 0.4f, 0.5f, 0, 100, 0},
         {0.06f, 1.0f, nullptr, 0.2f, 0.3f, 0.6f, 0, 100, 1}, {0.002f, 0.5f, nullptr, 1, 1, 1, 0, 100, 0},
@@ -141,6 +144,7 @@ TEST(OpenClDenoiseTwins, ColorSmoothTwinMatchesTheCpuRoutine) {
 TEST(OpenClDenoiseTwins, UniformGreyGivesTheWorkedValues) {
     REQUIRE_DEVICE();
     ModeScope scope;
+    DeviceAllowed allowed{"MP_calcPixelDeNoiseColor", "MP_calcPixelDeNoiseFlatten", "MP_calcPixelColorSmooth"};
     const Image grey(9 * 7 * 3, 32768);
     const double lambda = 32764.0 / 65535.0;
     const double flat = std::trunc(32768.0 * lambda / (lambda + 0.001));
@@ -170,6 +174,7 @@ TEST(OpenClDenoiseTwins, UniformGreyGivesTheWorkedValues) {
 TEST(OpenClDenoiseTwins, StripedRunsMatchTheCpuRoutine) {
     REQUIRE_DEVICE();
     ModeScope scope;
+    DeviceAllowed allowed{"MP_calcPixelDeNoiseColor", "MP_calcPixelDeNoiseFlatten", "MP_calcPixelColorSmooth"};
     const int w = 12, h = 1100;
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 100000.0);
     const Image scene = StructuredScene(w, h, 9);
@@ -200,6 +205,7 @@ TEST(OpenClDenoiseTwins, StripedRunsMatchTheCpuRoutine) {
 TEST(OpenClDenoiseTwins, BadSliderValuesGiveTheCpuResult) {
     REQUIRE_DEVICE();
     ModeScope scope;
+    DeviceAllowed allowed{"MP_calcPixelDeNoiseColor", "MP_calcPixelDeNoiseFlatten", "MP_calcPixelColorSmooth"};
     const int w = 15, h = 11;
     const Image src = StructuredScene(w, h, 17);
     const float nan = std::nanf("");

@@ -219,3 +219,83 @@ TEST(OpenClDenoiseTwins, BadSliderValuesGiveTheCpuResult) {
         }
     }
 }
+
+// The luminance non-local-means denoise twins (HD, iterative HD, UHD, U2HD) against their CPU
+// routines. The device builds the CPU's float picture and luminance with the same
+// single-precision operations, walks patches and candidates in the CPU's order without fused
+// multiply-adds and takes the CPU's double-precision exponentials: distances, their truncated
+// indices, weights and sums agree bit for bit. The curve comes from its coefficients rather
+// than the CPU's table (an ulp of v): 1 at most after truncation. Tolerance 1. The iterative
+// member reads its curve from row 3 and its layer from row 4.
+TEST(OpenClDenoiseTwins, LuminanceNlmTwinsMatchTheCpuRoutines) {
+    REQUIRE_DEVICE();
+    ModeScope scope;
+    const char* const hd = "MP_calcPixelDeNoiseLumHD";
+    const char* const iter = "MP_calcPixelDeNoiseLumIterHD";
+    const char* const uhd = "MP_calcPixelDeNoiseLumUHD";
+    const char* const u2hd = "MP_calcPixelDeNoiseLumU2HD";
+    DeviceAllowed allowed{hd, iter, uhd, u2hd};
+    struct Case {
+        const char* name;
+        float strength, quality;
+        const float* curve;
+        float mode, opacity;
+    } cases[] = {
+        {hd, 0.5f, 0.0f, kFlat, 0, 100},     {hd, 1.0f, 0.3f, kIdentity, 0, 100},
+        {hd, 0.3f, 0.8f, kHalf, 0, 60},      {iter, 0.6f, 0.2f, kFlat, 0, 100},
+        {iter, 0.9f, 0.5f, kIdentity, 13, 100}, {uhd, 0.5f, 0.0f, kFlat, 0, 100},
+        {uhd, 1.0f, 0.4f, kIdentity, 4, 80}, {u2hd, 0.5f, 0.0f, kFlat, 0, 100},
+        {u2hd, 0.8f, 0.2f, kFlat, 0, 100},
+    };
+    const int w = 41, h = 29;
+    const Image scene = StructuredScene(w, h, 7), noise = RandomImage(w, h, 8);
+    int worst = 0;
+    for (const Image& src : {std::cref(scene), std::cref(noise)}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << " s " << c.strength << " quality " << c.quality
+                                            << " mode " << c.mode << " opacity " << c.opacity
+                                            << (&src == &scene ? " scene" : " noise"));
+            const bool isIter = c.name == iter;
+            auto rec = Record();
+            rec->p[0][0] = c.strength;
+            rec->p[1][0] = c.quality;
+            Curve(*rec, isIter ? 3 : 2, *reinterpret_cast<const float(*)[6]>(c.curve));
+            rec->p[isIter ? 4 : 3][0] = c.mode;
+            rec->p[isIter ? 4 : 3][1] = c.opacity;
+            std::string log;
+            const Image gpu = DeviceResult(dev, c.name, w, h, src, *rec, &log);
+            EXPECT_NE(log.find(std::string(c.name) + "/OCL_CPU/komplett"), std::string::npos) << log;
+            const Image cpu = CpuResult(c.name, w, h, src, *rec);
+            const int diff = MaxDiff(gpu, cpu);
+            EXPECT_LE(diff, 1);
+            worst = std::max(worst, diff);
+            if (&src == &noise) EXPECT_NE(cpu, src);
+        }
+    }
+    std::printf("luminance non-local-means denoise twins: largest difference to the CPU routines %d\n", worst);
+}
+
+// Worked by hand: a lone bright pixel (50000) on grey 20000 has a patch unlike every other, so
+// at full strength its own candidate (distance 0, weight 1) dominates only weakly against the
+// many grey candidates whose weight is exp(-(D/65535)^2 / h^2) with h = 0.09: the pixel falls
+// towards the grey, while grey pixels away from it keep 20000 (their window holds only equal
+// patches; the round trip through 0..1 may lower them by one).
+TEST(OpenClDenoiseTwins, LuminanceNlmPullsASpeckTowardsTheGrey) {
+    REQUIRE_DEVICE();
+    ModeScope scope;
+    DeviceAllowed allowed{"MP_calcPixelDeNoiseLumHD"};
+    const int w = 15, h = 15;
+    Image img(size_t(w) * h * 3, 20000);
+    const size_t centre = (size_t(7) * w + 7) * 3;
+    img[centre] = img[centre + 1] = img[centre + 2] = 50000;
+    auto rec = Record();
+    rec->p[0][0] = 1.0f;
+    rec->p[1][0] = 0.5f;  // q = 4: patch radius 2, search radius 5
+    Curve(*rec, 2, kFlat);
+    rec->p[3][1] = 100.0f;
+    const Image out = DeviceResult(dev, "MP_calcPixelDeNoiseLumHD", w, h, img, *rec);
+    EXPECT_LT(out[centre], 45000);
+    EXPECT_GT(out[centre], 20000);
+    EXPECT_NEAR(out[0], 20000, 1);
+    EXPECT_NEAR(out[out.size() - 1], 20000, 1);
+}

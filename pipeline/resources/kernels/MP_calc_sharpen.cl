@@ -1,171 +1,25 @@
-// Sharpen kernels: the non-local-means luminance sharpen of three search sizes (HD, UHD, U2HD).
-// Built after MP_calc.cl and MP_calc_denoise.cl (whose MP_dn* helpers it uses: the program's
-// files follow each other in name order).
-//
-// Each pixel averages R, G and B of the candidates of a diamond search window of radius L, each
-// weighted by exp(-D / h^2) with D the weighted squared luminance distance of the diamond patches
-// (radius K) around candidate and pixel; the pixel then moves away from that estimate e:
-// t = 2 o - e, S = t + 0.2 (t - o), mixed in by the curve at the pixel's luminance.
-
-// Products and sums are kept apart, as the CPU routine computes them: the weight of a candidate
-// is read at a truncated distance, which must not move by an ulp.
-#pragma OPENCL FP_CONTRACT OFF
-
-// The luminance of the float picture: each sample x 1/65535, then the weighted sum.
-float MP_shLum(__global const ushort* s, uint sizex, int x, int y, STRUCTTYPE params) {
-    const float3 c = MP_tex2D16intNoClip(s, sizex, x, y);
-    const float a = params->lumr * c.x;
-    const float b = params->lumg * c.y;
-    const float d = params->lumb * c.z;
-    return (a + b) + d;
-}
-
-// Patch weight exp(-(ox^2 + oy^2)) (patch sigma 1), the exponential in double where possible.
-float MP_shPatchWeight(int ox, int oy) {
-    const float arg = -(float)(ox * ox + oy * oy);
-    return (float)exp((MP_DN_WIDE)arg);
-}
-
-// The candidate weight at distance index i (0..65535): exp(-(i / 65535)^2 / h^2).
-float MP_shWeight(int i, float invh2) {
-    const float fi = (float)i;
-    const float t = ((fi * MP_INV65535) * fi) * MP_INV65535;
-    return (float)exp((MP_DN_WIDE)(-t * invh2));
-}
-
-int MP_shIndex(float v) { return !(v > 0.0f) ? 0 : (v >= 65535.0f ? 65535 : (int)v); }
-
-#define MP_SH_MAXPATCH 13  // 2K(K + 1) + 1 for K = 2
-
-// member: 0 HD, 1 UHD, 2 U2HD. Rows: 0 strength, 1 quality, 2 curve, 3 layer.
-void MP_lumSharpen(int member, uint sizex, uint sizey, __global const ushort* source, __global ushort* dest,
-                   STRUCTTYPE params) {
-    const int x = (int)get_global_id(0), y = (int)get_global_id(1);
-    const int W = (int)sizex, H = (int)sizey;
-    if (x >= W || y >= H) return;
-    // Search and patch radius from the quality slider.
-    const float quality = params->p[1][0];
-    const float q9 = quality * 9.0f + 0.1f;
-    const int q = !(q9 > 0.0f) ? 0 : (q9 >= 9.0f ? 9 : (int)q9);
-    int K = 2, L;
-    if (member == 0) {
-        K = q < 2 ? 1 : 2;
-        L = q + 1;
-    } else if (member == 1) {
-        L = q + 11;
-    } else {
-        const float q49 = quality * 49.0f + 1.0f + 0.001f;
-        L = !(q49 > 1.0f) ? 1 : (q49 >= 50.0f ? 50 : (int)q49);
-    }
-    L = clamp(L, 0, 100);
-    // The filter parameter h of the strength: 1e-6 + 0.09 s^2 ps (1 - sqrt(1 - ps)).
-    const float ps = params->previewscalingfactor;
-    const float s = params->p[0][0];
-    const float noisefactor = (s * s) * ps;
-    const float h = 1e-6f + (0.09f * noisefactor) * (1.0f - sqrt(1.0f - ps));
-    const float invh2 = 1.0f / (h * h);
-    const int mode = (int)params->p[3][0];
-    const float opacity = params->p[3][1] * 0.01f;
-
-    // The patch: the diamond of radius K in patch order, its weights and the interior factors
-    // wp x 65535 / sum(wp), the sum in patch order.
-    int pox[MP_SH_MAXPATCH], poy[MP_SH_MAXPATCH];
-    float pwt[MP_SH_MAXPATCH], fac[MP_SH_MAXPATCH];
-    int np = 0;
-    float fullSum = 0.0f;
-    for (int oy = -K; oy <= K; ++oy) {
-        const int r = K - abs(oy);
-        for (int ox = -r; ox <= r; ++ox) {
-            pox[np] = ox, poy[np] = oy;
-            pwt[np] = MP_shPatchWeight(ox, oy);
-            fullSum += pwt[np];
-            ++np;
-        }
-    }
-    for (int i = 0; i < np; ++i) fac[i] = pwt[i] * 65535.0f / fullSum;
-
-    const bool interior = x - L - K >= 0 && x + L + K < W && y - L - K >= 0 && y + L + K < H;
-    // The pixel's patch, cut at the picture away from the interior.
-    const int kxs = max(-K, -x), kxe = min(K, W - 1 - x);
-    const int kys = max(-K, -y), kye = min(K, H - 1 - y);
-    int cox[MP_SH_MAXPATCH], coy[MP_SH_MAXPATCH];
-    float cw[MP_SH_MAXPATCH], cy[MP_SH_MAXPATCH];
-    int n = 0;
-    float wsum = 0.0f;
-    if (interior) {
-        for (int o = 0; o < np; ++o) {
-            cox[o] = pox[o], coy[o] = poy[o], cw[o] = fac[o];
-            cy[o] = MP_shLum(source, sizex, x + pox[o], y + poy[o], params);
-        }
-        n = np;
-    } else {
-        for (int oy = kys; oy <= kye; ++oy) {
-            const int r = K - abs(oy);
-            for (int ox = max(kxs, -r); ox <= min(kxe, r); ++ox) {
-                cox[n] = ox, coy[n] = oy;
-                cw[n] = MP_shPatchWeight(ox, oy);
-                cy[n] = MP_shLum(source, sizex, x + ox, y + oy, params);
-                wsum += cw[n];
-                ++n;
-            }
-        }
-    }
-
-    float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
-    const int dys = -min(L, y + kys), dye = min(L, H - 1 - y - kye);
-    for (int dy = dys; dy <= dye; ++dy) {
-        const int lr = L - abs(dy);
-        const int dxs = -min(lr, x + kxs), dxe = min(lr, W - 1 - x - kxe);
-        for (int dx = dxs; dx <= dxe; ++dx) {
-            const int ux = x + dx, uy = y + dy;
-            float d = 0.0f;
-            for (int o = 0; o < n; ++o) {
-                const float t = MP_shLum(source, sizex, ux + cox[o], uy + coy[o], params) - cy[o];
-                const float tt = t * t;
-                d += cw[o] * tt;
-            }
-            const int index = interior ? MP_shIndex(d) : MP_shIndex(65535.0f * (d / wsum));
-            const float w = MP_shWeight(index, invh2);
-            const float3 c = MP_tex2D16intNoClip(source, sizex, ux, uy);
-            sw += w;
-            sr += w * c.x;
-            sg += w * c.y;
-            sb += w * c.z;
-        }
-    }
-    const float3 c0 = MP_tex2D16intNoClip(source, sizex, x, y);
-    const float y0 = MP_shLum(source, sizex, x, y, params);
-    const float gv = y0 * 65535.0f;
-    const int gi = !(gv > 0.0f) ? 0 : (gv >= 2147483520.0f ? 0xFFFF : ((int)gv & 0xFFFF));
-    const float v = MP_cubicSplineFromCoefficients((float)gi * (1.0f / 65535.0f), params);
-    const float iv = 1.0f - v;
-    const float3 e = (float3)(sr / sw, sg / sw, sb / sw);
-    const float3 t = 2.0f * c0 - e;
-    const float3 S = t + 0.2f * (t - c0);
-    const float3 res = v * S + iv * c0;
-    MP_dnWritePixel(dest, sizex, x, y, MP_calcLayerMethodOpacity(c0, res, mode, opacity));
-}
+// Sharpen kernels: the non-local-means luminance sharpen of three search sizes (HD, UHD, U2HD),
+// on the luminance worker of MP_calc_nlm.cl (which comes before this file in the program). Rows:
+// 0 strength, 1 quality, 2 curve, 3 layer. The pixel moves away from the non-local-means
+// estimate e: t = 2 o - e, S = t + 0.2 (t - o), mixed in by the curve at its luminance.
 
 #ifndef CL_DISABLE_PixelHDLumSharpen
 __kernel void MP_calcPixelHDLumSharpen(uint sizex, uint sizey, __global const ushort* source,
                                        __global ushort* dest, STRUCTTYPE params) {
-    MP_lumSharpen(0, sizex, sizey, source, dest, params);
+    MP_nlmLuminance(0, 1, 3, sizex, sizey, source, dest, params);
 }
 #endif
 
 #ifndef CL_DISABLE_PixelUHDLumSharpen
 __kernel void MP_calcPixelUHDLumSharpen(uint sizex, uint sizey, __global const ushort* source,
                                         __global ushort* dest, STRUCTTYPE params) {
-    MP_lumSharpen(1, sizex, sizey, source, dest, params);
+    MP_nlmLuminance(2, 1, 3, sizex, sizey, source, dest, params);
 }
 #endif
 
 #ifndef CL_DISABLE_PixelU2HDLumSharpen
 __kernel void MP_calcPixelU2HDLumSharpen(uint sizex, uint sizey, __global const ushort* source,
                                          __global ushort* dest, STRUCTTYPE params) {
-    MP_lumSharpen(2, sizex, sizey, source, dest, params);
+    MP_nlmLuminance(3, 1, 3, sizex, sizey, source, dest, params);
 }
 #endif
-
-// The other families keep the language default.
-#pragma OPENCL FP_CONTRACT ON

@@ -131,9 +131,10 @@ __kernel void MP_calcPixelDeNoiseBanding(uint sizex, uint sizey, __global const 
 // --- Shared parts of the colour noise, flatten and colour smoothing kernels ----------------
 //
 // Where the device has double precision, the products the CPU routines take in double (or long
-// double) precision are taken in double here too: the distance weight index, the powers of the
-// CPU's tables and the final x 65535 give the CPU's values exactly. Without it they fall back to
-// single precision (a unit more at most).
+// double) precision are taken in double here too: the distance weight index, the per-pixel
+// powers of the CPU's tables and the final x 65535 give the CPU's values exactly. Without it
+// they fall back to single precision. Transcendentals evaluated for every sample of a footprint
+// are single precision (within an ulp of the CPU's table entries).
 
 // Products and sums are kept apart (no fused multiply-add), as the CPU routines compute them: a
 // hue weight index or a truncated sample must not move by an ulp of a sum.
@@ -150,17 +151,22 @@ __kernel void MP_calcPixelDeNoiseBanding(uint sizex, uint sizey, __global const 
 float MP_dnSlider(float v) { return isnan(v) ? 0.0f : clamp(v, 0.0f, 1.0f); }
 
 // The CPU's distance weight table entry: exp(-min(65535, trunc(sigma (kx^2 + ky^2))) / 65535).
+// The index is exact (the product in double); the exponential is single precision: it runs for
+// every sample, and a double one costs the device more than the rest of the walk together.
 float MP_dnDistanceWeight(float sigma, int kx, int ky) {
     const MP_DN_WIDE v = (MP_DN_WIDE)sigma * (MP_DN_WIDE)(kx * kx + ky * ky);
     const int i = v >= (MP_DN_WIDE)65535 ? 65535 : (v > (MP_DN_WIDE)0 ? (int)v : 0);
-    const float x = (float)i / 65535.0f;
-    return (float)exp(-(MP_DN_WIDE)x);
+    return exp(-((float)i / 65535.0f));
 }
 
-// (i / 65535)^e as the CPU's power tables hold it.
+// (i / 65535)^e as the CPU's power tables hold it (double precision where possible): for
+// values taken once per pixel.
 float MP_dnPower(int i, float e) {
     return (float)pow((MP_DN_WIDE)i / (MP_DN_WIDE)65535, (MP_DN_WIDE)e);
 }
+
+// The same power in single precision, for every sample of a footprint.
+float MP_dnPowerFast(int i, float e) { return i == 0 ? 0.0f : pow((float)i / 65535.0f, e); }
 
 // 1 / (i / 65535 + k) as the CPU's range weight tables hold it.
 float MP_dnRange(int i, float k) {
@@ -393,7 +399,7 @@ __kernel void MP_calcPixelColorSmooth(uint sizex, uint sizey, __global const ush
             sr += wgt * (float)source[i];
             sg += wgt * (float)source[i + 1];
             sb += wgt * (float)source[i + 2];
-            sp += wgt * MP_dnPower(a, eta);
+            sp += wgt * MP_dnPowerFast(a, eta);
         }
     }
     const float3 c0 = MP_tex2D16intNoClip(source, sizex, x, y);

@@ -29,11 +29,12 @@ float MP_nlmPatchWeight(int ox, int oy) {
     return (float)exp((MP_DN_WIDE)arg);
 }
 
-// The candidate weight at distance index i (0..65535): exp(-(i / 65535)^2 / h^2).
+// The candidate weight at distance index i (0..65535): exp(-(i / 65535)^2 / h^2), the argument
+// as the CPU forms it, the exponential in single precision (it runs for every candidate).
 float MP_nlmWeight(int i, float invh2) {
     const float fi = (float)i;
     const float t = ((fi * MP_INV65535) * fi) * MP_INV65535;
-    return (float)exp((MP_DN_WIDE)(-t * invh2));
+    return exp(-t * invh2);
 }
 
 int MP_nlmIndex(float v) { return !(v > 0.0f) ? 0 : (v >= 65535.0f ? 65535 : (int)v); }

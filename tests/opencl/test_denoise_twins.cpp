@@ -227,21 +227,24 @@ TEST(OpenClDenoiseTwins, BadSliderValuesGiveTheCpuResult) {
     }
 }
 
-// The luminance non-local-means denoise twins (HD, iterative HD, UHD, U2HD) against their CPU
-// routines. The device builds the CPU's float picture and luminance with the same
+// The non-local-means denoise twins, luminance (HD, iterative HD, UHD, U2HD) and colour (HD,
+// UHD, U2HD: a distance, weight and mean per channel), against their CPU routines. The device builds the CPU's float picture and luminance with the same
 // single-precision operations, walks patches and candidates in the CPU's order without fused
 // multiply-adds and takes the CPU's double-precision exponentials: distances, their truncated
 // indices, weights and sums agree bit for bit. The curve comes from its coefficients rather
 // than the CPU's table (an ulp of v): 1 at most after truncation. Tolerance 1. The iterative
 // member reads its curve from row 3 and its layer from row 4.
-TEST(OpenClDenoiseTwins, LuminanceNlmTwinsMatchTheCpuRoutines) {
+TEST(OpenClDenoiseTwins, NonLocalMeansTwinsMatchTheCpuRoutines) {
     REQUIRE_DEVICE();
     ModeScope scope;
     const char* const hd = "MP_calcPixelDeNoiseLumHD";
     const char* const iter = "MP_calcPixelDeNoiseLumIterHD";
     const char* const uhd = "MP_calcPixelDeNoiseLumUHD";
     const char* const u2hd = "MP_calcPixelDeNoiseLumU2HD";
-    DeviceAllowed allowed{hd, iter, uhd, u2hd};
+    const char* const chd = "MP_calcPixelDeNoiseHD";
+    const char* const cuhd = "MP_calcPixelDeNoiseUHD";
+    const char* const cu2hd = "MP_calcPixelDeNoiseU2HD";
+    DeviceAllowed allowed{hd, iter, uhd, u2hd, chd, cuhd, cu2hd};
     struct Case {
         const char* name;
         float strength, quality;
@@ -252,7 +255,10 @@ TEST(OpenClDenoiseTwins, LuminanceNlmTwinsMatchTheCpuRoutines) {
         {hd, 0.3f, 0.8f, kHalf, 0, 60},      {iter, 0.6f, 0.2f, kFlat, 0, 100},
         {iter, 0.9f, 0.5f, kIdentity, 13, 100}, {uhd, 0.5f, 0.0f, kFlat, 0, 100},
         {uhd, 1.0f, 0.4f, kIdentity, 4, 80}, {u2hd, 0.5f, 0.0f, kFlat, 0, 100},
-        {u2hd, 0.8f, 0.2f, kFlat, 0, 100},
+        {u2hd, 0.8f, 0.2f, kFlat, 0, 100},   {chd, 0.5f, 0.0f, kFlat, 0, 100},
+        {chd, 1.0f, 0.3f, kIdentity, 0, 100}, {chd, 0.4f, 0.7f, kFlat, 3, 60},
+        {cuhd, 0.6f, 0.0f, kFlat, 0, 100},   {cu2hd, 0.8f, 0.1f, kHalf, 0, 100},
+        {cu2hd, 0.5f, 0.5f, kFlat, 0, 100},
     };
     const int w = 41, h = 29;
     const Image scene = StructuredScene(w, h, 7), noise = RandomImage(w, h, 8);
@@ -279,7 +285,7 @@ TEST(OpenClDenoiseTwins, LuminanceNlmTwinsMatchTheCpuRoutines) {
             if (&src == &noise) EXPECT_NE(cpu, src);
         }
     }
-    std::printf("luminance non-local-means denoise twins: largest difference to the CPU routines %d\n", worst);
+    std::printf("non-local-means denoise twins: largest difference to the CPU routines %d\n", worst);
 }
 
 // Worked by hand: a lone bright pixel (50000) on grey 20000 has a patch unlike every other, so

@@ -18,6 +18,7 @@ const float kIdentity[6] = {0, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
 const char* const kHD = "MP_calcPixelHDLumSharpen";
 const char* const kUHD = "MP_calcPixelUHDLumSharpen";
 const char* const kU2HD = "MP_calcPixelU2HDLumSharpen";
+const char* const kColour = "MP_calcPixelHDSharpen";
 
 // Rows: 0 strength, 1 quality, 2 curve, 3 layer mode and opacity in percent.
 std::unique_ptr<MP_Params> SharpenRecord(float strength, float quality, const float* curve, float mode,
@@ -35,10 +36,11 @@ std::unique_ptr<MP_Params> SharpenRecord(float strength, float quality, const fl
 
 TEST(OpenClSharpenTwins, ProgramHoldsTheTwins) {
     REQUIRE_DEVICE();
-    for (const char* n : {kHD, kUHD, kU2HD}) EXPECT_TRUE(dev->HasKernel(MP_CALCMODE_OPENCL_CPU, n)) << n;
+    for (const char* n : {kHD, kUHD, kU2HD, kColour}) EXPECT_TRUE(dev->HasKernel(MP_CALCMODE_OPENCL_CPU, n)) << n;
 }
 
-// Each twin against its CPU routine over strengths, qualities (patch radius 1 and 2, search
+// Each twin (luminance members and the colour member, which has a distance, weight and mean
+// per channel) against its CPU routine over strengths, qualities (patch radius 1 and 2, search
 // radius 1 to 16), curves and layer blends, on a structured scene and on noise. The device
 // builds the CPU's float picture and luminance with the same single-precision operations,
 // walks patches and candidates in the CPU's order without fused multiply-adds and takes the
@@ -50,7 +52,7 @@ TEST(OpenClSharpenTwins, ProgramHoldsTheTwins) {
 TEST(OpenClSharpenTwins, TwinsMatchTheCpuRoutines) {
     REQUIRE_DEVICE();
     ModeScope scope;
-    DeviceAllowed allowed{kHD, kUHD, kU2HD};
+    DeviceAllowed allowed{kHD, kUHD, kU2HD, kColour};
     struct Case {
         const char* name;
         float strength, quality;
@@ -61,7 +63,8 @@ TEST(OpenClSharpenTwins, TwinsMatchTheCpuRoutines) {
         {kHD, 0.3f, 0.6f, kFlat, 0, 70},      {kHD, 0.8f, 0.1f, kFlat, 13, 100},
         {kUHD, 0.5f, 0.0f, kFlat, 0, 100},    {kUHD, 0.9f, 0.5f, kIdentity, 3, 80},
         {kU2HD, 0.5f, 0.0f, kFlat, 0, 100},   {kU2HD, 0.7f, 0.1f, kFlat, 0, 100},
-        {kU2HD, 1.0f, 0.3f, kIdentity, 0, 100},
+        {kU2HD, 1.0f, 0.3f, kIdentity, 0, 100}, {kColour, 0.5f, 0.0f, kFlat, 0, 100},
+        {kColour, 1.0f, 0.3f, kIdentity, 0, 100}, {kColour, 0.6f, 0.6f, kFlat, 13, 70},
     };
     const int w = 41, h = 29;
     const Image scene = StructuredScene(w, h, 5), noise = RandomImage(w, h, 6);
@@ -82,7 +85,7 @@ TEST(OpenClSharpenTwins, TwinsMatchTheCpuRoutines) {
             if (&src == &scene) EXPECT_NE(cpu, src);
         }
     }
-    std::printf("luminance sharpen twins: largest difference to the CPU routines %d\n", worst);
+    std::printf("non-local-means sharpen twins: largest difference to the CPU routines %d\n", worst);
 }
 
 // Worked by hand: on a uniform grey every candidate has distance 0 and the estimate equals the
@@ -93,7 +96,7 @@ TEST(OpenClSharpenTwins, TwinsMatchTheCpuRoutines) {
 TEST(OpenClSharpenTwins, UniformGreyStaysAndAStepOvershoots) {
     REQUIRE_DEVICE();
     ModeScope scope;
-    DeviceAllowed allowed{kHD, kUHD, kU2HD};
+    DeviceAllowed allowed{kHD, kUHD, kU2HD, kColour};
     const int w = 64, h = 9;  // the largest search window (UHD, 11 + 2) stays clear of x = 0
     auto rec = SharpenRecord(1.0f, 0.0f, kFlat, 0, 100);
     for (const char* name : {kHD, kUHD, kU2HD}) {
@@ -118,7 +121,7 @@ TEST(OpenClSharpenTwins, UniformGreyStaysAndAStepOvershoots) {
 TEST(OpenClSharpenTwins, StripedRunMatchesTheCpuRoutine) {
     REQUIRE_DEVICE();
     ModeScope scope;
-    DeviceAllowed allowed{kHD, kUHD, kU2HD};
+    DeviceAllowed allowed{kHD, kUHD, kU2HD, kColour};
     const int w = 12, h = 1100;
     // Admits the device's estimate for the reach of 100 (12 x 350 x 2 x 12 bytes) but not the
     // whole picture (12 x 1100 x 12 bytes over 0.9 of the limit).

@@ -1,5 +1,6 @@
-// Non-local-means kernels: the luminance denoise of four search sizes (HD, iterative HD, UHD,
-// U2HD) and the luminance worker the sharpen kernels share. Built after MP_calc.cl and
+// Non-local-means kernels: the colour denoise of three search sizes (HD, UHD, U2HD), the
+// luminance denoise of four (HD, iterative HD, UHD, U2HD), and the workers the sharpen kernels
+// share. Built after MP_calc.cl and
 // MP_calc_denoise.cl, whose MP_dn* helpers it uses (the program's files follow each other in
 // name order).
 //
@@ -167,6 +168,116 @@ void MP_nlmLuminance(int member, int sharpen, int layerRow, uint sizex, uint siz
     }
     MP_dnWritePixel(dest, sizex, x, y, MP_calcLayerMethodOpacity(c0, res, mode, opacity));
 }
+
+// The colour non-local-means pixel: each of R, G and B has its own patch distance (over the
+// channel's values), weight exp(-(D / 65535)^2 / h^2) with h = 1e-6 + 0.27 s^2 ps (1 - sqrt(1 -
+// ps)), and mean m; radii as the luminance members', the search radius at most 20. Rows: 0
+// strength, 1 quality, 2 curve, 3 layer. Denoise: o (1 - v) + m v; sharpen: o (1 - v) + (2 o -
+// m) v, v the curve at the pixel's luminance.
+void MP_nlmColor(int member, int sharpen, uint sizex, uint sizey, __global const ushort* source,
+                 __global ushort* dest, STRUCTTYPE params) {
+    const int x = (int)get_global_id(0), y = (int)get_global_id(1);
+    const int W = (int)sizex, H = (int)sizey;
+    if (x >= W || y >= H) return;
+    int K, L;
+    MP_nlmRadii(member, params->p[1][0], &K, &L);
+    L = min(L, 20);
+    const float ps = params->previewscalingfactor;
+    const float s = params->p[0][0];
+    const float noisefactor = (s * s) * ps;
+    const float h = 1e-6f + (0.27f * noisefactor) * (1.0f - sqrt(1.0f - ps));
+    const float invh2 = 1.0f / (h * h);
+    const int mode = (int)params->p[3][0];
+    const float opacity = params->p[3][1] * 0.01f;
+
+    // The full diamond's weights and interior factors wp x 65535 / sum(wp), in patch order.
+    float fac[MP_NLM_MAXPATCH];
+    int np = 0;
+    float fullSum = 0.0f;
+    for (int oy = -K; oy <= K; ++oy) {
+        const int r = K - abs(oy);
+        for (int ox = -r; ox <= r; ++ox) {
+            fac[np] = MP_nlmPatchWeight(ox, oy);
+            fullSum += fac[np];
+            ++np;
+        }
+    }
+    for (int i = 0; i < np; ++i) fac[i] = fac[i] * 65535.0f / fullSum;
+
+    const bool interior = x - L - K >= 0 && x + L + K < W && y - L - K >= 0 && y + L + K < H;
+    const int kxs = max(-K, -x), kxe = min(K, W - 1 - x);
+    const int kys = max(-K, -y), kye = min(K, H - 1 - y);
+    int cox[MP_NLM_MAXPATCH], coy[MP_NLM_MAXPATCH];
+    float cw[MP_NLM_MAXPATCH];
+    float3 cv[MP_NLM_MAXPATCH];
+    int n = 0;
+    float wsum = 0.0f;
+    for (int oy = kys; oy <= kye; ++oy) {
+        const int r = K - abs(oy);
+        for (int ox = max(kxs, -r); ox <= min(kxe, r); ++ox) {
+            cox[n] = ox, coy[n] = oy;
+            cw[n] = MP_nlmPatchWeight(ox, oy);
+            cv[n] = MP_tex2D16intNoClip(source, sizex, x + ox, y + oy);
+            wsum += cw[n];
+            ++n;
+        }
+    }
+    // In the interior the cut patch is the full diamond: its factors replace the weights.
+    if (interior)
+        for (int o = 0; o < n; ++o) cw[o] = fac[o];
+    const float factor = 65535.0f / wsum;
+
+    float3 sw = (float3)(0.0f), sc = (float3)(0.0f);
+    const int dys = -min(L, y + kys), dye = min(L, H - 1 - y - kye);
+    for (int dy = dys; dy <= dye; ++dy) {
+        const int lr = L - abs(dy);
+        const int dxs = -min(lr, x + kxs), dxe = min(lr, W - 1 - x - kxe);
+        for (int dx = dxs; dx <= dxe; ++dx) {
+            const int ux = x + dx, uy = y + dy;
+            float3 d = (float3)(0.0f);
+            for (int o = 0; o < n; ++o) {
+                const float3 t = MP_tex2D16intNoClip(source, sizex, ux + cox[o], uy + coy[o]) - cv[o];
+                const float3 tt = t * t;
+                d += cw[o] * tt;
+            }
+            if (!interior) d *= factor;
+            const float3 w = (float3)(MP_nlmWeight(MP_nlmIndex(d.x), invh2), MP_nlmWeight(MP_nlmIndex(d.y), invh2),
+                                      MP_nlmWeight(MP_nlmIndex(d.z), invh2));
+            sw += w;
+            sc += w * MP_tex2D16intNoClip(source, sizex, ux, uy);
+        }
+    }
+    const float3 c0 = MP_tex2D16intNoClip(source, sizex, x, y);
+    const float y0 = MP_nlmLum(source, sizex, x, y, params);
+    const float gv = y0 * 65535.0f;
+    const int gi = !(gv > 0.0f) ? 0 : (gv >= 2147483520.0f ? 0xFFFF : ((int)gv & 0xFFFF));
+    const float v = MP_cubicSplineFromCoefficients((float)gi * (1.0f / 65535.0f), params);
+    const float iv = 1.0f - v;
+    const float3 m = sc / sw;
+    const float3 res = sharpen ? c0 * iv + (2.0f * c0 - m) * v : c0 * iv + m * v;
+    MP_dnWritePixel(dest, sizex, x, y, MP_calcLayerMethodOpacity(c0, res, mode, opacity));
+}
+
+#ifndef CL_DISABLE_PixelDeNoiseHD
+__kernel void MP_calcPixelDeNoiseHD(uint sizex, uint sizey, __global const ushort* source,
+                                    __global ushort* dest, STRUCTTYPE params) {
+    MP_nlmColor(0, 0, sizex, sizey, source, dest, params);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseUHD
+__kernel void MP_calcPixelDeNoiseUHD(uint sizex, uint sizey, __global const ushort* source,
+                                     __global ushort* dest, STRUCTTYPE params) {
+    MP_nlmColor(2, 0, sizex, sizey, source, dest, params);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseU2HD
+__kernel void MP_calcPixelDeNoiseU2HD(uint sizex, uint sizey, __global const ushort* source,
+                                      __global ushort* dest, STRUCTTYPE params) {
+    MP_nlmColor(3, 0, sizex, sizey, source, dest, params);
+}
+#endif
 
 #ifndef CL_DISABLE_PixelDeNoiseLumHD
 __kernel void MP_calcPixelDeNoiseLumHD(uint sizex, uint sizey, __global const ushort* source,

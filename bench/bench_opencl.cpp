@@ -9,7 +9,8 @@
 // radius 10), 4 colour smoothing (radius slider 0.04: radius 20), 5 luminance non-local-means
 // denoise HD (quality 0.3: patch radius 2, search radius 3), 6 HD luminance sharpen (the same
 // radii), 7 UHD luminance sharpen (quality 0: search radius 11), 8 U2HD luminance sharpen
-// (quality 0.1: search radius 5).
+// (quality 0.1: search radius 5), 9 colour non-local-means denoise HD and 10 HD colour sharpen
+// (quality 0.3: patch radius 2, search radius 3).
 // items/s is pixels/s.
 #include <benchmark/benchmark.h>
 
@@ -47,7 +48,8 @@ const std::vector<uint16_t>& Scene() {
 
 const char* const kNames[] = {"MP_calcPixelDeNoiseMedian", "MP_calcPixelDeNoiseBanding", "MP_calcPixelDeNoiseColor",
                               "MP_calcPixelDeNoiseFlatten", "MP_calcPixelColorSmooth",   "MP_calcPixelDeNoiseLumHD",
-                              "MP_calcPixelHDLumSharpen",   "MP_calcPixelUHDLumSharpen", "MP_calcPixelU2HDLumSharpen"};
+                              "MP_calcPixelHDLumSharpen",   "MP_calcPixelUHDLumSharpen", "MP_calcPixelU2HDLumSharpen",
+                              "MP_calcPixelDeNoiseHD",      "MP_calcPixelHDSharpen"};
 
 std::unique_ptr<MP_Params> RecordOf(int op) {
     auto p = std::make_unique<MP_Params>();
@@ -58,9 +60,9 @@ std::unique_ptr<MP_Params> RecordOf(int op) {
     p->kernel_exponent = 4.0f;
     const int spline = op == 0 ? 1 : (op == 4 ? -1 : 2), layer = op == 0 ? 2 : 3;
     // Row 0: the median's strength, the footprint operators' radius, the non-local-means strength.
-    const float row0[] = {0.8f, 0.04f, 0.6f, 0.2f, 0.04f, 0.5f, 0.5f, 0.5f, 0.5f};
+    const float row0[] = {0.8f, 0.04f, 0.6f, 0.2f, 0.04f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
     // Row 1: the footprint operators' strength, the non-local-means quality.
-    const float row1[] = {0.0f, 0.5f, 0.5f, 0.5f, 0.5f, 0.3f, 0.3f, 0.0f, 0.1f};
+    const float row1[] = {0.0f, 0.5f, 0.5f, 0.5f, 0.5f, 0.3f, 0.3f, 0.0f, 0.1f, 0.3f, 0.3f};
     p->p[0][0] = row0[op];
     p->p[1][0] = row1[op];
     if (spline >= 0)
@@ -153,6 +155,6 @@ void BM_Transfer(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Cpu)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Device)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Cpu)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Device)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Transfer)->Unit(benchmark::kMillisecond)->UseManualTime();

@@ -4,7 +4,13 @@
 // on the device between runs as a chain does ("resident"). A run without a device skips.
 //
 // Arguments: BM_Cpu(operator, threads, 0 = the pool size); BM_Device(operator, resident 0/1).
-// Operators: 0 median (3 x 3), 1 banding (radius slider 0.04: reach 10, every row and column).
+// Operators: 0 median (3 x 3), 1 banding (radius slider 0.04: reach 10, every row and column),
+// 2 colour noise (radius slider 0.6: radius 10 on a grid of 4), 3 flatten (radius slider 0.2:
+// radius 10), 4 colour smoothing (radius slider 0.04: radius 20), 5 luminance non-local-means
+// denoise HD (quality 0.3: patch radius 2, search radius 3), 6 HD luminance sharpen (the same
+// radii), 7 UHD luminance sharpen (quality 0: search radius 11), 8 U2HD luminance sharpen
+// (quality 0.1: search radius 5), 9 colour non-local-means denoise HD and 10 HD colour sharpen
+// (quality 0.3: patch radius 2, search radius 3).
 // items/s is pixels/s.
 #include <benchmark/benchmark.h>
 
@@ -40,7 +46,10 @@ const std::vector<uint16_t>& Scene() {
     return px;
 }
 
-const char* const kNames[] = {"MP_calcPixelDeNoiseMedian", "MP_calcPixelDeNoiseBanding"};
+const char* const kNames[] = {"MP_calcPixelDeNoiseMedian", "MP_calcPixelDeNoiseBanding", "MP_calcPixelDeNoiseColor",
+                              "MP_calcPixelDeNoiseFlatten", "MP_calcPixelColorSmooth",   "MP_calcPixelDeNoiseLumHD",
+                              "MP_calcPixelHDLumSharpen",   "MP_calcPixelUHDLumSharpen", "MP_calcPixelU2HDLumSharpen",
+                              "MP_calcPixelDeNoiseHD",      "MP_calcPixelHDSharpen"};
 
 std::unique_ptr<MP_Params> RecordOf(int op) {
     auto p = std::make_unique<MP_Params>();
@@ -49,10 +58,16 @@ std::unique_ptr<MP_Params> RecordOf(int op) {
     MP_UI_GetLuminanceWeights(&p->lumr, &p->lumg, &p->lumb);
     p->previewscalingfactor = 1.0f;
     p->kernel_exponent = 4.0f;
-    const int spline = op == 0 ? 1 : 2, layer = op == 0 ? 2 : 3;
-    p->p[0][0] = op == 0 ? 0.8f : 0.04f;
-    if (op == 1) p->p[1][0] = 0.5f;
-    for (int i = 0; i < 6; ++i) p->p[spline][2 * i] = 0.2f * float(i), p->p[spline][2 * i + 1] = 1.0f;
+    const int spline = op == 0 ? 1 : (op == 4 ? -1 : 2), layer = op == 0 ? 2 : 3;
+    // Row 0: the median's strength, the footprint operators' radius, the non-local-means strength.
+    const float row0[] = {0.8f, 0.04f, 0.6f, 0.2f, 0.04f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
+    // Row 1: the footprint operators' strength, the non-local-means quality.
+    const float row1[] = {0.0f, 0.5f, 0.5f, 0.5f, 0.5f, 0.3f, 0.3f, 0.0f, 0.1f, 0.3f, 0.3f};
+    p->p[0][0] = row0[op];
+    p->p[1][0] = row1[op];
+    if (spline >= 0)
+        for (int i = 0; i < 6; ++i) p->p[spline][2 * i] = 0.2f * float(i), p->p[spline][2 * i + 1] = 1.0f;
+    if (op == 4) p->p[2][2] = 0.3f, p->p[2][3] = 0.5f, p->p[2][4] = 0.7f;  // the chosen colour
     p->p[layer][1] = 100.0f;
     // What the runner fills before every operator (the CPU routine reads it too).
     p->unit_kernel_multiplier = MP_UI_GetUnitKernelMultiplier();
@@ -140,8 +155,6 @@ void BM_Transfer(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Cpu)->Args({0, 1})->Args({0, 0})->Args({1, 1})->Args({1, 0})
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Device)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Cpu)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Device)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Transfer)->Unit(benchmark::kMillisecond)->UseManualTime();

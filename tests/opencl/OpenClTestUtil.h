@@ -10,9 +10,15 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <initializer_list>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/core/Dispatcher.h"
 #include "engine/core/EngineState.h"
+#include "engine/core/KernelCatalogue.h"
+#include "engine/core/KernelFootprint.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/Tables.h"
 #include "pipeline/opencl/OpenCLManager.h"
@@ -20,6 +26,12 @@
 namespace opencl_test {
 
 using Image = std::vector<uint16_t>;
+
+// The CPU device's allocation limit as the manager found it when the program was built.
+inline double& DeviceMemLimit() {
+    static double limit = 0.0;
+    return limit;
+}
 
 // The global manager with the CPU device's program built, or null when this machine has no
 // OpenCL platform with a CPU device (the tests that need one then skip).
@@ -33,7 +45,10 @@ inline OpenCLManager* Device() {
         if (m && m->loadLibrary() && m->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) == 0 &&
             MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) > 0.0) {
             m->SetExtraDefines({"MP_PARAMS_LAYOUT_CHECK"});
-            if (m->init(MP_CALCMODE_OPENCL_CPU) == 0) ready = m;
+            if (m->init(MP_CALCMODE_OPENCL_CPU) == 0) {
+                ready = m;
+                DeviceMemLimit() = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
+            }
         }
         MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
     }
@@ -93,5 +108,69 @@ struct ModeScope {
         if (OpenCLManager* m = OpenCLManager::GetInstance()) m->InjectFailure("");
     }
 };
+
+// Lets the named kernels run on the device for the length of a test: an earlier speed check
+// of the same program may have flagged them for the CPU, and an earlier test of a manager
+// without a device may have cleared the device's allocation limit. Use inside a ModeScope,
+// which restores the limit; the flags are restored here.
+struct DeviceAllowed {
+    std::vector<std::pair<std::string, int>> saved;
+    explicit DeviceAllowed(std::initializer_list<const char*> names) {
+        if (MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) <= 0.0)
+            MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, DeviceMemLimit());
+        for (const char* n : names) {
+            saved.emplace_back(n, MP_UI_GetKernelForceCPU(n));
+            MP_UI_SetKernelForceCPU(n, 0);
+        }
+    }
+    ~DeviceAllowed() {
+        for (const auto& [n, v] : saved) MP_UI_SetKernelForceCPU(n.c_str(), v);
+    }
+};
+
+// A picture with flat areas, gradients, a vertical edge and patches of noise: the footprint
+// operators weigh samples by their luminance difference, so a picture must hold small and large
+// differences for their twins to be tried on both.
+inline Image StructuredScene(int w, int h, uint32_t seed) {
+    std::mt19937 r(seed);
+    std::normal_distribution<float> n(0.0f, 900.0f);
+    Image img(size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                float v = 9000.0f + 30000.0f * float(y) / float(h) + (x > w / 2 ? 15000.0f : 0.0f) + 4000.0f * c;
+                if ((x / 5 + y / 7) % 4 == 0) v += n(r);
+                img[(size_t(y) * w + x) * 3 + c] = uint16_t(std::clamp(v, 0.0f, 65535.0f));
+            }
+    return img;
+}
+
+// The CPU routine of `name` by name, with the fields the chain runner fills before every
+// operator (multipliers, footprint).
+inline Image CpuResult(const char* name, int w, int h, const Image& src, const MP_Params& rec) {
+    Image out = src;
+    auto p = std::make_unique<MP_Params>(rec);
+    p->unit_kernel_multiplier = MP_UI_GetUnitKernelMultiplier();
+    MP_calcLoopstepMultipliersForRun(name, p.get(), MP_UI_GetLoopstepMultiplier());
+    MP_calcKernelFootprintForRun(name, p.get());
+    EXPECT_EQ(MP_calcPixelByName(name, w, h, out.data(), out.data(), 6, 6, p.get(), -1, 0, 0), 0);
+    return out;
+}
+
+// The same run through the manager (the device when it takes the run), in place; `log` gets
+// the manager's log lines of the run.
+inline Image DeviceResult(OpenCLManager* m, const char* name, int w, int h, const Image& src,
+                          const MP_Params& rec, std::string* log = nullptr) {
+    Image out = src;
+    auto p = std::make_unique<MP_Params>(rec);
+    const int logOn = MP_UI_GetLogOutput();
+    MP_UI_SetLogOutput(1);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(m->runKernel(name, w, h, out.data(), out.data(), 6, 6, p.get(), -1, 0, 0, true, true), 0);
+    const std::string text = testing::internal::GetCapturedStdout();
+    MP_UI_SetLogOutput(logOn);
+    if (log) *log = text;
+    return out;
+}
 
 }  // namespace opencl_test

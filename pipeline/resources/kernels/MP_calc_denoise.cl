@@ -127,3 +127,298 @@ __kernel void MP_calcPixelDeNoiseBanding(uint sizex, uint sizey, __global const 
     MP_writePixel(dest, sizex, x, y, MP_calcLayerMethodOpacity(c0, t, mode, opacity));
 }
 #endif
+
+// --- Shared parts of the colour noise, flatten and colour smoothing kernels ----------------
+//
+// Where the device has double precision, the products the CPU routines take in double (or long
+// double) precision are taken in double here too: the distance weight index, the per-pixel
+// powers of the CPU's tables and the final x 65535 give the CPU's values exactly. Without it
+// they fall back to single precision. Transcendentals evaluated for every sample of a footprint
+// are single precision (within an ulp of the CPU's table entries).
+
+// Products and sums are kept apart (no fused multiply-add), as the CPU routines compute them: a
+// hue weight index or a truncated sample must not move by an ulp of a sum.
+#pragma OPENCL FP_CONTRACT OFF
+
+#ifdef cl_khr_fp64
+#pragma OPENCL EXTENSION cl_khr_fp64 : enable
+#define MP_DN_WIDE double
+#else
+#define MP_DN_WIDE float
+#endif
+
+// A slider value limited to 0..1; NaN counts as 0.
+float MP_dnSlider(float v) { return isnan(v) ? 0.0f : clamp(v, 0.0f, 1.0f); }
+
+// The CPU's distance weight table entry: exp(-min(65535, trunc(sigma (kx^2 + ky^2))) / 65535).
+// The index is exact (the product in double); the exponential is single precision: it runs for
+// every sample, and a double one costs the device more than the rest of the walk together.
+float MP_dnDistanceWeight(float sigma, int kx, int ky) {
+    const MP_DN_WIDE v = (MP_DN_WIDE)sigma * (MP_DN_WIDE)(kx * kx + ky * ky);
+    const int i = v >= (MP_DN_WIDE)65535 ? 65535 : (v > (MP_DN_WIDE)0 ? (int)v : 0);
+    return exp(-((float)i / 65535.0f));
+}
+
+// (i / 65535)^e as the CPU's power tables hold it (double precision where possible): for
+// values taken once per pixel.
+float MP_dnPower(int i, float e) {
+    return (float)pow((MP_DN_WIDE)i / (MP_DN_WIDE)65535, (MP_DN_WIDE)e);
+}
+
+// The same power in single precision, for every sample of a footprint.
+float MP_dnPowerFast(int i, float e) { return i == 0 ? 0.0f : pow((float)i / 65535.0f, e); }
+
+// 1 / (i / 65535 + k) as the CPU's range weight tables hold it.
+float MP_dnRange(int i, float k) {
+    return (float)((MP_DN_WIDE)1 / ((MP_DN_WIDE)i / (MP_DN_WIDE)65535 + (MP_DN_WIDE)k));
+}
+
+// A colour 0..1 (NaN gives 0) stored as trunc(v x 65535), the product in double where possible.
+void MP_dnWritePixel(__global ushort* d, uint sizex, int x, int y, float3 v) {
+    const size_t i = ((size_t)y * sizex + (size_t)x) * 3;
+    v = clamp(select(v, (float3)(0.0f), isnan(v)), 0.0f, 1.0f);
+    d[i] = (ushort)((MP_DN_WIDE)v.x * (MP_DN_WIDE)65535);
+    d[i + 1] = (ushort)((MP_DN_WIDE)v.y * (MP_DN_WIDE)65535);
+    d[i + 2] = (ushort)((MP_DN_WIDE)v.z * (MP_DN_WIDE)65535);
+}
+
+// A value in sample units (NaN and negatives 0, at most 65535) truncated.
+ushort MP_dnSample(float v) { return !(v > 0.0f) ? (ushort)0 : (v >= 65535.0f ? (ushort)65535 : (ushort)v); }
+
+void MP_dnCopy(__global const ushort* s, __global ushort* d, size_t i) {
+    d[i] = s[i], d[i + 1] = s[i + 1], d[i + 2] = s[i + 2];
+}
+
+// The first and last row offset of the footprint of row y (as the CPU walk: on the grid at the
+// top in normal mode, clamped in panorama mode, cut at the last row).
+void MP_dnRows(MP_Footprint f, int y, int h, int pano, int* y1, int* y2) {
+    *y1 = -f.r;
+    if (pano) {
+        if (y - f.r < 0) *y1 = -y;
+    } else if (y + *y1 < 0) {
+        *y1 += ((-(y + *y1) + f.step - 1) / f.step) * f.step;
+    }
+    *y2 = f.r;
+    if (y + f.r >= h - 1) *y2 = h - 1 - y;
+}
+
+// The first and last column offset of a row of half width hw (normal mode; panorama columns
+// run -hw..hw and wrap).
+void MP_dnCols(MP_Footprint f, int x, int w, int hw, int pano, int* x1, int* x2) {
+    *x1 = -hw;
+    *x2 = hw;
+    if (pano) return;
+    if (x + *x1 < 0) *x1 += ((-(x + *x1) + f.step - 1) / f.step) * f.step;
+    if (x + *x2 >= w - 1) *x2 = w - 1 - x;
+}
+
+int MP_dnColumn(int sx, int w, int pano) { return pano ? ((sx % w) + w) % w : sx; }
+
+// --- Colour noise --------------------------------------------------------------------------
+
+#ifndef CL_DISABLE_PixelDeNoiseColor
+// Rows: 0 radius (x 50 / 3, on a grid of 4), 1 strength s, 2 curve, 3 layer. The pixel keeps its
+// luminance and takes the colour of the weighted mean (weight D(kx, ky) / (|dl| + 0.001)),
+// brought to its luminance and mixed in by s.
+__kernel void MP_calcPixelDeNoiseColor(uint sizex, uint sizey, __global const ushort* source,
+                                       __global ushort* dest, STRUCTTYPE params) {
+    const int x = (int)get_global_id(0), y = (int)get_global_id(1);
+    const int w = (int)sizex, h = (int)sizey;
+    if (x >= w || y >= h) return;
+    const size_t self = ((size_t)y * sizex + (size_t)x) * 3;
+    const int mode = (int)params->p[3][0];
+    const float opacity = params->p[3][1] * 0.01f;
+    const float s = MP_dnSlider(params->p[1][0]);
+    if (!(opacity > 0.0f) || (s <= 0.0f && mode <= 0)) {
+        MP_dnCopy(source, dest, self);
+        return;
+    }
+    const bool blend = mode > 0 || opacity < 1.0f;
+    // The radius: trunc(slider x 50 / 3 x scale) on a grid of 4 samples, or every neighbour at
+    // radius 1; the product in double as on the CPU.
+    const MP_DN_WIDE rv = (MP_DN_WIDE)MP_dnSlider(params->p[0][0]) * (MP_DN_WIDE)50 / (MP_DN_WIDE)3 *
+                          (MP_DN_WIDE)params->previewscalingfactor * (MP_DN_WIDE)params->unit_kernel_multiplier;
+    int r = !(rv > (MP_DN_WIDE)0) ? 0 : (rv >= (MP_DN_WIDE)MP_MAX_KERNEL_HEIGHT ? MP_MAX_KERNEL_HEIGHT : (int)rv);
+    r -= r % 4;
+    MP_Footprint f;
+    f.r = r < 1 ? 1 : r;
+    f.step = r < 1 ? 1 : 4;
+    f.lxLimit = min(MP_MAX_KERNEL_HEIGHT, f.r + f.step);
+    const float sigma = 65535.0f / (2.0f * (float)f.r * (float)f.r);
+    const int pano = params->panoramamode;
+    const int l0 = (int)MP_planeLum(source, self, params);
+
+    int y1, y2;
+    MP_dnRows(f, y, h, pano, &y1, &y2);
+    float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
+    for (int ky = y1; ky <= y2; ky += f.step) {
+        int x1, x2;
+        MP_dnCols(f, x, w, MP_halfWidth(f, ky, params), pano, &x1, &x2);
+        for (int kx = x1; kx <= x2; kx += f.step) {
+            const size_t i = ((size_t)(y + ky) * sizex + (size_t)MP_dnColumn(x + kx, w, pano)) * 3;
+            const int a = abs((int)MP_planeLum(source, i, params) - l0);
+            const float wgt = MP_dnDistanceWeight(sigma, kx, ky) * MP_dnRange(a, 0.001f);
+            sw += wgt;
+            sr += wgt * (float)source[i];
+            sg += wgt * (float)source[i + 1];
+            sb += wgt * (float)source[i + 2];
+        }
+    }
+    if (!(sw > 0.0f)) {
+        MP_dnCopy(source, dest, self);
+        return;
+    }
+    float3 m = (float3)(sr / sw, sg / sw, sb / sw);
+    const float v = MP_cubicSplineFromCoefficients((float)l0 * (1.0f / 65535.0f), params);
+    if (!blend) {
+        // In 16-bit units, as the CPU's plain worker.
+        const float L = params->lumr * m.x + params->lumg * m.y + params->lumb * m.z;
+        const float q = s * (float)l0 / (L + 0.001f);
+        const float keep = v * (1.0f - s) + 1.0f - v;
+        dest[self] = MP_dnSample(fmin(65535.0f, (float)source[self] * keep + m.x * v * q));
+        dest[self + 1] = MP_dnSample(fmin(65535.0f, (float)source[self + 1] * keep + m.y * v * q));
+        dest[self + 2] = MP_dnSample(fmin(65535.0f, (float)source[self + 2] * keep + m.z * v * q));
+        return;
+    }
+    m *= MP_INV65535;
+    const float3 c = MP_tex2D16intNoClip(source, sizex, x, y);
+    const float L = params->lumr * m.x + params->lumg * m.y + params->lumb * m.z;
+    const float q = s * ((float)l0 * MP_INV65535) / (L + 0.001f);
+    float3 t = fmin((float3)(1.0f), c * (1.0f - s) + q * m);
+    if (v < 1.0f) t = c * (1.0f - v) + t * v;
+    MP_dnWritePixel(dest, sizex, x, y, MP_calcLayerMethodOpacity(c, t, mode, opacity));
+}
+#endif
+
+// --- Flatten -------------------------------------------------------------------------------
+
+#ifndef CL_DISABLE_PixelDeNoiseFlatten
+// Rows: 0 radius (x 50), 1 strength s, 2 curve, 3 layer. Each pixel's colour is scaled so that its
+// luminance moves to the plain mean luminance of its footprint; d = min(1, 16 x mean |dl|)^(0.01
+// + 1.49 s) holds the move back near structure. Integer sums: exact on both paths.
+__kernel void MP_calcPixelDeNoiseFlatten(uint sizex, uint sizey, __global const ushort* source,
+                                         __global ushort* dest, STRUCTTYPE params) {
+    const int x = (int)get_global_id(0), y = (int)get_global_id(1);
+    const int w = (int)sizex, h = (int)sizey;
+    if (x >= w || y >= h) return;
+    const size_t self = ((size_t)y * sizex + (size_t)x) * 3;
+    const int mode = (int)params->p[3][0];
+    const float opacity = params->p[3][1] * 0.01f;
+    if (!(opacity > 0.0f)) {
+        MP_dnCopy(source, dest, self);
+        return;
+    }
+    const bool blend = mode > 0 || opacity < 1.0f;
+    const MP_Footprint f = MP_footprintOf(MP_dnSlider(params->p[0][0]), 50.0f, params);
+    const float exponent = 0.01f + 1.49f * MP_dnSlider(params->p[1][0]);
+    const int pano = params->panoramamode;
+    const float3 c0 = MP_tex2D16intNoClip(source, sizex, x, y);
+    float lambda;
+    int l0;
+    if (blend) {
+        lambda = params->lumr * c0.x + params->lumg * c0.y + params->lumb * c0.z;
+        l0 = MP_tableIndex(65535.0f * lambda);
+    } else {
+        l0 = (int)MP_planeLum(source, self, params);
+        lambda = (float)l0 / 65535.0f;
+    }
+
+    int y1, y2;
+    MP_dnRows(f, y, h, pano, &y1, &y2);
+    long n = 0, sl = 0, sa = 0;
+    for (int ky = y1; ky <= y2; ky += f.step) {
+        int x1, x2;
+        MP_dnCols(f, x, w, MP_halfWidth(f, ky, params), pano, &x1, &x2);
+        for (int kx = x1; kx <= x2; kx += f.step) {
+            const size_t i = ((size_t)(y + ky) * sizex + (size_t)MP_dnColumn(x + kx, w, pano)) * 3;
+            const int l1 = (int)MP_planeLum(source, i, params);
+            ++n;
+            sl += l1;
+            sa += abs(l0 - l1);
+        }
+    }
+    float fac = 1.0f;
+    if (n > 0) {
+        const float delta = fmin(65535.0f, (float)sa * (MP_INV65535 / (float)n) * 1048560.0f);
+        const float d = MP_dnPower(MP_tableIndex(delta), exponent);
+        const float mu = (float)sl / (65535.0f * (float)n);
+        const float C = MP_cubicSplineFromCoefficients((float)l0 * (1.0f / 65535.0f), params);
+        fac = C * (d + (1.0f - d) * mu / (lambda + 0.001f)) + (1.0f - C);
+    }
+    if (!blend) {
+        dest[self] = MP_dnSample(fmin(65535.0f, (float)source[self] * fac));
+        dest[self + 1] = MP_dnSample(fmin(65535.0f, (float)source[self + 1] * fac));
+        dest[self + 2] = MP_dnSample(fmin(65535.0f, (float)source[self + 2] * fac));
+        return;
+    }
+    const float3 e = fmin((float3)(1.0f), c0 * fac);
+    MP_dnWritePixel(dest, sizex, x, y, MP_calcLayerMethodOpacity(c0, e, mode, opacity));
+}
+#endif
+
+// --- Colour smoothing ----------------------------------------------------------------------
+
+#ifndef CL_DISABLE_PixelColorSmooth
+// Rows: 0 radius (x 500), 1 smoothness h1, 2 chosen colour (red, green, blue in values 2..4),
+// 3 layer. e = m (1 - beta) + c0 beta with beta the weighted mean of (|dl| / 65535)^eta (weight
+// D(kx, ky) / (|dl| / 65535 + 0.05)), faded in by hw = (1 - |tau - n|_1 / 3)^24, n the direction
+// of the weighted mean colour and tau that of the chosen colour.
+__kernel void MP_calcPixelColorSmooth(uint sizex, uint sizey, __global const ushort* source,
+                                      __global ushort* dest, STRUCTTYPE params) {
+    const int x = (int)get_global_id(0), y = (int)get_global_id(1);
+    const int w = (int)sizex, h = (int)sizey;
+    if (x >= w || y >= h) return;
+    const size_t self = ((size_t)y * sizex + (size_t)x) * 3;
+    const int mode = (int)params->p[3][0];
+    const float opacity = params->p[3][1] * 0.01f;
+    if (!(opacity > 0.0f)) {
+        MP_dnCopy(source, dest, self);
+        return;
+    }
+    const MP_Footprint f = MP_footprintOf(MP_dnSlider(params->p[0][0]), 500.0f, params);
+    const float sigma = 65535.0f / (2.0f * (float)f.r * (float)f.r);
+    const float eta = (MP_dnSlider(params->p[1][0]) * 0.999f + 0.001f) * 2.0f;
+    const float3 tauRaw = (float3)(MP_dnSlider(params->p[2][2]) + 0.001f, MP_dnSlider(params->p[2][3]) + 0.001f,
+                                   MP_dnSlider(params->p[2][4]) + 0.001f);
+    const float tauLen = sqrt(tauRaw.x * tauRaw.x + tauRaw.y * tauRaw.y + tauRaw.z * tauRaw.z);
+    const float3 tau = tauRaw / tauLen;
+    const int pano = params->panoramamode;
+    const int l0 = (int)MP_planeLum(source, self, params);
+
+    int y1, y2;
+    MP_dnRows(f, y, h, pano, &y1, &y2);
+    float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f, sp = 0.0f;
+    for (int ky = y1; ky <= y2; ky += f.step) {
+        int x1, x2;
+        MP_dnCols(f, x, w, MP_halfWidth(f, ky, params), pano, &x1, &x2);
+        for (int kx = x1; kx <= x2; kx += f.step) {
+            const size_t i = ((size_t)(y + ky) * sizex + (size_t)MP_dnColumn(x + kx, w, pano)) * 3;
+            const int a = abs((int)MP_planeLum(source, i, params) - l0);
+            const float wgt = MP_dnDistanceWeight(sigma, kx, ky) * MP_dnRange(a, 0.05f);
+            sw += wgt;
+            sr += wgt * (float)source[i];
+            sg += wgt * (float)source[i + 1];
+            sb += wgt * (float)source[i + 2];
+            sp += wgt * MP_dnPowerFast(a, eta);
+        }
+    }
+    const float3 c0 = MP_tex2D16intNoClip(source, sizex, x, y);
+    float3 t = c0;
+    if (sw > 0.0f) {
+        const float beta = sp / sw;
+        const float norm = 65535.0f * sw;
+        const float3 nRaw = (float3)(sr + 0.001f, sg + 0.001f, sb + 0.001f);
+        const float nLen = sqrt(nRaw.x * nRaw.x + nRaw.y * nRaw.y + nRaw.z * nRaw.z);
+        const float3 n = nLen > 0.0f ? nRaw / nLen : (float3)(0.57735f);
+        const float delta = fabs(tau.x - n.x) + fabs(tau.y - n.y) + fabs(tau.z - n.z);
+        const float hw = MP_dnPower(MP_tableIndex((1.0f - 0.33333f * delta) * 65535.0f), 24.0f);
+        const float3 m = (float3)(sr / norm, sg / norm, sb / norm);
+        const float3 e = m * (1.0f - beta) + c0 * beta;
+        t = e * hw + c0 * (1.0f - hw);
+    }
+    MP_dnWritePixel(dest, sizex, x, y, MP_calcLayerMethodOpacity(c0, t, mode, opacity));
+}
+#endif
+
+// The other families keep the language default.
+#pragma OPENCL FP_CONTRACT ON

@@ -803,12 +803,14 @@ struct MaskWork {
             present = false;
             return;
         }
-        const uint64_t bytes = uint64_t(data.iMaskWidth) * uint64_t(data.iMaskHeight) * 6;
-        if (bytes > SIZE_MAX) {
+        // Mask sizes come from the painter's record: a product that does not fit the address
+        // space counts as a shortage instead of wrapping around to a small allocation.
+        const uint64_t pixels = uint64_t(data.iMaskWidth) * uint64_t(data.iMaskHeight);
+        if (pixels > uint64_t(SIZE_MAX) / 6) {
             failed = true;
             return;
         }
-        buffer.reset(static_cast<uint16_t*>(std::malloc(size_t(bytes))));
+        buffer.reset(static_cast<uint16_t*>(std::malloc(size_t(pixels * 6))));
         failed = !buffer;
     }
 };

@@ -40,6 +40,7 @@ struct SRawImportOptions {
     bool alignMicroDetails = false;
     int scalePercent = 100;  // 10..900
     int scaleMethod = 1;     // 0..5 (bilinear by default)
+    bool deGhostLocal = false;  // de-ghosting with local thresholds
 
     // Denoise quality: 2 ultra, 1 high (or no quality chosen), else 0 normal.
     int Quality() const {

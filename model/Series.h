@@ -30,6 +30,8 @@
 #include "pipeline/chain/Project.h"
 
 class QSettings;
+struct SRawModuleData;
+struct SSePa_EffectData;
 
 // ---- plain records handed over by the docks ----
 
@@ -236,11 +238,32 @@ public:
     void OptimizeLatitude();
     // The blur radius of the de-ghost maps for a picture of width x height at strength 0..1.
     static float DeGhostBlurRadius(int width, int height, float strength);
+    // Marks moving objects in the adjustment maps of every picture other than the master and
+    // blurs the marked maps (strength 0..1; out-of-range and NaN values are clamped).
+    void AutoDeGhost(float strength);
     void ClearWeightMaps();
     void Mirror();
     void Flip();
     void RotateLeft();
     void RotateRight();
+
+    // ---- RAW development (RawAdjust.cpp) ----
+    // Develops every picture that is neither synthetic nor a dark or flat frame (progress step
+    // 22, registered by the caller) and puts the painter's masks through the same geometry.
+    void CalcRAWAdjust(SRawModuleData values);
+    // Develops one RGB48 image: copies source into destination when they differ, then runs the
+    // development calls on destination in place. progressStep -1 posts nothing to the window.
+    void CalcRAWAdjustOnBuffer(SRawModuleData values, int width, int height,
+                               const uint16_t* source, uint16_t* destination, int progressStep,
+                               float progressBase, float progressScale, float progressDivisor);
+    // The values change the picture geometry (lens, rotation, perspective, zoom, aspect, shift).
+    static bool IsRAWGeometryActive(const SRawModuleData& values);
+    // The geometry operator on one picture: mode 1 a grey16 map carried through the RGB48 work
+    // buffer of the same size, any other mode an RGB48 image in place (map == buffer).
+    void ApplyRAWGeometryToMap(const SRawModuleData& values, int width, int height, uint16_t* map,
+                               uint16_t* buffer, int mode);
+    // The painter's 15 standard masks and 4 composite masks and images through the geometry.
+    void CalcRAWAdjustSelectivePainterMasks(const SRawModuleData& values);
 
     // ---- result ----
     bool CalcMerge(bool force);
@@ -284,6 +307,8 @@ private:
     uint16_t* ReferenceImage(bool preview) const;
     void DeleteAll();
     void TransformAll(int job, const char* timing);
+    void PainterMaskPass(const SRawModuleData& values, const SSePa_EffectData& painter,
+                         uint16_t* buffer);
 
     std::vector<CExposure*> m_Exposures;
     CExposure* m_pMaster = nullptr;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class CAlignmentThread;
+struct MP_Params;
 
 class ISeriesAlignEngine {
 public:
@@ -32,6 +33,22 @@ public:
     virtual int MatchBrightness(int width, int height, int previewWidth, int previewHeight,
                                 float current, float target, uint16_t* image,
                                 uint16_t* preview) = 0;
+
+    // ---- de-ghosting (the base class runs the engine's routines) ----
+    // The reference threshold bitmap of the de-ghosting from a preview picture; `local` chooses
+    // the local-threshold variant.
+    virtual void DeGhostReference(int width, int height, const uint16_t* picture, uint8_t* bitmap,
+                                  bool local);
+    // Job 10: compares the preview picture with the reference bitmap and paints ghost discs into
+    // both adjustment maps. 1 ghosts marked, 0 none, -1 no memory or a missing buffer. Runs on a
+    // worker thread.
+    virtual int DeGhostMask(int previewWidth, int previewHeight, int width, int height,
+                            const uint16_t* picture, const uint8_t* referenceBitmap,
+                            int16_t* previewMap, int16_t* map, float strength);
+    // Job 9: blurs an adjustment map in place; total radius p[0][0] over trunc(p[1][0]) passes,
+    // wrapping at the sides while the de-ghost panorama switch is on, clamped edges otherwise.
+    // Runs on a worker thread.
+    virtual int BlurMap(int width, int height, int16_t* map, const MP_Params& params);
 };
 
 class CDefaultSeriesAlignEngine : public ISeriesAlignEngine {

@@ -187,7 +187,18 @@ void CAlignmentThread::run() {
                 m_iWidth, m_iHeight, m_iWidth2, m_iHeight2, m_fTarget, m_fTarget2,
                 static_cast<uint16_t*>(m_pTarget), static_cast<uint16_t*>(m_pTarget2));
             break;
-        case 9: case 10: case 30: case 31:
+        case 9:
+            m_iResult = m_pParams ? SeriesAlignServices::Engine().BlurMap(
+                                        m_iWidth, m_iHeight, reinterpret_cast<int16_t*>(m_pMap), *m_pParams)
+                                  : MP_ZEROPOINTER;
+            break;
+        case 10:
+            m_iResult = SeriesAlignServices::Engine().DeGhostMask(
+                m_iWidth2, m_iHeight2, m_iWidth, m_iHeight, static_cast<const uint16_t*>(m_pTarget),
+                m_pReferenceBitmap, reinterpret_cast<int16_t*>(m_pMap2),
+                reinterpret_cast<int16_t*>(m_pMap), m_fStrength);
+            break;
+        case 30: case 31:
             // The alignment, de-ghosting and brightness routines are not part of this library.
             m_iResult = MP_NOTAVAILABLE;
             break;

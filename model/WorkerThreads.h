@@ -78,6 +78,8 @@ public:
     // The brightness match (job 11): measured and target mid-tone luminance.
     float m_fTarget = 0.0f;
     float m_fTarget2 = 0.0f;
+    // The de-ghost mask (job 10): strength 0..1.
+    float m_fStrength = 0.0f;
 };
 
 class CAlignmentThreadPool : public CWorkerThreadList {

@@ -629,10 +629,12 @@ int32_t OpenCLManager::runKernel(const char* name, int32_t width, int32_t height
     } else if (UseDevice(name, params)) {
         split = "zerlegt";
         SyncToHost();
-        // One row more overlap than the reach: an operator takes its radius from the slider in
+        // Overlap beyond the catalogue's reach: an operator takes its radius from the slider in
         // one product (trunc(p x 500 x ps x u)), the catalogue's reach truncates twice
-        // (trunc(trunc(p x 500 x ps) x u)), and the two can differ by one row.
-        result = StripePath(name, width, height, src, dst, sbpp, dbpp, params, r2 + 1);
+        // (trunc(trunc(p x 500 x ps) x u)), and the two can differ by one row; the
+        // non-local-means operators compare patches of radius 2 around every search position,
+        // so their window reaches two rows past the search radius the catalogue gives.
+        result = StripePath(name, width, height, src, dst, sbpp, dbpp, params, r2 + 3);
         if (result == 0) {
             m_deviceCurrent = false;
             if (step >= 0) SendProgress(step, offset + scale);

@@ -50,6 +50,7 @@ TEST(OpenClRuntime, MissingLibraryLeavesEverythingOnTheCpu) {
 }
 
 TEST(OpenClRuntime, MissingEntryPointStopsLoadingAfterTheOnesBeforeIt) {
+    ModeScope scope;  // the failed load clears the device's allocation limit: later tests need it
     OpenCLManager m;
     if (!ocl::COpenClLibrary().Load("libOpenCL.so.1")) GTEST_SKIP() << "no OpenCL runtime here";
     testing::internal::CaptureStdout();

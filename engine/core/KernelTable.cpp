@@ -488,7 +488,7 @@ MP_KernelEntry g_kernelTable[] = {
     {"MP_calcPixelWaxPaint", MP_calcPixelWaxPaint},
     {"MP_calcPixelGradientHDSharpen", MP_calcPixelGradientHDSharpen},
     {"MP_calcPixelGradientSoften", MP_calcPixelGradientSoften},
-    {"MP_calcPixelKirlian", nullptr /* MP_calcPixelKirlian */},
+    {"MP_calcPixelKirlian", MP_calcPixelKirlian},
     {"MP_calcPixelFire", nullptr /* MP_calcPixelFire */},
     {"MP_calcPixelSmoke", nullptr /* MP_calcPixelSmoke */},
     {"MP_calcPixelSoftKirlian", nullptr /* MP_calcPixelSoftKirlian */},

@@ -491,7 +491,7 @@ MP_KernelEntry g_kernelTable[] = {
     {"MP_calcPixelKirlian", MP_calcPixelKirlian},
     {"MP_calcPixelFire", nullptr /* MP_calcPixelFire */},
     {"MP_calcPixelSmoke", nullptr /* MP_calcPixelSmoke */},
-    {"MP_calcPixelSoftKirlian", nullptr /* MP_calcPixelSoftKirlian */},
+    {"MP_calcPixelSoftKirlian", MP_calcPixelSoftKirlian},
     {"MP_calcPixelFluidKirlian", nullptr /* MP_calcPixelFluidKirlian */},
     {"MP_calcPixelSoftRelief", MP_calcPixelSoftRelief},
     {"MP_calcPixelOelbild", MP_calcPixelOelbild},

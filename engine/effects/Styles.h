@@ -29,3 +29,8 @@ void MP_StreakGradientField(int32_t width, int32_t height, const uint16_t* work,
 
 // The streak radius r of a record (see above).
 int32_t MP_StreakRadius(const MP_Params* params);
+
+// Soft Kirlian smear. Rows: 0 smoothing, 1 path length (len = trunc(sqrt(ps) x v x 100), at
+// least 1), 2 flow (G = (v - 0.5) x 2), 3 layer, 4 geometry (shortens the paths).
+int32_t MP_calcPixelSoftKirlian(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                                int32_t dstBpp, MP_Params* params);

@@ -292,6 +292,52 @@ TEST(Kirlian, FailingSmoothingReturnsOutOfMemoryAndLeavesBothBuffersAlone) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Soft Kirlian smear.
+
+std::unique_ptr<MP_Params> SoftKirlianRecord() {
+    auto p = fx::Record(3);
+    p->p[0][0] = 0.2f;  // smoothing
+    p->p[1][0] = 0.3f;  // path length 30
+    p->p[2][0] = 0.9f;  // flow G = 0.8
+    MP_calcKernelFootprintForRun("MP_calcPixelSoftKirlian", p.get());
+    return p;
+}
+
+TEST(SoftKirlian, ZeroFlowKeepsEveryPathOnItsStartPixel) {
+    // G = 0: the scaled channels are all 32769, so the velocity grows by 2/32768 pixel a step;
+    // 100 steps move a path by 100 x 101 / 32768 = 0.31 pixel from the pixel centre: the mean
+    // is the pixel itself (within the float round trip of one unit).
+    fx::EnsureEngine();
+    const int w = 30, h = 22;
+    auto p = SoftKirlianRecord();
+    p->p[1][0] = 1.0f;
+    p->p[2][0] = 0.5f;
+    const fx::Image src = fx::Noise(w, h, 3);
+    fx::Image dst(src.size());
+    ASSERT_EQ(fx::Run("MP_calcPixelSoftKirlian", w, h, src, dst, *p), MP_SUCCESS);
+    for (size_t i = 0; i < src.size(); ++i) ASSERT_NEAR(int(dst[i]), int(src[i]), 1) << i;
+}
+
+TEST(SoftKirlian, FlowSmearsWithinTheSourceColours) {
+    fx::EnsureEngine();
+    const int w = 48, h = 36;
+    auto p = SoftKirlianRecord();
+    const fx::Image src = Scene(w, h);
+    fx::Image dst(src.size());
+    ASSERT_EQ(fx::Run("MP_calcPixelSoftKirlian", w, h, src, dst, *p), MP_SUCCESS);
+    EXPECT_NE(dst, src);
+    // Every result is a mean of source pixels: within the source's range per channel.
+    for (int c = 0; c < 3; ++c) {
+        int lo = 65535, hi = 0;
+        for (size_t i = c; i < src.size(); i += 3) lo = std::min(lo, int(src[i])), hi = std::max(hi, int(src[i]));
+        for (size_t i = c; i < dst.size(); i += 3) {
+            ASSERT_GE(int(dst[i]) + 1, lo);
+            ASSERT_LE(int(dst[i]), hi);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
 // What every streak kernel does alike.
 
 struct StreakKernel {
@@ -301,6 +347,7 @@ struct StreakKernel {
 };
 const StreakKernel kStreakKernels[] = {
     {"MP_calcPixelKirlian", &KirlianRecord, 10},
+    {"MP_calcPixelSoftKirlian", &SoftKirlianRecord, 5},
 };
 
 TEST(StreakKernels, InPlaceEqualsSeparateAndThreadCountsAgree) {
@@ -310,12 +357,16 @@ TEST(StreakKernels, InPlaceEqualsSeparateAndThreadCountsAgree) {
     for (const auto& k : kStreakKernels) {
         for (bool steer : {false, true}) {
             auto p = k.record();
-            if (steer) {
+            if (steer && std::string(k.name) == "MP_calcPixelKirlian") {
                 p->p[5][0] = 0.9f;
                 p->p[6][0] = 0.8f;
                 p->p[8][0] = 1.0f;
                 p->p[8][1] = 60.0f;
                 fx::CentreHole(*p, 9, w, h, 6.0f);
+            } else if (steer) {
+                p->p[3][0] = 1.0f;
+                p->p[3][1] = 60.0f;
+                fx::CentreHole(*p, 4, w, h, 6.0f);
             }
             const MP_Params before = *p;
             fx::Image ref(src.size());

@@ -41,8 +41,10 @@ build() {  # build DIR CMAKE-OPTIONS...
     cmake --build "$dir" -j "$JOBS"
 }
 
-run_tests() {  # run_tests DIR
-    (cd "$1" && ctest --output-on-failure -j "$JOBS" --timeout 900)
+run_tests() {  # run_tests DIR [CTEST-OPTIONS...]
+    local dir=$1
+    shift
+    (cd "$dir" && ctest --output-on-failure -j "$JOBS" --timeout 900 "$@")
 }
 
 step "Set-up: packages" ./scripts/setup.sh
@@ -57,7 +59,10 @@ if [[ "$SANITIZERS" != "0" ]]; then
     step "TSan build: engine, engine tests, kernel_run" \
         build build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIETRA_SANITIZE=thread \
         -DQUIETRA_ENGINE_ONLY=ON -DQUIETRA_BUILD_BENCH=OFF
-    step "TSan tests" run_tests build/tsan
+    # The bad-value sweep over every kernel is for the ASan + UBSan run (it makes the program's
+    # textures anew in every test, minutes each under the thread sanitizer); the thread checks
+    # are the rest.
+    step "TSan tests" run_tests build/tsan -E "ParamSanitize/EveryBuiltKernel"
 fi
 
 section "Summary: every step passed"

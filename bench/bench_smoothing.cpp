@@ -17,6 +17,7 @@
 #define HAVE_OPENCV_SIDE 1
 #endif
 
+#include "bench/BenchCommon.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/KernelFootprint.h"
@@ -25,33 +26,8 @@
 
 namespace {
 
-struct Picture {
-    int w = 0, h = 0;
-    std::vector<uint16_t> px;
-};
-
-// 6000 x 4000: gradients, hard edges, a fine texture and Gaussian noise.
-const Picture& Scene() {
-    static Picture p = [] {
-        Picture q;
-        q.w = 6000;
-        q.h = 4000;
-        q.px.resize(size_t(q.w) * q.h * 3);
-        std::mt19937 rng(1);
-        std::normal_distribution<float> n(0.0f, 2000.0f);
-        for (int y = 0; y < q.h; ++y)
-            for (int x = 0; x < q.w; ++x) {
-                const float u = float(x) / q.w, v = float(y) / q.h;
-                const float base = 15000.0f + 30000.0f * v + (u > 0.3f && u < 0.6f ? 12000.0f : 0.0f) +
-                                   (v > 0.8f ? 4000.0f * std::sin(u * 400.0f) : 0.0f);
-                for (int c = 0; c < 3; ++c)
-                    q.px[(size_t(y) * q.w + x) * 3 + c] =
-                        uint16_t(std::fmin(65535.0f, std::fmax(0.0f, base + 3000.0f * c + n(rng))));
-            }
-        return q;
-    }();
-    return p;
-}
+using bench::Picture;
+using bench::Scene;
 
 struct Op {
     const char* name;

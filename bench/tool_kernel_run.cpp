@@ -243,6 +243,12 @@ void FillDefaultRows(const char* kernel, MP_Params* params) {
     if (g >= 1 && g - 1 != s && g - 1 < MP_MAX_PARAMETER) params->p[g - 1][1] = 100.0f;
 }
 
+// Snow draws no flakes (and succeeds) when its atlas slot is empty, so the fill-on-failure
+// below never reaches it: its atlas is made before the run.
+void FillSnowAtlas(const char* kernel) {
+    if (std::strcmp(kernel, "MP_calcPixelSnow") == 0 && !MP_GetTextureData(32)) MP_FillSystemTexture(32);
+}
+
 // Set-up of one kernel run, as the execute step of a chain run does it before every operator:
 // the kernel footprint (lx, lx_max) for the catalogue's kernel size, so windowed operators run
 // at full reach. Kernels that need more before they run (textures, work buffers) get it here.
@@ -254,6 +260,7 @@ int32_t SetUpKernel(const char* kernel, int32_t width, int32_t height, const uin
     // extremes, which the chain run measures before it runs them.
     if (std::strcmp(kernel, "MP_calcPixelbwpoint") == 0 || std::strcmp(kernel, "MP_calcPixelautomaticbwpoint") == 0)
         MP_GetLuminanceMinMax(float(width), float(height), picture, &params->lummin, &params->lummax);
+    FillSnowAtlas(kernel);
     return MP_SUCCESS;
 }
 

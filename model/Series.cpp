@@ -15,6 +15,7 @@
 #include "engine/core/Dispatcher.h"
 #include "engine/denoising/NoiseEstimate.h"
 #include "engine/merge/Align.h"
+#include "engine/merge/Fusion.h"
 #include "model/ModelServices.h"
 
 CExposureSeries* g_pExposureSeries = nullptr;
@@ -30,12 +31,16 @@ float CDefaultSeriesMergeEngine::EstimateContrast(int width, int height, const u
                                                   float megapixels) {
     return image ? MP_UI_EstimateContrast(width, height, image, megapixels) : 0.0f;
 }
-int CDefaultSeriesMergeEngine::CalibrateDarkFrame(int, uint16_t*, const uint16_t*, int, int, int,
-                                                  int) {
-    return MP_NOTAVAILABLE;
+int CDefaultSeriesMergeEngine::CalibrateDarkFrame(int passes, uint16_t* image, const uint16_t* dark,
+                                                  int width, int height, int radius, int sigma) {
+    if (!image || !dark || width <= 0 || height <= 0) return MP_NOTAVAILABLE;
+    return MP_UI_CalibrateDarkFrame(passes, image, dark, width, height, radius, sigma);
 }
-int CDefaultSeriesMergeEngine::CalibrateFlatFrame(uint16_t*, const uint16_t*, int, int, float) {
-    return MP_NOTAVAILABLE;
+int CDefaultSeriesMergeEngine::CalibrateFlatFrame(uint16_t* image, const uint16_t* flat, int width,
+                                                  int height, float strength) {
+    if (!image || !flat || width <= 0 || height <= 0) return MP_NOTAVAILABLE;
+    if (!std::isfinite(strength)) strength = 0.0f;
+    return MP_UI_CalibrateFlatFrame(image, flat, width, height, std::clamp(strength, 0.0f, 1.0f));
 }
 
 namespace {

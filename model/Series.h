@@ -56,8 +56,8 @@ struct SNoiseFigures {
 };
 
 // The dark and flat correction frames and the picture estimates the series asks of the engine.
-// The default implementation measures with the engine's estimates and leaves the result
-// unchanged for the two calibrations until the calibration routines are wired in.
+// The default implementation measures with the engine's estimates and calibrates with the
+// engine's frame routines.
 class ISeriesMergeEngine {
 public:
     virtual ~ISeriesMergeEngine() = default;
@@ -220,6 +220,28 @@ public:
     void LoadExposures(std::vector<SLoadItem>& items);
     void ProcessAfterLoad(CExposure* exposure);
 
+    // ---- alignment ----
+    // Brings every exposure that takes part into register with the master (see SeriesAlign.cpp).
+    void AlignExposures(int firstDetailPass, bool translate, bool rotate, bool zoom, bool detail,
+                        bool microDetail, float searchRadius, float precision, bool autoCrop,
+                        int interpolation, bool multiPass, CExposure* onlyExposure);
+    // Plain crop of every exposure and of the series to left <= x < right, top <= y < bottom.
+    // false (nothing changes) for a rectangle outside the series; when new result images cannot
+    // be had, both are left absent.
+    bool Resize(int left, int top, int right, int bottom, bool rebuildPreview);
+
+    // ---- series adjustments ----
+    // Spreads the mid-tone luminances of three or more pictures evenly between the darkest and
+    // the brightest along a curve of the engine's latitude exponent.
+    void OptimizeLatitude();
+    // The blur radius of the de-ghost maps for a picture of width x height at strength 0..1.
+    static float DeGhostBlurRadius(int width, int height, float strength);
+    void ClearWeightMaps();
+    void Mirror();
+    void Flip();
+    void RotateLeft();
+    void RotateRight();
+
     // ---- result ----
     bool CalcMerge(bool force);
     void CalcGlobalZyrWeights(int method);
@@ -261,6 +283,7 @@ private:
     bool MergePass(int pass, bool previewSaved, const SCorrectionFrameSettings& frames);
     uint16_t* ReferenceImage(bool preview) const;
     void DeleteAll();
+    void TransformAll(int job, const char* timing);
 
     std::vector<CExposure*> m_Exposures;
     CExposure* m_pMaster = nullptr;

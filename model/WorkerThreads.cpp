@@ -1,4 +1,5 @@
 #include "model/WorkerThreads.h"
+#include "model/SeriesAlign.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -172,7 +173,21 @@ void CAlignmentThread::run() {
                 ReadDataFile(m_pData, Bytes(m_iWidth, m_iHeight, m_iBytesPerPixel), m_sFile))
                 m_iResult |= 1;
             break;
-        case 1: case 2: case 3: case 9: case 10: case 11: case 25: case 26: case 30: case 31:
+        case 1: case 2: case 3: case 25: case 26:
+            if (m_iJob == 1 || m_iJob == 25 || m_iJob == 26) {
+                m_iLeft = 0;
+                m_iTop = 0;
+                m_iRight = m_iWidth;
+                m_iBottom = m_iHeight;
+            }
+            m_iResult = SeriesAlignServices::Engine().Search(*this);
+            break;
+        case 11:
+            m_iResult = SeriesAlignServices::Engine().MatchBrightness(
+                m_iWidth, m_iHeight, m_iWidth2, m_iHeight2, m_fTarget, m_fTarget2,
+                static_cast<uint16_t*>(m_pTarget), static_cast<uint16_t*>(m_pTarget2));
+            break;
+        case 9: case 10: case 30: case 31:
             // The alignment, de-ghosting and brightness routines are not part of this library.
             m_iResult = MP_NOTAVAILABLE;
             break;

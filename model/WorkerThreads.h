@@ -65,6 +65,19 @@ public:
     QString m_sFile;
     int32_t m_iBytesPerPixel = 0;
     int32_t m_iSaveMode = 0;  // the project's "SaveMode" for the data-file encoding (job 16/17)
+    // The alignment searches (jobs 25, 1, 26, 2, 3).
+    float m_fPrecision = 0.0f;
+    float m_fSearchRadius = 0.0f;
+    float m_fFactor = 0.0f;
+    int32_t m_iDetailBlock = 0;
+    const uint8_t* m_pReferenceBitmap = nullptr;
+    int32_t m_iInterpolation = 0;
+    int32_t m_iIteration = 0;
+    float m_fMatchBefore = 0.0f;
+    float m_fMatchAfter = 0.0f;
+    // The brightness match (job 11): measured and target mid-tone luminance.
+    float m_fTarget = 0.0f;
+    float m_fTarget2 = 0.0f;
 };
 
 class CAlignmentThreadPool : public CWorkerThreadList {

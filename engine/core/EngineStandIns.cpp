@@ -5,11 +5,6 @@
 
 #include "EngineState.h"
 
-int32_t MP_StandIn_calcPixelMandelbrot(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t,
-                                       MP_Params*) {
-    return MP_SUCCESS;
-}
-
 namespace {
 uint16_t* g_createMask = nullptr;
 int g_createMaskWidth = 0;

@@ -8,11 +8,6 @@
 
 #include "MP_Params.h"
 
-// For MP_calcPixelMandelbrot (artistic effects): draws nothing and succeeds, so the start
-// image stays as it is (black).
-int32_t MP_StandIn_calcPixelMandelbrot(int32_t width, int32_t height, uint16_t* src,
-                                       uint16_t* dst, int32_t srcBytesPerPixel,
-                                       int32_t dstBytesPerPixel, MP_Params* params);
 
 
 // For MP_UI_ReleaseCreateMaskBuffer (mask engine): frees the create-mask buffer, records its

@@ -6,6 +6,7 @@
 #include "Geometry.h"
 #include "EngineState.h"
 #include "Tables.h"
+#include "engine/effects/PatternEffects.h"
 #include "engine/imaging/View.h"
 
 void MP_UI_InitEngine(const char* /*texturesFolder*/, int threadCount) {
@@ -40,8 +41,7 @@ void MP_UI_InitEngine(const char* /*texturesFolder*/, int threadCount) {
     params.p[5][0] = 0.0f;
     params.p[5][1] = 100.0f;
     uint16_t* image = MP_GetStartImage();
-    MP_StandIn_calcPixelMandelbrot(MP_STARTIMAGE_SIZE, MP_STARTIMAGE_SIZE, image, image, 6, 6,
-                                   &params);
+    MP_calcPixelMandelbrot(MP_STARTIMAGE_SIZE, MP_STARTIMAGE_SIZE, image, image, 6, 6, &params);
 }
 
 void MP_UI_ReleaseEngine() {

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <mutex>
 
 #include "MP_Params.h"
@@ -215,6 +217,20 @@ uint64_t MP_GetScratchBufferSize();  // the recorded size
 // made of whole 2 MB pages that the kernel may back with huge pages, so that the first touch of
 // a fresh buffer costs one fault per 2 MB instead of one per 4 KB. Null when it fails.
 void* MP_AllocateLarge(size_t bytes);
+
+// Such a buffer of `count` elements, owned: freed with std::free when it goes. Null when the
+// memory cannot be had or count x sizeof(T) does not fit in size_t.
+struct MP_FreeDeleter {
+    void operator()(void* p) const { std::free(p); }
+};
+template <class T>
+using MP_LargeBuffer = std::unique_ptr<T[], MP_FreeDeleter>;
+template <class T>
+MP_LargeBuffer<T> MP_AllocateLargeBuffer(size_t count) {
+    size_t bytes = 0;
+    if (__builtin_mul_overflow(count, sizeof(T), &bytes)) return MP_LargeBuffer<T>();
+    return MP_LargeBuffer<T>(static_cast<T*>(MP_AllocateLarge(bytes)));
+}
 
 // Mask work buffers: the source copy (RGB48) and two grey16 masks, the accumulated one filled
 // with 0xFFFF. Nothing happens while all three exist for the requested size; buffers of

@@ -86,14 +86,11 @@ extern int g_plainPath;
 
 // Work planes of the drivers: large ones through MP_AllocateLarge (whole 2 MB pieces with the
 // huge-page hint), freed with std::free; null when the memory cannot be had.
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
 template <class T>
-using Buffer = std::unique_ptr<T[], FreeDeleter>;
+using Buffer = MP_LargeBuffer<T>;
 template <class T>
 Buffer<T> Allocate(size_t count) {
-    return Buffer<T>(static_cast<T*>(MP_AllocateLarge(count * sizeof(T))));
+    return MP_AllocateLargeBuffer<T>(count);
 }
 
 // The masked luminance operators' last stage, after the run wrote its result into job.denoised:

@@ -19,14 +19,11 @@
 
 namespace {
 
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
 template <class T>
-using Buffer = std::unique_ptr<T[], FreeDeleter>;
+using Buffer = MP_LargeBuffer<T>;
 template <class T>
 Buffer<T> Allocate(size_t count) {
-    return Buffer<T>(static_cast<T*>(MP_AllocateLarge(count * sizeof(T))));
+    return MP_AllocateLargeBuffer<T>(count);
 }
 
 struct ProgressScope {

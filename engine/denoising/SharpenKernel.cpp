@@ -52,14 +52,11 @@ int32_t g_lastKernelRadius = 0;
 int64_t g_lastKernelTotal = 0;
 std::vector<int32_t> g_lastKernel;
 
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
 template <class T>
-using Buffer = std::unique_ptr<T[], FreeDeleter>;
+using Buffer = MP_LargeBuffer<T>;
 template <class T>
 Buffer<T> Allocate(size_t count) {
-    return Buffer<T>(static_cast<T*>(MP_AllocateLarge(count * sizeof(T))));
+    return MP_AllocateLargeBuffer<T>(count);
 }
 
 // A slider kept to its range 0..1 (NaN gives 0): the radius, step and density sliders decide

@@ -62,16 +62,11 @@ inline int32_t Grey16(const LumWeights& w, const uint16_t* s) {
 }
 
 // Per-call buffers: null when the memory cannot be had.
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
 template <class T>
-using Buffer = std::unique_ptr<T[], FreeDeleter>;
+using Buffer = MP_LargeBuffer<T>;
 template <class T>
 Buffer<T> Allocate(size_t count) {
-    size_t bytes = 0;
-    if (count == 0 || __builtin_mul_overflow(count, sizeof(T), &bytes)) return Buffer<T>(nullptr);
-    return Buffer<T>(static_cast<T*>(MP_AllocateLarge(bytes)));
+    return count == 0 ? Buffer<T>() : MP_AllocateLargeBuffer<T>(count);
 }
 inline size_t Pixels(int32_t w, int32_t h) { return size_t(w > 0 ? w : 0) * size_t(h > 0 ? h : 0); }
 

@@ -67,10 +67,10 @@ void MP_BilateralLuminanceMap(const uint16_t* image, const uint16_t* guide, uint
 
 int32_t MP_BilateralPrepare(float radiusSlider, const uint16_t* src, int32_t width, int32_t height,
                             MP_Params* params, bool allowWrap,
-                            MP_BilateralWindow& window, MP_WorkBuffer<uint16_t>& lum) {
+                            MP_BilateralWindow& window, MP_LargeBuffer<uint16_t>& lum) {
     const int32_t W = width, H = height;
     window = MP_BilateralWindowFor(radiusSlider, params, W, H, allowWrap);
-    lum = MP_AllocateWork<uint16_t>(size_t(W) * size_t(H));
+    lum = MP_AllocateLargeBuffer<uint16_t>(size_t(W) * size_t(H));
     if (!lum) return MP_OUTOFMEMORY;
     MP_BilateralLuminanceMap(src, nullptr, lum.get(), W, H, params);
     MP_FillBilateralGauss(window);

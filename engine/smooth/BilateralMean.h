@@ -79,19 +79,6 @@ void MP_FillRangeWeights(float* centre, float c);
 void MP_BilateralLuminanceMap(const uint16_t* image, const uint16_t* guide, uint16_t* map, int32_t width,
                               int32_t height, MP_Params* params);
 
-// Memory of the C allocator (MP_AllocateLarge), freed on scope exit.
-struct MP_FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
-template <class T>
-using MP_WorkBuffer = std::unique_ptr<T[], MP_FreeDeleter>;
-// Null when the count overflows or the memory cannot be had.
-template <class T>
-MP_WorkBuffer<T> MP_AllocateWork(size_t count) {
-    if (count == 0 || count > SIZE_MAX / sizeof(T)) return MP_WorkBuffer<T>();
-    return MP_WorkBuffer<T>(static_cast<T*>(MP_AllocateLarge(count * sizeof(T))));
-}
-
 // Visits the window of (x, y) with the edge tests: fn(index, gauss) for each neighbour, index =
 // row x width + column of the neighbour.
 template <class Fn>
@@ -169,7 +156,7 @@ struct MP_BilateralColorSums {
 // MP_OUTOFMEMORY (nothing written). Hold the engine lock.
 int32_t MP_BilateralPrepare(float radiusSlider, const uint16_t* src, int32_t width, int32_t height,
                             MP_Params* params, bool allowWrap,
-                            MP_BilateralWindow& window, MP_WorkBuffer<uint16_t>& lum);
+                            MP_BilateralWindow& window, MP_LargeBuffer<uint16_t>& lum);
 
 // One neighbourhood operator run: the engine lock, the driver frame (scratch form: the result
 // is built in an output block and copied at the end; direct form: written into the
@@ -180,7 +167,7 @@ struct MP_BilateralRun {
     std::lock_guard<std::recursive_mutex> lock{MP_EngineLock()};
     MP_DriverFrame frame;
     MP_BilateralWindow window;
-    MP_WorkBuffer<uint16_t> lum;
+    MP_LargeBuffer<uint16_t> lum;
     std::vector<float> range;
 
     MP_BilateralRun(int32_t W, int32_t H, const uint16_t* src, uint16_t* dst, int32_t dstBpp, const MP_Params* params,

@@ -21,14 +21,7 @@
 
 namespace {
 
-struct FreeBlock {
-    void operator()(void* p) const { std::free(p); }
-};
-using Samples16 = std::unique_ptr<uint16_t[], FreeBlock>;
 
-Samples16 Allocate16(size_t count) {
-    return Samples16(static_cast<uint16_t*>(MP_AllocateLarge(count * sizeof(uint16_t))));
-}
 
 // One bokeh sample per shrunk pixel: the three 16-bit values and the highlight weight.
 struct BokehSample {
@@ -63,7 +56,7 @@ struct BokehWork {
     std::vector<uint16_t> turned;
     std::vector<uint8_t> mask;
     std::vector<BokehSample> samples;
-    Samples16 shrunk, result;
+    MP_LargeBuffer<uint16_t> shrunk, result;
     const uint8_t* first() const { return mask.data() + size_t(tw) * size_t(th); }
     const uint8_t* last() const { return first() + th; }
 };
@@ -87,8 +80,8 @@ int32_t Prepare(BokehWork& k, const BokehSettings& s, int32_t W, int32_t H, cons
     } catch (const std::bad_alloc&) {
         return MP_OUTOFMEMORY;
     }
-    k.shrunk = Allocate16(size_t(k.sw) * size_t(k.sh) * 3);
-    k.result = Allocate16(size_t(k.sw) * size_t(k.sh) * 3);
+    k.shrunk = MP_AllocateLargeBuffer<uint16_t>(size_t(k.sw) * size_t(k.sh) * 3);
+    k.result = MP_AllocateLargeBuffer<uint16_t>(size_t(k.sw) * size_t(k.sh) * 3);
     if (!k.shrunk || !k.result) return MP_OUTOFMEMORY;
     if (MP_MT_TransformTexture(k.tw, k.th, texture, k.turned.data(), s.rotation, 0.0f, 0.0f, 0.5f, 0.5f, 0) !=
         MP_SUCCESS)

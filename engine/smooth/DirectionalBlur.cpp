@@ -160,10 +160,6 @@ int32_t LineOperator(bool sharpen, int32_t width, int32_t height, uint16_t* src,
     return frame.Finish();
 }
 
-struct FreeSamples {
-    void operator()(uint16_t* p) const { std::free(p); }
-};
-
 // HorBlur and VerBlur: the blurred copy is made first; the workers write the destination.
 int32_t BoxOperator(bool horizontal, int32_t width, int32_t height, uint16_t* src, uint16_t* dst,
                     int32_t dstBytesPerPixel, MP_Params* params) {
@@ -171,9 +167,9 @@ int32_t BoxOperator(bool horizontal, int32_t width, int32_t height, uint16_t* sr
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const float G = Slider(params->p[0][0]);
     const int32_t r = MP_DirectionalBoxRadius(params, horizontal, width, height);
-    std::unique_ptr<uint16_t[], FreeSamples> blurred;
+    MP_LargeBuffer<uint16_t> blurred;
     if (r >= 1) {
-        blurred.reset(static_cast<uint16_t*>(MP_AllocateLarge(size_t(width) * size_t(height) * 6)));
+        blurred = MP_AllocateLargeBuffer<uint16_t>(size_t(width) * size_t(height) * 3);
         if (!blurred) return MP_OUTOFMEMORY;
     }
     Curve curve;

@@ -22,13 +22,10 @@ namespace {
 
 size_t Samples(int32_t width, int32_t height) { return size_t(width) * size_t(height) * 3; }
 
-struct FreeSamples {
-    void operator()(uint16_t* p) const { std::free(p); }
-};
-using SampleBlock = std::unique_ptr<uint16_t[], FreeSamples>;
+using SampleBlock = MP_LargeBuffer<uint16_t>;
 
 SampleBlock AllocateSamples(int32_t width, int32_t height) {
-    return SampleBlock(static_cast<uint16_t*>(MP_AllocateLarge(Samples(width, height) * sizeof(uint16_t))));
+    return MP_AllocateLargeBuffer<uint16_t>(Samples(width, height));
 }
 
 // The blurred copy; false when the blur could not run (its own memory), so the operator can

@@ -95,15 +95,15 @@ int32_t RunLocalContrast(int32_t W, int32_t H, const uint16_t* src, uint16_t* ds
     if (px / size_t(W) != size_t(H) || px > SIZE_MAX / 16) return MP_OUTOFMEMORY;
     const int32_t N = std::max(1, MP_UI_GetThreadCount() * std::max(1, MP_GetStripeMultiplier()));
 
-    MP_WorkBuffer<uint16_t> ownMask, ownSmoothed, ownGuide;
+    MP_LargeBuffer<uint16_t> ownMask, ownSmoothed, ownGuide;
     uint16_t* mask = setup.mask;
     uint16_t* smoothed = setup.presmoothed;
     uint16_t* guide = setup.guide;
     if (!setup.callerBuffers) {
-        ownMask = MP_AllocateWork<uint16_t>(px);
-        ownSmoothed = MP_AllocateWork<uint16_t>(px * 3);
+        ownMask = MP_AllocateLargeBuffer<uint16_t>(px);
+        ownSmoothed = MP_AllocateLargeBuffer<uint16_t>(px * 3);
         // A guide that cannot be had is no error: the operator runs without it.
-        if (MP_UI_GetOptionBits() >= 1) ownGuide = MP_AllocateWork<uint16_t>(px * 3);
+        if (MP_UI_GetOptionBits() >= 1) ownGuide = MP_AllocateLargeBuffer<uint16_t>(px * 3);
         mask = ownMask.get();
         smoothed = ownSmoothed.get();
         guide = ownGuide.get();
@@ -118,7 +118,7 @@ int32_t RunLocalContrast(int32_t W, int32_t H, const uint16_t* src, uint16_t* ds
     // A pre-smoothing that could not run leaves the destination untouched.
     if (!presmoothed) return MP_UI_GetAbort() != 0 ? MP_ABORTED : MP_OUTOFMEMORY;
 
-    MP_WorkBuffer<uint16_t> lumBuffer = MP_AllocateWork<uint16_t>(px);
+    MP_LargeBuffer<uint16_t> lumBuffer = MP_AllocateLargeBuffer<uint16_t>(px);
     if (!lumBuffer) return MP_OUTOFMEMORY;
     const bool guided = guide != nullptr && MP_UI_GetOptionBits() > 0;
     if (guided) MP_calcChromaticityPrePass(p.p[0][0], smoothed, guide, W, H);

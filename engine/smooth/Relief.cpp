@@ -121,13 +121,8 @@ void FloatLuminance(const uint16_t* src, float* lum, int32_t width, int32_t heig
     });
 }
 
-struct FreeBlock {
-    void operator()(void* p) const { std::free(p); }
-};
-
-std::unique_ptr<float[], FreeBlock> FloatMap(int32_t width, int32_t height) {
-    return std::unique_ptr<float[], FreeBlock>(
-        static_cast<float*>(MP_AllocateLarge(size_t(width) * size_t(height) * sizeof(float))));
+MP_LargeBuffer<float> FloatMap(int32_t width, int32_t height) {
+    return MP_AllocateLargeBuffer<float>(size_t(width) * size_t(height));
 }
 
 // Shade table (1 + E/2) (i / 65535)^E.
@@ -268,8 +263,7 @@ int32_t MP_calcPixelSoftRelief(int32_t width, int32_t height, uint16_t* src, uin
                         MP_SliderValue(params->p[5][4], 0.0f, 1.0f, 0.0f)};
 
     auto lum = FloatMap(width, height);
-    std::unique_ptr<int16_t[], FreeBlock> grey(
-        static_cast<int16_t*>(MP_AllocateLarge(size_t(width) * size_t(height) * sizeof(int16_t))));
+    MP_LargeBuffer<int16_t> grey = MP_AllocateLargeBuffer<int16_t>(size_t(width) * size_t(height));
     if (!lum || !grey) return MP_OUTOFMEMORY;
     ReliefGradient g;
     std::vector<float> shade;

@@ -15,6 +15,8 @@ const MP_TextureGroup* const kGroups[] = {
     &MP_TextureGroupPainting,
     &MP_TextureGroupLens,
     &MP_TextureGroupTone,
+    &MP_TextureGroupDrawnOverlays,
+    &MP_TextureGroupLightTextures,
 };
 constexpr int32_t kGroupCount = int32_t(sizeof(kGroups) / sizeof(kGroups[0]));
 

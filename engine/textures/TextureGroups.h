@@ -13,3 +13,7 @@ extern const MP_TextureGroup MP_TextureGroupPainting;
 extern const MP_TextureGroup MP_TextureGroupLens;
 // Colour and tone operators: analog grain shapes (900..917), colour-harmony pictures (950..979).
 extern const MP_TextureGroup MP_TextureGroupTone;
+// Drawn overlays: the moon, the snow atlas and the dust textures.
+extern const MP_TextureGroup MP_TextureGroupDrawnOverlays;
+// Light overlays: structure light, glow, border, light leak, firework, spot, window and laser.
+extern const MP_TextureGroup MP_TextureGroupLightTextures;

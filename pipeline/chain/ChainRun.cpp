@@ -496,7 +496,9 @@ void ChainRunner::EntryStep(int k, int a, int n) {
         std::memcpy(r.p[row], entryRows[row], sizeof(float) * MP_MAX_PARAMETERSETS);
     if (area) ChainApplyAreaGeometry(r.p[g], s.areaMode, s.areaSize);
     if (preview) ChainApplyPrime(entry.kernel, f, r);
-    if (mask && !s.showMasks) {
+    // The mask display ("Maske anzeigen") is drawn only in the on-screen preview run, for the
+    // mask operators and for every other operator with a display row (masked local contrast).
+    if (!s.showMasks) {
         const int showRow = MP_MaskShowRow(rn);
         if (showRow >= 0) r.p[showRow][0] = 0.0f;
     }

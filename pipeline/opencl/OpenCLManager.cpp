@@ -1,5 +1,6 @@
 #include "pipeline/opencl/OpenCLManager.h"
 
+#include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <cmath>
@@ -329,6 +330,14 @@ std::string OpenCLManager::ComposeSource(bool* resourceFound) const {
     const bool open = file.open(QIODevice::ReadOnly);
     if (resourceFound) *resourceFound = open;
     if (open) text = file.readAll().toStdString();
+    // The operator families' kernels follow the common part in name order ("MP_calc_<family>.cl").
+    const QStringList parts = QDir(":/kernels").entryList({"MP_calc_*.cl"}, QDir::Files, QDir::Name);
+    for (const QString& part : parts) {
+        QFile partFile(":/kernels/" + part);
+        if (!open || !partFile.open(QIODevice::ReadOnly)) continue;
+        text += "\n";
+        text += partFile.readAll().toStdString();
+    }
     // Each define goes in front of everything so far: the composed text begins with the last.
     std::vector<std::string> names;
     for (const char* n : kFeatureDefines) names.emplace_back(n);

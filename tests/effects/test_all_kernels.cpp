@@ -4,15 +4,11 @@
 #include <cmath>
 #include <limits>
 
-#include "EffectsTestUtil.h"
+#include "KernelSuite.h"
 
 namespace {
 
-struct KernelCase {
-    const char* name;
-    int layerRow;
-    void (*set)(MP_Params&);  // typical, non-neutral settings
-};
+using fx::KernelCase;
 
 void Pos(MP_Params& p, int row, float x, float y) {
     p.p[row][0] = x;
@@ -42,14 +38,13 @@ const KernelCase kKernels[] = {
 };
 
 std::unique_ptr<MP_Params> Typical(const KernelCase& k, bool blend, int w, int h) {
-    auto p = fx::Record(k.layerRow);
-    k.set(*p);
-    if (blend) {
-        p->p[k.layerRow][0] = 1.0f;    // lighten
-        p->p[k.layerRow][1] = 60.0f;  // 60 %
-        fx::CentreHole(*p, k.layerRow + 1, w, h, 6.0f);
-    }
-    return p;
+    return fx::TypicalRecord(k, blend, w, h);
+}
+
+const fx::KernelSuite& Suite() {
+    static const fx::KernelSuite suite{{std::begin(kKernels), std::end(kKernels)}, fx::Ramp,
+                                       [](int w, int h, uint32_t seed) { return fx::Noise(w, h, seed); }, Typical};
+    return suite;
 }
 
 class AllKernels : public ::testing::Test {
@@ -58,51 +53,15 @@ protected:
 };
 
 TEST_F(AllKernels, RunByNameAndChangeThePicture) {
-    const int w = 61, h = 47;
-    const fx::Image src = fx::Ramp(w, h);
-    for (const KernelCase& k : kKernels) {
-        auto p = Typical(k, false, w, h);
-        fx::Image dst(src.size(), 7);
-        ASSERT_EQ(fx::Run(k.name, w, h, src, dst, *p), MP_SUCCESS) << k.name;
-        EXPECT_NE(dst, src) << k.name;
-    }
+    fx::ExpectRunByNameAndChange(Suite());
 }
 
 TEST_F(AllKernels, InPlaceEqualsSeparateBuffers) {
-    const int w = 53, h = 41;
-    const fx::Image src = fx::Noise(w, h, 3);
-    for (const KernelCase& k : kKernels) {
-        for (bool blend : {false, true}) {
-            auto p = Typical(k, blend, w, h);
-            fx::Image two(src.size(), 0);
-            ASSERT_EQ(fx::Run(k.name, w, h, src, two, *p), MP_SUCCESS) << k.name;
-            fx::Image one = src;
-            ASSERT_EQ(fx::RunInPlace(k.name, w, h, one, *p), MP_SUCCESS) << k.name;
-            EXPECT_EQ(one, two) << k.name << (blend ? " blending" : " plain");
-        }
-    }
+    fx::ExpectInPlaceEqualsSeparateBuffers(Suite());
 }
 
 TEST_F(AllKernels, OneThreeAndEightThreadsGiveTheSameBytes) {
-    // Tall enough for several blocks with one thread (height / (W x 64)).
-    const int w = 37, h = 200;
-    const fx::Image src = fx::Noise(w, h, 5);
-    for (const KernelCase& k : kKernels) {
-        for (bool blend : {false, true}) {
-            auto p = Typical(k, blend, w, h);
-            fx::Image ref(src.size());
-            {
-                fx::ThreadCount t(1);
-                ASSERT_EQ(fx::Run(k.name, w, h, src, ref, *p), MP_SUCCESS) << k.name;
-            }
-            for (int threads : {3, 8}) {
-                fx::ThreadCount t(threads);
-                fx::Image out(src.size());
-                ASSERT_EQ(fx::Run(k.name, w, h, src, out, *p), MP_SUCCESS) << k.name;
-                EXPECT_EQ(out, ref) << k.name << " with " << threads << " threads" << (blend ? ", blending" : "");
-            }
-        }
-    }
+    fx::ExpectSameBytesForOneThreeAndEightThreads(Suite());
 }
 
 TEST_F(AllKernels, AnyValueInEveryRowIsHandled) {
@@ -144,18 +103,7 @@ TEST_F(AllKernels, TinyPicturesAreHandled) {
 }
 
 TEST_F(AllKernels, MaskedOutPixelsKeepTheirExactSamples) {
-    const int w = 48, h = 40;
-    const fx::Image src = fx::Noise(w, h, 13);
-    for (const KernelCase& k : kKernels) {
-        auto p = Typical(k, true, w, h);
-        fx::Image dst(src.size(), 0);
-        ASSERT_EQ(fx::Run(k.name, w, h, src, dst, *p), MP_SUCCESS) << k.name;
-        // Pixels well inside the hole of radius 6 about (24, 20).
-        for (int y = 18; y <= 22; ++y)
-            for (int x = 22; x <= 26; ++x)
-                for (int c = 0; c < 3; ++c)
-                    ASSERT_EQ(fx::Px(dst, w, x, y)[c], fx::Px(src, w, x, y)[c]) << k.name << " at " << x << "," << y;
-    }
+    fx::ExpectMaskedOutPixelsKeepTheirExactSamples(Suite());
 }
 
 TEST_F(AllKernels, AStoppedRunLeavesTheDestinationAlone) {

@@ -5,16 +5,12 @@
 #include <cmath>
 #include <limits>
 
-#include "effects/EffectsTestUtil.h"
+#include "effects/KernelSuite.h"
 #include "engine/core/KernelFootprint.h"
 
 namespace {
 
-struct KernelCase {
-    const char* name;
-    int layerRow;
-    void (*set)(MP_Params&);  // typical, non-neutral settings
-};
+using fx::KernelCase;
 
 const KernelCase kKernels[] = {
     {"MP_calcPixelWaxPaint", 3, [](MP_Params& p) { p.p[0][0] = 0.1f; p.p[1][0] = 0.6f; p.p[2][0] = 0.3f; p.p[2][1] = 0.7f; }},
@@ -34,15 +30,9 @@ const KernelCase kKernels[] = {
 };
 
 std::unique_ptr<MP_Params> Typical(const KernelCase& k, bool blend, int w, int h) {
-    auto p = fx::Record(k.layerRow);
-    k.set(*p);
+    auto p = fx::TypicalRecord(k, blend, w, h);
     // The footprint as the chain fills it before the run.
     MP_calcKernelFootprintForRun(k.name, p.get());
-    if (blend) {
-        p->p[k.layerRow][0] = 1.0f;
-        p->p[k.layerRow][1] = 60.0f;
-        fx::CentreHole(*p, k.layerRow + 1, w, h, 6.0f);
-    }
     return p;
 }
 
@@ -63,54 +53,27 @@ fx::Image Scene(int w, int h, uint32_t seed) {
     return img;
 }
 
+const fx::KernelSuite& Suite() {
+    static const fx::KernelSuite suite{{std::begin(kKernels), std::end(kKernels)},
+                                       [](int w, int h) { return Scene(w, h, 1); }, Scene, Typical};
+    return suite;
+}
+
 class PaintingKernels : public ::testing::Test {
 protected:
     void SetUp() override { fx::EnsureEngine(); }
 };
 
 TEST_F(PaintingKernels, RunByNameAndChangeThePicture) {
-    const int w = 61, h = 47;
-    const fx::Image src = Scene(w, h, 1);
-    for (const KernelCase& k : kKernels) {
-        auto p = Typical(k, false, w, h);
-        fx::Image dst(src.size(), 7);
-        ASSERT_EQ(fx::Run(k.name, w, h, src, dst, *p), MP_SUCCESS) << k.name;
-        EXPECT_NE(dst, src) << k.name;
-    }
+    fx::ExpectRunByNameAndChange(Suite());
 }
 
 TEST_F(PaintingKernels, InPlaceEqualsSeparateBuffers) {
-    const int w = 53, h = 41;
-    const fx::Image src = Scene(w, h, 3);
-    for (const KernelCase& k : kKernels)
-        for (bool blend : {false, true}) {
-            auto p = Typical(k, blend, w, h);
-            fx::Image two(src.size(), 0);
-            ASSERT_EQ(fx::Run(k.name, w, h, src, two, *p), MP_SUCCESS) << k.name;
-            fx::Image one = src;
-            ASSERT_EQ(fx::RunInPlace(k.name, w, h, one, *p), MP_SUCCESS) << k.name;
-            EXPECT_EQ(one, two) << k.name << (blend ? " blending" : " plain");
-        }
+    fx::ExpectInPlaceEqualsSeparateBuffers(Suite());
 }
 
 TEST_F(PaintingKernels, OneThreeAndEightThreadsGiveTheSameBytes) {
-    const int w = 37, h = 200;  // several blocks with one thread
-    const fx::Image src = Scene(w, h, 5);
-    for (const KernelCase& k : kKernels)
-        for (bool blend : {false, true}) {
-            auto p = Typical(k, blend, w, h);
-            fx::Image ref(src.size());
-            {
-                fx::ThreadCount t(1);
-                ASSERT_EQ(fx::Run(k.name, w, h, src, ref, *p), MP_SUCCESS) << k.name;
-            }
-            for (int threads : {3, 8}) {
-                fx::ThreadCount t(threads);
-                fx::Image out(src.size());
-                ASSERT_EQ(fx::Run(k.name, w, h, src, out, *p), MP_SUCCESS) << k.name;
-                EXPECT_EQ(out, ref) << k.name << " with " << threads << " threads" << (blend ? ", blending" : "");
-            }
-        }
+    fx::ExpectSameBytesForOneThreeAndEightThreads(Suite());
 }
 
 TEST_F(PaintingKernels, AnyValueInEveryRowIsHandled) {
@@ -154,17 +117,7 @@ TEST_F(PaintingKernels, TinyPicturesAreHandled) {
 }
 
 TEST_F(PaintingKernels, MaskedOutPixelsKeepTheirExactSamples) {
-    const int w = 48, h = 40;
-    const fx::Image src = Scene(w, h, 13);
-    for (const KernelCase& k : kKernels) {
-        auto p = Typical(k, true, w, h);
-        fx::Image dst(src.size(), 0);
-        ASSERT_EQ(fx::Run(k.name, w, h, src, dst, *p), MP_SUCCESS) << k.name;
-        for (int y = 18; y <= 22; ++y)
-            for (int x = 22; x <= 26; ++x)
-                for (int c = 0; c < 3; ++c)
-                    ASSERT_EQ(fx::Px(dst, w, x, y)[c], fx::Px(src, w, x, y)[c]) << k.name << " at " << x << "," << y;
-    }
+    fx::ExpectMaskedOutPixelsKeepTheirExactSamples(Suite());
 }
 
 TEST_F(PaintingKernels, AStoppedRunLeavesTheDestinationAlone) {

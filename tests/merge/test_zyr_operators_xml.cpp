@@ -14,8 +14,7 @@ using namespace fusiontest;
 namespace {
 
 std::string ReadDefinitions() {
-    std::string path = __FILE__;
-    path = path.substr(0, path.rfind("/tests/")) + "/pipeline/resources/operators/ZyrOperators.xml";
+    const std::string path = QUIETRA_SOURCE_DIR "/pipeline/resources/operators/ZyrOperators.xml";
     std::ifstream in(path);
     EXPECT_TRUE(in.good()) << path;
     std::stringstream ss;

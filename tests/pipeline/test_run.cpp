@@ -202,6 +202,24 @@ TEST_F(ChainRun, MaskKernelForcesTheCpuAndTheModeIsRestored) {
     EXPECT_EQ(services.calls, (std::vector<std::string>{"BlendThroughMask"}));
 }
 
+// "Maske anzeigen" acts only where the mask display is shown: every operator with a display
+// row gets it zeroed otherwise, not only the mask operators.
+TEST_F(ChainRun, MaskDisplayRowOnlyWhenMasksAreShown) {
+    for (bool show : {false, true}) {
+        settings.showMasks = show;
+        SPPOperator op = SliderEntry("MP_calcPixelMaskLocalContrast", 0.5f, 0.5f, 0.5f);
+        op.parameters.insert(op.parameters.end() - 1, Block(eSLIDER, {0.0f}));
+        op.parameters.insert(op.parameters.end() - 1, Block(eSLIDER, {0.0f}));
+        op.parameters.insert(op.parameters.end() - 1, Block(eSLIDER, {0.0f}));
+        op.parameters.insert(op.parameters.end() - 1, Block(eSLIDER, {0.8f}));  // row 6: the display
+        chain.Operators() = {op};
+        runner.calls.clear();
+        ASSERT_TRUE(Run(true).ok);
+        ASSERT_EQ(runner.calls.size(), 1u);
+        EXPECT_FLOAT_EQ(runner.calls[0].record.p[6][0], show ? 0.8f : 0.0f) << show;
+    }
+}
+
 TEST_F(ChainRun, AreaGeometry) {
     float row[MP_MAX_PARAMETERSETS];
     std::fill(row, row + MP_MAX_PARAMETERSETS, 9.0f);

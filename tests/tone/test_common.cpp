@@ -65,31 +65,7 @@ MP_Params ActiveParams(const KernelCase& k, bool geometry, int w, int h) {
         p.p[2][1] = 1.0f;
         p.p[2][2] = 1.1f;
     }
-    if (k.splineRow >= 0) {
-        const float xs[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f}, ys[6] = {0.2f, 0.5f, 0.9f, 1.0f, 0.7f, 0.4f};
-        for (int i = 0; i < 6; ++i) {
-            p.p[k.splineRow][2 * i] = xs[i];
-            p.p[k.splineRow][2 * i + 1] = ys[i];
-        }
-    }
-    if (k.layerRow >= 0) {
-        p.p[k.layerRow][0] = 0.0f;
-        p.p[k.layerRow][1] = geometry ? 70.0f : 100.0f;
-    }
-    if (k.geometryRow >= 0) {
-        for (int j = 0; j < MP_MAX_PARAMETERSETS; ++j) p.p[k.geometryRow][j] = 0.0f;
-        if (geometry) {
-            float* g = &p.p[k.geometryRow][0];
-            g[0] = 1.0f;
-            g[1] = (0.3f - 0.001f) / 0.999f;
-            g[2] = (0.3f - 0.001f) / 0.999f;
-            g[3] = 0.5f;
-            g[4] = 0.5f;
-            g[5] = 1.0f;
-            g[6] = 0.4f;
-            g[7] = 0.6f;
-        }
-    }
+    SetTypicalRows(p, k.splineRow, k.layerRow, k.geometryRow, geometry);
     (void)w;
     (void)h;
     return p;

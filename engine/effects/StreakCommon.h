@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "PaintCommon.h"
@@ -189,11 +190,25 @@ inline float StreakLength(uint16_t B, float z) {
 // 32.32 fixed point: a deposit v >= 0 adds round(v x 2^32).
 constexpr double kGlowOne = 4294967296.0;
 inline float GlowValue(int64_t q, float f) { return float(double(q) * (1.0 / kGlowOne)) * f; }
+inline int64_t GlowQuantum(float v) { return int64_t(double(v) * kGlowOne + 0.5); }
 inline void AddGlow(int64_t* cell, float v) {
     if (!(v > 0.0f)) return;
-    const int64_t q = int64_t(double(v) * kGlowOne + 0.5);
-    std::atomic_ref<int64_t>(*cell).fetch_add(q, std::memory_order_relaxed);
+    std::atomic_ref<int64_t>(*cell).fetch_add(GlowQuantum(v), std::memory_order_relaxed);
 }
+// The same addition into a cell only the calling task writes.
+inline void AddGlowPrivate(int64_t* cell, float v) {
+    if (!(v > 0.0f)) return;
+    *cell += GlowQuantum(v);
+}
+
+// A task's private rectangle of glow cells (picture columns x0.., rows y0.., w x h cells of
+// three). Deposits inside it are plain additions; the task adds the rectangle into the shared
+// glow once at its end. Since every deposit is a whole number of 2^-32 units, the sum is the
+// same whichever way the deposits are grouped.
+struct GlowWindow {
+    int64_t* cells = nullptr;
+    int32_t x0 = 0, y0 = 0, w = 0, h = 0;
+};
 
 struct StreakStart {
     float c[3];   // colour
@@ -213,7 +228,17 @@ struct StreakTracer {
     int64_t* glow;
     float K, Rg;
 
+    GlowWindow win{};      // the task's private cells, or none
+
     void Deposit(int32_t X, int32_t Y, const StreakStart& s) const {
+        const uint32_t lx = uint32_t(X - win.x0), ly = uint32_t(Y - win.y0);
+        if (lx < uint32_t(win.w) && ly < uint32_t(win.h)) {
+            int64_t* g = win.cells + (size_t(ly) * size_t(win.w) + lx) * 3;
+            AddGlowPrivate(g, s.w * s.c[0]);
+            AddGlowPrivate(g + 1, s.w * s.c[1]);
+            AddGlowPrivate(g + 2, s.w * s.c[2]);
+            return;
+        }
         int64_t* g = glow + (size_t(Y) * width + X) * 3;
         AddGlow(g, s.w * s.c[0]);
         AddGlow(g + 1, s.w * s.c[1]);
@@ -284,32 +309,97 @@ struct StreakTracer {
     }
 };
 
-// The streak blocks: B = max(1, height / (2 W)) blocks, block i ending at trunc((i + 1) / B x
-// height); per block S = W x M tasks, task N tracing the columns N, N + S, ... of the block's
-// rows (index N, count S); a wait and a progress report after every block.
-inline void RunStreakBlocks(MP_TaskFunc worker, void* job, int32_t height) {
-    const int32_t W = std::max(1, MP_UI_GetThreadCount());
-    const int32_t S = W * std::max(1, MP_GetStripeMultiplier());
-    const int32_t B = std::max(1, height / (2 * W));
-    int32_t begin = 0;
-    for (int32_t i = 0; i < B; ++i) {
-        const int32_t end = std::min(height, int32_t(float(i + 1) / float(B) * float(height)));
-        if (end > begin) {
-            for (int32_t N = 0; N < S; ++N) {
+// The streak tiles. Starts are traced in bands of kBand rows; a band is cut into C column
+// tiles, one task each, and every tile owns a private window of glow cells reaching kMargin
+// pixels past the tile on every side (most of a streak's deposits land there, without atomic
+// additions and without two threads sharing cache lines). Deposits outside the window are atomic
+// additions into the shared glow; at the end of the task the window is added into the shared
+// glow (atomic additions, zero cells skipped). Integer sums make the glow independent of the
+// tiling, so the tile count may follow the thread count. Progress is reported after every band.
+class StreakTiles {
+public:
+    static constexpr int32_t kBand = 32;
+    static constexpr int32_t kMargin = 128;
+
+    // Plans the tiles for the current thread count and allocates their windows; false when the
+    // memory cannot be had.
+    bool Allocate(int32_t width, int32_t height) {
+        m_width = width;
+        m_height = height;
+        const int32_t W = std::max(1, MP_UI_GetThreadCount());
+        const int32_t byWidth = (width + 255) / 256;
+        const int32_t finest = std::max(1, (width + 15) / 16);
+        m_cols = std::max(byWidth, std::min(2 * W, finest));
+        m_tileW = (width + m_cols - 1) / m_cols;
+        m_cols = (width + m_tileW - 1) / m_tileW;
+        m_winW = std::min(width, m_tileW + 2 * kMargin);
+        m_winH = std::min(height, kBand + 2 * kMargin);
+        m_cellsPerWindow = size_t(m_winW) * size_t(m_winH) * 3;
+        m_cells = MP_AllocateLargeBuffer<int64_t>(m_cellsPerWindow * size_t(m_cols));
+        return bool(m_cells);
+    }
+
+    // fn(x, y, tracer) traces the start (x, y) with the given tracer (its window set).
+    template <class Fn>
+    int32_t Run(const StreakTracer& base, const Fn& fn) {
+        Job<Fn> job{this, &base, &fn};
+        for (int32_t y0 = 0; y0 < m_height; y0 += kBand) {
+            const int32_t y1 = std::min(m_height, y0 + kBand);
+            for (int32_t c = 0; c < m_cols; ++c) {
                 TaskFuncParams t;
-                t.y0 = begin;
-                t.y1 = end;
-                t.index = N;
-                t.count = S;
-                t.data = job;
-                MP_MT_StartTask(worker, t);
+                t.x0 = c * m_tileW;
+                t.x1 = std::min(m_width, t.x0 + m_tileW);
+                if (t.x0 >= t.x1) continue;
+                t.y0 = y0;
+                t.y1 = y1;
+                t.index = c;
+                t.count = m_cols;
+                t.data = &job;
+                MP_MT_StartTask(&Job<Fn>::Task, t);
             }
             MP_MT_WaitForTasks();
+            MP_ReportProgress(double(y1), double(m_height));
+            if (MP_UI_GetAbort()) return MP_ABORTED;
         }
-        MP_ReportProgress(double(end), double(height));
-        if (end > begin) begin = end;
+        return MP_SUCCESS;
     }
-}
+
+private:
+    template <class Fn>
+    struct Job {
+        StreakTiles* tiles;
+        const StreakTracer* base;
+        const Fn* fn;
+        static void Task(TaskFuncParams t) {
+            const Job& j = *static_cast<const Job*>(t.data);
+            j.tiles->RunTile(t, *j.base, *j.fn);
+        }
+    };
+
+    template <class Fn>
+    void RunTile(const TaskFuncParams& t, const StreakTracer& base, const Fn& fn) {
+        StreakTracer tr = base;
+        GlowWindow& win = tr.win;
+        win.cells = m_cells.get() + m_cellsPerWindow * size_t(t.index);
+        win.x0 = std::clamp(t.x0 - kMargin, 0, m_width - m_winW);
+        win.y0 = std::clamp(t.y0 - kMargin, 0, m_height - m_winH);
+        win.w = m_winW;
+        win.h = m_winH;
+        std::memset(win.cells, 0, m_cellsPerWindow * sizeof(int64_t));
+        for (int32_t y = t.y0; y < t.y1; ++y)
+            for (int32_t x = t.x0; x < t.x1; ++x) fn(x, y, tr);
+        for (int32_t ly = 0; ly < win.h; ++ly) {
+            const int64_t* c = win.cells + size_t(ly) * size_t(win.w) * 3;
+            int64_t* g = base.glow + (size_t(win.y0 + ly) * size_t(m_width) + size_t(win.x0)) * 3;
+            for (size_t i = 0, n = size_t(win.w) * 3; i < n; ++i)
+                if (c[i] != 0) std::atomic_ref<int64_t>(g[i]).fetch_add(c[i], std::memory_order_relaxed);
+        }
+    }
+
+    int32_t m_width = 0, m_height = 0, m_cols = 1, m_tileW = 1, m_winW = 0, m_winH = 0;
+    size_t m_cellsPerWindow = 0;
+    MP_LargeBuffer<int64_t> m_cells;
+};
 
 // Largest glow value (as a real number), 0 for none.
 inline double GlowMaximum(const int64_t* glow, int32_t width, int32_t height) {

@@ -14,9 +14,10 @@
 // is traced. A streak starts in the pixel's colour, moves by the difference channels (scaled by
 // the direction slider), optionally bent by the smoothed gradient and a fixed random field,
 // loses weight by the factor D per step and turns towards the glow colour. The deposits are
-// summed in 32.32 fixed point with atomic additions, so the glow is the same for any thread
-// count and any order of the streaks. The glow is scaled so its largest value is the target P,
-// added to b x F and blended with the source.
+// summed in 32.32 fixed point, so the glow is the same for any thread count and any order of the
+// streaks; each tile of starts adds most of them into a private window without atomic operations
+// (see StreakTiles). The glow is scaled so its largest value is the target P, added to b x F and
+// blended with the source.
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -158,29 +159,24 @@ struct KirlianJob {
     float z;
 };
 
-void KirlianStreakTask(TaskFuncParams t) {
-    const KirlianJob& j = *static_cast<const KirlianJob*>(t.data);
-    StreakTracer tr{j.width, j.height, j.grad, j.rnd, j.glow, j.K, j.Rg};
-    for (int32_t y = t.y0; y < t.y1; ++y) {
-        for (int32_t x = t.index; x < j.width; x += t.count) {
-            const uint16_t* g = j.grad + (size_t(y) * j.width + x) * 3;
-            const float s = StreakLength(g[1], j.z);
-            if (!(s >= 1.0f)) continue;
-            const float L = std::min(s, float(j.nmax));
-            const int32_t n = int32_t(L);
-            const uint16_t* f = j.F + (size_t(y) * j.width + x) * 3;
-            StreakStart st;
-            for (int c = 0; c < 3; ++c) {
-                st.c[c] = float(f[c]) * (1.0f / 65535.0f);
-                st.dc[c] = (j.G[c] - st.c[c]) * (1.0f / L);
-            }
-            st.w = j.W0;
-            st.D = j.D;
-            st.ex = (float(g[0]) / 65535.0f - 0.5f) * j.Q;
-            st.ey = (float(g[2]) / 65535.0f - 0.5f) * j.Q;
-            tr.Trace(x, y, n, st);
-        }
+// Traces the streak of start (x, y), if its contrast gives one.
+inline void KirlianStart(const KirlianJob& j, int32_t x, int32_t y, const StreakTracer& tr) {
+    const uint16_t* g = j.grad + (size_t(y) * j.width + x) * 3;
+    const float s = StreakLength(g[1], j.z);
+    if (!(s >= 1.0f)) return;
+    const float L = std::min(s, float(j.nmax));
+    const int32_t n = int32_t(L);
+    const uint16_t* f = j.F + (size_t(y) * j.width + x) * 3;
+    StreakStart st;
+    for (int c = 0; c < 3; ++c) {
+        st.c[c] = float(f[c]) * (1.0f / 65535.0f);
+        st.dc[c] = (j.G[c] - st.c[c]) * (1.0f / L);
     }
+    st.w = j.W0;
+    st.D = j.D;
+    st.ex = (float(g[0]) / 65535.0f - 0.5f) * j.Q;
+    st.ey = (float(g[2]) / 65535.0f - 0.5f) * j.Q;
+    tr.Trace(x, y, n, st);
 }
 
 }  // namespace
@@ -216,6 +212,8 @@ int32_t MP_calcPixelKirlian(int32_t width, int32_t height, uint16_t* src, uint16
     // Every buffer is had before the first pass: a failure leaves the destination untouched.
     StreakBuffers buf;
     if (!buf.Allocate(px, true)) return MP_OUTOFMEMORY;
+    StreakTiles tiles;
+    if (!tiles.Allocate(width, height)) return MP_OUTOFMEMORY;
     float* lum = static_cast<float*>(MP_GetScratchBuffer(uint64_t(px) * 4));
     if (!lum) return MP_OUTOFMEMORY;
 
@@ -252,9 +250,10 @@ int32_t MP_calcPixelKirlian(int32_t width, int32_t height, uint16_t* src, uint16
     kj.nmax = StepLimit(kj.W0, kj.D);
     kj.z = StreakZ(width, height);
     if (MP_UI_GetAbort()) return MP_ABORTED;
-    RunStreakBlocks(&KirlianStreakTask, &kj, height);
+    const StreakTracer tracer{width, height, kj.grad, kj.rnd, kj.glow, kj.K, kj.Rg};
+    rc = tiles.Run(tracer, [&kj](int32_t x, int32_t y, const StreakTracer& tr) { KirlianStart(kj, x, y, tr); });
     sw.Trace("calc streaks");
-    if (MP_UI_GetAbort()) return MP_ABORTED;
+    if (rc != MP_SUCCESS) return rc;
 
     const double m = GlowMaximum(buf.glow.get(), width, height);
     const float f = m > 0.0 ? float(double(P) / m) : 0.0f;

@@ -34,3 +34,14 @@ int32_t MP_StreakRadius(const MP_Params* params);
 // least 1), 2 flow (G = (v - 0.5) x 2), 3 layer, 4 geometry (shortens the paths).
 int32_t MP_calcPixelSoftKirlian(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
                                 int32_t dstBpp, MP_Params* params);
+
+// Fluid Kirlian smear: the soft smear in the transposed picture with an upward pull (paths
+// bend towards the top). Rows as the soft smear; the geometry blends the result too.
+int32_t MP_calcPixelFluidKirlian(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                                 int32_t dstBpp, MP_Params* params);
+
+// Fire: rising streaks from the picture's colours towards the flame colour. Rows: 0 smoothing,
+// 1 persistence, 2 intensity, 3 base amount, 4 drift, 5 steering, 7 flame colour (entries 2-4),
+// 8 layer, 9 geometry (shortens the streaks).
+int32_t MP_calcPixelFire(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                         int32_t dstBpp, MP_Params* params);

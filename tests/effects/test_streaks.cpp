@@ -184,6 +184,41 @@ TEST(StreakTracer, StepLimitAndLength) {
     EXPECT_NEAR(mp_streak::StreakLength(65535, 10.0f), (1.0 - 0.005) * 10 * 5000, 1.0);
 }
 
+TEST(StreakTiles, PrivateWindowsAddUpToTheDirectDepositsForAnyThreadCount) {
+    // Streaks of 350 steps run far out of their tile's private window (128 pixels past the
+    // tile): deposits inside the window, outside it and the window's final addition together
+    // must give exactly the glow of tracing every streak straight into one image.
+    fx::EnsureEngine();
+    const int w = 420, h = 70;
+    auto start = [](int x, int y, mp_streak::StreakStart& s) {
+        if ((x * 7 + y * 3) % 11 != 0) return false;
+        s = Start((x + y) % 2 ? 1.0f : -1.0f, (x % 3 - 1) * 0.15f);
+        s.D = 0.999f;
+        s.dc[0] = -0.001f;
+        return true;
+    };
+    Deposits direct(w, h);
+    const mp_streak::StreakTracer plain = direct.Tracer();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            mp_streak::StreakStart s;
+            if (start(x, y, s)) plain.Trace(x, y, 350, s);
+        }
+    ASSERT_GT(direct.Total(), 0);
+    for (int threads : {1, 3, 8}) {
+        fx::ThreadCount t(threads);
+        Deposits tiled(w, h);
+        mp_streak::StreakTiles tiles;
+        ASSERT_TRUE(tiles.Allocate(w, h));
+        const int32_t rc = tiles.Run(tiled.Tracer(), [&](int32_t x, int32_t y, const mp_streak::StreakTracer& tr) {
+            mp_streak::StreakStart s;
+            if (start(x, y, s)) tr.Trace(x, y, 350, s);
+        });
+        ASSERT_EQ(rc, MP_SUCCESS);
+        EXPECT_TRUE(tiled.glow == direct.glow) << threads << " threads";
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Kirlian.
 
@@ -338,6 +373,164 @@ TEST(SoftKirlian, FlowSmearsWithinTheSourceColours) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Fluid Kirlian smear.
+
+std::unique_ptr<MP_Params> FireRecord();
+
+std::unique_ptr<MP_Params> FluidKirlianRecord() {
+    auto p = SoftKirlianRecord();
+    MP_calcKernelFootprintForRun("MP_calcPixelFluidKirlian", p.get());
+    return p;
+}
+
+TEST(FluidKirlian, ZeroFlowPullsEveryPathStraightUp) {
+    // G = 0 with integer positions: the scaled channels are 32769 (row velocity +2/32768 pixel a
+    // step) and 32769 - trunc(0.15 x 32767) = 27854 (column velocity -4913/32768 a step), so
+    // step i (from 0) of the path of picture pixel (x, y) reads row
+    // floor((y x 32768 + 16384 - 4913 i (i + 1) / 2) / 32768) of column x (the row drift stays
+    // below half a pixel), until it leaves the top. The result is the mean over those rows.
+    fx::EnsureEngine();
+    for (auto [w, h] : {std::pair{9, 30}, std::pair{30, 9}}) {
+        auto p = FluidKirlianRecord();
+        p->p[1][0] = 0.1f;  // 10 steps
+        p->p[2][0] = 0.5f;
+        const fx::Image src = fx::Noise(w, h, 5);
+        fx::Image dst(src.size()), before = src;
+        ASSERT_EQ(fx::Run("MP_calcPixelFluidKirlian", w, h, src, dst, *p), MP_SUCCESS);
+        EXPECT_EQ(src, before);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    double sum = 0;
+                    int n = 0;
+                    for (int64_t i = 0; i < 10; ++i) {
+                        const int64_t pos = int64_t(y) * 32768 + 16384 - 4913 * i * (i + 1) / 2;
+                        if (pos < 0) break;
+                        sum += fx::Px(src, w, x, int(pos >> 15))[c];
+                        ++n;
+                    }
+                    // Float mean and the 1/65535 round trip: within one unit.
+                    ASSERT_NEAR(double(fx::Px(dst, w, x, y)[c]), sum / n, 1.0) << w << " " << x << "," << y;
+                }
+    }
+}
+
+TEST(FluidKirlian, OneStepPathsGiveTheSource) {
+    fx::EnsureEngine();
+    const int w = 26, h = 18;
+    auto p = FluidKirlianRecord();
+    p->p[1][0] = 0.0f;
+    const fx::Image src = Scene(w, h);
+    fx::Image dst(src.size());
+    ASSERT_EQ(fx::Run("MP_calcPixelFluidKirlian", w, h, src, dst, *p), MP_SUCCESS);
+    for (size_t i = 0; i < src.size(); ++i) ASSERT_NEAR(int(dst[i]), int(src[i]), 1) << i;
+}
+
+TEST(FluidKirlian, ProgressEndsAtOffsetPlusScaleInLandscapeAndPortrait) {
+    fx::EnsureEngine();
+    for (auto [kernel, record] : {std::pair{"MP_calcPixelFluidKirlian", &FluidKirlianRecord},
+                                  std::pair{"MP_calcPixelFire", &FireRecord}})
+    for (auto [w, h] : {std::pair{300, 24}, std::pair{24, 300}}) {
+        auto p = record();
+        const fx::Image src = Scene(w, h);
+        fx::Image dst(src.size());
+        RecordingSink sink;
+        MP_SetProgressSink(&sink);
+        const int32_t rc = MP_calcPixelByName(kernel, w, h, const_cast<uint16_t*>(src.data()),
+                                              dst.data(), 6, 6, p.get(), 5, 0.2f, 0.5f);
+        MP_SetProgressSink(nullptr);
+        ASSERT_EQ(rc, MP_SUCCESS);
+        ASSERT_FALSE(sink.values.empty());
+        EXPECT_NEAR(sink.values.back(), 0.7f, 1e-6) << kernel << " " << w;
+        for (float v : sink.values) EXPECT_LE(v, 0.7f + 1e-6f);
+    }
+}
+
+TEST(FluidKirlian, ImpossibleSizeIsOutOfMemoryWithBothBuffersUntouched) {
+    fx::EnsureEngine();
+    auto p = FluidKirlianRecord();
+    fx::Image src(12, 100), dst(12, 777);
+    const fx::Image before = src;
+    const int big = 1 << 20;
+    EXPECT_EQ(MP_calcPixelFluidKirlian(big, big, src.data(), dst.data(), 6, 6, p.get()), MP_OUTOFMEMORY);
+    EXPECT_EQ(src, before);
+    for (uint16_t v : dst) ASSERT_EQ(v, 777);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fire.
+
+std::unique_ptr<MP_Params> FireRecord() {
+    auto p = fx::Record(8);
+    p->p[0][0] = 0.3f;  // smoothing
+    p->p[1][0] = 0.5f;  // persistence
+    p->p[2][0] = 0.5f;  // intensity
+    p->p[3][0] = 0.4f;  // base amount: b1 = 0.8, b2 = 0.8
+    p->p[4][0] = 0.5f;  // no drift
+    p->p[5][0] = 0.5f;  // steering
+    p->p[7][2] = 1.0f;
+    p->p[7][3] = 0.5f;
+    p->p[7][4] = 0.1f;
+    MP_calcKernelFootprintForRun("MP_calcPixelFire", p.get());
+    return p;
+}
+
+TEST(Fire, UniformPictureHasNoStreaksAndKeepsTheSource) {
+    // A uniform picture has a neutral contrast channel: no streak reaches length 1, the glow is
+    // zero, and both merges give e = o (t multiplies a zero glow). Each merge passes the colour
+    // through floats once (truncating: up to one unit each); 2 x 2 has no softening (radius
+    // trunc(4 x 0.2) = 0) and so only the blending base merge.
+    fx::EnsureEngine();
+    for (auto [w, h] : {std::pair{40, 24}, std::pair{2, 2}}) {
+        auto p = FireRecord();
+        const fx::Image src = Uniform(w, h, 25000);
+        fx::Image dst(src.size(), 1);
+        ASSERT_EQ(fx::Run("MP_calcPixelFire", w, h, src, dst, *p), MP_SUCCESS);
+        for (uint16_t v : dst) ASSERT_NEAR(int(v), 25000, w == 2 ? 1 : 2) << w;
+    }
+}
+
+TEST(Fire, EdgesRiseAboveTheirPlaceAndTheSourceIsNotWritten) {
+    // A bright bar across the middle: the streaks start on its edges and move up (column
+    // velocity -0.8), so the rows above the bar brighten more than those the same distance below.
+    fx::EnsureEngine();
+    const int w = 40, h = 60;
+    fx::Image src = Uniform(w, h, 8000);
+    for (int y = 28; y < 32; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) src[(size_t(y) * w + x) * 3 + c] = 50000;
+    const fx::Image before = src;
+    auto p = FireRecord();
+    fx::Image dst(src.size());
+    ASSERT_EQ(fx::Run("MP_calcPixelFire", w, h, src, dst, *p), MP_SUCCESS);
+    EXPECT_EQ(src, before);
+    double above = 0, below = 0;
+    for (int x = 0; x < w; ++x) {
+        above += fx::Px(dst, w, x, 20)[0];
+        below += fx::Px(dst, w, x, 40)[0];
+    }
+    EXPECT_GT(above, below + w * 200.0);
+}
+
+TEST(Fire, FailingReductionAndImpossibleSizeLeaveBothBuffersAlone) {
+    fx::EnsureEngine();
+    const int w = 32, h = 20;
+    auto p = FireRecord();
+    const fx::Image src = Scene(w, h);
+    fx::Image srcCopy = src, dst(src.size(), 777);
+    const MP_KernelFunc old = MP_SetKernelRoutineForTest("MP_calcPixelLocalContrast", &FailingRoutine);
+    const int32_t rc = fx::Run("MP_calcPixelFire", w, h, srcCopy, dst, *p);
+    MP_SetKernelRoutineForTest("MP_calcPixelLocalContrast", old);
+    EXPECT_EQ(rc, MP_OUTOFMEMORY);
+    EXPECT_EQ(srcCopy, src);
+    for (uint16_t v : dst) ASSERT_EQ(v, 777);
+    const int big = 1 << 20;
+    EXPECT_EQ(MP_calcPixelFire(big, big, srcCopy.data(), dst.data(), 6, 6, p.get()), MP_OUTOFMEMORY);
+    EXPECT_EQ(srcCopy, src);
+    for (uint16_t v : dst) ASSERT_EQ(v, 777);
+}
+
+// ---------------------------------------------------------------------------------------------
 // What every streak kernel does alike.
 
 struct StreakKernel {
@@ -348,6 +541,8 @@ struct StreakKernel {
 const StreakKernel kStreakKernels[] = {
     {"MP_calcPixelKirlian", &KirlianRecord, 10},
     {"MP_calcPixelSoftKirlian", &SoftKirlianRecord, 5},
+    {"MP_calcPixelFluidKirlian", &FluidKirlianRecord, 5},
+    {"MP_calcPixelFire", &FireRecord, 10},
 };
 
 TEST(StreakKernels, InPlaceEqualsSeparateAndThreadCountsAgree) {

@@ -490,7 +490,7 @@ MP_KernelEntry g_kernelTable[] = {
     {"MP_calcPixelGradientSoften", MP_calcPixelGradientSoften},
     {"MP_calcPixelKirlian", MP_calcPixelKirlian},
     {"MP_calcPixelFire", MP_calcPixelFire},
-    {"MP_calcPixelSmoke", nullptr /* MP_calcPixelSmoke */},
+    {"MP_calcPixelSmoke", MP_calcPixelSmoke},
     {"MP_calcPixelSoftKirlian", MP_calcPixelSoftKirlian},
     {"MP_calcPixelFluidKirlian", MP_calcPixelFluidKirlian},
     {"MP_calcPixelSoftRelief", MP_calcPixelSoftRelief},

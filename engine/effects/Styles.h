@@ -45,3 +45,9 @@ int32_t MP_calcPixelFluidKirlian(int32_t width, int32_t height, uint16_t* src, u
 // 8 layer, 9 geometry (shortens the streaks).
 int32_t MP_calcPixelFire(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
                          int32_t dstBpp, MP_Params* params);
+
+// Smoke: rising density streaks through a smooth flow field, coloured by the smoke colour.
+// Rows: 0 smoothing, 2 density, 3 drift, 4 gradient influence, 5 turbulence, 6 pattern,
+// 7 smoke colour (entries 2-4), 8 layer, 9 geometry (shortens the streaks).
+int32_t MP_calcPixelSmoke(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                          int32_t dstBpp, MP_Params* params);

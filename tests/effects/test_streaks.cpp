@@ -376,6 +376,7 @@ TEST(SoftKirlian, FlowSmearsWithinTheSourceColours) {
 // Fluid Kirlian smear.
 
 std::unique_ptr<MP_Params> FireRecord();
+std::unique_ptr<MP_Params> SmokeRecord();
 
 std::unique_ptr<MP_Params> FluidKirlianRecord() {
     auto p = SoftKirlianRecord();
@@ -429,7 +430,8 @@ TEST(FluidKirlian, OneStepPathsGiveTheSource) {
 TEST(FluidKirlian, ProgressEndsAtOffsetPlusScaleInLandscapeAndPortrait) {
     fx::EnsureEngine();
     for (auto [kernel, record] : {std::pair{"MP_calcPixelFluidKirlian", &FluidKirlianRecord},
-                                  std::pair{"MP_calcPixelFire", &FireRecord}})
+                                  std::pair{"MP_calcPixelFire", &FireRecord},
+                                  std::pair{"MP_calcPixelSmoke", &SmokeRecord}})
     for (auto [w, h] : {std::pair{300, 24}, std::pair{24, 300}}) {
         auto p = record();
         const fx::Image src = Scene(w, h);
@@ -531,6 +533,47 @@ TEST(Fire, FailingReductionAndImpossibleSizeLeaveBothBuffersAlone) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Smoke.
+
+std::unique_ptr<MP_Params> SmokeRecord() {
+    auto p = fx::Record(8);
+    p->p[0][0] = 0.2f;  // smoothing
+    p->p[2][0] = 0.6f;  // density
+    p->p[3][0] = 0.5f;  // no drift
+    p->p[4][0] = 0.5f;  // gradient influence
+    p->p[5][0] = 0.4f;  // turbulence
+    p->p[6][0] = 0.3f;  // pattern
+    p->p[7][2] = 0.9f;
+    p->p[7][3] = 0.9f;
+    p->p[7][4] = 0.95f;
+    MP_calcKernelFootprintForRun("MP_calcPixelSmoke", p.get());
+    return p;
+}
+
+TEST(Smoke, UniformPictureHasNoDensityAndKeepsTheSource) {
+    // Neutral contrast: no streak, density 0, m = 1, e = o (one float round trip).
+    fx::EnsureEngine();
+    const int w = 36, h = 22;
+    auto p = SmokeRecord();
+    const fx::Image src = Uniform(w, h, 21000);
+    fx::Image dst(src.size(), 1);
+    ASSERT_EQ(fx::Run("MP_calcPixelSmoke", w, h, src, dst, *p), MP_SUCCESS);
+    for (uint16_t v : dst) ASSERT_NEAR(int(v), 21000, 1);
+}
+
+TEST(Smoke, EdgesTurnTowardsTheSmokeColourAndTheSourceIsNotWritten) {
+    fx::EnsureEngine();
+    const int w = 48, h = 36;
+    auto p = SmokeRecord();
+    const fx::Image src = Scene(w, h);
+    fx::Image dst(src.size());
+    const fx::Image before = src;
+    ASSERT_EQ(fx::Run("MP_calcPixelSmoke", w, h, src, dst, *p), MP_SUCCESS);
+    EXPECT_EQ(src, before);
+    EXPECT_NE(dst, src);
+}
+
+// ---------------------------------------------------------------------------------------------
 // What every streak kernel does alike.
 
 struct StreakKernel {
@@ -543,6 +586,7 @@ const StreakKernel kStreakKernels[] = {
     {"MP_calcPixelSoftKirlian", &SoftKirlianRecord, 5},
     {"MP_calcPixelFluidKirlian", &FluidKirlianRecord, 5},
     {"MP_calcPixelFire", &FireRecord, 10},
+    {"MP_calcPixelSmoke", &SmokeRecord, 10},
 };
 
 TEST(StreakKernels, InPlaceEqualsSeparateAndThreadCountsAgree) {

@@ -1,0 +1,100 @@
+// Streak effects on the shared scene, one thread and all threads. The Kirlian glow traces a
+// streak of about a thousand steps from nearly every pixel, so its time grows with pixels x
+// steps; it runs at 24 MP and on a 1500 x 1000 cut of the same scene (the cut shows the thread
+// scaling in seconds rather than minutes). Deposits per second are counted from the run's
+// streak lengths (each step deposits three fixed-point values).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Dispatcher.h"
+#include "engine/core/EngineState.h"
+#include "engine/core/MP_Params.h"
+#include "engine/core/TaskPool.h"
+
+#include "bench/BenchCommon.h"
+
+namespace {
+
+struct Setting {
+    const char* kernel;
+    const char* label;
+    int layerRow;
+    void (*set)(MP_Params&);
+};
+
+// The sliders of the kernel_run figures in bench/README.md.
+const Setting kSettings[] = {
+    {"MP_calcPixelKirlian", "Kirlian", 8,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.3f;
+         p.p[1][0] = 0.5f;
+         p.p[2][0] = 0.4f;
+         p.p[3][0] = 0.5f;
+         p.p[4][0] = 0.2f;
+         p.p[5][0] = 0.5f;
+         p.p[7][2] = 0.3f;
+         p.p[7][3] = 0.6f;
+         p.p[7][4] = 1.0f;
+     }},
+    {"MP_calcPixelSoftKirlian", "SoftKirlian", 3,
+     [](MP_Params& p) {
+         p.p[0][0] = 0.2f;
+         p.p[1][0] = 0.3f;
+         p.p[2][0] = 0.9f;
+     }},
+};
+
+// A w x h cut from the top left of the shared 24 MP scene.
+std::vector<uint16_t> Cut(int w, int h) {
+    const bench::Picture& s = bench::Scene();
+    std::vector<uint16_t> out(size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&out[size_t(y) * w * 3], &s.px[size_t(y) * s.w * 3], size_t(w) * 6);
+    return out;
+}
+
+// state.range(0): setting; range(1): threads (0 = all); range(2): 1 = 24 MP, 0 = 1500 x 1000.
+void BM_Streak(benchmark::State& state) {
+    bench::InitEngineWithTextures();
+    const Setting& s = kSettings[state.range(0)];
+    MP_SetThreadCount(state.range(1) > 0 ? int(state.range(1)) : MP_MT_PoolThreadCount());
+    const bool full = state.range(2) != 0;
+    const int w = full ? bench::kW : 1500, h = full ? bench::kH : 1000;
+    const std::vector<uint16_t> src = full ? bench::Scene().px : Cut(w, h);
+    std::vector<uint16_t> dst(src.size());
+    auto p = std::make_unique<MP_Params>();
+    std::memset(p.get(), 0, sizeof(MP_Params));
+    MP_UI_GetLuminanceWeights(&p->lumr, &p->lumg, &p->lumb);
+    p->previewscalingfactor = 1.0f;
+    p->unit_kernel_multiplier = 0.5f;
+    p->cpu_loopstep_mulitplier = 11.375f;
+    p->loopstep = 1;
+    p->kernel_exponent = 4.0f;
+    p->p[s.layerRow][1] = 100.0f;
+    s.set(*p);
+    state.SetLabel(std::string(s.label) + (full ? " 24 MP" : " 1.5 MP") +
+                   (state.range(1) > 0 ? ", 1 thread" : ", all threads"));
+    for (auto _ : state) {
+        const int32_t rc = MP_calcPixelByName(s.kernel, w, h, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6,
+                                              p.get(), -1, 0.0f, 1.0f);
+        if (rc != MP_SUCCESS) state.SkipWithError("kernel failed");
+        benchmark::DoNotOptimize(dst.data());
+    }
+    state.counters["MP/s"] = benchmark::Counter(double(w) * h / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void Args(benchmark::internal::Benchmark* b) {
+    for (int k = 0; k < int(std::size(kSettings)); ++k)
+        for (int full : {0, 1}) {
+            b->Args({k, 1, full});
+            b->Args({k, 0, full});
+        }
+}
+BENCHMARK(BM_Streak)->Apply(Args)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+}  // namespace

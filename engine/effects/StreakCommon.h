@@ -1,0 +1,418 @@
+// Building blocks of the streak operators: slider reading, progress sharing, the stopwatch
+// trace, the softening call, the fixed random field, the streak tracer with its two position
+// forms and the deterministic glow accumulation.
+#pragma once
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "PaintCommon.h"
+#include "Styles.h"
+#include "engine/core/DriverFrame.h"
+#include "engine/core/EngineState.h"
+#include "engine/core/KernelFootprint.h"
+#include "engine/core/KernelTable.h"
+#include "engine/core/Progress.h"
+#include "engine/core/Scalar.h"
+#include "engine/core/TaskPool.h"
+#include "engine/smooth/EdgeSmooth.h"
+
+namespace mp_streak {
+
+inline float Slider(float v) { return MP_SliderValue(v); }
+
+// previewscalingfactor limited to 0.01..1 (NaN counts as 1): several values divide by its root.
+inline float StreakPreviewScale(const MP_Params* p) {
+    const float v = p->previewscalingfactor;
+    if (!(v == v)) return 1.0f;
+    return v < 0.01f ? 0.01f : (v > 1.0f ? 1.0f : v);
+}
+
+// Smoothing radius of the gradient field: trunc(sqrt(ps) x slider x 25).
+inline int32_t SmoothRadius(const MP_Params* p, float slider) {
+    const float s = std::sqrt(StreakPreviewScale(p));
+    return mp_paint::Reach(double(s * slider * 25.0f), 0);
+}
+
+// Glow colour of row `row` (entries 2, 3, 4) divided by its length (at least sqrt(0.001)).
+inline void GlowColour(const MP_Params* p, int row, float* G) {
+    const float r = Slider(p->p[row][2]), g = Slider(p->p[row][3]), b = Slider(p->p[row][4]);
+    const float n = std::sqrt(MP_Maxf(r * r + g * g + b * b, 0.001f));
+    G[0] = r / n;
+    G[1] = g / n;
+    G[2] = b / n;
+}
+
+// Stopwatch whose lines ("%8.2f ms <what>") go to standard output only while the engine log
+// switch is on.
+class Stopwatch {
+public:
+    Stopwatch() : m_stamp(MP_GetTimeStamp()) {}
+    void Restart() { m_stamp = MP_GetTimeStamp(); }
+    void Trace(const char* what) {
+        if (MP_UI_GetLogOutput()) std::printf("%8.2f ms %s\r\n", MP_GetElapsedMs(m_stamp), what);
+        m_stamp = MP_GetTimeStamp();
+    }
+    void TraceValue(const char* what, float v) {
+        if (MP_UI_GetLogOutput()) std::printf("%8.2f ms %s - %f\r\n", MP_GetElapsedMs(m_stamp), what, double(v));
+        m_stamp = MP_GetTimeStamp();
+    }
+
+private:
+    double m_stamp;
+};
+
+// Shares out the recorded progress range and restores it when the operator returns.
+class ProgressGuard {
+public:
+    ProgressGuard() : m_saved(MP_GetProgressChannel()), m_now(m_saved) {}
+    ~ProgressGuard() { MP_SetProgressChannel(m_saved.handle, m_saved.offset, m_saved.scale); }
+    ProgressGuard(const ProgressGuard&) = delete;
+    ProgressGuard& operator=(const ProgressGuard&) = delete;
+    // scale x= f
+    void Share(float f) { Set(m_now.offset, m_now.scale * f); }
+    // offset += scale, then scale x= f
+    void Advance(float f) { Set(m_now.offset + m_now.scale, m_now.scale * f); }
+    void Set(float offset, float scale) {
+        m_now.offset = offset;
+        m_now.scale = scale;
+        MP_SetProgressChannel(m_now.handle, offset, scale);
+    }
+    const MP_ProgressChannel& Saved() const { return m_saved; }
+
+private:
+    MP_ProgressChannel m_saved, m_now;
+};
+
+// Runs a called operator through the kernel table (the seam tests swap), on the CPU. The
+// result is MP_SUCCESS, MP_ABORTED, or MP_OUTOFMEMORY for any other failure.
+inline int32_t CallOperator(const char* name, MP_KernelFunc fallback, int32_t width, int32_t height,
+                            const uint16_t* src, uint16_t* dst, MP_Params* record) {
+    MP_KernelFunc f = fallback;
+    const int32_t i = MP_FindKernel(name);
+    if (i >= 0 && MP_GetKernelTable()[size_t(i)].routine) f = MP_GetKernelTable()[size_t(i)].routine;
+    const int32_t rc = f(width, height, const_cast<uint16_t*>(src), dst, 6, 6, record);
+    if (rc == MP_SUCCESS || rc == MP_ABORTED) return rc;
+    return MP_OUTOFMEMORY;
+}
+
+// The softening of the Kirlian family: the edge-preserving smoothing at radius slider 0.1
+// (footprint trunc(ps x 50.00000074505806 x unit_kernel_multiplier)) with sharpness
+// `sharpness`, a constant curve of 1, no layer mode, full opacity and no geometry.
+inline int32_t SoftenPicture(int32_t width, int32_t height, const uint16_t* src, uint16_t* out,
+                             const MP_Params* params, float sharpness) {
+    std::unique_ptr<MP_Params> copy;
+    try {
+        copy = std::make_unique<MP_Params>(*params);
+    } catch (const std::bad_alloc&) {
+        return MP_OUTOFMEMORY;
+    }
+    MP_Params& c = *copy;
+    c.p[0][0] = 0.1f;
+    const float ps = mp_paint::Factor(params->previewscalingfactor);
+    const float ukm = mp_paint::Factor(params->unit_kernel_multiplier);
+    MP_calcKernelWidths(mp_paint::Reach(double(ps) * 50.00000074505806 * double(ukm), 0), &c);
+    c.p[1][0] = sharpness;
+    static const float kCurve[12] = {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1};
+    for (int i = 0; i < 12; ++i) c.p[2][i] = kCurve[i];
+    c.p[3][0] = 0.0f;
+    c.p[3][1] = 100.0f;
+    for (int i = 0; i < MP_MAX_PARAMETERSETS; ++i) c.p[4][i] = 0.0f;
+    c.geometry_needed = 0;
+    return CallOperator("MP_calcPixelImageSmooth", &MP_calcPixelImageSmooth, width, height, src, out, &c);
+}
+
+struct FreeDeleter {
+    void operator()(void* p) const { std::free(p); }
+};
+
+// The per-call buffers: softened picture F, gradient data and the glow (32.32 fixed point,
+// three per pixel, cleared).
+struct StreakBuffers {
+    std::unique_ptr<uint16_t[], FreeDeleter> F, grad;
+    std::unique_ptr<int64_t[], FreeDeleter> glow;
+    bool Allocate(size_t pixels, bool withGlow) {
+        size_t bytes = 0;
+        if (pixels == 0 || __builtin_mul_overflow(pixels, size_t(6), &bytes)) return false;
+        F.reset(static_cast<uint16_t*>(MP_AllocateLarge(bytes)));
+        grad.reset(static_cast<uint16_t*>(MP_AllocateLarge(bytes)));
+        if (!F || !grad) return false;
+        if (withGlow) {
+            glow.reset(static_cast<int64_t*>(std::calloc(pixels * 3, sizeof(int64_t))));
+            if (!glow) return false;
+        }
+        return true;
+    }
+};
+
+// The fixed random field in the scratch block: seed 0x12345678, per pixel in row order
+// rx = 2 MP_Random() - 32767, then ry likewise. Null when the block cannot be had.
+inline int16_t* FillRandomField(size_t pixels) {
+    int16_t* rnd = static_cast<int16_t*>(MP_GetScratchBuffer(uint64_t(pixels) * 4));
+    if (!rnd) return nullptr;
+    MP_SetRandomSeed(0x12345678u);
+    for (size_t i = 0; i < pixels * 2; ++i) rnd[i] = int16_t(2 * MP_Random() - 32767);
+    return rnd;
+}
+
+// Steps until the weight, multiplied by D each step, falls below 0.0001 (at most 5000).
+inline int32_t StepLimit(float W0, float D) {
+    int32_t n = 0;
+    if (W0 >= 0.0001f) {
+        float w = W0;
+        while (n < 5000) {
+            w = w * D;
+            ++n;
+            if (w < 0.0001f) break;
+        }
+    }
+    return n;
+}
+
+inline float StreakZ(int32_t width, int32_t height) {
+    const float a = std::sqrt(float(width) * float(height));
+    return 0.5f * std::sqrt(a);
+}
+
+// Streak length of a contrast value B: (|B/65535 - 0.5| x 2 - 0.005) x z x 5000.
+inline float StreakLength(uint16_t B, float z) {
+    const float d = std::fabs(float(B) / 65535.0f - 0.5f);
+    const float e = d * 2.0f - 0.005f;
+    return e * z * 5000.0f;
+}
+
+// 32.32 fixed point: a deposit v >= 0 adds round(v x 2^32).
+constexpr double kGlowOne = 4294967296.0;
+inline float GlowValue(int64_t q, float f) { return float(double(q) * (1.0 / kGlowOne)) * f; }
+inline int64_t GlowQuantum(float v) { return int64_t(double(v) * kGlowOne + 0.5); }
+inline void AddGlow(int64_t* cell, float v) {
+    if (!(v > 0.0f)) return;
+    std::atomic_ref<int64_t>(*cell).fetch_add(GlowQuantum(v), std::memory_order_relaxed);
+}
+// The same addition into a cell only the calling task writes.
+inline void AddGlowPrivate(int64_t* cell, float v) {
+    if (!(v > 0.0f)) return;
+    *cell += GlowQuantum(v);
+}
+
+// A task's private rectangle of glow cells (picture columns x0.., rows y0.., w x h cells of
+// three). Deposits inside it are plain additions; the task adds the rectangle into the shared
+// glow once at its end. Since every deposit is a whole number of 2^-32 units, the sum is the
+// same whichever way the deposits are grouped.
+struct GlowWindow {
+    int64_t* cells = nullptr;
+    int32_t x0 = 0, y0 = 0, w = 0, h = 0;
+};
+
+struct StreakStart {
+    float c[3];   // colour
+    float dc[3];  // colour step
+    float w;      // weight
+    float D;      // decay per step
+    float ex, ey; // velocity in pixels
+};
+
+// Traces one streak and adds its deposits w x c into the glow. Positions are integers in
+// units of 1/32768 pixel (held in 64 bits) while both sides are below 32767 pixels, so the
+// first deposit is the start pixel itself; larger pictures use float positions.
+struct StreakTracer {
+    int32_t width, height;
+    const uint16_t* grad;  // gradient data (steering by channels 0 and 2)
+    const int16_t* rnd;    // random pairs
+    int64_t* glow;
+    float K, Rg;
+
+    GlowWindow win{};      // the task's private cells, or none
+
+    void Deposit(int32_t X, int32_t Y, const StreakStart& s) const {
+        const uint32_t lx = uint32_t(X - win.x0), ly = uint32_t(Y - win.y0);
+        if (lx < uint32_t(win.w) && ly < uint32_t(win.h)) {
+            int64_t* g = win.cells + (size_t(ly) * size_t(win.w) + lx) * 3;
+            AddGlowPrivate(g, s.w * s.c[0]);
+            AddGlowPrivate(g + 1, s.w * s.c[1]);
+            AddGlowPrivate(g + 2, s.w * s.c[2]);
+            return;
+        }
+        int64_t* g = glow + (size_t(Y) * width + X) * 3;
+        AddGlow(g, s.w * s.c[0]);
+        AddGlow(g + 1, s.w * s.c[1]);
+        AddGlow(g + 2, s.w * s.c[2]);
+    }
+    static void Step(StreakStart& s) {
+        s.w = s.w * s.D;
+        s.c[0] += s.dc[0];
+        s.c[1] += s.dc[1];
+        s.c[2] += s.dc[2];
+    }
+
+    void Trace(int32_t x, int32_t y, int32_t n, StreakStart s) const {
+        const bool useK = std::fabs(K) >= 0.001f, useR = Rg >= 0.001f;
+        const bool steered = useK || useR;
+        if (width < 32767 && height < 32767) {
+            int64_t px = int64_t(x) << 15, py = int64_t(y) << 15;
+            int64_t vx = int64_t(s.ex * 32768.0f), vy = int64_t(s.ey * 32768.0f);
+            if (!steered) {
+                const float fx = float(x) + float(n) * s.ex, fy = float(y) + float(n) * s.ey;
+                if (fx >= 0.0f && fx <= float(width - 1) && fy >= 0.0f && fy <= float(height - 1)) {
+                    for (int32_t i = 0; i < n; ++i) {
+                        Deposit(int32_t(px >> 15), int32_t(py >> 15), s);
+                        px += vx;
+                        py += vy;
+                        Step(s);
+                    }
+                    return;
+                }
+            }
+            const int64_t KR = int64_t(double(Rg) / 65535.0 * 16384.0 * 32768.0);
+            const int64_t KG = int64_t(double(K) / 65535.0 * 16384.0 * 32768.0);
+            for (int32_t i = 0; i < n; ++i) {
+                const int64_t X = px >> 15, Y = py >> 15;
+                if (X < 0 || Y < 0 || X >= width || Y >= height) return;
+                Deposit(int32_t(X), int32_t(Y), s);
+                if (steered) {
+                    const size_t k = size_t(Y) * width + size_t(X);
+                    if (useR) {
+                        vx += (int64_t(rnd[k * 2]) * KR) >> 14;
+                        vy += (int64_t(rnd[k * 2 + 1]) * KR) >> 14;
+                    }
+                    if (useK) {
+                        vx += ((int64_t(grad[k * 3]) - 32767) * KG) >> 14;
+                        vy += ((int64_t(grad[k * 3 + 2]) - 32767) * KG) >> 14;
+                    }
+                }
+                px += vx;
+                py += vy;
+                Step(s);
+            }
+            return;
+        }
+        float fx = float(x), fy = float(y), vx = s.ex, vy = s.ey;
+        for (int32_t i = 0; i < n; ++i) {
+            if (!(fx > -1.0f && fy > -1.0f && fx < float(width) && fy < float(height))) return;
+            const int32_t X = int32_t(fx), Y = int32_t(fy);
+            Deposit(X, Y, s);
+            if (steered) {
+                const size_t k = size_t(Y) * width + size_t(X);
+                vx += float(rnd[k * 2]) * Rg / 65535.0f + (float(grad[k * 3]) - 32767.0f) * K / 65535.0f;
+                vy += float(rnd[k * 2 + 1]) * Rg / 65535.0f + (float(grad[k * 3 + 2]) - 32767.0f) * K / 65535.0f;
+            }
+            fx += vx;
+            fy += vy;
+            Step(s);
+        }
+    }
+};
+
+// The streak tiles. Starts are traced in bands of kBand rows; a band is cut into C column
+// tiles, one task each, and every tile owns a private window of glow cells reaching kMargin
+// pixels past the tile on every side (most of a streak's deposits land there, without atomic
+// additions and without two threads sharing cache lines). Deposits outside the window are atomic
+// additions into the shared glow; at the end of the task the window is added into the shared
+// glow (atomic additions, zero cells skipped). Integer sums make the glow independent of the
+// tiling, so the tile count may follow the thread count. Progress is reported after every band.
+class StreakTiles {
+public:
+    static constexpr int32_t kBand = 32;
+    static constexpr int32_t kMargin = 128;
+
+    // Plans the tiles for the current thread count and allocates their windows; false when the
+    // memory cannot be had.
+    bool Allocate(int32_t width, int32_t height) {
+        m_width = width;
+        m_height = height;
+        const int32_t W = std::max(1, MP_UI_GetThreadCount());
+        const int32_t byWidth = (width + 255) / 256;
+        const int32_t finest = std::max(1, (width + 15) / 16);
+        m_cols = std::max(byWidth, std::min(2 * W, finest));
+        m_tileW = (width + m_cols - 1) / m_cols;
+        m_cols = (width + m_tileW - 1) / m_tileW;
+        m_winW = std::min(width, m_tileW + 2 * kMargin);
+        m_winH = std::min(height, kBand + 2 * kMargin);
+        m_cellsPerWindow = size_t(m_winW) * size_t(m_winH) * 3;
+        m_cells = MP_AllocateLargeBuffer<int64_t>(m_cellsPerWindow * size_t(m_cols));
+        return bool(m_cells);
+    }
+
+    // fn(x, y, tracer) traces the start (x, y) with the given tracer (its window set).
+    template <class Fn>
+    int32_t Run(const StreakTracer& base, const Fn& fn) {
+        Job<Fn> job{this, &base, &fn};
+        for (int32_t y0 = 0; y0 < m_height; y0 += kBand) {
+            const int32_t y1 = std::min(m_height, y0 + kBand);
+            for (int32_t c = 0; c < m_cols; ++c) {
+                TaskFuncParams t;
+                t.x0 = c * m_tileW;
+                t.x1 = std::min(m_width, t.x0 + m_tileW);
+                if (t.x0 >= t.x1) continue;
+                t.y0 = y0;
+                t.y1 = y1;
+                t.index = c;
+                t.count = m_cols;
+                t.data = &job;
+                MP_MT_StartTask(&Job<Fn>::Task, t);
+            }
+            MP_MT_WaitForTasks();
+            MP_ReportProgress(double(y1), double(m_height));
+            if (MP_UI_GetAbort()) return MP_ABORTED;
+        }
+        return MP_SUCCESS;
+    }
+
+private:
+    template <class Fn>
+    struct Job {
+        StreakTiles* tiles;
+        const StreakTracer* base;
+        const Fn* fn;
+        static void Task(TaskFuncParams t) {
+            const Job& j = *static_cast<const Job*>(t.data);
+            j.tiles->RunTile(t, *j.base, *j.fn);
+        }
+    };
+
+    template <class Fn>
+    void RunTile(const TaskFuncParams& t, const StreakTracer& base, const Fn& fn) {
+        StreakTracer tr = base;
+        GlowWindow& win = tr.win;
+        win.cells = m_cells.get() + m_cellsPerWindow * size_t(t.index);
+        win.x0 = std::clamp(t.x0 - kMargin, 0, m_width - m_winW);
+        win.y0 = std::clamp(t.y0 - kMargin, 0, m_height - m_winH);
+        win.w = m_winW;
+        win.h = m_winH;
+        std::memset(win.cells, 0, m_cellsPerWindow * sizeof(int64_t));
+        for (int32_t y = t.y0; y < t.y1; ++y)
+            for (int32_t x = t.x0; x < t.x1; ++x) fn(x, y, tr);
+        for (int32_t ly = 0; ly < win.h; ++ly) {
+            const int64_t* c = win.cells + size_t(ly) * size_t(win.w) * 3;
+            int64_t* g = base.glow + (size_t(win.y0 + ly) * size_t(m_width) + size_t(win.x0)) * 3;
+            for (size_t i = 0, n = size_t(win.w) * 3; i < n; ++i)
+                if (c[i] != 0) std::atomic_ref<int64_t>(g[i]).fetch_add(c[i], std::memory_order_relaxed);
+        }
+    }
+
+    int32_t m_width = 0, m_height = 0, m_cols = 1, m_tileW = 1, m_winW = 0, m_winH = 0;
+    size_t m_cellsPerWindow = 0;
+    MP_LargeBuffer<int64_t> m_cells;
+};
+
+// Largest glow value (as a real number), 0 for none.
+inline double GlowMaximum(const int64_t* glow, int32_t width, int32_t height) {
+    std::atomic<int64_t> best{0};
+    MP_ForStripes(height, [&](int64_t y0, int64_t y1) {
+        int64_t m = 0;
+        const int64_t* g = glow + size_t(y0) * width * 3;
+        for (size_t i = 0, n = size_t(y1 - y0) * width * 3; i < n; ++i) m = std::max(m, g[i]);
+        int64_t cur = best.load();
+        while (m > cur && !best.compare_exchange_weak(cur, m)) {
+        }
+    });
+    return double(best.load()) / kGlowOne;
+}
+
+}  // namespace mp_streak

@@ -1,0 +1,339 @@
+// The soft Kirlian smear: every pixel follows a short path through the gradient field of the
+// picture (Styles.h) and takes the mean colour of the pixels along it, so the picture is
+// smeared along its brightness gradients.
+//
+// The difference channels are first scaled by the flow strength G = (slider - 0.5) x 2:
+// v' = 32769 + trunc((v - 32767) x G / 65535 x 32767). A path starts at the pixel's centre with
+// velocity 0 and runs at most len x (geometry opacity) steps; at every step it adds the source
+// pixel it is on to its sums, then raises the velocity by (gA' - 32767, gC' - 32767) in units of
+// 1/32768 pixel (positions in 64-bit fixed point scaled by 32768), and moves. The mean is
+// blended with the source by the layer row; the geometry only shortens the paths.
+#include <algorithm>
+#include <cmath>
+
+#include "StreakCommon.h"
+#include "engine/core/Blend.h"
+#include "engine/core/Geometry.h"
+
+using namespace mp_streak;
+
+namespace {
+
+struct SmearJob {
+    int32_t width, height, len;
+    const uint16_t* src;
+    const uint16_t* grad;  // scaled channels 0 and 2
+    float* colour;         // three floats per pixel, 16-bit units
+    const MP_Params* params;
+    float q;               // float-position velocity gain
+};
+
+void SmearTask(TaskFuncParams t) {
+    const SmearJob& j = *static_cast<const SmearJob*>(t.data);
+    const int32_t w = j.width, h = j.height;
+    const bool fixedPoint = w < 32767 && h < 32767;
+    for (int32_t y = t.y0; y < t.y1; ++y)
+        for (int32_t x = t.index; x < w; x += t.count) {
+            float a = 1.0f;
+            if (j.params->geometry_needed != 0) a = MP_calcGeometryMethodOpacity(x, y, w, h, 4, j.params);
+            int32_t n = 1;
+            const float nf = float(j.len) * a;
+            if (nf > 1.0f) n = int32_t(std::min(nf, float(j.len)));
+            int64_t sr = 0, sg = 0, sb = 0, count = 0;
+            if (fixedPoint) {
+                int64_t px = (int64_t(x) << 15) + 16384, py = (int64_t(y) << 15) + 16384, vx = 0, vy = 0;
+                for (int32_t i = 0; i < n; ++i) {
+                    const int64_t X = px >> 15, Y = py >> 15;
+                    if (X < 0 || Y < 0 || X >= w || Y >= h) break;
+                    const size_t k = (size_t(Y) * w + size_t(X)) * 3;
+                    sr += j.src[k];
+                    sg += j.src[k + 1];
+                    sb += j.src[k + 2];
+                    ++count;
+                    vx += int64_t(j.grad[k]) - 32767;
+                    vy += int64_t(j.grad[k + 2]) - 32767;
+                    px += vx;
+                    py += vy;
+                }
+            } else {
+                float fx = float(x) + 0.5f, fy = float(y) + 0.5f, vx = 0.0f, vy = 0.0f;
+                for (int32_t i = 0; i < n; ++i) {
+                    if (!(fx >= 0.0f && fy >= 0.0f && fx < float(w) && fy < float(h))) break;
+                    const size_t k = (size_t(int32_t(fy)) * w + size_t(int32_t(fx))) * 3;
+                    sr += j.src[k];
+                    sg += j.src[k + 1];
+                    sb += j.src[k + 2];
+                    ++count;
+                    vx += (float(j.grad[k]) - 32767.0f) * j.q;
+                    vy += (float(j.grad[k + 2]) - 32767.0f) * j.q;
+                    fx += vx;
+                    fy += vy;
+                }
+            }
+            const float inv = 1.0f / float(std::max<int64_t>(count, 1));
+            float* c = j.colour + (size_t(y) * w + x) * 3;
+            c[0] = float(sr) * inv;
+            c[1] = float(sg) * inv;
+            c[2] = float(sb) * inv;
+        }
+}
+
+}  // namespace
+
+int32_t MP_calcPixelSoftKirlian(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+                                MP_Params* params) {
+    if (!src || !dst || !params) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    std::unique_lock<std::recursive_mutex> lock(MP_EngineLock());
+    const size_t px = mp_paint::Pixels(width, height);
+    const float sps = std::sqrt(StreakPreviewScale(params));
+    const int32_t len = mp_paint::TruncClamp(double(sps * Slider(params->p[1][0]) * 100.0f), 1, 100);
+    const float G = (Slider(params->p[2][0]) - 0.5f) * 2.0f;
+    const int32_t r = MP_StreakRadius(params);
+    const int32_t g = SmoothRadius(params, Slider(params->p[0][0]));
+
+    Stopwatch sw;
+    StreakBuffers buf;
+    if (!buf.Allocate(px, false)) return MP_OUTOFMEMORY;
+    mp_paint::Buffer<float> colour = mp_paint::Allocate<float>(px * 3);
+    if (!colour) return MP_OUTOFMEMORY;
+    float* lum = static_cast<float*>(MP_GetScratchBuffer(uint64_t(px) * 4));
+    if (!lum) return MP_OUTOFMEMORY;
+
+    MP_OperatorRows rows;
+    rows.layerRow = 3;
+    rows.geometryRow = 4;
+    rows.progressStep = 0;
+    MP_DriverFrame frame(width, height, src, dst, 6, params, rows);
+    int32_t rc = frame.Begin();
+    if (rc != MP_SUCCESS) return rc;
+    uint16_t* grad = buf.grad.get();
+    MP_StreakGradientField(width, height, src, r, g, frame.Params(), lum, grad);
+
+    // Scaled difference channels, neutral at 32769.
+    const float gs = G / 65535.0f;
+    MP_ForStripes(height, [&](int64_t y0, int64_t y1) {
+        for (size_t i = size_t(y0) * width * 3, e = size_t(y1) * width * 3; i < e; i += 3)
+            for (size_t c : {size_t(0), size_t(2)}) {
+                const float v = (float(grad[i + c]) - 32767.0f) * gs * -32767.0f;
+                grad[i + c] = uint16_t(32769 - int32_t(v));
+            }
+    });
+    sw.Trace("mul gradients");
+    sw.Trace("clear particles");  // every colour value is written by its path
+
+    SmearJob job{width, height, len, src, grad, colour.get(), frame.Params(), gs};
+    if (MP_UI_GetAbort()) return MP_ABORTED;
+    const int32_t W = std::max(1, MP_UI_GetThreadCount());
+    const int32_t S = W * std::max(1, MP_GetStripeMultiplier());
+    const int32_t B = std::max(1, height / (8 * W));
+    int32_t begin = 0;
+    for (int32_t i = 0; i < B; ++i) {
+        const int32_t end = std::min(height, int32_t(float(i + 1) / float(B) * float(height)));
+        if (end > begin) {
+            for (int32_t N = 0; N < S; ++N) {
+                TaskFuncParams t;
+                t.y0 = begin;
+                t.y1 = end;
+                t.index = N;
+                t.count = S;
+                t.data = &job;
+                MP_MT_StartTask(&SmearTask, t);
+            }
+            MP_MT_WaitForTasks();
+            begin = end;
+        }
+        MP_ReportProgress(double(end), double(height));
+    }
+    sw.Trace("calc streaks");
+    if (MP_UI_GetAbort()) return MP_ABORTED;
+
+    // Merge: layer mode and opacity only.
+    const MP_LayerSettings layer = frame.Layer();
+    const float* col = colour.get();
+    MP_ForStripes(height, [&](int64_t y0, int64_t y1) {
+        for (size_t i = size_t(y0) * width * 3, e = size_t(y1) * width * 3; i < e; i += 3) {
+            const MP_Color s = MP_SourceColor(src + i);
+            const MP_Color m{col[i] / 65535.0f, col[i + 1] / 65535.0f, col[i + 2] / 65535.0f};
+            MP_WriteColor(dst + i, MP_calcLayerMethodOpacity(s, m, layer.mode, layer.opacity));
+        }
+    });
+    sw.Trace("merge");
+    return frame.Finish();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fluid Kirlian smear: the soft smear in the transposed picture (rotated frame: column c = y,
+// row r = x, rows of `height` pixels) with a constant pull of -0.15 pixel a step towards lower
+// columns, so the colours flow upwards in the picture. The source and the gradient data are
+// transposed into private buffers (the caller's source is never written), all allocated before
+// the first pass.
+
+namespace {
+
+struct FluidJob {
+    int32_t width, height, len;  // picture size
+    const uint16_t* src;         // transposed source (width rows of height pixels)
+    const uint16_t* grad;        // transposed gradient data (scaled when fixedPoint)
+    float* colour;               // rotated frame, three floats per pixel, 16-bit units
+    const MP_Params* params;
+    float gs;                    // G / 65535
+    bool fixedPoint;
+};
+
+void FluidTask(TaskFuncParams t) {
+    const FluidJob& j = *static_cast<const FluidJob*>(t.data);
+    const int32_t cols = j.height, rows = j.width;
+    for (int32_t r = t.y0; r < t.y1; ++r)
+        for (int32_t c = t.index; c < cols; c += t.count) {
+            float a = 1.0f;
+            if (j.params->geometry_needed != 0) a = MP_calcGeometryMethodOpacity(r, c, j.width, j.height, 4, j.params);
+            int32_t n = 1;
+            const float nf = float(j.len) * a;
+            if (nf > 1.0f) n = int32_t(std::min(nf, float(j.len)));
+            int64_t sr = 0, sg = 0, sb = 0, count = 0;
+            if (j.fixedPoint) {
+                int64_t pc = (int64_t(c) << 15) + 16384, pr = (int64_t(r) << 15) + 16384, vc = 0, vr = 0;
+                for (int32_t i = 0; i < n; ++i) {
+                    const int64_t C = pc >> 15, R = pr >> 15;
+                    if (C < 0 || R < 0 || C >= cols || R >= rows) break;
+                    const size_t k = (size_t(R) * cols + size_t(C)) * 3;
+                    sr += j.src[k];
+                    sg += j.src[k + 1];
+                    sb += j.src[k + 2];
+                    ++count;
+                    vr += int64_t(j.grad[k]) - 32767;
+                    vc += int64_t(j.grad[k + 2]) - 32767;
+                    pc += vc;
+                    pr += vr;
+                }
+            } else {
+                float fc = float(c) + 0.5f, fr = float(r) + 0.5f, vc = 0.0f, vr = 0.0f;
+                for (int32_t i = 0; i < n; ++i) {
+                    if (!(fc >= 0.0f && fr >= 0.0f && fc < float(cols) && fr < float(rows))) break;
+                    const size_t k = (size_t(int32_t(fr)) * cols + size_t(int32_t(fc))) * 3;
+                    sr += j.src[k];
+                    sg += j.src[k + 1];
+                    sb += j.src[k + 2];
+                    ++count;
+                    vr += 2.0f * j.gs * (float(j.grad[k]) - 32767.0f);
+                    vc += j.gs * (float(j.grad[k + 2]) - 32767.0f) - 0.15f;
+                    fc += vc;
+                    fr += vr;
+                }
+            }
+            const float inv = 1.0f / float(std::max<int64_t>(count, 1));
+            float* o = j.colour + (size_t(r) * cols + size_t(c)) * 3;
+            o[0] = float(sr) * inv;
+            o[1] = float(sg) * inv;
+            o[2] = float(sb) * inv;
+        }
+}
+
+// out (rows of `height` pixels, `width` rows) = the transposed width x height RGB48 picture in.
+void Transpose(int32_t width, int32_t height, const uint16_t* in, uint16_t* out) {
+    MP_ForStripes(height, [&](int64_t y0, int64_t y1) {
+        for (int64_t y = y0; y < y1; ++y) {
+            const uint16_t* s = in + size_t(y) * width * 3;
+            for (int32_t x = 0; x < width; ++x, s += 3) {
+                uint16_t* o = out + (size_t(x) * height + size_t(y)) * 3;
+                o[0] = s[0];
+                o[1] = s[1];
+                o[2] = s[2];
+            }
+        }
+    });
+}
+
+// 32769 - trunc(t), limited to 16 bits (a full flow would otherwise wrap at the extremes).
+inline uint16_t ScaledChannel(float t) {
+    const float v = 32769.0f - std::trunc(t);
+    return uint16_t(std::clamp(v, 0.0f, 65535.0f));
+}
+
+}  // namespace
+
+int32_t MP_calcPixelFluidKirlian(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t, int32_t,
+                                 MP_Params* params) {
+    if (!src || !dst || !params) return MP_ZEROPOINTER;
+    if (width <= 0 || height <= 0) return MP_SUCCESS;
+    std::unique_lock<std::recursive_mutex> lock(MP_EngineLock());
+    const size_t px = mp_paint::Pixels(width, height);
+    const float sps = std::sqrt(StreakPreviewScale(params));
+    const int32_t len = mp_paint::TruncClamp(double(sps * Slider(params->p[1][0]) * 100.0f), 1, 100);
+    const float G = (Slider(params->p[2][0]) - 0.5f) * 2.0f;
+    const int32_t r = MP_StreakRadius(params);
+    const int32_t g = SmoothRadius(params, Slider(params->p[0][0]));
+
+    // Every buffer before the first pass: gradient data, the two transposed copies and the
+    // colour buffer of the rotated frame.
+    StreakBuffers buf;
+    if (!buf.Allocate(px, false)) return MP_OUTOFMEMORY;  // F: transposed source
+    mp_paint::Buffer<uint16_t> tgrad = mp_paint::Allocate<uint16_t>(px * 3);
+    mp_paint::Buffer<float> colour = mp_paint::Allocate<float>(px * 3);
+    if (!tgrad || !colour) return MP_OUTOFMEMORY;
+    float* lum = static_cast<float*>(MP_GetScratchBuffer(uint64_t(px) * 4));
+    if (!lum) return MP_OUTOFMEMORY;
+
+    MP_OperatorRows rows;
+    rows.layerRow = 3;
+    rows.geometryRow = 4;
+    rows.progressStep = 0;
+    MP_DriverFrame frame(width, height, src, dst, 6, params, rows);
+    int32_t rc = frame.Begin();
+    if (rc != MP_SUCCESS) return rc;
+    uint16_t* grad = buf.grad.get();
+    MP_StreakGradientField(width, height, src, r, g, frame.Params(), lum, grad);
+
+    // Integer positions: channel 0 scaled by 2 G, channel 2 by G with the pull of -0.15 pixel,
+    // both neutral at 32769, in units of 1/32768 pixel.
+    const float gs = G / 65535.0f;
+    const bool fixedPoint = width < 32767 && height < 32767;
+    if (fixedPoint)
+        MP_ForStripes(height, [&](int64_t y0, int64_t y1) {
+            for (size_t i = size_t(y0) * width * 3, e = size_t(y1) * width * 3; i < e; i += 3) {
+                grad[i] = ScaledChannel((float(grad[i]) - 32767.0f) * gs * 2.0f * -32767.0f);
+                grad[i + 2] = ScaledChannel(((float(grad[i + 2]) - 32767.0f) * gs - 0.15f) * -32767.0f);
+            }
+        });
+    Transpose(width, height, src, buf.F.get());
+    Transpose(width, height, grad, tgrad.get());
+
+    FluidJob job{width, height, len, buf.F.get(), tgrad.get(), colour.get(), frame.Params(), gs, fixedPoint};
+    if (MP_UI_GetAbort()) return MP_ABORTED;
+    // Blocks of 32 x W rotated rows; S tasks per block, task N the columns N, N + S, ...
+    const int32_t W = std::max(1, MP_UI_GetThreadCount());
+    const int32_t S = W * std::max(1, MP_GetStripeMultiplier());
+    const int32_t B = std::max(1, width / (32 * W));
+    int32_t begin = 0;
+    for (int32_t i = 0; i < B; ++i) {
+        const int32_t end = std::min(width, int32_t(float(i + 1) / float(B) * float(width)));
+        if (end > begin) {
+            for (int32_t N = 0; N < S; ++N) {
+                TaskFuncParams t;
+                t.y0 = begin;
+                t.y1 = end;
+                t.index = N;
+                t.count = S;
+                t.data = &job;
+                MP_MT_StartTask(&FluidTask, t);
+            }
+            MP_MT_WaitForTasks();
+            begin = end;
+        }
+        MP_ReportProgress(double(end), double(width));
+    }
+    if (MP_UI_GetAbort()) return MP_ABORTED;
+
+    // Merge through the layer row and the geometry opacity; the effect colour of (x, y) lies at
+    // column y, row x of the rotated frame.
+    const float* col = colour.get();
+    const int32_t h = height;
+    auto effect = [=](int32_t x, int32_t y, MP_Color) {
+        const float* o = col + (size_t(x) * h + size_t(y)) * 3;
+        return MP_Color{o[0] / 65535.0f, o[1] / 65535.0f, o[2] / 65535.0f};
+    };
+    rc = frame.RunPixelPass(effect);
+    if (rc != MP_SUCCESS) return rc;
+    return frame.Finish();
+}

@@ -177,7 +177,7 @@ struct GmicPeer {
 const GmicPeer kGmicPeers[] = {
     {"gmic mandelbrot 10000 it", "mandelbrot", "-2.5,-2,1.5,2,10000"},
     {"gmic kaleidoscope 60 deg", "kaleidoscope", "50%,50%,100,60"},
-    {"gmic cubism (defaults)", "cubism", "50,10"},
+    {"gmic cubism density 50, thickness 10", "cubism", "50,10"},
     {"gmic warhol 3x3", "warhol", "3,3"},
 };
 

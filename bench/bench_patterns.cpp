@@ -2,12 +2,28 @@
 // threads. C64, the halftone dot screen, the cube pattern and the spheres of Bubble run on the
 // caller's thread by design; Mandelbrot at 10000 iterations and BlackWhite at its largest
 // radius are the heavy settings. The texture effects read the program's generated textures.
+// Peers in the same run: the G'MIC command line's mandelbrot, kaleidoscope, cubism and warhol on
+// the same picture (when /usr/bin/gmic is installed; started without a shell, reading a 16-bit
+// PPM written once to /tmp, its start-up and file reading included in its time) and OpenCV's
+// adaptiveThreshold against BlackWhite (when OpenCV is found).
 #include <benchmark/benchmark.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
+
+#ifdef QUIETRA_HAVE_OPENCV
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#endif
 
 #include "engine/core/Dispatcher.h"
 #include "engine/core/EngineState.h"
@@ -100,5 +116,124 @@ void Args(benchmark::internal::Benchmark* b) {
     }
 }
 BENCHMARK(BM_Pattern24MP)->Apply(Args)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// G'MIC's command line, started without a shell (posix_spawn, fixed environment, output to
+// /dev/null). OMP_NUM_THREADS decides its thread count. It reads the 24 MP picture as a 16-bit
+// PPM, runs the filter and drops the result ("remove"), so no file is written.
+const char* kGmic = "/usr/bin/gmic";
+const char* kPpm = "/tmp/quietra_bench_patterns.ppm";
+
+bool RunProgram(const std::vector<std::string>& args, int threads) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<std::string> env = {"OMP_NUM_THREADS=" + std::to_string(threads), "HOME=/tmp", "PATH=/usr/bin:/bin"};
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", 0x1 /* O_WRONLY */, 0);
+    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", 0x1, 0);
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&fa);
+    if (rc != 0) return false;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The benchmark picture as a binary 16-bit PPM (big-endian samples), written once per run.
+bool WritePpm() {
+    static const bool written = [] {
+        FILE* f = std::fopen(kPpm, "wb");
+        if (!f) return false;
+        std::fprintf(f, "P6\n%d %d\n65535\n", kW, kH);
+        const std::vector<uint16_t>& img = Picture();
+        std::vector<uint8_t> row(size_t(kW) * 6);
+        bool ok = true;
+        for (int y = 0; y < kH && ok; ++y) {
+            for (int i = 0; i < kW * 3; ++i) {
+                const uint16_t v = img[size_t(y) * kW * 3 + i];
+                row[size_t(i) * 2] = uint8_t(v >> 8);
+                row[size_t(i) * 2 + 1] = uint8_t(v & 0xFF);
+            }
+            ok = std::fwrite(row.data(), 1, row.size(), f) == row.size();
+        }
+        return std::fclose(f) == 0 && ok;
+    }();
+    return written;
+}
+
+struct GmicPeer {
+    const char* label;
+    const char* command;
+    const char* args;
+};
+
+// Each against its kernel above: Mandelbrot 10000 it, Kaleidoskop n=6 (60 degree sectors),
+// Cubify (gmic paints brush-stroke cubism, a different look of the same family) and Popart 3x3.
+const GmicPeer kGmicPeers[] = {
+    {"gmic mandelbrot 10000 it", "mandelbrot", "-2.5,-2,1.5,2,10000"},
+    {"gmic kaleidoscope 60 deg", "kaleidoscope", "50%,50%,100,60"},
+    {"gmic cubism density 50, thickness 10", "cubism", "50,10"},
+    {"gmic warhol 3x3", "warhol", "3,3"},
+};
+
+// state.range(0): peer index; state.range(1): 1 = one thread, 0 = all threads.
+void BM_GmicPeer24MP(benchmark::State& state) {
+    if (access(kGmic, X_OK) != 0) {
+        state.SkipWithError("gmic not installed");
+        return;
+    }
+    if (!WritePpm()) {
+        state.SkipWithError("cannot write the picture file");
+        return;
+    }
+    const GmicPeer& g = kGmicPeers[state.range(0)];
+    const int threads = state.range(1) > 0 ? 1 : int(std::max(1u, std::thread::hardware_concurrency()));
+    const std::vector<std::string> args = {kGmic, kPpm, g.command, g.args, "remove"};
+    state.SetLabel(std::string(g.label) + (threads == 1 ? ", 1 thread" : ", all threads"));
+    for (auto _ : state)
+        if (!RunProgram(args, threads)) state.SkipWithError("gmic failed");
+    state.counters["MP/s"] = benchmark::Counter(double(kW) * kH / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void GmicArgs(benchmark::internal::Benchmark* b) {
+    for (int k = 0; k < int(std::size(kGmicPeers)); ++k) {
+        b->Args({k, 1});
+        b->Args({k, 0});
+    }
+}
+BENCHMARK(BM_GmicPeer24MP)->Apply(GmicArgs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+#ifdef QUIETRA_HAVE_OPENCV
+// OpenCV's adaptiveThreshold against BlackWhite: the RGB48 picture becomes an 8-bit luminance
+// plane (as BlackWhite's does) and is thresholded against the mean of a (2r+1)-pixel square,
+// which OpenCV computes with a box filter, so its cost hardly depends on r. The conversion is
+// timed with it. state.range(0): r (25 and 250, BlackWhite's r = 25 and largest-radius rows);
+// state.range(1): 1 = one thread, 0 = all threads.
+void BM_OpenCVAdaptiveThreshold24MP(benchmark::State& state) {
+    const int r = int(state.range(0));
+    const int prev = cv::getNumThreads();
+    cv::setNumThreads(state.range(1) > 0 ? 1 : -1);
+    const std::vector<uint16_t>& img = Picture();
+    const cv::Mat src(kH, kW, CV_16UC3, const_cast<uint16_t*>(img.data()));
+    cv::Mat grey16, grey8, out;
+    state.SetLabel("cv::adaptiveThreshold mean, block " + std::to_string(2 * r + 1) +
+                   (state.range(1) > 0 ? ", 1 thread" : ", all threads"));
+    for (auto _ : state) {
+        cv::cvtColor(src, grey16, cv::COLOR_RGB2GRAY);
+        grey16.convertTo(grey8, CV_8U, 1.0 / 257.0);
+        cv::adaptiveThreshold(grey8, out, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY, 2 * r + 1, 0);
+        benchmark::DoNotOptimize(out.data);
+    }
+    cv::setNumThreads(prev);
+    state.counters["MP/s"] = benchmark::Counter(double(kW) * kH / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_OpenCVAdaptiveThreshold24MP)->Args({25, 1})->Args({25, 0})->Args({250, 1})->Args({250, 0})
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+#endif
 
 }  // namespace

@@ -326,3 +326,34 @@ TEST(OpenClExposureTwins, ZyraverageMatchesTheCpuRoutine) {
         EXPECT_EQ(gpu.back(), c.expected);
     }
 }
+
+// A picture of 1100 rows through the dispatcher's stripe path equals the CPU routine on the
+// whole picture (the kernels read only their own pixel, so the stripes' overlap rows play no
+// part; a wrong row offset would shift whole stripes). Tolerances as above.
+TEST(OpenClExposureTwins, StripedRunsMatchTheCpuRoutines) {
+    REQUIRE_DEVICE();
+    ModeScope scope;
+    const char* names[] = {"MP_calcPixelReExposePicture", "MP_calcPixelSyntheticExposePicture",
+                           "MP_calcPixelColorSpaceConversion"};
+    DeviceAllowed allowed{names[0], names[1], names[2]};
+    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 100000.0);
+    const int w = 12, h = 1100;
+    const Image src = RandomImage(w, h, 36);
+    auto rec = Record();
+    rec->p[0][0] = 0.3f;
+    rec->p[1][0] = 0.7f;
+    const float a[9] = {0, 0, 1, 0, 1, 0, 1, 0, 0}, b[9] = {1, 0, 0, 0.5f, 0.5f, 0, 0, 0, 2};
+    for (int j = 0; j < 9; ++j) rec->p[3][j] = a[j], rec->p[4][j] = b[j];
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        Worst worst{name};
+        std::string log;
+        const Image gpu = DeviceResult(dev, name, w, h, src, *rec, &log);
+        EXPECT_NE(log.find(std::string(name) + "/OCL_CPU/zerlegt"), std::string::npos) << log;
+        const Image cpu = CpuResult(name, w, h, src, *rec);
+        worst.value = MaxDiff(gpu, cpu);
+        EXPECT_LE(worst.value, 1);
+        EXPECT_GT(MaxDiff(cpu, src), 1000);
+    }
+}

@@ -1,0 +1,116 @@
+// Effect kernels: chroma balance and image smoothing. Built after MP_calc.cl (record, fetches,
+// curve, blend, footprint helpers).
+//
+// Each kernel computes its CPU routine's formulas in the CPU routine's order so that the two
+// paths give the same picture. Where the CPU reads a table the kernel evaluates the table's
+// formula for the one entry it needs, at the same truncated index.
+//
+// The CPU routines are built without contracting a x b + c into one rounding; the same holds in
+// this file (the default is restored at its end).
+#pragma OPENCL FP_CONTRACT OFF
+
+// --- Shared pieces of the effect kernels --------------------------------------------------
+
+// A slider value limited to lo..hi; NaN gives the fallback.
+float MP_fxSlider(float v, float lo, float hi, float fallback) {
+    if (isnan(v)) return fallback;
+    if (!(v > lo)) return lo;
+    return v > hi ? hi : v;
+}
+
+// Index of a 65,536-entry table for a value in sample units: trunc(v) within 0..65535 (NaN 0).
+int MP_fxIndex(float v) {
+    if (!(v > 0.0f)) return 0;
+    return v >= 65535.0f ? 65535 : (int)v;
+}
+
+// trunc(a x b) of the exact product of two floats (products below 2^24): the rounded product
+// can reach the next integer where the exact one stays just below it; fma gives the sign of the
+// exact difference. The CPU takes the product in double precision, which is exact here.
+int MP_fxTruncProduct(float a, float b) {
+    const float p = a * b;
+    int i = (int)p;
+    if (fma(a, b, -(float)i) < 0.0f) --i;
+    return i;
+}
+
+// A unit colour channel as a 16-bit sample: clamped to 0..1 (NaN gives 0), trunc(v x 65535).
+ushort MP_fxSample(float v) {
+    if (!(v > 0.0f)) return 0;
+    if (v >= 1.0f) return 65535;
+    return (ushort)MP_fxTruncProduct(v, 65535.0f);
+}
+
+// The pixel's result: the layer blend with the source colour (a plain copy of the clamped
+// effect when the mode is 0 and the opacity full, as the CPU's plain worker), then the sample.
+void MP_fxWrite(__global ushort* d, size_t i, float3 src, float3 e, int mode, float opacity) {
+    const float3 c = MP_calcLayerMethodOpacity(src, e, mode, opacity);
+    d[i] = MP_fxSample(c.x);
+    d[i + 1] = MP_fxSample(c.y);
+    d[i + 2] = MP_fxSample(c.z);
+}
+
+// --- Chroma balance -----------------------------------------------------------------------
+
+#ifndef CL_DISABLE_PixelBalanceChroma
+// Rows: 0 strength s = 0.1 p (NaN 0.5), 1 iterations 1 + trunc(19 p + 0.1), 2 gradation curve,
+// 3 layer. Each iteration pulls the colour x toward grey along w = x^2 + 0.001 by
+// s sqrt(max(0, (1 - L) / |w|^2)), floors the channels at 0.001, rescales them to the luminance
+// (mixed with the colour by v = min(1, 15 L0)) and caps them at 1. The channels then pass the
+// curve norm log(1 + x)^t (t = 10 (0.075 s iterations + 0.125), norm = 1 / log(2)^t) at the
+// truncated sample index, rescaled to the channel sum, and fade in by the gradation curve at the
+// pixel's truncated luminance index.
+__kernel void MP_calcPixelBalanceChroma(uint sizex, uint sizey, __global const ushort* source,
+                                        __global ushort* dest, STRUCTTYPE params) {
+    const int x = (int)get_global_id(0), y = (int)get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey) return;
+    const size_t self = ((size_t)y * sizex + (size_t)x) * 3;
+    const int mode = (int)params->p[3][0];
+    const float opacity = params->p[3][1] * 0.01f;
+
+    const float s = MP_fxSlider(params->p[0][0], 0.0f, 1.0f, 0.5f) * 0.1f;
+    const int iterations = (int)(MP_fxSlider(params->p[1][0], 0.0f, 1.0f, 0.0f) * 19.0f + 0.1f) + 1;
+    float t = s * 1.5f * (float)iterations / 20.0f + 0.5f;
+    t = t - 0.375f;
+    t = t * 10.0f;
+    const float norm = 1.0f / pow(log(2.0f), t);
+    const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
+
+    const float3 c = MP_tex2D16intNoClip(source, sizex, x, y);
+    const float l0 = lr * c.x + lg * c.y + lb * c.z;
+    const int gi = MP_fxIndex(l0 * 65535.0f);
+    const float v = fmin(1.0f, 15.0f * l0);
+    float x0 = c.x, x1 = c.y, x2 = c.z;
+    for (int it = 0; it < iterations; ++it) {
+        const float lx = lr * x0 + lg * x1 + lb * x2;
+        const float w0 = x0 * x0 + 0.001f, w1 = x1 * x1 + 0.001f, w2 = x2 * x2 + 0.001f;
+        const float n = (1.0f - lx) / (w0 * w0 + w1 * w1 + w2 * w2);
+        const float k = s * sqrt(n > 0.0f ? n : 0.0f);
+        float e0 = x0 - k * w0, e1 = x1 - k * w1, e2 = x2 - k * w2;
+        e0 = 0.001f > e0 ? 0.001f : e0;
+        e1 = 0.001f > e1 ? 0.001f : e1;
+        e2 = 0.001f > e2 ? 0.001f : e2;
+        const float le = lr * e0 + lg * e1 + lb * e2;
+        const float q = le > 0.0f ? lx * v / le : 0.0f;
+        const float y0 = e0 * q + x0 * (1.0f - v), y1 = e1 * q + x1 * (1.0f - v), y2 = e2 * q + x2 * (1.0f - v);
+        x0 = 1.0f < y0 ? 1.0f : y0;
+        x1 = 1.0f < y1 ? 1.0f : y1;
+        x2 = 1.0f < y2 ? 1.0f : y2;
+    }
+    const float L0 = norm * pow(log(1.0f + (float)MP_fxIndex(x0 * 65535.0f) / 65535.0f), t);
+    const float L1 = norm * pow(log(1.0f + (float)MP_fxIndex(x1 * 65535.0f) / 65535.0f), t);
+    const float L2 = norm * pow(log(1.0f + (float)MP_fxIndex(x2 * 65535.0f) / 65535.0f), t);
+    const float sum = L0 + L1 + L2;
+    float3 o = (float3)(0.0f);
+    if (sum > 0.0f) {
+        const float r = (x0 + x1 + x2) / sum;
+        o = (float3)(fmin(1.0f, L0 * r), fmin(1.0f, L1 * r), fmin(1.0f, L2 * r));
+    }
+    // The CPU's gradation table holds the curve at i x (1 / 65535).
+    const float g = MP_cubicSplineFromCoefficients((float)gi * (1.0f / 65535.0f), params);
+    const float3 e = (float3)(o.x * g + c.x * (1.0f - g), o.y * g + c.y * (1.0f - g), o.z * g + c.z * (1.0f - g));
+    MP_fxWrite(dest, self, c, e, mode, opacity);
+}
+#endif
+
+#pragma OPENCL FP_CONTRACT ON

@@ -21,7 +21,7 @@ const float kFlat[6] = {1, 1, 1, 1, 1, 1};
 const float kIdentity[6] = {0, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
 const float kHalf[6] = {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
 
-const char* const kTwins[] = {"MP_calcPixelBalanceChroma"};
+const char* const kTwins[] = {"MP_calcPixelBalanceChroma", "MP_calcPixelImageSmooth"};
 
 // One setting: rows 0 and 1 the operator's two sliders, the curve in `curveRow`, the layer
 // mode and opacity (percent) in `layerRow`.
@@ -92,4 +92,59 @@ TEST(OpenClEffectTwins, BalanceChromaMatchesTheCpuRoutine) {
         {0.6f, 0.3f, kFlat, 10, 100, 0},
     };
     CheckTwin(dev, "MP_calcPixelBalanceChroma", cases, 2, 3, 1);
+}
+
+// Image smoothing. The device walks the CPU's window in the CPU's order without fused
+// multiply-adds; the distance weight's index is the CPU's single-precision product, its
+// exponential single precision (within an ulp of the CPU's double-built table entry); the
+// range weight is taken in double as the CPU's table holds it; the power (|dL| / 65535)^k is
+// single precision on the device (a few ulp from the CPU's double-built table). The weighted
+// sums then differ by a few ulp of their size, the mean colour and I by a fraction of a unit:
+// 1 after truncation. Tolerance 1. A strength at or below 0.001 with layer mode 0 counts as
+// neutral for the dispatcher (the picture is left alone), so those rows carry a layer mode. A
+// radius of 10 is left out: the dispatcher cuts the footprint from the slider before limiting
+// it to 0..1 (a reach above 500 gives one-column rows) while the CPU routine clamps the reach.
+TEST(OpenClEffectTwins, ImageSmoothMatchesTheCpuRoutine) {
+    REQUIRE_DEVICE();
+    ModeScope scope;
+    DeviceAllowed allowed{"MP_calcPixelImageSmooth"};
+    const std::vector<TwinCase> cases = {
+        {0.01f, 0.5f, kFlat, 0, 100, 0},      {0.02f, 0.05f, kIdentity, 0, 100, 0}, {0.004f, 1.0f, kFlat, 0, 100, 1},
+        {0.03f, 0.3f, kHalf, 0, 60, 0},       {0.01f, 0.7f, kFlat, 3, 100, 1},      {0.02f, 0.4f, kIdentity, 13, 80, 0},
+        {0.02f, 0.0f, kFlat, 3, 100, 0},      {kNaN, kNaN, kFlat, 0, 100, 0},       {-1.0f, 0.5f, kFlat, 0, 100, 0},
+        {0.02f, -1.0f, kFlat, 10, 100, 0},    {0.02f, 10.0f, kFlat, 0, 100, 0},     {0.1f, 0.6f, kFlat, 0, 100, 1},
+        {1.0f, 0.5f, kFlat, 0, 100, 0},
+    };
+    CheckTwin(dev, "MP_calcPixelImageSmooth", cases, 2, 3, 1);
+}
+
+// Striped runs: a device limit that admits a stripe but not the whole 12 x 1100 picture cuts
+// it into stripes with the operator's reach as overlap; rows at the seams see the samples they
+// see in the whole picture, so the striped result keeps the whole picture's tolerance.
+TEST(OpenClEffectTwins, StripedRunsMatchTheCpuRoutine) {
+    REQUIRE_DEVICE();
+    ModeScope scope;
+    DeviceAllowed allowed{"MP_calcPixelImageSmooth"};
+    const int w = 12, h = 1100;
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 100000.0);
+    MP_UI_SetPanoramaMode(0);
+    const Image scene = StructuredScene(w, h, 9);
+    struct Row {
+        const char* name;
+        TwinCase c;
+        int tolerance;  // the whole picture's (see the tests above)
+    } rows[] = {
+        {"MP_calcPixelImageSmooth", {0.04f, 0.5f, kIdentity, 0, 100, 0}, 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        auto rec = TwinRecord(r.c, 2, 3);
+        std::string log;
+        const Image striped = DeviceResult(dev, r.name, w, h, scene, *rec, &log);
+        EXPECT_NE(log.find(std::string(r.name) + "/OCL_CPU/zerlegt"), std::string::npos) << log;
+        EXPECT_NE(log.find(",Err:0"), std::string::npos) << log;
+        const Image cpu = CpuResult(r.name, w, h, scene, *rec);
+        EXPECT_LE(MaxDiff(striped, cpu), r.tolerance);
+        EXPECT_NE(cpu, scene);
+    }
 }

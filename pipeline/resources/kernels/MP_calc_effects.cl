@@ -113,4 +113,120 @@ __kernel void MP_calcPixelBalanceChroma(uint sizex, uint sizey, __global const u
 }
 #endif
 
+// --- The bilateral window of the smoothing effects ------------------------------------------
+//
+// Rows dy = -r..r, in row dy columns dx = -lx[dy]..lx[dy] (lx limited to 0..500), both on the
+// loop step's grid, cut at the buffer exactly as the CPU walk cuts them (rows raised in whole
+// steps to the first buffer row, in panorama mode the first buffer row itself; columns raised
+// in whole steps, or all of them wrapped around in panorama mode), rows then columns. A
+// neighbour weighs exp(-trunc(f (dx^2 + dy^2)) / 65535) with f = 65535 / (2 r^2) (the CPU's
+// distance table) times 1 / (|dL| / 65535 + c) (its range table).
+
+typedef struct {
+    int r, step;
+} MP_fxWindow;
+
+// r = trunc(slider x 500 x previewscalingfactor x unit_kernel_multiplier) within 0..500 (the
+// slider not limited to 0..1, NaN 0), step = r / trunc(cpu_loopstep_mulitplier) + loopstep (at
+// least 1), r lowered to a multiple of the step and raised to at least 1.
+MP_fxWindow MP_fxWindowOf(float slider, STRUCTTYPE params) {
+    MP_fxWindow k;
+    if (isnan(slider)) slider = 0.0f;
+    const float v = slider * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier;
+    int r = !(v > 0.0f) ? 0 : (v >= 500.0f ? 500 : (int)v);
+    const float m = params->cpu_loopstep_mulitplier;
+    const int divisor = !(m > 1.0f) ? 1 : (m >= 2147483520.0f ? 2147483647 : (int)m);
+    const long step = (long)(r / divisor) + (long)params->loopstep;
+    k.step = (int)clamp(step, 1L, 2147483647L);
+    if (r % k.step != 0) r -= r % k.step;
+    k.r = clamp(r, 1, 500);
+    return k;
+}
+
+int MP_fxFirstRow(int y, MP_fxWindow k, int pano) {
+    if (y - k.r >= 0) return -k.r;
+    return pano ? -y : -k.r + ((k.r - y + k.step - 1) / k.step) * k.step;
+}
+int MP_fxLastRow(int y, MP_fxWindow k, int h) { return y + k.r >= h - 1 ? h - 1 - y : k.r; }
+int MP_fxHalfWidth(int dy, STRUCTTYPE params) { return clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + dy], 0, 500); }
+int MP_fxFirstColumn(int x, int lx, int step, int pano) {
+    if (pano || x - lx >= 0) return -lx;
+    return -lx + ((lx - x + step - 1) / step) * step;
+}
+int MP_fxLastColumn(int x, int lx, int w, int pano) { return pano ? lx : (x + lx >= w - 1 ? w - 1 - x : lx); }
+int MP_fxColumn(int x, int dx, int w, int pano) {
+    const int c = x + dx;
+    if (!pano || (c >= 0 && c < w)) return c;
+    return ((c % w) + w) % w;
+}
+
+// The CPU's distance table entry, its index taken in single precision as the CPU takes it.
+float MP_fxGauss(float f, int dy, int dx) {
+    const float v = f * (float)(dx * dx + dy * dy);
+    const int i = v >= 65535.0f ? 65535 : (v > 0.0f ? (int)v : 0);
+    return exp(-((float)i / 65535.0f));
+}
+
+#ifdef cl_khr_fp64
+#pragma OPENCL EXTENSION cl_khr_fp64 : enable
+// 1 / (|d| / 65535 + c) as the CPU's range table holds it (double, rounded to float).
+float MP_fxRange(int d, float c) { return (float)(1.0 / ((double)abs(d) / 65535.0 + (double)c)); }
+#else
+float MP_fxRange(int d, float c) { return 1.0f / ((float)abs(d) / 65535.0f + c); }
+#endif
+
+// --- Image smoothing ----------------------------------------------------------------------
+
+#ifndef CL_DISABLE_PixelImageSmooth
+// Rows: 0 radius (x 500), 1 edge power k = 2 (0.999 p + 0.001), 2 gradation curve, 3 layer.
+// Over the bilateral window (range constant 0.05) the weighted mean colour A and the weighted
+// mean I of (|dL| / 65535)^k give per channel v = A (1 - I) + c I, faded in by the curve K at
+// the pixel's luminance: v K + c (1 - K). A window that weighs nothing leaves the pixel.
+__kernel void MP_calcPixelImageSmooth(uint sizex, uint sizey, __global const ushort* source,
+                                      __global ushort* dest, STRUCTTYPE params) {
+    const int x = (int)get_global_id(0), y = (int)get_global_id(1);
+    const int w = (int)sizex, h = (int)sizey;
+    if (x >= w || y >= h) return;
+    const size_t self = ((size_t)y * sizex + (size_t)x) * 3;
+    const int mode = (int)params->p[3][0];
+    const float opacity = params->p[3][1] * 0.01f;
+    const int pano = params->panoramamode != 0;
+
+    const MP_fxWindow k = MP_fxWindowOf(params->p[0][0], params);
+    const float f = 65535.0f / (2.0f * (float)k.r * (float)k.r);
+    const float power = (MP_fxSlider(params->p[1][0], 0.0f, 1.0f, 0.0f) * 0.999f + 0.001f) * 2.0f;
+
+    const int L0 = (int)MP_planeLum(source, self, params);
+    float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f, sp = 0.0f;
+    const int y1 = MP_fxFirstRow(y, k, pano), y2 = MP_fxLastRow(y, k, h);
+    for (int dy = y1; dy <= y2; dy += k.step) {
+        const int lx = MP_fxHalfWidth(dy, params);
+        const int x2 = MP_fxLastColumn(x, lx, w, pano);
+        for (int dx = MP_fxFirstColumn(x, lx, k.step, pano); dx <= x2; dx += k.step) {
+            const size_t i = ((size_t)(y + dy) * sizex + (size_t)MP_fxColumn(x, dx, w, pano)) * 3;
+            const int d = (int)MP_planeLum(source, i, params) - L0;
+            const float wt = MP_fxRange(d, 0.05f) * MP_fxGauss(f, dy, dx);
+            sw += wt;
+            sr += wt * (float)source[i];
+            sg += wt * (float)source[i + 1];
+            sb += wt * (float)source[i + 2];
+            // The CPU's power table entry (|d| / 65535)^k, here in single precision.
+            const int a = abs(d);
+            sp += wt * (a == 0 ? 0.0f : pow((float)a / 65535.0f, power));
+        }
+    }
+    const float3 c = MP_tex2D16intNoClip(source, sizex, x, y);
+    float3 e = c;
+    if (sw > 0.0f) {
+        const float inv = 1.0f / sw;
+        const float3 A = (float3)(sr * inv * MP_INV65535, sg * inv * MP_INV65535, sb * inv * MP_INV65535);
+        const float I = sp / sw;
+        const float K = MP_cubicSplineFromCoefficients((float)L0 * (1.0f / 65535.0f), params);
+        const float3 v = (float3)(A.x * (1.0f - I) + c.x * I, A.y * (1.0f - I) + c.y * I, A.z * (1.0f - I) + c.z * I);
+        e = (float3)(v.x * K + c.x * (1.0f - K), v.y * K + c.y * (1.0f - K), v.z * K + c.z * (1.0f - K));
+    }
+    MP_fxWrite(dest, self, c, e, mode, opacity);
+}
+#endif
+
 #pragma OPENCL FP_CONTRACT ON

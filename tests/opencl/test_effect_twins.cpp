@@ -1,4 +1,4 @@
-// The OpenCL twins of the effect operators (chroma balance, image smoothing) against their CPU
+// The OpenCL twins of the effect operators (chroma balance, image smoothing, colour clouds) against their CPU
 // routines on the machine's OpenCL CPU device (PoCL): tables of settings including bad slider
 // values, layer blends, panorama mode and, for the operators with a reach, striped runs.
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ const float kFlat[6] = {1, 1, 1, 1, 1, 1};
 const float kIdentity[6] = {0, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
 const float kHalf[6] = {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
 
-const char* const kTwins[] = {"MP_calcPixelBalanceChroma", "MP_calcPixelImageSmooth"};
+const char* const kTwins[] = {"MP_calcPixelBalanceChroma", "MP_calcPixelImageSmooth", "MP_calcPixelColorClouds"};
 
 // One setting: rows 0 and 1 the operator's two sliders, the curve in `curveRow`, the layer
 // mode and opacity (percent) in `layerRow`.
@@ -118,13 +118,30 @@ TEST(OpenClEffectTwins, ImageSmoothMatchesTheCpuRoutine) {
     CheckTwin(dev, "MP_calcPixelImageSmooth", cases, 2, 3, 1);
 }
 
+// Colour clouds. The window and its weights as for image smoothing (range constant 0.01); the
+// luminance differences are integers and their weighted sum differs from the CPU's by a few ulp;
+// the detail D is taken in double from the same truncated index, as the CPU's table holds it. An
+// index one apart moves D by at most 2 e / 65535, a result by a fraction of a unit. Tolerance 1.
+TEST(OpenClEffectTwins, ColorCloudsMatchesTheCpuRoutine) {
+    REQUIRE_DEVICE();
+    ModeScope scope;
+    DeviceAllowed allowed{"MP_calcPixelColorClouds"};
+    const std::vector<TwinCase> cases = {
+        {0.01f, 0.5f, kFlat, 0, 100, 0},   {0.02f, 0.0f, kIdentity, 0, 100, 0}, {0.004f, 1.0f, kFlat, 0, 100, 1},
+        {0.03f, 0.3f, kHalf, 0, 60, 0},    {0.01f, 0.7f, kFlat, 3, 100, 1},     {0.02f, 0.4f, kIdentity, 13, 80, 0},
+        {kNaN, kNaN, kFlat, 0, 100, 0},    {-1.0f, 0.5f, kFlat, 0, 100, 0},     {0.02f, -1.0f, kFlat, 10, 100, 0},
+        {0.02f, 10.0f, kFlat, 0, 100, 0},  {0.1f, 0.6f, kFlat, 0, 100, 1},      {1.0f, 0.5f, kFlat, 0, 100, 0},
+    };
+    CheckTwin(dev, "MP_calcPixelColorClouds", cases, 2, 3, 1);
+}
+
 // Striped runs: a device limit that admits a stripe but not the whole 12 x 1100 picture cuts
 // it into stripes with the operator's reach as overlap; rows at the seams see the samples they
 // see in the whole picture, so the striped result keeps the whole picture's tolerance.
 TEST(OpenClEffectTwins, StripedRunsMatchTheCpuRoutine) {
     REQUIRE_DEVICE();
     ModeScope scope;
-    DeviceAllowed allowed{"MP_calcPixelImageSmooth"};
+    DeviceAllowed allowed{"MP_calcPixelImageSmooth", "MP_calcPixelColorClouds"};
     const int w = 12, h = 1100;
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 100000.0);
     MP_UI_SetPanoramaMode(0);
@@ -135,6 +152,7 @@ TEST(OpenClEffectTwins, StripedRunsMatchTheCpuRoutine) {
         int tolerance;  // the whole picture's (see the tests above)
     } rows[] = {
         {"MP_calcPixelImageSmooth", {0.04f, 0.5f, kIdentity, 0, 100, 0}, 1},
+        {"MP_calcPixelColorClouds", {0.04f, 0.5f, kIdentity, 0, 100, 0}, 1},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);

@@ -1,4 +1,4 @@
-// Effect kernels: chroma balance and image smoothing. Built after MP_calc.cl (record, fetches,
+// Effect kernels: chroma balance, image smoothing and colour clouds. Built after MP_calc.cl (record, fetches,
 // curve, blend, footprint helpers).
 //
 // Each kernel computes its CPU routine's formulas in the CPU routine's order so that the two
@@ -225,6 +225,72 @@ __kernel void MP_calcPixelImageSmooth(uint sizex, uint sizey, __global const ush
         const float3 v = (float3)(A.x * (1.0f - I) + c.x * I, A.y * (1.0f - I) + c.y * I, A.z * (1.0f - I) + c.z * I);
         e = (float3)(v.x * K + c.x * (1.0f - K), v.y * K + c.y * (1.0f - K), v.z * K + c.z * (1.0f - K));
     }
+    MP_fxWrite(dest, self, c, e, mode, opacity);
+}
+#endif
+
+// --- Colour clouds --------------------------------------------------------------------------
+
+#ifndef CL_DISABLE_PixelColorClouds
+// Rows: 0 radius (x 500), 1 detail exponent e = 0.05 + 1.95 p, 2 gradation curve, 3 layer. The
+// pixel's float luminance l0 gives the index i0 = trunc(65535 l0); over the bilateral window
+// (range 1 / (|L - i0| / 65535 + 0.01)) the weighted mean colour m and the weighted mean |L - i0|
+// (as a fraction of 65535, x 32) give the detail D = ((mean)^e)^2 at its truncated index; the
+// colour m (1 - D) + c D is rescaled to l0 (k = l0 / (L(e) + 0.001)), capped at 1 and faded in
+// by the curve at i0.
+__kernel void MP_calcPixelColorClouds(uint sizex, uint sizey, __global const ushort* source,
+                                      __global ushort* dest, STRUCTTYPE params) {
+    const int x = (int)get_global_id(0), y = (int)get_global_id(1);
+    const int w = (int)sizex, h = (int)sizey;
+    if (x >= w || y >= h) return;
+    const size_t self = ((size_t)y * sizex + (size_t)x) * 3;
+    const int mode = (int)params->p[3][0];
+    const float opacity = params->p[3][1] * 0.01f;
+    const int pano = params->panoramamode != 0;
+
+    const MP_fxWindow k = MP_fxWindowOf(params->p[0][0], params);
+    const float f = 65535.0f / (2.0f * (float)k.r * (float)k.r);
+    const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
+
+    const float3 c = MP_tex2D16intNoClip(source, sizex, x, y);
+    const float l0 = lr * c.x + lg * c.y + lb * c.z;
+    const int i0 = MP_fxIndex(l0 * 65535.0f);
+    float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f, sd = 0.0f;
+    const int y1 = MP_fxFirstRow(y, k, pano), y2 = MP_fxLastRow(y, k, h);
+    for (int dy = y1; dy <= y2; dy += k.step) {
+        const int lx = MP_fxHalfWidth(dy, params);
+        const int x2 = MP_fxLastColumn(x, lx, w, pano);
+        for (int dx = MP_fxFirstColumn(x, lx, k.step, pano); dx <= x2; dx += k.step) {
+            const size_t i = ((size_t)(y + dy) * sizex + (size_t)MP_fxColumn(x, dx, w, pano)) * 3;
+            const int d = (int)MP_planeLum(source, i, params) - i0;
+            const float wt = MP_fxRange(d, 0.01f) * MP_fxGauss(f, dy, dx);
+            sw += wt;
+            sr += wt * (float)source[i];
+            sg += wt * (float)source[i + 1];
+            sb += wt * (float)source[i + 2];
+            sd += wt * (float)abs(d);
+        }
+    }
+    float3 m = c;
+    if (sw > 0.0f) {
+        const float inv = 1.0f / sw;
+        m = (float3)(sr * inv * MP_INV65535, sg * inv * MP_INV65535, sb * inv * MP_INV65535);
+    }
+    const float mean = sw > 0.0f ? sd / sw / 65535.0f : 0.0f;
+    const int di = MP_fxIndex(fmin(65535.0f, mean * 32.0f * 65535.0f));
+    // The CPU's detail table entry (pow in double where the device has it).
+#ifdef cl_khr_fp64
+    const double t = pow((double)di / 65535.0, 0.05 + 1.95 * (double)MP_fxSlider(params->p[1][0], 0.0f, 1.0f, 0.0f));
+    const float D = (float)(t * t);
+#else
+    const float t = pow((float)di / 65535.0f, 0.05f + 1.95f * MP_fxSlider(params->p[1][0], 0.0f, 1.0f, 0.0f));
+    const float D = t * t;
+#endif
+    const float3 ec = (float3)(m.x * (1.0f - D) + c.x * D, m.y * (1.0f - D) + c.y * D, m.z * (1.0f - D) + c.z * D);
+    const float kl = l0 / (lr * ec.x + lg * ec.y + lb * ec.z + 0.001f);
+    const float g = MP_cubicSplineFromCoefficients((float)i0 * (1.0f / 65535.0f), params);
+    const float3 e = (float3)(fmin(1.0f, ec.x * kl) * g + c.x * (1.0f - g), fmin(1.0f, ec.y * kl) * g + c.y * (1.0f - g),
+                              fmin(1.0f, ec.z * kl) * g + c.z * (1.0f - g));
     MP_fxWrite(dest, self, c, e, mode, opacity);
 }
 #endif

@@ -1,4 +1,4 @@
-// The OpenCL twins of the effect operators (chroma balance, image smoothing, colour clouds) against their CPU
+// The OpenCL twins of the effect operators (chroma balance, image smoothing, colour clouds, pencil painting) against their CPU
 // routines on the machine's OpenCL CPU device (PoCL): tables of settings including bad slider
 // values, layer blends, panorama mode and, for the operators with a reach, striped runs.
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ const float kFlat[6] = {1, 1, 1, 1, 1, 1};
 const float kIdentity[6] = {0, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
 const float kHalf[6] = {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
 
-const char* const kTwins[] = {"MP_calcPixelBalanceChroma", "MP_calcPixelImageSmooth", "MP_calcPixelColorClouds"};
+const char* const kTwins[] = {"MP_calcPixelBalanceChroma", "MP_calcPixelImageSmooth", "MP_calcPixelColorClouds", "MP_calcPixelPencilPaint"};
 
 // One setting: rows 0 and 1 the operator's two sliders, the curve in `curveRow`, the layer
 // mode and opacity (percent) in `layerRow`.
@@ -135,13 +135,32 @@ TEST(OpenClEffectTwins, ColorCloudsMatchesTheCpuRoutine) {
     CheckTwin(dev, "MP_calcPixelColorClouds", cases, 2, 3, 1);
 }
 
+// Pencil painting. The footprint mean of (|dg| / 65535)^x is a float sum in the CPU's order of
+// terms taken in double as the CPU's table holds them (the same bits where the device has
+// double precision, as PoCL does), so u = t^s at the truncated index is the CPU's; the curve
+// comes from its coefficients at the table's abscissa (the same bits). What remains is the
+// final float products, on the unit or the sample scale as the CPU's two workers: 1 after
+// truncation. Tolerance 1.
+TEST(OpenClEffectTwins, PencilPaintMatchesTheCpuRoutine) {
+    REQUIRE_DEVICE();
+    ModeScope scope;
+    DeviceAllowed allowed{"MP_calcPixelPencilPaint"};
+    const std::vector<TwinCase> cases = {
+        {0.5f, 0.5f, kFlat, 0, 100, 0},    {0.0f, 1.0f, kIdentity, 0, 100, 0}, {1.0f, 0.0f, kFlat, 0, 100, 1},
+        {0.3f, 0.3f, kHalf, 0, 60, 0},     {0.7f, 0.7f, kFlat, 3, 100, 1},     {0.2f, 0.4f, kIdentity, 13, 80, 0},
+        {kNaN, kNaN, kFlat, 0, 100, 0},    {-1.0f, -1.0f, kFlat, 0, 100, 0},   {10.0f, 10.0f, kFlat, 10, 100, 0},
+        {0.9f, 0.1f, kFlat, 0, 100, 1},
+    };
+    CheckTwin(dev, "MP_calcPixelPencilPaint", cases, 2, 3, 1);
+}
+
 // Striped runs: a device limit that admits a stripe but not the whole 12 x 1100 picture cuts
 // it into stripes with the operator's reach as overlap; rows at the seams see the samples they
 // see in the whole picture, so the striped result keeps the whole picture's tolerance.
 TEST(OpenClEffectTwins, StripedRunsMatchTheCpuRoutine) {
     REQUIRE_DEVICE();
     ModeScope scope;
-    DeviceAllowed allowed{"MP_calcPixelImageSmooth", "MP_calcPixelColorClouds"};
+    DeviceAllowed allowed{"MP_calcPixelImageSmooth", "MP_calcPixelColorClouds", "MP_calcPixelPencilPaint"};
     const int w = 12, h = 1100;
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 100000.0);
     MP_UI_SetPanoramaMode(0);
@@ -153,6 +172,7 @@ TEST(OpenClEffectTwins, StripedRunsMatchTheCpuRoutine) {
     } rows[] = {
         {"MP_calcPixelImageSmooth", {0.04f, 0.5f, kIdentity, 0, 100, 0}, 1},
         {"MP_calcPixelColorClouds", {0.04f, 0.5f, kIdentity, 0, 100, 0}, 1},
+        {"MP_calcPixelPencilPaint", {0.6f, 0.4f, kIdentity, 0, 100, 0}, 1},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);

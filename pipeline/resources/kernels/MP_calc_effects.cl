@@ -1,4 +1,4 @@
-// Effect kernels: chroma balance, image smoothing and colour clouds. Built after MP_calc.cl (record, fetches,
+// Effect kernels: chroma balance, image smoothing, colour clouds and pencil painting. Built after MP_calc.cl (record, fetches,
 // curve, blend, footprint helpers).
 //
 // Each kernel computes its CPU routine's formulas in the CPU routine's order so that the two
@@ -291,6 +291,82 @@ __kernel void MP_calcPixelColorClouds(uint sizex, uint sizey, __global const ush
     const float g = MP_cubicSplineFromCoefficients((float)i0 * (1.0f / 65535.0f), params);
     const float3 e = (float3)(fmin(1.0f, ec.x * kl) * g + c.x * (1.0f - g), fmin(1.0f, ec.y * kl) * g + c.y * (1.0f - g),
                               fmin(1.0f, ec.z * kl) * g + c.z * (1.0f - g));
+    MP_fxWrite(dest, self, c, e, mode, opacity);
+}
+#endif
+
+// --- Pencil painting ----------------------------------------------------------------------
+
+#ifndef CL_DISABLE_PixelPencilPaint
+// Rows: 0 edge exponent (x = 1 - (0.16 p + 0.74) + 0.001), 1 stroke exponent (s = 0.5 (1 - p) +
+// 0.4), 2 gradation curve, 3 layer. Reach r = trunc(25 x previewscalingfactor x
+// unit_kernel_multiplier) within 2..500 (both factors limited to 0..16); rows -r..r cut at the
+// buffer, row j spanning lx[j] columns (cut at the edges or wrapped in panorama mode), every
+// sample. m = mean of (|g - g0| / 65535)^x over the grey map, t = 1.66666 (m - 0.4), u = t^s at
+// its truncated index (0 for t < 0), A = curve at g0: each channel becomes c (1 - A) + (1 - u) A.
+__kernel void MP_calcPixelPencilPaint(uint sizex, uint sizey, __global const ushort* source,
+                                      __global ushort* dest, STRUCTTYPE params) {
+    const int x = (int)get_global_id(0), y = (int)get_global_id(1);
+    const int w = (int)sizex, h = (int)sizey;
+    if (x >= w || y >= h) return;
+    const size_t self = ((size_t)y * sizex + (size_t)x) * 3;
+    const int mode = (int)params->p[3][0];
+    const float opacity = params->p[3][1] * 0.01f;
+    const int pano = params->panoramamode != 0;
+
+    const float psf = MP_fxSlider(params->previewscalingfactor, 0.0f, 16.0f, 0.0f);
+    const float ukm = MP_fxSlider(params->unit_kernel_multiplier, 0.0f, 16.0f, 0.0f);
+    const float rv = psf * 25.0f * ukm;
+    const int r = !(rv > 2.0f) ? 2 : (rv >= 500.0f ? 500 : (int)rv);
+    const float ex = 1.0f - (MP_fxSlider(params->p[0][0], 0.0f, 1.0f, 0.0f) * 0.16f + 0.74f) + 0.001f;
+    const float st = (1.0f - MP_fxSlider(params->p[1][0], 0.0f, 1.0f, 0.0f)) * 0.5f + 0.4f;
+
+    const int g0 = (int)MP_planeLum(source, self, params);
+    float sum = 0.0f;
+    int n = 0;
+    const int j0 = max(-r, -y), j1 = min(r, h - 1 - y);
+    for (int j = j0; j <= j1; ++j) {
+        const int hw = MP_fxHalfWidth(j, params);
+        const size_t row = (size_t)(y + j) * sizex;
+        const int i0 = pano ? -hw : max(-hw, -x), i1 = pano ? hw : min(hw, w - 1 - x);
+        for (int i = i0; i <= i1; ++i) {
+            const size_t q = (row + (size_t)MP_fxColumn(x, i, w, pano)) * 3;
+            const int a = abs((int)MP_planeLum(source, q, params) - g0);
+            // The CPU's power table entry (|d| / 65535)^x as the table holds it (double where the
+            // device has it): u = t^s at the truncated mean is steep near 0, so the mean must
+            // keep the CPU's bits for the index not to move.
+#ifdef cl_khr_fp64
+            sum += a == 0 ? 0.0f : (float)pow((double)a / 65535.0, (double)ex);
+#else
+            sum += a == 0 ? 0.0f : pow((float)a / 65535.0f, ex);
+#endif
+        }
+        n += i1 - i0 + 1;
+    }
+    const float m = sum / (float)n;
+    const float t = (m - 0.4f) * 1.66666f;
+    float u = 0.0f;
+    if (!(t < 0.0f)) {
+        const int qi = MP_fxIndex(t * 65535.0f);
+#ifdef cl_khr_fp64
+        u = (float)pow((double)qi / 65535.0, (double)st);
+#else
+        u = pow((float)qi / 65535.0f, st);
+#endif
+    }
+    const float A = MP_cubicSplineFromCoefficients((float)g0 * (1.0f / 65535.0f), params);
+    if (!(mode > 0 || opacity < 1.0f)) {
+        // The plain worker works in sample units.
+        const float k = (1.0f - u) * 65535.0f * A;
+        for (int c = 0; c < 3; ++c) {
+            const float v = (float)source[self + c] * (1.0f - A) + k;
+            dest[self + c] = !(v > 0.0f) ? 0 : (v >= 65535.0f ? 65535 : (ushort)v);
+        }
+        return;
+    }
+    const float3 c = MP_tex2D16intNoClip(source, sizex, x, y);
+    const float k = (1.0f - u) * A;
+    const float3 e = (float3)(c.x * (1.0f - A) + k, c.y * (1.0f - A) + k, c.z * (1.0f - A) + k);
     MP_fxWrite(dest, self, c, e, mode, opacity);
 }
 #endif

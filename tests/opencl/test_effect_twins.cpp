@@ -1,4 +1,4 @@
-// The OpenCL twins of the effect operators (chroma balance, image smoothing, colour clouds, pencil painting) against their CPU
+// The OpenCL twins of the effect operators (chroma balance, image smoothing, colour clouds, pencil painting, warp) against their CPU
 // routines on the machine's OpenCL CPU device (PoCL): tables of settings including bad slider
 // values, layer blends, panorama mode and, for the operators with a reach, striped runs.
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ const float kFlat[6] = {1, 1, 1, 1, 1, 1};
 const float kIdentity[6] = {0, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
 const float kHalf[6] = {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
 
-const char* const kTwins[] = {"MP_calcPixelBalanceChroma", "MP_calcPixelImageSmooth", "MP_calcPixelColorClouds", "MP_calcPixelPencilPaint"};
+const char* const kTwins[] = {"MP_calcPixelBalanceChroma", "MP_calcPixelImageSmooth", "MP_calcPixelColorClouds", "MP_calcPixelPencilPaint", "MP_calcPixelWarp"};
 
 // One setting: rows 0 and 1 the operator's two sliders, the curve in `curveRow`, the layer
 // mode and opacity (percent) in `layerRow`.
@@ -152,6 +152,52 @@ TEST(OpenClEffectTwins, PencilPaintMatchesTheCpuRoutine) {
         {0.9f, 0.1f, kFlat, 0, 100, 1},
     };
     CheckTwin(dev, "MP_calcPixelPencilPaint", cases, 2, 3, 1);
+}
+
+// Warp (a whole-picture operator: the dispatcher never cuts it into stripes). Ray lengths, steps
+// and sample positions are the CPU's float arithmetic in its order (roots in double, rounded, as
+// the CPU takes them); the sums are integers; the curve comes from its coefficients at the
+// table's abscissa. What remains is the final float mix: 1 after truncation. Tolerance 1. Each
+// case sets the centre (row 2, columns 0 and 1) too, bad values included.
+TEST(OpenClEffectTwins, WarpMatchesTheCpuRoutine) {
+    REQUIRE_DEVICE();
+    ModeScope scope;
+    DeviceAllowed allowed{"MP_calcPixelWarp"};
+    struct Case {
+        TwinCase c;
+        float cx, cy;
+    } cases[] = {
+        {{0.5f, 0.5f, kFlat, 0, 100, 0}, 0.5f, 0.5f},     {{1.0f, 0.0f, kIdentity, 0, 100, 0}, 0.2f, 0.7f},
+        {{0.2f, 1.0f, kHalf, 0, 60, 0}, 0.0f, 1.0f},      {{0.8f, 0.3f, kFlat, 3, 100, 1}, 0.9f, 0.1f},
+        {{0.6f, 0.6f, kIdentity, 13, 80, 0}, 0.5f, 0.5f}, {{kNaN, kNaN, kFlat, 0, 100, 0}, kNaN, kNaN},
+        {{-1.0f, -1.0f, kFlat, 10, 100, 0}, -1.0f, -1.0f}, {{10.0f, 10.0f, kFlat, 0, 100, 0}, 10.0f, 10.0f},
+    };
+    const int w = 41, h = 29;
+    const Image scene = StructuredScene(w, h, 3), noise = RandomImage(w, h, 4);
+    int worst = 0;
+    for (const Image& src : {std::cref(scene), std::cref(noise)}) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(testing::Message() << "length " << k.c.a << " glow " << k.c.b << " centre " << k.cx << ","
+                                            << k.cy << " mode " << k.c.mode << " opacity " << k.c.opacity);
+            MP_UI_SetPanoramaMode(k.c.pano);
+            auto rec = Record();
+            rec->p[0][0] = k.c.a;
+            rec->p[1][0] = k.c.b;
+            rec->p[2][0] = k.cx;
+            rec->p[2][1] = k.cy;
+            Curve(*rec, 3, *reinterpret_cast<const float(*)[6]>(k.c.curve));
+            rec->p[4][0] = k.c.mode;
+            rec->p[4][1] = k.c.opacity;
+            std::string log;
+            const Image gpu = DeviceResult(dev, "MP_calcPixelWarp", w, h, src, *rec, &log);
+            EXPECT_NE(log.find("MP_calcPixelWarp/OCL_CPU/komplett"), std::string::npos) << log;
+            const Image cpu = CpuResult("MP_calcPixelWarp", w, h, src, *rec);
+            const int diff = MaxDiff(gpu, cpu);
+            EXPECT_LE(diff, 1);
+            worst = std::max(worst, diff);
+        }
+    }
+    std::printf("[ effect twin ] MP_calcPixelWarp: largest difference to the CPU routine %d\n", worst);
 }
 
 // Striped runs: a device limit that admits a stripe but not the whole 12 x 1100 picture cuts

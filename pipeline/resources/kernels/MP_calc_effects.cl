@@ -1,4 +1,4 @@
-// Effect kernels: chroma balance, image smoothing, colour clouds and pencil painting. Built after MP_calc.cl (record, fetches,
+// Effect kernels: chroma balance, image smoothing, colour clouds, pencil painting and warp. Built after MP_calc.cl (record, fetches,
 // curve, blend, footprint helpers).
 //
 // Each kernel computes its CPU routine's formulas in the CPU routine's order so that the two
@@ -367,6 +367,80 @@ __kernel void MP_calcPixelPencilPaint(uint sizex, uint sizey, __global const ush
     const float3 c = MP_tex2D16intNoClip(source, sizex, x, y);
     const float k = (1.0f - u) * A;
     const float3 e = (float3)(c.x * (1.0f - A) + k, c.y * (1.0f - A) + k, c.z * (1.0f - A) + k);
+    MP_fxWrite(dest, self, c, e, mode, opacity);
+}
+#endif
+
+// --- Warp ---------------------------------------------------------------------------------
+
+#ifndef CL_DISABLE_PixelWarp
+// sqrt as the CPU takes it (in double, rounded to float: the correctly rounded root).
+float MP_fxSqrt(float v) {
+#ifdef cl_khr_fp64
+    return (float)sqrt((double)v);
+#else
+    return sqrt(v);
+#endif
+}
+
+// trunc(v) of a float, NaN 0, limited to the int range.
+int MP_fxTruncInt(float v) {
+    if (isnan(v)) return 0;
+    if (v >= 2147483520.0f) return 2147483647;
+    if (v <= -2147483648.0f) return (int)0x80000000;
+    return (int)v;
+}
+
+// Rows: 0 ray length t = max(1, trunc(500 p + 1)), 1 glow, 2 centre (columns 0, 1, as parts of
+// the width and height, inside the picture), 3 effect curve over luminance, 4 layer. A whole
+// picture run (the ray reaches anywhere): pixel (x, y) at distance d from the centre averages
+// P = max(1, trunc(d t / diagonal)) samples, itself and P - 1 points each moving 0.003 t / P of
+// the remaining way to the centre (truncated, clamped to the picture); with the mean ca the
+// channel becomes v (glow min(1, 0.707 (c^2 + ca^2)) + (1 - glow) ca) + (1 - v) c, v the curve
+// at the pixel's truncated luminance index.
+__kernel void MP_calcPixelWarp(uint sizex, uint sizey, __global const ushort* source, __global ushort* dest,
+                               STRUCTTYPE params) {
+    const int x = (int)get_global_id(0), y = (int)get_global_id(1);
+    const int w = (int)sizex, h = (int)sizey;
+    if (x >= w || y >= h) return;
+    const size_t self = ((size_t)y * sizex + (size_t)x) * 3;
+    const int mode = (int)params->p[4][0];
+    const float opacity = params->p[4][1] * 0.01f;
+
+    const float L = MP_fxSlider(params->p[0][0], 0.0f, 1.0f, 0.0f) * 500.0f + 1.0f;
+    const int t = max(1, MP_fxTruncInt(L));
+    const float glow = MP_fxSlider(params->p[1][0], 0.0f, 1.0f, 0.0f);
+    const float cx = fmin(MP_fxSlider(params->p[2][0], 0.0f, 1.0f, 0.0f) * (float)w, (float)(w - 1));
+    const float cy = fmin(MP_fxSlider(params->p[2][1], 0.0f, 1.0f, 0.0f) * (float)h, (float)(h - 1));
+    const float D = MP_fxSqrt((float)w * (float)w + (float)h * (float)h);
+    const float ratio = (float)t / D;
+
+    const float3 c = MP_tex2D16intNoClip(source, sizex, x, y);
+    const float lum = params->lumr * c.x + params->lumg * c.y + params->lumb * c.z;
+    const float ex = cx - (float)x, ey = cy - (float)y;
+    const float dist = MP_fxSqrt(ex * ex + ey * ey);
+    const int P = max(1, MP_fxTruncInt(dist * ratio));
+    const float step = 0.003f * (float)t / (float)P;
+    int sr = source[self], sg = source[self + 1], sb = source[self + 2];
+    float px = (float)x, py = (float)y;
+    for (int i = 1; i < P; ++i) {
+        px = px + step * (cx - px);
+        py = py + step * (cy - py);
+        const int ix = clamp(MP_fxTruncInt(px), 0, w - 1), iy = clamp(MP_fxTruncInt(py), 0, h - 1);
+        const size_t q = ((size_t)iy * sizex + (size_t)ix) * 3;
+        sr += source[q];
+        sg += source[q + 1];
+        sb += source[q + 2];
+    }
+    const float n = 65535.0f * (float)P;
+    const float3 ca = (float3)((float)sr / n, (float)sg / n, (float)sb / n);
+    const int vi = clamp(MP_fxTruncInt(lum * 65535.0f), 0, 65535);
+    const float v = MP_cubicSplineFromCoefficients((float)vi * (1.0f / 65535.0f), params);
+    const float3 cg = (float3)(fmin(1.0f, 0.707f * (c.x * c.x + ca.x * ca.x)), fmin(1.0f, 0.707f * (c.y * c.y + ca.y * ca.y)),
+                               fmin(1.0f, 0.707f * (c.z * c.z + ca.z * ca.z)));
+    const float3 cm = (float3)(glow * cg.x + (1.0f - glow) * ca.x, glow * cg.y + (1.0f - glow) * ca.y,
+                               glow * cg.z + (1.0f - glow) * ca.z);
+    const float3 e = (float3)(v * cm.x + (1.0f - v) * c.x, v * cm.y + (1.0f - v) * c.y, v * cm.z + (1.0f - v) * c.z);
     MP_fxWrite(dest, self, c, e, mode, opacity);
 }
 #endif

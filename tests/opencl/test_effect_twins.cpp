@@ -70,9 +70,13 @@ int CheckTwin(OpenCLManager* dev, const char* name, const std::vector<TwinCase>&
 
 }  // namespace
 
-TEST(OpenClEffectTwins, ProgramHoldsTheTwins) {
+// The twins are in the program; their siblings that stay on the CPU (colour pencil, channel
+// smoothing, veiling glare) are not, so the dispatcher computes those on the CPU.
+TEST(OpenClEffectTwins, ProgramHoldsTheTwinsAndLeavesTheSiblingsOut) {
     REQUIRE_DEVICE();
     for (const char* n : kTwins) EXPECT_TRUE(dev->HasKernel(MP_CALCMODE_OPENCL_CPU, n)) << n;
+    for (const char* n : {"MP_calcPixelColorPencilPaint", "MP_calcPixelChannelSmooth", "MP_calcPixelVeilingGlare"})
+        EXPECT_FALSE(dev->HasKernel(MP_CALCMODE_OPENCL_CPU, n)) << n;
 }
 
 // Chroma balance, a point operator. The device repeats the CPU's float arithmetic in its order

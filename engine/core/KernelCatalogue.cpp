@@ -59,7 +59,7 @@ constexpr Row kCatalogue[] = {
     {"MP_calcPixelAddReflector", KC, SizeS(25), -1, 3, 2},
     {"MP_calcPixelAdjustHSL", KC, SizeFixed(0), -1, 6, 2},
     {"MP_calcPixelAdjustLuminance", KC, SizeFixed(0), -1, 9, 3},
-    {"MP_calcPixelAging", KC, SizeFixed(0), -1, 3, 2},
+    {"MP_calcPixelAging", KC, SizeFixed(0), -1, 4, 2},
     {"MP_calcPixelAirbag", KW | KC, SizeFixed(0), -1, 4, 3},
     {"MP_calcPixelAirBubbles", KC, SizeFixed(0), -1, 6, 3},
     {"MP_calcPixelAnalogGrain", KC, SizeFixed(0), -1, 7, 2},

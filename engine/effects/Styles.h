@@ -51,3 +51,48 @@ int32_t MP_calcPixelFire(int32_t width, int32_t height, uint16_t* src, uint16_t*
 // 7 smoke colour (entries 2-4), 8 layer, 9 geometry (shortens the streaks).
 int32_t MP_calcPixelSmoke(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
                           int32_t dstBpp, MP_Params* params);
+
+// Style composites: a whole look from a few sliders by running a fixed sequence of other
+// operators (found through the kernel table, run on the CPU) on a private work image, then
+// blending it into the destination by the style's own layer row and geometry. The caller's
+// record is never written. A called operator that is not available gives MP_NOTAVAILABLE and a
+// failing step gives its result code; in both cases the destination is untouched. The progress
+// range is shared out over the steps and restored on return.
+//   Aging: 0 strength, 1 grain randomness, 2 colour (2-4), layer 3, geometry 4.
+//   Buttercream: 0 strength, 1 dynamic luminance, 2 grain, 3 colour (2-4), layer 4.
+//   Holga, Lomo: 0 strength, 1 dynamic luminance, 2 grain, 3 position (0, 1), layer 4.
+//   Orton, Infrared: 0 strength, 1 dynamic luminance, 2 grain, layer 3.
+//   Dragan: 0 strength, 1 dynamic luminance, 2 detail, 3 colour kept, layer 4.
+//   LithPrint: 0 strength, 1 dynamic luminance, 2 grain, 3 colour (2-4), layer 4.
+//   HighKey: 0 gradation, 1 and 3 local contrast, 2 colour intensity, 4 brightening, layer 5.
+//   LowKey: as HighKey without brightening, layer 4.
+//   Cross: 0-2 red, green, blue curve shape, 3 dynamic luminance, 4 grain, 5 border light, layer 6.
+//   IndianSummer: 0 hue shift, 1 brightness, 2 saturation, 3 grain, 4 bloom, layer 5.
+int32_t MP_calcPixelAging(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                          int32_t dstBpp, MP_Params* params);
+int32_t MP_calcPixelStyleButtercream(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                                     int32_t dstBpp, MP_Params* params);
+int32_t MP_calcPixelStyleHolga(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                               int32_t dstBpp, MP_Params* params);
+int32_t MP_calcPixelStyleOrton(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                               int32_t dstBpp, MP_Params* params);
+int32_t MP_calcPixelStyleLomo(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                              int32_t dstBpp, MP_Params* params);
+int32_t MP_calcPixelStyleDragan(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                                int32_t dstBpp, MP_Params* params);
+int32_t MP_calcPixelStyleLithPrint(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                                   int32_t dstBpp, MP_Params* params);
+int32_t MP_calcPixelStyleInfrared(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                                  int32_t dstBpp, MP_Params* params);
+int32_t MP_calcPixelStyleHighKey(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                                 int32_t dstBpp, MP_Params* params);
+int32_t MP_calcPixelStyleLowKey(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                                int32_t dstBpp, MP_Params* params);
+int32_t MP_calcPixelStyleCross(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                               int32_t dstBpp, MP_Params* params);
+int32_t MP_calcPixelStyleIndianSummer(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t srcBpp,
+                                      int32_t dstBpp, MP_Params* params);
+
+// The autumn colour pass of IndianSummer for one pixel (samples in and out; may be the same).
+void MP_StyleAutumnPixel(const uint16_t* in, uint16_t* out, float hueShift, float valueOffset,
+                         float saturationOffset);

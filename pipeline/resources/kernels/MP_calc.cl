@@ -100,6 +100,33 @@ void MP_writePixel(__global ushort* d, uint sizex, int x, int y, float3 v) {
     d[i + 2] = (ushort)v.z;
 }
 
+// --- Slider values and exact samples (shared by the operator families) ---------------------
+
+// A slider value limited to lo..hi; NaN gives the fallback.
+float MP_sliderValue(float v, float lo, float hi, float fallback) {
+    if (isnan(v)) return fallback;
+    if (!(v > lo)) return lo;
+    return v > hi ? hi : v;
+}
+
+// trunc(a x b) of the exact product of two floats, for products below 2^24: the rounded product
+// can reach the next integer where the exact one stays just below it; fma gives the sign of
+// the exact difference. The CPU takes such products in double precision, which is exact here.
+int MP_truncProduct(float a, float b) {
+    const float p = a * b;
+    int i = (int)p;
+    if (fma(a, b, -(float)i) < 0.0f) --i;
+    return i;
+}
+
+// A unit colour channel as a 16-bit sample: clamped to 0..1 (NaN gives 0), trunc(v x 65535) of
+// the exact product, as the CPU's sample helper.
+ushort MP_unitToSample(float v) {
+    if (!(v > 0.0f)) return 0;
+    if (v >= 1.0f) return 65535;
+    return (ushort)MP_truncProduct(v, 65535.0f);
+}
+
 // --- The gradation curve from the host's spline coefficients -----------------------------
 
 float MP_cubicSplineFromCoefficients(float x, STRUCTTYPE params) {

@@ -11,43 +11,19 @@
 
 // --- Shared pieces of the effect kernels --------------------------------------------------
 
-// A slider value limited to lo..hi; NaN gives the fallback.
-float MP_fxSlider(float v, float lo, float hi, float fallback) {
-    if (isnan(v)) return fallback;
-    if (!(v > lo)) return lo;
-    return v > hi ? hi : v;
-}
-
 // Index of a 65,536-entry table for a value in sample units: trunc(v) within 0..65535 (NaN 0).
 int MP_fxIndex(float v) {
     if (!(v > 0.0f)) return 0;
     return v >= 65535.0f ? 65535 : (int)v;
 }
 
-// trunc(a x b) of the exact product of two floats (products below 2^24): the rounded product
-// can reach the next integer where the exact one stays just below it; fma gives the sign of the
-// exact difference. The CPU takes the product in double precision, which is exact here.
-int MP_fxTruncProduct(float a, float b) {
-    const float p = a * b;
-    int i = (int)p;
-    if (fma(a, b, -(float)i) < 0.0f) --i;
-    return i;
-}
-
-// A unit colour channel as a 16-bit sample: clamped to 0..1 (NaN gives 0), trunc(v x 65535).
-ushort MP_fxSample(float v) {
-    if (!(v > 0.0f)) return 0;
-    if (v >= 1.0f) return 65535;
-    return (ushort)MP_fxTruncProduct(v, 65535.0f);
-}
-
 // The pixel's result: the layer blend with the source colour (a plain copy of the clamped
 // effect when the mode is 0 and the opacity full, as the CPU's plain worker), then the sample.
 void MP_fxWrite(__global ushort* d, size_t i, float3 src, float3 e, int mode, float opacity) {
     const float3 c = MP_calcLayerMethodOpacity(src, e, mode, opacity);
-    d[i] = MP_fxSample(c.x);
-    d[i + 1] = MP_fxSample(c.y);
-    d[i + 2] = MP_fxSample(c.z);
+    d[i] = MP_unitToSample(c.x);
+    d[i + 1] = MP_unitToSample(c.y);
+    d[i + 2] = MP_unitToSample(c.z);
 }
 
 // --- Chroma balance -----------------------------------------------------------------------
@@ -68,8 +44,8 @@ __kernel void MP_calcPixelBalanceChroma(uint sizex, uint sizey, __global const u
     const int mode = (int)params->p[3][0];
     const float opacity = params->p[3][1] * 0.01f;
 
-    const float s = MP_fxSlider(params->p[0][0], 0.0f, 1.0f, 0.5f) * 0.1f;
-    const int iterations = (int)(MP_fxSlider(params->p[1][0], 0.0f, 1.0f, 0.0f) * 19.0f + 0.1f) + 1;
+    const float s = MP_sliderValue(params->p[0][0], 0.0f, 1.0f, 0.5f) * 0.1f;
+    const int iterations = (int)(MP_sliderValue(params->p[1][0], 0.0f, 1.0f, 0.0f) * 19.0f + 0.1f) + 1;
     float t = s * 1.5f * (float)iterations / 20.0f + 0.5f;
     t = t - 0.375f;
     t = t * 10.0f;
@@ -194,7 +170,7 @@ __kernel void MP_calcPixelImageSmooth(uint sizex, uint sizey, __global const ush
 
     const MP_fxWindow k = MP_fxWindowOf(params->p[0][0], params);
     const float f = 65535.0f / (2.0f * (float)k.r * (float)k.r);
-    const float power = (MP_fxSlider(params->p[1][0], 0.0f, 1.0f, 0.0f) * 0.999f + 0.001f) * 2.0f;
+    const float power = (MP_sliderValue(params->p[1][0], 0.0f, 1.0f, 0.0f) * 0.999f + 0.001f) * 2.0f;
 
     const int L0 = (int)MP_planeLum(source, self, params);
     float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f, sp = 0.0f;
@@ -280,10 +256,10 @@ __kernel void MP_calcPixelColorClouds(uint sizex, uint sizey, __global const ush
     const int di = MP_fxIndex(fmin(65535.0f, mean * 32.0f * 65535.0f));
     // The CPU's detail table entry (pow in double where the device has it).
 #ifdef cl_khr_fp64
-    const double t = pow((double)di / 65535.0, 0.05 + 1.95 * (double)MP_fxSlider(params->p[1][0], 0.0f, 1.0f, 0.0f));
+    const double t = pow((double)di / 65535.0, 0.05 + 1.95 * (double)MP_sliderValue(params->p[1][0], 0.0f, 1.0f, 0.0f));
     const float D = (float)(t * t);
 #else
-    const float t = pow((float)di / 65535.0f, 0.05f + 1.95f * MP_fxSlider(params->p[1][0], 0.0f, 1.0f, 0.0f));
+    const float t = pow((float)di / 65535.0f, 0.05f + 1.95f * MP_sliderValue(params->p[1][0], 0.0f, 1.0f, 0.0f));
     const float D = t * t;
 #endif
     const float3 ec = (float3)(m.x * (1.0f - D) + c.x * D, m.y * (1.0f - D) + c.y * D, m.z * (1.0f - D) + c.z * D);
@@ -314,12 +290,12 @@ __kernel void MP_calcPixelPencilPaint(uint sizex, uint sizey, __global const ush
     const float opacity = params->p[3][1] * 0.01f;
     const int pano = params->panoramamode != 0;
 
-    const float psf = MP_fxSlider(params->previewscalingfactor, 0.0f, 16.0f, 0.0f);
-    const float ukm = MP_fxSlider(params->unit_kernel_multiplier, 0.0f, 16.0f, 0.0f);
+    const float psf = MP_sliderValue(params->previewscalingfactor, 0.0f, 16.0f, 0.0f);
+    const float ukm = MP_sliderValue(params->unit_kernel_multiplier, 0.0f, 16.0f, 0.0f);
     const float rv = psf * 25.0f * ukm;
     const int r = !(rv > 2.0f) ? 2 : (rv >= 500.0f ? 500 : (int)rv);
-    const float ex = 1.0f - (MP_fxSlider(params->p[0][0], 0.0f, 1.0f, 0.0f) * 0.16f + 0.74f) + 0.001f;
-    const float st = (1.0f - MP_fxSlider(params->p[1][0], 0.0f, 1.0f, 0.0f)) * 0.5f + 0.4f;
+    const float ex = 1.0f - (MP_sliderValue(params->p[0][0], 0.0f, 1.0f, 0.0f) * 0.16f + 0.74f) + 0.001f;
+    const float st = (1.0f - MP_sliderValue(params->p[1][0], 0.0f, 1.0f, 0.0f)) * 0.5f + 0.4f;
 
     const int g0 = (int)MP_planeLum(source, self, params);
     float sum = 0.0f;
@@ -407,11 +383,11 @@ __kernel void MP_calcPixelWarp(uint sizex, uint sizey, __global const ushort* so
     const int mode = (int)params->p[4][0];
     const float opacity = params->p[4][1] * 0.01f;
 
-    const float L = MP_fxSlider(params->p[0][0], 0.0f, 1.0f, 0.0f) * 500.0f + 1.0f;
+    const float L = MP_sliderValue(params->p[0][0], 0.0f, 1.0f, 0.0f) * 500.0f + 1.0f;
     const int t = max(1, MP_fxTruncInt(L));
-    const float glow = MP_fxSlider(params->p[1][0], 0.0f, 1.0f, 0.0f);
-    const float cx = fmin(MP_fxSlider(params->p[2][0], 0.0f, 1.0f, 0.0f) * (float)w, (float)(w - 1));
-    const float cy = fmin(MP_fxSlider(params->p[2][1], 0.0f, 1.0f, 0.0f) * (float)h, (float)(h - 1));
+    const float glow = MP_sliderValue(params->p[1][0], 0.0f, 1.0f, 0.0f);
+    const float cx = fmin(MP_sliderValue(params->p[2][0], 0.0f, 1.0f, 0.0f) * (float)w, (float)(w - 1));
+    const float cy = fmin(MP_sliderValue(params->p[2][1], 0.0f, 1.0f, 0.0f) * (float)h, (float)(h - 1));
     const float D = MP_fxSqrt((float)w * (float)w + (float)h * (float)h);
     const float ratio = (float)t / D;
 

@@ -23,21 +23,6 @@
 
 // --- Shared pieces of the exposure kernels ------------------------------------------------
 
-// A unit value as a 16-bit sample: 0 for NaN and values <= 0, 65535 from 1 on, otherwise
-// trunc(v x 65535) of the exact product (a double product is exact for a float v).
-ushort MP_exSample(float v) {
-    if (!(v > 0.0f)) return 0;
-    if (v >= 1.0f) return 65535;
-#ifdef cl_khr_fp64
-    return (ushort)((double)v * 65535.0);
-#else
-    const float p = v * 65535.0f;
-    int i = (int)p;
-    if (fma(v, 65535.0f, -(float)i) < 0.0f) --i;
-    return (ushort)i;
-#endif
-}
-
 // v limited to 0..1; NaN gives 0.
 float MP_exUnit(float v) {
     if (!(v > 0.0f)) return 0.0f;
@@ -58,13 +43,6 @@ float MP_exDivide(float a, float b) { return (float)((MP_EX_WIDE)a / (MP_EX_WIDE
 
 // x^y in single precision as the CPU's powf gives it: the double power rounded to float.
 float MP_exPowf(float x, float y) { return (float)pow((MP_EX_WIDE)x, (MP_EX_WIDE)y); }
-
-// A slider value limited to lo..hi; NaN gives the fallback.
-float MP_exSlider(float v, float lo, float hi, float fallback) {
-    if (isnan(v)) return fallback;
-    if (!(v > lo)) return lo;
-    return v > hi ? hi : v;
-}
 
 // --- Black and white points ---------------------------------------------------------------
 
@@ -87,7 +65,7 @@ __kernel void MP_calcPixelbwpoint(uint sizex, uint sizey, __global const ushort*
     const float f = MP_exDivide(1.0f, r);
     for (int c = 0; c < 3; ++c) {
         const float v = ((float)source[i + c] * MP_INV65535 - black) * f;
-        dest[i + c] = MP_exSample(MP_exUnit(v));
+        dest[i + c] = MP_unitToSample(MP_exUnit(v));
     }
 }
 #endif
@@ -109,7 +87,7 @@ __kernel void MP_calcPixelReExposePicture(uint sizex, uint sizey, __global const
     const MP_EX_WIDE e = (MP_EX_WIDE)invR * (MP_EX_WIDE)t;
     for (int c = 0; c < 3; ++c) {
         const float v = (float)source[i + c] * MP_INV65535;
-        dest[i + c] = MP_exSample((float)pow((MP_EX_WIDE)v, e));
+        dest[i + c] = MP_unitToSample((float)pow((MP_EX_WIDE)v, e));
     }
 }
 #endif
@@ -158,9 +136,9 @@ __kernel void MP_calcPixelSyntheticExposePicture(uint sizex, uint sizey, __globa
         o.y = 0.0f > o.y ? 0.0f : o.y;
         o.z = 0.0f > o.z ? 0.0f : o.z;
     }
-    dest[i] = MP_exSample(o.x);
-    dest[i + 1] = MP_exSample(o.y);
-    dest[i + 2] = MP_exSample(o.z);
+    dest[i] = MP_unitToSample(o.x);
+    dest[i + 1] = MP_unitToSample(o.y);
+    dest[i + 2] = MP_unitToSample(o.z);
 }
 #endif
 
@@ -211,7 +189,7 @@ __kernel void MP_calcPixelZyraverage(uint sizex, uint sizey, __global const usho
     const int x = (int)get_global_id(0), y = (int)get_global_id(1);
     if (x >= (int)sizex || y >= (int)sizey) return;
     (void)source;
-    const float w = MP_exSlider(params->p[2][0], 0.0f, 1.0f, 0.0f);
+    const float w = MP_sliderValue(params->p[2][0], 0.0f, 1.0f, 0.0f);
     ushort v;
     if (!(w > 0.0f)) v = 1;
     else if (w >= 1.0f) v = 65535;

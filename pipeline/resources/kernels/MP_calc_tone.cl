@@ -26,35 +26,11 @@
 
 // --- Shared pieces of the tone kernels ----------------------------------------------------
 
-// A slider value limited to lo..hi; NaN gives the fallback.
-float MP_tnSlider(float v, float lo, float hi, float fallback) {
-    if (isnan(v)) return fallback;
-    if (!(v > lo)) return lo;
-    return v > hi ? hi : v;
-}
-
 // trunc(v) limited to lo..hi (NaN gives lo), without an out-of-range conversion.
 int MP_tnTrunc(float v, int lo, int hi) {
     if (!(v > (float)lo)) return lo;
     if (v >= (float)hi) return hi;
     return (int)v;
-}
-
-// trunc(a x b) of the exact product of two floats, for products below 2^24: the rounded product
-// can reach the next integer where the exact one stays just below it; fma gives the sign of
-// the exact difference.
-int MP_tnTruncProduct(float a, float b) {
-    const float p = a * b;
-    int i = (int)p;
-    if (fma(a, b, -(float)i) < 0.0f) --i;
-    return i;
-}
-
-// A unit colour channel as a 16-bit sample: clamped to 0..1 (NaN gives 0), trunc(v x 65535).
-ushort MP_tnSample(float v) {
-    if (!(v > 0.0f)) return 0;
-    if (v >= 1.0f) return 65535;
-    return (ushort)MP_tnTruncProduct(v, 65535.0f);
 }
 
 // A value already in sample units: clamped to 0..65535 (NaN gives 0), truncated.
@@ -65,9 +41,9 @@ ushort MP_tnClampSample(float v) {
 }
 
 void MP_tnWriteUnit(__global ushort* d, size_t i, float3 c) {
-    d[i] = MP_tnSample(c.x);
-    d[i + 1] = MP_tnSample(c.y);
-    d[i + 2] = MP_tnSample(c.z);
+    d[i] = MP_unitToSample(c.x);
+    d[i + 1] = MP_unitToSample(c.y);
+    d[i + 2] = MP_unitToSample(c.z);
 }
 
 // The radius and step of a window operator: r = trunc(slider x scale x previewscalingfactor x
@@ -131,7 +107,7 @@ int MP_tnColumn(int x, int kx, int w, int pano) {
 float MP_tnDistanceWeight(float xs, int ky, int kx) {
     const float n = (float)(kx * kx + ky * ky);
     const float p = xs * n;
-    const int i = p >= 65536.0f ? 65535 : min(65535, MP_tnTruncProduct(xs, n));
+    const int i = p >= 65536.0f ? 65535 : min(65535, MP_truncProduct(xs, n));
     return exp(-((float)i / 65535.0f));
 }
 
@@ -160,15 +136,15 @@ __kernel void MP_calcPixelChromaticAberration(uint sizex, uint sizey, __global c
     const float opacity = params->p[2][1] * 0.01f;
     const int pano = params->panoramamode == 1;
 
-    const float radius = MP_tnSlider(params->p[0][0], 0.0f, 1.0f, 0.0f) * (float)MP_MAX_CA_KERNELSIZE *
-                         MP_tnSlider(params->previewscalingfactor, 0.0f, 1.0f, 1.0f) *
-                         MP_tnSlider(params->unit_kernel_multiplier, 0.0f, 16.0f, 0.5f);
+    const float radius = MP_sliderValue(params->p[0][0], 0.0f, 1.0f, 0.0f) * (float)MP_MAX_CA_KERNELSIZE *
+                         MP_sliderValue(params->previewscalingfactor, 0.0f, 1.0f, 1.0f) *
+                         MP_sliderValue(params->unit_kernel_multiplier, 0.0f, 16.0f, 0.5f);
     MP_tnReach k;
     k.r = clamp(MP_tnTrunc(radius, 0, MP_MAX_KERNEL_HEIGHT), 1, MP_MAX_KERNEL_HEIGHT);
     k.step = 1;
     k.lxLimit = MP_tnLxLimit(k.r, params);
     const float xs = 1.0f / (float)(k.r * k.r);
-    const float power = 20.0f * MP_tnSlider(params->p[1][0], 0.0f, 1.0f, 0.0f);
+    const float power = 20.0f * MP_sliderValue(params->p[1][0], 0.0f, 1.0f, 0.0f);
 
     const int R0 = source[self], G0 = source[self + 1], B0 = source[self + 2];
     const int Lp = (int)MP_planeLum(source, self, params);
@@ -225,8 +201,8 @@ __kernel void MP_calcPixelLocalWhitebalance(uint sizex, uint sizey, __global con
     const int pano = params->panoramamode == 1;
 
     const MP_tnReach k =
-        MP_tnReachOf(MP_tnSlider(params->p[0][0], 0.0f, 1.0f, 0.0f), (float)MP_MAX_WH_KERNELSIZE, params);
-    const float F = MP_tnSlider(params->p[1][0], 0.0f, 1.0f, 0.0f) * 0.45f;
+        MP_tnReachOf(MP_sliderValue(params->p[0][0], 0.0f, 1.0f, 0.0f), (float)MP_MAX_WH_KERNELSIZE, params);
+    const float F = MP_sliderValue(params->p[1][0], 0.0f, 1.0f, 0.0f) * 0.45f;
     const float xs = 65535.0f / (2.0f * (float)k.r * (float)k.r);
 
     const int l0 = (int)MP_planeLum(source, self, params);
@@ -289,11 +265,11 @@ __kernel void MP_calcPixelEnhance(uint sizex, uint sizey, __global const ushort*
     const int pano = params->panoramamode == 1;
 
     const MP_tnReach k =
-        MP_tnReachOf(MP_tnSlider(params->p[0][0], 0.0f, 1.0f, 0.0f), (float)MP_MAX_EH_KERNELSIZE, params);
+        MP_tnReachOf(MP_sliderValue(params->p[0][0], 0.0f, 1.0f, 0.0f), (float)MP_MAX_EH_KERNELSIZE, params);
     const float uf = (float)k.r;
     const float xs = 65535.0f / (2.0f * uf * uf);
-    const float dd = MP_tnSlider(params->p[1][0], 0.0f, 1.0f, 0.0f);
-    const float m = MP_tnSlider(params->p[2][0], 0.0f, 1.0f, 0.0f);
+    const float dd = MP_sliderValue(params->p[1][0], 0.0f, 1.0f, 0.0f);
+    const float m = MP_sliderValue(params->p[2][0], 0.0f, 1.0f, 0.0f);
 
     const int L0 = (int)MP_planeLum(source, self, params);
     float sw = 0.0f, sv = 0.0f;

@@ -14,6 +14,7 @@
 
 #include "PaintCommon.h"
 #include "Styles.h"
+#include "engine/smooth/LocalContrast.h"
 #include "engine/core/DriverFrame.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/KernelFootprint.h"
@@ -126,6 +127,29 @@ inline int32_t SoftenPicture(int32_t width, int32_t height, const uint16_t* src,
     for (int i = 0; i < MP_MAX_PARAMETERSETS; ++i) c.p[4][i] = 0.0f;
     c.geometry_needed = 0;
     return CallOperator("MP_calcPixelImageSmooth", &MP_calcPixelImageSmooth, width, height, src, out, &c);
+}
+
+// The reduction of local contrast shared by the rising streaks: the local contrast operator
+// with size 0.2 and strength 0, a constant curve of 1, no layer mode, full opacity and no
+// geometry (its kernel widths stay as the record has them).
+inline int32_t ReduceLocalContrast(int32_t width, int32_t height, const uint16_t* src, uint16_t* out,
+                                   const MP_Params* params) {
+    std::unique_ptr<MP_Params> copy;
+    try {
+        copy = std::make_unique<MP_Params>(*params);
+    } catch (const std::bad_alloc&) {
+        return MP_OUTOFMEMORY;
+    }
+    MP_Params& c = *copy;
+    c.p[0][0] = 0.2f;
+    c.p[1][0] = 0.0f;
+    static const float kCurve[12] = {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1};
+    for (int i = 0; i < 12; ++i) c.p[2][i] = kCurve[i];
+    c.p[3][0] = 0.0f;
+    c.p[3][1] = 100.0f;
+    for (int i = 0; i < MP_MAX_PARAMETERSETS; ++i) c.p[4][i] = 0.0f;
+    c.geometry_needed = 0;
+    return CallOperator("MP_calcPixelLocalContrast", &MP_calcPixelLocalContrast, width, height, src, out, &c);
 }
 
 struct FreeDeleter {

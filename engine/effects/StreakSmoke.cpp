@@ -66,26 +66,6 @@ void SmokeStart(const SmokeJob& j, int32_t c, int32_t r, const StreakTracer& tr)
     }
 }
 
-int32_t ReduceLocalContrastForSmoke(int32_t width, int32_t height, const uint16_t* src, uint16_t* out,
-                                    const MP_Params* params) {
-    std::unique_ptr<MP_Params> copy;
-    try {
-        copy = std::make_unique<MP_Params>(*params);
-    } catch (const std::bad_alloc&) {
-        return MP_OUTOFMEMORY;
-    }
-    MP_Params& c = *copy;
-    c.p[0][0] = 0.2f;
-    c.p[1][0] = 0.0f;
-    static const float kCurve[12] = {0, 1, 0.2f, 1, 0.4f, 1, 0.6f, 1, 0.8f, 1, 1, 1};
-    for (int i = 0; i < 12; ++i) c.p[2][i] = kCurve[i];
-    c.p[3][0] = 0.0f;
-    c.p[3][1] = 100.0f;
-    for (int i = 0; i < MP_MAX_PARAMETERSETS; ++i) c.p[4][i] = 0.0f;
-    c.geometry_needed = 0;
-    return CallOperator("MP_calcPixelLocalContrast", &MP_calcPixelLocalContrast, width, height, src, out, &c);
-}
-
 }  // namespace
 
 int32_t MP_calcPixelSmoke(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t, int32_t,
@@ -129,7 +109,7 @@ int32_t MP_calcPixelSmoke(int32_t width, int32_t height, uint16_t* src, uint16_t
 
     Stopwatch sw;
     progress.Share(0.1f);
-    int32_t rc = ReduceLocalContrastForSmoke(width, height, src, buf.F.get(), params);
+    int32_t rc = ReduceLocalContrast(width, height, src, buf.F.get(), params);
     if (rc != MP_SUCCESS) return rc;
     progress.Advance(9.0f);
     sw.Trace("reduce LocalContrast");

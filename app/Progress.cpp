@@ -383,6 +383,9 @@ void ZyrProgressThread::FinishAndWait() {
 }
 
 void ZyrProgressThread::continueClicked() {
+    // The prompt is answered: the button goes at once, so that it cannot be pressed twice
+    // while the reporting thread winds down.
+    if (m_window) m_window->ContinueButton()->hide();
     QMutexLocker lock(&m_mutex);
     m_errorShown = false;
     m_wait.wakeAll();

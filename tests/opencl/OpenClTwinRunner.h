@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -50,6 +51,16 @@ inline void ForSceneAndNoise(int w, int h, uint32_t sceneSeed, uint32_t noiseSee
     run(scene, true);
     run(noise, false);
 }
+
+// The largest difference of a twin over a test's cases, printed when the test ends.
+struct WorstDifference {
+    const char* family;
+    const char* name;
+    int value = 0;
+    ~WorstDifference() {
+        std::printf("[ %s twin ] %s: largest difference to the CPU routine %d\n", family, name, value);
+    }
+};
 
 // A program built from the given source on the first CPU device with the application's build
 // options; its kernels run straight, one work item a pixel.

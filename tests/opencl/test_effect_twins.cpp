@@ -47,7 +47,7 @@ std::unique_ptr<MP_Params> TwinRecord(const TwinCase& c, int curveRow, int layer
 // must stay within `tolerance`. Returns the largest difference seen.
 int CheckTwin(OpenCLManager* dev, const char* name, const std::vector<TwinCase>& cases, int curveRow, int layerRow,
               int tolerance, int w = 41, int h = 29) {
-    int worst = 0;
+    WorstDifference worst{"effect", name};
     ForSceneAndNoise(w, h, 3, 4, [&](const Image& src, bool scene) {
         for (const TwinCase& c : cases) {
             SCOPED_TRACE(testing::Message() << name << " a " << c.a << " b " << c.b << " mode " << c.mode
@@ -55,11 +55,10 @@ int CheckTwin(OpenCLManager* dev, const char* name, const std::vector<TwinCase>&
                                             << (scene ? " scene" : " noise"));
             MP_UI_SetPanoramaMode(c.pano);
             auto rec = TwinRecord(c, curveRow, layerRow);
-            worst = std::max(worst, CheckWholeRun(dev, name, w, h, src, *rec, tolerance));
+            worst.value = std::max(worst.value, CheckWholeRun(dev, name, w, h, src, *rec, tolerance));
         }
     });
-    std::printf("[ effect twin ] %s: largest difference to the CPU routine %d\n", name, worst);
-    return worst;
+    return worst.value;
 }
 
 }  // namespace
@@ -171,7 +170,7 @@ TEST(OpenClEffectTwins, WarpMatchesTheCpuRoutine) {
         {{-1.0f, -1.0f, kFlat, 10, 100, 0}, -1.0f, -1.0f}, {{10.0f, 10.0f, kFlat, 0, 100, 0}, 10.0f, 10.0f},
     };
     const int w = 41, h = 29;
-    int worst = 0;
+    WorstDifference worst{"effect", "MP_calcPixelWarp"};
     ForSceneAndNoise(w, h, 3, 4, [&](const Image& src, bool) {
         for (const Case& k : cases) {
             SCOPED_TRACE(testing::Message() << "length " << k.c.a << " glow " << k.c.b << " centre " << k.cx << ","
@@ -185,10 +184,9 @@ TEST(OpenClEffectTwins, WarpMatchesTheCpuRoutine) {
             Curve(*rec, 3, *reinterpret_cast<const float(*)[6]>(k.c.curve));
             rec->p[4][0] = k.c.mode;
             rec->p[4][1] = k.c.opacity;
-            worst = std::max(worst, CheckWholeRun(dev, "MP_calcPixelWarp", w, h, src, *rec, 1));
+            worst.value = std::max(worst.value, CheckWholeRun(dev, "MP_calcPixelWarp", w, h, src, *rec, 1));
         }
     });
-    std::printf("[ effect twin ] MP_calcPixelWarp: largest difference to the CPU routine %d\n", worst);
 }
 
 // Striped runs: a device limit that admits a stripe but not the whole 12 x 1100 picture cuts

@@ -66,12 +66,6 @@ void ForeignLayerRows(MP_Params& p, int firstRow, float mode, float opacity) {
     }
 }
 
-struct Worst {
-    const char* name;
-    int value = 0;
-    ~Worst() { std::printf("[ exposure twin ] %s: largest difference to the CPU routine %d\n", name, value); }
-};
-
 // Through the dispatcher, which must take the device ("komplett": the whole picture at once).
 Image OnDevice(OpenCLManager* dev, const char* name, const Image& src, const MP_Params& rec) {
     std::string log;
@@ -96,7 +90,7 @@ TEST(OpenClExposureTwins, BwPointMatchesTheCpuRoutine) {
     REQUIRE_DEVICE();
     TwinProgram* prog = ExposureProgram(dev);
     ASSERT_NE(prog, nullptr);
-    Worst worst{"MP_calcPixelbwpoint"};
+    WorstDifference worst{"exposure", "MP_calcPixelbwpoint"};
     struct Case {
         float black, white;
         bool changes;
@@ -133,7 +127,7 @@ TEST(OpenClExposureTwins, ReExposeMatchesTheCpuRoutine) {
     const char* name = "MP_calcPixelReExposePicture";
     DeviceAllowed allowed{name};
     MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
-    Worst worst{name};
+    WorstDifference worst{"exposure", name};
     struct Case {
         float from, to;
     } cases[] = {
@@ -165,7 +159,7 @@ TEST(OpenClExposureTwins, SyntheticExposeMatchesTheCpuRoutine) {
     const char* name = "MP_calcPixelSyntheticExposePicture";
     DeviceAllowed allowed{name};
     MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
-    Worst worst{name};
+    WorstDifference worst{"exposure", name};
     const float cases[] = {0.5f, 0.55f, 0.8f, 1.0f, 0.45f, 0.2f, 0.0f, kNaN, -1.0f, 10.0f};
     const Image src = Samples(33);
     for (float p : cases) {
@@ -195,7 +189,7 @@ TEST(OpenClExposureTwins, ColorSpaceConversionMatchesTheCpuRoutine) {
     const char* name = "MP_calcPixelColorSpaceConversion";
     DeviceAllowed allowed{name};
     MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
-    Worst worst{name};
+    WorstDifference worst{"exposure", name};
     const float inf = std::numeric_limits<float>::infinity();
     struct Case {
         const char* what;
@@ -235,7 +229,7 @@ TEST(OpenClExposureTwins, ZyraverageMatchesTheCpuRoutine) {
     REQUIRE_DEVICE();
     TwinProgram* prog = ExposureProgram(dev);
     ASSERT_NE(prog, nullptr);
-    Worst worst{"MP_calcPixelZyraverage"};
+    WorstDifference worst{"exposure", "MP_calcPixelZyraverage"};
     struct Case {
         float weight;
         int expected;
@@ -281,7 +275,7 @@ TEST(OpenClExposureTwins, StripedRunsMatchTheCpuRoutines) {
     for (int j = 0; j < 9; ++j) rec->p[3][j] = a[j], rec->p[4][j] = b[j];
     for (const char* name : names) {
         SCOPED_TRACE(name);
-        Worst worst{name};
+        WorstDifference worst{"exposure", name};
         std::string log;
         const Image gpu = DeviceResult(dev, name, w, h, src, *rec, &log);
         EXPECT_NE(log.find(std::string(name) + "/OCL_CPU/zerlegt"), std::string::npos) << log;

@@ -134,12 +134,6 @@ Image Fringes(int w, int h, uint32_t seed) {
     return img;
 }
 
-struct Worst {
-    const char* name;
-    int value = 0;
-    ~Worst() { std::printf("[ tone twin ] %s: largest difference to the CPU routine %d\n", name, value); }
-};
-
 }  // namespace
 
 TEST(OpenClToneTwins, ProgramHoldsChromaticAberrationAndLeavesTheOthersOut) {
@@ -159,7 +153,7 @@ TEST(OpenClToneTwins, ChromaticAberrationMatchesTheCpuRoutine) {
     // Whatever earlier tests of this program left: the device may take the whole picture.
     MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 1e9);
-    Worst worst{"MP_calcPixelChromaticAberration"};
+    WorstDifference worst{"tone", "MP_calcPixelChromaticAberration"};
     struct Case {
         float radius, strength, mode, opacity;
         int pano, w, h;
@@ -197,7 +191,7 @@ TEST(OpenClToneTwins, ChromaticAberrationMatchesTheCpuRoutine) {
 TEST(OpenClToneTwins, ChromaticAberrationStripedRunMatchesTheCpuRoutine) {
     REQUIRE_DEVICE();
     ModeScope scope;
-    Worst worst{"MP_calcPixelChromaticAberration, striped"};
+    WorstDifference worst{"tone", "MP_calcPixelChromaticAberration, striped"};
     const int w = 12, h = 1100;
     MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 100000.0);
@@ -226,7 +220,7 @@ TEST(OpenClToneTwins, LocalWhitebalanceMatchesTheCpuRoutine) {
     ModeScope scope;
     TwinProgram* prog = FullProgram(dev);
     ASSERT_NE(prog, nullptr);
-    Worst worst{"MP_calcPixelLocalWhitebalance"};
+    WorstDifference worst{"tone", "MP_calcPixelLocalWhitebalance"};
     struct Case {
         float radius, strength, mode, opacity;
         int pano;
@@ -264,7 +258,7 @@ TEST(OpenClToneTwins, EnhanceMatchesTheCpuRoutine) {
     ModeScope scope;
     TwinProgram* prog = FullProgram(dev);
     ASSERT_NE(prog, nullptr);
-    Worst worst{"MP_calcPixelEnhance"};
+    WorstDifference worst{"tone", "MP_calcPixelEnhance"};
     struct Case {
         float radius, detail, micro;
         const float* curve;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "OpenClTestUtil.h"
+#include "OpenClTwinRunner.h"
 
 using namespace opencl_test;
 
@@ -47,24 +48,17 @@ std::unique_ptr<MP_Params> TwinRecord(const TwinCase& c, bool colourRow) {
 int CheckTwin(OpenCLManager* dev, const char* name, const std::vector<TwinCase>& cases, bool colourRow,
               int tolerance) {
     const int w = 41, h = 29;
-    const Image scene = StructuredScene(w, h, 3), noise = RandomImage(w, h, 4);
     int worst = 0;
-    for (const Image& src : {std::cref(scene), std::cref(noise)}) {
+    ForSceneAndNoise(w, h, 3, 4, [&](const Image& src, bool scene) {
         for (const TwinCase& c : cases) {
             SCOPED_TRACE(testing::Message() << name << " radius " << c.radius << " s " << c.strength << " mode "
                                             << c.mode << " opacity " << c.opacity << " pano " << c.pano
-                                            << (&src == &scene ? " scene" : " noise"));
+                                            << (scene ? " scene" : " noise"));
             MP_UI_SetPanoramaMode(c.pano);
             auto rec = TwinRecord(c, colourRow);
-            std::string log;
-            const Image gpu = DeviceResult(dev, name, w, h, src, *rec, &log);
-            EXPECT_NE(log.find(std::string(name) + "/OCL_CPU/komplett"), std::string::npos) << log;
-            const Image cpu = CpuResult(name, w, h, src, *rec);
-            const int diff = MaxDiff(gpu, cpu);
-            EXPECT_LE(diff, tolerance);
-            worst = std::max(worst, diff);
+            worst = std::max(worst, CheckWholeRun(dev, name, w, h, src, *rec, tolerance));
         }
-    }
+    });
     std::printf("%s: largest difference to the CPU routine %d\n", name, worst);
     return worst;
 }
@@ -195,14 +189,7 @@ TEST(OpenClDenoiseTwins, StripedRunsMatchTheCpuRoutine) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        auto rec = TwinRecord(r.c, r.colourRow);
-        std::string log;
-        const Image striped = DeviceResult(dev, r.name, w, h, scene, *rec, &log);
-        EXPECT_NE(log.find(std::string(r.name) + "/OCL_CPU/zerlegt"), std::string::npos) << log;
-        EXPECT_NE(log.find(",Err:0"), std::string::npos) << log;
-        const Image cpu = CpuResult(r.name, w, h, scene, *rec);
-        EXPECT_LE(MaxDiff(striped, cpu), r.tolerance);
-        EXPECT_NE(cpu, scene);
+        CheckStripedRun(dev, r.name, w, h, scene, *TwinRecord(r.c, r.colourRow), r.tolerance);
     }
 }
 
@@ -261,13 +248,12 @@ TEST(OpenClDenoiseTwins, NonLocalMeansTwinsMatchTheCpuRoutines) {
         {cu2hd, 0.5f, 0.5f, kFlat, 0, 100},
     };
     const int w = 41, h = 29;
-    const Image scene = StructuredScene(w, h, 7), noise = RandomImage(w, h, 8);
     int worst = 0;
-    for (const Image& src : {std::cref(scene), std::cref(noise)}) {
+    ForSceneAndNoise(w, h, 7, 8, [&](const Image& src, bool scene) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.name << " s " << c.strength << " quality " << c.quality
                                             << " mode " << c.mode << " opacity " << c.opacity
-                                            << (&src == &scene ? " scene" : " noise"));
+                                            << (scene ? " scene" : " noise"));
             const bool isIter = c.name == iter;
             auto rec = Record();
             rec->p[0][0] = c.strength;
@@ -275,16 +261,13 @@ TEST(OpenClDenoiseTwins, NonLocalMeansTwinsMatchTheCpuRoutines) {
             Curve(*rec, isIter ? 3 : 2, *reinterpret_cast<const float(*)[6]>(c.curve));
             rec->p[isIter ? 4 : 3][0] = c.mode;
             rec->p[isIter ? 4 : 3][1] = c.opacity;
-            std::string log;
-            const Image gpu = DeviceResult(dev, c.name, w, h, src, *rec, &log);
-            EXPECT_NE(log.find(std::string(c.name) + "/OCL_CPU/komplett"), std::string::npos) << log;
-            const Image cpu = CpuResult(c.name, w, h, src, *rec);
-            const int diff = MaxDiff(gpu, cpu);
-            EXPECT_LE(diff, 1);
-            worst = std::max(worst, diff);
-            if (&src == &noise) EXPECT_NE(cpu, src);
+            Image cpu;
+            worst = std::max(worst, CheckWholeRun(dev, c.name, w, h, src, *rec, 1, &cpu));
+            if (!scene) {
+                EXPECT_NE(cpu, src);
+            }
         }
-    }
+    });
     std::printf("non-local-means denoise twins: largest difference to the CPU routines %d\n", worst);
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/KernelCatalogue.h"
 #include "engine/core/KernelFootprint.h"
 #include "OpenClTestUtil.h"
+#include "OpenClTwinRunner.h"
 #include "pipeline/chain/KernelRunner.h"
 
 using namespace opencl_test;
@@ -65,31 +66,6 @@ std::unique_ptr<MP_Params> MedianRecord(float t, const float (&curve)[6], float 
     p->p[2][0] = mode;
     p->p[2][1] = opacity;
     return p;
-}
-
-Image RunCpu(const char* name, int w, int h, const Image& src, const MP_Params& rec) {
-    Image out = src;
-    auto p = std::make_unique<MP_Params>(rec);
-    // The fields the runner fills before every operator: multipliers and the footprint.
-    p->unit_kernel_multiplier = MP_UI_GetUnitKernelMultiplier();
-    MP_calcLoopstepMultipliersForRun(name, p.get(), MP_UI_GetLoopstepMultiplier());
-    MP_calcKernelFootprintForRun(name, p.get());
-    EXPECT_EQ(MP_calcPixelByName(name, w, h, out.data(), out.data(), 6, 6, p.get(), -1, 0, 0), 0);
-    return out;
-}
-
-Image RunDevice(OpenCLManager* m, const char* name, int w, int h, const Image& src,
-                const MP_Params& rec, std::string* log = nullptr) {
-    Image out = src;
-    auto p = std::make_unique<MP_Params>(rec);
-    const int logOn = MP_UI_GetLogOutput();
-    MP_UI_SetLogOutput(1);
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(m->runKernel(name, w, h, out.data(), out.data(), 6, 6, p.get(), -1, 0, 0, true, true), 0);
-    const std::string text = testing::internal::GetCapturedStdout();
-    MP_UI_SetLogOutput(logOn);
-    if (log) *log = text;
-    return out;
 }
 
 const float kFlat[6] = {1, 1, 1, 1, 1, 1};
@@ -169,9 +145,9 @@ TEST(OpenClDevice, MedianTwinMatchesTheCpuRoutine) {
         const float(&curve)[6] = *reinterpret_cast<const float(*)[6]>(c.curve);
         auto rec = MedianRecord(c.t, curve, c.mode, c.opacity);
         std::string log;
-        const Image gpu = RunDevice(dev, "MP_calcPixelDeNoiseMedian", w, h, src, *rec, &log);
+        const Image gpu = DeviceResult(dev, "MP_calcPixelDeNoiseMedian", w, h, src, *rec, &log);
         EXPECT_NE(log.find("MP_calcPixelDeNoiseMedian/OCL_CPU/komplett"), std::string::npos) << log;
-        const Image cpu = RunCpu("MP_calcPixelDeNoiseMedian", w, h, src, *rec);
+        const Image cpu = CpuResult("MP_calcPixelDeNoiseMedian", w, h, src, *rec);
         EXPECT_LE(MaxDiff(gpu, cpu), c.tolerance);
     }
 }
@@ -183,30 +159,14 @@ TEST(OpenClDevice, MedianTwinRemovesASpeckAndKeepsOnePixelPictures) {
     Image flat(5 * 5 * 3, 20000);
     flat[(2 * 5 + 2) * 3 + 1] = 60000;
     auto rec = MedianRecord(1.0f, kFlat, 0, 100);
-    Image out = RunDevice(dev, "MP_calcPixelDeNoiseMedian", 5, 5, flat, *rec);
+    Image out = DeviceResult(dev, "MP_calcPixelDeNoiseMedian", 5, 5, flat, *rec);
     for (uint16_t v : out) EXPECT_NEAR(v, 20000, 1);
     // A 1 x 1 picture is nine copies of itself; a one-row line takes the middle of x1 < x2 < x3.
     Image one = {1000, 2000, 3000};
-    EXPECT_LE(MaxDiff(RunDevice(dev, "MP_calcPixelDeNoiseMedian", 1, 1, one, *rec), one), 1);
+    EXPECT_LE(MaxDiff(DeviceResult(dev, "MP_calcPixelDeNoiseMedian", 1, 1, one, *rec), one), 1);
     Image line = {100, 100, 100, 900, 900, 900, 500, 500, 500};
-    Image med = RunDevice(dev, "MP_calcPixelDeNoiseMedian", 3, 1, line, *rec);
+    Image med = DeviceResult(dev, "MP_calcPixelDeNoiseMedian", 3, 1, line, *rec);
     EXPECT_NEAR(med[3], 500, 1);
-}
-
-// A picture with flat areas, gradients, edges and noise: the footprint operators weigh samples
-// by their luminance difference, so the picture must hold small and large differences.
-Image Scene(int w, int h, uint32_t seed) {
-    std::mt19937 r(seed);
-    std::normal_distribution<float> n(0.0f, 900.0f);
-    Image img(size_t(w) * h * 3);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c) {
-                float v = 9000.0f + 30000.0f * float(y) / float(h) + (x > w / 2 ? 15000.0f : 0.0f) + 4000.0f * c;
-                if ((x / 5 + y / 7) % 4 == 0) v += n(r);
-                img[(size_t(y) * w + x) * 3 + c] = uint16_t(std::clamp(v, 0.0f, 65535.0f));
-            }
-    return img;
 }
 
 // Banding twin against the CPU routine. The twin computes the CPU's formulas per sample where
@@ -227,8 +187,7 @@ TEST(OpenClDevice, BandingTwinMatchesTheCpuRoutine) {
         {0.06f, 0.3f, kIdentity, 0, 100, 1}, {0.0f, 0.5f, kFlat, 0, 100, 0},
     };
     const int w = 40, h = 30;
-    const Image scene = Scene(w, h, 3), noise = RandomImage(w, h, 4);
-    for (const Image& src : {std::cref(scene), std::cref(noise)}) {
+    ForSceneAndNoise(w, h, 3, 4, [&](const Image& src, bool scene) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << "radius " << c.radius << " s " << c.strength << " mode "
                                             << c.mode << " opacity " << c.opacity << " pano " << c.pano);
@@ -239,14 +198,13 @@ TEST(OpenClDevice, BandingTwinMatchesTheCpuRoutine) {
             Curve(*rec, 2, *reinterpret_cast<const float(*)[6]>(c.curve));
             rec->p[3][0] = c.mode;
             rec->p[3][1] = c.opacity;
-            std::string log;
-            const Image gpu = RunDevice(dev, "MP_calcPixelDeNoiseBanding", w, h, src, *rec, &log);
-            EXPECT_NE(log.find("MP_calcPixelDeNoiseBanding/OCL_CPU/komplett"), std::string::npos) << log;
-            const Image cpu = RunCpu("MP_calcPixelDeNoiseBanding", w, h, src, *rec);
-            EXPECT_LE(MaxDiff(gpu, cpu), 2);
-            if (&src == &scene) EXPECT_NE(cpu, src);
+            Image cpu;
+            CheckWholeRun(dev, "MP_calcPixelDeNoiseBanding", w, h, src, *rec, 2, &cpu);
+            if (scene) {
+                EXPECT_NE(cpu, src);
+            }
         }
-    }
+    });
 }
 
 TEST(OpenClDevice, StripedRunEqualsTheWholePicture) {
@@ -258,24 +216,24 @@ TEST(OpenClDevice, StripedRunEqualsTheWholePicture) {
     const Image src = RandomImage(w, h, 5);
     auto rec = MedianRecord(0.9f, kFlat, 0, 100);
     std::string log;
-    const Image striped = RunDevice(dev, "MP_calcPixelDeNoiseMedian", w, h, src, *rec, &log);
+    const Image striped = DeviceResult(dev, "MP_calcPixelDeNoiseMedian", w, h, src, *rec, &log);
     EXPECT_NE(log.find("MP_calcPixelDeNoiseMedian/OCL_CPU/zerlegt(1,500),Err:0"), std::string::npos) << log;
-    EXPECT_LE(MaxDiff(striped, RunCpu("MP_calcPixelDeNoiseMedian", w, h, src, *rec)), 1);
+    EXPECT_LE(MaxDiff(striped, CpuResult("MP_calcPixelDeNoiseMedian", w, h, src, *rec)), 1);
 
     // A footprint operator over 1100 rows: three stripes. Its catalogue reach is 9
     // (trunc(trunc(0.04 x 500) x 0.5)) but its radius 10 (trunc(0.04 x 500 x 0.5) in single
     // precision): the rows at the stripe seams still see the same samples as in the whole picture.
     const int bw = 12, bh = 1100;
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 100000.0);
-    const Image scene = Scene(bw, bh, 9);
+    const Image scene = StructuredScene(bw, bh, 9);
     auto band = Record();
     band->p[0][0] = 0.04f;
     band->p[1][0] = 0.5f;
     Curve(*band, 2, kFlat);
     band->p[3][1] = 100.0f;
-    const Image bandStriped = RunDevice(dev, "MP_calcPixelDeNoiseBanding", bw, bh, scene, *band, &log);
+    const Image bandStriped = DeviceResult(dev, "MP_calcPixelDeNoiseBanding", bw, bh, scene, *band, &log);
     EXPECT_NE(log.find("MP_calcPixelDeNoiseBanding/OCL_CPU/zerlegt(9,500),Err:0"), std::string::npos) << log;
-    const Image bandCpu = RunCpu("MP_calcPixelDeNoiseBanding", bw, bh, scene, *band);
+    const Image bandCpu = CpuResult("MP_calcPixelDeNoiseBanding", bw, bh, scene, *band);
     EXPECT_LE(MaxDiff(bandStriped, bandCpu), 2);
 }
 
@@ -286,19 +244,19 @@ TEST(OpenClDevice, SettingsTheDeviceCannotReproduceRunOnTheCpu) {
     // Layer mode 50 (HSV) and a selective geometry: the CPU routine, byte for byte.
     auto hsv = MedianRecord(1.0f, kFlat, 50, 100);
     std::string log;
-    EXPECT_EQ(RunDevice(dev, "MP_calcPixelDeNoiseMedian", 12, 9, src, *hsv, &log),
-              RunCpu("MP_calcPixelDeNoiseMedian", 12, 9, src, *hsv));
+    EXPECT_EQ(DeviceResult(dev, "MP_calcPixelDeNoiseMedian", 12, 9, src, *hsv, &log),
+              CpuResult("MP_calcPixelDeNoiseMedian", 12, 9, src, *hsv));
     EXPECT_NE(log.find("/CPU/"), std::string::npos);
     auto geo = MedianRecord(1.0f, kFlat, 0, 100);
     float* g = geo->p[3];
     g[0] = 1, g[1] = 0.3f, g[2] = 0.3f, g[3] = 0.5f, g[4] = 0.5f, g[5] = 1, g[6] = 0.5f, g[7] = 0.5f;
-    EXPECT_EQ(RunDevice(dev, "MP_calcPixelDeNoiseMedian", 12, 9, src, *geo),
-              RunCpu("MP_calcPixelDeNoiseMedian", 12, 9, src, *geo));
+    EXPECT_EQ(DeviceResult(dev, "MP_calcPixelDeNoiseMedian", 12, 9, src, *geo),
+              CpuResult("MP_calcPixelDeNoiseMedian", 12, 9, src, *geo));
     // The force-CPU flag of the speed check keeps the kernel on the CPU.
     MP_UI_SetKernelForceCPU("MP_calcPixelDeNoiseMedian", 1);
     auto plain = MedianRecord(1.0f, kFlat, 0, 100);
-    EXPECT_EQ(RunDevice(dev, "MP_calcPixelDeNoiseMedian", 12, 9, src, *plain),
-              RunCpu("MP_calcPixelDeNoiseMedian", 12, 9, src, *plain));
+    EXPECT_EQ(DeviceResult(dev, "MP_calcPixelDeNoiseMedian", 12, 9, src, *plain),
+              CpuResult("MP_calcPixelDeNoiseMedian", 12, 9, src, *plain));
     MP_UI_SetKernelForceCPU("MP_calcPixelDeNoiseMedian", 0);
 }
 
@@ -310,7 +268,7 @@ TEST(OpenClDevice, InjectedFailureAtEachStepGivesTheCpuResult) {
     const int w = 16, h = 1200;
     const Image src = RandomImage(w, h, 21);
     auto rec = MedianRecord(1.0f, kFlat, 0, 100);
-    const Image cpu = RunCpu("MP_calcPixelDeNoiseMedian", w, h, src, *rec);
+    const Image cpu = CpuResult("MP_calcPixelDeNoiseMedian", w, h, src, *rec);
     // Each step with the number of its earlier successful calls that the failure waits for
     // (a second buffer, the parameter upload, a later pack or stripe).
     struct Step {
@@ -333,7 +291,7 @@ TEST(OpenClDevice, InjectedFailureAtEachStepGivesTheCpuResult) {
         MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, s.striped ? 200000.0 : scope.cpuLimit);
         dev->InjectFailure(s.call, s.skip);
         std::string log;
-        const Image out = RunDevice(dev, "MP_calcPixelDeNoiseMedian", w, h, src, *rec, &log);
+        const Image out = DeviceResult(dev, "MP_calcPixelDeNoiseMedian", w, h, src, *rec, &log);
         EXPECT_EQ(out, cpu);
         EXPECT_NE(log.find(std::string("ERROR checkErr: ") + s.call), std::string::npos) << log;
         EXPECT_NE(log.find("/CPU/komplett"), std::string::npos) << log;
@@ -396,7 +354,7 @@ TEST(OpenClDevice, ResidentResultReachesTheHostWhenTheNextStepDoesNothing) {
     ASSERT_EQ(dev->runKernel("MP_calcPixelDeNoiseMedian", w, h, buf.data(), buf.data(), 6, 6, idle.get(),
                              -1, 0, 0, false, true), 0);
     EXPECT_FALSE(dev->HasPendingDownload());
-    EXPECT_LE(MaxDiff(buf, RunCpu("MP_calcPixelDeNoiseMedian", w, h, src, *median)), 1);
+    EXPECT_LE(MaxDiff(buf, CpuResult("MP_calcPixelDeNoiseMedian", w, h, src, *median)), 1);
 
     // A resident picture of another size is not reused: the next picture is uploaded anew.
     Image small = RandomImage(7, 5, 45), bufSmall = small;
@@ -406,14 +364,14 @@ TEST(OpenClDevice, ResidentResultReachesTheHostWhenTheNextStepDoesNothing) {
     p = std::make_unique<MP_Params>(*median);
     ASSERT_EQ(dev->runKernel("MP_calcPixelDeNoiseMedian", 7, 5, bufSmall.data(), bufSmall.data(), 6, 6,
                              p.get(), -1, 0, 0, false, true), 0);
-    EXPECT_LE(MaxDiff(bufSmall, RunCpu("MP_calcPixelDeNoiseMedian", 7, 5, small, *median)), 1);
+    EXPECT_LE(MaxDiff(bufSmall, CpuResult("MP_calcPixelDeNoiseMedian", 7, 5, small, *median)), 1);
     EXPECT_FALSE(dev->HasPendingDownload());
     // The next picture of that size starts from its host copy, never from the kept buffers.
     Image other = RandomImage(7, 5, 46), bufOther = other;
     p = std::make_unique<MP_Params>(*median);
     ASSERT_EQ(dev->runKernel("MP_calcPixelDeNoiseMedian", 7, 5, bufOther.data(), bufOther.data(), 6, 6,
                              p.get(), -1, 0, 0, false, true), 0);
-    EXPECT_LE(MaxDiff(bufOther, RunCpu("MP_calcPixelDeNoiseMedian", 7, 5, other, *median)), 1);
+    EXPECT_LE(MaxDiff(bufOther, CpuResult("MP_calcPixelDeNoiseMedian", 7, 5, other, *median)), 1);
 }
 
 TEST(OpenClDevice, KernelIniCounterAndFlags) {

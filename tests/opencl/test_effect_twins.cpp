@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "OpenClTestUtil.h"
+#include "OpenClTwinRunner.h"
 
 using namespace opencl_test;
 
@@ -46,26 +47,18 @@ std::unique_ptr<MP_Params> TwinRecord(const TwinCase& c, int curveRow, int layer
 // must stay within `tolerance`. Returns the largest difference seen.
 int CheckTwin(OpenCLManager* dev, const char* name, const std::vector<TwinCase>& cases, int curveRow, int layerRow,
               int tolerance, int w = 41, int h = 29) {
-    const Image scene = StructuredScene(w, h, 3), noise = RandomImage(w, h, 4);
-    int worst = 0;
-    for (const Image& src : {std::cref(scene), std::cref(noise)}) {
+    WorstDifference worst{"effect", name};
+    ForSceneAndNoise(w, h, 3, 4, [&](const Image& src, bool scene) {
         for (const TwinCase& c : cases) {
             SCOPED_TRACE(testing::Message() << name << " a " << c.a << " b " << c.b << " mode " << c.mode
                                             << " opacity " << c.opacity << " pano " << c.pano
-                                            << (&src == &scene ? " scene" : " noise"));
+                                            << (scene ? " scene" : " noise"));
             MP_UI_SetPanoramaMode(c.pano);
             auto rec = TwinRecord(c, curveRow, layerRow);
-            std::string log;
-            const Image gpu = DeviceResult(dev, name, w, h, src, *rec, &log);
-            EXPECT_NE(log.find(std::string(name) + "/OCL_CPU/komplett"), std::string::npos) << log;
-            const Image cpu = CpuResult(name, w, h, src, *rec);
-            const int diff = MaxDiff(gpu, cpu);
-            EXPECT_LE(diff, tolerance);
-            worst = std::max(worst, diff);
+            worst.value = std::max(worst.value, CheckWholeRun(dev, name, w, h, src, *rec, tolerance));
         }
-    }
-    std::printf("[ effect twin ] %s: largest difference to the CPU routine %d\n", name, worst);
-    return worst;
+    });
+    return worst.value;
 }
 
 }  // namespace
@@ -177,9 +170,8 @@ TEST(OpenClEffectTwins, WarpMatchesTheCpuRoutine) {
         {{-1.0f, -1.0f, kFlat, 10, 100, 0}, -1.0f, -1.0f}, {{10.0f, 10.0f, kFlat, 0, 100, 0}, 10.0f, 10.0f},
     };
     const int w = 41, h = 29;
-    const Image scene = StructuredScene(w, h, 3), noise = RandomImage(w, h, 4);
-    int worst = 0;
-    for (const Image& src : {std::cref(scene), std::cref(noise)}) {
+    WorstDifference worst{"effect", "MP_calcPixelWarp"};
+    ForSceneAndNoise(w, h, 3, 4, [&](const Image& src, bool) {
         for (const Case& k : cases) {
             SCOPED_TRACE(testing::Message() << "length " << k.c.a << " glow " << k.c.b << " centre " << k.cx << ","
                                             << k.cy << " mode " << k.c.mode << " opacity " << k.c.opacity);
@@ -192,16 +184,9 @@ TEST(OpenClEffectTwins, WarpMatchesTheCpuRoutine) {
             Curve(*rec, 3, *reinterpret_cast<const float(*)[6]>(k.c.curve));
             rec->p[4][0] = k.c.mode;
             rec->p[4][1] = k.c.opacity;
-            std::string log;
-            const Image gpu = DeviceResult(dev, "MP_calcPixelWarp", w, h, src, *rec, &log);
-            EXPECT_NE(log.find("MP_calcPixelWarp/OCL_CPU/komplett"), std::string::npos) << log;
-            const Image cpu = CpuResult("MP_calcPixelWarp", w, h, src, *rec);
-            const int diff = MaxDiff(gpu, cpu);
-            EXPECT_LE(diff, 1);
-            worst = std::max(worst, diff);
+            worst.value = std::max(worst.value, CheckWholeRun(dev, "MP_calcPixelWarp", w, h, src, *rec, 1));
         }
-    }
-    std::printf("[ effect twin ] MP_calcPixelWarp: largest difference to the CPU routine %d\n", worst);
+    });
 }
 
 // Striped runs: a device limit that admits a stripe but not the whole 12 x 1100 picture cuts
@@ -226,13 +211,6 @@ TEST(OpenClEffectTwins, StripedRunsMatchTheCpuRoutine) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        auto rec = TwinRecord(r.c, 2, 3);
-        std::string log;
-        const Image striped = DeviceResult(dev, r.name, w, h, scene, *rec, &log);
-        EXPECT_NE(log.find(std::string(r.name) + "/OCL_CPU/zerlegt"), std::string::npos) << log;
-        EXPECT_NE(log.find(",Err:0"), std::string::npos) << log;
-        const Image cpu = CpuResult(r.name, w, h, scene, *rec);
-        EXPECT_LE(MaxDiff(striped, cpu), r.tolerance);
-        EXPECT_NE(cpu, scene);
+        CheckStripedRun(dev, r.name, w, h, scene, *TwinRecord(r.c, 2, 3), r.tolerance);
     }
 }

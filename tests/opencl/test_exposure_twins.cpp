@@ -26,6 +26,7 @@
 #include <string>
 
 #include "OpenClTestUtil.h"
+#include "OpenClTwinRunner.h"
 
 using namespace opencl_test;
 using namespace ocl;
@@ -36,77 +37,10 @@ const float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 // The application's program (the manager's composed source, unchanged) on the first CPU
 // device, built once per test program and kept until the process ends.
-class ExposureProgram {
-public:
-    static ExposureProgram* Get(OpenCLManager* m) {
-        static ExposureProgram* built = [m]() -> ExposureProgram* {
-            auto* p = new ExposureProgram(m->api());
-            return p->Build(m->ComposeSource()) ? p : nullptr;
-        }();
-        return built;
-    }
-
-    // Runs kernel `name` over a w x h picture (6 bytes a pixel) into `out` of dstBpp bytes a
-    // pixel; false on any OpenCL failure.
-    bool Run(const char* name, int w, int h, const uint16_t* in, uint16_t* out, int dstBpp, const MP_Params& rec) {
-        const size_t inBytes = size_t(w) * size_t(h) * 6, outBytes = size_t(w) * size_t(h) * size_t(dstBpp);
-        cl_int err = 0;
-        cl_mem src = api_.clCreateBuffer(context_, CL_MEM_READ_ONLY, inBytes, nullptr, &err);
-        cl_mem dst = api_.clCreateBuffer(context_, CL_MEM_WRITE_ONLY, outBytes, nullptr, &err);
-        cl_mem par = api_.clCreateBuffer(context_, CL_MEM_READ_ONLY, sizeof(MP_Params), nullptr, &err);
-        cl_kernel k = api_.clCreateKernel(program_, name, &err);
-        bool ok = src && dst && par && k;
-        if (ok) {
-            const cl_uint sx = cl_uint(w), sy = cl_uint(h);
-            ok = api_.clEnqueueWriteBuffer(queue_, src, CL_TRUE, 0, inBytes, in, 0, nullptr, nullptr) == 0 &&
-                 api_.clEnqueueWriteBuffer(queue_, par, CL_TRUE, 0, sizeof(MP_Params), &rec, 0, nullptr,
-                                           nullptr) == 0 &&
-                 api_.clSetKernelArg(k, 0, sizeof sx, &sx) == 0 && api_.clSetKernelArg(k, 1, sizeof sy, &sy) == 0 &&
-                 api_.clSetKernelArg(k, 2, sizeof src, &src) == 0 && api_.clSetKernelArg(k, 3, sizeof dst, &dst) == 0 &&
-                 api_.clSetKernelArg(k, 4, sizeof par, &par) == 0;
-            const size_t global[2] = {size_t(w), size_t(h)}, local[2] = {1, 1};
-            ok = ok && api_.clEnqueueNDRangeKernel(queue_, k, 2, nullptr, global, local, 0, nullptr, nullptr) == 0 &&
-                 api_.clFinish(queue_) == 0 &&
-                 api_.clEnqueueReadBuffer(queue_, dst, CL_TRUE, 0, outBytes, out, 0, nullptr, nullptr) == 0;
-        }
-        if (k) api_.clReleaseKernel(k);
-        for (cl_mem b : {src, dst, par})
-            if (b) api_.clReleaseMemObject(b);
-        return ok;
-    }
-
-private:
-    explicit ExposureProgram(const SOpenClApi& api) : api_(api) {}
-
-    bool Build(const std::string& source) {
-        cl_platform_id platform = nullptr;
-        cl_device_id device = nullptr;
-        if (api_.clGetPlatformIDs(1, &platform, nullptr) != 0 ||
-            api_.clGetDeviceIDs(platform, CL_DEVICE_TYPE_CPU, 1, &device, nullptr) != 0)
-            return false;
-        const cl_context_properties props[] = {CL_CONTEXT_PLATFORM, reinterpret_cast<cl_context_properties>(platform), 0};
-        cl_int err = 0;
-        context_ = api_.clCreateContext(props, 1, &device, nullptr, nullptr, &err);
-        if (!context_) return false;
-        queue_ = api_.clCreateCommandQueue(context_, device, 0, &err);
-        const char* text = source.c_str();
-        const size_t length = source.size();
-        program_ = api_.clCreateProgramWithSource(context_, 1, &text, &length, &err);
-        if (!queue_ || !program_) return false;
-        if (api_.clBuildProgram(program_, 1, &device, "-cl-mad-enable", nullptr, nullptr) != 0) {
-            char log[8192] = {};
-            api_.clGetProgramBuildInfo(program_, device, CL_PROGRAM_BUILD_LOG, sizeof log - 1, log, nullptr);
-            ADD_FAILURE() << log;
-            return false;
-        }
-        return true;
-    }
-
-    SOpenClApi api_;
-    cl_context context_ = nullptr;
-    cl_command_queue queue_ = nullptr;
-    cl_program program_ = nullptr;
-};
+TwinProgram* ExposureProgram(OpenCLManager* m) {
+    static TwinProgram* built = TwinProgram::Build(m->api(), m->ComposeSource());
+    return built;
+}
 
 // Every sample value at the low and high ends, the mid-range and random pixels: 40 x 30 pixels,
 // the first 2 x 256 samples 0..255 and 65280..65535 in turn, then noise.
@@ -132,12 +66,6 @@ void ForeignLayerRows(MP_Params& p, int firstRow, float mode, float opacity) {
     }
 }
 
-struct Worst {
-    const char* name;
-    int value = 0;
-    ~Worst() { std::printf("[ exposure twin ] %s: largest difference to the CPU routine %d\n", name, value); }
-};
-
 // Through the dispatcher, which must take the device ("komplett": the whole picture at once).
 Image OnDevice(OpenCLManager* dev, const char* name, const Image& src, const MP_Params& rec) {
     std::string log;
@@ -153,16 +81,16 @@ TEST(OpenClExposureTwins, ProgramHoldsTheTwins) {
     for (const char* n : {"MP_calcPixelbwpoint", "MP_calcPixelReExposePicture", "MP_calcPixelSyntheticExposePicture",
                           "MP_calcPixelColorSpaceConversion", "MP_calcPixelZyraverage"})
         EXPECT_TRUE(dev->HasKernel(MP_CALCMODE_OPENCL_CPU, n)) << n;
-    ASSERT_NE(ExposureProgram::Get(dev), nullptr);
+    ASSERT_NE(ExposureProgram(dev), nullptr);
 }
 
 // Black and white points over ranges inside, beyond and reversed, and NaN points (a range that
 // is not positive leaves the picture). Tolerance 0.
 TEST(OpenClExposureTwins, BwPointMatchesTheCpuRoutine) {
     REQUIRE_DEVICE();
-    ExposureProgram* prog = ExposureProgram::Get(dev);
+    TwinProgram* prog = ExposureProgram(dev);
     ASSERT_NE(prog, nullptr);
-    Worst worst{"MP_calcPixelbwpoint"};
+    WorstDifference worst{"exposure", "MP_calcPixelbwpoint"};
     struct Case {
         float black, white;
         bool changes;
@@ -179,7 +107,7 @@ TEST(OpenClExposureTwins, BwPointMatchesTheCpuRoutine) {
         ForeignLayerRows(*rec, 0, 3, 50);
         const Image cpu = CpuResult("MP_calcPixelbwpoint", kW, kH, src, *rec);
         Image gpu(src.size(), 0);
-        ASSERT_TRUE(prog->Run("MP_calcPixelbwpoint", kW, kH, src.data(), gpu.data(), 6, *rec));
+        ASSERT_TRUE(prog->Run("MP_calcPixelbwpoint", kW, kH, src.data(), gpu.data(), *rec));
         const int d = MaxDiff(gpu, cpu);
         worst.value = std::max(worst.value, d);
         EXPECT_EQ(d, 0);
@@ -199,7 +127,7 @@ TEST(OpenClExposureTwins, ReExposeMatchesTheCpuRoutine) {
     const char* name = "MP_calcPixelReExposePicture";
     DeviceAllowed allowed{name};
     MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
-    Worst worst{name};
+    WorstDifference worst{"exposure", name};
     struct Case {
         float from, to;
     } cases[] = {
@@ -231,7 +159,7 @@ TEST(OpenClExposureTwins, SyntheticExposeMatchesTheCpuRoutine) {
     const char* name = "MP_calcPixelSyntheticExposePicture";
     DeviceAllowed allowed{name};
     MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
-    Worst worst{name};
+    WorstDifference worst{"exposure", name};
     const float cases[] = {0.5f, 0.55f, 0.8f, 1.0f, 0.45f, 0.2f, 0.0f, kNaN, -1.0f, 10.0f};
     const Image src = Samples(33);
     for (float p : cases) {
@@ -261,7 +189,7 @@ TEST(OpenClExposureTwins, ColorSpaceConversionMatchesTheCpuRoutine) {
     const char* name = "MP_calcPixelColorSpaceConversion";
     DeviceAllowed allowed{name};
     MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
-    Worst worst{name};
+    WorstDifference worst{"exposure", name};
     const float inf = std::numeric_limits<float>::infinity();
     struct Case {
         const char* what;
@@ -299,9 +227,9 @@ TEST(OpenClExposureTwins, ColorSpaceConversionMatchesTheCpuRoutine) {
 // 0..1 with NaN as 0. Tolerance 0; the values are worked out here as well.
 TEST(OpenClExposureTwins, ZyraverageMatchesTheCpuRoutine) {
     REQUIRE_DEVICE();
-    ExposureProgram* prog = ExposureProgram::Get(dev);
+    TwinProgram* prog = ExposureProgram(dev);
     ASSERT_NE(prog, nullptr);
-    Worst worst{"MP_calcPixelZyraverage"};
+    WorstDifference worst{"exposure", "MP_calcPixelZyraverage"};
     struct Case {
         float weight;
         int expected;
@@ -318,7 +246,7 @@ TEST(OpenClExposureTwins, ZyraverageMatchesTheCpuRoutine) {
         ASSERT_EQ(MP_calcPixelByName("MP_calcPixelZyraverage", kW, kH, const_cast<uint16_t*>(src.data()), cpu.data(),
                                      6, 2, rec.get(), -1, 0, 0),
                   0);
-        ASSERT_TRUE(prog->Run("MP_calcPixelZyraverage", kW, kH, src.data(), gpu.data(), 2, *rec));
+        ASSERT_TRUE(prog->Run("MP_calcPixelZyraverage", kW, kH, src.data(), gpu.data(), *rec, 2));
         const int d = MaxDiff(gpu, cpu);
         worst.value = std::max(worst.value, d);
         EXPECT_EQ(d, 0);
@@ -347,7 +275,7 @@ TEST(OpenClExposureTwins, StripedRunsMatchTheCpuRoutines) {
     for (int j = 0; j < 9; ++j) rec->p[3][j] = a[j], rec->p[4][j] = b[j];
     for (const char* name : names) {
         SCOPED_TRACE(name);
-        Worst worst{name};
+        WorstDifference worst{"exposure", name};
         std::string log;
         const Image gpu = DeviceResult(dev, name, w, h, src, *rec, &log);
         EXPECT_NE(log.find(std::string(name) + "/OCL_CPU/zerlegt"), std::string::npos) << log;

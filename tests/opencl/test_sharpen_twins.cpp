@@ -7,6 +7,7 @@
 #include <string>
 
 #include "OpenClTestUtil.h"
+#include "OpenClTwinRunner.h"
 
 using namespace opencl_test;
 
@@ -67,24 +68,20 @@ TEST(OpenClSharpenTwins, TwinsMatchTheCpuRoutines) {
         {kColour, 1.0f, 0.3f, kIdentity, 0, 100}, {kColour, 0.6f, 0.6f, kFlat, 13, 70},
     };
     const int w = 41, h = 29;
-    const Image scene = StructuredScene(w, h, 5), noise = RandomImage(w, h, 6);
     int worst = 0;
-    for (const Image& src : {std::cref(scene), std::cref(noise)}) {
+    ForSceneAndNoise(w, h, 5, 6, [&](const Image& src, bool scene) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.name << " s " << c.strength << " quality " << c.quality
                                             << " mode " << c.mode << " opacity " << c.opacity
-                                            << (&src == &scene ? " scene" : " noise"));
+                                            << (scene ? " scene" : " noise"));
             auto rec = SharpenRecord(c.strength, c.quality, c.curve, c.mode, c.opacity);
-            std::string log;
-            const Image gpu = DeviceResult(dev, c.name, w, h, src, *rec, &log);
-            EXPECT_NE(log.find(std::string(c.name) + "/OCL_CPU/komplett"), std::string::npos) << log;
-            const Image cpu = CpuResult(c.name, w, h, src, *rec);
-            const int diff = MaxDiff(gpu, cpu);
-            EXPECT_LE(diff, 1);
-            worst = std::max(worst, diff);
-            if (&src == &scene) EXPECT_NE(cpu, src);
+            Image cpu;
+            worst = std::max(worst, CheckWholeRun(dev, c.name, w, h, src, *rec, 1, &cpu));
+            if (scene) {
+                EXPECT_NE(cpu, src);
+            }
         }
-    }
+    });
     std::printf("non-local-means sharpen twins: largest difference to the CPU routines %d\n", worst);
 }
 
@@ -129,10 +126,6 @@ TEST(OpenClSharpenTwins, StripedRunMatchesTheCpuRoutine) {
     const Image scene = StructuredScene(w, h, 13);
     for (const char* name : {kHD, kU2HD}) {
         SCOPED_TRACE(name);
-        auto rec = SharpenRecord(0.8f, 0.2f, kIdentity, 0, 100);
-        std::string log;
-        const Image striped = DeviceResult(dev, name, w, h, scene, *rec, &log);
-        EXPECT_NE(log.find(std::string(name) + "/OCL_CPU/zerlegt"), std::string::npos) << log;
-        EXPECT_LE(MaxDiff(striped, CpuResult(name, w, h, scene, *rec)), 1);
+        CheckStripedRun(dev, name, w, h, scene, *SharpenRecord(0.8f, 0.2f, kIdentity, 0, 100), 1);
     }
 }

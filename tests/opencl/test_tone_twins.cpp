@@ -27,6 +27,7 @@
 #include <string>
 
 #include "OpenClTestUtil.h"
+#include "OpenClTwinRunner.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/core/KernelCatalogue.h"
 #include "engine/core/KernelFootprint.h"
@@ -74,104 +75,26 @@ Image RunCpu(const char* name, int w, int h, const Image& src, const MP_Params& 
     return out;
 }
 
-Image RunDispatcher(OpenCLManager* m, const char* name, int w, int h, const Image& src, const MP_Params& rec,
-                    std::string* log) {
-    Image out = src;
-    auto p = std::make_unique<MP_Params>(rec);
-    const int logOn = MP_UI_GetLogOutput();
-    MP_UI_SetLogOutput(1);
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(m->runKernel(name, w, h, out.data(), out.data(), 6, 6, p.get(), -1, 0, 0, true, true), 0);
-    *log = testing::internal::GetCapturedStdout();
-    MP_UI_SetLogOutput(logOn);
-    return out;
-}
-
 // The program with the kernels the application leaves out, on the first CPU device, built once
 // per test program (kept until the process ends: the runtime library outlives every test).
-class FullProgram {
-public:
-    static FullProgram* Get(OpenCLManager* m) {
-        static FullProgram* built = [m]() -> FullProgram* {
-            auto* f = new FullProgram(m->api());
-            return f->Build(m->ComposeSource()) ? f : nullptr;
-        }();
-        return built;
-    }
-
-    // Runs kernel `name` over a buffer of `rows` rows of width w; false on any OpenCL failure.
-    bool Run(const char* name, int w, int rows, const uint16_t* in, uint16_t* out, const MP_Params& rec) {
-        const size_t bytes = size_t(w) * size_t(rows) * 6;
-        cl_int err = 0;
-        cl_mem src = api_.clCreateBuffer(context_, CL_MEM_READ_ONLY, bytes, nullptr, &err);
-        cl_mem dst = api_.clCreateBuffer(context_, CL_MEM_WRITE_ONLY, bytes, nullptr, &err);
-        cl_mem par = api_.clCreateBuffer(context_, CL_MEM_READ_ONLY, sizeof(MP_Params), nullptr, &err);
-        cl_kernel k = api_.clCreateKernel(program_, name, &err);
-        bool ok = src && dst && par && k;
-        if (ok) {
-            const cl_uint sx = cl_uint(w), sy = cl_uint(rows);
-            ok = api_.clEnqueueWriteBuffer(queue_, src, CL_TRUE, 0, bytes, in, 0, nullptr, nullptr) == 0 &&
-                 api_.clEnqueueWriteBuffer(queue_, par, CL_TRUE, 0, sizeof(MP_Params), &rec, 0, nullptr,
-                                           nullptr) == 0 &&
-                 api_.clSetKernelArg(k, 0, sizeof sx, &sx) == 0 && api_.clSetKernelArg(k, 1, sizeof sy, &sy) == 0 &&
-                 api_.clSetKernelArg(k, 2, sizeof src, &src) == 0 && api_.clSetKernelArg(k, 3, sizeof dst, &dst) == 0 &&
-                 api_.clSetKernelArg(k, 4, sizeof par, &par) == 0;
-            // One work-group shape for every run: the runtime compiles a kernel once per shape.
-            const size_t global[2] = {size_t(w), size_t(rows)}, local[2] = {1, 1};
-            ok = ok && api_.clEnqueueNDRangeKernel(queue_, k, 2, nullptr, global, local, 0, nullptr, nullptr) == 0 &&
-                 api_.clFinish(queue_) == 0 &&
-                 api_.clEnqueueReadBuffer(queue_, dst, CL_TRUE, 0, bytes, out, 0, nullptr, nullptr) == 0;
-        }
-        if (k) api_.clReleaseKernel(k);
-        for (cl_mem b : {src, dst, par})
-            if (b) api_.clReleaseMemObject(b);
-        return ok;
-    }
-
-private:
-    explicit FullProgram(const SOpenClApi& api) : api_(api) {}
-
-    bool Build(std::string source) {
+TwinProgram* FullProgram(OpenCLManager* m) {
+    static TwinProgram* built = [m]() -> TwinProgram* {
+        std::string source = m->ComposeSource();
         for (const char* n : {"CL_DISABLE_PixelLocalWhitebalance", "CL_DISABLE_PixelEnhance"}) {
             const std::string line = std::string("#define ") + n + " \r\n";
             const size_t at = source.find(line);
-            if (at == std::string::npos) return false;
+            if (at == std::string::npos) return nullptr;
             source.erase(at, line.size());
         }
-        cl_platform_id platform = nullptr;
-        cl_device_id device = nullptr;
-        if (api_.clGetPlatformIDs(1, &platform, nullptr) != 0 ||
-            api_.clGetDeviceIDs(platform, CL_DEVICE_TYPE_CPU, 1, &device, nullptr) != 0)
-            return false;
-        const cl_context_properties props[] = {CL_CONTEXT_PLATFORM, reinterpret_cast<cl_context_properties>(platform), 0};
-        cl_int err = 0;
-        context_ = api_.clCreateContext(props, 1, &device, nullptr, nullptr, &err);
-        if (!context_) return false;
-        queue_ = api_.clCreateCommandQueue(context_, device, 0, &err);
-        const char* text = source.c_str();
-        const size_t length = source.size();
-        program_ = api_.clCreateProgramWithSource(context_, 1, &text, &length, &err);
-        if (!queue_ || !program_) return false;
-        // The application's build options.
-        if (api_.clBuildProgram(program_, 1, &device, "-cl-mad-enable", nullptr, nullptr) != 0) {
-            char log[8192] = {};
-            api_.clGetProgramBuildInfo(program_, device, CL_PROGRAM_BUILD_LOG, sizeof log - 1, log, nullptr);
-            ADD_FAILURE() << log;
-            return false;
-        }
-        return true;
-    }
-
-    SOpenClApi api_;
-    cl_context context_ = nullptr;
-    cl_command_queue queue_ = nullptr;
-    cl_program program_ = nullptr;
-};
+        return TwinProgram::Build(m->api(), source);
+    }();
+    return built;
+}
 
 // A kernel of the full program on the whole picture, or stripe by stripe as the dispatcher cuts
 // it (stripe buffers of the stripe's rows plus the run's reach above and below, y_offset the
 // first uploaded row, only the stripe's own rows kept).
-Image RunFull(FullProgram* prog, const char* name, int w, int h, const Image& src, const MP_Params& rec,
+Image RunFull(TwinProgram* prog, const char* name, int w, int h, const Image& src, const MP_Params& rec,
               bool striped) {
     MP_Params p = Prepared(name, rec, w, h);
     Image out(src.size(), 0);
@@ -211,12 +134,6 @@ Image Fringes(int w, int h, uint32_t seed) {
     return img;
 }
 
-struct Worst {
-    const char* name;
-    int value = 0;
-    ~Worst() { std::printf("[ tone twin ] %s: largest difference to the CPU routine %d\n", name, value); }
-};
-
 }  // namespace
 
 TEST(OpenClToneTwins, ProgramHoldsChromaticAberrationAndLeavesTheOthersOut) {
@@ -224,7 +141,7 @@ TEST(OpenClToneTwins, ProgramHoldsChromaticAberrationAndLeavesTheOthersOut) {
     EXPECT_TRUE(dev->HasKernel(MP_CALCMODE_OPENCL_CPU, "MP_calcPixelChromaticAberration"));
     EXPECT_FALSE(dev->HasKernel(MP_CALCMODE_OPENCL_CPU, "MP_calcPixelLocalWhitebalance"));
     EXPECT_FALSE(dev->HasKernel(MP_CALCMODE_OPENCL_CPU, "MP_calcPixelEnhance"));
-    ASSERT_NE(FullProgram::Get(dev), nullptr);
+    ASSERT_NE(FullProgram(dev), nullptr);
 }
 
 // Through the dispatcher on the whole picture, normal and panorama mode, plain and blending
@@ -236,7 +153,7 @@ TEST(OpenClToneTwins, ChromaticAberrationMatchesTheCpuRoutine) {
     // Whatever earlier tests of this program left: the device may take the whole picture.
     MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 1e9);
-    Worst worst{"MP_calcPixelChromaticAberration"};
+    WorstDifference worst{"tone", "MP_calcPixelChromaticAberration"};
     struct Case {
         float radius, strength, mode, opacity;
         int pano, w, h;
@@ -258,7 +175,7 @@ TEST(OpenClToneTwins, ChromaticAberrationMatchesTheCpuRoutine) {
             rec->p[2][0] = c.mode;
             rec->p[2][1] = c.opacity;
             std::string log;
-            const Image gpu = RunDispatcher(dev, "MP_calcPixelChromaticAberration", c.w, c.h, *src, *rec, &log);
+            const Image gpu = DeviceResult(dev, "MP_calcPixelChromaticAberration", c.w, c.h, *src, *rec, &log);
             EXPECT_NE(log.find("MP_calcPixelChromaticAberration/OCL_CPU/komplett"), std::string::npos) << log;
             const Image cpu = RunCpu("MP_calcPixelChromaticAberration", c.w, c.h, *src, *rec);
             const int d = MaxDiff(gpu, cpu);
@@ -274,7 +191,7 @@ TEST(OpenClToneTwins, ChromaticAberrationMatchesTheCpuRoutine) {
 TEST(OpenClToneTwins, ChromaticAberrationStripedRunMatchesTheCpuRoutine) {
     REQUIRE_DEVICE();
     ModeScope scope;
-    Worst worst{"MP_calcPixelChromaticAberration, striped"};
+    WorstDifference worst{"tone", "MP_calcPixelChromaticAberration, striped"};
     const int w = 12, h = 1100;
     MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 100000.0);
@@ -287,7 +204,7 @@ TEST(OpenClToneTwins, ChromaticAberrationStripedRunMatchesTheCpuRoutine) {
         rec->p[1][0] = 0.5f;
         rec->p[2][1] = 100.0f;
         std::string log;
-        const Image gpu = RunDispatcher(dev, "MP_calcPixelChromaticAberration", w, h, src, *rec, &log);
+        const Image gpu = DeviceResult(dev, "MP_calcPixelChromaticAberration", w, h, src, *rec, &log);
         EXPECT_NE(log.find("MP_calcPixelChromaticAberration/OCL_CPU/zerlegt(6,500),Err:0"), std::string::npos) << log;
         const int d = MaxDiff(gpu, RunCpu("MP_calcPixelChromaticAberration", w, h, src, *rec));
         worst.value = std::max(worst.value, d);
@@ -301,9 +218,9 @@ TEST(OpenClToneTwins, ChromaticAberrationStripedRunMatchesTheCpuRoutine) {
 TEST(OpenClToneTwins, LocalWhitebalanceMatchesTheCpuRoutine) {
     REQUIRE_DEVICE();
     ModeScope scope;
-    FullProgram* prog = FullProgram::Get(dev);
+    TwinProgram* prog = FullProgram(dev);
     ASSERT_NE(prog, nullptr);
-    Worst worst{"MP_calcPixelLocalWhitebalance"};
+    WorstDifference worst{"tone", "MP_calcPixelLocalWhitebalance"};
     struct Case {
         float radius, strength, mode, opacity;
         int pano;
@@ -339,9 +256,9 @@ TEST(OpenClToneTwins, LocalWhitebalanceMatchesTheCpuRoutine) {
 TEST(OpenClToneTwins, EnhanceMatchesTheCpuRoutine) {
     REQUIRE_DEVICE();
     ModeScope scope;
-    FullProgram* prog = FullProgram::Get(dev);
+    TwinProgram* prog = FullProgram(dev);
     ASSERT_NE(prog, nullptr);
-    Worst worst{"MP_calcPixelEnhance"};
+    WorstDifference worst{"tone", "MP_calcPixelEnhance"};
     struct Case {
         float radius, detail, micro;
         const float* curve;

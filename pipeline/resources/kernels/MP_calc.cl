@@ -62,12 +62,24 @@ typedef struct {
 
 #define STRUCTTYPE __global const Params*
 
+// The operator kernels' arguments (see the convention above), for kernels that only pass them on
+// to a shared worker.
+#define MP_KERNEL_ARGS uint sizex, uint sizey, __global const ushort* source, __global ushort* dest, STRUCTTYPE params
+#define MP_KERNEL_PASS sizex, sizey, source, dest, params
+
 // --- Fetches: RGB48 as float 0..1 ---------------------------------------------------------
 
 #define MP_INV65535 (1.0f / 65535.0f)
 
+// Offset of pixel (x, y) in an RGB48 buffer of rows of sizex pixels.
+size_t MP_pixelIndex(uint sizex, int x, int y) { return ((size_t)y * sizex + (size_t)x) * 3; }
+
+void MP_copyPixel(__global const ushort* s, __global ushort* d, size_t i) {
+    d[i] = s[i], d[i + 1] = s[i + 1], d[i + 2] = s[i + 2];
+}
+
 float3 MP_tex2D16intNoClip(__global const ushort* s, uint sizex, int x, int y) {
-    const size_t i = ((size_t)y * sizex + (size_t)x) * 3;
+    const size_t i = MP_pixelIndex(sizex, x, y);
     return (float3)((float)s[i], (float)s[i + 1], (float)s[i + 2]) * MP_INV65535;
 }
 
@@ -92,7 +104,7 @@ float3 MP_fetch(__global const ushort* s, uint sizex, uint sizey, int x, int y, 
 
 // Clamp to 0..1 (NaN gives 0), x 65535, truncated.
 void MP_writePixel(__global ushort* d, uint sizex, int x, int y, float3 v) {
-    const size_t i = ((size_t)y * sizex + (size_t)x) * 3;
+    const size_t i = MP_pixelIndex(sizex, x, y);
     v = select(v, (float3)(0.0f), isnan(v));
     v = clamp(v, 0.0f, 1.0f) * 65535.0f;
     d[i] = (ushort)v.x;
@@ -230,9 +242,12 @@ MP_Footprint MP_footprintOf(float slider, float scale, STRUCTTYPE params) {
     return f;
 }
 
-int MP_halfWidth(MP_Footprint f, int ky, STRUCTTYPE params) {
-    return clamp((int)params->lx[ky + MP_MAX_KERNEL_HEIGHT], 0, f.lxLimit);
+// Half width of footprint row ky: the runner's lx entry, limited to 0..limit.
+int MP_rowHalfWidth(int ky, int limit, STRUCTTYPE params) {
+    return clamp((int)params->lx[ky + MP_MAX_KERNEL_HEIGHT], 0, limit);
 }
+
+int MP_halfWidth(MP_Footprint f, int ky, STRUCTTYPE params) { return MP_rowHalfWidth(ky, f.lxLimit, params); }
 
 // The 16-bit luminance of the CPU's luminance plane: weights truncated to 14-bit fixed point.
 uint MP_planeLum(__global const ushort* s, size_t i, STRUCTTYPE params) {
@@ -243,6 +258,60 @@ uint MP_planeLum(__global const ushort* s, size_t i, STRUCTTYPE params) {
 }
 
 int MP_tableIndex(float v) { return !(v > 0.0f) ? 0 : (v >= 65535.0f ? 65535 : (int)v); }
+
+// The walk's bounds for the pixel (x, y) of a w x h buffer, as offsets from it. Rows: from -r,
+// raised in whole steps into the buffer (in panorama mode the first buffer row itself), to r,
+// lowered to the last buffer row.
+int MP_firstRow(int y, int r, int step, int pano) {
+    if (y - r >= 0) return -r;
+    return pano ? -y : -r + ((r - y + step - 1) / step) * step;
+}
+int MP_lastRow(int y, int r, int h) { return y + r >= h - 1 ? h - 1 - y : r; }
+
+// Columns of a row of half width hw: from -hw, raised in whole steps into the buffer, to hw,
+// lowered to the last column; in panorama mode all of -hw..hw (wrapped by MP_wrapColumn).
+int MP_firstColumn(int x, int hw, int step, int pano) {
+    if (pano || x - hw >= 0) return -hw;
+    return -hw + ((hw - x + step - 1) / step) * step;
+}
+int MP_lastColumn(int x, int hw, int w, int pano) { return pano || x + hw < w - 1 ? hw : w - 1 - x; }
+
+// Buffer column of walk column c: panorama columns wrap around (left and right edges meet).
+int MP_wrapColumn(int c, int w, int pano) { return pano && (c < 0 || c >= w) ? ((c % w) + w) % w : c; }
+
+// --- Weighted sums of the bilateral footprint operators ---------------------------------
+//
+// Products and sums kept apart (no fused multiply-add), as the CPU routines compute them; the
+// families that use these helpers do the same in their own code.
+#pragma OPENCL FP_CONTRACT OFF
+
+#ifdef cl_khr_fp64
+#pragma OPENCL EXTENSION cl_khr_fp64 : enable
+#define MP_WIDE double
+#else
+#define MP_WIDE float
+#endif
+
+// 1 / (|d| / 65535 + c) as the CPU's range weight tables hold it (the quotient in double where
+// the device has it, rounded to float).
+float MP_rangeWeight(int d, float c) {
+    return (float)((MP_WIDE)1 / ((MP_WIDE)abs(d) / (MP_WIDE)65535 + (MP_WIDE)c));
+}
+
+// Sum of weights and weighted sample sums of the three channels, in the CPU's order.
+typedef struct {
+    float w, r, g, b;
+} MP_ColourSum;
+
+void MP_addWeighted(MP_ColourSum* s, float wgt, __global const ushort* src, size_t i) {
+    s->w += wgt;
+    s->r += wgt * (float)src[i];
+    s->g += wgt * (float)src[i + 1];
+    s->b += wgt * (float)src[i + 2];
+}
+
+// The other parts keep the language default.
+#pragma OPENCL FP_CONTRACT ON
 
 
 // --- Parameter layout check (built only when the host asks for it) -----------------------

@@ -50,11 +50,11 @@ __kernel void MP_calcPixelDeNoiseBanding(uint sizex, uint sizey, __global const 
     const int x = (int)get_global_id(0), y = (int)get_global_id(1);
     const int w = (int)sizex, h = (int)sizey;
     if (x >= w || y >= h) return;
-    const size_t self = ((size_t)y * sizex + (size_t)x) * 3;
+    const size_t self = MP_pixelIndex(sizex, x, y);
     const int mode = (int)params->p[3][0];
     const float opacity = params->p[3][1] * 0.01f;
     if (opacity <= 0.0f) {
-        dest[self] = source[self], dest[self + 1] = source[self + 1], dest[self + 2] = source[self + 2];
+        MP_copyPixel(source, dest, self);
         return;
     }
     const bool blend = mode > 0 || opacity < 1.0f;
@@ -67,26 +67,13 @@ __kernel void MP_calcPixelDeNoiseBanding(uint sizex, uint sizey, __global const 
                          : (int)MP_planeLum(source, self, params);
     const int pano = params->panoramamode;
 
-    int y1 = -f.r;
-    if (pano) {
-        if (y - f.r < 0) y1 = -y;
-    } else if (y + y1 < 0) {
-        y1 += ((-(y + y1) + f.step - 1) / f.step) * f.step;
-    }
-    int y2 = f.r;
-    if (y + f.r >= h - 1) y2 = h - 1 - y;
     float Sw = 0.0f, Sr = 0.0f, Sg = 0.0f, Sb = 0.0f, Sa = 0.0f;
-    for (int ky = y1; ky <= y2; ky += f.step) {
+    const int y2 = MP_lastRow(y, f.r, h);
+    for (int ky = MP_firstRow(y, f.r, f.step, pano); ky <= y2; ky += f.step) {
         const int hw = MP_halfWidth(f, ky, params);
-        int x1 = -hw, x2 = hw;
-        if (!pano) {
-            if (x + x1 < 0) x1 += ((-(x + x1) + f.step - 1) / f.step) * f.step;
-            if (x + x2 >= w - 1) x2 = w - 1 - x;
-        }
-        for (int kx = x1; kx <= x2; kx += f.step) {
-            int sx = x + kx;
-            if (pano) sx = ((sx % w) + w) % w;
-            const size_t i = ((size_t)(y + ky) * sizex + (size_t)sx) * 3;
+        const int x2 = MP_lastColumn(x, hw, w, pano);
+        for (int kx = MP_firstColumn(x, hw, f.step, pano); kx <= x2; kx += f.step) {
+            const size_t i = MP_pixelIndex(sizex, MP_wrapColumn(x + kx, w, pano), y + ky);
             const int a = abs(l0 - (int)MP_planeLum(source, i, params));
             const float di = sigma * (float)(kx * kx + ky * ky);
             const int de = di >= 65535.0f ? 65535 : (di > 0.0f ? (int)di : 0);
@@ -100,7 +87,7 @@ __kernel void MP_calcPixelDeNoiseBanding(uint sizex, uint sizey, __global const 
         }
     }
     if (!(Sw > 0.0f)) {
-        dest[self] = source[self], dest[self + 1] = source[self + 1], dest[self + 2] = source[self + 2];
+        MP_copyPixel(source, dest, self);
         return;
     }
     const float v = MP_cubicSplineFromCoefficients((float)l0 * (1.0f / 65535.0f), params);
@@ -140,13 +127,6 @@ __kernel void MP_calcPixelDeNoiseBanding(uint sizex, uint sizey, __global const 
 // hue weight index or a truncated sample must not move by an ulp of a sum.
 #pragma OPENCL FP_CONTRACT OFF
 
-#ifdef cl_khr_fp64
-#pragma OPENCL EXTENSION cl_khr_fp64 : enable
-#define MP_DN_WIDE double
-#else
-#define MP_DN_WIDE float
-#endif
-
 // A slider value limited to 0..1; NaN counts as 0.
 float MP_dnSlider(float v) { return isnan(v) ? 0.0f : clamp(v, 0.0f, 1.0f); }
 
@@ -154,65 +134,31 @@ float MP_dnSlider(float v) { return isnan(v) ? 0.0f : clamp(v, 0.0f, 1.0f); }
 // The index is exact (the product in double); the exponential is single precision: it runs for
 // every sample, and a double one costs the device more than the rest of the walk together.
 float MP_dnDistanceWeight(float sigma, int kx, int ky) {
-    const MP_DN_WIDE v = (MP_DN_WIDE)sigma * (MP_DN_WIDE)(kx * kx + ky * ky);
-    const int i = v >= (MP_DN_WIDE)65535 ? 65535 : (v > (MP_DN_WIDE)0 ? (int)v : 0);
+    const MP_WIDE v = (MP_WIDE)sigma * (MP_WIDE)(kx * kx + ky * ky);
+    const int i = v >= (MP_WIDE)65535 ? 65535 : (v > (MP_WIDE)0 ? (int)v : 0);
     return exp(-((float)i / 65535.0f));
 }
 
 // (i / 65535)^e as the CPU's power tables hold it (double precision where possible): for
 // values taken once per pixel.
 float MP_dnPower(int i, float e) {
-    return (float)pow((MP_DN_WIDE)i / (MP_DN_WIDE)65535, (MP_DN_WIDE)e);
+    return (float)pow((MP_WIDE)i / (MP_WIDE)65535, (MP_WIDE)e);
 }
 
 // The same power in single precision, for every sample of a footprint.
 float MP_dnPowerFast(int i, float e) { return i == 0 ? 0.0f : pow((float)i / 65535.0f, e); }
 
-// 1 / (i / 65535 + k) as the CPU's range weight tables hold it.
-float MP_dnRange(int i, float k) {
-    return (float)((MP_DN_WIDE)1 / ((MP_DN_WIDE)i / (MP_DN_WIDE)65535 + (MP_DN_WIDE)k));
-}
-
 // A colour 0..1 (NaN gives 0) stored as trunc(v x 65535), the product in double where possible.
 void MP_dnWritePixel(__global ushort* d, uint sizex, int x, int y, float3 v) {
-    const size_t i = ((size_t)y * sizex + (size_t)x) * 3;
+    const size_t i = MP_pixelIndex(sizex, x, y);
     v = clamp(select(v, (float3)(0.0f), isnan(v)), 0.0f, 1.0f);
-    d[i] = (ushort)((MP_DN_WIDE)v.x * (MP_DN_WIDE)65535);
-    d[i + 1] = (ushort)((MP_DN_WIDE)v.y * (MP_DN_WIDE)65535);
-    d[i + 2] = (ushort)((MP_DN_WIDE)v.z * (MP_DN_WIDE)65535);
+    d[i] = (ushort)((MP_WIDE)v.x * (MP_WIDE)65535);
+    d[i + 1] = (ushort)((MP_WIDE)v.y * (MP_WIDE)65535);
+    d[i + 2] = (ushort)((MP_WIDE)v.z * (MP_WIDE)65535);
 }
 
 // A value in sample units (NaN and negatives 0, at most 65535) truncated.
 ushort MP_dnSample(float v) { return !(v > 0.0f) ? (ushort)0 : (v >= 65535.0f ? (ushort)65535 : (ushort)v); }
-
-void MP_dnCopy(__global const ushort* s, __global ushort* d, size_t i) {
-    d[i] = s[i], d[i + 1] = s[i + 1], d[i + 2] = s[i + 2];
-}
-
-// The first and last row offset of the footprint of row y (as the CPU walk: on the grid at the
-// top in normal mode, clamped in panorama mode, cut at the last row).
-void MP_dnRows(MP_Footprint f, int y, int h, int pano, int* y1, int* y2) {
-    *y1 = -f.r;
-    if (pano) {
-        if (y - f.r < 0) *y1 = -y;
-    } else if (y + *y1 < 0) {
-        *y1 += ((-(y + *y1) + f.step - 1) / f.step) * f.step;
-    }
-    *y2 = f.r;
-    if (y + f.r >= h - 1) *y2 = h - 1 - y;
-}
-
-// The first and last column offset of a row of half width hw (normal mode; panorama columns
-// run -hw..hw and wrap).
-void MP_dnCols(MP_Footprint f, int x, int w, int hw, int pano, int* x1, int* x2) {
-    *x1 = -hw;
-    *x2 = hw;
-    if (pano) return;
-    if (x + *x1 < 0) *x1 += ((-(x + *x1) + f.step - 1) / f.step) * f.step;
-    if (x + *x2 >= w - 1) *x2 = w - 1 - x;
-}
-
-int MP_dnColumn(int sx, int w, int pano) { return pano ? ((sx % w) + w) % w : sx; }
 
 // --- Colour noise --------------------------------------------------------------------------
 
@@ -225,20 +171,20 @@ __kernel void MP_calcPixelDeNoiseColor(uint sizex, uint sizey, __global const us
     const int x = (int)get_global_id(0), y = (int)get_global_id(1);
     const int w = (int)sizex, h = (int)sizey;
     if (x >= w || y >= h) return;
-    const size_t self = ((size_t)y * sizex + (size_t)x) * 3;
+    const size_t self = MP_pixelIndex(sizex, x, y);
     const int mode = (int)params->p[3][0];
     const float opacity = params->p[3][1] * 0.01f;
     const float s = MP_dnSlider(params->p[1][0]);
     if (!(opacity > 0.0f) || (s <= 0.0f && mode <= 0)) {
-        MP_dnCopy(source, dest, self);
+        MP_copyPixel(source, dest, self);
         return;
     }
     const bool blend = mode > 0 || opacity < 1.0f;
     // The radius: trunc(slider x 50 / 3 x scale) on a grid of 4 samples, or every neighbour at
     // radius 1; the product in double as on the CPU.
-    const MP_DN_WIDE rv = (MP_DN_WIDE)MP_dnSlider(params->p[0][0]) * (MP_DN_WIDE)50 / (MP_DN_WIDE)3 *
-                          (MP_DN_WIDE)params->previewscalingfactor * (MP_DN_WIDE)params->unit_kernel_multiplier;
-    int r = !(rv > (MP_DN_WIDE)0) ? 0 : (rv >= (MP_DN_WIDE)MP_MAX_KERNEL_HEIGHT ? MP_MAX_KERNEL_HEIGHT : (int)rv);
+    const MP_WIDE rv = (MP_WIDE)MP_dnSlider(params->p[0][0]) * (MP_WIDE)50 / (MP_WIDE)3 *
+                          (MP_WIDE)params->previewscalingfactor * (MP_WIDE)params->unit_kernel_multiplier;
+    int r = !(rv > (MP_WIDE)0) ? 0 : (rv >= (MP_WIDE)MP_MAX_KERNEL_HEIGHT ? MP_MAX_KERNEL_HEIGHT : (int)rv);
     r -= r % 4;
     MP_Footprint f;
     f.r = r < 1 ? 1 : r;
@@ -248,27 +194,22 @@ __kernel void MP_calcPixelDeNoiseColor(uint sizex, uint sizey, __global const us
     const int pano = params->panoramamode;
     const int l0 = (int)MP_planeLum(source, self, params);
 
-    int y1, y2;
-    MP_dnRows(f, y, h, pano, &y1, &y2);
-    float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
-    for (int ky = y1; ky <= y2; ky += f.step) {
-        int x1, x2;
-        MP_dnCols(f, x, w, MP_halfWidth(f, ky, params), pano, &x1, &x2);
-        for (int kx = x1; kx <= x2; kx += f.step) {
-            const size_t i = ((size_t)(y + ky) * sizex + (size_t)MP_dnColumn(x + kx, w, pano)) * 3;
+    const int y2 = MP_lastRow(y, f.r, h);
+    MP_ColourSum sum = {0.0f, 0.0f, 0.0f, 0.0f};
+    for (int ky = MP_firstRow(y, f.r, f.step, pano); ky <= y2; ky += f.step) {
+        const int hw = MP_halfWidth(f, ky, params);
+        const int x2 = MP_lastColumn(x, hw, w, pano);
+        for (int kx = MP_firstColumn(x, hw, f.step, pano); kx <= x2; kx += f.step) {
+            const size_t i = MP_pixelIndex(sizex, MP_wrapColumn(x + kx, w, pano), y + ky);
             const int a = abs((int)MP_planeLum(source, i, params) - l0);
-            const float wgt = MP_dnDistanceWeight(sigma, kx, ky) * MP_dnRange(a, 0.001f);
-            sw += wgt;
-            sr += wgt * (float)source[i];
-            sg += wgt * (float)source[i + 1];
-            sb += wgt * (float)source[i + 2];
+            MP_addWeighted(&sum, MP_dnDistanceWeight(sigma, kx, ky) * MP_rangeWeight(a, 0.001f), source, i);
         }
     }
-    if (!(sw > 0.0f)) {
-        MP_dnCopy(source, dest, self);
+    if (!(sum.w > 0.0f)) {
+        MP_copyPixel(source, dest, self);
         return;
     }
-    float3 m = (float3)(sr / sw, sg / sw, sb / sw);
+    float3 m = (float3)(sum.r / sum.w, sum.g / sum.w, sum.b / sum.w);
     const float v = MP_cubicSplineFromCoefficients((float)l0 * (1.0f / 65535.0f), params);
     if (!blend) {
         // In 16-bit units, as the CPU's plain worker.
@@ -301,11 +242,11 @@ __kernel void MP_calcPixelDeNoiseFlatten(uint sizex, uint sizey, __global const 
     const int x = (int)get_global_id(0), y = (int)get_global_id(1);
     const int w = (int)sizex, h = (int)sizey;
     if (x >= w || y >= h) return;
-    const size_t self = ((size_t)y * sizex + (size_t)x) * 3;
+    const size_t self = MP_pixelIndex(sizex, x, y);
     const int mode = (int)params->p[3][0];
     const float opacity = params->p[3][1] * 0.01f;
     if (!(opacity > 0.0f)) {
-        MP_dnCopy(source, dest, self);
+        MP_copyPixel(source, dest, self);
         return;
     }
     const bool blend = mode > 0 || opacity < 1.0f;
@@ -323,14 +264,13 @@ __kernel void MP_calcPixelDeNoiseFlatten(uint sizex, uint sizey, __global const 
         lambda = (float)l0 / 65535.0f;
     }
 
-    int y1, y2;
-    MP_dnRows(f, y, h, pano, &y1, &y2);
+    const int y2 = MP_lastRow(y, f.r, h);
     long n = 0, sl = 0, sa = 0;
-    for (int ky = y1; ky <= y2; ky += f.step) {
-        int x1, x2;
-        MP_dnCols(f, x, w, MP_halfWidth(f, ky, params), pano, &x1, &x2);
-        for (int kx = x1; kx <= x2; kx += f.step) {
-            const size_t i = ((size_t)(y + ky) * sizex + (size_t)MP_dnColumn(x + kx, w, pano)) * 3;
+    for (int ky = MP_firstRow(y, f.r, f.step, pano); ky <= y2; ky += f.step) {
+        const int hw = MP_halfWidth(f, ky, params);
+        const int x2 = MP_lastColumn(x, hw, w, pano);
+        for (int kx = MP_firstColumn(x, hw, f.step, pano); kx <= x2; kx += f.step) {
+            const size_t i = MP_pixelIndex(sizex, MP_wrapColumn(x + kx, w, pano), y + ky);
             const int l1 = (int)MP_planeLum(source, i, params);
             ++n;
             sl += l1;
@@ -368,11 +308,11 @@ __kernel void MP_calcPixelColorSmooth(uint sizex, uint sizey, __global const ush
     const int x = (int)get_global_id(0), y = (int)get_global_id(1);
     const int w = (int)sizex, h = (int)sizey;
     if (x >= w || y >= h) return;
-    const size_t self = ((size_t)y * sizex + (size_t)x) * 3;
+    const size_t self = MP_pixelIndex(sizex, x, y);
     const int mode = (int)params->p[3][0];
     const float opacity = params->p[3][1] * 0.01f;
     if (!(opacity > 0.0f)) {
-        MP_dnCopy(source, dest, self);
+        MP_copyPixel(source, dest, self);
         return;
     }
     const MP_Footprint f = MP_footprintOf(MP_dnSlider(params->p[0][0]), 500.0f, params);
@@ -385,34 +325,31 @@ __kernel void MP_calcPixelColorSmooth(uint sizex, uint sizey, __global const ush
     const int pano = params->panoramamode;
     const int l0 = (int)MP_planeLum(source, self, params);
 
-    int y1, y2;
-    MP_dnRows(f, y, h, pano, &y1, &y2);
-    float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f, sp = 0.0f;
-    for (int ky = y1; ky <= y2; ky += f.step) {
-        int x1, x2;
-        MP_dnCols(f, x, w, MP_halfWidth(f, ky, params), pano, &x1, &x2);
-        for (int kx = x1; kx <= x2; kx += f.step) {
-            const size_t i = ((size_t)(y + ky) * sizex + (size_t)MP_dnColumn(x + kx, w, pano)) * 3;
+    const int y2 = MP_lastRow(y, f.r, h);
+    MP_ColourSum sum = {0.0f, 0.0f, 0.0f, 0.0f};
+    float sp = 0.0f;
+    for (int ky = MP_firstRow(y, f.r, f.step, pano); ky <= y2; ky += f.step) {
+        const int hw = MP_halfWidth(f, ky, params);
+        const int x2 = MP_lastColumn(x, hw, w, pano);
+        for (int kx = MP_firstColumn(x, hw, f.step, pano); kx <= x2; kx += f.step) {
+            const size_t i = MP_pixelIndex(sizex, MP_wrapColumn(x + kx, w, pano), y + ky);
             const int a = abs((int)MP_planeLum(source, i, params) - l0);
-            const float wgt = MP_dnDistanceWeight(sigma, kx, ky) * MP_dnRange(a, 0.05f);
-            sw += wgt;
-            sr += wgt * (float)source[i];
-            sg += wgt * (float)source[i + 1];
-            sb += wgt * (float)source[i + 2];
+            const float wgt = MP_dnDistanceWeight(sigma, kx, ky) * MP_rangeWeight(a, 0.05f);
+            MP_addWeighted(&sum, wgt, source, i);
             sp += wgt * MP_dnPowerFast(a, eta);
         }
     }
     const float3 c0 = MP_tex2D16intNoClip(source, sizex, x, y);
     float3 t = c0;
-    if (sw > 0.0f) {
-        const float beta = sp / sw;
-        const float norm = 65535.0f * sw;
-        const float3 nRaw = (float3)(sr + 0.001f, sg + 0.001f, sb + 0.001f);
+    if (sum.w > 0.0f) {
+        const float beta = sp / sum.w;
+        const float norm = 65535.0f * sum.w;
+        const float3 nRaw = (float3)(sum.r + 0.001f, sum.g + 0.001f, sum.b + 0.001f);
         const float nLen = sqrt(nRaw.x * nRaw.x + nRaw.y * nRaw.y + nRaw.z * nRaw.z);
         const float3 n = nLen > 0.0f ? nRaw / nLen : (float3)(0.57735f);
         const float delta = fabs(tau.x - n.x) + fabs(tau.y - n.y) + fabs(tau.z - n.z);
         const float hw = MP_dnPower(MP_tableIndex((1.0f - 0.33333f * delta) * 65535.0f), 24.0f);
-        const float3 m = (float3)(sr / norm, sg / norm, sb / norm);
+        const float3 m = (float3)(sum.r / norm, sum.g / norm, sum.b / norm);
         const float3 e = m * (1.0f - beta) + c0 * beta;
         t = e * hw + c0 * (1.0f - hw);
     }

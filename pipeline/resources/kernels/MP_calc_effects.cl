@@ -40,7 +40,7 @@ __kernel void MP_calcPixelBalanceChroma(uint sizex, uint sizey, __global const u
                                         __global ushort* dest, STRUCTTYPE params) {
     const int x = (int)get_global_id(0), y = (int)get_global_id(1);
     if (x >= (int)sizex || y >= (int)sizey) return;
-    const size_t self = ((size_t)y * sizex + (size_t)x) * 3;
+    const size_t self = MP_pixelIndex(sizex, x, y);
     const int mode = (int)params->p[3][0];
     const float opacity = params->p[3][1] * 0.01f;
 
@@ -119,37 +119,12 @@ MP_fxWindow MP_fxWindowOf(float slider, STRUCTTYPE params) {
     return k;
 }
 
-int MP_fxFirstRow(int y, MP_fxWindow k, int pano) {
-    if (y - k.r >= 0) return -k.r;
-    return pano ? -y : -k.r + ((k.r - y + k.step - 1) / k.step) * k.step;
-}
-int MP_fxLastRow(int y, MP_fxWindow k, int h) { return y + k.r >= h - 1 ? h - 1 - y : k.r; }
-int MP_fxHalfWidth(int dy, STRUCTTYPE params) { return clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + dy], 0, 500); }
-int MP_fxFirstColumn(int x, int lx, int step, int pano) {
-    if (pano || x - lx >= 0) return -lx;
-    return -lx + ((lx - x + step - 1) / step) * step;
-}
-int MP_fxLastColumn(int x, int lx, int w, int pano) { return pano ? lx : (x + lx >= w - 1 ? w - 1 - x : lx); }
-int MP_fxColumn(int x, int dx, int w, int pano) {
-    const int c = x + dx;
-    if (!pano || (c >= 0 && c < w)) return c;
-    return ((c % w) + w) % w;
-}
-
 // The CPU's distance table entry, its index taken in single precision as the CPU takes it.
 float MP_fxGauss(float f, int dy, int dx) {
     const float v = f * (float)(dx * dx + dy * dy);
     const int i = v >= 65535.0f ? 65535 : (v > 0.0f ? (int)v : 0);
     return exp(-((float)i / 65535.0f));
 }
-
-#ifdef cl_khr_fp64
-#pragma OPENCL EXTENSION cl_khr_fp64 : enable
-// 1 / (|d| / 65535 + c) as the CPU's range table holds it (double, rounded to float).
-float MP_fxRange(int d, float c) { return (float)(1.0 / ((double)abs(d) / 65535.0 + (double)c)); }
-#else
-float MP_fxRange(int d, float c) { return 1.0f / ((float)abs(d) / 65535.0f + c); }
-#endif
 
 // --- Image smoothing ----------------------------------------------------------------------
 
@@ -163,7 +138,7 @@ __kernel void MP_calcPixelImageSmooth(uint sizex, uint sizey, __global const ush
     const int x = (int)get_global_id(0), y = (int)get_global_id(1);
     const int w = (int)sizex, h = (int)sizey;
     if (x >= w || y >= h) return;
-    const size_t self = ((size_t)y * sizex + (size_t)x) * 3;
+    const size_t self = MP_pixelIndex(sizex, x, y);
     const int mode = (int)params->p[3][0];
     const float opacity = params->p[3][1] * 0.01f;
     const int pano = params->panoramamode != 0;
@@ -173,19 +148,17 @@ __kernel void MP_calcPixelImageSmooth(uint sizex, uint sizey, __global const ush
     const float power = (MP_sliderValue(params->p[1][0], 0.0f, 1.0f, 0.0f) * 0.999f + 0.001f) * 2.0f;
 
     const int L0 = (int)MP_planeLum(source, self, params);
-    float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f, sp = 0.0f;
-    const int y1 = MP_fxFirstRow(y, k, pano), y2 = MP_fxLastRow(y, k, h);
-    for (int dy = y1; dy <= y2; dy += k.step) {
-        const int lx = MP_fxHalfWidth(dy, params);
-        const int x2 = MP_fxLastColumn(x, lx, w, pano);
-        for (int dx = MP_fxFirstColumn(x, lx, k.step, pano); dx <= x2; dx += k.step) {
-            const size_t i = ((size_t)(y + dy) * sizex + (size_t)MP_fxColumn(x, dx, w, pano)) * 3;
+    MP_ColourSum sum = {0.0f, 0.0f, 0.0f, 0.0f};
+    float sp = 0.0f;
+    const int y2 = MP_lastRow(y, k.r, h);
+    for (int dy = MP_firstRow(y, k.r, k.step, pano); dy <= y2; dy += k.step) {
+        const int lx = MP_rowHalfWidth(dy, MP_MAX_KERNEL_HEIGHT, params);
+        const int x2 = MP_lastColumn(x, lx, w, pano);
+        for (int dx = MP_firstColumn(x, lx, k.step, pano); dx <= x2; dx += k.step) {
+            const size_t i = MP_pixelIndex(sizex, MP_wrapColumn(x + dx, w, pano), y + dy);
             const int d = (int)MP_planeLum(source, i, params) - L0;
-            const float wt = MP_fxRange(d, 0.05f) * MP_fxGauss(f, dy, dx);
-            sw += wt;
-            sr += wt * (float)source[i];
-            sg += wt * (float)source[i + 1];
-            sb += wt * (float)source[i + 2];
+            const float wt = MP_rangeWeight(d, 0.05f) * MP_fxGauss(f, dy, dx);
+            MP_addWeighted(&sum, wt, source, i);
             // The CPU's power table entry (|d| / 65535)^k, here in single precision.
             const int a = abs(d);
             sp += wt * (a == 0 ? 0.0f : pow((float)a / 65535.0f, power));
@@ -193,10 +166,10 @@ __kernel void MP_calcPixelImageSmooth(uint sizex, uint sizey, __global const ush
     }
     const float3 c = MP_tex2D16intNoClip(source, sizex, x, y);
     float3 e = c;
-    if (sw > 0.0f) {
-        const float inv = 1.0f / sw;
-        const float3 A = (float3)(sr * inv * MP_INV65535, sg * inv * MP_INV65535, sb * inv * MP_INV65535);
-        const float I = sp / sw;
+    if (sum.w > 0.0f) {
+        const float inv = 1.0f / sum.w;
+        const float3 A = (float3)(sum.r * inv * MP_INV65535, sum.g * inv * MP_INV65535, sum.b * inv * MP_INV65535);
+        const float I = sp / sum.w;
         const float K = MP_cubicSplineFromCoefficients((float)L0 * (1.0f / 65535.0f), params);
         const float3 v = (float3)(A.x * (1.0f - I) + c.x * I, A.y * (1.0f - I) + c.y * I, A.z * (1.0f - I) + c.z * I);
         e = (float3)(v.x * K + c.x * (1.0f - K), v.y * K + c.y * (1.0f - K), v.z * K + c.z * (1.0f - K));
@@ -219,7 +192,7 @@ __kernel void MP_calcPixelColorClouds(uint sizex, uint sizey, __global const ush
     const int x = (int)get_global_id(0), y = (int)get_global_id(1);
     const int w = (int)sizex, h = (int)sizey;
     if (x >= w || y >= h) return;
-    const size_t self = ((size_t)y * sizex + (size_t)x) * 3;
+    const size_t self = MP_pixelIndex(sizex, x, y);
     const int mode = (int)params->p[3][0];
     const float opacity = params->p[3][1] * 0.01f;
     const int pano = params->panoramamode != 0;
@@ -231,28 +204,26 @@ __kernel void MP_calcPixelColorClouds(uint sizex, uint sizey, __global const ush
     const float3 c = MP_tex2D16intNoClip(source, sizex, x, y);
     const float l0 = lr * c.x + lg * c.y + lb * c.z;
     const int i0 = MP_fxIndex(l0 * 65535.0f);
-    float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f, sd = 0.0f;
-    const int y1 = MP_fxFirstRow(y, k, pano), y2 = MP_fxLastRow(y, k, h);
-    for (int dy = y1; dy <= y2; dy += k.step) {
-        const int lx = MP_fxHalfWidth(dy, params);
-        const int x2 = MP_fxLastColumn(x, lx, w, pano);
-        for (int dx = MP_fxFirstColumn(x, lx, k.step, pano); dx <= x2; dx += k.step) {
-            const size_t i = ((size_t)(y + dy) * sizex + (size_t)MP_fxColumn(x, dx, w, pano)) * 3;
+    MP_ColourSum sum = {0.0f, 0.0f, 0.0f, 0.0f};
+    float sd = 0.0f;
+    const int y2 = MP_lastRow(y, k.r, h);
+    for (int dy = MP_firstRow(y, k.r, k.step, pano); dy <= y2; dy += k.step) {
+        const int lx = MP_rowHalfWidth(dy, MP_MAX_KERNEL_HEIGHT, params);
+        const int x2 = MP_lastColumn(x, lx, w, pano);
+        for (int dx = MP_firstColumn(x, lx, k.step, pano); dx <= x2; dx += k.step) {
+            const size_t i = MP_pixelIndex(sizex, MP_wrapColumn(x + dx, w, pano), y + dy);
             const int d = (int)MP_planeLum(source, i, params) - i0;
-            const float wt = MP_fxRange(d, 0.01f) * MP_fxGauss(f, dy, dx);
-            sw += wt;
-            sr += wt * (float)source[i];
-            sg += wt * (float)source[i + 1];
-            sb += wt * (float)source[i + 2];
+            const float wt = MP_rangeWeight(d, 0.01f) * MP_fxGauss(f, dy, dx);
+            MP_addWeighted(&sum, wt, source, i);
             sd += wt * (float)abs(d);
         }
     }
     float3 m = c;
-    if (sw > 0.0f) {
-        const float inv = 1.0f / sw;
-        m = (float3)(sr * inv * MP_INV65535, sg * inv * MP_INV65535, sb * inv * MP_INV65535);
+    if (sum.w > 0.0f) {
+        const float inv = 1.0f / sum.w;
+        m = (float3)(sum.r * inv * MP_INV65535, sum.g * inv * MP_INV65535, sum.b * inv * MP_INV65535);
     }
-    const float mean = sw > 0.0f ? sd / sw / 65535.0f : 0.0f;
+    const float mean = sum.w > 0.0f ? sd / sum.w / 65535.0f : 0.0f;
     const int di = MP_fxIndex(fmin(65535.0f, mean * 32.0f * 65535.0f));
     // The CPU's detail table entry (pow in double where the device has it).
 #ifdef cl_khr_fp64
@@ -285,7 +256,7 @@ __kernel void MP_calcPixelPencilPaint(uint sizex, uint sizey, __global const ush
     const int x = (int)get_global_id(0), y = (int)get_global_id(1);
     const int w = (int)sizex, h = (int)sizey;
     if (x >= w || y >= h) return;
-    const size_t self = ((size_t)y * sizex + (size_t)x) * 3;
+    const size_t self = MP_pixelIndex(sizex, x, y);
     const int mode = (int)params->p[3][0];
     const float opacity = params->p[3][1] * 0.01f;
     const int pano = params->panoramamode != 0;
@@ -302,11 +273,11 @@ __kernel void MP_calcPixelPencilPaint(uint sizex, uint sizey, __global const ush
     int n = 0;
     const int j0 = max(-r, -y), j1 = min(r, h - 1 - y);
     for (int j = j0; j <= j1; ++j) {
-        const int hw = MP_fxHalfWidth(j, params);
+        const int hw = MP_rowHalfWidth(j, MP_MAX_KERNEL_HEIGHT, params);
         const size_t row = (size_t)(y + j) * sizex;
         const int i0 = pano ? -hw : max(-hw, -x), i1 = pano ? hw : min(hw, w - 1 - x);
         for (int i = i0; i <= i1; ++i) {
-            const size_t q = (row + (size_t)MP_fxColumn(x, i, w, pano)) * 3;
+            const size_t q = (row + (size_t)MP_wrapColumn(x + i, w, pano)) * 3;
             const int a = abs((int)MP_planeLum(source, q, params) - g0);
             // The CPU's power table entry (|d| / 65535)^x as the table holds it (double where the
             // device has it): u = t^s at the truncated mean is steep near 0, so the mean must
@@ -379,7 +350,7 @@ __kernel void MP_calcPixelWarp(uint sizex, uint sizey, __global const ushort* so
     const int x = (int)get_global_id(0), y = (int)get_global_id(1);
     const int w = (int)sizex, h = (int)sizey;
     if (x >= w || y >= h) return;
-    const size_t self = ((size_t)y * sizex + (size_t)x) * 3;
+    const size_t self = MP_pixelIndex(sizex, x, y);
     const int mode = (int)params->p[4][0];
     const float opacity = params->p[4][1] * 0.01f;
 

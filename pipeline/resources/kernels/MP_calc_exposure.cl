@@ -53,7 +53,7 @@ __kernel void MP_calcPixelbwpoint(uint sizex, uint sizey, __global const ushort*
                                   __global ushort* dest, STRUCTTYPE params) {
     const int x = (int)get_global_id(0), y = (int)get_global_id(1);
     if (x >= (int)sizex || y >= (int)sizey) return;
-    const size_t i = ((size_t)y * sizex + (size_t)x) * 3;
+    const size_t i = MP_pixelIndex(sizex, x, y);
     const float black = params->lummin, white = params->lummax;
     const float r = white - black;
     if (!(r > 0.0f)) {
@@ -80,7 +80,7 @@ __kernel void MP_calcPixelReExposePicture(uint sizex, uint sizey, __global const
                                           __global ushort* dest, STRUCTTYPE params) {
     const int x = (int)get_global_id(0), y = (int)get_global_id(1);
     if (x >= (int)sizex || y >= (int)sizey) return;
-    const size_t i = ((size_t)y * sizex + (size_t)x) * 3;
+    const size_t i = MP_pixelIndex(sizex, x, y);
     const float r = MP_exPowf(1.5f - params->p[0][0], 1.3f);
     const float t = MP_exPowf(1.5f - params->p[1][0], 1.3f);
     const float invR = MP_exDivide(1.0f, r);
@@ -103,7 +103,7 @@ __kernel void MP_calcPixelSyntheticExposePicture(uint sizex, uint sizey, __globa
                                                  __global ushort* dest, STRUCTTYPE params) {
     const int x = (int)get_global_id(0), y = (int)get_global_id(1);
     if (x >= (int)sizex || y >= (int)sizey) return;
-    const size_t i = ((size_t)y * sizex + (size_t)x) * 3;
+    const size_t i = MP_pixelIndex(sizex, x, y);
     const float p = params->p[0][0];
     const bool brighten = p > 0.5f;
     float d, e, a;
@@ -162,7 +162,7 @@ __kernel void MP_calcPixelColorSpaceConversion(uint sizex, uint sizey, __global 
                                                __global ushort* dest, STRUCTTYPE params) {
     const int x = (int)get_global_id(0), y = (int)get_global_id(1);
     if (x >= (int)sizex || y >= (int)sizey) return;
-    const size_t i = ((size_t)y * sizex + (size_t)x) * 3;
+    const size_t i = MP_pixelIndex(sizex, x, y);
     long a[9], b[9];
     for (int j = 0; j < 9; ++j) {
         a[j] = MP_exCoefficient(params->p[3][j]);

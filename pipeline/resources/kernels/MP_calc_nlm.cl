@@ -27,7 +27,7 @@ float MP_nlmLum(__global const ushort* s, uint sizex, int x, int y, STRUCTTYPE p
 // Patch weight exp(-(ox^2 + oy^2)) (patch sigma 1), the exponential in double where possible.
 float MP_nlmPatchWeight(int ox, int oy) {
     const float arg = -(float)(ox * ox + oy * oy);
-    return (float)exp((MP_DN_WIDE)arg);
+    return (float)exp((MP_WIDE)arg);
 }
 
 // The candidate weight at distance index i (0..65535): exp(-(i / 65535)^2 / h^2), the argument
@@ -259,53 +259,32 @@ void MP_nlmColor(int member, int sharpen, uint sizex, uint sizey, __global const
 }
 
 #ifndef CL_DISABLE_PixelDeNoiseHD
-__kernel void MP_calcPixelDeNoiseHD(uint sizex, uint sizey, __global const ushort* source,
-                                    __global ushort* dest, STRUCTTYPE params) {
-    MP_nlmColor(0, 0, sizex, sizey, source, dest, params);
-}
+__kernel void MP_calcPixelDeNoiseHD(MP_KERNEL_ARGS) { MP_nlmColor(0, 0, MP_KERNEL_PASS); }
 #endif
 
 #ifndef CL_DISABLE_PixelDeNoiseUHD
-__kernel void MP_calcPixelDeNoiseUHD(uint sizex, uint sizey, __global const ushort* source,
-                                     __global ushort* dest, STRUCTTYPE params) {
-    MP_nlmColor(2, 0, sizex, sizey, source, dest, params);
-}
+__kernel void MP_calcPixelDeNoiseUHD(MP_KERNEL_ARGS) { MP_nlmColor(2, 0, MP_KERNEL_PASS); }
 #endif
 
 #ifndef CL_DISABLE_PixelDeNoiseU2HD
-__kernel void MP_calcPixelDeNoiseU2HD(uint sizex, uint sizey, __global const ushort* source,
-                                      __global ushort* dest, STRUCTTYPE params) {
-    MP_nlmColor(3, 0, sizex, sizey, source, dest, params);
-}
+__kernel void MP_calcPixelDeNoiseU2HD(MP_KERNEL_ARGS) { MP_nlmColor(3, 0, MP_KERNEL_PASS); }
 #endif
 
 #ifndef CL_DISABLE_PixelDeNoiseLumHD
-__kernel void MP_calcPixelDeNoiseLumHD(uint sizex, uint sizey, __global const ushort* source,
-                                       __global ushort* dest, STRUCTTYPE params) {
-    MP_nlmLuminance(0, 0, 3, sizex, sizey, source, dest, params);
-}
+__kernel void MP_calcPixelDeNoiseLumHD(MP_KERNEL_ARGS) { MP_nlmLuminance(0, 0, 3, MP_KERNEL_PASS); }
 #endif
 
 #ifndef CL_DISABLE_PixelDeNoiseLumIterHD
 // Rows: 0 strength, 1 quality, 3 curve, 4 layer.
-__kernel void MP_calcPixelDeNoiseLumIterHD(uint sizex, uint sizey, __global const ushort* source,
-                                           __global ushort* dest, STRUCTTYPE params) {
-    MP_nlmLuminance(1, 0, 4, sizex, sizey, source, dest, params);
-}
+__kernel void MP_calcPixelDeNoiseLumIterHD(MP_KERNEL_ARGS) { MP_nlmLuminance(1, 0, 4, MP_KERNEL_PASS); }
 #endif
 
 #ifndef CL_DISABLE_PixelDeNoiseLumUHD
-__kernel void MP_calcPixelDeNoiseLumUHD(uint sizex, uint sizey, __global const ushort* source,
-                                        __global ushort* dest, STRUCTTYPE params) {
-    MP_nlmLuminance(2, 0, 3, sizex, sizey, source, dest, params);
-}
+__kernel void MP_calcPixelDeNoiseLumUHD(MP_KERNEL_ARGS) { MP_nlmLuminance(2, 0, 3, MP_KERNEL_PASS); }
 #endif
 
 #ifndef CL_DISABLE_PixelDeNoiseLumU2HD
-__kernel void MP_calcPixelDeNoiseLumU2HD(uint sizex, uint sizey, __global const ushort* source,
-                                         __global ushort* dest, STRUCTTYPE params) {
-    MP_nlmLuminance(3, 0, 3, sizex, sizey, source, dest, params);
-}
+__kernel void MP_calcPixelDeNoiseLumU2HD(MP_KERNEL_ARGS) { MP_nlmLuminance(3, 0, 3, MP_KERNEL_PASS); }
 #endif
 
 // The other families keep the language default.

@@ -5,29 +5,17 @@
 // (t - o); mixed in by the curve at its luminance.
 
 #ifndef CL_DISABLE_PixelHDSharpen
-__kernel void MP_calcPixelHDSharpen(uint sizex, uint sizey, __global const ushort* source,
-                                    __global ushort* dest, STRUCTTYPE params) {
-    MP_nlmColor(0, 1, sizex, sizey, source, dest, params);
-}
+__kernel void MP_calcPixelHDSharpen(MP_KERNEL_ARGS) { MP_nlmColor(0, 1, MP_KERNEL_PASS); }
 #endif
 
 #ifndef CL_DISABLE_PixelHDLumSharpen
-__kernel void MP_calcPixelHDLumSharpen(uint sizex, uint sizey, __global const ushort* source,
-                                       __global ushort* dest, STRUCTTYPE params) {
-    MP_nlmLuminance(0, 1, 3, sizex, sizey, source, dest, params);
-}
+__kernel void MP_calcPixelHDLumSharpen(MP_KERNEL_ARGS) { MP_nlmLuminance(0, 1, 3, MP_KERNEL_PASS); }
 #endif
 
 #ifndef CL_DISABLE_PixelUHDLumSharpen
-__kernel void MP_calcPixelUHDLumSharpen(uint sizex, uint sizey, __global const ushort* source,
-                                        __global ushort* dest, STRUCTTYPE params) {
-    MP_nlmLuminance(2, 1, 3, sizex, sizey, source, dest, params);
-}
+__kernel void MP_calcPixelUHDLumSharpen(MP_KERNEL_ARGS) { MP_nlmLuminance(2, 1, 3, MP_KERNEL_PASS); }
 #endif
 
 #ifndef CL_DISABLE_PixelU2HDLumSharpen
-__kernel void MP_calcPixelU2HDLumSharpen(uint sizex, uint sizey, __global const ushort* source,
-                                         __global ushort* dest, STRUCTTYPE params) {
-    MP_nlmLuminance(3, 1, 3, sizex, sizey, source, dest, params);
-}
+__kernel void MP_calcPixelU2HDLumSharpen(MP_KERNEL_ARGS) { MP_nlmLuminance(3, 1, 3, MP_KERNEL_PASS); }
 #endif

@@ -72,36 +72,6 @@ MP_tnReach MP_tnReachOf(float slider, float scale, STRUCTTYPE params) {
     return k;
 }
 
-// Rows of the window of buffer row y: from -r, raised in whole steps into the buffer (in
-// panorama mode the first buffer row itself), to r, lowered to the last buffer row.
-int MP_tnFirstRow(int y, MP_tnReach k, int pano) {
-    if (y - k.r >= 0) return -k.r;
-    return pano ? -y : -k.r + ((k.r - y + k.step - 1) / k.step) * k.step;
-}
-int MP_tnLastRow(int y, MP_tnReach k, int h) { return y + k.r >= h - 1 ? h - 1 - y : k.r; }
-
-// Half width of window row ky: the runner's lx entry, limited to 0..lxLimit.
-int MP_tnHalfWidth(int ky, MP_tnReach k, STRUCTTYPE params) {
-    const int lx = params->lx[MP_MAX_KERNEL_HEIGHT + ky];
-    return lx < 0 ? 0 : (lx > k.lxLimit ? k.lxLimit : lx);
-}
-
-// Columns of a window row of half width lx at column x: clipped to the picture on the step grid,
-// or all of -lx..lx in panorama mode (wrapped by MP_tnColumn).
-int MP_tnFirstColumn(int x, int lx, int step, int pano) {
-    if (pano || x - lx >= 0) return -lx;
-    return -lx + ((lx - x + step - 1) / step) * step;
-}
-int MP_tnLastColumn(int x, int lx, int w, int pano) {
-    if (pano) return lx;
-    return x + lx >= w - 1 ? w - 1 - x : lx;
-}
-int MP_tnColumn(int x, int kx, int w, int pano) {
-    if (!pano) return x + kx;
-    int c = (x + kx) % w;
-    return c < 0 ? c + w : c;
-}
-
 // The spatial weight of tap (ky, kx): exp(-i / 65535) with i = min(65535, trunc(xs (kx^2 +
 // ky^2))), the product taken exactly.
 float MP_tnDistanceWeight(float xs, int ky, int kx) {
@@ -131,7 +101,7 @@ __kernel void MP_calcPixelChromaticAberration(uint sizex, uint sizey, __global c
     const int x = (int)get_global_id(0), y = (int)get_global_id(1);
     const int w = (int)sizex, h = (int)sizey;
     if (x >= w || y >= h) return;
-    const size_t self = ((size_t)y * sizex + (size_t)x) * 3;
+    const size_t self = MP_pixelIndex(sizex, x, y);
     const int mode = (int)params->p[2][0];
     const float opacity = params->p[2][1] * 0.01f;
     const int pano = params->panoramamode == 1;
@@ -149,12 +119,12 @@ __kernel void MP_calcPixelChromaticAberration(uint sizex, uint sizey, __global c
     const int R0 = source[self], G0 = source[self + 1], B0 = source[self + 2];
     const int Lp = (int)MP_planeLum(source, self, params);
     float sw = 0.0f, sd = 0.0f;
-    const int y1 = MP_tnFirstRow(y, k, pano), y2 = MP_tnLastRow(y, k, h);
-    for (int ky = y1; ky <= y2; ky += k.step) {
-        const int lx = MP_tnHalfWidth(ky, k, params);
-        const int x2 = MP_tnLastColumn(x, lx, w, pano);
-        for (int kx = MP_tnFirstColumn(x, lx, k.step, pano); kx <= x2; kx += k.step) {
-            const size_t i = ((size_t)(y + ky) * sizex + (size_t)MP_tnColumn(x, kx, w, pano)) * 3;
+    const int y2 = MP_lastRow(y, k.r, h);
+    for (int ky = MP_firstRow(y, k.r, k.step, pano); ky <= y2; ky += k.step) {
+        const int lx = MP_rowHalfWidth(ky, k.lxLimit, params);
+        const int x2 = MP_lastColumn(x, lx, w, pano);
+        for (int kx = MP_firstColumn(x, lx, k.step, pano); kx <= x2; kx += k.step) {
+            const size_t i = MP_pixelIndex(sizex, MP_wrapColumn(x + kx, w, pano), y + ky);
             const float wt = MP_tnLumWeight((int)MP_planeLum(source, i, params) - Lp, 0.05f) *
                              MP_tnDistanceWeight(xs, ky, kx);
             sw += wt;
@@ -195,7 +165,7 @@ __kernel void MP_calcPixelLocalWhitebalance(uint sizex, uint sizey, __global con
     const int x = (int)get_global_id(0), y = (int)get_global_id(1);
     const int w = (int)sizex, h = (int)sizey;
     if (x >= w || y >= h) return;
-    const size_t self = ((size_t)y * sizex + (size_t)x) * 3;
+    const size_t self = MP_pixelIndex(sizex, x, y);
     const int mode = (int)params->p[2][0];
     const float opacity = params->p[2][1] * 0.01f;
     const int pano = params->panoramamode == 1;
@@ -206,28 +176,25 @@ __kernel void MP_calcPixelLocalWhitebalance(uint sizex, uint sizey, __global con
     const float xs = 65535.0f / (2.0f * (float)k.r * (float)k.r);
 
     const int l0 = (int)MP_planeLum(source, self, params);
-    float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
-    const int y1 = MP_tnFirstRow(y, k, pano), y2 = MP_tnLastRow(y, k, h);
-    for (int ky = y1; ky <= y2; ky += k.step) {
-        const int lx = MP_tnHalfWidth(ky, k, params);
-        const int x2 = MP_tnLastColumn(x, lx, w, pano);
-        for (int kx = MP_tnFirstColumn(x, lx, k.step, pano); kx <= x2; kx += k.step) {
-            const size_t i = ((size_t)(y + ky) * sizex + (size_t)MP_tnColumn(x, kx, w, pano)) * 3;
+    MP_ColourSum sum = {0.0f, 0.0f, 0.0f, 0.0f};
+    const int y2 = MP_lastRow(y, k.r, h);
+    for (int ky = MP_firstRow(y, k.r, k.step, pano); ky <= y2; ky += k.step) {
+        const int lx = MP_rowHalfWidth(ky, k.lxLimit, params);
+        const int x2 = MP_lastColumn(x, lx, w, pano);
+        for (int kx = MP_firstColumn(x, lx, k.step, pano); kx <= x2; kx += k.step) {
+            const size_t i = MP_pixelIndex(sizex, MP_wrapColumn(x + kx, w, pano), y + ky);
             const float wt = MP_tnDistanceWeight(xs, ky, kx) *
                              MP_tnLumWeight((int)MP_planeLum(source, i, params) - l0, 0.001f);
-            sw += wt;
-            sr += (float)source[i] * wt;
-            sg += (float)source[i + 1] * wt;
-            sb += (float)source[i + 2] * wt;
+            MP_addWeighted(&sum, wt, source, i);
         }
     }
     // Mean sample per channel (an empty window: the pixel itself), squared on the unit scale.
     int ir = source[self], ig = source[self + 1], ib = source[self + 2];
-    if (sw > 0.0f) {
-        const float inv = 1.0f / sw;
-        ir = MP_tnTrunc(sr * inv, 0, 65535);
-        ig = MP_tnTrunc(sg * inv, 0, 65535);
-        ib = MP_tnTrunc(sb * inv, 0, 65535);
+    if (sum.w > 0.0f) {
+        const float inv = 1.0f / sum.w;
+        ir = MP_tnTrunc(sum.r * inv, 0, 65535);
+        ig = MP_tnTrunc(sum.g * inv, 0, 65535);
+        ib = MP_tnTrunc(sum.b * inv, 0, 65535);
     }
     const float vr = (float)ir * MP_INV65535, vg = (float)ig * MP_INV65535, vb = (float)ib * MP_INV65535;
     float a0 = vr * vr, a1 = vg * vg, a2 = vb * vb;
@@ -259,7 +226,7 @@ __kernel void MP_calcPixelEnhance(uint sizex, uint sizey, __global const ushort*
     const int x = (int)get_global_id(0), y = (int)get_global_id(1);
     const int w = (int)sizex, h = (int)sizey;
     if (x >= w || y >= h) return;
-    const size_t self = ((size_t)y * sizex + (size_t)x) * 3;
+    const size_t self = MP_pixelIndex(sizex, x, y);
     const int mode = (int)params->p[4][0];
     const float opacity = params->p[4][1] * 0.01f;
     const int pano = params->panoramamode == 1;
@@ -273,12 +240,12 @@ __kernel void MP_calcPixelEnhance(uint sizex, uint sizey, __global const ushort*
 
     const int L0 = (int)MP_planeLum(source, self, params);
     float sw = 0.0f, sv = 0.0f;
-    const int y1 = MP_tnFirstRow(y, k, pano), y2 = MP_tnLastRow(y, k, h);
-    for (int ky = y1; ky <= y2; ky += k.step) {
-        const int lx = MP_tnHalfWidth(ky, k, params);
-        const int x2 = MP_tnLastColumn(x, lx, w, pano);
-        for (int kx = MP_tnFirstColumn(x, lx, k.step, pano); kx <= x2; kx += k.step) {
-            const size_t i = ((size_t)(y + ky) * sizex + (size_t)MP_tnColumn(x, kx, w, pano)) * 3;
+    const int y2 = MP_lastRow(y, k.r, h);
+    for (int ky = MP_firstRow(y, k.r, k.step, pano); ky <= y2; ky += k.step) {
+        const int lx = MP_rowHalfWidth(ky, k.lxLimit, params);
+        const int x2 = MP_lastColumn(x, lx, w, pano);
+        for (int kx = MP_firstColumn(x, lx, k.step, pano); kx <= x2; kx += k.step) {
+            const size_t i = MP_pixelIndex(sizex, MP_wrapColumn(x + kx, w, pano), y + ky);
             const int d = (int)MP_planeLum(source, i, params) - L0;
             const float wt = MP_tnDistanceWeight(xs, ky, kx) * MP_tnLumWeight(d, 0.001f);
             const float root = sqrt((float)abs(d) * MP_INV65535);

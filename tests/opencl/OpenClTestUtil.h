@@ -33,8 +33,15 @@ inline double& DeviceMemLimit() {
     return limit;
 }
 
+// Whether this machine has an OpenCL platform with a CPU device (set by Device()).
+inline bool& CpuDeviceFound() {
+    static bool found = false;
+    return found;
+}
+
 // The global manager with the CPU device's program built, or null when this machine has no
-// OpenCL platform with a CPU device (the tests that need one then skip).
+// OpenCL platform with a CPU device (the tests that need one then skip) or when the program
+// did not build on it (the tests then fail: a broken kernel file must not pass as a skip).
 inline OpenCLManager* Device() {
     static bool tried = false;
     static OpenCLManager* ready = nullptr;
@@ -44,6 +51,7 @@ inline OpenCLManager* Device() {
         OpenCLManager* m = OpenCLManager::GetInstance();
         if (m && m->loadLibrary() && m->setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) == 0 &&
             MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) > 0.0) {
+            CpuDeviceFound() = true;
             m->SetExtraDefines({"MP_PARAMS_LAYOUT_CHECK"});
             if (m->init(MP_CALCMODE_OPENCL_CPU) == 0) {
                 ready = m;
@@ -55,9 +63,11 @@ inline OpenCLManager* Device() {
     return ready;
 }
 
-#define REQUIRE_DEVICE()                                                   \
-    OpenCLManager* dev = opencl_test::Device();                            \
-    if (!dev) GTEST_SKIP() << "no OpenCL platform with a CPU device here"; \
+#define REQUIRE_DEVICE()                                                         \
+    OpenCLManager* dev = opencl_test::Device();                                  \
+    if (!dev && opencl_test::CpuDeviceFound())                                   \
+        FAIL() << "the kernel program did not build on the OpenCL CPU device";   \
+    if (!dev) GTEST_SKIP() << "no OpenCL platform with a CPU device here";       \
     (void)dev
 
 inline Image RandomImage(int w, int h, uint32_t seed, int lo = 0, int hi = 65535) {

@@ -1,13 +1,27 @@
 // Test pictures and engine start-up that the benchmark programs share.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <iterator>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "engine/core/Dispatcher.h"
 #include "engine/core/EngineStartup.h"
+#include "engine/core/EngineState.h"
+#include "engine/core/MP_Params.h"
+#include "engine/core/Tables.h"
 #include "engine/core/TaskPool.h"
 #include "engine/textures/TextureGenerator.h"
 
@@ -49,6 +63,12 @@ inline std::vector<uint16_t> TexturedRamps(int w, int h) {
     return img;
 }
 
+// TexturedRamps at 24 MP (kW x kH), made once.
+inline const std::vector<uint16_t>& TexturedRamps24MP() {
+    static const std::vector<uint16_t> img = TexturedRamps(kW, kH);
+    return img;
+}
+
 // A picture with its size.
 struct Picture {
     int w = 0, h = 0;
@@ -87,6 +107,128 @@ inline void InitEngineWithTextures() {
         return true;
     }();
     (void)done;
+}
+
+// The record of the table operators: every row 0, equal luminance thirds, preview factor 1.
+inline MP_Params EqualThirdsRecord() {
+    MP_Params p;
+    std::memset(&p, 0, sizeof p);
+    p.lumr = 0.3333f;
+    p.lumg = 0.3334f;
+    p.lumb = 0.3333f;
+    p.previewscalingfactor = 1.0f;
+    return p;
+}
+
+// The same with the kernel fields the chain fills: unit kernel multiplier 0.5, loop step 1 and
+// the kernel exponent given.
+inline MP_Params EqualThirdsKernelRecord(float kernelExponent) {
+    MP_Params p = EqualThirdsRecord();
+    p.unit_kernel_multiplier = 0.5f;
+    p.kernel_exponent = kernelExponent;
+    p.loopstep = 1;
+    return p;
+}
+
+// Sets the engine's thread count for one scope (n > 0: n threads, else the pool size) and
+// restores the old count at its end.
+struct Threads {
+    int saved = MP_UI_GetThreadCount();
+    explicit Threads(int64_t n) { MP_SetThreadCount(n > 0 ? int(n) : MP_MT_PoolThreadCount()); }
+    ~Threads() { MP_SetThreadCount(saved); }
+    Threads(const Threads&) = delete;
+    Threads& operator=(const Threads&) = delete;
+};
+
+// Puts `sliders` into the first value of rows 0, 1, 2 ... in turn.
+inline void SetSliders(MP_Params& p, std::initializer_list<float> sliders) {
+    int row = 0;
+    for (float v : sliders) p.p[row++][0] = v;
+}
+
+// A six-point curve row of constant value v (x at 0, 0.2 ... 1).
+inline void FlatCurve(MP_Params& p, int row, float v) {
+    for (int i = 0; i < 6; ++i) {
+        p.p[row][2 * i] = 0.2f * i;
+        p.p[row][2 * i + 1] = v;
+    }
+}
+
+// Times an operator routine on a w x h RGB48 picture with state.range(0) threads (0 = the
+// pool size); a fresh copy of `params` for every run. With `refreshDestination` the destination
+// gets the picture again before every run, untimed (for operators that read it). items/s is
+// pixels per second. The engine's thread count is restored afterwards.
+inline void TimeOperator(benchmark::State& state, MP_KernelFunc fn, const MP_Params& params,
+                         const std::vector<uint16_t>& picture, int w, int h, bool refreshDestination) {
+    MP_BuildMathTables();
+    const int saved = MP_UI_GetThreadCount();
+    MP_SetThreadCount(state.range(0) > 0 ? int(state.range(0)) : MP_MT_PoolThreadCount());
+    std::vector<uint16_t> src = picture, dst(src.size());
+    for (auto _ : state) {
+        if (refreshDestination) {
+            state.PauseTiming();
+            dst = src;
+            state.ResumeTiming();
+        }
+        MP_Params p = params;
+        benchmark::DoNotOptimize(fn(w, h, src.data(), dst.data(), 6, 6, &p));
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * w * h);
+    MP_SetThreadCount(saved);
+}
+
+// One benchmarked setting of a kernel table: kernel name, label, layer row and the settings.
+struct KernelSetting {
+    const char* kernel;
+    const char* label;
+    int layerRow;
+    void (*set)(MP_Params&);
+};
+
+// Times a kernel by name from `src` into a buffer of its size (w x h RGB48) and reports MP/s;
+// a failing run ends the benchmark with an error.
+inline void TimeKernelByName(benchmark::State& state, const char* kernel, const std::vector<uint16_t>& src, int w,
+                             int h, MP_Params& p) {
+    std::vector<uint16_t> dst(src.size());
+    for (auto _ : state) {
+        const int32_t rc =
+            MP_calcPixelByName(kernel, w, h, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, &p, -1, 0.0f, 1.0f);
+        if (rc != MP_SUCCESS) state.SkipWithError("kernel failed");
+        benchmark::DoNotOptimize(dst.data());
+    }
+    state.counters["MP/s"] = benchmark::Counter(double(w) * h / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// The arguments of a setting table: every index with 1 thread, then with all threads (0).
+inline void SettingThreadArgs(benchmark::internal::Benchmark* b, int settings) {
+    for (int k = 0; k < settings; ++k) {
+        b->Args({k, 1});
+        b->Args({k, 0});
+    }
+}
+
+// Runs a peer program (args[0] is its full path) without a shell: a fixed environment with
+// OMP_NUM_THREADS = threads, HOME=/tmp and PATH=/usr/bin:/bin, its output and errors to
+// /dev/null. True when it ran and exited with 0.
+inline bool RunProgram(const std::vector<std::string>& args, int threads) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::vector<std::string> env = {"OMP_NUM_THREADS=" + std::to_string(threads), "HOME=/tmp", "PATH=/usr/bin:/bin"};
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&fa);
+    if (rc != 0) return false;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace bench

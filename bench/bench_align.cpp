@@ -23,6 +23,8 @@
 #endif
 #endif
 
+#include "bench/BenchCommon.h"
+
 namespace {
 
 constexpr int W = 6000, H = 4000;
@@ -65,11 +67,7 @@ const std::vector<uint8_t>& Ref() {
     return ref;
 }
 
-struct Threads {
-    int saved = MP_UI_GetThreadCount();
-    explicit Threads(int64_t t) { MP_SetThreadCount(t > 0 ? int(t) : MP_MT_PoolThreadCount()); }
-    ~Threads() { MP_SetThreadCount(saved); }
-};
+using bench::Threads;
 
 void Setup() {
     MP_UI_SetLogOutput(0);

@@ -27,10 +27,7 @@ namespace {
 using bench::kH;
 using bench::kW;
 
-const std::vector<uint16_t>& Picture() {
-    static const std::vector<uint16_t> img = bench::TexturedRamps(kW, kH);
-    return img;
-}
+const std::vector<uint16_t>& Picture() { return bench::TexturedRamps24MP(); }
 
 struct Kernel {
     const char* name;
@@ -85,12 +82,7 @@ void BM_Drawn24MP(benchmark::State& state) {
     }
     state.SetLabel(std::string(k.name + 12) + (state.range(1) > 0 ? " 1 thread" : " all threads"));
 }
-void DrawnArgs(benchmark::internal::Benchmark* b) {
-    for (int k = 0; k < int(sizeof(kKernels) / sizeof(kKernels[0])); ++k) {
-        b->Args({k, 1});
-        b->Args({k, 0});
-    }
-}
+void DrawnArgs(benchmark::internal::Benchmark* b) { bench::SettingThreadArgs(b, int(std::size(kKernels))); }
 BENCHMARK(BM_Drawn24MP)->Apply(DrawnArgs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // The glow blur of lightning at glow 0.2: kernel size trunc(4000 x 0.45 x 0.2) = 360, five box

@@ -51,12 +51,7 @@ std::unique_ptr<MP_Params> Record() {
     return p;
 }
 
-void Curve(MP_Params& p, int row, float v) {
-    for (int i = 0; i < 6; ++i) {
-        p.p[row][2 * i] = 0.2f * i;
-        p.p[row][2 * i + 1] = v;
-    }
-}
+void Curve(MP_Params& p, int row, float v) { bench::FlatCurve(p, row, v); }
 
 struct Setting {
     const char* kernel;
@@ -92,27 +87,14 @@ void BM_Effect24MP(benchmark::State& state) {
     const Setting& s = kSettings[state.range(0)];
     const int threads = state.range(1) > 0 ? int(state.range(1)) : MP_MT_PoolThreadCount();
     MP_SetThreadCount(threads);
-    const std::vector<uint16_t>& src = Picture(kW, kH);
-    std::vector<uint16_t> dst(src.size());
     auto p = Record();
     p->p[s.layerRow][1] = 100.0f;
     s.set(*p);
     state.SetLabel(std::string(s.kernel + 12) + (state.range(1) > 0 ? " 1 thread" : " all threads"));
-    for (auto _ : state) {
-        const int32_t rc = MP_calcPixelByName(s.kernel, kW, kH, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6,
-                                              p.get(), -1, 0.0f, 1.0f);
-        if (rc != MP_SUCCESS) state.SkipWithError("kernel failed");
-        benchmark::DoNotOptimize(dst.data());
-    }
-    state.counters["MP/s"] = benchmark::Counter(double(kW) * kH / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+    bench::TimeKernelByName(state, s.kernel, Picture(kW, kH), kW, kH, *p);
 }
 
-void EffectArgs(benchmark::internal::Benchmark* b) {
-    for (int k = 0; k < int(std::size(kSettings)); ++k) {
-        b->Args({k, 1});
-        b->Args({k, 0});
-    }
-}
+void EffectArgs(benchmark::internal::Benchmark* b) { bench::SettingThreadArgs(b, int(std::size(kSettings))); }
 BENCHMARK(BM_Effect24MP)->Apply(EffectArgs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // The benchmark window's setup: 768 x 768 in place, ray length 0.4, glow 0.9, centre in the

@@ -32,6 +32,8 @@
 #include <opencv2/photo.hpp>
 #endif
 
+#include "bench/BenchCommon.h"
+
 namespace {
 
 constexpr int kW = 6000, kH = 4000;
@@ -66,30 +68,15 @@ const std::vector<uint16_t>& Exposure(int e) {
 }
 
 MP_Params Record(const char* kernel, float radius) {
-    MP_Params p;
-    std::memset(&p, 0, sizeof p);
-    p.lumr = 0.3333f;
-    p.lumg = 0.3334f;
-    p.lumb = 0.3333f;
-    p.previewscalingfactor = 1.0f;
-    p.unit_kernel_multiplier = 0.5f;
-    p.kernel_exponent = 4.0f;
-    p.loopstep = 1;
-    p.p[0][0] = radius;
-    p.p[1][0] = 0.5f;
-    p.p[2][0] = 0.5f;
-    p.p[3][0] = 0.5f;
+    MP_Params p = bench::EqualThirdsKernelRecord(4.0f);
+    bench::SetSliders(p, {radius, 0.5f, 0.5f, 0.5f});
     p.p[5][0] = 1.0f;
     MP_calcLoopstepMultipliersForRun(kernel, &p, 0.65f);
     MP_calcKernelFootprintForRun(kernel, &p);
     return p;
 }
 
-struct Threads {
-    int saved = MP_UI_GetThreadCount();
-    explicit Threads(int64_t n) { MP_SetThreadCount(n > 0 ? int(n) : MP_MT_PoolThreadCount()); }
-    ~Threads() { MP_SetThreadCount(saved); }
-};
+using bench::Threads;
 
 std::vector<uint16_t>& Map(int k) {
     static std::vector<std::vector<uint16_t>> maps(5, std::vector<uint16_t>(kPx, 1));

@@ -26,10 +26,7 @@ namespace {
 using bench::kH;
 using bench::kW;
 
-const std::vector<uint16_t>& Picture() {
-    static const std::vector<uint16_t> img = bench::TexturedRamps(kW, kH);
-    return img;
-}
+const std::vector<uint16_t>& Picture() { return bench::TexturedRamps24MP(); }
 
 struct Case {
     const char* label;
@@ -89,12 +86,7 @@ void BM_Lens24MP(benchmark::State& state) {
     }
     state.SetLabel(std::string(c.label) + (state.range(1) > 0 ? ", 1 thread" : ", all threads"));
 }
-void LensArgs(benchmark::internal::Benchmark* b) {
-    for (int k = 0; k < int(sizeof(kCases) / sizeof(kCases[0])); ++k) {
-        b->Args({k, 1});
-        b->Args({k, 0});
-    }
-}
+void LensArgs(benchmark::internal::Benchmark* b) { bench::SettingThreadArgs(b, int(std::size(kCases))); }
 BENCHMARK(BM_Lens24MP)->Apply(LensArgs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 #ifdef QUIETRA_HAVE_OPENCV

@@ -32,10 +32,7 @@ namespace {
 using bench::kH;
 using bench::kW;
 
-const std::vector<uint16_t>& Picture() {
-    static const std::vector<uint16_t> img = bench::TexturedRamps(kW, kH);
-    return img;
-}
+const std::vector<uint16_t>& Picture() { return bench::TexturedRamps24MP(); }
 
 struct Kernel {
     const char* name;
@@ -89,12 +86,7 @@ void BM_LightTexture24MP(benchmark::State& state) {
     }
     state.SetLabel(std::string(k.name + 12) + (state.range(1) > 0 ? " 1 thread" : " all threads"));
 }
-void LightArgs(benchmark::internal::Benchmark* b) {
-    for (int k = 0; k < int(sizeof(kKernels) / sizeof(kKernels[0])); ++k) {
-        b->Args({k, 1});
-        b->Args({k, 0});
-    }
-}
+void LightArgs(benchmark::internal::Benchmark* b) { bench::SettingThreadArgs(b, int(std::size(kKernels))); }
 BENCHMARK(BM_LightTexture24MP)->Apply(LightArgs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // The placement pass alone: the glow texture of slot 600 (widened to RGB48, unturned) stretched

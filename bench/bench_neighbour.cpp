@@ -23,6 +23,8 @@
 #include <opencv2/imgproc.hpp>
 #endif
 
+#include "bench/BenchCommon.h"
+
 namespace {
 
 constexpr int kW = 6000, kH = 4000;
@@ -44,15 +46,7 @@ const std::vector<uint16_t>& Picture() {
 }
 
 MP_Params Record(const char* kernel) {
-    MP_Params p;
-    std::memset(&p, 0, sizeof p);
-    p.lumr = 0.3333f;
-    p.lumg = 0.3334f;
-    p.lumb = 0.3333f;
-    p.previewscalingfactor = 1.0f;
-    p.unit_kernel_multiplier = 0.5f;
-    p.kernel_exponent = 2.0f;
-    p.loopstep = 1;
+    MP_Params p = bench::EqualThirdsKernelRecord(2.0f);
     for (int r = 0; r < MP_MAX_PARAMETER; ++r) {
         p.p[r][0] = 0.5f;
         p.p[r][1] = 100.0f;  // opacity of whichever row is the layer row
@@ -71,11 +65,7 @@ void Prepare(const char* kernel, MP_Params& p) {
     MP_calcKernelFootprintForRun(kernel, &p);
 }
 
-struct Threads {
-    int saved = MP_UI_GetThreadCount();
-    explicit Threads(int64_t n) { MP_SetThreadCount(n > 0 ? int(n) : MP_MT_PoolThreadCount()); }
-    ~Threads() { MP_SetThreadCount(saved); }
-};
+using bench::Threads;
 
 template <class Setup>
 void Run(benchmark::State& state, MP_KernelFunc fn, const char* name, Setup&& setup) {

@@ -32,10 +32,7 @@ using bench::kH;
 
 void Engine() { bench::InitEngineWithTextures(); }
 
-const std::vector<uint16_t>& Picture() {
-    static const std::vector<uint16_t> img = bench::TexturedRamps(kW, kH);
-    return img;
-}
+const std::vector<uint16_t>& Picture() { return bench::TexturedRamps24MP(); }
 
 struct Kernel {
     const char* name;
@@ -82,12 +79,7 @@ void BM_Overlay24MP(benchmark::State& state) {
     }
     state.SetLabel(std::string(k.name + 12) + (state.range(1) > 0 ? " 1 thread" : " all threads"));
 }
-void OverlayArgs(benchmark::internal::Benchmark* b) {
-    for (int k = 0; k < int(sizeof(kKernels) / sizeof(kKernels[0])); ++k) {
-        b->Args({k, 1});
-        b->Args({k, 0});
-    }
-}
+void OverlayArgs(benchmark::internal::Benchmark* b) { bench::SettingThreadArgs(b, int(std::size(kKernels))); }
 BENCHMARK(BM_Overlay24MP)->Apply(OverlayArgs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // All generated textures (every registered slot), one thread and all threads.

@@ -33,20 +33,17 @@
 #include <opencv2/xphoto/oilpainting.hpp>
 #endif
 
+#include "bench/BenchCommon.h"
+
 extern char** environ;
 
 namespace {
 
-constexpr int kW = 6000, kH = 4000;
+using bench::kW;
+using bench::kH;
+using Setting = bench::KernelSetting;
 
-void Engine() {
-    static bool done = [] {
-        MP_UI_InitEngine(nullptr, MP_MT_PoolThreadCount());
-        MP_FillSystemTextures();
-        return true;
-    }();
-    (void)done;
-}
+void Engine() { bench::InitEngineWithTextures(); }
 
 // A photograph-like picture: gradients, hard-edged shapes (so the edge-driven kernels have
 // work: cones, cells, strokes) and a little noise.
@@ -81,19 +78,7 @@ std::unique_ptr<MP_Params> Record() {
     return p;
 }
 
-void Curve(MP_Params& p, int row, float v) {
-    for (int i = 0; i < 6; ++i) {
-        p.p[row][2 * i] = 0.2f * i;
-        p.p[row][2 * i + 1] = v;
-    }
-}
-
-struct Setting {
-    const char* kernel;
-    const char* label;
-    int layerRow;
-    void (*set)(MP_Params&);
-};
+void Curve(MP_Params& p, int row, float v) { bench::FlatCurve(p, row, v); }
 
 const Setting kSettings[] = {
     {"MP_calcPixelWaxPaint", "WaxPaint k=5", 3, [](MP_Params& p) { p.p[0][0] = 0.2f; p.p[1][0] = 0.5f; p.p[2][0] = 0.4f; p.p[2][1] = 0.4f; }},
@@ -121,29 +106,16 @@ void BM_Painting24MP(benchmark::State& state) {
     Engine();
     const Setting& s = kSettings[state.range(0)];
     MP_SetThreadCount(state.range(1) > 0 ? 1 : MP_MT_PoolThreadCount());
-    const std::vector<uint16_t>& src = Picture();
-    std::vector<uint16_t> dst(src.size());
     auto p = Record();
     p->p[s.layerRow][1] = 100.0f;
     s.set(*p);
     MP_calcKernelFootprintForRun(s.kernel, p.get());
     MP_calcLoopstepMultipliersForRun(s.kernel, p.get(), MP_UI_GetLoopstepMultiplier());
     state.SetLabel(std::string(s.label) + (state.range(1) > 0 ? ", 1 thread" : ", all threads"));
-    for (auto _ : state) {
-        const int32_t rc = MP_calcPixelByName(s.kernel, kW, kH, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6,
-                                              p.get(), -1, 0.0f, 1.0f);
-        if (rc != MP_SUCCESS) state.SkipWithError("kernel failed");
-        benchmark::DoNotOptimize(dst.data());
-    }
-    state.counters["MP/s"] = benchmark::Counter(double(kW) * kH / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+    bench::TimeKernelByName(state, s.kernel, Picture(), kW, kH, *p);
 }
 
-void PaintingArgs(benchmark::internal::Benchmark* b) {
-    for (int k = 0; k < int(std::size(kSettings)); ++k) {
-        b->Args({k, 1});
-        b->Args({k, 0});
-    }
-}
+void PaintingArgs(benchmark::internal::Benchmark* b) { bench::SettingThreadArgs(b, int(std::size(kSettings))); }
 BENCHMARK(BM_Painting24MP)->Apply(PaintingArgs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 #ifdef QUIETRA_HAVE_OPENCV_XPHOTO
@@ -191,26 +163,7 @@ BENCHMARK(BM_OpenCVPencilSketch)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)-
 // 24 MP, so it gets a 2 MP crop (the top-left 2000 x 1000 of the picture) and its speed is
 // compared in MP/s; its start-up (about 1.3 s here) and file reading and writing are included.
 constexpr int kGw = 2000, kGh = 1000;
-bool RunProgram(const std::vector<std::string>& args, int threads) {
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    std::vector<std::string> env = {"OMP_NUM_THREADS=" + std::to_string(threads), "HOME=/tmp", "PATH=/usr/bin:/bin"};
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", 0x1 /* O_WRONLY */, 0);
-    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", 0x1, 0);
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&fa);
-    if (rc != 0) return false;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+using bench::RunProgram;
 
 const char* kGmic = "/usr/bin/gmic";
 const char* kPpm = "/tmp/quietra_bench_painting.ppm";

@@ -32,15 +32,7 @@ const std::vector<uint16_t>& Picture() {
     return px;
 }
 
-MP_Params BaseParams() {
-    MP_Params p;
-    std::memset(&p, 0, sizeof p);
-    p.lumr = 0.3333f;
-    p.lumg = 0.3334f;
-    p.lumb = 0.3333f;
-    p.previewscalingfactor = 1.0f;
-    return p;
-}
+MP_Params BaseParams() { return bench::EqualThirdsRecord(); }
 
 void Spline(MP_Params& p, int row) {
     const float xs[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f}, ys[6] = {0.3f, 0.6f, 1.0f, 1.0f, 0.8f, 0.6f};
@@ -51,21 +43,7 @@ void Spline(MP_Params& p, int row) {
 }
 
 void RunOperator(benchmark::State& state, MP_KernelFunc fn, MP_Params params, bool inPlace) {
-    MP_BuildMathTables();
-    const int saved = MP_UI_GetThreadCount();
-    MP_SetThreadCount(state.range(0) > 0 ? int(state.range(0)) : MP_MT_PoolThreadCount());
-    std::vector<uint16_t> src = Picture(), dst(src.size());
-    for (auto _ : state) {
-        if (inPlace) {
-            state.PauseTiming();
-            dst = src;
-            state.ResumeTiming();
-        }
-        MP_Params p = params;
-        benchmark::DoNotOptimize(fn(kW, kH, src.data(), dst.data(), 6, 6, &p));
-    }
-    state.SetItemsProcessed(int64_t(state.iterations()) * kW * kH);
-    MP_SetThreadCount(saved);
+    bench::TimeOperator(state, fn, params, Picture(), kW, kH, inPlace);
 }
 
 void BM_bwpoint(benchmark::State& s) {
@@ -77,9 +55,7 @@ void BM_bwpoint(benchmark::State& s) {
 
 void BM_BasicTools(benchmark::State& s) {
     MP_Params p = BaseParams();
-    p.p[0][0] = 0.55f;
-    p.p[1][0] = 0.6f;
-    p.p[2][0] = 0.45f;
+    bench::SetSliders(p, {0.55f, 0.6f, 0.45f});
     Spline(p, 3);
     p.p[4][1] = 100.0f;
     RunOperator(s, MP_calcPixelBasicTools, p, false);
@@ -95,9 +71,7 @@ void BM_ColorIntensity(benchmark::State& s) {
 
 void BM_HSL(benchmark::State& s) {
     MP_Params p = BaseParams();
-    p.p[0][0] = 0.6f;
-    p.p[1][0] = 0.6f;
-    p.p[2][0] = 0.55f;
+    bench::SetSliders(p, {0.6f, 0.6f, 0.55f});
     Spline(p, 3);
     p.p[4][1] = 100.0f;
     RunOperator(s, MP_calcPixelHSL, p, false);
@@ -105,9 +79,7 @@ void BM_HSL(benchmark::State& s) {
 
 void BM_PrePass(benchmark::State& s) {
     MP_Params p = BaseParams();
-    p.p[0][0] = 0.5f;
-    p.p[1][0] = 1.0f;
-    p.p[2][0] = 0.95f;
+    bench::SetSliders(p, {0.5f, 1.0f, 0.95f});
     p.p[2][1] = 1.0f;
     p.p[2][2] = 1.05f;
     const float m1[9] = {0.4360747f, 0.3850649f, 0.1430804f, 0.2225045f, 0.7168786f,
@@ -123,8 +95,7 @@ void BM_PrePass(benchmark::State& s) {
 
 void BM_SoftContrast(benchmark::State& s) {
     MP_Params p = BaseParams();
-    p.p[0][0] = 0.75f;
-    p.p[1][0] = 0.7f;
+    bench::SetSliders(p, {0.75f, 0.7f});
     Spline(p, 2);
     p.p[3][1] = 100.0f;
     RunOperator(s, MP_calcPixelSoftContrast, p, true);
@@ -132,9 +103,7 @@ void BM_SoftContrast(benchmark::State& s) {
 
 void BM_HighlightRecover(benchmark::State& s) {
     MP_Params p = BaseParams();
-    p.p[0][0] = 0.8f;
-    p.p[1][0] = 0.5f;
-    p.p[2][0] = 1.0f;
+    bench::SetSliders(p, {0.8f, 0.5f, 1.0f});
     p.p[3][1] = 100.0f;
     RunOperator(s, MP_calcPixelHighlightRecover, p, true);
 }

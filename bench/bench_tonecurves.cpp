@@ -34,12 +34,7 @@ const std::vector<uint16_t>& Picture() {
 }
 
 MP_Params BaseParams() {
-    MP_Params p;
-    std::memset(&p, 0, sizeof p);
-    p.lumr = 0.3333f;
-    p.lumg = 0.3334f;
-    p.lumb = 0.3333f;
-    p.previewscalingfactor = 1.0f;
+    MP_Params p = bench::EqualThirdsRecord();
     p.unit_kernel_multiplier = 0.5f;
     p.cpu_loopstep_mulitplier = 0.65f;
     p.loopstep = 1;
@@ -52,16 +47,7 @@ void Curve(MP_Params& p, int row) {
 }
 
 void RunOperator(benchmark::State& state, MP_KernelFunc fn, MP_Params params) {
-    MP_BuildMathTables();
-    const int saved = MP_UI_GetThreadCount();
-    MP_SetThreadCount(state.range(0) > 0 ? int(state.range(0)) : MP_MT_PoolThreadCount());
-    std::vector<uint16_t> src = Picture(), dst(src.size());
-    for (auto _ : state) {
-        MP_Params p = params;
-        benchmark::DoNotOptimize(fn(kW, kH, src.data(), dst.data(), 6, 6, &p));
-    }
-    state.SetItemsProcessed(int64_t(state.iterations()) * kW * kH);
-    MP_SetThreadCount(saved);
+    bench::TimeOperator(state, fn, params, Picture(), kW, kH, false);
 }
 
 void BM_GradationLagrange(benchmark::State& s) {
@@ -80,10 +66,7 @@ void BM_ColorGradation(benchmark::State& s) {
 
 void BM_LightShadow(benchmark::State& s) {
     MP_Params p = BaseParams();
-    p.p[0][0] = 0.8f;
-    p.p[1][0] = 0.1f;
-    p.p[2][0] = 0.4f;
-    p.p[3][0] = 0.6f;
+    bench::SetSliders(p, {0.8f, 0.1f, 0.4f, 0.6f});
     p.p[4][1] = 100.0f;
     RunOperator(s, MP_calcPixelLightShadow, p);
 }
@@ -97,9 +80,7 @@ void BM_WeighedBW(benchmark::State& s) {
 
 void BM_percentbwpoint(benchmark::State& s) {
     MP_Params p = BaseParams();
-    p.p[0][0] = 0.2f;
-    p.p[1][0] = 0.5f;
-    p.p[2][0] = 0.9f;
+    bench::SetSliders(p, {0.2f, 0.5f, 0.9f});
     p.p[3][1] = 100.0f;
     RunOperator(s, MP_calcPixelpercentbwpoint, p);
 }

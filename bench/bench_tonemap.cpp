@@ -36,19 +36,8 @@ const std::vector<uint16_t>& Picture() {
 }
 
 MP_Params Record(const char* kernel, float radius) {
-    MP_Params p;
-    std::memset(&p, 0, sizeof p);
-    p.lumr = 0.3333f;
-    p.lumg = 0.3334f;
-    p.lumb = 0.3333f;
-    p.previewscalingfactor = 1.0f;
-    p.unit_kernel_multiplier = 0.5f;
-    p.kernel_exponent = 2.0f;
-    p.loopstep = 1;
-    p.p[0][0] = radius;
-    p.p[1][0] = 0.65f;
-    p.p[2][0] = 0.25f;
-    p.p[3][0] = 0.5f;
+    MP_Params p = bench::EqualThirdsKernelRecord(2.0f);
+    bench::SetSliders(p, {radius, 0.65f, 0.25f, 0.5f});
     const float xs[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
     for (int i = 0; i < 6; ++i) {
         p.p[5][2 * i] = xs[i];
@@ -60,11 +49,7 @@ MP_Params Record(const char* kernel, float radius) {
     return p;
 }
 
-struct Threads {
-    int saved = MP_UI_GetThreadCount();
-    explicit Threads(int64_t n) { MP_SetThreadCount(n > 0 ? int(n) : MP_MT_PoolThreadCount()); }
-    ~Threads() { MP_SetThreadCount(saved); }
-};
+using bench::Threads;
 
 void RunKernel(benchmark::State& state, MP_KernelFunc fn, const char* name, float radius) {
     MP_BuildMathTables();

@@ -17,6 +17,7 @@
 #include "engine/core/Sample.h"
 #include "engine/core/Tables.h"
 #include "engine/denoising/SmoothDenoise.h"
+#include "common/KernelRun.h"
 #include "common/ThreadCompare.h"
 
 namespace {
@@ -110,11 +111,7 @@ Image Noisy(int w, int h, unsigned seed, double sigma = 2500.0) {
     return img;
 }
 
-Image Uniform(int w, int h, uint16_t r, uint16_t g, uint16_t b) {
-    Image img(size_t(w) * h * 3);
-    for (size_t i = 0; i < img.size(); i += 3) img[i] = r, img[i + 1] = g, img[i + 2] = b;
-    return img;
-}
+using quietra_test::Uniform;
 
 // Runs by name; detail recovery gets `ref` (default: a brightened copy) as its source.
 int32_t RunTo(const Kernel& k, const Image& src, Image& dst, int w, int h, MP_Params p, const Image* ref = nullptr) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/KernelRun.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
@@ -30,22 +31,19 @@ inline void EnsureEngine() {
     (void)done;
 }
 
-using Image = std::vector<uint16_t>;
+using quietra_test::CentreHole;
+using quietra_test::Image;
+using quietra_test::Noise;
+using quietra_test::Run;
+using quietra_test::RunInPlace;
+using quietra_test::Uniform;
+using ThreadCount = quietra_test::ThreadCountScope;
 
 // A record as a chain fills it: every row 0, the engine's luminance weights, preview factor 1,
-// and the layer row at full opacity.
+// and the layer row at full opacity; the kernel exponent of the engine's defaults.
 inline std::unique_ptr<MP_Params> Record(int layerRow) {
-    auto p = std::make_unique<MP_Params>();
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    p->lumr = 0.2125f;
-    p->lumg = 0.7154f;
-    p->lumb = 0.0721f;
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 0.5f;
-    p->cpu_loopstep_mulitplier = 11.375f;
-    p->loopstep = 1;
+    auto p = quietra_test::ChainRecord(layerRow);
     p->kernel_exponent = 4.0f;
-    if (layerRow >= 0) p->p[layerRow][1] = 100.0f;
     return p;
 }
 
@@ -55,17 +53,6 @@ inline void FlatCurve(MP_Params& p, int row, float v) {
         p.p[row][2 * i] = 0.2f * float(i);
         p.p[row][2 * i + 1] = v;
     }
-}
-
-// Deterministic noise picture (every sample 0..65535).
-inline Image Noise(int w, int h, uint32_t seed = 1) {
-    Image img(size_t(w) * h * 3);
-    uint32_t s = seed;
-    for (auto& v : img) {
-        s = s * 1664525u + 1013904223u;
-        v = uint16_t(s >> 16);
-    }
-    return img;
 }
 
 // A smooth picture: red rises along x, green along y, blue is a soft bump; bilinear samples of
@@ -85,33 +72,5 @@ inline Image Ramp(int w, int h) {
 }
 
 inline const uint16_t* Px(const Image& img, int w, int x, int y) { return &img[(size_t(y) * w + x) * 3]; }
-
-inline int32_t Run(const char* kernel, int w, int h, const Image& src, Image& dst, MP_Params& p) {
-    return MP_calcPixelByName(kernel, w, h, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, &p, -1, 0.0f,
-                              1.0f);
-}
-inline int32_t RunInPlace(const char* kernel, int w, int h, Image& img, MP_Params& p) {
-    return MP_calcPixelByName(kernel, w, h, img.data(), img.data(), 6, 6, &p, -1, 0.0f, 1.0f);
-}
-
-struct ThreadCount {
-    int saved;
-    explicit ThreadCount(int n) : saved(MP_UI_GetThreadCount()) { MP_SetThreadCount(n); }
-    ~ThreadCount() { MP_SetThreadCount(saved); }
-};
-
-// A subtractive circle of radius `radius` pixels about the picture's centre: inside it the
-// geometry opacity is 0 and the operator must leave the source samples as they are.
-inline void CentreHole(MP_Params& p, int row, int w, int h, float radius) {
-    float* s = p.p[row];
-    s[0] = 2.0f;  // subtractive
-    s[1] = (radius / float(w) - 0.001f) / 0.999f;
-    s[2] = (radius / float(h) - 0.001f) / 0.999f;
-    s[3] = 1.0f;  // hard edge
-    s[4] = 0.5f;  // ellipse
-    s[5] = 1.0f;  // full opacity
-    s[6] = 0.5f;
-    s[7] = 0.5f;
-}
 
 }  // namespace fx

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "EffectsTestUtil.h"
@@ -98,6 +101,84 @@ inline std::unique_ptr<MP_Params> TypicalRecord(const KernelCase& k, bool blend,
         CentreHole(*p, k.layerRow + 1, w, h, 6.0f);
     }
     return p;
+}
+
+// Every row holding 0, 1, 10, -1 or NaN in its first 16 values (sliders, positions, colours,
+// curves, layer and geometry rows): the kernels must neither crash nor read out of bounds (the
+// sanitizer build checks that). `alsoSet` puts the same value into the record's other fields a
+// table reads (or fills what the chain fills before a run); it may be null.
+inline void ExpectAnyValueInEveryRowIsHandled(const KernelSuite& s, const Image& src, int w, int h,
+                                              void (*alsoSet)(const KernelCase&, MP_Params&, float)) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const KernelCase& k : s.cases)
+        for (float v : {0.0f, 1.0f, 10.0f, -1.0f, nan}) {
+            auto p = Record(-1);
+            for (auto& row : p->p)
+                for (int i = 0; i < 16; ++i) row[i] = v;
+            if (alsoSet) alsoSet(k, *p, v);
+            Image dst(src.size(), 0);
+            EXPECT_EQ(Run(k.name, w, h, src, dst, *p), MP_SUCCESS) << k.name << " value " << v;
+        }
+}
+
+// The typical record with odd preview factors (0, NaN, negative, tiny and the `factors` given):
+// `alsoSet` puts the factor into further fields; it may be null.
+inline void ExpectOddFactorsAreHandled(const KernelSuite& s, const Image& src, int w, int h,
+                                       std::initializer_list<float> factors, void (*alsoSet)(MP_Params&, float)) {
+    for (const KernelCase& k : s.cases)
+        for (float f : factors) {
+            auto p = s.typical(k, false, w, h);
+            p->previewscalingfactor = f;
+            if (alsoSet) alsoSet(*p, f);
+            Image dst(src.size(), 0);
+            EXPECT_EQ(Run(k.name, w, h, src, dst, *p), MP_SUCCESS) << k.name << " factor " << f;
+        }
+}
+
+// Pictures of a pixel or a few, plain and blending (hole about the centre): every kernel runs.
+inline void ExpectTinyPicturesAreHandled(const KernelSuite& s, std::initializer_list<std::pair<int, int>> sizes) {
+    for (auto [w, h] : sizes) {
+        const Image src = Noise(w, h, 11);
+        for (const KernelCase& k : s.cases)
+            for (bool blend : {false, true}) {
+                auto p = s.typical(k, blend, w, h);
+                Image dst(src.size(), 0);
+                EXPECT_EQ(Run(k.name, w, h, src, dst, *p), MP_SUCCESS) << k.name << " " << w << "x" << h;
+            }
+    }
+}
+
+// With the abort flag set, a run with two buffers and one in place both fail and leave their
+// destination as it was. `exactCode` asks for MP_ABORTED itself rather than any failure.
+inline void ExpectStoppedRunLeavesTheDestinationAlone(const KernelSuite& s, const Image& src, int w, int h,
+                                                      bool exactCode) {
+    for (const KernelCase& k : s.cases)
+        for (bool blend : {false, true}) {
+            auto p = s.typical(k, blend, w, h);
+            Image dst(src.size(), 4242);
+            MP_UI_SetAbort(1);
+            const int32_t rc = Run(k.name, w, h, src, dst, *p);
+            Image same = src;
+            const int32_t rcInPlace = RunInPlace(k.name, w, h, same, *p);
+            MP_UI_SetAbort(0);
+            if (exactCode) {
+                EXPECT_EQ(rc, MP_ABORTED) << k.name;
+                EXPECT_EQ(rcInPlace, MP_ABORTED) << k.name;
+            } else {
+                EXPECT_NE(rc, MP_SUCCESS) << k.name;
+                EXPECT_NE(rcInPlace, MP_SUCCESS) << k.name;
+            }
+            EXPECT_EQ(dst, Image(src.size(), 4242)) << k.name;
+            EXPECT_EQ(same, src) << k.name;
+        }
+}
+
+// A suite of the table `cases` whose pictures are Ramp (to change) and Noise (the other checks)
+// and whose typical record is TypicalRecord.
+template <size_t N>
+KernelSuite RampNoiseSuite(const KernelCase (&cases)[N]) {
+    return KernelSuite{{std::begin(cases), std::end(cases)}, Ramp,
+                       [](int w, int h, uint32_t seed) { return Noise(w, h, seed); }, TypicalRecord};
 }
 
 }  // namespace fx

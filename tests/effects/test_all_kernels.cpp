@@ -42,8 +42,7 @@ std::unique_ptr<MP_Params> Typical(const KernelCase& k, bool blend, int w, int h
 }
 
 const fx::KernelSuite& Suite() {
-    static const fx::KernelSuite suite{{std::begin(kKernels), std::end(kKernels)}, fx::Ramp,
-                                       [](int w, int h, uint32_t seed) { return fx::Noise(w, h, seed); }, Typical};
+    static const fx::KernelSuite suite = fx::RampNoiseSuite(kKernels);
     return suite;
 }
 
@@ -71,35 +70,13 @@ TEST_F(AllKernels, AnyValueInEveryRowIsHandled) {
     const int w = 23, h = 17;
     const fx::Image src = fx::Noise(w, h, 9);
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    for (const KernelCase& k : kKernels) {
-        for (float v : {0.0f, 1.0f, 10.0f, -1.0f, nan}) {
-            auto p = fx::Record(-1);
-            for (auto& row : p->p)
-                for (int i = 0; i < 16; ++i) row[i] = v;
-            p->anim_count = v;
-            fx::Image dst(src.size(), 0);
-            EXPECT_EQ(fx::Run(k.name, w, h, src, dst, *p), MP_SUCCESS) << k.name << " value " << v;
-        }
-        for (float f : {0.0f, nan, -2.0f, 1e-30f}) {
-            auto p = Typical(k, false, w, h);
-            p->previewscalingfactor = f;
-            fx::Image dst(src.size(), 0);
-            EXPECT_EQ(fx::Run(k.name, w, h, src, dst, *p), MP_SUCCESS) << k.name << " factor " << f;
-        }
-    }
+    fx::ExpectAnyValueInEveryRowIsHandled(Suite(), src, w, h,
+                                          [](const KernelCase&, MP_Params& p, float v) { p.anim_count = v; });
+    fx::ExpectOddFactorsAreHandled(Suite(), src, w, h, {0.0f, nan, -2.0f, 1e-30f}, nullptr);
 }
 
 TEST_F(AllKernels, TinyPicturesAreHandled) {
-    for (auto [w, h] : {std::pair{1, 1}, {1, 5}, {5, 1}, {2, 3}}) {
-        const fx::Image src = fx::Noise(w, h, 11);
-        for (const KernelCase& k : kKernels) {
-            for (bool blend : {false, true}) {
-                auto p = Typical(k, blend, w, h);
-                fx::Image dst(src.size(), 0);
-                EXPECT_EQ(fx::Run(k.name, w, h, src, dst, *p), MP_SUCCESS) << k.name << " " << w << "x" << h;
-            }
-        }
-    }
+    fx::ExpectTinyPicturesAreHandled(Suite(), {{1, 1}, {1, 5}, {5, 1}, {2, 3}});
 }
 
 TEST_F(AllKernels, MaskedOutPixelsKeepTheirExactSamples) {
@@ -108,22 +85,7 @@ TEST_F(AllKernels, MaskedOutPixelsKeepTheirExactSamples) {
 
 TEST_F(AllKernels, AStoppedRunLeavesTheDestinationAlone) {
     const int w = 40, h = 30;
-    const fx::Image src = fx::Noise(w, h, 17);
-    for (const KernelCase& k : kKernels) {
-        for (bool blend : {false, true}) {
-            auto p = Typical(k, blend, w, h);
-            fx::Image dst(src.size(), 4242);
-            MP_UI_SetAbort(1);
-            const int32_t rc = fx::Run(k.name, w, h, src, dst, *p);
-            fx::Image same = src;
-            const int32_t rcInPlace = fx::RunInPlace(k.name, w, h, same, *p);
-            MP_UI_SetAbort(0);
-            EXPECT_EQ(rc, MP_ABORTED) << k.name;
-            EXPECT_EQ(rcInPlace, MP_ABORTED) << k.name;
-            EXPECT_EQ(dst, fx::Image(src.size(), 4242)) << k.name;
-            EXPECT_EQ(same, src) << k.name;
-        }
-    }
+    fx::ExpectStoppedRunLeavesTheDestinationAlone(Suite(), fx::Noise(w, h, 17), w, h, true);
 }
 
 TEST_F(AllKernels, BytesPerPixelArgumentsDoNotChangeTheLayout) {

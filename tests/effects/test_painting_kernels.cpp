@@ -83,37 +83,18 @@ TEST_F(PaintingKernels, AnyValueInEveryRowIsHandled) {
     const int w = 23, h = 17;
     const fx::Image src = Scene(w, h, 9);
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    for (const KernelCase& k : kKernels) {
-        for (float v : {0.0f, 1.0f, 10.0f, -1.0f, nan}) {
-            auto p = fx::Record(-1);
-            for (auto& row : p->p)
-                for (int i = 0; i < 16; ++i) row[i] = v;
-            MP_calcKernelFootprintForRun(k.name, p.get());
-            fx::Image dst(src.size(), 0);
-            EXPECT_EQ(fx::Run(k.name, w, h, src, dst, *p), MP_SUCCESS) << k.name << " value " << v;
-        }
-        for (float f : {0.0f, nan, -2.0f, 1e-30f, 40.0f}) {
-            auto p = Typical(k, false, w, h);
-            p->previewscalingfactor = f;
-            p->unit_kernel_multiplier = f;
-            p->lumr = f;
-            for (int j = 0; j <= 2 * MP_MAX_KERNEL_HEIGHT; j += 97) p->lx[j] = int16_t(j % 2 ? -5 : 3000);
-            fx::Image dst(src.size(), 0);
-            EXPECT_EQ(fx::Run(k.name, w, h, src, dst, *p), MP_SUCCESS) << k.name << " factor " << f;
-        }
-    }
+    fx::ExpectAnyValueInEveryRowIsHandled(Suite(), src, w, h, [](const KernelCase& k, MP_Params& p, float) {
+        MP_calcKernelFootprintForRun(k.name, &p);
+    });
+    fx::ExpectOddFactorsAreHandled(Suite(), src, w, h, {0.0f, nan, -2.0f, 1e-30f, 40.0f}, [](MP_Params& p, float f) {
+        p.unit_kernel_multiplier = f;
+        p.lumr = f;
+        for (int j = 0; j <= 2 * MP_MAX_KERNEL_HEIGHT; j += 97) p.lx[j] = int16_t(j % 2 ? -5 : 3000);
+    });
 }
 
 TEST_F(PaintingKernels, TinyPicturesAreHandled) {
-    for (auto [w, h] : {std::pair{1, 1}, {1, 5}, {5, 1}, {2, 3}, {40, 2}}) {
-        const fx::Image src = fx::Noise(w, h, 11);
-        for (const KernelCase& k : kKernels)
-            for (bool blend : {false, true}) {
-                auto p = Typical(k, blend, w, h);
-                fx::Image dst(src.size(), 0);
-                EXPECT_EQ(fx::Run(k.name, w, h, src, dst, *p), MP_SUCCESS) << k.name << " " << w << "x" << h;
-            }
-    }
+    fx::ExpectTinyPicturesAreHandled(Suite(), {{1, 1}, {1, 5}, {5, 1}, {2, 3}, {40, 2}});
 }
 
 TEST_F(PaintingKernels, MaskedOutPixelsKeepTheirExactSamples) {
@@ -122,21 +103,7 @@ TEST_F(PaintingKernels, MaskedOutPixelsKeepTheirExactSamples) {
 
 TEST_F(PaintingKernels, AStoppedRunLeavesTheDestinationAlone) {
     const int w = 40, h = 30;
-    const fx::Image src = Scene(w, h, 17);
-    for (const KernelCase& k : kKernels)
-        for (bool blend : {false, true}) {
-            auto p = Typical(k, blend, w, h);
-            fx::Image dst(src.size(), 4242);
-            MP_UI_SetAbort(1);
-            const int32_t rc = fx::Run(k.name, w, h, src, dst, *p);
-            fx::Image same = src;
-            const int32_t rcInPlace = fx::RunInPlace(k.name, w, h, same, *p);
-            MP_UI_SetAbort(0);
-            EXPECT_NE(rc, MP_SUCCESS) << k.name;
-            EXPECT_NE(rcInPlace, MP_SUCCESS) << k.name;
-            EXPECT_EQ(dst, fx::Image(src.size(), 4242)) << k.name;
-            EXPECT_EQ(same, src) << k.name;
-        }
+    fx::ExpectStoppedRunLeavesTheDestinationAlone(Suite(), Scene(w, h, 17), w, h, false);
 }
 
 // Rolling the picture sideways by s columns rolls the result by s columns when the columns

@@ -14,11 +14,7 @@ protected:
     void SetUp() override { fx::EnsureEngine(); }
 };
 
-fx::Image Uniform(int w, int h, uint16_t r, uint16_t g, uint16_t b) {
-    fx::Image img(size_t(w) * h * 3);
-    for (size_t i = 0; i < img.size(); i += 3) img[i] = r, img[i + 1] = g, img[i + 2] = b;
-    return img;
-}
+using fx::Uniform;
 
 // Uniform picture, light straight above: no slope, c = 1, gain T[65535] = 1 + e/2 with
 // e = 2 p[1][0] + 0.001. WaxPaint multiplies (clipped at 65535), Plastics gives white.

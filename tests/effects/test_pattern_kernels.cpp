@@ -32,13 +32,8 @@ const KernelCase kKernels[] = {
     {"MP_calcPixelThemeMosaik", 3, [](MP_Params& p) { p.p[0][0] = 0.5f; p.p[1][0] = 0.3f; p.p[2][0] = 0.6f; }},
 };
 
-std::unique_ptr<MP_Params> Typical(const KernelCase& k, bool blend, int w, int h) {
-    return fx::TypicalRecord(k, blend, w, h);
-}
-
 const fx::KernelSuite& Suite() {
-    static const fx::KernelSuite suite{{std::begin(kKernels), std::end(kKernels)}, fx::Ramp,
-                                       [](int w, int h, uint32_t seed) { return fx::Noise(w, h, seed); }, Typical};
+    static const fx::KernelSuite suite = fx::RampNoiseSuite(kKernels);
     return suite;
 }
 
@@ -65,34 +60,14 @@ TEST_F(PatternKernels, AnyValueInEveryRowIsHandled) {
     const int w = 23, h = 17;
     const fx::Image src = fx::Noise(w, h, 9);
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    for (const KernelCase& k : kKernels) {
-        for (float v : {0.0f, 1.0f, 10.0f, -1.0f, nan}) {
-            auto p = fx::Record(-1);
-            for (auto& row : p->p)
-                for (int i = 0; i < 16; ++i) row[i] = v;
-            p->lumr = p->lumg = p->lumb = v;
-            fx::Image dst(src.size(), 0);
-            EXPECT_EQ(fx::Run(k.name, w, h, src, dst, *p), MP_SUCCESS) << k.name << " value " << v;
-        }
-        for (float f : {0.0f, nan, -2.0f, 1e-30f}) {
-            auto p = Typical(k, false, w, h);
-            p->previewscalingfactor = f;
-            fx::Image dst(src.size(), 0);
-            EXPECT_EQ(fx::Run(k.name, w, h, src, dst, *p), MP_SUCCESS) << k.name << " factor " << f;
-        }
-    }
+    fx::ExpectAnyValueInEveryRowIsHandled(Suite(), src, w, h, [](const KernelCase&, MP_Params& p, float v) {
+        p.lumr = p.lumg = p.lumb = v;
+    });
+    fx::ExpectOddFactorsAreHandled(Suite(), src, w, h, {0.0f, nan, -2.0f, 1e-30f}, nullptr);
 }
 
 TEST_F(PatternKernels, TinyPicturesAndMaskedOutPixels) {
-    for (auto [w, h] : {std::pair{1, 1}, {1, 5}, {5, 1}, {2, 3}}) {
-        const fx::Image src = fx::Noise(w, h, 11);
-        for (const KernelCase& k : kKernels)
-            for (bool blend : {false, true}) {
-                auto p = Typical(k, blend, w, h);
-                fx::Image dst(src.size(), 0);
-                EXPECT_EQ(fx::Run(k.name, w, h, src, dst, *p), MP_SUCCESS) << k.name << " " << w << "x" << h;
-            }
-    }
+    fx::ExpectTinyPicturesAreHandled(Suite(), {{1, 1}, {1, 5}, {5, 1}, {2, 3}});
     fx::ExpectMaskedOutPixelsKeepTheirExactSamples(Suite());
 }
 

@@ -14,15 +14,7 @@ protected:
     void SetUp() override { fx::EnsureEngine(); }
 };
 
-fx::Image Uniform(int w, int h, uint16_t r, uint16_t g, uint16_t b) {
-    fx::Image img(size_t(w) * h * 3);
-    for (size_t i = 0; i < img.size(); i += 3) {
-        img[i] = r;
-        img[i + 1] = g;
-        img[i + 2] = b;
-    }
-    return img;
-}
+using fx::Uniform;
 
 TEST_F(PatternValues, UnderWaterFadesRedThenGreenThenBlue) {
     const int w = 4, h = 10;

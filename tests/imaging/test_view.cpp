@@ -9,6 +9,7 @@
 #include "engine/core/EngineState.h"
 #include "engine/imaging/ImageStatistics.h"
 #include "engine/imaging/View.h"
+#include "common/KernelRun.h"
 #include "common/ThreadCompare.h"
 
 namespace {
@@ -26,11 +27,7 @@ Image RandomImage(int w, int h, unsigned seed) {
     return img;
 }
 
-Image Uniform(int w, int h, uint16_t r, uint16_t g, uint16_t b) {
-    Image img(size_t(w) * h * 3);
-    for (size_t i = 0; i < img.size(); i += 3) img[i] = r, img[i + 1] = g, img[i + 2] = b;
-    return img;
-}
+using quietra_test::Uniform;
 
 uint32_t Bg() { return 0xFF000000u | uint32_t(MP_UI_GetBackgroundColor()); }
 

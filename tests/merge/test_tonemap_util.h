@@ -15,6 +15,7 @@
 #include "engine/core/MP_Params.h"
 #include "engine/core/Sample.h"
 #include "engine/merge/ToneMap.h"
+#include "common/KernelRun.h"
 #include "common/ThreadCompare.h"
 
 namespace tm_test {
@@ -102,22 +103,12 @@ inline Image Scene(int w, int h) {
 
 inline Image Uniform(int w, int h, uint16_t v) { return Image(size_t(w) * h * 3, v); }
 
-inline int32_t RunK(const char* name, int w, int h, Image& src, Image& dst, MP_Params p) {
-    return MP_calcPixelByName(name, w, h, src.data(), dst.data(), 6, 6, &p, -1, 0.0f, 1.0f);
+inline int32_t RunK(const char* name, int w, int h, Image& src, Image& dst, const MP_Params& p) {
+    return quietra_test::RunWithCopy(name, w, h, src, dst, p);
 }
 
-inline int MaxDiff(const Image& a, const Image& b) {
-    int m = 0;
-    for (size_t i = 0; i < a.size(); ++i) m = std::max(m, std::abs(int(a[i]) - int(b[i])));
-    return m;
-}
-
+using quietra_test::MaxDiff;
+using quietra_test::PanoramaScope;
 using ThreadScope = quietra_test::ThreadCountScope;
-
-struct PanoramaScope {
-    int saved = MP_UI_GetPanoramaMode();
-    explicit PanoramaScope(int on) { MP_UI_SetPanoramaMode(on); }
-    ~PanoramaScope() { MP_UI_SetPanoramaMode(saved); }
-};
 
 }  // namespace tm_test

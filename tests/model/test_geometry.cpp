@@ -136,15 +136,33 @@ TEST(CheckImage, SizeLimitAndPreviewSize) {
 }
 
 namespace {
+// Gives the exposure its picture and preview sizes and allocates its buffers.
+bool SizeAndAllocate(CExposure& e, int w, int h, int previewW, int previewH) {
+    e.m_iWidth = w;
+    e.m_iHeight = h;
+    e.m_iPreviewWidth = previewW;
+    e.m_iPreviewHeight = previewH;
+    return e.AllocateBuffers();
+}
+
+// Fills every byte of the picture and of the preview with `byte`.
+void FillPictures(CExposure& e, int byte) {
+    std::memset(e.m_pImage, byte, size_t(e.m_iWidth) * e.m_iHeight * 6);
+    std::memset(e.m_pPreviewImage, byte, size_t(e.m_iPreviewWidth) * e.m_iPreviewHeight * 6);
+}
+
+// Gives up the picture and preview as a reload does; the adjustment maps stay.
+void DropPictures(CExposure& e) {
+    std::free(e.m_pImage);
+    std::free(e.m_pPreviewImage);
+    e.m_pImage = e.m_pPreviewImage = nullptr;
+}
+
 // A 4 x 3 exposure whose full image holds pixel (x, y) = (10y + x, 100 + 10y + x, 200 + ...)
 // and whose adjustment map holds 10y + x; the preview is 2 x 2 with values 1000 + index.
 struct Exposure4x3 {
     Exposure4x3() {
-        e.m_iWidth = 4;
-        e.m_iHeight = 3;
-        e.m_iPreviewWidth = 2;
-        e.m_iPreviewHeight = 2;
-        EXPECT_TRUE(e.AllocateBuffers());
+        EXPECT_TRUE(SizeAndAllocate(e, 4, 3, 2, 2));
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 4; ++x) {
                 const int v = 10 * y + x;
@@ -211,13 +229,8 @@ TEST(ExposureTransforms, MatchHandMadeArrays) {
 TEST(ExposureTransforms, RotateSwapsPreviewSizeAndKeepsWeightMaps) {
     ModelFakes fakes;
     CExposure e;
-    e.m_iWidth = 60;
-    e.m_iHeight = 40;
-    e.m_iPreviewWidth = 30;
-    e.m_iPreviewHeight = 20;
-    ASSERT_TRUE(e.AllocateBuffers());
-    std::memset(e.m_pImage, 0, 60 * 40 * 6);
-    std::memset(e.m_pPreviewImage, 0, 30 * 20 * 6);
+    ASSERT_TRUE(SizeAndAllocate(e, 60, 40, 30, 20));
+    FillPictures(e, 0);
     for (int i = 0; i < 60 * 40; ++i) e.m_pWeightMap[i] = uint16_t(i);
     ASSERT_TRUE(e.RotateLeft());
     EXPECT_EQ(e.m_iWidth, 40);
@@ -252,11 +265,7 @@ TEST(ExposureCrop, PacksRectangleAndRefusesOutside) {
 TEST(ExposureCrop, RebuildsPreviewFromCroppedImage) {
     ModelFakes fakes;
     CExposure e;
-    e.m_iWidth = 8;
-    e.m_iHeight = 8;
-    e.m_iPreviewWidth = 4;
-    e.m_iPreviewHeight = 4;
-    ASSERT_TRUE(e.AllocateBuffers());
+    ASSERT_TRUE(SizeAndAllocate(e, 8, 8, 4, 4));
     for (int i = 0; i < 64 * 3; ++i) e.m_pImage[i] = 5000;
     for (int i = 0; i < 64; ++i) e.m_pWeightAdjustMap[i] = 300;
     ASSERT_TRUE(e.Crop(0, 0, 4, 4, true));
@@ -280,18 +289,12 @@ TEST(ExposureBuffers, DefaultsAndAdjustmentMapsSurviveReallocation) {
     EXPECT_EQ(e.m_pImage, nullptr);
     EXPECT_EQ(e.m_pWeightMap, nullptr);
 
-    e.m_iWidth = 4;
-    e.m_iHeight = 3;
-    e.m_iPreviewWidth = 2;
-    e.m_iPreviewHeight = 2;
-    ASSERT_TRUE(e.AllocateBuffers());
+    ASSERT_TRUE(SizeAndAllocate(e, 4, 3, 2, 2));
     for (int i = 0; i < 12; ++i) EXPECT_EQ(e.m_pWeightAdjustMap[i], 0);
     e.m_pWeightAdjustMap[5] = -77;
     e.m_pWeightAdjustMapPreview[1] = 55;
     int16_t* map = e.m_pWeightAdjustMap;
-    std::free(e.m_pImage);
-    std::free(e.m_pPreviewImage);
-    e.m_pImage = e.m_pPreviewImage = nullptr;
+    DropPictures(e);
     ASSERT_TRUE(e.AllocateBuffers());  // a reload
     EXPECT_EQ(e.m_pWeightAdjustMap, map);
     EXPECT_EQ(e.m_pWeightAdjustMap[5], -77);
@@ -302,13 +305,8 @@ TEST(ExposureBuffers, ScratchGrowsForLargerPixmapsAndIsFreedWithLastObject) {
     ModelFakes fakes;
     {
         CExposure e;
-        e.m_iWidth = 4;
-        e.m_iHeight = 3;
-        e.m_iPreviewWidth = 2;
-        e.m_iPreviewHeight = 2;
-        ASSERT_TRUE(e.AllocateBuffers());
-        std::memset(e.m_pImage, 0x80, 4 * 3 * 6);
-        std::memset(e.m_pPreviewImage, 0x80, 2 * 2 * 6);
+        ASSERT_TRUE(SizeAndAllocate(e, 4, 3, 2, 2));
+        FillPictures(e, 0x80);
         EXPECT_EQ(IExposure::s_iScratchPixels, 12u);
         // A pixmap larger than the scratch makes it grow instead of drawing past it.
         QPixmap p = IExposure::CreatePixmap(e.m_pImage, 4, 3, 40, 30);
@@ -326,21 +324,11 @@ TEST(ExposureBuffers, ScratchGrowsForLargerPixmapsAndIsFreedWithLastObject) {
 TEST(ExposureBuffers, LargerPictureGetsNewClearedAdjustmentMaps) {
     ModelFakes fakes;
     CExposure e;
-    e.m_iWidth = 4;
-    e.m_iHeight = 3;
-    e.m_iPreviewWidth = 2;
-    e.m_iPreviewHeight = 2;
-    ASSERT_TRUE(e.AllocateBuffers());
+    ASSERT_TRUE(SizeAndAllocate(e, 4, 3, 2, 2));
     e.m_pWeightAdjustMap[0] = 5;
-    std::free(e.m_pImage);
-    std::free(e.m_pPreviewImage);
-    e.m_pImage = e.m_pPreviewImage = nullptr;
+    DropPictures(e);
     // Another, larger picture checked into the same exposure: maps large enough and cleared.
-    e.m_iWidth = 40;
-    e.m_iHeight = 30;
-    e.m_iPreviewWidth = 20;
-    e.m_iPreviewHeight = 15;
-    ASSERT_TRUE(e.AllocateBuffers());
+    ASSERT_TRUE(SizeAndAllocate(e, 40, 30, 20, 15));
     for (int i = 0; i < 40 * 30; ++i) ASSERT_EQ(e.m_pWeightAdjustMap[i], 0);
     for (int i = 0; i < 20 * 15; ++i) ASSERT_EQ(e.m_pWeightAdjustMapPreview[i], 0);
 }
@@ -373,13 +361,8 @@ TEST(ThreadSafePixmap, WorkerGetsPixmapBuiltOnGuiThread) {
 TEST(ExposurePixmaps, WeightMapPixmapAndHistogram) {
     ModelFakes fakes;
     CExposure e;
-    e.m_iWidth = 40;
-    e.m_iHeight = 20;
-    e.m_iPreviewWidth = 20;
-    e.m_iPreviewHeight = 10;
-    ASSERT_TRUE(e.AllocateBuffers());
-    std::memset(e.m_pImage, 0x40, 40 * 20 * 6);
-    std::memset(e.m_pPreviewImage, 0x40, 20 * 10 * 6);
+    ASSERT_TRUE(SizeAndAllocate(e, 40, 20, 20, 10));
+    FillPictures(e, 0x40);
     for (int i = 0; i < 40 * 20; ++i) e.m_pWeightMap[i] = 0x8000;
     QPixmap w = e.GetWeightMapPixmap(20, 10);
     ASSERT_FALSE(w.isNull());

@@ -7,9 +7,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
+#include "common/KernelRun.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
@@ -44,60 +46,29 @@ inline void SolidTexture(int slot, int w, int h, uint8_t r, uint8_t g, uint8_t b
     }
 }
 
-using Image = std::vector<uint16_t>;
+using quietra_test::CentreHole;
+using quietra_test::Image;
+using quietra_test::Noise;
+using quietra_test::Run;
+using quietra_test::RunInPlace;
+using ThreadCount = quietra_test::ThreadCountScope;
 
 // A record as a chain fills it: every row 0, the engine's luminance weights, preview factor 1,
 // and the layer row at full opacity.
-inline std::unique_ptr<MP_Params> Record(int layerRow) {
-    auto p = std::make_unique<MP_Params>();
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    p->lumr = 0.2125f;
-    p->lumg = 0.7154f;
-    p->lumb = 0.0721f;
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 0.5f;
-    p->cpu_loopstep_mulitplier = 11.375f;
-    p->loopstep = 1;
-    if (layerRow >= 0) p->p[layerRow][1] = 100.0f;
-    return p;
-}
+inline std::unique_ptr<MP_Params> Record(int layerRow) { return quietra_test::ChainRecord(layerRow); }
 
-inline Image Noise(int w, int h, uint32_t seed = 1) {
-    Image img(size_t(w) * h * 3);
-    uint32_t s = seed;
-    for (auto& v : img) {
-        s = s * 1664525u + 1013904223u;
-        v = uint16_t(s >> 16);
-    }
-    return img;
-}
-
-inline int32_t Run(const char* kernel, int w, int h, const Image& src, Image& dst, MP_Params& p) {
-    return MP_calcPixelByName(kernel, w, h, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6, &p, -1, 0.0f,
-                              1.0f);
-}
-inline int32_t RunInPlace(const char* kernel, int w, int h, Image& img, MP_Params& p) {
-    return MP_calcPixelByName(kernel, w, h, img.data(), img.data(), 6, 6, &p, -1, 0.0f, 1.0f);
-}
-
-struct ThreadCount {
-    int saved;
-    explicit ThreadCount(int n) : saved(MP_UI_GetThreadCount()) { MP_SetThreadCount(n); }
-    ~ThreadCount() { MP_SetThreadCount(saved); }
+// One setting of a record: row, index in the row, value.
+struct Setting {
+    int row;
+    int index;
+    float value;
 };
 
-// A subtractive circle of `radius` pixels about the picture's centre (geometry opacity 0
-// inside).
-inline void CentreHole(MP_Params& p, int row, int w, int h, float radius) {
-    float* s = p.p[row];
-    s[0] = 2.0f;
-    s[1] = (radius / float(w) - 0.001f) / 0.999f;
-    s[2] = (radius / float(h) - 0.001f) / 0.999f;
-    s[3] = 1.0f;
-    s[4] = 0.5f;
-    s[5] = 1.0f;
-    s[6] = 0.5f;
-    s[7] = 0.5f;
+// Puts `sliders` into the first value of rows 0, 1, 2 ... in turn, then the further settings.
+inline void Set(MP_Params& p, std::initializer_list<float> sliders, std::initializer_list<Setting> more = {}) {
+    int row = 0;
+    for (float v : sliders) p.p[row++][0] = v;
+    for (const Setting& s : more) p.p[s.row][s.index] = s.value;
 }
 
 // The overlay kernels: name, texture group (first, last slot), layer row.

@@ -52,32 +52,18 @@ void StarSettings(MP_Params& p) {
     p.p[4][2] = 0.1f, p.p[4][3] = 0.1f, p.p[4][4] = 0.3f;
 }
 void MoonSettings(MP_Params& p) {
-    p.p[0][0] = 0.5f;
-    p.p[1][0] = 0.4f;
-    p.p[2][0] = 0.9f;
-    p.p[3][0] = 0.3f;
-    p.p[4][0] = 0.3f;
-    p.p[5][0] = 0.6f, p.p[5][1] = 0.4f;
+    ov::Set(p, {0.5f, 0.4f, 0.9f, 0.3f, 0.3f, 0.6f}, {{5, 1, 0.4f}});
 }
 
-void RainSettings(MP_Params& p) {
-    p.p[0][0] = 0.3f;
-    p.p[1][0] = 0.4f;
-    p.p[2][0] = 0.8f;
-    p.p[3][0] = 0.2f;
-}
+void RainSettings(MP_Params& p) { ov::Set(p, {0.3f, 0.4f, 0.8f, 0.2f}); }
 void SnowSettings(MP_Params& p) {
     p.p[0][0] = 0.01f;  // 794 flakes per layer
     p.p[1][0] = 0.7f;
     p.p[2][0] = 0.8f;
 }
 void PolarSettings(MP_Params& p) {
-    p.p[0][0] = 0.3f;
-    p.p[1][0] = 0.6f;
-    p.p[2][0] = 0.5f;
-    p.p[3][0] = 0.02f;
-    p.p[4][0] = 0.1f, p.p[4][1] = 0.5f, p.p[4][2] = 0.9f, p.p[4][3] = 0.6f;
-    p.p[5][2] = 0.2f, p.p[5][3] = 1.0f, p.p[5][4] = 0.5f;
+    ov::Set(p, {0.3f, 0.6f, 0.5f, 0.02f, 0.1f},
+            {{4, 1, 0.5f}, {4, 2, 0.9f}, {4, 3, 0.6f}, {5, 2, 0.2f}, {5, 3, 1.0f}, {5, 4, 0.5f}});
 }
 void DustSettings(MP_Params& p) {
     p.p[0][0] = 1.0f;   // slot 67

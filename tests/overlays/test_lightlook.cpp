@@ -31,70 +31,25 @@ void DaytimeSetup(MP_Params& p) {
     }
 }
 void GlowSetup(MP_Params& p) {
-    p.p[0][0] = 0.8f;
-    p.p[1][0] = 0.3f;
-    p.p[2][0] = 0.3f;
-    p.p[3][0] = 0.2f;
-    p.p[4][0] = 0.7f;
-    p.p[5][0] = 0.4f;
-    p.p[5][1] = 0.6f;
-    p.p[6][2] = 1.0f;
-    p.p[6][3] = 0.8f;
-    p.p[6][4] = 0.3f;
+    ov::Set(p, {0.8f, 0.3f, 0.3f, 0.2f, 0.7f, 0.4f}, {{5, 1, 0.6f}, {6, 2, 1.0f}, {6, 3, 0.8f}, {6, 4, 0.3f}});
 }
-void RainbowSetup(MP_Params& p) {
-    p.p[0][0] = 0.9f;
-    p.p[1][0] = 0.5f;
-    p.p[2][0] = 0.5f;
-    p.p[3][0] = 0.0f;
-    p.p[4][0] = 1.0f;
-    p.p[5][0] = 0.5f;
-    p.p[5][1] = 0.5f;
-}
+void RainbowSetup(MP_Params& p) { ov::Set(p, {0.9f, 0.5f, 0.5f, 0.0f, 1.0f, 0.5f}, {{5, 1, 0.5f}}); }
 
-void ReflectionSetup(MP_Params& p) {
-    p.p[0][0] = 0.7f;
-    p.p[1][0] = 0.4f;
-    p.p[2][0] = 0.3f;
-    p.p[3][1] = 0.4f;
-}
+void ReflectionSetup(MP_Params& p) { ov::Set(p, {0.7f, 0.4f, 0.3f}, {{3, 1, 0.4f}}); }
 
 void FlareSetup(MP_Params& p) {
-    p.p[0][0] = 0.6f;
-    p.p[1][0] = 0.4f;
-    p.p[2][0] = 0.3f;  // a super-ellipse, not a circle
-    p.p[3][0] = 0.2f;
-    p.p[4][0] = 0.6f;
-    p.p[5][0] = 0.2f;
-    p.p[5][1] = 0.3f;
-    p.p[6][2] = 1.0f;
-    p.p[6][3] = 0.9f;
-    p.p[6][4] = 0.5f;
+    // Row 2 at 0.3: a super-ellipse, not a circle.
+    ov::Set(p, {0.6f, 0.4f, 0.3f, 0.2f, 0.6f, 0.2f}, {{5, 1, 0.3f}, {6, 2, 1.0f}, {6, 3, 0.9f}, {6, 4, 0.5f}});
 }
 
 void YeartimeSetup(MP_Params& p) { p.p[0][0] = 0.6f; }
 
 void FogSetup(MP_Params& p) {
-    p.p[0][0] = 3.0f / 7.0f;
-    p.p[1][0] = 0.5f;
-    p.p[2][0] = 0.8f;
-    p.p[3][0] = 0.3f;
-    p.p[4][0] = 0.1f;
-    p.p[4][1] = 0.2f;
-    p.p[4][2] = 0.9f;
-    p.p[4][3] = 0.7f;
-    p.p[5][2] = 0.9f;
-    p.p[5][3] = 0.9f;
-    p.p[5][4] = 1.0f;
+    ov::Set(p, {3.0f / 7.0f, 0.5f, 0.8f, 0.3f, 0.1f},
+            {{4, 1, 0.2f}, {4, 2, 0.9f}, {4, 3, 0.7f}, {5, 2, 0.9f}, {5, 3, 0.9f}, {5, 4, 1.0f}});
 }
 void ToneSetup(MP_Params& p) {
-    p.p[0][0] = 0.3f;
-    p.p[1][0] = 0.7f;
-    p.p[2][0] = 0.4f;
-    p.p[3][0] = 0.6f;
-    p.p[4][0] = 0.6f;
-    p.p[5][0] = 0.2f;
-    p.p[6][0] = 0.3f;
+    ov::Set(p, {0.3f, 0.7f, 0.4f, 0.6f, 0.6f, 0.2f, 0.3f});
     for (int i = 0; i < 6; ++i) {
         p.p[7][2 * i] = 0.2f * float(i);
         p.p[7][2 * i + 1] = 0.8f;

@@ -15,6 +15,7 @@
 #include "engine/core/Sample.h"
 #include "engine/core/Tables.h"
 #include "engine/tone/Tone.h"
+#include "common/KernelRun.h"
 #include "common/ThreadCompare.h"
 
 namespace tone_test {
@@ -57,15 +58,7 @@ inline Image RandomImage(int w, int h, unsigned seed) {
     return img;
 }
 
-inline Image Uniform(int w, int h, uint16_t r, uint16_t g, uint16_t b) {
-    Image img(size_t(w) * h * 3);
-    for (size_t i = 0; i < img.size(); i += 3) {
-        img[i] = r;
-        img[i + 1] = g;
-        img[i + 2] = b;
-    }
-    return img;
-}
+using quietra_test::Uniform;
 
 // All 65536 sample values, one per pixel and the same in the three channels (256 x 256).
 inline Image Ramp() {
@@ -74,23 +67,13 @@ inline Image Ramp() {
     return img;
 }
 
-inline int32_t RunKernel(const char* name, int w, int h, Image& src, Image& dst, MP_Params p) {
-    return MP_calcPixelByName(name, w, h, src.data(), dst.data(), 6, 6, &p, -1, 0.0f, 1.0f);
+inline int32_t RunKernel(const char* name, int w, int h, Image& src, Image& dst, const MP_Params& p) {
+    return quietra_test::RunWithCopy(name, w, h, src, dst, p);
 }
 
-inline int MaxDiff(const Image& a, const Image& b) {
-    int m = 0;
-    for (size_t i = 0; i < a.size(); ++i) m = std::max(m, std::abs(int(a[i]) - int(b[i])));
-    return m;
-}
-
+using quietra_test::MaxDiff;
+using quietra_test::PanoramaScope;
 using ThreadScope = quietra_test::ThreadCountScope;
-
-struct PanoramaScope {
-    int saved = MP_UI_GetPanoramaMode();
-    explicit PanoramaScope(int on) { MP_UI_SetPanoramaMode(on); }
-    ~PanoramaScope() { MP_UI_SetPanoramaMode(saved); }
-};
 
 // The frame's sample scale in double: what a sample v means on the 0..1 scale.
 inline double Unit(uint16_t v) { return double(float(v) * MP_INV65535); }

@@ -191,6 +191,20 @@ void Tail(MP_Params& P, int layerRow) {
     Cleared(P, layerRow + 1);
 }
 
+// Whether any of the `count` values from `first` on stands away from its neutral 0.5.
+bool AnyOffCentre(const V& v, int first, int count) {
+    for (int i = 0; i < count; ++i)
+        if (Off(G(v, first + i), 0.5f)) return true;
+    return false;
+}
+static_assert(V::eCOLORBALANCE_BLACK_YB - V::eCOLORBALANCE_WHITE + 1 == 8, "eight black-and-white values");
+static_assert(V::ePALETTE_MAGENTA - V::ePALETTE_RED + 1 == 8, "eight palette values");
+// Rows 0 .. count - 1 take the `count` values from `first` on, followed by the usual tail.
+void ValueRows(MP_Params& P, const V& v, int first, int count) {
+    for (int i = 0; i < count; ++i) P.p[i][0] = G(v, first + i);
+    Tail(P, count);
+}
+
 // The detail curve of clarity and micro-detail from its shadows, mid-tones and lights values.
 void DetailCurve(MP_Params& P, int r, float S, float M, float L) {
     auto c = [](float x) { return std::clamp(x, 0.0f, 1.0f); };
@@ -346,15 +360,8 @@ const RawCall kCalls[] = {
      17.7f, nullptr},
     // 14 black and white colour correction
     {"MP_calcPixelBWcorrection",
-     RUNS {
-         for (int e = V::eCOLORBALANCE_WHITE; e <= V::eCOLORBALANCE_BLACK_YB; ++e)
-             if (Off(G(v, e), 0.5f)) return true;
-         return false;
-     },
-     FILL {
-         for (int i = 0; i < 8; ++i) P.p[i][0] = G(v, V::eCOLORBALANCE_WHITE + i);
-         Tail(P, 8);
-     },
+     RUNS { return AnyOffCentre(v, V::eCOLORBALANCE_WHITE, 8); },
+     FILL { ValueRows(P, v, V::eCOLORBALANCE_WHITE, 8); },
      138.6f, nullptr},
     // 15 exposure
     {"MP_calcPixelExposureValue",
@@ -501,15 +508,8 @@ const RawCall kCalls[] = {
      39.4f, nullptr},
     // 41 palette
     {"MP_calcPixelColorPalette",
-     RUNS {
-         for (int e = V::ePALETTE_RED; e <= V::ePALETTE_MAGENTA; ++e)
-             if (Off(G(v, e), 0.5f)) return true;
-         return false;
-     },
-     FILL {
-         for (int i = 0; i < 8; ++i) P.p[i][0] = G(v, V::ePALETTE_RED + i);
-         Tail(P, 8);
-     },
+     RUNS { return AnyOffCentre(v, V::ePALETTE_RED, 8); },
+     FILL { ValueRows(P, v, V::ePALETTE_RED, 8); },
      47.2f, nullptr},
     // 42 colour of lights and shadows
     {"MP_calcPixelColorLightShadow",

@@ -88,6 +88,26 @@ inline float PowerEntry(int32_t i, float e) {
     return static_cast<float>(std::pow(double(i) / 65535.0, double(e)));
 }
 
+// The work of a footprint mean weighted by luminance distance: the source's 16-bit luminance
+// plane, the flat footprint and the range weights 1 / (|dl| / 65535 + floor); also fills the
+// distance weights and the curve table of row 2.
+struct RangeMean {
+    std::unique_ptr<uint16_t[]> plane;
+    FlatFootprint flat;
+    std::vector<float> range;
+};
+
+bool PrepareRangeMean(const uint16_t* src, int32_t width, int32_t height, MP_Params* p, const Footprint& fp,
+                      float floor, RangeMean& m) {
+    if (!Allocate(m.plane, PlaneCount(width, height, 1))) return false;
+    LuminancePlane(src, m.plane.get(), width, height, p);
+    DistanceWeights(fp.reach, DistanceScale(fp.r));
+    if (!BuildFlatFootprint(fp, width, true, m.flat)) return false;
+    CurveTable(p, 2);
+    return FillTable(m.range,
+                     [floor](int32_t i) { return static_cast<float>(1.0 / (double(i) / 65535.0 + double(floor))); });
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -110,23 +130,15 @@ int32_t MP_calcPixelDeNoiseBanding(int32_t width, int32_t height, uint16_t* src,
     const float s = Slider(p->p[1][0]);
     const float exponent = 0.05f + 1.45f * s;
 
-    std::unique_ptr<uint16_t[]> plane;
-    std::vector<float> range;
-    if (!Allocate(plane, PlaneCount(width, height, 1))) return MP_OUTOFMEMORY;
-    LuminancePlane(src, plane.get(), width, height, p);
-    DistanceWeights(fp.reach, DistanceScale(fp.r));
-    FlatFootprint flatList;
-    if (!BuildFlatFootprint(fp, width, true, flatList)) return MP_OUTOFMEMORY;
-    const FlatFootprint* flat = &flatList;
-    CurveTable(p, 2);
-    if (!FillTable(range, [](int32_t i) { return static_cast<float>(1.0 / (double(i) / 65535.0 + double(0.01f))); }))
-        return MP_OUTOFMEMORY;
+    RangeMean rm;
+    if (!PrepareRangeMean(src, width, height, p, fp, 0.01f, rm)) return MP_OUTOFMEMORY;
+    const FlatFootprint* flat = &rm.flat;
     MP_ForTable([exponent](int32_t first, int32_t end) {
         for (int32_t i = first; i < end; ++i) MP_WeightTable[i] = PowerEntry(i, exponent);
     });
 
-    const uint16_t* lp = plane.get();
-    const float* W = range.data();
+    const uint16_t* lp = rm.plane.get();
+    const float* W = rm.range.data();
     const uint16_t* source = src;
     // Sums over the footprint: weight, weighted colour (16-bit units), weighted |dl|.
     struct Sums {
@@ -239,20 +251,12 @@ int32_t MP_calcPixelDeNoiseColor(int32_t width, int32_t height, uint16_t* src, u
     MP_DeNoiseColorReach(p, &r, &step);
     const Footprint fp = MakeFootprint(p, r, step, MP_UI_GetPanoramaMode() != 0);
 
-    std::unique_ptr<uint16_t[]> plane;
-    std::vector<float> range;
-    if (!Allocate(plane, PlaneCount(width, height, 1))) return MP_OUTOFMEMORY;
-    LuminancePlane(src, plane.get(), width, height, p);
-    DistanceWeights(fp.reach, DistanceScale(fp.r));
-    FlatFootprint flatList;
-    if (!BuildFlatFootprint(fp, width, true, flatList)) return MP_OUTOFMEMORY;
-    const FlatFootprint* flat = &flatList;
-    CurveTable(p, 2);
-    if (!FillTable(range, [](int32_t i) { return static_cast<float>(1.0 / (double(i) / 65535.0 + double(0.001f))); }))
-        return MP_OUTOFMEMORY;
+    RangeMean rm;
+    if (!PrepareRangeMean(src, width, height, p, fp, 0.001f, rm)) return MP_OUTOFMEMORY;
+    const FlatFootprint* flat = &rm.flat;
 
-    const uint16_t* lp = plane.get();
-    const float* W = range.data();
+    const uint16_t* lp = rm.plane.get();
+    const float* W = rm.range.data();
     const uint16_t* source = src;
     const float lr = p->lumr, lg = p->lumg, lb = p->lumb;
     // Weighted mean colour in 16-bit units; false without samples.

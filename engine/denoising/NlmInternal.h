@@ -93,6 +93,12 @@ Buffer<T> Allocate(size_t count) {
     return MP_AllocateLargeBuffer<T>(count);
 }
 
+// The masked luminance operators' pass: lends the float image (px x 5 + 16 floats: RGBY, the
+// contiguous luminance floats, then vector padding zeroed here) to the job, prepares the
+// geometry of row 9 in `local`, runs the luminance pass into `out` (job.denoised and job.dst,
+// W x H RGB48) and frees the float image as soon as the pass has ended.
+int32_t MaskedLumRun(SHDJobData& job, Buffer<float>& floatimage, uint16_t* out, MP_Params* local);
+
 // The masked luminance operators' last stage, after the run wrote its result into job.denoised:
 // the luminance plane of the source (guided by the chromaticity pre-pass while the option bits
 // ask for it), the detail mask (strength, luminance offset; normalised, blurred by `radius` and

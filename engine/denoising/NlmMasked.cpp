@@ -86,19 +86,9 @@ int32_t MP_calcPixelMaskDeNoiseLumHD(int32_t W, int32_t H, uint16_t* src, uint16
         Buffer<float> floatimage = Allocate<float>(px * 5 + 16);
         Buffer<uint16_t> denoised = Allocate<uint16_t>(px * 3);
         if (!floatimage || !denoised) return MP_OUTOFMEMORY;
-        std::memset(floatimage.get() + px * 5, 0, 16 * sizeof(float));
-        job.floatimage = floatimage.get();
-        job.lumfloat = floatimage.get() + px * 4;
-        job.denoised = denoised.get();
-        job.dst = denoised.get();
-
         std::unique_ptr<MP_Params> local(new MP_Params(p));
-        if (MP_PrepareGeometry(W, H, 9, local.get()) != MP_SUCCESS) return MP_OUTOFMEMORY;
-        const int32_t rc = MP_DeNoiseLumRun(job, local.get(), false, job.L);
-        if (rc != MP_SUCCESS) return rc;
-        floatimage.reset();
-        job.floatimage = nullptr;
-        job.lumfloat = nullptr;
+        if (int32_t rc = nlm::MaskedLumRun(job, floatimage, denoised.get(), local.get()); rc != MP_SUCCESS)
+            return rc;
 
         Buffer<uint16_t> lum = Allocate<uint16_t>(px);
         Buffer<uint16_t> mask = Allocate<uint16_t>(px);
@@ -112,6 +102,22 @@ int32_t MP_calcPixelMaskDeNoiseLumHD(int32_t W, int32_t H, uint16_t* src, uint16
 }
 
 namespace nlm {
+
+int32_t MaskedLumRun(SHDJobData& job, Buffer<float>& floatimage, uint16_t* out, MP_Params* local) {
+    const size_t px = size_t(job.width) * size_t(job.height);
+    std::memset(floatimage.get() + px * 5, 0, 16 * sizeof(float));
+    job.floatimage = floatimage.get();
+    job.lumfloat = floatimage.get() + px * 4;
+    job.denoised = out;
+    job.dst = out;
+    if (MP_PrepareGeometry(job.width, job.height, 9, local) != MP_SUCCESS) return MP_OUTOFMEMORY;
+    const int32_t rc = MP_DeNoiseLumRun(job, local, false, job.L);
+    if (rc != MP_SUCCESS) return rc;
+    floatimage.reset();
+    job.floatimage = nullptr;
+    job.lumfloat = nullptr;
+    return MP_SUCCESS;
+}
 
 void MaskedLumFinish(SHDJobData& job, MP_Params* local, const uint16_t* src, uint16_t* dst, int32_t W,
                      int32_t H, uint16_t* lum, uint16_t* mask, float prePassScale, float detailStrength,

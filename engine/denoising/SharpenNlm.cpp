@@ -170,19 +170,9 @@ int32_t MP_calcPixelMaskHDLumSharpen(int32_t W, int32_t H, uint16_t* src, uint16
         Buffer<uint16_t> lum = Allocate<uint16_t>(px);
         Buffer<uint16_t> mask = Allocate<uint16_t>(px);
         if (!floatimage || !sharpened || !lum || !mask) return MP_OUTOFMEMORY;
-        std::memset(floatimage.get() + px * 5, 0, 16 * sizeof(float));
-        job.floatimage = floatimage.get();
-        job.lumfloat = floatimage.get() + px * 4;
-        job.denoised = sharpened.get();
-        job.dst = sharpened.get();
-
         std::unique_ptr<MP_Params> local(new MP_Params(p));
-        if (MP_PrepareGeometry(W, H, 9, local.get()) != MP_SUCCESS) return MP_OUTOFMEMORY;
-        const int32_t rc = MP_DeNoiseLumRun(job, local.get(), false, job.L);
-        if (rc != MP_SUCCESS) return rc;
-        floatimage.reset();
-        job.floatimage = nullptr;
-        job.lumfloat = nullptr;
+        if (int32_t rc = nlm::MaskedLumRun(job, floatimage, sharpened.get(), local.get()); rc != MP_SUCCESS)
+            return rc;
 
         nlm::MaskedLumFinish(job, local.get(), src, dst, W, H, lum.get(), mask.get(), s, p.p[2][0], addLum, radius,
                              invert, show);

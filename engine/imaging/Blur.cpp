@@ -258,6 +258,19 @@ std::vector<int> EvenRadii(int size, int passes, int w) {
     return radii;
 }
 
+// `total` dealt out over `passes` passes, `each` at most to a pass (the last ones take what is
+// left, possibly 0), every radius held below the width.
+std::vector<int> ShareOut(int total, int passes, int each, int w) {
+    std::vector<int> radii;
+    int remaining = total;
+    for (int i = 0; i < passes; ++i) {
+        const int r = std::min(remaining, each);
+        remaining -= r;
+        radii.push_back(Limit(r, w));
+    }
+    return radii;
+}
+
 bool TooManyPasses(int passes) { return passes > MP_BLUR_MAX_PASSES; }
 
 // A pass count read from a parameter record: NaN and negative counts give 0, larger ones the cap.
@@ -294,15 +307,8 @@ int MP_BlurUnsignedShortBufferParams(int width, int height, const uint16_t* src,
     const int passes = imaging::TruncToInt(CappedPasses(params->p[1][0]));
     if (passes <= 0 || total <= 0) return MP_SUCCESS;
     const int each = int((int64_t(total) + 1) / passes);
-    std::vector<int> radii;
-    int remaining = total;
-    for (int i = 0; i < passes; ++i) {
-        const int r = std::min(remaining, each);
-        remaining -= r;
-        radii.push_back(Limit(r, width));
-    }
-    return BlurPasses<uint16_t, 1, 1u, true, Kind::Integer>(radii, false, width, height, src, dst,
-                                                            nullptr);
+    return BlurPasses<uint16_t, 1, 1u, true, Kind::Integer>(ShareOut(total, passes, each, width), false, width,
+                                                            height, src, dst, nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -336,15 +342,8 @@ int MP_MT_BlurUnsignedShortBufferKernelSize(int size, int passes, int width, int
     if (BadSize(width, height) || passes <= 0 || size <= 0) return MP_SUCCESS;
     if (TooManyPasses(passes)) return MP_OUTOFMEMORY;
     const int each = int((int64_t(size) + passes - 1) / passes);  // ceil(size / passes)
-    std::vector<int> radii;
-    int remaining = size;
-    for (int i = 0; i < passes; ++i) {
-        const int r = std::min(remaining, each);
-        remaining -= r;
-        radii.push_back(Limit(r, width));
-    }
-    return BlurPasses<uint16_t, 1, 1u, false, Kind::Integer>(radii, true, width, height, src, dst,
-                                                             nullptr);
+    return BlurPasses<uint16_t, 1, 1u, false, Kind::Integer>(ShareOut(size, passes, each, width), true, width,
+                                                             height, src, dst, nullptr);
 }
 
 int MP_MT_BlurUnsignedShortBufferKernelSizeWork(int size, int passes, int width, int height,

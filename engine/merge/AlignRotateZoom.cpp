@@ -72,10 +72,29 @@ void RowEnds(int32_t y, int32_t h, const MP_AlignPoint& tl, const MP_AlignPoint&
     r->y = tr.y + v * (br.y - tr.y);
 }
 
-// Shared frame of both searches: buffers, flat test, before.
+// Shared frame of both searches: buffers, the agreement before and after, and the report of a
+// finished search (both scores through the caller's pointers, one log line). The pointers read
+// 0 until the search ends.
 struct SearchStart {
+    SearchStart(const char* format, float* beforeTo, float* afterTo)
+        : stamp(MP_GetTimeStamp()), logFormat(format), beforeOut(beforeTo), afterOut(afterTo) {
+        if (beforeOut) *beforeOut = 0.0f;
+        if (afterOut) *afterOut = 0.0f;
+    }
+    int Finish(int code) const {
+        if (beforeOut) *beforeOut = before;
+        if (afterOut) *afterOut = after;
+        LogResult(logFormat, before, after, stamp);
+        return code;
+    }
+
+    double stamp;
+    const char* logFormat;
+    float* beforeOut;
+    float* afterOut;
     WorkBuffers buf;
     float before = 0.0f;
+    float after = 0.0f;
 };
 
 bool KeepResult(float before, float after) {
@@ -305,24 +324,27 @@ float MeasureAfter(int group, uint16_t* copy, uint8_t* bitmap, uint8_t* scratch,
     return MP_CalcMTBEqualitySampled(reference, bitmap, w, h);
 }
 
+// Resamples the picture through quad q into the copy buffer (where the quad reads outside the
+// picture the copy keeps the picture's samples), scores the copy into st->after and writes it
+// back only when it agrees clearly better than before; false leaves the picture untouched.
+bool ApplyIfBetter(int group, bool zoom, int interpolation, uint16_t* picture, int32_t width, int32_t height,
+                   const MP_AlignPoint q[4], const uint8_t* reference, float best, SearchStart* st) {
+    MP_MT_CopyRGB48(Workers(), group, width, height, picture, st->buf.copy);
+    Resample(group, zoom, interpolation, width, height, q, st->buf.copy, picture);
+    st->after = MeasureAfter(group, st->buf.copy, st->buf.bitmap, st->buf.scratch, width, height, reference, best);
+    if (!KeepResult(st->before, st->after)) return false;
+    MP_MT_CopyRGB48(Workers(), group, width, height, st->buf.copy, picture);
+    return true;
+}
+
 }  // namespace
 
 int AlignRotate(int pass, int group, void* work, const void* owner, uint16_t* picture,
                 int32_t width, int32_t height, int interpolation, float, float, float,
                 float* before, float* after, int32_t* left, int32_t* top, int32_t* right,
                 int32_t* bottom, const uint8_t* reference) {
-    const double stamp = MP_GetTimeStamp();
-    const char* const kLog = "AlignRotate %f -> %f | Time:%9.2f ms \r\n";
-    if (before) *before = 0.0f;
-    if (after) *after = 0.0f;
-    SearchStart st;
-    float vAfter = 0.0f;
-    auto finish = [&](int code) {
-        if (before) *before = st.before;
-        if (after) *after = vAfter;
-        LogResult(kLog, st.before, vAfter, stamp);
-        return code;
-    };
+    SearchStart st("AlignRotate %f -> %f | Time:%9.2f ms \r\n", before, after);
+    auto finish = [&](int code) { return st.Finish(code); };
     const int begun = Begin(group, work, owner, picture, width, height, after, reference, &st);
     if (begun == MP_ALIGN_NOPICTURE) return begun;
     if (begun != MP_ALIGN_APPLIED) return finish(begun);
@@ -390,13 +412,10 @@ int AlignRotate(int pass, int group, void* work, const void* owner, uint16_t* pi
     }
     if (!(std::fabs(bestAngle * 180.0f / kPi) > 0.0001f)) return finish(MP_ALIGN_NOTBETTER);
 
-    MP_MT_CopyRGB48(Workers(), group, width, height, picture, st.buf.copy);
     MP_AlignPoint q[4];
     MP_AlignRotationQuad(width, height, bestAngle, bestCx, bestCy, q);
-    Resample(group, false, interpolation, width, height, q, st.buf.copy, picture);
-    vAfter = MeasureAfter(group, st.buf.copy, bmp, st.buf.scratch, width, height, reference, best);
-    if (!KeepResult(st.before, vAfter)) return finish(MP_ALIGN_NOTBETTER);
-    MP_MT_CopyRGB48(Workers(), group, width, height, st.buf.copy, picture);
+    if (!ApplyIfBetter(group, false, interpolation, picture, width, height, q, reference, best, &st))
+        return finish(MP_ALIGN_NOTBETTER);
     if (left) *left = std::max(0, TruncClamp(std::max(q[0].x, q[2].x), -width, width));
     if (right) *right = std::min(width, TruncClamp(std::min(q[1].x, q[3].x), 0, 2 * width));
     if (top) *top = std::max(0, TruncClamp(std::max(q[0].y, q[1].y), -height, height));
@@ -408,18 +427,8 @@ int AlignZoom(int pass, int group, void* work, const void* owner, uint16_t* pict
               int32_t width, int32_t height, int interpolation, float, float, float,
               float* before, float* after, int32_t* left, int32_t* top, int32_t* right,
               int32_t* bottom, const uint8_t* reference) {
-    const double stamp = MP_GetTimeStamp();
-    const char* const kLog = "AlignZoom   %f -> %f | Time:%9.2f ms \r\n";
-    if (before) *before = 0.0f;
-    if (after) *after = 0.0f;
-    SearchStart st;
-    float vAfter = 0.0f;
-    auto finish = [&](int code) {
-        if (before) *before = st.before;
-        if (after) *after = vAfter;
-        LogResult(kLog, st.before, vAfter, stamp);
-        return code;
-    };
+    SearchStart st("AlignZoom   %f -> %f | Time:%9.2f ms \r\n", before, after);
+    auto finish = [&](int code) { return st.Finish(code); };
     const int begun = Begin(group, work, owner, picture, width, height, after, reference, &st);
     if (begun == MP_ALIGN_NOPICTURE) return begun;
     if (begun != MP_ALIGN_APPLIED) return finish(begun);
@@ -481,13 +490,10 @@ int AlignZoom(int pass, int group, void* work, const void* owner, uint16_t* pict
     }
     if (!(std::fabs(bestScale - 1.0f) > 0.0001f)) return finish(MP_ALIGN_NOTBETTER);
 
-    MP_MT_CopyRGB48(Workers(), group, width, height, picture, st.buf.copy);
     MP_AlignPoint q[4];
     MP_AlignZoomQuad(width, height, bestScale, bestCx, bestCy, q);
-    Resample(group, true, interpolation, width, height, q, st.buf.copy, picture);
-    vAfter = MeasureAfter(group, st.buf.copy, bmp, st.buf.scratch, width, height, reference, best);
-    if (!KeepResult(st.before, vAfter)) return finish(MP_ALIGN_NOTBETTER);
-    MP_MT_CopyRGB48(Workers(), group, width, height, st.buf.copy, picture);
+    if (!ApplyIfBetter(group, true, interpolation, picture, width, height, q, reference, best, &st))
+        return finish(MP_ALIGN_NOTBETTER);
     if (bestScale > 1.0f) {
         if (left) *left = TruncClamp(-q[0].x, 0, width);
         if (top) *top = TruncClamp(-q[0].y, 0, height);

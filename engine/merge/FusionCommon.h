@@ -60,6 +60,9 @@ struct Sliders {
     float centre;    // D = p3
     float exponent;  // E = p5
     float power;     // bp = (1 - p1) x 1.99 + 0.001
+
+    // W (1 - |D - x|): the weight of a value x in 0..1 by its distance from the centre D.
+    float Centred(float x) const { return weight * (1.0f - std::fabs(centre - x)); }
 };
 inline Sliders ReadSliders(const MP_Params* p, float powerScale = 1.99f) {
     Sliders s;

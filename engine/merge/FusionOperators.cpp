@@ -150,7 +150,7 @@ int32_t MP_calcPixelFastZyrrgrbgb(int32_t width, int32_t height, uint16_t* src, 
         const std::vector<float> power = PowerTable(s.power);
         const std::vector<float> x = PoweredTable(s.exponent);
         std::vector<float> dayNight(65536);
-        for (int32_t v = 0; v < 65536; ++v) dayNight[size_t(v)] = s.weight * (1.0f - std::fabs(s.centre - x[size_t(v)]));
+        for (int32_t v = 0; v < 65536; ++v) dayNight[size_t(v)] = s.Centred(x[size_t(v)]);
         const LumWeights lw = IntegerWeights(params, 16384.0f);
         MP_ForBlocks(height, 1, [&](int32_t y0, int32_t y1) {
             for (int32_t y = y0; y < y1; ++y) {
@@ -304,7 +304,7 @@ int32_t MP_calcPixelZyrlinear(int32_t width, int32_t height, uint16_t* src, uint
         WindowedPass<false>(
             f, width, height, nullptr, out,
             [&](size_t i0, size_t i1) { return power[size_t(UnitIndex(std::fabs(x[L[i1]] - x[L[i0]])))]; },
-            [&](size_t i0, float mean) { return s.weight * (1.0f - std::fabs(s.centre - x[L[i0]])) * mean; });
+            [&](size_t i0, float mean) { return s.Centred(x[L[i0]]) * mean; });
         return MP_SUCCESS;
     });
 }
@@ -331,7 +331,7 @@ int32_t MP_calcPixelZyrlumrgb(int32_t width, int32_t height, uint16_t* src, uint
                 return power[size_t(UnitIndex(ratio * 0.25f))];
             },
             [&](size_t i0, float mean) {
-                return s.weight * (1.0f - std::fabs(s.centre - float(L[i0]) * kInv65535)) * mean;
+                return s.Centred(float(L[i0]) * kInv65535) * mean;
             });
         return MP_SUCCESS;
     });
@@ -366,7 +366,7 @@ int32_t MP_calcPixelZyrloglinear(int32_t width, int32_t height, uint16_t* src, u
                 return term[size_t(UnitIndex(std::fabs(lg[L[i1]] - lg[L[i0]]), kLast))];
             },
             [&](size_t i0, float mean) {
-                const float ratio = s.weight * (1.0f - std::fabs(s.centre - x[L[i0]])) * mean;
+                const float ratio = s.Centred(x[L[i0]]) * mean;
                 return std::sqrt(std::sqrt(MP_Clampf(ratio * 150.0f, 0.0f, 1.0f)));
             });
         return MP_SUCCESS;
@@ -387,7 +387,7 @@ int32_t MP_calcPixelZyrquadriclinear(int32_t width, int32_t height, uint16_t* sr
             f, width, height, A.get(), out,
             [&](size_t i0, size_t i1) { return term[size_t(UnitIndex(std::fabs(x[L[i0]] - x[L[i1]])))]; },
             [&](size_t i0, float mean) {
-                const float ratio = s.weight * (1.0f - std::fabs(s.centre - x[L[i0]])) * mean;
+                const float ratio = s.Centred(x[L[i0]]) * mean;
                 return std::pow(MP_Clampf(ratio * 150.0f, 0.0f, 1.0f), 0.125f);
             });
         return MP_SUCCESS;
@@ -423,7 +423,7 @@ int32_t MP_calcPixelZyrsatlig(int32_t width, int32_t height, uint16_t* src, uint
                        power[size_t(std::abs(int32_t(sv[2 * i1 + 1]) - int32_t(sv[2 * i0 + 1])))];
             },
             [&](size_t i0, float mean) {
-                const float ratio = s.weight * (1.0f - std::fabs(s.centre - x[L[i0]])) * mean;
+                const float ratio = s.Centred(x[L[i0]]) * mean;
                 return std::sqrt(MP_Clampf(ratio * 10.0f, 0.0f, 1.0f));
             });
         return MP_SUCCESS;
@@ -449,7 +449,7 @@ int32_t MP_calcPixelZyrlumentropy(int32_t width, int32_t height, uint16_t* src, 
                 const float t = std::min(2.0f, entropy[L[i1]] + std::pow(std::fabs(x[L[i1]] - x[L[i0]]), 0.1f));
                 return power[size_t(UnitIndex(t * 0.5f))];
             },
-            [&](size_t i0, float mean) { return s.weight * (1.0f - std::fabs(s.centre - x[L[i0]])) * mean; });
+            [&](size_t i0, float mean) { return s.Centred(x[L[i0]]) * mean; });
         return MP_SUCCESS;
     });
 }

@@ -20,6 +20,23 @@
 
 using namespace mp_overlays;
 
+namespace {
+
+// The pixel pass of a picture overlay into the scratch image: the layer record in `layerRow`,
+// the geometry record right after it, progress every fourth row.
+template <class Effect, class PlainRow>
+int32_t RunPicturePass(int32_t width, int32_t height, const uint16_t* src, uint16_t* dst, const MP_Params* params,
+                       int32_t layerRow, const Effect& effect, const PlainRow& plainRow) {
+    MP_OperatorRows rows;
+    rows.layerRow = layerRow;
+    rows.geometryRow = layerRow + 1;
+    rows.progressStep = 4;
+    return RunIntoScratch(width, height, src, dst, params, rows,
+                          [&](MP_DriverFrame& frame) { return frame.RunPixelPass(effect, plainRow); });
+}
+
+}  // namespace
+
 MP_OVERLAY_ROUTINE(MP_calcPixelStructureFilmframe) {
     (void)srcBytesPerPixel;
     (void)dstBytesPerPixel;
@@ -47,12 +64,7 @@ MP_OVERLAY_ROUTINE(MP_calcPixelStructureFilmframe) {
                                         kc * s.b * t.z + s.b * (1.0f - kc)});
         }
     };
-    MP_OperatorRows rows;
-    rows.layerRow = 2;
-    rows.geometryRow = 3;
-    rows.progressStep = 4;
-    return RunIntoScratch(width, height, src, dst, params, rows,
-                          [&](MP_DriverFrame& frame) { return frame.RunPixelPass(effect, plainRow); });
+    return RunPicturePass(width, height, src, dst, params, 2, effect, plainRow);
 }
 
 MP_OVERLAY_ROUTINE(MP_calcPixelStructureProjection) {
@@ -87,12 +99,7 @@ MP_OVERLAY_ROUTINE(MP_calcPixelStructureProjection) {
     auto plainRow = [=](int32_t y, const uint16_t*, uint16_t* out) {
         for (int32_t x = 0; x < width; ++x, out += 3) MP_WriteColor(out, effectAt(x, y));
     };
-    MP_OperatorRows rows;
-    rows.layerRow = 4;
-    rows.geometryRow = 5;
-    rows.progressStep = 4;
-    return RunIntoScratch(width, height, src, dst, params, rows,
-                          [&](MP_DriverFrame& frame) { return frame.RunPixelPass(effect, plainRow); });
+    return RunPicturePass(width, height, src, dst, params, 4, effect, plainRow);
 }
 
 MP_OVERLAY_ROUTINE(MP_calcPixelStructureVignette) {
@@ -151,12 +158,7 @@ MP_OVERLAY_ROUTINE(MP_calcPixelStructureVignette) {
             out[2] = MP_ClampSample(float(in[2]) * g);
         }
     };
-    MP_OperatorRows rows;
-    rows.layerRow = 4;
-    rows.geometryRow = 5;
-    rows.progressStep = 4;
-    return RunIntoScratch(width, height, src, dst, params, rows,
-                          [&](MP_DriverFrame& frame) { return frame.RunPixelPass(effect, plainRow); });
+    return RunPicturePass(width, height, src, dst, params, 4, effect, plainRow);
 }
 
 namespace {
@@ -268,10 +270,5 @@ MP_OVERLAY_ROUTINE(MP_calcPixelStructureDouble) {
             MP_WriteColor(out, MP_Color{mix(s.r, o.r), mix(s.g, o.g), mix(s.b, o.b)});
         }
     };
-    MP_OperatorRows rows;
-    rows.layerRow = 6;
-    rows.geometryRow = 7;
-    rows.progressStep = 4;
-    return RunIntoScratch(width, height, src, dst, params, rows,
-                          [&](MP_DriverFrame& frame) { return frame.RunPixelPass(effect, plainRow); });
+    return RunPicturePass(width, height, src, dst, params, 6, effect, plainRow);
 }

@@ -188,6 +188,23 @@ TEST(RawAdjust, TriggersAndFields) {
              EXPECT_FLOAT_EQ(p.p[2][2], 1.0f);
              EXPECT_FLOAT_EQ(p.p[2][3], 0.75f);
          }},
+        // Eight values each: the last one alone starts the call and lands in row 7.
+        {"black and white correction", With({{V::eCOLORBALANCE_BLACK_YB, 0.6f}}), {"MP_calcPixelBWcorrection"},
+         [](const std::vector<RawRecord>& c) {
+             const MP_Params& p = *c[0].params;
+             for (int i = 0; i < 7; ++i) EXPECT_FLOAT_EQ(p.p[i][0], 0.5f) << i;
+             EXPECT_FLOAT_EQ(p.p[7][0], 0.6f);
+             ExpectLayerAndCleared(p, 8);
+         }},
+        {"palette", With({{V::ePALETTE_MAGENTA, 0.3f}, {V::ePALETTE_RED, 0.7f}}), {"MP_calcPixelColorPalette"},
+         [](const std::vector<RawRecord>& c) {
+             const MP_Params& p = *c[0].params;
+             EXPECT_FLOAT_EQ(p.p[0][0], 0.7f);
+             for (int i = 1; i < 7; ++i) EXPECT_FLOAT_EQ(p.p[i][0], 0.5f) << i;
+             EXPECT_FLOAT_EQ(p.p[7][0], 0.3f);
+             ExpectLayerAndCleared(p, 8);
+         }},
+        {"palette at 0.5005", With({{V::ePALETTE_MAGENTA, 0.5005f}}), {}, nullptr},
         {"polarising filter", With({{V::eFX_POLFILTER, 0.4f}}), {"MP_calcPixelPolfilter"},
          [](const std::vector<RawRecord>& c) { ExpectLayerAndCleared(*c[0].params, 3, 40.0f); }},
         {"sharpen", With({{V::eDENOISE_SHARPEN, 0.6f}, {V::eDENOISE_QUALITY, 1.0f}}),

@@ -16,6 +16,7 @@
 #include "engine/core/KernelFootprint.h"
 #include "engine/core/ParamSanitize.h"
 #include "engine/core/Progress.h"
+#include "engine/core/Scalar.h"
 #include "engine/core/Spline.h"
 
 using namespace ocl;
@@ -71,8 +72,13 @@ cl_device_type DeviceTypeOf(int mode) {
     return mode == MP_CALCMODE_OPENCL_CPU ? CL_DEVICE_TYPE_CPU : CL_DEVICE_TYPE_GPU;
 }
 
+// Operators whose CPU routine reads every point of its curve (x and y) through the slider
+// range 0..1 rather than the spline's knot range -0.01..1.01 that the record's limits allow.
+bool CurveReadAsSliders(const char* name) { return std::strcmp(name, "MP_calcPixelWarp") == 0; }
+
 // Fills the fields of the record that the device reads and the host computes: the geometry
-// count and the spline coefficients of the operator's rows.
+// count and the spline coefficients of the operator's rows, from the curve points the CPU
+// routine uses.
 void FillDeviceFields(const char* name, MP_Params* params) {
     params->geometry_needed = 0;
     const int32_t g = MP_GetKernelGeometryIndex(name);
@@ -84,7 +90,9 @@ void FillDeviceFields(const char* name, MP_Params* params) {
             }
     const int32_t k = MP_GetKernelSplineIndex(name);
     if (k >= 0 && k < MP_MAX_PARAMETER) {
-        const float* r = params->p[k];
+        float r[12];
+        for (int i = 0; i < 12; ++i)
+            r[i] = CurveReadAsSliders(name) ? MP_SliderValue(params->p[k][i]) : params->p[k][i];
         MP_cubicSplineCoefficients(r[0], r[2], r[4], r[6], r[8], r[10], r[1], r[3], r[5], r[7],
                                    r[9], r[11], params);
     }
@@ -596,26 +604,40 @@ int32_t OpenCLManager::runKernel(const char* name, int32_t width, int32_t height
         SyncToHost();
         return MP_calcPixelByName(name, width, height, src, dst, sbpp, dbpp, params, step, offset, scale);
     }
+    // Neutral settings as given: nothing to do, nothing written (in either calculation mode).
     if (!MP_IsKernelActive(name, params)) {
         SyncToHost();  // the caller may expect the earlier device result in the host buffer
         return 0;
     }
-    FillDeviceFields(name, params);
-    params->panoramamode = MP_UI_GetPanoramaMode();
-    params->tmedgeprotectexp = MP_UI_GetTMEdgeProtectExp();
-    params->tmedgeprotectmul = MP_UI_GetTMEdgeProtectMul();
-    params->width = width;
-    params->height = height;
-    params->y_offset = 0;
-    const int32_t r = std::max(1, MP_GetKernelSize(name, params));
+    // Every field worked out below (reach, footprint, spline coefficients, geometry count, work
+    // split, device choice) comes from the slider values the CPU routine computes with: the
+    // dispatcher limits them (ParamSanitize.h) before the routine runs, so a damaged record
+    // (a radius slider of 10, NaN, a curve point outside the picture) would otherwise give the
+    // device another footprint or curve than the CPU. The caller's parameter rows stay as
+    // given; the completed fields are handed back at the end.
+    MP_Params limited;
+    MP_Params* run = params;
+    if (MP_CountUnsafeParams(name, params) > 0) {
+        limited = *params;
+        MP_SanitizeParams(name, &limited);
+        run = &limited;
+    }
+    FillDeviceFields(name, run);
+    run->panoramamode = MP_UI_GetPanoramaMode();
+    run->tmedgeprotectexp = MP_UI_GetTMEdgeProtectExp();
+    run->tmedgeprotectmul = MP_UI_GetTMEdgeProtectMul();
+    run->width = width;
+    run->height = height;
+    run->y_offset = 0;
+    const int32_t r = std::max(1, MP_GetKernelSize(name, run));
     const double estimate =
         double(uint32_t(uint32_t(sbpp + dbpp) * uint32_t(r + 250) * 2u * uint32_t(width)));
     ChooseMode(name, width, height, estimate);
-    params->unit_kernel_multiplier = getUnitKernelMultiplier(name);
-    params->anim_count = MP_UI_GetAnimCount();
-    MP_calcLoopstepMultipliersForRun(name, params, MP_UI_GetLoopstepMultiplier());
-    const int32_t r2 = std::max(1, int32_t(float(r) * params->unit_kernel_multiplier));
-    calcKernelWidths(r2, params);
+    run->unit_kernel_multiplier = getUnitKernelMultiplier(name);
+    run->anim_count = MP_UI_GetAnimCount();
+    MP_calcLoopstepMultipliersForRun(name, run, MP_UI_GetLoopstepMultiplier());
+    const int32_t r2 = std::max(1, int32_t(float(r) * run->unit_kernel_multiplier));
+    calcKernelWidths(r2, run);
 
     int32_t result = 0;
     const char* split = "komplett";
@@ -623,10 +645,13 @@ int32_t OpenCLManager::runKernel(const char* name, int32_t width, int32_t height
     const bool whole = height < r2 + MP_KERNELSTRIPE_HEIGHT || MP_IsKernelWholeImage(name) ||
                        MP_UI_GetMaxMemAllocSize(MP_UI_GetCalcMode()) * 0.9 >
                            bytesPerPixel * double(width) * double(height);
+    // A record that is neutral only once limited (a NaN strength taken as 0) is run like any
+    // other: the early return above is for settings that are neutral as given, and the CPU
+    // routine too computes (or copies) such a record rather than leaving the destination.
     if (whole) {
-        result = runKernelWholeImage(name, width, height, src, dst, sbpp, dbpp, params, step,
+        result = runKernelWholeImage(name, width, height, src, dst, sbpp, dbpp, run, step,
                                      offset, scale, upload, download);
-    } else if (UseDevice(name, params)) {
+    } else if (UseDevice(name, run)) {
         split = "zerlegt";
         SyncToHost();
         // Overlap beyond the catalogue's reach: an operator takes its radius from the slider in
@@ -634,16 +659,21 @@ int32_t OpenCLManager::runKernel(const char* name, int32_t width, int32_t height
         // (trunc(trunc(p x 500 x ps) x u)), and the two can differ by one row; the
         // non-local-means operators compare patches of radius 2 around every search position,
         // so their window reaches two rows past the search radius the catalogue gives.
-        result = StripePath(name, width, height, src, dst, sbpp, dbpp, params, r2 + 3);
+        result = StripePath(name, width, height, src, dst, sbpp, dbpp, run, r2 + 3);
         if (result == 0) {
             m_deviceCurrent = false;
             if (step >= 0) SendProgress(step, offset + scale);
         } else {
             split = "komplett";
-            result = CpuPath(name, width, height, src, dst, sbpp, dbpp, params, step, offset, scale);
+            result = CpuPath(name, width, height, src, dst, sbpp, dbpp, run, step, offset, scale);
         }
     } else {
-        result = CpuPath(name, width, height, src, dst, sbpp, dbpp, params, step, offset, scale);
+        result = CpuPath(name, width, height, src, dst, sbpp, dbpp, run, step, offset, scale);
+    }
+    if (run != params) {
+        // The caller's record gets the completed fields; its parameter rows stay as given.
+        std::memcpy(limited.p, params->p, sizeof params->p);
+        *params = limited;
     }
     if (MP_UI_GetLogOutput()) {
         char line[512];

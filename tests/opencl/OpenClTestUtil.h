@@ -20,6 +20,7 @@
 #include "engine/core/KernelCatalogue.h"
 #include "engine/core/KernelFootprint.h"
 #include "engine/core/MP_Params.h"
+#include "engine/core/ParamSanitize.h"
 #include "engine/core/Tables.h"
 #include "pipeline/opencl/OpenCLManager.h"
 
@@ -156,10 +157,12 @@ inline Image StructuredScene(int w, int h, uint32_t seed) {
 }
 
 // The CPU routine of `name` by name, with the fields the chain runner fills before every
-// operator (multipliers, footprint).
+// operator (multipliers, footprint), worked out as the runner does from the limited slider
+// values the routine computes with.
 inline Image CpuResult(const char* name, int w, int h, const Image& src, const MP_Params& rec) {
     Image out = src;
     auto p = std::make_unique<MP_Params>(rec);
+    MP_SanitizeParams(name, p.get());
     p->unit_kernel_multiplier = MP_UI_GetUnitKernelMultiplier();
     MP_calcLoopstepMultipliersForRun(name, p.get(), MP_UI_GetLoopstepMultiplier());
     MP_calcKernelFootprintForRun(name, p.get());

@@ -1,7 +1,8 @@
 // Pattern and tone-reduction effects on a 24 MP RGB48 picture (6000 x 4000), one thread and all
 // threads. C64, the halftone dot screen, the cube pattern and the spheres of Bubble run on the
 // caller's thread by design; Mandelbrot at 10000 iterations and BlackWhite at its largest
-// radius are the heavy settings. The texture effects read the program's generated textures.
+// radius are the heavy settings; the frame and the colour solarisation (the last rows) are
+// light per-pixel passes. The texture effects read the program's generated textures.
 // Peers in the same run: the G'MIC command line's mandelbrot, kaleidoscope, cubism and warhol on
 // the same picture (when /usr/bin/gmic is installed; started without a shell, reading a 16-bit
 // PPM written once to /tmp, its start-up and file reading included in its time) and OpenCV's
@@ -80,6 +81,9 @@ const Setting kSettings[] = {
     {"MP_calcPixelFotoMosaik", "FotoMosaik 3 % tiles, 1 region (20 tiles)", 3, [](MP_Params& p) { p.p[0][0] = 0.0f; p.p[1][0] = 0.0f; p.p[2][0] = 0.6f; }},
     {"MP_calcPixelFotoMosaik", "FotoMosaik 3 % tiles, 3x3 regions (180 tiles)", 3, [](MP_Params& p) { p.p[0][0] = 0.0f; p.p[1][0] = 0.23f; p.p[2][0] = 0.6f; }},
     {"MP_calcPixelThemeMosaik", "ThemeMosaik 3 % tiles (180 tiles)", 3, [](MP_Params& p) { p.p[0][0] = 0.0f; p.p[1][0] = 0.0f; p.p[2][0] = 0.6f; }},
+    {"MP_calcPixelBorder", "Border soft edge", 3, [](MP_Params& p) { p.p[0][0] = 0.6f; p.p[1][0] = 0.2f; p.p[2][2] = 0.9f; p.p[2][3] = 0.3f; p.p[2][4] = 0.1f; }},
+    {"MP_calcPixelBorder", "Border hard edge", 3, [](MP_Params& p) { p.p[0][0] = 0.0f; p.p[1][0] = 0.2f; p.p[2][2] = 1.0f; p.p[2][3] = 1.0f; p.p[2][4] = 1.0f; }},
+    {"MP_calcPixelColorSolarize", "ColorSolarize k=5.999", 1, [](MP_Params& p) { p.p[0][0] = 1.0f; }},
 };
 
 // state.range(0): setting index; state.range(1): threads (0 = all).

@@ -32,6 +32,11 @@ MP_PATTERN_KERNEL(MP_calcPixelOrnament);
 // Black-and-white against a local histogram threshold (BlackWhite.cpp).
 MP_PATTERN_KERNEL(MP_calcPixelBlackWhite);
 
+// A one-colour frame with a soft inner edge; the luminance folded through a triangle wave,
+// hue kept (BorderSolarize.cpp).
+MP_PATTERN_KERNEL(MP_calcPixelBorder);
+MP_PATTERN_KERNEL(MP_calcPixelColorSolarize);
+
 // Texture-based effects. Each checks the texture slots it reads (filled, bytes per texel, large
 // enough for what it reads) before it writes anything and returns MP_MISSINGTEXTURE otherwise.
 // Cube sprites of slot 3 (Cubify.cpp).

@@ -9,6 +9,7 @@
 #include "PaintCommon.h"
 #include "Painting.h"
 #include "engine/core/Sample.h"
+#include "engine/smooth/Relief.h"
 
 using namespace mp_paint;
 
@@ -21,36 +22,10 @@ namespace {
 inline void Slopes(const float* lum, int32_t w, int32_t h, int32_t x, int32_t y, int32_t k, float L0,
                    const MP_Params* p, const float* ws, const float* wa, bool wrap, float scale, float& gx,
                    float& gy) {
-    const int32_t j0 = y - k < 0 ? -y : -k;
-    const int32_t j1 = y + k >= h - 1 ? h - 1 - y : k;
-    float sx = 0.0f, sy = 0.0f, Wx = 0.0f, Wy = 0.0f;
-    for (int32_t j = j0; j <= j1; ++j) {
-        const int32_t hw = HalfWidth(p, j);
-        const float* row = lum + size_t(y + j) * w;
-        float rowSum = 0.0f;
-        int32_t i0 = -hw, i1 = hw;
-        if (!wrap) {
-            if (x - hw < 0) i0 = -x;
-            if (x + hw >= w - 1) i1 = w - 1 - x;
-            for (int32_t i = i0; i <= i1; ++i) {
-                const float d = L0 - row[x + i];
-                sx += ws[i] * d;
-                Wx += wa[i];
-                rowSum += d;
-            }
-        } else {
-            for (int32_t i = i0; i <= i1; ++i) {
-                const float d = L0 - row[WrapColumn(x + i, w)];
-                sx += ws[i] * d;
-                Wx += wa[i];
-                rowSum += d;
-            }
-        }
-        sy += ws[j] * rowSum;
-        Wy += float(i1 - i0 + 1) * wa[j];
-    }
-    gx = Wx > 0.0f ? sx * scale / Wx : 0.0f;
-    gy = Wy > 0.0f ? sy * scale / Wy : 0.0f;
+    const MP_ReliefSums s =
+        MP_ReliefFootprintSums(lum, w, h, x, y, k, L0, ws, wa, wrap, [p](int32_t j) { return HalfWidth(p, j); });
+    gx = s.ax > 0.0f ? s.sx * scale / s.ax : 0.0f;
+    gy = s.ay > 0.0f ? s.sy * scale / s.ay : 0.0f;
 }
 
 struct WaxJob {

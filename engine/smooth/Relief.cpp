@@ -14,6 +14,7 @@
 #include "engine/core/Scalar.h"
 #include "engine/imaging/Blur.h"
 #include "engine/smooth/LensBlur.h"
+#include "engine/smooth/Relief.h"
 
 namespace {
 
@@ -32,33 +33,13 @@ struct ReliefGradient {
 
     // Sums of step 3: sx, ax over every sample; sy, ay over rows.
     void Sums(int32_t x, int32_t y, float y0, float& sx, float& ax, float& sy, float& ay) const {
-        sx = ax = sy = ay = 0.0f;
-        const int32_t dy0 = std::max(-K, -y), dy1 = std::min(K, height - 1 - y);
-        for (int32_t dy = dy0; dy <= dy1; ++dy) {
-            const int32_t h = lx[size_t(dy + K)];
-            const float* row = lum + size_t(y + dy) * size_t(width);
-            int32_t dx0 = -h, dx1 = h;
-            if (!panorama) {
-                dx0 = std::max(dx0, -x);
-                dx1 = std::min(dx1, width - 1 - x);
-            }
-            float sd = 0.0f;
-            int32_t n = 0;
-            for (int32_t dx = dx0; dx <= dx1; ++dx) {
-                int32_t c = x + dx;
-                if (c < 0 || c >= width) {
-                    c %= width;  // wrapped by modulo: a footprint wider than the picture stays inside
-                    if (c < 0) c += width;
-                }
-                const float d = y0 - row[c];
-                sx += w[size_t(dx + reach)] * d;
-                ax += a[size_t(dx + reach)];
-                sd += d;
-                ++n;
-            }
-            sy += w[size_t(dy + reach)] * sd;
-            ay += float(n) * a[size_t(dy + reach)];
-        }
+        const MP_ReliefSums s = MP_ReliefFootprintSums(lum, width, height, x, y, K, y0, w.data() + reach,
+                                                       a.data() + reach, panorama,
+                                                       [this](int32_t dy) { return int32_t(lx[size_t(dy + K)]); });
+        sx = s.sx;
+        ax = s.ax;
+        sy = s.sy;
+        ay = s.ay;
     }
 };
 

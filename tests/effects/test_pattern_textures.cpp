@@ -436,6 +436,7 @@ TEST(PatternDefinitions, EveryKernelOnceWithItsRowsAndPictureChoicesOverItsSlots
         {"MP_calcPixelSoapBubbles", {"SSSSPMG", -1, -1}}, {"MP_calcPixelFlags", {"SSMG", 360, 391}},
         {"MP_calcPixelMotiv", {"SSMG", 420, 429}},        {"MP_calcPixelHWMotiv", {"SSMG", 480, 497}},
         {"MP_calcPixelFotoMosaik", {"SSSMG", -1, -1}},    {"MP_calcPixelThemeMosaik", {"SSSMG", 540, 542}},
+        {"MP_calcPixelBorder", {"SSKMG", -1, -1}},        {"MP_calcPixelColorSolarize", {"SMG", -1, -1}},
     };
     std::ifstream f(QUIETRA_SOURCE_DIR "/pipeline/resources/operators/AddonPatterns.xml");
     ASSERT_TRUE(f.good());

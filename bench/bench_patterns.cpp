@@ -38,24 +38,11 @@ namespace {
 using bench::kW;
 using bench::kH;
 
-const std::vector<uint16_t>& Picture() {
-    static const std::vector<uint16_t> img = bench::TexturedRamps(kW, kH);
-    return img;
-}
+const std::vector<uint16_t>& Picture() { return bench::TexturedRamps24MP(); }
 
-void Curve(MP_Params& p, int row, float v) {
-    for (int i = 0; i < 6; ++i) {
-        p.p[row][2 * i] = 0.2f * i;
-        p.p[row][2 * i + 1] = v;
-    }
-}
+void Curve(MP_Params& p, int row, float v) { bench::FlatCurve(p, row, v); }
 
-struct Setting {
-    const char* kernel;
-    const char* label;
-    int layerRow;
-    void (*set)(MP_Params&);
-};
+using Setting = bench::KernelSetting;
 
 const Setting kSettings[] = {
     {"MP_calcPixelUnderWater", "UnderWater", 1, [](MP_Params& p) { p.p[0][0] = 0.3f; }},
@@ -91,8 +78,6 @@ void BM_Pattern24MP(benchmark::State& state) {
     bench::InitEngineWithTextures();
     const Setting& s = kSettings[state.range(0)];
     MP_SetThreadCount(state.range(1) > 0 ? int(state.range(1)) : MP_MT_PoolThreadCount());
-    const std::vector<uint16_t>& src = Picture();
-    std::vector<uint16_t> dst(src.size());
     auto p = std::make_unique<MP_Params>();
     std::memset(p.get(), 0, sizeof(MP_Params));
     MP_UI_GetLuminanceWeights(&p->lumr, &p->lumg, &p->lumb);
@@ -104,21 +89,10 @@ void BM_Pattern24MP(benchmark::State& state) {
     p->p[s.layerRow][1] = 100.0f;
     s.set(*p);
     state.SetLabel(std::string(s.label) + (state.range(1) > 0 ? ", 1 thread" : ", all threads"));
-    for (auto _ : state) {
-        const int32_t rc = MP_calcPixelByName(s.kernel, kW, kH, const_cast<uint16_t*>(src.data()), dst.data(), 6, 6,
-                                              p.get(), -1, 0.0f, 1.0f);
-        if (rc != MP_SUCCESS) state.SkipWithError("kernel failed");
-        benchmark::DoNotOptimize(dst.data());
-    }
-    state.counters["MP/s"] = benchmark::Counter(double(kW) * kH / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+    bench::TimeKernelByName(state, s.kernel, Picture(), kW, kH, *p);
 }
 
-void Args(benchmark::internal::Benchmark* b) {
-    for (int k = 0; k < int(std::size(kSettings)); ++k) {
-        b->Args({k, 1});
-        b->Args({k, 0});
-    }
-}
+void Args(benchmark::internal::Benchmark* b) { bench::SettingThreadArgs(b, int(std::size(kSettings))); }
 BENCHMARK(BM_Pattern24MP)->Apply(Args)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // G'MIC's command line, started without a shell (posix_spawn, fixed environment, output to
@@ -127,26 +101,7 @@ BENCHMARK(BM_Pattern24MP)->Apply(Args)->Unit(benchmark::kMillisecond)->UseRealTi
 const char* kGmic = "/usr/bin/gmic";
 const char* kPpm = "/tmp/quietra_bench_patterns.ppm";
 
-bool RunProgram(const std::vector<std::string>& args, int threads) {
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    std::vector<std::string> env = {"OMP_NUM_THREADS=" + std::to_string(threads), "HOME=/tmp", "PATH=/usr/bin:/bin"};
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", 0x1 /* O_WRONLY */, 0);
-    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", 0x1, 0);
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&fa);
-    if (rc != 0) return false;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return false;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+using bench::RunProgram;
 
 // The benchmark picture as a binary 16-bit PPM (big-endian samples), written once per run.
 bool WritePpm() {

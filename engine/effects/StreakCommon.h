@@ -268,6 +268,14 @@ struct StreakTracer {
         AddGlow(g + 1, s.w * s.c[1]);
         AddGlow(g + 2, s.w * s.c[2]);
     }
+    // Asks for the cache line of the cell that Deposit(X, Y) would add to (no effect on values).
+    void Prefetch(int32_t X, int32_t Y) const {
+        const uint32_t lx = uint32_t(X - win.x0), ly = uint32_t(Y - win.y0);
+        if (lx < uint32_t(win.w) && ly < uint32_t(win.h))
+            __builtin_prefetch(win.cells + (size_t(ly) * size_t(win.w) + lx) * 3, 1);
+        else if (uint32_t(X) < uint32_t(width) && uint32_t(Y) < uint32_t(height))
+            __builtin_prefetch(glow + (size_t(Y) * width + X) * 3, 1);
+    }
     static void Step(StreakStart& s) {
         s.w = s.w * s.D;
         s.c[0] += s.dc[0];
@@ -284,7 +292,13 @@ struct StreakTracer {
             if (!steered) {
                 const float fx = float(x) + float(n) * s.ex, fy = float(y) + float(n) * s.ey;
                 if (fx >= 0.0f && fx <= float(width - 1) && fy >= 0.0f && fy <= float(height - 1)) {
+                    // A straight streak knows its cells in advance: the cell kAhead steps on is
+                    // fetched while this one is added to (the additions wait on memory, not on
+                    // arithmetic). The path itself stays inside the picture, the look-ahead
+                    // position is limited to it.
+                    constexpr int32_t kAhead = 12;
                     for (int32_t i = 0; i < n; ++i) {
+                        if (i + kAhead < n) Prefetch(int32_t((px + kAhead * vx) >> 15), int32_t((py + kAhead * vy) >> 15));
                         Deposit(int32_t(px >> 15), int32_t(py >> 15), s);
                         px += vx;
                         py += vy;
@@ -424,6 +438,128 @@ private:
     size_t m_cellsPerWindow = 0;
     MP_LargeBuffer<int64_t> m_cells;
 };
+
+// out (width rows of height pixels) = the transposed width x height RGB48 picture in: the
+// rotated frame of the rising streaks and the fluid smear.
+inline void TransposeRGB48(int32_t width, int32_t height, const uint16_t* in, uint16_t* out) {
+    MP_ForStripes(height, [&](int64_t y0, int64_t y1) {
+        for (int64_t y = y0; y < y1; ++y) {
+            const uint16_t* s = in + size_t(y) * width * 3;
+            for (int32_t x = 0; x < width; ++x, s += 3) {
+                uint16_t* o = out + (size_t(x) * height + size_t(y)) * 3;
+                o[0] = s[0];
+                o[1] = s[1];
+                o[2] = s[2];
+            }
+        }
+    });
+}
+
+// Steps of a smear path: len shortened by the geometry opacity a, at least 1.
+inline int32_t SmearSteps(int32_t len, float a) {
+    const float nf = float(len) * a;
+    return nf > 1.0f ? int32_t(std::min(nf, float(len))) : 1;
+}
+
+// The mean colour (16-bit units, into out[0..2]) along the smear path from the centre of pixel
+// (x, y) of the w x h RGB48 picture src, at most n steps: each step adds the pixel it is on,
+// raises the velocity and moves; the path ends where it leaves the picture. Integer positions
+// in units of 1/32768 pixel (fixedPoint) raise the velocity by (g[ax] - 32767, g[ay] - 32767)
+// of the pre-scaled gradient data g of that pixel; float positions by floatStep(g, vx, vy).
+template <class FloatStep>
+inline void SmearPathMean(const uint16_t* src, const uint16_t* grad, int32_t w, int32_t h, int32_t x, int32_t y,
+                          int32_t n, bool fixedPoint, int ax, int ay, const FloatStep& floatStep, float* out) {
+    int64_t sr = 0, sg = 0, sb = 0, count = 0;
+    if (fixedPoint) {
+        int64_t px = (int64_t(x) << 15) + 16384, py = (int64_t(y) << 15) + 16384, vx = 0, vy = 0;
+        for (int32_t i = 0; i < n; ++i) {
+            const int64_t X = px >> 15, Y = py >> 15;
+            if (X < 0 || Y < 0 || X >= w || Y >= h) break;
+            const size_t k = (size_t(Y) * w + size_t(X)) * 3;
+            sr += src[k];
+            sg += src[k + 1];
+            sb += src[k + 2];
+            ++count;
+            vx += int64_t(grad[k + ax]) - 32767;
+            vy += int64_t(grad[k + ay]) - 32767;
+            px += vx;
+            py += vy;
+        }
+    } else {
+        float fx = float(x) + 0.5f, fy = float(y) + 0.5f, vx = 0.0f, vy = 0.0f;
+        for (int32_t i = 0; i < n; ++i) {
+            if (!(fx >= 0.0f && fy >= 0.0f && fx < float(w) && fy < float(h))) break;
+            const size_t k = (size_t(int32_t(fy)) * w + size_t(int32_t(fx))) * 3;
+            sr += src[k];
+            sg += src[k + 1];
+            sb += src[k + 2];
+            ++count;
+            floatStep(grad + k, vx, vy);
+            fx += vx;
+            fy += vy;
+        }
+    }
+    const float inv = 1.0f / float(std::max<int64_t>(count, 1));
+    out[0] = float(sr) * inv;
+    out[1] = float(sg) * inv;
+    out[2] = float(sb) * inv;
+}
+
+// Runs task over `extent` rows of a smear in `bands` bands (band i ends at
+// trunc((i + 1) / bands x extent)), each cut into W x stripe multiplier interleaved tasks (task N
+// takes the columns N, N + count, ...), with a progress report after every band.
+inline void RunSmearBands(int32_t extent, int32_t bands, MP_TaskFunc task, void* data) {
+    const int32_t W = std::max(1, MP_UI_GetThreadCount());
+    const int32_t S = W * std::max(1, MP_GetStripeMultiplier());
+    int32_t begin = 0;
+    for (int32_t i = 0; i < bands; ++i) {
+        const int32_t end = std::min(extent, int32_t(float(i + 1) / float(bands) * float(extent)));
+        if (end > begin) {
+            for (int32_t N = 0; N < S; ++N) {
+                TaskFuncParams t;
+                t.y0 = begin;
+                t.y1 = end;
+                t.index = N;
+                t.count = S;
+                t.data = data;
+                MP_MT_StartTask(task, t);
+            }
+            MP_MT_WaitForTasks();
+            begin = end;
+        }
+        MP_ReportProgress(double(end), double(extent));
+    }
+}
+
+// The start of the rising streaks (fire, smoke): the local contrast reduction of src into F in
+// the first tenth of the progress range, the frame's start (layer row 8, geometry row 9) and
+// the gradient field of F into grad. MP_SUCCESS or the first failure.
+inline int32_t RisingStreakField(int32_t width, int32_t height, const uint16_t* src, uint16_t* F, uint16_t* grad,
+                                 const MP_Params* params, int32_t radius, int32_t smoothRadius,
+                                 MP_DriverFrame& frame, ProgressGuard& progress, Stopwatch& sw) {
+    progress.Share(0.1f);
+    int32_t rc = ReduceLocalContrast(width, height, src, F, params);
+    if (rc != MP_SUCCESS) return rc;
+    progress.Advance(9.0f);
+    sw.Trace("reduce LocalContrast");
+    rc = frame.Begin();
+    if (rc != MP_SUCCESS) return rc;
+    // The reduction may have grown the scratch block.
+    float* lum = static_cast<float*>(MP_GetScratchBuffer(uint64_t(mp_paint::Pixels(width, height)) * 4));
+    if (!lum) return MP_OUTOFMEMORY;
+    sw.Restart();
+    MP_StreakGradientField(width, height, F, radius, smoothRadius, frame.Params(), lum, grad);
+    return MP_SUCCESS;
+}
+
+// The frame rows of the streak operators: layer row, geometry row after it, no stripe reports.
+inline MP_OperatorRows StreakRows(int32_t layerRow) {
+    MP_OperatorRows rows;
+    rows.layerRow = layerRow;
+    rows.geometryRow = layerRow + 1;
+    rows.progressStep = 0;
+    return rows;
+}
 
 // Largest glow value (as a real number), 0 for none.
 inline double GlowMaximum(const int64_t* glow, int32_t width, int32_t height) {

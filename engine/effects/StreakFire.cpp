@@ -26,21 +26,6 @@ using namespace mp_streak;
 
 namespace {
 
-// out (width rows of height pixels) = the transposed width x height RGB48 picture in.
-void TransposeRGB48(int32_t width, int32_t height, const uint16_t* in, uint16_t* out) {
-    MP_ForStripes(height, [&](int64_t y0, int64_t y1) {
-        for (int64_t y = y0; y < y1; ++y) {
-            const uint16_t* s = in + size_t(y) * width * 3;
-            for (int32_t x = 0; x < width; ++x, s += 3) {
-                uint16_t* o = out + (size_t(x) * height + size_t(y)) * 3;
-                o[0] = s[0];
-                o[1] = s[1];
-                o[2] = s[2];
-            }
-        }
-    });
-}
-
 struct FireJob {
     int32_t width, height;  // picture size; the rotated frame has height columns and width rows
     const uint16_t* src;    // transposed source
@@ -169,24 +154,10 @@ int32_t MP_calcPixelFire(int32_t width, int32_t height, uint16_t* src, uint16_t*
     if (!MP_GetScratchBuffer(uint64_t(px) * 4)) return MP_OUTOFMEMORY;
 
     Stopwatch sw;
-    progress.Share(0.1f);
-    int32_t rc = ReduceLocalContrast(width, height, src, buf.F.get(), params);
-    if (rc != MP_SUCCESS) return rc;
-    progress.Advance(9.0f);
-    sw.Trace("reduce LocalContrast");
-
-    MP_OperatorRows rows;
-    rows.layerRow = 8;
-    rows.geometryRow = 9;
-    rows.progressStep = 0;
-    MP_DriverFrame frame(width, height, src, dst, 6, params, rows);
-    rc = frame.Begin();
-    if (rc != MP_SUCCESS) return rc;
-    float* lum = static_cast<float*>(MP_GetScratchBuffer(uint64_t(px) * 4));  // the reduction may have grown it
-    if (!lum) return MP_OUTOFMEMORY;
-    sw.Restart();
+    MP_DriverFrame frame(width, height, src, dst, 6, params, StreakRows(8));
     uint16_t* grad = buf.grad.get();
-    MP_StreakGradientField(width, height, buf.F.get(), r, g, frame.Params(), lum, grad);
+    int32_t rc = RisingStreakField(width, height, src, buf.F.get(), grad, params, r, g, frame, progress, sw);
+    if (rc != MP_SUCCESS) return rc;
 
     // Rotation: rescaled difference channels (neutral 32769) for integer positions, then the
     // transposed source and gradient data.

@@ -32,49 +32,17 @@ void SmearTask(TaskFuncParams t) {
     const SmearJob& j = *static_cast<const SmearJob*>(t.data);
     const int32_t w = j.width, h = j.height;
     const bool fixedPoint = w < 32767 && h < 32767;
+    const float q = j.q;
+    auto floatStep = [q](const uint16_t* g, float& vx, float& vy) {
+        vx += (float(g[0]) - 32767.0f) * q;
+        vy += (float(g[2]) - 32767.0f) * q;
+    };
     for (int32_t y = t.y0; y < t.y1; ++y)
         for (int32_t x = t.index; x < w; x += t.count) {
             float a = 1.0f;
             if (j.params->geometry_needed != 0) a = MP_calcGeometryMethodOpacity(x, y, w, h, 4, j.params);
-            int32_t n = 1;
-            const float nf = float(j.len) * a;
-            if (nf > 1.0f) n = int32_t(std::min(nf, float(j.len)));
-            int64_t sr = 0, sg = 0, sb = 0, count = 0;
-            if (fixedPoint) {
-                int64_t px = (int64_t(x) << 15) + 16384, py = (int64_t(y) << 15) + 16384, vx = 0, vy = 0;
-                for (int32_t i = 0; i < n; ++i) {
-                    const int64_t X = px >> 15, Y = py >> 15;
-                    if (X < 0 || Y < 0 || X >= w || Y >= h) break;
-                    const size_t k = (size_t(Y) * w + size_t(X)) * 3;
-                    sr += j.src[k];
-                    sg += j.src[k + 1];
-                    sb += j.src[k + 2];
-                    ++count;
-                    vx += int64_t(j.grad[k]) - 32767;
-                    vy += int64_t(j.grad[k + 2]) - 32767;
-                    px += vx;
-                    py += vy;
-                }
-            } else {
-                float fx = float(x) + 0.5f, fy = float(y) + 0.5f, vx = 0.0f, vy = 0.0f;
-                for (int32_t i = 0; i < n; ++i) {
-                    if (!(fx >= 0.0f && fy >= 0.0f && fx < float(w) && fy < float(h))) break;
-                    const size_t k = (size_t(int32_t(fy)) * w + size_t(int32_t(fx))) * 3;
-                    sr += j.src[k];
-                    sg += j.src[k + 1];
-                    sb += j.src[k + 2];
-                    ++count;
-                    vx += (float(j.grad[k]) - 32767.0f) * j.q;
-                    vy += (float(j.grad[k + 2]) - 32767.0f) * j.q;
-                    fx += vx;
-                    fy += vy;
-                }
-            }
-            const float inv = 1.0f / float(std::max<int64_t>(count, 1));
-            float* c = j.colour + (size_t(y) * w + x) * 3;
-            c[0] = float(sr) * inv;
-            c[1] = float(sg) * inv;
-            c[2] = float(sb) * inv;
+            SmearPathMean(j.src, j.grad, w, h, x, y, SmearSteps(j.len, a), fixedPoint, 0, 2, floatStep,
+                          j.colour + (size_t(y) * w + x) * 3);
         }
 }
 
@@ -100,11 +68,7 @@ int32_t MP_calcPixelSoftKirlian(int32_t width, int32_t height, uint16_t* src, ui
     float* lum = static_cast<float*>(MP_GetScratchBuffer(uint64_t(px) * 4));
     if (!lum) return MP_OUTOFMEMORY;
 
-    MP_OperatorRows rows;
-    rows.layerRow = 3;
-    rows.geometryRow = 4;
-    rows.progressStep = 0;
-    MP_DriverFrame frame(width, height, src, dst, 6, params, rows);
+    MP_DriverFrame frame(width, height, src, dst, 6, params, StreakRows(3));
     int32_t rc = frame.Begin();
     if (rc != MP_SUCCESS) return rc;
     uint16_t* grad = buf.grad.get();
@@ -124,27 +88,7 @@ int32_t MP_calcPixelSoftKirlian(int32_t width, int32_t height, uint16_t* src, ui
 
     SmearJob job{width, height, len, src, grad, colour.get(), frame.Params(), gs};
     if (MP_UI_GetAbort()) return MP_ABORTED;
-    const int32_t W = std::max(1, MP_UI_GetThreadCount());
-    const int32_t S = W * std::max(1, MP_GetStripeMultiplier());
-    const int32_t B = std::max(1, height / (8 * W));
-    int32_t begin = 0;
-    for (int32_t i = 0; i < B; ++i) {
-        const int32_t end = std::min(height, int32_t(float(i + 1) / float(B) * float(height)));
-        if (end > begin) {
-            for (int32_t N = 0; N < S; ++N) {
-                TaskFuncParams t;
-                t.y0 = begin;
-                t.y1 = end;
-                t.index = N;
-                t.count = S;
-                t.data = &job;
-                MP_MT_StartTask(&SmearTask, t);
-            }
-            MP_MT_WaitForTasks();
-            begin = end;
-        }
-        MP_ReportProgress(double(end), double(height));
-    }
+    RunSmearBands(height, std::max(1, height / (8 * std::max(1, MP_UI_GetThreadCount()))), &SmearTask, &job);
     sw.Trace("calc streaks");
     if (MP_UI_GetAbort()) return MP_ABORTED;
 
@@ -184,65 +128,19 @@ struct FluidJob {
 void FluidTask(TaskFuncParams t) {
     const FluidJob& j = *static_cast<const FluidJob*>(t.data);
     const int32_t cols = j.height, rows = j.width;
+    const float gs = j.gs;
+    // Columns move by channel 2 and the pull, rows by channel 0.
+    auto floatStep = [gs](const uint16_t* g, float& vc, float& vr) {
+        vr += 2.0f * gs * (float(g[0]) - 32767.0f);
+        vc += gs * (float(g[2]) - 32767.0f) - 0.15f;
+    };
     for (int32_t r = t.y0; r < t.y1; ++r)
         for (int32_t c = t.index; c < cols; c += t.count) {
             float a = 1.0f;
             if (j.params->geometry_needed != 0) a = MP_calcGeometryMethodOpacity(r, c, j.width, j.height, 4, j.params);
-            int32_t n = 1;
-            const float nf = float(j.len) * a;
-            if (nf > 1.0f) n = int32_t(std::min(nf, float(j.len)));
-            int64_t sr = 0, sg = 0, sb = 0, count = 0;
-            if (j.fixedPoint) {
-                int64_t pc = (int64_t(c) << 15) + 16384, pr = (int64_t(r) << 15) + 16384, vc = 0, vr = 0;
-                for (int32_t i = 0; i < n; ++i) {
-                    const int64_t C = pc >> 15, R = pr >> 15;
-                    if (C < 0 || R < 0 || C >= cols || R >= rows) break;
-                    const size_t k = (size_t(R) * cols + size_t(C)) * 3;
-                    sr += j.src[k];
-                    sg += j.src[k + 1];
-                    sb += j.src[k + 2];
-                    ++count;
-                    vr += int64_t(j.grad[k]) - 32767;
-                    vc += int64_t(j.grad[k + 2]) - 32767;
-                    pc += vc;
-                    pr += vr;
-                }
-            } else {
-                float fc = float(c) + 0.5f, fr = float(r) + 0.5f, vc = 0.0f, vr = 0.0f;
-                for (int32_t i = 0; i < n; ++i) {
-                    if (!(fc >= 0.0f && fr >= 0.0f && fc < float(cols) && fr < float(rows))) break;
-                    const size_t k = (size_t(int32_t(fr)) * cols + size_t(int32_t(fc))) * 3;
-                    sr += j.src[k];
-                    sg += j.src[k + 1];
-                    sb += j.src[k + 2];
-                    ++count;
-                    vr += 2.0f * j.gs * (float(j.grad[k]) - 32767.0f);
-                    vc += j.gs * (float(j.grad[k + 2]) - 32767.0f) - 0.15f;
-                    fc += vc;
-                    fr += vr;
-                }
-            }
-            const float inv = 1.0f / float(std::max<int64_t>(count, 1));
-            float* o = j.colour + (size_t(r) * cols + size_t(c)) * 3;
-            o[0] = float(sr) * inv;
-            o[1] = float(sg) * inv;
-            o[2] = float(sb) * inv;
+            SmearPathMean(j.src, j.grad, cols, rows, c, r, SmearSteps(j.len, a), j.fixedPoint, 2, 0, floatStep,
+                          j.colour + (size_t(r) * cols + size_t(c)) * 3);
         }
-}
-
-// out (rows of `height` pixels, `width` rows) = the transposed width x height RGB48 picture in.
-void Transpose(int32_t width, int32_t height, const uint16_t* in, uint16_t* out) {
-    MP_ForStripes(height, [&](int64_t y0, int64_t y1) {
-        for (int64_t y = y0; y < y1; ++y) {
-            const uint16_t* s = in + size_t(y) * width * 3;
-            for (int32_t x = 0; x < width; ++x, s += 3) {
-                uint16_t* o = out + (size_t(x) * height + size_t(y)) * 3;
-                o[0] = s[0];
-                o[1] = s[1];
-                o[2] = s[2];
-            }
-        }
-    });
 }
 
 // 32769 - trunc(t), limited to 16 bits (a full flow would otherwise wrap at the extremes).
@@ -275,11 +173,7 @@ int32_t MP_calcPixelFluidKirlian(int32_t width, int32_t height, uint16_t* src, u
     float* lum = static_cast<float*>(MP_GetScratchBuffer(uint64_t(px) * 4));
     if (!lum) return MP_OUTOFMEMORY;
 
-    MP_OperatorRows rows;
-    rows.layerRow = 3;
-    rows.geometryRow = 4;
-    rows.progressStep = 0;
-    MP_DriverFrame frame(width, height, src, dst, 6, params, rows);
+    MP_DriverFrame frame(width, height, src, dst, 6, params, StreakRows(3));
     int32_t rc = frame.Begin();
     if (rc != MP_SUCCESS) return rc;
     uint16_t* grad = buf.grad.get();
@@ -296,33 +190,13 @@ int32_t MP_calcPixelFluidKirlian(int32_t width, int32_t height, uint16_t* src, u
                 grad[i + 2] = ScaledChannel(((float(grad[i + 2]) - 32767.0f) * gs - 0.15f) * -32767.0f);
             }
         });
-    Transpose(width, height, src, buf.F.get());
-    Transpose(width, height, grad, tgrad.get());
+    TransposeRGB48(width, height, src, buf.F.get());
+    TransposeRGB48(width, height, grad, tgrad.get());
 
     FluidJob job{width, height, len, buf.F.get(), tgrad.get(), colour.get(), frame.Params(), gs, fixedPoint};
     if (MP_UI_GetAbort()) return MP_ABORTED;
-    // Blocks of 32 x W rotated rows; S tasks per block, task N the columns N, N + S, ...
-    const int32_t W = std::max(1, MP_UI_GetThreadCount());
-    const int32_t S = W * std::max(1, MP_GetStripeMultiplier());
-    const int32_t B = std::max(1, width / (32 * W));
-    int32_t begin = 0;
-    for (int32_t i = 0; i < B; ++i) {
-        const int32_t end = std::min(width, int32_t(float(i + 1) / float(B) * float(width)));
-        if (end > begin) {
-            for (int32_t N = 0; N < S; ++N) {
-                TaskFuncParams t;
-                t.y0 = begin;
-                t.y1 = end;
-                t.index = N;
-                t.count = S;
-                t.data = &job;
-                MP_MT_StartTask(&FluidTask, t);
-            }
-            MP_MT_WaitForTasks();
-            begin = end;
-        }
-        MP_ReportProgress(double(end), double(width));
-    }
+    // Blocks of 32 x W rotated rows, interleaved columns.
+    RunSmearBands(width, std::max(1, width / (32 * std::max(1, MP_UI_GetThreadCount()))), &FluidTask, &job);
     if (MP_UI_GetAbort()) return MP_ABORTED;
 
     // Merge through the layer row and the geometry opacity; the effect colour of (x, y) lies at

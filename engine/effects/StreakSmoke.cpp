@@ -108,24 +108,10 @@ int32_t MP_calcPixelSmoke(int32_t width, int32_t height, uint16_t* src, uint16_t
     if (!MP_GetScratchBuffer(uint64_t(px) * 4)) return MP_OUTOFMEMORY;
 
     Stopwatch sw;
-    progress.Share(0.1f);
-    int32_t rc = ReduceLocalContrast(width, height, src, buf.F.get(), params);
-    if (rc != MP_SUCCESS) return rc;
-    progress.Advance(9.0f);
-    sw.Trace("reduce LocalContrast");
-
-    MP_OperatorRows rows;
-    rows.layerRow = 8;
-    rows.geometryRow = 9;
-    rows.progressStep = 0;
-    MP_DriverFrame frame(width, height, src, dst, 6, params, rows);
-    rc = frame.Begin();
-    if (rc != MP_SUCCESS) return rc;
-    float* lum = static_cast<float*>(MP_GetScratchBuffer(uint64_t(px) * 4));
-    if (!lum) return MP_OUTOFMEMORY;
-    sw.Restart();
+    MP_DriverFrame frame(width, height, src, dst, 6, params, StreakRows(8));
     uint16_t* grad = buf.grad.get();
-    MP_StreakGradientField(width, height, buf.F.get(), r, g, frame.Params(), lum, grad);
+    int32_t rc = RisingStreakField(width, height, src, buf.F.get(), grad, params, r, g, frame, progress, sw);
+    if (rc != MP_SUCCESS) return rc;
 
     // Flow field: frequencies from the reseeded generator, the sine table, then per pixel.
     const float e = 3.1415927f * U / float(width + height);
@@ -167,16 +153,7 @@ int32_t MP_calcPixelSmoke(int32_t width, int32_t height, uint16_t* src, uint16_t
     sw.Trace("create alldata vector field");
 
     // Rotation of the gradient data (not rescaled); the streaks read only it and the flow.
-    MP_ForStripes(height, [&](int64_t y0, int64_t y1) {
-        for (int64_t y = y0; y < y1; ++y)
-            for (int32_t x = 0; x < width; ++x) {
-                const uint16_t* s = grad + (size_t(y) * width + size_t(x)) * 3;
-                uint16_t* o = tgrad.get() + (size_t(x) * height + size_t(y)) * 3;
-                o[0] = s[0];
-                o[1] = s[1];
-                o[2] = s[2];
-            }
-    });
+    TransposeRGB48(width, height, grad, tgrad.get());
     sw.Trace("Rotate Buffer");
 
     sj.grad = tgrad.get();

@@ -7,7 +7,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -72,5 +76,35 @@ inline Image Ramp(int w, int h) {
 }
 
 inline const uint16_t* Px(const Image& img, int w, int x, int y) { return &img[(size_t(y) * w + x) * 3]; }
+
+// One operator of an add-on definition file (pipeline/resources/operators/<file>): its kernel,
+// the element text and its parameter blocks in the dock's order, one letter each (S slider,
+// P position, L line, C curve, K colour, M layer row, G geometry): the rows its driver reads.
+struct AddonDefinition {
+    std::string kernel, body, blocks;
+};
+
+inline std::vector<AddonDefinition> ReadAddonDefinitions(const char* file) {
+    std::ifstream f(std::string(QUIETRA_SOURCE_DIR "/pipeline/resources/operators/") + file);
+    EXPECT_TRUE(f.good()) << file;
+    std::stringstream ss;
+    ss << f.rdbuf();
+    const std::string text = ss.str();
+    const std::regex op(R"re(<operator [^>]*kernel="([A-Za-z_0-9]+)"[^>]*>([\s\S]*?)</operator>)re");
+    const std::pair<const char*, char> order[] = {{"slider", 'S'}, {"position", 'P'}, {"line", 'L'}, {"spline", 'C'},
+                                                  {"color", 'K'},  {"combo", 'M'},    {"geometry", 'G'}};
+    std::vector<AddonDefinition> out;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), op); it != std::sregex_iterator(); ++it) {
+        AddonDefinition d{(*it)[1], (*it)[2], {}};
+        for (auto [element, letter] : order) {
+            const std::regex e("<" + std::string(element) + " ");
+            d.blocks.append(
+                size_t(std::distance(std::sregex_iterator(d.body.begin(), d.body.end(), e), std::sregex_iterator())),
+                letter);
+        }
+        out.push_back(d);
+    }
+    return out;
+}
 
 }  // namespace fx

@@ -501,24 +501,11 @@ TEST(PaintingDefinitions, EveryKernelOnceWithTheRowsItsDriverReads) {
         {"MP_calcPixelPaintbrush", "SSSSSSPMG"},   {"MP_calcPixelAquaPaintbrush", "SSSSSSSMG"},
         {"MP_calcPixelChalkPaint", "SSSSSKMG"},    {"MP_calcPixelHatching", "SSSSMG"},
     };
-    std::ifstream f(QUIETRA_SOURCE_DIR "/pipeline/resources/operators/AddonPainting.xml");
-    ASSERT_TRUE(f.good());
-    std::stringstream ss;
-    ss << f.rdbuf();
-    const std::string text = ss.str();
-    const std::regex op(R"re(<operator [^>]*kernel="([A-Za-z_]+)"[^>]*>([\s\S]*?)</operator>)re");
-    const std::pair<const char*, char> order[] = {{"slider", 'S'}, {"position", 'P'}, {"line", 'L'}, {"spline", 'C'},
-                                                  {"color", 'K'},  {"combo", 'M'},    {"geometry", 'G'}};
     std::set<std::string> seen;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), op); it != std::sregex_iterator(); ++it) {
-        const std::string kernel = (*it)[1], body = (*it)[2];
+    for (const fx::AddonDefinition& d : fx::ReadAddonDefinitions("AddonPainting.xml")) {
+        const std::string& kernel = d.kernel;
+        const std::string& blocks = d.blocks;
         EXPECT_TRUE(seen.insert(kernel).second) << kernel;
-        std::string blocks;
-        for (auto [element, letter] : order) {
-            const std::regex e("<" + std::string(element) + " ");
-            blocks.append(size_t(std::distance(std::sregex_iterator(body.begin(), body.end(), e), std::sregex_iterator())),
-                          letter);
-        }
         ASSERT_TRUE(rows.count(kernel)) << kernel;
         EXPECT_EQ(blocks, rows.at(kernel)) << kernel;
         EXPECT_EQ(MP_GetKernelGeometryIndex(kernel.c_str()), int(blocks.find('G'))) << kernel;

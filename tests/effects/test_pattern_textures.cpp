@@ -438,27 +438,15 @@ TEST(PatternDefinitions, EveryKernelOnceWithItsRowsAndPictureChoicesOverItsSlots
         {"MP_calcPixelFotoMosaik", {"SSSMG", -1, -1}},    {"MP_calcPixelThemeMosaik", {"SSSMG", 540, 542}},
         {"MP_calcPixelBorder", {"SSKMG", -1, -1}},        {"MP_calcPixelColorSolarize", {"SMG", -1, -1}},
     };
-    std::ifstream f(QUIETRA_SOURCE_DIR "/pipeline/resources/operators/AddonPatterns.xml");
-    ASSERT_TRUE(f.good());
-    std::stringstream ss;
-    ss << f.rdbuf();
-    const std::string text = ss.str();
-    const std::regex op(R"re(<operator [^>]*kernel="([A-Za-z_0-9]+)"[^>]*>([\s\S]*?)</operator>)re");
     const std::regex textured(R"re(<slider [^>]*min="([0-9]+)" max="([0-9]+)"[^>]*hastexture="1")re");
-    const std::pair<const char*, char> order[] = {{"slider", 'S'}, {"position", 'P'}, {"line", 'L'}, {"spline", 'C'},
-                                                  {"color", 'K'},  {"combo", 'M'},    {"geometry", 'G'}};
     std::set<std::string> seen;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), op); it != std::sregex_iterator(); ++it) {
-        const std::string kernel = (*it)[1], body = (*it)[2];
+    for (const fx::AddonDefinition& d : fx::ReadAddonDefinitions("AddonPatterns.xml")) {
+        const std::string& kernel = d.kernel;
+        const std::string& body = d.body;
+        const std::string& blocks = d.blocks;
         EXPECT_TRUE(seen.insert(kernel).second) << kernel << " defined twice";
         ASSERT_TRUE(kernels.count(kernel)) << kernel;
         const Expected& e = kernels.at(kernel);
-        std::string blocks;
-        for (auto [element, letter] : order) {
-            const std::regex el("<" + std::string(element) + " ");
-            blocks.append(size_t(std::distance(std::sregex_iterator(body.begin(), body.end(), el), std::sregex_iterator())),
-                          letter);
-        }
         EXPECT_EQ(blocks, e.rows) << kernel;
         EXPECT_EQ(MP_GetKernelGeometryIndex(kernel.c_str()), int(blocks.find('G'))) << kernel;
         std::smatch m;

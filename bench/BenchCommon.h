@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <initializer_list>
 #include <iterator>
 #include <random>
@@ -127,6 +128,21 @@ inline MP_Params EqualThirdsKernelRecord(float kernelExponent) {
     p.unit_kernel_multiplier = 0.5f;
     p.kernel_exponent = kernelExponent;
     p.loopstep = 1;
+    return p;
+}
+
+// The record of a chain entry on a full-size picture: every row 0, the engine's luminance
+// weights, preview factor 1, unit kernel multiplier 0.5, loop step 1 with the CPU multiplier
+// 11.375 and kernel exponent 4.
+inline std::unique_ptr<MP_Params> ChainRecord() {
+    auto p = std::make_unique<MP_Params>();
+    std::memset(p.get(), 0, sizeof(MP_Params));
+    MP_UI_GetLuminanceWeights(&p->lumr, &p->lumg, &p->lumb);
+    p->previewscalingfactor = 1.0f;
+    p->unit_kernel_multiplier = 0.5f;
+    p->cpu_loopstep_mulitplier = 11.375f;
+    p->loopstep = 1;
+    p->kernel_exponent = 4.0f;
     return p;
 }
 

@@ -78,14 +78,7 @@ void BM_Pattern24MP(benchmark::State& state) {
     bench::InitEngineWithTextures();
     const Setting& s = kSettings[state.range(0)];
     MP_SetThreadCount(state.range(1) > 0 ? int(state.range(1)) : MP_MT_PoolThreadCount());
-    auto p = std::make_unique<MP_Params>();
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    MP_UI_GetLuminanceWeights(&p->lumr, &p->lumg, &p->lumb);
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 0.5f;
-    p->cpu_loopstep_mulitplier = 11.375f;
-    p->loopstep = 1;
-    p->kernel_exponent = 4.0f;
+    auto p = bench::ChainRecord();
     p->p[s.layerRow][1] = 100.0f;
     s.set(*p);
     state.SetLabel(std::string(s.label) + (state.range(1) > 0 ? ", 1 thread" : ", all threads"));

@@ -20,12 +20,7 @@
 
 namespace {
 
-struct Setting {
-    const char* kernel;
-    const char* label;
-    int layerRow;
-    void (*set)(MP_Params&);
-};
+using Setting = bench::KernelSetting;
 
 // The sliders of the kernel_run figures in bench/README.md.
 const Setting kSettings[] = {
@@ -132,14 +127,7 @@ void BM_Streak(benchmark::State& state) {
     const int w = full ? bench::kW : 1500, h = full ? bench::kH : 1000;
     const std::vector<uint16_t> src = full ? bench::Scene().px : Cut(w, h);
     std::vector<uint16_t> dst(src.size());
-    auto p = std::make_unique<MP_Params>();
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    MP_UI_GetLuminanceWeights(&p->lumr, &p->lumg, &p->lumb);
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 0.5f;
-    p->cpu_loopstep_mulitplier = 11.375f;
-    p->loopstep = 1;
-    p->kernel_exponent = 4.0f;
+    auto p = bench::ChainRecord();
     p->p[s.layerRow][1] = 100.0f;
     s.set(*p);
     state.SetLabel(std::string(s.label) + (full ? " 24 MP" : " 1.5 MP") +
@@ -171,14 +159,7 @@ void BM_Style(benchmark::State& state) {
     MP_SetThreadCount(state.range(1) > 0 ? int(state.range(1)) : MP_MT_PoolThreadCount());
     const std::vector<uint16_t>& src = bench::Scene().px;
     std::vector<uint16_t> dst(src.size());
-    auto p = std::make_unique<MP_Params>();
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    MP_UI_GetLuminanceWeights(&p->lumr, &p->lumg, &p->lumb);
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 0.5f;
-    p->cpu_loopstep_mulitplier = 11.375f;
-    p->loopstep = 1;
-    p->kernel_exponent = 4.0f;
+    auto p = bench::ChainRecord();
     StyleSliders(*p, s.colourRow, s.positionRow);
     p->p[s.layerRow][0] = 0.0f;
     p->p[s.layerRow][1] = 100.0f;

@@ -146,6 +146,28 @@ inline std::unique_ptr<MP_Params> ChainRecord() {
     return p;
 }
 
+// The record of the smoothing and edge-preserving operators: every row 0, Rec. 601 luminance
+// weights, preview factor 1, loop step 1, the unit kernel multiplier and kernel exponent given.
+inline std::unique_ptr<MP_Params> Rec601Record(float unitKernelMultiplier, float kernelExponent) {
+    auto p = std::make_unique<MP_Params>();
+    std::memset(p.get(), 0, sizeof(MP_Params));
+    p->lumr = 0.299f;
+    p->lumg = 0.587f;
+    p->lumb = 0.114f;
+    p->previewscalingfactor = 1.0f;
+    p->unit_kernel_multiplier = unitKernelMultiplier;
+    p->loopstep = 1;
+    p->kernel_exponent = kernelExponent;
+    return p;
+}
+
+// Runs a kernel by name from `src` into `dst` (both of the picture's size), unmasked at full
+// strength, as a chain entry runs.
+inline int32_t RunOnPicture(const char* kernel, const Picture& pic, std::vector<uint16_t>& src,
+                            std::vector<uint16_t>& dst, MP_Params* p) {
+    return MP_calcPixelByName(kernel, pic.w, pic.h, src.data(), dst.data(), 6, 6, p, -1, 0.0f, 1.0f);
+}
+
 // Sets the engine's thread count for one scope (n > 0: n threads, else the pool size) and
 // restores the old count at its end.
 struct Threads {

@@ -55,15 +55,7 @@ const Op kOps[] = {
 };
 
 std::unique_ptr<MP_Params> Record(const Op& op, float radiusSlider) {
-    std::unique_ptr<MP_Params> p(new MP_Params);
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    p->lumr = 0.299f;
-    p->lumg = 0.587f;
-    p->lumb = 0.114f;
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 1.0f;
-    p->loopstep = 1;
-    p->kernel_exponent = 2.0f;
+    std::unique_ptr<MP_Params> p = bench::Rec601Record(1.0f, 2.0f);
     p->p[0][0] = radiusSlider;
     p->p[1][0] = op.strength;
     const int curveRow = std::strcmp(op.name, "MP_calcPixelMaskLocalContrast") == 0 ? 7 : 2;
@@ -72,10 +64,7 @@ std::unique_ptr<MP_Params> Record(const Op& op, float radiusSlider) {
     } else if (std::strcmp(op.name, "MP_calcPixelChannelSmooth") == 0) {
         p->p[2][0] = p->p[3][0] = 0.5f;
     } else {
-        for (int k = 0; k < 6; ++k) {
-            p->p[curveRow][2 * k] = 0.2f * k;
-            p->p[curveRow][2 * k + 1] = 1.0f;
-        }
+        bench::FlatCurve(*p, curveRow, 1.0f);
     }
     if (curveRow == 7) p->p[2][0] = 0.5f, p->p[3][0] = 0.2f, p->p[4][0] = 0.5f;
     p->p[op.layerRow][1] = 100.0f;
@@ -84,29 +73,24 @@ std::unique_ptr<MP_Params> Record(const Op& op, float radiusSlider) {
     return p;
 }
 
-void SetThreads(int64_t arg) { MP_SetThreadCount(arg > 0 ? int(arg) : MP_MT_PoolThreadCount()); }
-
 // Args: operator index, radius in px (0: the default slider 0.5), threads (0 = all).
 void BM_Edge(benchmark::State& state) {
     static bool tables = (MP_BuildMathTables(), true);
     (void)tables;
     const Op& op = kOps[state.range(0)];
     const Picture& pic = Scene();
-    const int saved = MP_UI_GetThreadCount();
-    SetThreads(state.range(2));
+    const bench::Threads threads(state.range(2));
     const float slider = state.range(1) > 0 ? float(state.range(1)) / 500.0f : 0.5f;
     std::unique_ptr<MP_Params> p = Record(op, slider);
     const MP_BilateralWindow w = MP_BilateralWindowFor(p->p[0][0], p.get(), pic.w, pic.h);
     std::vector<uint16_t> src(pic.px), dst(pic.px.size());
     for (auto _ : state) {
-        int rc = MP_calcPixelByName(op.name, pic.w, pic.h, src.data(), dst.data(), 6, 6, p.get(), -1, 0.0f, 1.0f);
-        benchmark::DoNotOptimize(rc);
+        benchmark::DoNotOptimize(bench::RunOnPicture(op.name, pic, src, dst, p.get()));
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * int64_t(pic.w) * pic.h);
     state.SetLabel(std::string(op.name + 12) + " r " + std::to_string(w.radius) + " step " + std::to_string(w.step) +
                    (state.range(2) > 0 ? " 1 thread" : " all threads"));
-    MP_SetThreadCount(saved);
 }
 
 void EdgeArgs(benchmark::internal::Benchmark* b) {
@@ -126,8 +110,7 @@ void BM_LocalContrastStages(benchmark::State& state) {
     static bool tables = (MP_BuildMathTables(), true);
     (void)tables;
     const Picture& pic = Scene();
-    const int saved = MP_UI_GetThreadCount();
-    SetThreads(state.range(1));
+    const bench::Threads threads(state.range(1));
     std::unique_ptr<MP_Params> p = Record(kOps[1], 0.5f);
     const size_t px = size_t(pic.w) * pic.h;
     std::vector<uint16_t> pre(px * 3), lum(px), mask(px);
@@ -148,7 +131,6 @@ void BM_LocalContrastStages(benchmark::State& state) {
     }
     static const char* kNames[] = {"pre-smoothing (min/max)", "luminance map", "detail mask"};
     state.SetLabel(std::string(kNames[stage]) + (state.range(1) > 0 ? " 1 thread" : " all threads"));
-    MP_SetThreadCount(saved);
 }
 BENCHMARK(BM_LocalContrastStages)
     ->ArgsProduct({{0, 1, 2}, {1, 0}})

@@ -57,26 +57,12 @@ void BM_Smoothing(benchmark::State& state) {
     (void)tables;
     const Op& op = kOps[state.range(0)];
     const Picture& pic = Scene();
-    const int threads = state.range(1) > 0 ? int(state.range(1)) : MP_MT_PoolThreadCount();
-    const int saved = MP_UI_GetThreadCount();
-    MP_SetThreadCount(threads);
-    std::unique_ptr<MP_Params> p(new MP_Params);
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    p->lumr = 0.299f;
-    p->lumg = 0.587f;
-    p->lumb = 0.114f;
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 0.5f;
+    const bench::Threads threads(state.range(1));
+    std::unique_ptr<MP_Params> p = bench::Rec601Record(0.5f, 4.0f);
     p->cpu_loopstep_mulitplier = p->gpu_loopstep_mulitplier = 11.375f;
-    p->loopstep = 1;
-    p->kernel_exponent = 4.0f;
     p->p[0][0] = op.radius;
     p->p[op.strengthRow][0] = op.strength;
-    if (op.splineRow >= 0)
-        for (int k = 0; k < 6; ++k) {
-            p->p[op.splineRow][2 * k] = 0.2f * k;
-            p->p[op.splineRow][2 * k + 1] = 1.0f;
-        }
+    if (op.splineRow >= 0) bench::FlatCurve(*p, op.splineRow, 1.0f);
     if (op.layerRow >= 0) p->p[op.layerRow][1] = 100.0f;
     if (std::strcmp(op.name, "MP_calcPixelColorSmooth") == 0) p->p[2][2] = p->p[2][3] = p->p[2][4] = 1.0f;
     if (std::strcmp(op.name, "MP_calcPixelSkySmooth") == 0) p->p[2][2] = 0.39f, p->p[2][3] = 0.5f, p->p[2][4] = 0.74f;
@@ -84,7 +70,7 @@ void BM_Smoothing(benchmark::State& state) {
     std::vector<uint16_t> src(pic.px), dst(pic.px);
     // One untimed run first: the pool's threads, the allocator's first large blocks and the
     // tables' pages are set up once per process, not per operator call.
-    MP_calcPixelByName(op.name, pic.w, pic.h, src.data(), dst.data(), 6, 6, p.get(), -1, 0.0f, 1.0f);
+    bench::RunOnPicture(op.name, pic, src, dst, p.get());
     for (auto _ : state) {
         // Detail recovery reads the destination as its current result: start from the picture.
         if (std::strcmp(op.name, "MP_calcPixelDeNoiseRecover") == 0) {
@@ -93,13 +79,11 @@ void BM_Smoothing(benchmark::State& state) {
             for (size_t i = 0; i < src.size(); i += 97) src[i] = uint16_t(src[i] / 2);
             state.ResumeTiming();
         }
-        int rc = MP_calcPixelByName(op.name, pic.w, pic.h, src.data(), dst.data(), 6, 6, p.get(), -1, 0.0f, 1.0f);
-        benchmark::DoNotOptimize(rc);
+        benchmark::DoNotOptimize(bench::RunOnPicture(op.name, pic, src, dst, p.get()));
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * int64_t(pic.w) * pic.h);
     state.SetLabel(std::string(op.name + 12) + (state.range(1) > 0 ? " 1 thread" : " all threads"));
-    MP_SetThreadCount(saved);
 }
 
 void SmoothingArgs(benchmark::internal::Benchmark* b) {

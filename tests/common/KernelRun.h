@@ -1,6 +1,7 @@
 // Shared test helper: running an RGB48 kernel by name on small pictures.
 //
-// A record as a chain fills it, a deterministic noise picture, a picture of one colour, the by-name runner with two
+// Records (plain, with the runner's kernel fields, as a chain fills them) and flat splines, a
+// deterministic noise picture, a uniformly random picture, a noisy checkerboard, a picture of one colour, the by-name runner with two
 // buffers or in place, a geometry row that cuts a hole about the picture's centre, the largest
 // sample difference of two pictures and a scope for panorama mode. The fixtures of the test
 // folders take these into their own namespaces.
@@ -11,29 +12,64 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "common/ThreadCompare.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/MP_Params.h"
+#include "engine/core/Sample.h"
 
 namespace quietra_test {
 
 using Image = std::vector<uint16_t>;
 
+// Luminance weights of a record.
+struct LumWeights {
+    float r, g, b;
+};
+inline constexpr LumWeights kNoWeights{0.0f, 0.0f, 0.0f};
+inline constexpr LumWeights kEqualThirds{0.3333f, 0.3334f, 0.3333f};  // the engine's start values
+inline constexpr LumWeights kRec601{0.299f, 0.587f, 0.114f};
+inline constexpr LumWeights kRec709{0.2125f, 0.7154f, 0.0721f};
+
+// Every row 0, the luminance weights given, preview factor 1.
+inline MP_Params PlainRecord(LumWeights w) {
+    MP_Params p;
+    std::memset(&p, 0, sizeof p);
+    p.lumr = w.r;
+    p.lumg = w.g;
+    p.lumb = w.b;
+    p.previewscalingfactor = 1.0f;
+    return p;
+}
+
+// The same with the kernel fields the runner fills: unit kernel multiplier 0.5, loop step 1, the
+// CPU loop step multiplier and the kernel exponent given (a large multiplier keeps the step at 1
+// on small pictures).
+inline MP_Params KernelRecord(LumWeights w, float cpuLoopstepMultiplier, float kernelExponent) {
+    MP_Params p = PlainRecord(w);
+    p.unit_kernel_multiplier = 0.5f;
+    p.cpu_loopstep_mulitplier = cpuLoopstepMultiplier;
+    p.kernel_exponent = kernelExponent;
+    p.loopstep = 1;
+    return p;
+}
+
+// Parameter row `row` as a six-point spline (x = 0, 0.2, ..., 1), flat at y.
+inline void FlatSpline(MP_Params& p, int row, float y) {
+    const float xs[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
+    for (int k = 0; k < 6; ++k) {
+        p.p[row][2 * k] = xs[k];
+        p.p[row][2 * k + 1] = y;
+    }
+}
+
 // Every row 0, the engine's luminance weights, preview factor 1, the chain's step multipliers,
 // and the layer row (when >= 0) at full opacity.
 inline std::unique_ptr<MP_Params> ChainRecord(int layerRow) {
-    auto p = std::make_unique<MP_Params>();
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    p->lumr = 0.2125f;
-    p->lumg = 0.7154f;
-    p->lumb = 0.0721f;
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 0.5f;
-    p->cpu_loopstep_mulitplier = 11.375f;
-    p->loopstep = 1;
+    auto p = std::make_unique<MP_Params>(KernelRecord(kRec709, 11.375f, 0.0f));
     if (layerRow >= 0) p->p[layerRow][1] = 100.0f;
     return p;
 }
@@ -46,6 +82,46 @@ inline Image Noise(int w, int h, uint32_t seed = 1) {
         s = s * 1664525u + 1013904223u;
         v = uint16_t(s >> 16);
     }
+    return img;
+}
+
+// Samples drawn uniformly from 0..65535 by a Mersenne twister with the seed given.
+inline Image RandomPicture(int w, int h, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> d(0, 65535);
+    Image img(size_t(w) * size_t(h) * 3);
+    for (auto& v : img) v = uint16_t(d(rng));
+    return img;
+}
+
+// Settings of a noisy checkerboard: cells of cellW x cellH pixels; channel c of pixel (x, y) is
+// base + step x ((x / cellW + y / cellH) mod 2) + perChannel x c plus noise.
+struct Checks {
+    double base, step, perChannel;
+    int cellW, cellH;
+    double sigma;            // Gaussian noise of this deviation (when uniformSpan is 0)
+    int uniformSpan = 0;     // > 0: integer noise drawn uniformly from -uniformSpan..uniformSpan
+};
+
+// A noisy checkerboard (one draw a sample, in memory order, from a Mersenne twister with the seed
+// given), clamped to 0..65535. Uniform noise is added to integers, Gaussian noise to doubles that
+// are then truncated.
+inline Image NoisyChecks(int w, int h, unsigned seed, const Checks& k) {
+    std::mt19937 rng(seed);
+    std::normal_distribution<double> gauss(0.0, k.sigma > 0.0 ? k.sigma : 1.0);
+    std::uniform_int_distribution<int> uniform(-k.uniformSpan, k.uniformSpan);
+    Image img(size_t(w) * size_t(h) * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const int check = (x / k.cellW + y / k.cellH) % 2;
+                uint16_t& v = img[(size_t(y) * size_t(w) + size_t(x)) * 3 + size_t(c)];
+                if (k.uniformSpan > 0)
+                    v = uint16_t(std::clamp(int(k.base) + int(k.step) * check + int(k.perChannel) * c + uniform(rng), 0,
+                                            65535));
+                else
+                    v = MP_ClampSample(k.base + k.step * check + k.perChannel * c + gauss(rng));
+            }
     return img;
 }
 

@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "common/KernelRun.h"
 #include "engine/core/DriverFrame.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/Progress.h"
@@ -13,12 +14,7 @@ namespace {
 
 using Ranges = std::vector<std::pair<int32_t, int32_t>>;
 
-// Sets the engine thread count for one test and puts the previous one back.
-struct ThreadCount {
-    int saved;
-    explicit ThreadCount(int n) : saved(MP_UI_GetThreadCount()) { MP_SetThreadCount(n); }
-    ~ThreadCount() { MP_SetThreadCount(saved); }
-};
+using ThreadCount = quietra_test::ThreadCountScope;
 
 struct RecordingSink : IProgressSink {
     std::vector<std::pair<int32_t, float>> reports;
@@ -28,15 +24,8 @@ struct RecordingSink : IProgressSink {
     }
 };
 
-MP_Params FreshParams() {
-    MP_Params p;
-    std::memset(&p, 0, sizeof p);
-    p.loopstep = 1;
-    p.previewscalingfactor = 1.0f;
-    p.unit_kernel_multiplier = 0.5f;
-    p.cpu_loopstep_mulitplier = 11.375f;
-    return p;
-}
+// No luminance weights: the frame's passes never read them.
+MP_Params FreshParams() { return quietra_test::KernelRecord(quietra_test::kNoWeights, 11.375f, 0.0f); }
 
 struct Visits {
     std::vector<std::atomic<int>> count;

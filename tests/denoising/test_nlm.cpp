@@ -10,6 +10,7 @@
 #include "engine/core/Progress.h"
 #include "engine/core/Sample.h"
 #include "engine/denoising/NlmDenoise.h"
+#include "common/KernelRun.h"
 #include "common/ThreadCompare.h"
 
 namespace {
@@ -17,19 +18,10 @@ namespace {
 using Image = std::vector<uint16_t>;
 
 MP_Params MakeParams(float strength, float quality, int splineRow, float splineY, int layerRow) {
-    MP_Params p;
-    std::memset(&p, 0, sizeof p);
-    p.lumr = 0.3333f;
-    p.lumg = 0.3334f;
-    p.lumb = 0.3333f;
-    p.previewscalingfactor = 1.0f;
+    MP_Params p = quietra_test::PlainRecord(quietra_test::kEqualThirds);
     p.p[0][0] = strength;
     p.p[1][0] = quality;
-    const float xs[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
-    for (int k = 0; k < 6; ++k) {
-        p.p[splineRow][2 * k] = xs[k];
-        p.p[splineRow][2 * k + 1] = splineY;
-    }
+    quietra_test::FlatSpline(p, splineRow, splineY);
     p.p[layerRow][0] = 0.0f;
     p.p[layerRow][1] = 100.0f;
     return p;

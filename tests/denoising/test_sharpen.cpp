@@ -33,17 +33,10 @@ using ThreadCountScope = quietra_test::ThreadCountScope;
 using sharpen_test::SetSpline;
 using sharpen_test::BaseParams;
 
+// Stripes 3 pixels wide in 7 leaning one pixel every three rows, 9000 and 37000, plus 200 a row
+// and 4000 a channel.
 Image NoisyImage(int w, int h, unsigned seed, double sigma = 4000.0) {
-    std::mt19937 rng(seed);
-    std::normal_distribution<double> noise(0.0, sigma);
-    Image img(size_t(w) * h * 3);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c) {
-                const double base = 9000.0 + 28000.0 * ((x + y / 3) % 7 > 3) + 200.0 * y + 4000.0 * c;
-                img[(size_t(y) * w + x) * 3 + c] = MP_ClampSample(base + noise(rng));
-            }
-    return img;
+    return sharpen_test::NoisyStripes(w, h, seed, sigma, {9000.0, 28000.0, 3, 7, 3, 200.0, 4000.0});
 }
 
 uint16_t RoundTrip(uint16_t v) { return MP_FloatToSample(v * MP_INV65535); }

@@ -33,28 +33,13 @@ using Threads = quietra_test::ThreadCountScope;
 using sharpen_test::SetSpline;
 inline MP_Params Base() { return sharpen_test::BaseParams(); }
 
+// Stripes 3 pixels wide leaning one pixel every two rows, 9000 and 35000, plus 300 a row and
+// 3000 a channel.
 Image Noisy(int w, int h, unsigned seed, double sigma = 4000.0) {
-    std::mt19937 rng(seed);
-    std::normal_distribution<double> noise(0.0, sigma);
-    Image img(size_t(w) * h * 3);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c) {
-                const double base = 9000.0 + 26000.0 * ((x + y / 2) % 6 > 2) + 300.0 * y + 3000.0 * c;
-                img[(size_t(y) * w + x) * 3 + c] = MP_ClampSample(base + noise(rng));
-            }
-    return img;
+    return sharpen_test::NoisyStripes(w, h, seed, sigma, {9000.0, 26000.0, 2, 6, 2, 300.0, 3000.0});
 }
 
-Image Flat(int w, int h, uint16_t r, uint16_t g, uint16_t b) {
-    Image img(size_t(w) * h * 3);
-    for (size_t i = 0; i < img.size(); i += 3) {
-        img[i] = r;
-        img[i + 1] = g;
-        img[i + 2] = b;
-    }
-    return img;
-}
+using quietra_test::Uniform;
 
 uint16_t RoundTrip(uint16_t v) { return MP_FloatToSample(v * MP_INV65535); }
 
@@ -73,12 +58,7 @@ std::vector<int> LumPlane(const Image& img, const MP_Params& p) {
     return L;
 }
 
-// Largest absolute sample difference.
-int MaxDiff(const Image& a, const Image& b) {
-    int m = 0;
-    for (size_t i = 0; i < a.size(); ++i) m = std::max(m, std::abs(int(a[i]) - int(b[i])));
-    return m;
-}
+using quietra_test::MaxDiff;
 
 class SharpenValues : public ::testing::Test {
 protected:
@@ -195,7 +175,7 @@ TEST_F(SharpenValues, NlmSharpenStrengthZeroAndUniformAreIdentity) {
     Image noisy(size_t(W) * H * 3);
     std::mt19937 rng(5);
     for (uint16_t& v : noisy) v = uint16_t(rng() & 0xFFFF);
-    const Image flat = Flat(W, H, 20000, 41000, 777);
+    const Image flat = Uniform(W, H, 20000, 41000, 777);
     for (MP_KernelFunc fn : {MP_calcPixelHDLumSharpen, MP_calcPixelUHDLumSharpen, MP_calcPixelU2HDLumSharpen,
                              MP_calcPixelHDSharpen}) {
         MP_Params p = Base();
@@ -228,7 +208,7 @@ TEST_F(SharpenValues, MaskedSharpenGainAtFullMask) {
     ASSERT_EQ(RoundTrip(r), 0);
     ASSERT_EQ(RoundTrip(g), 40000);
     ASSERT_EQ(RoundTrip(b), 65535);
-    const Image flat = Flat(W, H, r, g, b);
+    const Image flat = Uniform(W, H, r, g, b);
     struct Case {
         float s;
         int step;
@@ -263,7 +243,7 @@ TEST_F(SharpenValues, RangeSharpenWorkedValues) {
     SetSpline(p, 1, 1.0f);
     p.p[2][1] = 100.0f;
     // 3 x 3 picture, red is the luminance: centre 39321 (0.6), others 26214 (0.4).
-    Image img = Flat(3, 3, 26214, 1000, 1000);
+    Image img = Uniform(3, 3, 26214, 1000, 1000);
     img[4 * 3] = 39321;
     img[4 * 3 + 1] = 30000;
     Image out = Apply(MP_calcPixelSharpen, img, 3, 3, p);
@@ -274,7 +254,7 @@ TEST_F(SharpenValues, RangeSharpenWorkedValues) {
     EXPECT_NEAR(out[4 * 3 + 1], 30000.0 * ratio, 2.0);
 
     // Flat picture and strength 0: the source through the conversion.
-    const Image flat = Flat(7, 5, 12345, 54321, 3);
+    const Image flat = Uniform(7, 5, 12345, 54321, 3);
     out = Apply(MP_calcPixelSharpen, flat, 7, 5, p);
     for (size_t i = 0; i < out.size(); ++i) ASSERT_EQ(out[i], RoundTrip(flat[i]));
     const Image noisy = Noisy(9, 7, 3);
@@ -324,7 +304,7 @@ TEST_F(SharpenValues, SubSharpenMatchesTheRule) {
     // Flat window, A = 0 and s = 1: factor Y / (Y + 65.535).
     MP_Params p = Base();
     p.p[0][0] = 1.0f;
-    const Image flat = Flat(4, 4, 1000, 1000, 1000);
+    const Image flat = Uniform(4, 4, 1000, 1000, 1000);
     const Image out = Apply(MP_calcPixelSubSharpen, flat, 4, 4, p);
     const int Y = LumPlane(flat, p)[0];
     EXPECT_NEAR(out[0], std::floor(1000.0 * Y / (Y + 65.535)), 1.0);
@@ -354,7 +334,7 @@ TEST_F(SharpenValues, BloomWorkedValues) {
 
     // A black pixel in a uniform grey surrounding of luminance Lg: a = mean over the footprint
     // (the black pixel itself weighs in with weight 1).
-    Image img = Flat(W, H, 40000, 40000, 40000);
+    Image img = Uniform(W, H, 40000, 40000, 40000);
     const int cx = 7, cy = 5;
     for (int c = 0; c < 3; ++c) img[(size_t(cy) * W + cx) * 3 + c] = 0;
     out = Apply(MP_calcPixelImageBloom, img, W, H, p);
@@ -402,7 +382,7 @@ TEST_F(SharpenValues, NeonLightDarkeningCurve) {
     // A grey picture and a grey glow colour: the mask is full everywhere, so each sample gets
     // + e x grey x (the blurred full mask) / 32767 (and the darkening with D = 1). The box blur
     // divides in 8-bit fixed point, so a flat mask of 32767 comes out a little lower.
-    const Image grey = Flat(W, H, 10000, 10000, 10000);
+    const Image grey = Uniform(W, H, 10000, 10000, 10000);
     p.p[0][0] = 0.1f;  // e = 0.5
     p.p[3][2] = p.p[3][3] = p.p[3][4] = 0.2f;
     std::vector<int16_t> full(size_t(W) * H, 32767);
@@ -420,16 +400,7 @@ namespace {
 
 MP_Params KernelParams(float radius, float shape, float strength, float step, float density, float protect,
                        float detail) {
-    MP_Params p = Base();
-    p.p[0][0] = radius;
-    p.p[1][0] = shape;
-    p.p[2][0] = strength;
-    p.p[3][0] = step;
-    p.p[4][0] = density;
-    p.p[5][0] = protect;
-    p.p[6][0] = detail;
-    p.p[7][1] = 100.0f;
-    return p;
+    return sharpen_test::RowParams({radius, shape, strength, step, density, protect, detail}, 7);
 }
 
 }  // namespace
@@ -454,7 +425,7 @@ TEST_F(SharpenValues, KernelFamilyStrengthZeroAndUniformAreExactIdentity) {
     Threads threads(3);
     const int W = 33, H = 27;
     const Image noisy = Noisy(W, H, 12);
-    const Image flat = Flat(W, H, 1, 30001, 65535);
+    const Image flat = Uniform(W, H, 1, 30001, 65535);
     for (MP_KernelFunc fn : {MP_calcPixelKernelSharpen, MP_calcPixelKernelRGBSharpen}) {
         EXPECT_EQ(Apply(fn, noisy, W, H, KernelParams(0.2f, 0.5f, 0.0f, 0.5f, 1.0f, 0.3f, 0.5f)), noisy);
         EXPECT_EQ(Apply(fn, flat, W, H, KernelParams(0.2f, 0.5f, 1.0f, 0.5f, 1.0f, 0.3f, 0.5f)), flat);
@@ -638,7 +609,7 @@ TEST_F(SharpenValues, LocalKernelSharpenMatchesTheDoubleRule) {
         EXPECT_NE(fast, big);
     }
 
-    const Image flat = Flat(6, 5, 0, 30000, 1000);
+    const Image flat = Uniform(6, 5, 0, 30000, 1000);
     p.p[2][0] = 0.0f;  // no protection
     p.p[3][0] = 0.0f;  // a = 1
     const Image fo = Apply(MP_calcPixelLocalKernelSharpen, flat, 6, 5, p);
@@ -721,15 +692,7 @@ Image GradientSharpenReference(const Image& src, int W, int H, const MP_Params& 
 }
 
 MP_Params GradientParams(float r, float s, float b, float P, float D, float Q) {
-    MP_Params p = Base();
-    p.p[0][0] = r;
-    p.p[1][0] = s;
-    p.p[2][0] = b;
-    p.p[3][0] = P;
-    p.p[4][0] = D;
-    p.p[5][0] = Q;
-    p.p[6][1] = 100.0f;
-    return p;
+    return sharpen_test::RowParams({r, s, b, P, D, Q}, 6);
 }
 
 }  // namespace
@@ -752,7 +715,7 @@ TEST_F(SharpenValues, GradientSharpenMatchesTheDoubleRule) {
     // Strength 0 and a uniform picture: the source through the conversion (within one unit).
     Image out = Apply(MP_calcPixelGradientSharpen, src, W, H, GradientParams(0.3f, 0.0f, 0.1f, 0.5f, 0.5f, 0.5f));
     for (size_t i = 0; i < out.size(); ++i) ASSERT_LE(std::abs(int(out[i]) - int(src[i])), 1) << i;
-    const Image flat = Flat(W, H, 1, 40001, 65535);
+    const Image flat = Uniform(W, H, 1, 40001, 65535);
     out = Apply(MP_calcPixelGradientSharpen, flat, W, H, GradientParams(0.3f, 1.0f, 0.1f, 0.5f, 0.5f, 0.0f));
     for (size_t i = 0; i < out.size(); ++i) ASSERT_LE(std::abs(int(out[i]) - int(flat[i])), 1) << i;
 }
@@ -775,7 +738,7 @@ TEST_F(SharpenValues, GradientMaskSharpenAndSoften) {
     EXPECT_EQ(Apply(MP_calcPixelGradientHDSharpen, noisy, W, H, p), noisy);
     EXPECT_EQ(Apply(MP_calcPixelGradientSoften, noisy, W, H, p), noisy);
     // A flat picture: the sharpen mask is 0 (no gradient), so nothing changes.
-    const Image flat = Flat(W, H, 20000, 30000, 40000);
+    const Image flat = Uniform(W, H, 20000, 30000, 40000);
     p.p[2][0] = 0.75f;
     EXPECT_EQ(Apply(MP_calcPixelGradientHDSharpen, flat, W, H, p), flat);
     // The soften mask is full: b = (trunc(0.75 x 16384) x trunc(65535 / 4)) >> 14 of the

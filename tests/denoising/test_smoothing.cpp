@@ -63,27 +63,12 @@ const Kernel kKernels[] = {
     {"MP_calcPixelSkySmooth", -1, 3, 1, 0.7f, false},
 };
 
-void FlatSpline(MP_Params& p, int row, float y) {
-    const float xs[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
-    for (int k = 0; k < 6; ++k) {
-        p.p[row][2 * k] = xs[k];
-        p.p[row][2 * k + 1] = y;
-    }
-}
+using quietra_test::FlatSpline;
 
 // The record as the runner fills it: full size, default multipliers, footprint for the kernel.
 MP_Params Params(const Kernel& k, float radius = 0.05f) {
-    MP_Params p;
-    std::memset(&p, 0, sizeof p);
-    p.lumr = 0.299f;
-    p.lumg = 0.587f;
-    p.lumb = 0.114f;
-    p.previewscalingfactor = 1.0f;
-    p.unit_kernel_multiplier = 0.5f;
-    p.cpu_loopstep_mulitplier = 11.375f;
+    MP_Params p = quietra_test::KernelRecord(quietra_test::kRec601, 11.375f, 4.0f);
     p.gpu_loopstep_mulitplier = 11.375f;
-    p.loopstep = 1;
-    p.kernel_exponent = 4.0f;
     if (k.splineRow >= 0) FlatSpline(p, k.splineRow, 1.0f);
     if (k.layerRow >= 0) p.p[k.layerRow][1] = 100.0f;
     if (std::string(k.name) != "MP_calcPixelSubDeNoiseAverage" && k.strengthRow != 0) p.p[0][0] = radius;
@@ -133,11 +118,7 @@ Image RunOp(const Kernel& k, const Image& src, int w, int h, const MP_Params& p)
     return out;
 }
 
-int MaxDiff(const Image& a, const Image& b) {
-    int m = 0;
-    for (size_t i = 0; i < a.size(); ++i) m = std::max(m, std::abs(int(a[i]) - int(b[i])));
-    return m;
-}
+using quietra_test::MaxDiff;
 
 class Smoothing : public ::testing::Test {
 protected:

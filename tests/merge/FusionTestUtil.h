@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "common/KernelRun.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
@@ -63,15 +64,7 @@ inline std::vector<const char*> WeightKernels() {
 // A record as the runner prepares it: radius slider r (K = trunc(r x 50 x 0.5)), the footprint
 // filled for K, loop step 1 (cpu multiplier large) unless `loopstep` says more.
 inline std::unique_ptr<MP_Params> Params(float radius = 0.1f, int loopstep = 1) {
-    auto p = std::make_unique<MP_Params>();
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    p->lumr = 0.3333f;
-    p->lumg = 0.3334f;
-    p->lumb = 0.3333f;
-    p->previewscalingfactor = 1.0f;
-    p->unit_kernel_multiplier = 0.5f;
-    p->cpu_loopstep_mulitplier = 1000.0f;
-    p->kernel_exponent = 4.0f;
+    auto p = std::make_unique<MP_Params>(quietra_test::KernelRecord(quietra_test::kEqualThirds, 1000.0f, 4.0f));
     p->loopstep = loopstep;
     p->p[0][0] = radius;
     p->p[1][0] = 0.5f;
@@ -83,13 +76,7 @@ inline std::unique_ptr<MP_Params> Params(float radius = 0.1f, int loopstep = 1) 
     return p;
 }
 
-inline Image RandomImage(int w, int h, unsigned seed) {
-    std::mt19937 rng(seed);
-    std::uniform_int_distribution<int> d(0, 65535);
-    Image img(size_t(w) * size_t(h) * 3);
-    for (auto& v : img) v = uint16_t(d(rng));
-    return img;
-}
+inline Image RandomImage(int w, int h, unsigned seed) { return quietra_test::RandomPicture(w, h, seed); }
 
 // A smooth picture with detail: values 0.05..0.95 of full scale, colour varying.
 inline Image SceneImage(int w, int h, double gain = 1.0) {

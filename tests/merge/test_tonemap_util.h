@@ -39,13 +39,7 @@ inline std::vector<const char*> AllKernels() {
     return k;
 }
 
-inline void FlatSpline(MP_Params& p, int k, float y) {
-    const float xs[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
-    for (int i = 0; i < 6; ++i) {
-        p.p[k][2 * i] = xs[i];
-        p.p[k][2 * i + 1] = y;
-    }
-}
+using quietra_test::FlatSpline;
 
 // The kernel footprint as the runner prepares it for the tone mappers:
 // r = (int)((int)(p[0][0] x 500 x previewscalingfactor) x unit_kernel_multiplier), at least 1.
@@ -59,16 +53,7 @@ inline void FillLx(MP_Params& p) {
 // A record with the engine's start values; radius slider `radius`, strength 0.65, light
 // compression 0.25, flat mask 1, plain layer, no geometry; step 1 unless loopstep says more.
 inline MP_Params Params(float radius = 0.02f) {
-    MP_Params p;
-    std::memset(&p, 0, sizeof p);
-    p.lumr = 0.3333f;
-    p.lumg = 0.3334f;
-    p.lumb = 0.3333f;
-    p.previewscalingfactor = 1.0f;
-    p.unit_kernel_multiplier = 0.5f;
-    p.cpu_loopstep_mulitplier = 1000.0f;
-    p.kernel_exponent = 2.0f;
-    p.loopstep = 1;
+    MP_Params p = quietra_test::KernelRecord(quietra_test::kEqualThirds, 1000.0f, 2.0f);
     p.p[0][0] = radius;
     p.p[1][0] = 0.65f;
     p.p[2][0] = 0.25f;
@@ -79,13 +64,7 @@ inline MP_Params Params(float radius = 0.02f) {
     return p;
 }
 
-inline Image RandomImage(int w, int h, unsigned seed) {
-    std::mt19937 rng(seed);
-    std::uniform_int_distribution<int> d(0, 65535);
-    Image img(size_t(w) * h * 3);
-    for (auto& v : img) v = uint16_t(d(rng));
-    return img;
-}
+inline Image RandomImage(int w, int h, unsigned seed) { return quietra_test::RandomPicture(w, h, seed); }
 
 // A smooth picture with some edges: gradients plus a bright square.
 inline Image Scene(int w, int h) {

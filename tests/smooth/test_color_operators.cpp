@@ -16,6 +16,7 @@
 #include "engine/core/MP_Params.h"
 #include "engine/core/Scalar.h"
 #include "engine/smooth/ColorOperators.h"
+#include "common/KernelRun.h"
 #include "common/ThreadCompare.h"
 
 namespace {
@@ -25,16 +26,8 @@ using Image = std::vector<uint16_t>;
 using ThreadCountScope = quietra_test::ThreadCountScope;
 
 MP_Params Record() {
-    MP_Params p;
-    std::memset(&p, 0, sizeof p);
-    p.lumr = 0.299f;
-    p.lumg = 0.587f;
-    p.lumb = 0.114f;
-    p.previewscalingfactor = 1.0f;
+    MP_Params p = quietra_test::KernelRecord(quietra_test::kRec601, 17.5f, 2.0f);
     p.unit_kernel_multiplier = 1.0f;
-    p.cpu_loopstep_mulitplier = 17.5f;
-    p.loopstep = 1;
-    p.kernel_exponent = 2.0f;
     return p;
 }
 
@@ -43,20 +36,8 @@ void SetLayer(MP_Params& p, int row, float mode = 0.0f, float opacity = 100.0f) 
     p.p[row][1] = opacity;
 }
 
-void SetCurve(MP_Params& p, int row, float y) {
-    for (int k = 0; k < 6; ++k) {
-        p.p[row][2 * k] = 0.2f * float(k);
-        p.p[row][2 * k + 1] = y;
-    }
-}
-
-Image RandomImage(int w, int h, unsigned seed) {
-    std::mt19937 rng(seed);
-    std::uniform_int_distribution<int> d(0, 65535);
-    Image img(size_t(w) * h * 3);
-    for (auto& v : img) v = uint16_t(d(rng));
-    return img;
-}
+using quietra_test::FlatSpline;
+using quietra_test::RandomPicture;
 
 Image RunKernel(const char* kernel, const Image& src, int w, int h, MP_Params p) {
     Image dst(src.size(), 0);
@@ -76,14 +57,14 @@ struct KernelSetup {
 std::vector<KernelSetup> Kernels() {
     return {
         {"MP_calcPixelNegative", 0, [](MP_Params&) {}},
-        {"MP_calcPixelSepia", 2, [](MP_Params& p) { SetCurve(p, 0, 0.7f); p.p[1][2] = 0.8f; p.p[1][3] = 0.5f; p.p[1][4] = 0.2f; }},
+        {"MP_calcPixelSepia", 2, [](MP_Params& p) { FlatSpline(p, 0, 0.7f); p.p[1][2] = 0.8f; p.p[1][3] = 0.5f; p.p[1][4] = 0.2f; }},
         {"MP_calcPixelGammaColor", 3, [](MP_Params& p) { p.p[0][0] = 0.7f; p.p[1][0] = 0.4f; p.p[2][0] = 0.5f; }},
         {"MP_calcPixelColorBalance", 3, [](MP_Params& p) { p.p[0][0] = 0.7f; p.p[1][0] = 0.4f; p.p[2][0] = 0.5f; }},
         {"MP_calcPixelSigmoidColor", 6, [](MP_Params& p) { for (int r = 0; r < 6; ++r) p.p[r][0] = 0.3f + 0.1f * r; }},
         {"MP_calcPixelColorExchange", 3, [](MP_Params& p) { p.p[0][0] = 0.3f; p.p[1][0] = 0.6f; p.p[2][0] = 0.2f; }},
         {"MP_calcPixelColorPalette", 8, [](MP_Params& p) { for (int r = 0; r < 8; ++r) p.p[r][0] = 0.1f * r + 0.1f; }},
         {"MP_calcPixelColorSpectrum", 8, [](MP_Params& p) { for (int r = 0; r < 8; ++r) p.p[r][0] = 0.9f - 0.1f * r; }},
-        {"MP_calcPixelBalanceChroma", 3, [](MP_Params& p) { p.p[0][0] = 0.8f; p.p[1][0] = 0.3f; SetCurve(p, 2, 1.0f); }},
+        {"MP_calcPixelBalanceChroma", 3, [](MP_Params& p) { p.p[0][0] = 0.8f; p.p[1][0] = 0.3f; FlatSpline(p, 2, 1.0f); }},
         {"MP_calcPixelTiltShift", 4,
          [](MP_Params& p) {
              p.p[0][0] = 0.01f; p.p[1][0] = 0.3f; p.p[2][0] = 0.7f;
@@ -109,7 +90,7 @@ std::vector<KernelSetup> Kernels() {
 
 TEST(ColorCurves, NegativeTwiceGivesTheSourceBack) {
     const int w = 7, h = 5;
-    const Image src = RandomImage(w, h, 1);
+    const Image src = RandomPicture(w, h, 1);
     MP_Params p = Record();
     SetLayer(p, 0);
     const Image once = RunKernel("MP_calcPixelNegative", src, w, h, p);
@@ -119,9 +100,9 @@ TEST(ColorCurves, NegativeTwiceGivesTheSourceBack) {
 
 TEST(ColorCurves, SepiaWithGreyToneAndFullCurveGivesTheFixedPointLuminance) {
     const int w = 16, h = 3;
-    const Image src = RandomImage(w, h, 2);
+    const Image src = RandomPicture(w, h, 2);
     MP_Params p = Record();
-    SetCurve(p, 0, 1.0f);
+    FlatSpline(p, 0, 1.0f);
     p.p[1][2] = p.p[1][3] = p.p[1][4] = 0.4f;
     SetLayer(p, 2);
     const Image out = RunKernel("MP_calcPixelSepia", src, w, h, p);
@@ -190,7 +171,7 @@ TEST(ColorCurves, SigmoidAtDefaults) {
 
 TEST(ColorCurves, ChannelExchange) {
     const int w = 5, h = 4;
-    const Image src = RandomImage(w, h, 3);
+    const Image src = RandomPicture(w, h, 3);
     MP_Params p = Record();
     SetLayer(p, 3);
     EXPECT_EQ(RunKernel("MP_calcPixelColorExchange", src, w, h, p), src);
@@ -221,7 +202,7 @@ TEST(ColorPalette, NeutralSlidersAndTheSaturationFloor) {
     EXPECT_EQ(spectrum[4], 65);
     EXPECT_EQ(spectrum[5], 65);
     // Coloured pixels pass through within one unit at neutral sliders.
-    const Image rnd = RandomImage(9, 9, 5);
+    const Image rnd = RandomPicture(9, 9, 5);
     const Image back = RunKernel("MP_calcPixelColorPalette", rnd, 9, 9, p);
     for (size_t i = 0; i < rnd.size(); i += 3) {
         const float mx = std::max({rnd[i], rnd[i + 1], rnd[i + 2]}) / 65535.0f;
@@ -271,7 +252,7 @@ TEST(ChromaBalance, MatchesReferenceAtBothIterationEnds) {
     p.lumg = 0.59f;
     p.lumb = 0.11f;
     const double lum[3] = {0.3, 0.59, 0.11};
-    SetCurve(p, 2, 1.0f);
+    FlatSpline(p, 2, 1.0f);
     SetLayer(p, 3);
     const Image src = {60000, 20000, 8000, 12000, 40000, 50000, 30000, 30000, 30000, 0, 0, 0};
     struct Case { float slider; int iterations; };
@@ -293,7 +274,7 @@ TEST(ChromaBalance, MatchesReferenceAtBothIterationEnds) {
 
 TEST(ChromaticZoom, NeutralCornerCentreAndTheUnreadZoomRow) {
     const int w = 40, h = 30;
-    const Image src = RandomImage(w, h, 6);
+    const Image src = RandomPicture(w, h, 6);
     MP_Params p = Record();
     p.p[0][0] = p.p[1][0] = p.p[2][0] = 0.5f;
     p.p[4][0] = p.p[4][1] = 0.5f;
@@ -306,7 +287,7 @@ TEST(ChromaticZoom, NeutralCornerCentreAndTheUnreadZoomRow) {
     // as far out at the far corner, outside the picture once (W - 1) x 0.0099 >= 1, so green is
     // black in a strip along the right and bottom edges; red and blue stay inside (1 / 1.015).
     const int W = 200, H = 150;
-    const Image big = RandomImage(W, H, 12);
+    const Image big = RandomPicture(W, H, 12);
     p.p[3][0] = 0.0f;
     p.p[0][0] = 1.0f;
     p.p[4][0] = p.p[4][1] = 0.0f;
@@ -322,7 +303,7 @@ TEST(ChromaticZoom, NeutralCornerCentreAndTheUnreadZoomRow) {
 
 TEST(ColorSpaceConversion, FixedPointMatrices) {
     const int w = 8, h = 2;
-    const Image src = RandomImage(w, h, 7);
+    const Image src = RandomPicture(w, h, 7);
     MP_Params p = Record();
     auto set = [&](const float a[9], const float b[9]) {
         for (int j = 0; j < 9; ++j) {
@@ -355,7 +336,7 @@ TEST(ColorSpaceConversion, FixedPointMatrices) {
 
 TEST(Tilt, PixelsOnTheLineAndWorkedCases) {
     const int w = 32, h = 20;
-    const Image src = RandomImage(w, h, 8);
+    const Image src = RandomPicture(w, h, 8);
     // A horizontal focus line through row 10 (y / h = 0.5).
     MP_Params p = Record();
     p.p[0][0] = 1.0f;
@@ -425,7 +406,7 @@ TEST(Tilt, PixelsOnTheLineAndWorkedCases) {
 
 TEST(ColorOperators, InPlaceThreadsAndWorkersAgree) {
     const int w = 23, h = 29;
-    const Image src = RandomImage(w, h, 9);
+    const Image src = RandomPicture(w, h, 9);
     for (const KernelSetup& k : Kernels()) {
         SCOPED_TRACE(k.name);
         MP_Params p = Record();
@@ -461,7 +442,7 @@ TEST(ColorOperators, InPlaceThreadsAndWorkersAgree) {
 // float conversion or division (the sanitizer build checks).
 TEST(ColorOperators, HostileSliderValues) {
     const int w = 9, h = 7;
-    const Image src = RandomImage(w, h, 10);
+    const Image src = RandomPicture(w, h, 10);
     const float values[] = {0.0f, 1.0f, 10.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()};
     for (const KernelSetup& k : Kernels()) {
         SCOPED_TRACE(k.name);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/KernelRun.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/KernelFootprint.h"
@@ -28,38 +29,14 @@ namespace {
 
 using Image = std::vector<uint16_t>;
 
-struct Threads {
-    int saved = MP_UI_GetThreadCount();
-    explicit Threads(int t) { MP_SetThreadCount(t); }
-    ~Threads() { MP_SetThreadCount(saved); }
-};
-
-struct Panorama {
-    int saved = MP_UI_GetPanoramaMode();
-    explicit Panorama(int on) { MP_UI_SetPanoramaMode(on); }
-    ~Panorama() { MP_UI_SetPanoramaMode(saved); }
-};
-
-void Curve(MP_Params& p, int row, float y) {
-    for (int k = 0; k < 6; ++k) {
-        p.p[row][2 * k] = 0.2f * float(k);
-        p.p[row][2 * k + 1] = y;
-    }
-}
+using Threads = quietra_test::ThreadCountScope;
+using Panorama = quietra_test::PanoramaScope;
+using quietra_test::FlatSpline;
 
 // A record with radius slider `radius` (x 500 x 0.5 px), the footprint filled for it, every
 // curve row at 1 and the layer row at mode 0, 100 %.
 MP_Params Params(const std::string& kernel, float radius, float strength, float multiplier = 11.0f) {
-    MP_Params p;
-    std::memset(&p, 0, sizeof p);
-    p.loopstep = 1;
-    p.lumr = 0.299f;
-    p.lumg = 0.587f;
-    p.lumb = 0.114f;
-    p.previewscalingfactor = 1.0f;
-    p.cpu_loopstep_mulitplier = multiplier;
-    p.unit_kernel_multiplier = 0.5f;
-    p.kernel_exponent = 2.0f;
+    MP_Params p = quietra_test::KernelRecord(quietra_test::kRec601, multiplier, 2.0f);
     p.p[0][0] = radius;
     p.p[1][0] = strength;
     int layer = 3;
@@ -70,28 +47,21 @@ MP_Params Params(const std::string& kernel, float radius, float strength, float 
         p.p[2][0] = 0.8f;
         p.p[3][0] = 0.4f;
         p.p[4][0] = 0.5f;
-        Curve(p, 7, 1.0f);
+        FlatSpline(p, 7, 1.0f);
     } else if (kernel == "MP_calcPixelFocus") {
         p.p[2][0] = 0.5f;
         p.p[2][1] = 0.5f;
     } else {
-        Curve(p, 2, 1.0f);
+        FlatSpline(p, 2, 1.0f);
     }
     p.p[layer][1] = 100.0f;
     MP_calcKernelWidths(std::max(1, int(radius * 500.0f * 0.5f)), &p);
     return p;
 }
 
+// Checks of 4 x 3 pixels, 9000 and 35000 plus 3000 a channel, Gaussian noise of sigma 3000.
 Image Noisy(int w, int h, unsigned seed) {
-    std::mt19937 rng(seed);
-    std::normal_distribution<double> noise(0.0, 3000.0);
-    Image img(size_t(w) * h * 3);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c)
-                img[(size_t(y) * w + x) * 3 + c] =
-                    MP_ClampSample(9000.0 + 26000.0 * ((x / 4 + y / 3) % 2) + 3000.0 * c + noise(rng));
-    return img;
+    return quietra_test::NoisyChecks(w, h, seed, {9000.0, 26000.0, 3000.0, 4, 3, 3000.0});
 }
 
 int32_t RunKernel(int32_t (*fn)(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, MP_Params*), int W, int H,
@@ -124,6 +94,33 @@ double GaussRef(int dx, int dy, int r) {
     const double f = double(float(65535.0f / (2.0f * float(r) * float(r))));
     const double i = std::min(65535.0, std::floor(f * (dx * dx + dy * dy)));
     return std::exp(-i / 65535.0);
+}
+
+// Red `red` everywhere (the luminance when it alone is weighed), green gBase + rng() % gSpan and
+// blue rng() % bSpan, drawn in that order pixel by pixel.
+Image FlatRedNoisyGreenBlue(int W, int H, unsigned seed, uint16_t red, uint32_t gBase, uint32_t gSpan, uint32_t bSpan) {
+    std::mt19937 rng(seed);
+    Image src(size_t(W) * H * 3);
+    for (size_t i = 0; i < src.size(); i += 3) {
+        src[i] = red;
+        src[i + 1] = uint16_t(gBase + rng() % gSpan);
+        src[i + 2] = uint16_t(rng() % bSpan);
+    }
+    return src;
+}
+
+// The mean of green and blue over the window about (x, y), weighed by the Gaussian of the
+// distance.
+std::pair<double, double> GaussMeanGreenBlue(const MP_BilateralWindow& w, const Image& src, int W, int x, int y) {
+    double sw = 0, sg = 0, sb = 0;
+    for (auto [dx, dy] : Offsets(w, x, y)) {
+        const double g = GaussRef(dx, dy, w.radius);
+        const size_t n = (size_t(y + dy) * W + (x + dx)) * 3;
+        sw += g;
+        sg += g * src[n + 1];
+        sb += g * src[n + 2];
+    }
+    return {sg / sw, sb / sw};
 }
 
 class EdgeSmooth : public ::testing::Test {
@@ -225,13 +222,7 @@ TEST_F(EdgeSmooth, GaussTableCoversTheFootprint) {
 TEST_F(EdgeSmooth, FlatAreaGivesTheGaussianMean) {
     Threads threads(3);
     const int W = 19, H = 13;
-    std::mt19937 rng(7);
-    Image src(size_t(W) * H * 3);
-    for (size_t i = 0; i < src.size(); i += 3) {
-        src[i] = 30000;
-        src[i + 1] = uint16_t(10000 + rng() % 40000);
-        src[i + 2] = uint16_t(rng() % 65536);
-    }
+    Image src = FlatRedNoisyGreenBlue(W, H, 7, 30000, 10000, 40000, 65536);
     for (const char* name : {"MP_calcPixelImageSmooth", "MP_calcPixelChannelSmooth"}) {
         MP_Params p = Params(name, 0.012f, 0.25f);  // r = 3
         p.lumr = 1.0f;
@@ -243,17 +234,10 @@ TEST_F(EdgeSmooth, FlatAreaGivesTheGaussianMean) {
         ASSERT_EQ(MP_calcPixelByName(name, W, H, src.data(), out.data(), 6, 6, &p, -1, 0.0f, 1.0f), MP_SUCCESS);
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x) {
-                double sw = 0, sg = 0, sb = 0;
-                for (auto [dx, dy] : Offsets(w, x, y)) {
-                    const double g = GaussRef(dx, dy, w.radius);
-                    const size_t n = (size_t(y + dy) * W + (x + dx)) * 3;
-                    sw += g;
-                    sg += g * src[n + 1];
-                    sb += g * src[n + 2];
-                }
+                const auto [g, b] = GaussMeanGreenBlue(w, src, W, x, y);
                 const size_t i = (size_t(y) * W + x) * 3;
-                ASSERT_NEAR(out[i + 1], std::floor(sg / sw), 1.5) << name << " " << x << "," << y;
-                ASSERT_NEAR(out[i + 2], std::floor(sb / sw), 1.5) << name << " " << x << "," << y;
+                ASSERT_NEAR(out[i + 1], std::floor(g), 1.5) << name << " " << x << "," << y;
+                ASSERT_NEAR(out[i + 2], std::floor(b), 1.5) << name << " " << x << "," << y;
                 ASSERT_NEAR(out[i], 30000, 1.0);
             }
     }
@@ -378,13 +362,7 @@ TEST_F(EdgeSmooth, ColourContrastOnAUniformColour) {
 TEST_F(EdgeSmooth, ColourCloudsOnAFlatArea) {
     Threads threads(3);
     const int W = 15, H = 11;
-    std::mt19937 rng(13);
-    Image src(size_t(W) * H * 3);
-    for (size_t i = 0; i < src.size(); i += 3) {
-        src[i] = 32768;
-        src[i + 1] = uint16_t(20000 + rng() % 20000);
-        src[i + 2] = uint16_t(rng() % 30000);
-    }
+    const Image src = FlatRedNoisyGreenBlue(W, H, 13, 32768, 20000, 20000, 30000);
     MP_Params p = Params("x", 0.012f, 0.5f);
     p.lumr = 1.0f;
     p.lumg = p.lumb = 0.0f;
@@ -393,19 +371,12 @@ TEST_F(EdgeSmooth, ColourCloudsOnAFlatArea) {
     ASSERT_EQ(RunKernel(MP_calcPixelColorClouds, W, H, src, out, p), MP_SUCCESS);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
-            double sw = 0, sg = 0, sb = 0;
-            for (auto [dx, dy] : Offsets(w, x, y)) {
-                const double g = GaussRef(dx, dy, w.radius);
-                const size_t n = (size_t(y + dy) * W + (x + dx)) * 3;
-                sw += g;
-                sg += g * src[n + 1];
-                sb += g * src[n + 2];
-            }
+            const auto [g, b] = GaussMeanGreenBlue(w, src, W, x, y);
             const double l0 = 32768 / 65535.0, k = l0 / (l0 + 0.001);
             const size_t i = (size_t(y) * W + x) * 3;
             ASSERT_NEAR(out[i], std::floor(32768 * k), 2.0);
-            ASSERT_NEAR(out[i + 1], std::floor(sg / sw * k), 2.0) << x << "," << y;
-            ASSERT_NEAR(out[i + 2], std::floor(sb / sw * k), 2.0) << x << "," << y;
+            ASSERT_NEAR(out[i + 1], std::floor(g * k), 2.0) << x << "," << y;
+            ASSERT_NEAR(out[i + 2], std::floor(b * k), 2.0) << x << "," << y;
         }
 
     // Black stays black, also beside bright structure, for clouds and contour at any strength.

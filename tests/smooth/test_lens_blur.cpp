@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "common/KernelRun.h"
 #include "common/ThreadCompare.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/core/EngineStartup.h"
@@ -23,27 +24,15 @@ namespace {
 using Image = std::vector<uint16_t>;
 
 MP_Params Record() {
-    MP_Params p;
-    std::memset(&p, 0, sizeof p);
-    p.lumr = 0.299f;
-    p.lumg = 0.587f;
-    p.lumb = 0.114f;
-    p.previewscalingfactor = 1.0f;
+    MP_Params p = quietra_test::PlainRecord(quietra_test::kRec601);
     p.unit_kernel_multiplier = 1.0f;
     p.loopstep = 1;
     return p;
 }
 
+// Checks of 5 x 7 pixels, 12000 and 42000 plus 3000 a channel, integer noise uniform in -6000..6000.
 Image Noisy(int w, int h, unsigned seed) {
-    std::mt19937 rng(seed);
-    std::uniform_int_distribution<int> n(-6000, 6000);
-    Image img(size_t(w) * h * 3);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c)
-                img[(size_t(y) * w + x) * 3 + c] =
-                    uint16_t(std::clamp(12000 + 30000 * ((x / 5 + y / 7) % 2) + 3000 * c + n(rng), 0, 65535));
-    return img;
+    return quietra_test::NoisyChecks(w, h, seed, {12000.0, 30000.0, 3000.0, 5, 7, 0.0, 6000});
 }
 
 int32_t RunKernel(const char* kernel, Image& src, Image& dst, int w, int h, MP_Params p) {

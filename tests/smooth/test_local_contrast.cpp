@@ -15,6 +15,7 @@
 #include "engine/core/Sample.h"
 #include "engine/core/Tables.h"
 #include "engine/smooth/LocalContrast.h"
+#include "common/KernelRun.h"
 #include "common/ThreadCompare.h"
 #include "tests/denoising/SharpenTestUtil.h"
 
@@ -28,26 +29,15 @@ MP_Params Params(float radius, float strength) {
     MP_Params p = sharpen_test::BaseParams();
     p.p[0][0] = radius;
     p.p[1][0] = strength;
-    const float xs[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
-    for (int k = 0; k < 6; ++k) {
-        p.p[2][2 * k] = xs[k];
-        p.p[2][2 * k + 1] = 1.0f;
-    }
+    sharpen_test::SetSpline(p, 2, 1.0f);
     p.p[3][1] = 100.0f;
     MP_calcKernelWidths(int(radius * 500.0f * 0.5f), &p);
     return p;
 }
 
+// Checks of 3 x 4 pixels, 10000 and 35000 plus 2000 a channel, Gaussian noise of sigma 3000.
 Image Noisy(int w, int h, unsigned seed) {
-    std::mt19937 rng(seed);
-    std::normal_distribution<double> noise(0.0, 3000.0);
-    Image img(size_t(w) * h * 3);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            for (int c = 0; c < 3; ++c)
-                img[(size_t(y) * w + x) * 3 + c] =
-                    MP_ClampSample(10000.0 + 25000.0 * ((x / 3 + y / 4) % 2) + 2000.0 * c + noise(rng));
-    return img;
+    return quietra_test::NoisyChecks(w, h, seed, {10000.0, 25000.0, 2000.0, 3, 4, 3000.0});
 }
 
 class LocalContrast : public ::testing::Test {

@@ -22,27 +22,10 @@ namespace tone_test {
 
 using Image = std::vector<uint16_t>;
 
-inline MP_Params Params() {
-    MP_Params p;
-    std::memset(&p, 0, sizeof p);
-    p.lumr = 0.3333f;
-    p.lumg = 0.3334f;
-    p.lumb = 0.3333f;
-    p.previewscalingfactor = 1.0f;
-    p.unit_kernel_multiplier = 0.5f;
-    p.cpu_loopstep_mulitplier = 0.65f;
-    p.loopstep = 1;
-    return p;
-}
+inline MP_Params Params() { return quietra_test::KernelRecord(quietra_test::kEqualThirds, 0.65f, 0.0f); }
 
 // A six-point masking spline of constant height y in row k.
-inline void FlatSpline(MP_Params& p, int k, float y) {
-    const float xs[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
-    for (int i = 0; i < 6; ++i) {
-        p.p[k][2 * i] = xs[i];
-        p.p[k][2 * i + 1] = y;
-    }
-}
+using quietra_test::FlatSpline;
 
 // Layer row: mode 0, opacity 100 %.
 inline void PlainLayer(MP_Params& p, int k) {
@@ -50,13 +33,7 @@ inline void PlainLayer(MP_Params& p, int k) {
     p.p[k][1] = 100.0f;
 }
 
-inline Image RandomImage(int w, int h, unsigned seed) {
-    std::mt19937 rng(seed);
-    std::uniform_int_distribution<int> d(0, 65535);
-    Image img(size_t(w) * h * 3);
-    for (auto& v : img) v = uint16_t(d(rng));
-    return img;
-}
+inline Image RandomImage(int w, int h, unsigned seed) { return quietra_test::RandomPicture(w, h, seed); }
 
 using quietra_test::Uniform;
 

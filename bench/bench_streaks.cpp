@@ -1,8 +1,8 @@
 // Streak effects and style composites on the shared scene, one thread and all threads. The
 // Kirlian glow traces a streak of about a thousand steps from nearly every pixel, so its time
 // grows with pixels x steps; Kirlian and SoftKirlian run at 24 MP and on a 1500 x 1000 cut of
-// the same scene (the cut shows the thread scaling in seconds rather than minutes); the other
-// streak operators and the twelve styles run at 24 MP, one iteration each.
+// the same scene (the cut shows the thread scaling in seconds rather than minutes), as do Fire
+// and Smoke; FluidKirlian and the twelve styles run at 24 MP only, one iteration each.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -42,7 +42,7 @@ const Setting kSettings[] = {
          p.p[1][0] = 0.3f;
          p.p[2][0] = 0.9f;
      }},
-    // From here on 24 MP only.
+    // FluidKirlian: 24 MP only.
     {"MP_calcPixelFluidKirlian", "FluidKirlian", 3,
      [](MP_Params& p) {
          p.p[0][0] = 0.2f;
@@ -74,7 +74,9 @@ const Setting kSettings[] = {
          p.p[7][4] = 0.8f;
      }},
 };
-constexpr int kWithCut = 2;  // the first two settings also run on the 1.5 MP cut
+// The settings that also run on the 1.5 MP cut: Kirlian, SoftKirlian, and Fire and Smoke (whose
+// 24 MP runs take minutes, nearly all of it streak tracing).
+bool WithCut(int k) { return k != 2; }
 
 // Style composites at 24 MP: look strength 0.7, the other sliders at middle values, a sepia
 // colour where the style has one and the centre as position.
@@ -144,7 +146,7 @@ void BM_Streak(benchmark::State& state) {
 void Args(benchmark::internal::Benchmark* b) {
     for (int k = 0; k < int(std::size(kSettings)); ++k)
         for (int full : {0, 1}) {
-            if (!full && k >= kWithCut) continue;
+            if (!full && !WithCut(k)) continue;
             b->Args({k, 1, full});
             b->Args({k, 0, full});
         }

@@ -89,6 +89,19 @@ int32_t RunIntoScratch(int32_t width, int32_t height, const uint16_t* src, uint1
     return MP_SUCCESS;
 }
 
+// The pixel pass of a picture overlay into the scratch image: the layer record in `layerRow`,
+// the geometry record right after it, progress every fourth row.
+template <class Effect, class PlainRow>
+int32_t RunPicturePass(int32_t width, int32_t height, const uint16_t* src, uint16_t* dst, const MP_Params* params,
+                       int32_t layerRow, const Effect& effect, const PlainRow& plainRow) {
+    MP_OperatorRows rows;
+    rows.layerRow = layerRow;
+    rows.geometryRow = layerRow + 1;
+    rows.progressStep = 4;
+    return RunIntoScratch(width, height, src, dst, params, rows,
+                          [&](MP_DriverFrame& frame) { return frame.RunPixelPass(effect, plainRow); });
+}
+
 // Checks common to every entry point.
 inline int32_t CheckArguments(const uint16_t* src, uint16_t* dst, const MP_Params* params) {
     return (src && dst && params) ? MP_SUCCESS : MP_ZEROPOINTER;

@@ -256,12 +256,7 @@ int32_t RunSlopeRelief(SlopeKind kind, int32_t width, int32_t height, const uint
             }
         }
     };
-    MP_OperatorRows rows;
-    rows.layerRow = layerRow;
-    rows.geometryRow = layerRow + 1;
-    rows.progressStep = 4;
-    return RunIntoScratch(width, height, src, dst, params, rows,
-                          [&](MP_DriverFrame& frame) { return frame.RunPixelPass(effect, plainRow); });
+    return RunPicturePass(width, height, src, dst, params, layerRow, effect, plainRow);
 }
 
 }  // namespace

@@ -19,6 +19,21 @@ using namespace mp_streak;
 
 namespace {
 
+// The sliders both smears read: path length len (at least 1), flow G in -1..1, the gradient
+// field's radius r and smoothing radius g.
+struct SmearSliders {
+    int32_t len;
+    float G;
+    int32_t r, g;
+};
+
+SmearSliders ReadSmearSliders(const MP_Params* params) {
+    const float sps = std::sqrt(StreakPreviewScale(params));
+    return {mp_paint::TruncClamp(double(sps * Slider(params->p[1][0]) * 100.0f), 1, 100),
+            (Slider(params->p[2][0]) - 0.5f) * 2.0f, MP_StreakRadius(params),
+            SmoothRadius(params, Slider(params->p[0][0]))};
+}
+
 struct SmearJob {
     int32_t width, height, len;
     const uint16_t* src;
@@ -54,11 +69,7 @@ int32_t MP_calcPixelSoftKirlian(int32_t width, int32_t height, uint16_t* src, ui
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     std::unique_lock<std::recursive_mutex> lock(MP_EngineLock());
     const size_t px = mp_paint::Pixels(width, height);
-    const float sps = std::sqrt(StreakPreviewScale(params));
-    const int32_t len = mp_paint::TruncClamp(double(sps * Slider(params->p[1][0]) * 100.0f), 1, 100);
-    const float G = (Slider(params->p[2][0]) - 0.5f) * 2.0f;
-    const int32_t r = MP_StreakRadius(params);
-    const int32_t g = SmoothRadius(params, Slider(params->p[0][0]));
+    const auto [len, G, r, g] = ReadSmearSliders(params);
 
     Stopwatch sw;
     StreakBuffers buf;
@@ -157,11 +168,7 @@ int32_t MP_calcPixelFluidKirlian(int32_t width, int32_t height, uint16_t* src, u
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     std::unique_lock<std::recursive_mutex> lock(MP_EngineLock());
     const size_t px = mp_paint::Pixels(width, height);
-    const float sps = std::sqrt(StreakPreviewScale(params));
-    const int32_t len = mp_paint::TruncClamp(double(sps * Slider(params->p[1][0]) * 100.0f), 1, 100);
-    const float G = (Slider(params->p[2][0]) - 0.5f) * 2.0f;
-    const int32_t r = MP_StreakRadius(params);
-    const int32_t g = SmoothRadius(params, Slider(params->p[0][0]));
+    const auto [len, G, r, g] = ReadSmearSliders(params);
 
     // Every buffer before the first pass: gradient data, the two transposed copies and the
     // colour buffer of the rotated frame.

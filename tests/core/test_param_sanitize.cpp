@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/TestTextures.h"
 #include "common/ThreadCompare.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/core/EngineStartup.h"
@@ -170,6 +171,47 @@ std::vector<std::string> BuiltKernels() {
     return names;
 }
 
+// Runs a kernel by name as a chain would: mask kernels with fresh mask work buffers. The
+// program's textures are made only for operators that read them (making all of them takes
+// seconds): such an operator reports the empty slot before it writes, and runs again with one
+// more group of textures, the smallest first.
+int32_t RunKernel(const char* name, int w, int h, const std::vector<uint16_t>& src, MP_Params* record,
+                  std::vector<uint16_t>& out) {
+    static const std::vector<int32_t> groups = quietra_test::TextureGroupsBySize();
+    const std::vector<uint16_t> before = out;
+    for (size_t attempt = 0;; ++attempt) {
+        const SMaskRunState mask = MP_MaskRunBegin(name, w, h, src.data());
+        const int32_t rc = MP_calcPixelByName(name, w, h, const_cast<uint16_t*>(src.data()), out.data(), 6, 6,
+                                              record, -1, 0, 1);
+        MP_MaskRunEnd(mask, out.data(), w, h, false);
+        if (attempt == groups.size() || (rc != MP_MISSINGTEXTURE && rc != MP_OUTOFMEMORY)) return rc;
+        quietra_test::FillSystemTextureGroup(groups[attempt]);
+        out = before;
+    }
+}
+
+// The record a chain hands a kernel with every row 0 (sanitised), its run fields filled.
+std::unique_ptr<MP_Params> BaseRecord(const char* name, int w, int h) {
+    auto p = Record();
+    MP_UI_GetLuminanceWeights(&p->lumr, &p->lumg, &p->lumb);
+    p->loopstep = 1;
+    p->previewscalingfactor = 1.0f;
+    p->kernel_exponent = 4.0f;
+    p->unit_kernel_multiplier = 0.5f;
+    p->width = w;
+    p->height = h;
+    MP_calcLoopstepMultipliersForRun(name, p.get(), 0.65f);
+    MP_calcKernelFootprintForRun(name, p.get());
+    // The spline and layer rows as a NaN row is sanitised to (full effect, full opacity), so
+    // that the plain record shows what a NaN in those rows shows.
+    const int32_t g = MP_GetKernelGeometryIndex(name), sp = MP_GetKernelSplineIndex(name);
+    for (int32_t r : {sp, g - 1})
+        if (r >= 0 && r < MP_MAX_PARAMETER && r != g)
+            for (int j = 0; j < 12; ++j) p->p[r][j] = kNaN;
+    MP_SanitizeParams(name, p.get());
+    return p;
+}
+
 // Every built operator, with an unusable value in every entry of one row at a time, returns
 // success and exactly the picture of the record with the sanitised values (never a sanitizer
 // finding); with NaN, which means "no usable value", the operator's slider sits at its neutral
@@ -188,45 +230,13 @@ TEST_P(EveryBuiltKernel, GivesADefinedPictureForUnusableValues) {
     for (uint16_t s : src) srcMean += s;
     srcMean /= double(src.size());
     const float bad[] = {kNaN, kInf, -kInf, 1e30f, -1.0f, 10.0f};
-    // Mask kernels run with fresh mask work buffers, as a chain run sets them up.
-    auto run = [&](MP_Params* record, std::vector<uint16_t>& out) {
-        const std::vector<uint16_t> before = out;
-        for (int attempt = 0;; ++attempt) {
-            const SMaskRunState mask = MP_MaskRunBegin(name, w, h, src.data());
-            const int32_t rc = MP_calcPixelByName(name, w, h, src.data(), out.data(), 6, 6, record, -1, 0, 1);
-            MP_MaskRunEnd(mask, out.data(), w, h, false);
-            // The program's textures are made only for operators that read them (making all of
-            // them takes seconds): such an operator reports the empty slot before it writes.
-            if (attempt > 0 || (rc != MP_MISSINGTEXTURE && rc != MP_OUTOFMEMORY)) return rc;
-            MP_FillSystemTextures();
-            out = before;
-        }
-    };
+    auto run = [&](MP_Params* record, std::vector<uint16_t>& out) { return RunKernel(name, w, h, src, record, out); };
     auto meanOf = [](const std::vector<uint16_t>& v) {
         double m = 0;
         for (uint16_t s : v) m += s;
         return m / double(v.size());
     };
-    auto baseRecord = [&] {
-        auto p = Record();
-        MP_UI_GetLuminanceWeights(&p->lumr, &p->lumg, &p->lumb);
-        p->loopstep = 1;
-        p->previewscalingfactor = 1.0f;
-        p->kernel_exponent = 4.0f;
-        p->unit_kernel_multiplier = 0.5f;
-        p->width = w;
-        p->height = h;
-        MP_calcLoopstepMultipliersForRun(name, p.get(), 0.65f);
-        MP_calcKernelFootprintForRun(name, p.get());
-        // The spline and layer rows as a NaN row is sanitised to (full effect, full opacity), so
-        // that the plain record shows what a NaN in those rows shows.
-        const int32_t g = MP_GetKernelGeometryIndex(name), sp = MP_GetKernelSplineIndex(name);
-        for (int32_t r : {sp, g - 1})
-            if (r >= 0 && r < MP_MAX_PARAMETER && r != g)
-                for (int j = 0; j < 12; ++j) p->p[r][j] = kNaN;
-        MP_SanitizeParams(name, p.get());
-        return p;
-    };
+    auto baseRecord = [&] { return BaseRecord(name, w, h); };
     // The destination starts as the picture: some operators work on the destination in place.
     // The picture of the plain record (all rows 0) tells whether the operator shows anything at
     // all with these rows (colour-space matrices of 0 give black by design).
@@ -274,6 +284,36 @@ TEST_P(EveryBuiltKernel, GivesADefinedPictureForUnusableValues) {
         std::vector<uint16_t> dst(src);
         ASSERT_EQ(run(p.get(), dst), MP_SUCCESS);
         EXPECT_NEAR(meanOf(dst), srcMean, 0.25 * srcMean);
+    }
+}
+
+// Every built operator gives the same bytes with 1, 3 and 8 threads, with every slider row at
+// 0.1 (active, and radii stay small): on an odd picture with fewer rows than some stripe counts at the borders, in
+// place and with two buffers alike. (The operators' own tables check their typical settings;
+// this is the sweep the thread sanitizer runs over all of them.)
+TEST_P(EveryBuiltKernel, SameBytesOnOneThreeAndEightThreads) {
+    const char* name = GetParam().c_str();
+    MP_UI_InitEngine("", MP_UI_GetThreadCount());
+    MP_UI_SetLogOutput(0);
+    const int w = 97, h = 61;
+    std::mt19937 rng(7);
+    std::vector<uint16_t> src(size_t(w) * h * 3);
+    for (auto& s : src) s = uint16_t(8000 + rng() % 48000);
+    auto p = BaseRecord(name, w, h);
+    const int32_t g = MP_GetKernelGeometryIndex(name);
+    for (int row = 0; row < MP_MAX_PARAMETER; ++row)
+        if (row != g)
+            for (float& x : p->p[row]) x = 0.1f;
+    MP_SanitizeParams(name, p.get());
+    for (bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "in place" : "two buffers");
+        quietra_test::ExpectSameBytesAtThreadCounts([&] {
+            auto record = std::make_unique<MP_Params>(*p);
+            std::vector<uint16_t> out(inPlace ? src : std::vector<uint16_t>(src.size(), 0));
+            const std::vector<uint16_t>& in = inPlace ? out : src;
+            EXPECT_EQ(RunKernel(name, w, h, in, record.get(), out), MP_SUCCESS);
+            return out;
+        });
     }
 }
 

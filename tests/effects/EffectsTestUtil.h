@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/KernelRun.h"
+#include "common/TestTextures.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
@@ -29,7 +30,7 @@ namespace fx {
 inline void EnsureEngine() {
     static bool done = [] {
         MP_UI_InitEngine(nullptr, 8);
-        MP_FillSystemTextures();
+        quietra_test::FillSystemTextures();
         return true;
     }();
     (void)done;

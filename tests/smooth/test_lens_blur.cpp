@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/KernelRun.h"
+#include "common/TestTextures.h"
 #include "common/ThreadCompare.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/core/EngineStartup.h"
@@ -149,7 +150,7 @@ TEST(GaussAura, CallerBuffersAndNullBlurredCopy) {
 void EnsureTextures() {
     static const bool done = [] {
         MP_UI_InitEngine(nullptr, 8);
-        MP_FillSystemTextures();
+        quietra_test::FillSystemTextures();
         return true;
     }();
     (void)done;

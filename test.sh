@@ -3,7 +3,8 @@
 # builds the engine, its tests and kernel_run twice more and runs those tests again:
 #   1. with AddressSanitizer + UndefinedBehaviorSanitizer (float-cast-overflow and
 #      float-divide-by-zero included; any finding fails its test),
-#   2. with ThreadSanitizer.
+#   2. with ThreadSanitizer (the tests labelled "threads").
+# After each test run it prints the wall time, the summed test time and the ten slowest tests.
 # The sanitizer builds leave out the benchmarks and the interface (QUIETRA_ENGINE_ONLY).
 #
 # Environment: QUIETRA_JOBS (parallel jobs, default: all processors),
@@ -41,10 +42,20 @@ build() {  # build DIR CMAKE-OPTIONS...
     cmake --build "$dir" -j "$JOBS"
 }
 
-run_tests() {  # run_tests DIR [CTEST-OPTIONS...]
-    local dir=$1
+run_tests() {  # run_tests DIR [CTEST-OPTIONS...]: runs the tests, then prints their timing
+    local dir=$1 t0=$SECONDS rc=0
     shift
-    (cd "$dir" && ctest --output-on-failure -j "$JOBS" --timeout 900 "$@")
+    (cd "$dir" && ctest --output-on-failure -j "$JOBS" --timeout 900 "$@") | tee "$dir/ctest.log" || rc=$?
+    # Wall time, the summed time of all tests and the ten slowest, from ctest's own lines.
+    awk -v wall=$((SECONDS - t0)) -v dir="$dir" '
+        /Test +#[0-9]+: / {
+            for (i = 1; i <= NF; ++i) if ($i ~ /^#[0-9]+:$/) name = $(i + 1)
+            if ($NF == "sec") { t = $(NF - 1); sum += t; ++n; print t, name > (dir "/test-times.txt") }
+        }
+        END { printf "\nTiming of %s: %d s wall, %.0f s summed over %d tests; the ten slowest:\n", dir, wall, sum, n }
+    ' "$dir/ctest.log"
+    sort -rn "$dir/test-times.txt" | head -10 | awk '{ printf "  %8.2f s  %s\n", $1, $2 }'
+    return $rc
 }
 
 step "Set-up: packages" ./scripts/setup.sh
@@ -59,10 +70,10 @@ if [[ "$SANITIZERS" != "0" ]]; then
     step "TSan build: engine, engine tests, kernel_run" \
         build build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIETRA_SANITIZE=thread \
         -DQUIETRA_ENGINE_ONLY=ON -DQUIETRA_BUILD_BENCH=OFF
-    # The bad-value sweep over every kernel is for the ASan + UBSan run (it makes the program's
-    # textures anew in every test, minutes each under the thread sanitizer); the thread checks
-    # are the rest.
-    step "TSan tests" run_tests build/tsan -E "ParamSanitize/EveryBuiltKernel"
+    # The thread sanitizer runs the tests labelled "threads" (task pool, stripes, the thread-count
+    # sweeps over every kernel, workers); the single-threaded value tables run in the release
+    # and ASan + UBSan builds only (labels: tests/CMakeLists.txt).
+    step "TSan tests (label threads)" run_tests build/tsan -L threads
 fi
 
 section "Summary: every step passed"

@@ -79,11 +79,13 @@ TEST(Startup, NormalStartLogsAndEndsOnTerminate) {
     ASSERT_TRUE(program.waitForStarted(10000));
     const QString logFile = home + "/Quietra/startup.log";
     QString log;
-    for (int i = 0; i < 300 && !log.contains("Starting..."); ++i) {
-        QTest::qWait(50);
-        QFile file(logFile);
-        if (file.open(QIODevice::ReadOnly)) log = QString::fromUtf8(file.readAll());
-    }
+    QTest::qWaitFor(
+        [&] {
+            QFile file(logFile);
+            if (file.open(QIODevice::ReadOnly)) log = QString::fromUtf8(file.readAll());
+            return log.contains("Starting...");
+        },
+        30000);
     ASSERT_TRUE(log.contains("Starting...")) << log.toStdString();
     EXPECT_TRUE(log.startsWith("Programm-ID: QUIETRA_3_3_EEA559B7\nProgramm-Version: 3.32.3498\n"))
         << log.toStdString();

@@ -26,7 +26,7 @@ public:
     virtual void HideInfoDock() = 0;
     virtual QString HomepageUrl() const = 0;
     // A radius control was drawn: the central preview shows its caption as the changing control
-    // and the engine takes its value (minimum + relative value x range).
+    // (the control hands its value, minimum + relative value x range, to the engine itself).
     virtual void RadiusControlPainted(const QString& caption, float value) {
         (void)caption;
         (void)value;

@@ -139,7 +139,11 @@ QString CStyle::ApplyStyleColors(QString text, int red, int green, int blue, boo
         MP_UI_SetStyleDarkColor(Pack(red, green, blue, bright ? 0.83f : 0.55f));
         MP_UI_SetStyleColor(Pack(red, green, blue, bright ? 1.0f : 0.8f));
         MP_UI_SetBackgroundColor(Pack(red, green, blue, bright ? 0.8f : 0.4f));
+        MP_UI_SetTextColor(0xFFFFFF);
+        MP_UI_SetStyleShadeFactor(0.09f);
         MP_UI_SetPenColor(bright ? 0x5F5F5F : 0xAFAFAF);
+        MP_UI_SetPenColorAlt(bright ? 0x7F7F7F : 0x9F9F9F);
+        MP_UI_SetPenColorDark(bright ? 0x4F4F4F : 0x2F2F2F);
     }
     if (families & eBox) replaceAll(kBox, std::size(kBox), red, green, blue);
     if (families & eProgressText)

@@ -820,6 +820,24 @@ void ZyrMainWindow::loadExposureLatitude(QStringList filePaths, bool forceNewPro
         });
 }
 
+namespace {
+// The import options with every value the model reads brought into its range.
+SRawImportOptions CheckedImportOptions(SRawImportOptions raw) {
+    auto unit = [](float v, float fallback) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : fallback; };
+    raw.scalePercent = std::clamp(raw.scalePercent, 10, 900);
+    raw.scaleMethod = std::clamp(raw.scaleMethod, 0, 5);
+    raw.colorSpaceIndex = std::clamp(raw.colorSpaceIndex, 0, 23);
+    raw.denoiseStrength = unit(raw.denoiseStrength, 0.0f);
+    if (!std::isfinite(raw.temperature)) raw.temperature = 6500.0f;
+    raw.alignSearchRadius = unit(raw.alignSearchRadius, 0.5f);
+    raw.alignPrecision = unit(raw.alignPrecision, 0.5f);
+    raw.alignInterpolation = std::clamp(raw.alignInterpolation, 0, 6);
+    raw.deGhostStrength = unit(raw.deGhostStrength, 0.5f);
+    raw.deGhostBlend = unit(raw.deGhostBlend, 0.5f);
+    return raw;
+}
+}  // namespace
+
 bool ZyrMainWindow::EnsureExposureSeries() {
     if (!m_pExposureSeries) m_pExposureSeries = m_options.seriesFactory();
     if (!m_pExposureSeries) return false;
@@ -842,16 +860,12 @@ void ZyrMainWindow::loadExposureLatitudeVecSExp(const QStringList& paths, bool f
     }
     // The values the series may ask for on the worker are copied now: the import options'
     // controls into the model's record, the save mode and the hand-over's application.
-    {
-        SRawImportOptions raw = m_parts.rawDevelopmentWindow->ImportOptions();
-        raw.scalePercent = std::clamp(raw.scalePercent, 10, 900);
-        raw.scaleMethod = std::clamp(raw.scaleMethod, 0, 5);
-        raw.colorSpaceIndex = std::clamp(raw.colorSpaceIndex, 0, 23);
-        if (!std::isfinite(raw.denoiseStrength)) raw.denoiseStrength = 0.0f;
-        raw.denoiseStrength = std::clamp(raw.denoiseStrength, 0.0f, 1.0f);
-        if (!std::isfinite(raw.temperature)) raw.temperature = 6500.0f;
-        Model::DefaultSettings().SetRawImport(raw);
-    }
+    const SRawImportOptions raw = CheckedImportOptions(m_parts.rawDevelopmentWindow->ImportOptions());
+    // A load never aligns: the series reads "Ausrichtung" off while it loads, and the record
+    // gets the dialog's state back when the job ends, however it ends.
+    SRawImportOptions loading = raw;
+    loading.alignment = false;
+    const int steps = 3 + (raw.optimizeExposure ? 1 : 0) + (raw.deGhost ? 1 : 0);
     m_seriesSaveMode = m_document.saveMode;
     {
         const std::lock_guard<std::mutex> lock(m_handOverMutex);
@@ -860,13 +874,16 @@ void ZyrMainWindow::loadExposureLatitudeVecSExp(const QStringList& paths, bool f
     const std::shared_ptr<ISeriesAccess> series = m_pExposureSeries;
     auto refused = std::make_shared<QStringList>();
     m_pJobs->Start(
-        QFileInfo(paths.first()).fileName(), 3, 0,
-        [series, refused, paths] {
+        QFileInfo(paths.first()).fileName(), steps, 0,
+        [series, refused, paths, loading] {
+            Model::DefaultSettings().SetRawImport(loading);
             ZyrProgressThread::AddStep(kLoadStep, false);
+            if (CExposureSeries* s = series->ExposureSeries()) s->StoreChangeState();
             *refused = series->LoadPictures(paths);
             ZyrProgressThread::SendProgress(kLoadStep, 1.0f);
         },
-        [this, series, refused, paths, forceNewProject] {
+        [this, series, refused, paths, forceNewProject, raw] {
+            Model::DefaultSettings().SetRawImport(raw);
             if (series != m_pExposureSeries) return;  // the series was replaced meanwhile
             if (!refused->isEmpty())
                 m_prompts->Tell(IPrompts::eWarning, Tr("Hinweis"), refused->join('\n'));
@@ -876,6 +893,10 @@ void ZyrMainWindow::loadExposureLatitudeVecSExp(const QStringList& paths, bool f
                 emit loadFinished(false);
                 return;
             }
+            // The image type's usage counter; a type outside 0..9 counts as none.
+            int type = m_parts.rawDevelopmentWindow->GetImageType();
+            if (type < 0 || type > 9) type = 0;
+            CountStatistic(QString("m_iRawDevMotiv%1").arg(type), 1.0);
             SetupAfterLoad(forceNewProject);
             m_history << paths.join(';');
             emit loadFinished(true);

@@ -98,6 +98,8 @@ public:
 class IRawDevelopmentWindow : public IDialogPart {
 public:
     virtual SRawImportOptions ImportOptions() = 0;
+    // The chosen image type: 0 none, 1..9 the nine image-type buttons (first checked wins).
+    virtual int GetImageType() = 0;
 };
 
 // The about window.
@@ -305,8 +307,19 @@ public:
     using TStandInDialog<IRawDevelopmentWindow>::TStandInDialog;
     SRawImportOptions ImportOptions() override {
         Record("ImportOptions");
-        return SRawImportOptions{};
+        return m_options;
     }
+    int GetImageType() override {
+        Record("GetImageType");
+        return m_imageType;
+    }
+    // What the stand-in's controls hold (the defaults until a test or a later window sets them).
+    void SetImportOptions(const SRawImportOptions& options) { m_options = options; }
+    void SetImageType(int type) { m_imageType = type; }
+
+private:
+    SRawImportOptions m_options;
+    int m_imageType = 0;
 };
 
 class CStandInGrainDefaultWindow : public TStandInDialog<IGrainDefaultWindow> {

@@ -38,6 +38,15 @@ struct SRawImportOptions {
     bool alignZoom = false;
     bool alignDetail = false;
     bool alignMicroDetails = false;
+    float alignSearchRadius = 0.5f;  // "Suchradius" slider, relative value 0..1
+    float alignPrecision = 0.5f;     // "Genauigkeit" slider, relative value 0..1
+    bool alignAutoCrop = false;      // m_pAlignmentAutoCropCheckBox
+    int alignInterpolation = 6;      // m_pAlignmentReduceArtifactsComboBox index 0..6
+    bool alignMultiPass = false;     // m_pAlignmentAlignGeneticCheckBox
+    bool optimizeExposureCheck = true;  // m_pOptimizeExposureCheckBox inside the group
+    bool deGhost = false;               // "Geisterbildkorrektur" group
+    float deGhostStrength = 0.5f;       // "Schärfe" slider (m_pDeGhostSlider), relative 0..1
+    float deGhostBlend = 0.5f;          // "Intensität" slider (m_pDeGhostBlendSlider), relative 0..1
     int scalePercent = 100;  // 10..900
     int scaleMethod = 1;     // 0..5 (bilinear by default)
     bool deGhostLocal = false;  // de-ghosting with local thresholds
@@ -47,6 +56,13 @@ struct SRawImportOptions {
         if (qualityUltra) return 2;
         if (qualityHigh || !qualityNormal) return 1;
         return 0;
+    }
+    // An alignment slider's relative value as the alignment takes it: v x 0.6 + 0.2 below one
+    // half, v itself from there on (NaN counts as 0, values are clamped to 0..1).
+    static float AlignmentSliderValue(float v) {
+        if (!(v >= 0.0f)) v = 0.0f;
+        if (v > 1.0f) v = 1.0f;
+        return v < 0.5f ? v * 0.6f + 0.2f : v;
     }
     bool AnyAlignment() const {
         return alignment &&
@@ -87,6 +103,9 @@ public:
     virtual void SendText(int stepId, const QString& text, int level) = 0;
     virtual void SendProgress(int stepId, float fraction) = 0;
     virtual void SetTitle(const QString& text) = 0;
+    // The user asked the progress window to stop the running operation (asked from the thread
+    // that runs it). Sinks without a cancel button never ask.
+    virtual bool CancelRequested() { return false; }
 };
 
 // Default reports: texts of level 1 and above go to standard error, nothing else happens.

@@ -221,10 +221,18 @@ public:
     // ---- loading ----
     void LoadExposures(std::vector<SLoadItem>& items);
     void ProcessAfterLoad(CExposure* exposure);
+    // Rebuilds the preview image and preview adjustment map of every picture from its full-size
+    // image (job 5 per picture).
+    void RebuildPreviews();
 
     // ---- alignment ----
+    // How an alignment run ended. Only eAlignDone has rebuilt the previews; after the others the
+    // pictures are left as they are and the caller builds their previews.
+    enum EAlignOutcome { eAlignDone = 0, eAlignNoMaster, eAlignNoMemory, eAlignCancelled };
     // Brings every exposure that takes part into register with the master (see SeriesAlign.cpp).
-    void AlignExposures(int firstDetailPass, bool translate, bool rotate, bool zoom, bool detail,
+    // A run stopped by the progress window's cancel request still brings re-exposed pictures
+    // back and rebuilds the previews, then answers eAlignCancelled.
+    EAlignOutcome AlignExposures(int firstDetailPass, bool translate, bool rotate, bool zoom, bool detail,
                         bool microDetail, float searchRadius, float precision, bool autoCrop,
                         int interpolation, bool multiPass, CExposure* onlyExposure);
     // Plain crop of every exposure and of the series to left <= x < right, top <= y < bottom.

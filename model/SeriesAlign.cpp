@@ -152,6 +152,15 @@ constexpr Pass kPasses[5] = {
 
 }  // namespace
 
+void CExposureSeries::RebuildPreviews() {
+    const int limit = MP_UI_CountFreeImageBuffers(m_iWidth, m_iHeight, 0);
+    Log("Using up to %d threads at 32BIT", limit);
+    CAlignmentThreadPool pool(limit);
+    for (CExposure* e : m_Exposures)
+        if (e) pool.AddJob(5)->m_pExposure = e;
+    pool.Run();
+}
+
 bool CExposureSeries::Resize(int left, int top, int right, int bottom, bool rebuildPreview) {
     if (left < 0 || top < 0 || right > m_iWidth || bottom > m_iHeight || right <= left ||
         bottom <= top)
@@ -172,7 +181,7 @@ bool CExposureSeries::Resize(int left, int top, int right, int bottom, bool rebu
     return true;
 }
 
-void CExposureSeries::AlignExposures(int firstDetailPass, bool translate, bool rotate, bool zoom,
+CExposureSeries::EAlignOutcome CExposureSeries::AlignExposures(int firstDetailPass, bool translate, bool rotate, bool zoom,
                                      bool detail, bool microDetail, float searchRadius,
                                      float precision, bool autoCrop, int interpolation,
                                      bool multiPass, CExposure* onlyExposure) {
@@ -211,7 +220,7 @@ void CExposureSeries::AlignExposures(int firstDetailPass, bool translate, bool r
     if (ISeriesMainWindow* window = SeriesServices::MainWindow()) window->ApplyLuminanceWeights();
 
     // 3. Nothing to align against.
-    if (!master || width <= 0 || height <= 0) return;
+    if (!master || width <= 0 || height <= 0) return eAlignNoMaster;
 
     // 4. The reference: a re-exposed copy of the master, its mean moved towards the middle.
     progress.SendText(kStep, Tr("Masterbild wird temporär umbelichtet"), 0);
@@ -226,7 +235,7 @@ void CExposureSeries::AlignExposures(int firstDetailPass, bool translate, bool r
     // 5. Master bitmap and work bitmap; without either (or the reference) the run ends.
     Buffer<uint8_t> masterBitmap = Allocate<uint8_t>(pixels);
     Buffer<uint8_t> workBitmap = Allocate<uint8_t>(pixels);
-    if (!reference || !masterBitmap || !workBitmap) return;
+    if (!reference || !masterBitmap || !workBitmap) return eAlignNoMemory;
     buildReference();
 
     // 6. The exposures that take part.
@@ -284,9 +293,10 @@ void CExposureSeries::AlignExposures(int firstDetailPass, bool translate, bool r
     float fraction = 0.0f;
     const bool passOn[5] = {rotate, translate, zoom, detail, microDetail};
 
-    // 10. Iterations.
+    // 10. Iterations; a cancel request ends them before the next pass.
+    bool cancelled = false;
     int k = 0;
-    for (;;) {
+    while (!cancelled) {
         const float sum = improvement[0] + improvement[1] + improvement[2] + improvement[3] +
                           improvement[4];
         if (k >= minIterations && (k >= maxIterations || !(sum > threshold))) break;
@@ -297,6 +307,10 @@ void CExposureSeries::AlignExposures(int firstDetailPass, bool translate, bool r
         for (int p = 0; p < 5; ++p) {
             improvement[p] = 0.0f;
             if (!passOn[p]) continue;
+            if (progress.CancelRequested()) {
+                cancelled = true;
+                break;
+            }
             const int job = kPasses[p].job;
             if (job == 2 && (detailExhausted || k < firstDetailPass)) continue;
             if (job == 3 && (microExhausted || k < firstDetailPass)) continue;
@@ -374,6 +388,7 @@ void CExposureSeries::AlignExposures(int firstDetailPass, bool translate, bool r
             progress.SendProgress(kStep, fraction);
         }
 
+        if (cancelled) break;
         // Crop to the area every aligned exposure still covers.
         if (autoCrop && (left > 0 || top > 0 || right < width || bottom < height)) {
             MP_StartTimer();
@@ -439,18 +454,11 @@ void CExposureSeries::AlignExposures(int firstDetailPass, bool translate, bool r
     master = masterImage();
     progress.SendText(kStep, Tr("Erstelle Preview Belichtungsreihe"), 0);
     MP_StartTimer();
-    const int previewLimit = MP_UI_CountFreeImageBuffers(width, height, 0);
-    Log("Using up to %d threads at 32BIT", previewLimit);
-    {
-        CAlignmentThreadPool pool(previewLimit);
-        for (CExposure* e : m_Exposures) {
-            if (!e) continue;
-            if (e->m_bSynthetic && master && e->m_pImage)
-                engine.ReExpose(width, height, master, e->m_pImage, 0.5f, e->m_fExposureValue);
-            pool.AddJob(5)->m_pExposure = e;
-        }
-        pool.Run();
-    }
+    for (CExposure* e : m_Exposures)
+        if (e && e->m_bSynthetic && master && e->m_pImage)
+            engine.ReExpose(width, height, master, e->m_pImage, 0.5f, e->m_fExposureValue);
+    RebuildPreviews();
     Log("%11.4f ms build Preview exposure", MP_GetTimerMs());
     progress.SendProgress(kStep, 1.0f);
+    return cancelled ? eAlignCancelled : eAlignDone;
 }

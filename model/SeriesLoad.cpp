@@ -92,10 +92,45 @@ void CExposureSeries::LoadExposures(std::vector<SLoadItem>& items) {
     ReleaseReserve();
 }
 
-// The processing chosen in the RAW development window after a load. The alignment, exposure
-// optimisation and de-ghosting of the series are wired in with the series adjustments; until
-// then the luminance weights are pushed and synthetic pictures follow their master.
+// The processing chosen in the RAW development window after a load, in this order: the
+// luminance weights, the alignment, the exposure optimisation, the synthetic pictures anew and
+// the automatic de-ghosting. With a picture given, only that picture is aligned and the
+// de-ghosting is left out.
+//
+// A picture loaded while the alignment is chosen has no preview yet (the alignment builds it),
+// so every way the alignment can end without building the previews builds them here from the
+// unaligned pictures and says why: the window always gets a picture to show.
 void CExposureSeries::ProcessAfterLoad(CExposure* exposure) {
-    (void)exposure;
     if (ISeriesMainWindow* window = SeriesServices::MainWindow()) window->ApplyLuminanceWeights();
+    const SRawImportOptions o = Model::Settings().RawImport();
+
+    const bool align = o.AnyAlignment();
+    if (align) {
+        const EAlignOutcome outcome = AlignExposures(
+            2, o.alignDisplacement, o.alignRotation, o.alignZoom, o.alignDetail,
+            o.alignMicroDetails, SRawImportOptions::AlignmentSliderValue(o.alignSearchRadius),
+            SRawImportOptions::AlignmentSliderValue(o.alignPrecision), o.alignAutoCrop,
+            o.alignInterpolation, o.alignMultiPass, exposure);
+        const char* why = nullptr;
+        switch (outcome) {
+            case eAlignDone: break;
+            case eAlignNoMaster:
+                why = "Bildausrichtung nicht möglich: kein Masterbild. Die Bilder bleiben unausgerichtet.";
+                break;
+            case eAlignNoMemory:
+                why = "Bildausrichtung nicht möglich: nicht genug Arbeitsspeicher. Die Bilder bleiben "
+                      "unausgerichtet.";
+                break;
+            case eAlignCancelled:
+                why = "Bildausrichtung abgebrochen. Die Bilder sind nicht vollständig ausgerichtet.";
+                break;
+        }
+        if (why) {
+            Model::Progress().SendText(6, TrSeries(why), 2);
+            if (outcome != eAlignCancelled) RebuildPreviews();  // a cancelled run built them
+        }
+    }
+    if (o.optimizeExposure && o.optimizeExposureCheck) OptimizeLatitude();
+    if (align || o.optimizeExposure) UpdateSyntheticExposures();
+    if (o.deGhost && !exposure) AutoDeGhost(o.deGhostStrength);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/core/EngineState.h"
+#include "engine/core/Lut.h"
 #include "engine/core/Scalar.h"
 #include "engine/denoising/NoiseEstimate.h"
 #include "engine/imaging/ImageStatistics.h"
@@ -112,6 +113,8 @@ bool CExposureSeries::CalcMerge(bool force) {
     IModelProgress& progress = Model::Progress();
     progress.AddStep(3, false);
     progress.SetTitle(Model::Tr("ProgressWindowTitle", "Bildvorbereitung"));
+    // The adjustment maps are applied through the adjustment curve of the de-ghost blend.
+    MP_UI_BuildAdjustmentCurve(Model::Settings().RawImport().deGhostBlend);
 
     // The dock's values are read once, before the passes.
     const SCorrectionFrameSettings frames = dock ? dock->CorrectionFrames() : SCorrectionFrameSettings();

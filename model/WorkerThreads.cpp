@@ -182,6 +182,30 @@ void CAlignmentThread::run() {
             }
             m_iResult = SeriesAlignServices::Engine().Search(*this);
             break;
+        case 30:
+        case 31: {
+            // The stacking wizard's combined searches: the first search twice (unless it found
+            // no improvement), then the other two; the rectangle is preset once.
+            m_iLeft = 0;
+            m_iTop = 0;
+            m_iRight = m_iWidth;
+            m_iBottom = m_iHeight;
+            const int first = m_iJob == 30 ? 25 : 1, second = m_iJob == 30 ? 1 : 25;
+            const int job = m_iJob;
+            const int iteration = m_iIteration;
+            auto search = [this](int sub, int it) {
+                m_iJob = sub;
+                m_iIteration = it;
+                m_iResult = SeriesAlignServices::Engine().Search(*this);
+            };
+            search(first, iteration);
+            if (m_iResult != -5) search(first, first == 25 ? iteration + 1 : iteration);
+            search(second, iteration);
+            search(26, iteration);
+            m_iJob = job;
+            m_iIteration = iteration;
+            break;
+        }
         case 11:
             m_iResult = SeriesAlignServices::Engine().MatchBrightness(
                 m_iWidth, m_iHeight, m_iWidth2, m_iHeight2, m_fTarget, m_fTarget2,
@@ -197,10 +221,6 @@ void CAlignmentThread::run() {
                 m_iWidth2, m_iHeight2, m_iWidth, m_iHeight, static_cast<const uint16_t*>(m_pTarget),
                 m_pReferenceBitmap, reinterpret_cast<int16_t*>(m_pMap2),
                 reinterpret_cast<int16_t*>(m_pMap), m_fStrength);
-            break;
-        case 30: case 31:
-            // The alignment, de-ghosting and brightness routines are not part of this library.
-            m_iResult = MP_NOTAVAILABLE;
             break;
         default:
             break;

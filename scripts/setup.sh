@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libraw-dev libexiv2-dev libtiff-dev zlib1g-dev
   xvfb xauth
+  python3-skimage
 )
 
 missing=()

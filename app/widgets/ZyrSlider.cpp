@@ -413,9 +413,10 @@ void ZyrSlider::wheelEvent(QWheelEvent* event) {
 // range change inside a paint event would relayout and repaint the control while it paints.
 void ZyrSlider::paintEvent(QPaintEvent* event) {
     if (m_bIsRadius) {
+        const float value = float(minimum() + double(valueRel()) * (double(maximum()) - minimum()));
         if (IMainWindowServices* services = MainWindowServices())
-            services->RadiusControlPainted(
-                m_sCaption, float(minimum() + double(valueRel()) * (double(maximum()) - minimum())));
+            services->RadiusControlPainted(m_sCaption, value);
+        MP_UI_SetSliderValue(value);
     }
     QWidget::paintEvent(event);
 }

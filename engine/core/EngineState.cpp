@@ -74,6 +74,11 @@ int g_backgroundColor = 0x2E2E2E;
 int g_styleDarkColor = 0x2E2E2E;  // static
 int g_styleColor = 0x5E5E5E;      // static
 int g_penColor = 0x8F8F8F;        // static
+int g_textColor = 0xFFFFFF;
+int g_penColorAlt = 0x7F7F7F;
+int g_penColorDark = 0x4F4F4F;
+float g_styleShadeFactor = 0.09f;
+float g_sliderValue = 0.0f;
 
 // Calculation modes.
 int g_calcMode = MP_CALCMODE_NONE;
@@ -307,6 +312,20 @@ int MP_UI_GetStyleDarkColor() { return g_styleDarkColor; }
 void MP_UI_SetStyleColor(int rgb) { g_styleColor = rgb; }
 int MP_UI_GetStyleColor() { return g_styleColor; }
 void MP_UI_SetPenColor(int rgb) { g_penColor = rgb; }
+void MP_UI_SetTextColor(int rgb) { g_textColor = rgb & 0xFFFFFF; }
+int MP_UI_GetTextColor() { return g_textColor; }
+void MP_UI_SetPenColorAlt(int rgb) { g_penColorAlt = rgb & 0xFFFFFF; }
+int MP_UI_GetPenColorAlt() { return g_penColorAlt; }
+void MP_UI_SetPenColorDark(int rgb) { g_penColorDark = rgb & 0xFFFFFF; }
+int MP_UI_GetPenColorDark() { return g_penColorDark; }
+void MP_UI_SetStyleShadeFactor(float factor) {
+    if (std::isfinite(factor)) g_styleShadeFactor = factor;
+}
+float MP_UI_GetStyleShadeFactor() { return g_styleShadeFactor; }
+void MP_UI_SetSliderValue(float value) {
+    if (std::isfinite(value)) g_sliderValue = value;
+}
+float MP_UI_GetSliderValue() { return g_sliderValue; }
 
 int MP_UI_GetPenColor(int kind) {
     int r = (g_penColor >> 16) & 0xFF, g = (g_penColor >> 8) & 0xFF, b = g_penColor & 0xFF;

@@ -169,6 +169,19 @@ int MP_UI_GetStyleDarkColor();
 void MP_UI_SetStyleColor(int rgb);  // static 0x5E5E5E
 int MP_UI_GetStyleColor();
 void MP_UI_SetPenColor(int rgb);  // static 0x8F8F8F
+void MP_UI_SetTextColor(int rgb);  // the style's text colour, 0xFFFFFF
+int MP_UI_GetTextColor();
+void MP_UI_SetPenColorAlt(int rgb);  // the second frame grey, 0x7F7F7F
+int MP_UI_GetPenColorAlt();
+void MP_UI_SetPenColorDark(int rgb);  // the dark frame grey, 0x4F4F4F
+int MP_UI_GetPenColorDark();
+// The style's shade factor, 0.09; a value that is not finite is ignored.
+void MP_UI_SetStyleShadeFactor(float factor);
+float MP_UI_GetStyleShadeFactor();
+// The value shown by the last painted radius control (minimum + relative value x range); a value
+// that is not finite is ignored.
+void MP_UI_SetSliderValue(float value);
+float MP_UI_GetSliderValue();
 // Kind 0 halved, 2 x1.5, 3 x3 (each capped at 255), any other kind the pen grey itself.
 int MP_UI_GetPenColor(int kind);
 // Per channel (70 x 0xFF8528 + 30 x background) / 100.

@@ -15,6 +15,10 @@ void MP_CreateEdgeProtectTable(float e, float s);
 void MP_CreateToneCompressionTable(float x);
 // Weight-adjustment table (signed 16-bit, index 32768 + d), x limited to 0..1; rebuilt always.
 void MP_CreateWeightAdjustmentTable(float x);
+// The series' name for it: the adjustment curve of strength s = 2 x v (v limited to 0..1; NaN
+// counts as 0). Entry i maps b = (i - 32768) / 32768 to 32767 x (s < 1 ? sign(b) |b|^(0.5 s +
+// 0.5) s : clamp(s b, -1, 1)), truncated.
+void MP_UI_BuildAdjustmentCurve(float v);
 
 const float* MP_GetEdgeProtectTable();
 const float* MP_GetToneCompressionTable();

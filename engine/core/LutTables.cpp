@@ -88,6 +88,8 @@ void MP_CreateWeightAdjustmentTable(float x) {
     MP_MT_RunTableStripes(MP_WeightAdjustmentTableStripe, task);
 }
 
+void MP_UI_BuildAdjustmentCurve(float v) { MP_CreateWeightAdjustmentTable(v); }
+
 const float* MP_GetEdgeProtectTable() { return g_edgeProtect; }
 const float* MP_GetToneCompressionTable() { return g_toneCompression; }
 const int16_t* MP_GetWeightAdjustmentTable() { return g_weightAdjustment; }

@@ -24,6 +24,8 @@
 #include "engine/denoising/NoiseEstimate.h"
 #include "engine/imaging/ImageStatistics.h"
 #include "engine/imaging/Rescale.h"
+#include "engine/imaging/View.h"
+#include "engine/merge/Fusion.h"
 #include "engine/smooth/MaskMono16.h"
 #include "painter/engine/PainterEffects.h"
 #include "pipeline/chain/ChainInternal.h"
@@ -40,6 +42,35 @@ void IChainServices::ApplySelectivePainter(uint16_t* image, int32_t w, int32_t h
                                            const SChainImageRef& seriesImage) {
     MP_SP_ApplyRegisteredPainter(image, w, h, seriesImage.pixels, seriesImage.width,
                                  seriesImage.height);
+}
+
+void IChainServices::CalibrateDarkFrame(int32_t iterations, uint16_t* image, const uint16_t* dark,
+                                        int32_t w, int32_t h, int32_t radius, int32_t sigma) {
+    MP_UI_CalibrateDarkFrame(iterations, image, dark, w, h, radius, sigma);
+}
+
+void IChainServices::ShowChannel(int32_t view, uint16_t* image, int32_t w, int32_t h,
+                                 const uint16_t* unprocessed, float factor) {
+    switch (view) {
+        case 1: MP_MT_ShowLuminance(image, w, h); break;
+        case 2: MP_MT_ShowChromaticity(image, w, h); break;
+        case 3: MP_MT_ShowRedChannel(image, w, h); break;
+        case 4: MP_MT_ShowGreenChannel(image, w, h); break;
+        case 5: MP_MT_ShowBlueChannel(image, w, h); break;
+        case 6:
+            if (unprocessed) MP_MT_ShowDifference(image, unprocessed, w, h, factor);
+            break;
+        default: break;
+    }
+}
+
+void IChainServices::DrawAreaOutline(int32_t w, int32_t h, uint16_t* image, const MP_Params& areaRecord) {
+    if (w <= 0 || h <= 0) return;
+    std::unique_ptr<uint16_t, decltype(&std::free)> plane(
+        static_cast<uint16_t*>(std::malloc(static_cast<size_t>(w) * static_cast<size_t>(h) * 2u)), &std::free);
+    if (!plane) return;
+    MP_MT_CalcGeometryMask(w, h, 0, plane.get(), 2, 2, &areaRecord);
+    MP_MT_DrawMaskOutline(w, h, image, plane.get());
 }
 
 namespace {

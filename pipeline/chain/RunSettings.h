@@ -3,9 +3,10 @@
 // answers are copied into one SChainRunSettings record before the run starts, so a run on a
 // worker thread never touches a widget. What the run hands back to the windows (progress,
 // result noise, statistics) goes through IChainRunObserver, whose real implementation posts to
-// the interface thread. Routines of subsystems that are not built yet (mask blending, stencil
-// and selective painters, dark-frame calibration, channel views, area outline) are reached
-// through IChainServices; without one those steps are left out.
+// the interface thread. Routines of other subsystems (mask blending, the selective and stencil
+// painters, dark-frame calibration, channel views, area outline) are reached through
+// IChainServices; its defaults run the engine's routines (the stencil painter's circles are left
+// out until that painter exists).
 #pragma once
 
 #include <QString>
@@ -156,8 +157,9 @@ public:
     // The default is the engine's MP_MT_CalcMaskBlendRGB48.
     virtual void BlendThroughMask(int32_t w, int32_t h, const uint16_t* maskSource,
                                   uint16_t* image, const uint16_t* accumulatedMask);
+    // The default is the engine's MP_UI_CalibrateDarkFrame.
     virtual void CalibrateDarkFrame(int32_t iterations, uint16_t* image, const uint16_t* dark,
-                                    int32_t w, int32_t h, int32_t radius, int32_t sigma) {}
+                                    int32_t w, int32_t h, int32_t radius, int32_t sigma);
     // The default composites the registered selective painter record (painter/engine) over
     // the image in place; skipped when the series image is not of the image's size.
     virtual void ApplySelectivePainter(uint16_t* image, int32_t w, int32_t h,
@@ -165,11 +167,14 @@ public:
     virtual void ApplyStencilCircles(const SStencilCircles& circles, int32_t w, int32_t h,
                                      uint16_t* image) {}
     // Channel views 1..5 in place; 6 the difference to `unprocessed` (same size) by `factor`.
+    // The default runs the engine's display modes (MP_MT_Show...).
     virtual void ShowChannel(int32_t view, uint16_t* image, int32_t w, int32_t h,
-                             const uint16_t* unprocessed, float factor) {}
-    // Draws the outline of the area geometry held in row 0 of `params`.
+                             const uint16_t* unprocessed, float factor);
+    // Draws the outline of the area geometry held in row 0 of `params`. The default builds the
+    // geometry mask in a grey16 plane and draws its outline (skipped when the plane cannot be
+    // had).
     virtual void DrawAreaOutline(int32_t w, int32_t h, uint16_t* image,
-                                 const MP_Params& areaRecord) {}
+                                 const MP_Params& areaRecord);
 };
 
 class IKernelRunner;

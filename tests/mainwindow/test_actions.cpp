@@ -274,7 +274,7 @@ TEST(MainWindowActions, LoadTalksToTheDocks) {
     const QStringList fusion = CallsOf(w, "m_pZyrOperatorDock");
     EXPECT_GE(fusion.size(), 1);
     EXPECT_EQ(fusion.count("CopyFusionSettings"), fusion.size());
-    EXPECT_EQ(CallsOf(w, "m_pRAWDevelopmentWindow"), QStringList{"ImportOptions"});
+    EXPECT_EQ(CallsOf(w, "m_pRAWDevelopmentWindow"), (QStringList{"ImportOptions", "GetImageType"}));
     EXPECT_EQ(CallsOf(w, "m_pExposureSeriesDock"), QStringList{"RefreshExposureWidgets"});
     EXPECT_EQ(CallsOf(w, "m_pExifDock"), QStringList{"RefreshExif"});
     EXPECT_EQ(CallsOf(w, "m_pPostProcessingDockWidget"),

@@ -1,0 +1,56 @@
+// Pixmaps of the post-processing work buffers: the result pixmap at the buffer's own size with
+// the ambient colour taken from its border or set to the neutral grey, the thumbnail buffer
+// chosen by its flag, and the histogram of the preview buffer.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cstdlib>
+#include <vector>
+
+#include "model/Exposure.h"
+#include "model/PostProcessingPixmaps.h"
+#include "pipeline/chain/WorkBuffers.h"
+
+namespace {
+std::vector<uint16_t> Plain(int w, int h, uint16_t r, uint16_t g, uint16_t b) {
+    std::vector<uint16_t> v(size_t(w) * size_t(h) * 3);
+    for (size_t i = 0; i < v.size(); i += 3) v[i] = r, v[i + 1] = g, v[i + 2] = b;
+    return v;
+}
+}  // namespace
+
+// A preview buffer of 40 x 30 in 0x8000, 0x4000, 0x2000 shows as 128, 64, 32 (8-bit display,
+// +-2 for the display conversion); the ambient colour follows it when asked for and is 0x2E
+// grey otherwise. The thumbnail buffer of 20 x 10 gives a pixmap of its own size.
+TEST(PostProcessingPixmaps, ResultPixmapAndAmbientColour) {
+    const std::vector<uint16_t> preview = Plain(40, 30, 0x8000, 0x4000, 0x2000);
+    const std::vector<uint16_t> thumb = Plain(20, 10, 0x1000, 0x1000, 0x1000);
+    ASSERT_EQ(ScaleToPostProcessingBuffer(preview.data(), 40, 30, 40, 30, false), 0);
+    ASSERT_EQ(ScaleToPostProcessingBuffer(thumb.data(), 20, 10, 20, 10, true), 0);
+
+    QPixmap p = CreatePostProcessingPixmap(true, false);
+    ASSERT_FALSE(p.isNull());
+    EXPECT_EQ(p.size(), QSize(40, 30));
+    EXPECT_NEAR(IExposure::s_AmbientColor[0], 128, 2);
+    EXPECT_NEAR(IExposure::s_AmbientColor[1], 64, 2);
+    EXPECT_NEAR(IExposure::s_AmbientColor[2], 32, 2);
+    const QColor centre = p.toImage().pixelColor(20, 15);
+    EXPECT_NEAR(centre.red(), 128, 2);
+    EXPECT_NEAR(centre.blue(), 32, 2);
+
+    p = CreatePostProcessingPixmap(false, true);
+    EXPECT_EQ(p.size(), QSize(20, 10));
+    EXPECT_EQ(IExposure::s_AmbientColor[0], 0x2E);
+    EXPECT_EQ(IExposure::s_AmbientColor[1], 0x2E);
+    EXPECT_EQ(IExposure::s_AmbientColor[2], 0x2E);
+
+    // The histogram is never wider or taller than the buffer.
+    const QPixmap h = CreatePostProcessingHistogramPixmap(64, 20, true, true, true, true, true);
+    EXPECT_EQ(h.size(), QSize(40, 20));
+
+    ReleasePostProcessingBuffers();
+    EXPECT_TRUE(CreatePostProcessingPixmap(true, false).isNull());
+    EXPECT_TRUE(CreatePostProcessingPixmap(false, true).isNull());
+    EXPECT_TRUE(CreatePostProcessingHistogramPixmap(64, 20, true, true, true, true, true).isNull());
+}

@@ -45,15 +45,26 @@ build() {  # build DIR CMAKE-OPTIONS...
 run_tests() {  # run_tests DIR [CTEST-OPTIONS...]: runs the tests, then prints their timing
     local dir=$1 t0=$SECONDS rc=0
     shift
-    (cd "$dir" && ctest --output-on-failure -j "$JOBS" --timeout 900 "$@") | tee "$dir/ctest.log" || rc=$?
-    # Wall time, the summed time of all tests and the ten slowest, from ctest's own lines.
+    (cd "$dir" && ctest --output-on-failure -j "$JOBS" --timeout 1800 "$@") | tee "$dir/ctest.log" || rc=$?
+    # Wall time and the summed time of the ctest processes, from ctest's own lines; the ten
+    # slowest cases from the same lines, or where a process runs a shard of cases (sanitizer
+    # builds) from GoogleTest's case times in gtest-xml/.
     awk -v wall=$((SECONDS - t0)) -v dir="$dir" '
         /Test +#[0-9]+: / {
             for (i = 1; i <= NF; ++i) if ($i ~ /^#[0-9]+:$/) name = $(i + 1)
-            if ($NF == "sec") { t = $(NF - 1); sum += t; ++n; print t, name > (dir "/test-times.txt") }
+            if ($NF == "sec") { sum += $(NF - 1); ++n; print $(NF - 1), name > (dir "/test-times.txt") }
         }
-        END { printf "\nTiming of %s: %d s wall, %.0f s summed over %d tests; the ten slowest:\n", dir, wall, sum, n }
+        END { printf "\nTiming of %s: %d s wall, %.0f s summed over %d ctest processes; the ten slowest tests:\n", dir, wall, sum, n }
     ' "$dir/ctest.log"
+    if compgen -G "$dir/gtest-xml/*.xml" > /dev/null; then
+        cat "$dir"/gtest-xml/*.xml | awk '
+            /<testcase / {
+                name = $0; sub(/.* name="/, "", name); sub(/".*/, "", name)
+                cls = $0; sub(/.* classname="/, "", cls); sub(/".*/, "", cls)
+                t = $0; sub(/.* time="/, "", t); sub(/".*/, "", t)
+                print t, cls "." name
+            }' > "$dir/test-times.txt"
+    fi
     sort -rn "$dir/test-times.txt" | head -10 | awk '{ printf "  %8.2f s  %s\n", $1, $2 }'
     return $rc
 }

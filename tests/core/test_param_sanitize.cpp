@@ -300,9 +300,11 @@ TEST_P(EveryBuiltKernel, SameBytesOnOneThreeAndEightThreads) {
     std::vector<uint16_t> src(size_t(w) * h * 3);
     for (auto& s : src) s = uint16_t(8000 + rng() % 48000);
     auto p = BaseRecord(name, w, h);
+    // The geometry and layer rows stay as the plain record has them (no geometry, full effect at
+    // full opacity), so the operators' own stripe workers write the picture.
     const int32_t g = MP_GetKernelGeometryIndex(name);
     for (int row = 0; row < MP_MAX_PARAMETER; ++row)
-        if (row != g)
+        if (row != g && row != g - 1)
             for (float& x : p->p[row]) x = 0.1f;
     MP_SanitizeParams(name, p.get());
     for (bool inPlace : {false, true}) {

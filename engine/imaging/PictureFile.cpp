@@ -17,6 +17,7 @@
 #include <new>
 
 #include "FreeImageConvert.h"
+#include "PictureHeader.h"
 #include "engine/core/MP_Params.h"
 
 namespace fs = std::filesystem;
@@ -166,6 +167,23 @@ MP_PictureResult HeaderSize(const std::string& path, FREE_IMAGE_FORMAT fif, int3
     if (width) *width = int32_t(std::min<int64_t>(w, INT32_MAX));
     if (height) *height = int32_t(std::min<int64_t>(h, INT32_MAX));
     return CheckSize(path, w, h);
+}
+
+// The header check of formats whose decoders trust their header (PictureHeader.h). An unusable
+// header is an error; a size is checked against the limits. Sets *checked when the check read the
+// size, and *cutShort to the damage when rows are missing.
+MP_PictureResult PreDecodeCheck(const std::string& path, FREE_IMAGE_FORMAT fif, int32_t* width,
+                                int32_t* height, bool* checked, std::string* cutShort) {
+    const MP_PictureHeaderCheck c = MP_CheckPictureHeader(path, int(fif));
+    *checked = false;
+    using V = MP_PictureHeaderCheck::Verdict;
+    if (c.verdict == V::NotChecked) return {};
+    if (c.verdict == V::Broken) return Result(MP_PictureStatus::Damaged, "'" + path + "' is damaged: " + c.problem);
+    *checked = true;
+    if (width) *width = int32_t(std::min<int64_t>(c.width, INT32_MAX));
+    if (height) *height = int32_t(std::min<int64_t>(c.height, INT32_MAX));
+    if (c.verdict == V::CutShort) *cutShort = c.problem;
+    return CheckSize(path, c.width, c.height);
 }
 
 // The bitmap as one of the three types the engine converts: RGB16, 24/32-bit or RGBF. Returns
@@ -341,6 +359,10 @@ MP_PictureResult MP_ReadPictureSize(const std::string& path, int32_t* width, int
     bool byContent = false;
     const FREE_IMAGE_FORMAT fif = ReadableFormat(path, &byContent);
     if (fif == FIF_UNKNOWN) return NotAPicture(path);
+    bool checked = false;
+    std::string cutShort;
+    r = PreDecodeCheck(path, fif, width, height, &checked, &cutShort);
+    if (!r.ok() || checked) return r;
     std::vector<std::string> messages;
     r = HeaderSize(path, fif, width, height, messages);
     // Only the name said what it is, and the header is not of that format.
@@ -361,7 +383,15 @@ MP_PictureResult MP_LoadPicture(const std::string& path, MP_Picture& picture,
     // asked for. A format whose reader cannot stop after the header is decoded and checked after.
     std::vector<std::string> messages;
     int32_t w = 0, h = 0;
-    if (FreeImage_FIFSupportsNoPixels(fif)) {
+    bool checked = false;
+    std::string cutShort;
+    r = PreDecodeCheck(path, fif, &w, &h, &checked, &cutShort);
+    if (!r.ok()) return r;
+    if (!cutShort.empty()) {
+        if (!options.acceptDamaged) return Result(MP_PictureStatus::Damaged, "'" + path + "' is damaged: " + cutShort);
+        messages.push_back(cutShort);
+    }
+    if (!checked && FreeImage_FIFSupportsNoPixels(fif)) {
         r = HeaderSize(path, fif, &w, &h, messages);
         if (r.status == MP_PictureStatus::DecodeFailed && !byContent) return NotAPicture(path);
         if (!r.ok()) return r;

@@ -4,6 +4,7 @@
 
 #include "engine/core/EngineState.h"
 #include "engine/imaging/ImageStatistics.h"
+#include "engine/imaging/PictureFile.h"
 #include "model/ImageImport.h"
 #include "model/ModelServices.h"
 
@@ -32,6 +33,13 @@ FREE_IMAGE_FORMAT FiReadableFormat(const QString& path) {
 }
 
 FIBITMAP* ReadBitmapFile(FREE_IMAGE_FORMAT format, const QString& path, int flags) {
+    // The header first, through the program's picture checks: a damaged header (an EXR attribute
+    // longer than the file, a size of 0 or below) or a size above the limits never reaches the
+    // decoder.
+    if (!(flags & FIF_LOAD_NOPIXELS)) {
+        int32_t w = 0, h = 0;
+        if (!MP_ReadPictureSize(path.toUtf8().toStdString(), &w, &h).ok()) return nullptr;
+    }
     return FiLoad(format, path, flags);
 }
 

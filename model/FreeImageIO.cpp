@@ -40,7 +40,7 @@ FIBITMAP* ReadBitmapFile(FREE_IMAGE_FORMAT format, const QString& path, int flag
         int32_t w = 0, h = 0;
         if (!MP_ReadPictureSize(path.toUtf8().toStdString(), &w, &h).ok()) return nullptr;
     }
-    return FiLoad(format, path, flags);
+    return MP_DecodePictureFile(int(format), path.toUtf8().toStdString(), flags);
 }
 
 // Mean luminance of the embedded preview of a RAW file, -1 when it cannot be read.

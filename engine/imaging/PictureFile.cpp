@@ -18,7 +18,9 @@
 
 #include "FreeImageConvert.h"
 #include "PictureHeader.h"
+#include "engine/core/EngineState.h"
 #include "engine/core/MP_Params.h"
+#include "engine/core/Progress.h"
 
 namespace fs = std::filesystem;
 
@@ -186,6 +188,40 @@ MP_PictureResult PreDecodeCheck(const std::string& path, FREE_IMAGE_FORMAT fif, 
     return CheckSize(path, c.width, c.height);
 }
 
+// The file handle of every decode: reports the share of the file reached through the engine's
+// progress channel (about every 1 %) and answers "end of file" once the engine's stop flag rises.
+// A flag already raised when the decode starts is a leftover of an earlier run and is not obeyed.
+struct WatchedFile {
+    FILE* file = nullptr;
+    int64_t size = 0;
+    int64_t nextReport = 0;
+    bool watchStop = true;
+    bool stopped = false;
+};
+
+unsigned DLL_CALLCONV WatchedRead(void* buffer, unsigned size, unsigned count, fi_handle handle) {
+    auto* w = static_cast<WatchedFile*>(handle);
+    if (w->stopped || (w->watchStop && MP_UI_GetAbort())) {
+        w->stopped = true;
+        return 0;
+    }
+    const unsigned n = unsigned(std::fread(buffer, size, count, w->file));
+    const int64_t at = std::ftell(w->file);
+    if (at >= w->nextReport && w->size > 0) {
+        MP_ReportProgress(double(std::min(at, w->size)), double(w->size));
+        w->nextReport = at + std::max<int64_t>(1, w->size / 100);
+    }
+    return n;
+}
+
+unsigned DLL_CALLCONV WatchedWrite(void*, unsigned, unsigned, fi_handle) { return 0; }
+
+int DLL_CALLCONV WatchedSeek(fi_handle handle, long offset, int origin) {
+    return std::fseek(static_cast<WatchedFile*>(handle)->file, offset, origin);
+}
+
+long DLL_CALLCONV WatchedTell(fi_handle handle) { return std::ftell(static_cast<WatchedFile*>(handle)->file); }
+
 // The bitmap as one of the three types the engine converts: RGB16, 24/32-bit or RGBF. Returns
 // the bitmap itself or a converted copy held in `holder`; null when no conversion exists.
 FIBITMAP* EngineReady(FIBITMAP* bmp, Bitmap& holder) {
@@ -332,6 +368,27 @@ std::string FolderOf(const fs::path& p) {
 
 }  // namespace
 
+FIBITMAP* MP_DecodePictureFile(int format, const std::string& path, int flags, bool* stopped) {
+    InitFreeImage();
+    if (stopped) *stopped = false;
+    WatchedFile w;
+    w.file = std::fopen(path.c_str(), "rb");
+    if (!w.file) return nullptr;
+    if (std::fseek(w.file, 0, SEEK_END) == 0) w.size = std::ftell(w.file);
+    std::fseek(w.file, 0, SEEK_SET);
+    w.watchStop = MP_UI_GetAbort() == 0;
+    FreeImageIO io{WatchedRead, WatchedWrite, WatchedSeek, WatchedTell};
+    FIBITMAP* bmp = FreeImage_LoadFromHandle(FREE_IMAGE_FORMAT(format), &io, &w, flags);
+    std::fclose(w.file);
+    if (w.stopped) {
+        if (bmp) FreeImage_Unload(bmp);
+        if (stopped) *stopped = true;
+        return nullptr;
+    }
+    if (bmp && w.size > 0) MP_ReportProgress(1.0, 1.0);  // decoders need not read to the end
+    return bmp;
+}
+
 const char* MP_PictureStatusText(MP_PictureStatus status) {
     switch (status) {
         case MP_PictureStatus::Ok: return "ok";
@@ -346,6 +403,7 @@ const char* MP_PictureStatusText(MP_PictureStatus status) {
         case MP_PictureStatus::SameAsSource: return "target is the source file";
         case MP_PictureStatus::WriteFailed: return "write failed";
         case MP_PictureStatus::InvalidImage: return "no image to write";
+        case MP_PictureStatus::Stopped: return "loading stopped";
     }
     return "unknown";
 }
@@ -398,10 +456,14 @@ MP_PictureResult MP_LoadPicture(const std::string& path, MP_Picture& picture,
     }
 
     Bitmap bmp;
+    bool stopped = false;
+    const bool staleStop = MP_UI_GetAbort() != 0;
     {
         MessageCapture capture(messages);
-        bmp.reset(FreeImage_Load(fif, path.c_str(), 0));
+        bmp.reset(MP_DecodePictureFile(int(fif), path, 0, &stopped));
     }
+    auto stoppedResult = [&] { return Result(MP_PictureStatus::Stopped, "loading '" + path + "' was stopped"); };
+    if (stopped) return stoppedResult();
     if (!bmp || !FreeImage_HasPixels(bmp.get())) {
         if (!byContent) return NotAPicture(path);
         const std::string why = JoinMessages(messages);
@@ -428,6 +490,7 @@ MP_PictureResult MP_LoadPicture(const std::string& path, MP_Picture& picture,
                           std::to_string(FreeImage_GetBPP(bmp.get())) + " bits)");
     if (ready != bmp.get()) bmp.reset();  // the original is no longer needed
 
+    if (!staleStop && MP_UI_GetAbort()) return stoppedResult();
     std::vector<uint16_t> pixels;
     try {
         pixels.resize(size_t(w) * size_t(h) * 3);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EngineState.h"
+#include "engine/core/Progress.h"
 #include "engine/imaging/PictureFile.h"
 #include "engine/imaging/PictureHeader.h"
 
@@ -220,3 +223,56 @@ TEST_F(PictureHeader, DamagedExrHeadersAreRefusedBeforeDecoding) {
 }
 
 }  // namespace
+
+namespace {
+
+// Records every progress report; raises the engine's stop flag at report `stopAt` (0: never).
+struct RecordingSink : IProgressSink {
+    std::vector<float> fractions;
+    size_t stopAt = 0;
+    int32_t SetCalculationProgress(int32_t, float fraction) override {
+        fractions.push_back(fraction);
+        if (stopAt && fractions.size() == stopAt) MP_UI_SetAbort(1);
+        return 0;
+    }
+};
+
+}  // namespace
+
+// A large but legal picture takes its time: the load reports how far it has read and ends as
+// stopped, with nothing handed on, when the engine's stop flag rises meanwhile. 600 x 400 pixels
+// of noise in a 16-bit PNG stand in for it.
+TEST_F(PictureHeader, LoadReportsProgressAndStopsOnTheStopFlag) {
+    const int w = 600, h = 400;
+    std::vector<uint16_t> px(size_t(w) * h * 3);
+    uint32_t s = 7;
+    for (auto& v : px) v = uint16_t((s = s * 1664525u + 1013904223u) >> 16);
+    const fs::path p = dir_ / "big.png";
+    ASSERT_TRUE(MP_SavePicture(p.string(), px.data(), w, h).ok());
+    RecordingSink sink;
+    MP_SetProgressSink(&sink);
+    MP_SetProgressChannel(1, 0.0f, 1.0f);
+    MP_UI_SetAbort(0);
+    MP_Picture pic;
+    const MP_PictureResult whole = MP_LoadPicture(p.string(), pic);
+    EXPECT_TRUE(whole.ok()) << whole.message;
+    EXPECT_EQ(pic.pixels, px);
+    ASSERT_GE(sink.fractions.size(), 10u);  // about every 1 % of the file
+    EXPECT_TRUE(std::is_sorted(sink.fractions.begin(), sink.fractions.end()));
+    EXPECT_GE(sink.fractions.front(), 0.0f);
+    EXPECT_FLOAT_EQ(sink.fractions.back(), 1.0f);
+
+    sink.fractions.clear();
+    sink.stopAt = 3;
+    MP_Picture stopped;
+    const MP_PictureResult r = MP_LoadPicture(p.string(), stopped);
+    EXPECT_EQ(r.status, MP_PictureStatus::Stopped) << r.message;
+    EXPECT_TRUE(stopped.pixels.empty());
+    EXPECT_LT(sink.fractions.back(), 0.5f);  // the decoder read no further than the stop
+
+    // A flag left raised by an earlier run does not stop the next load.
+    MP_Picture again;
+    EXPECT_TRUE(MP_LoadPicture(p.string(), again).ok());
+    MP_UI_SetAbort(0);
+    MP_SetProgressSink(nullptr);
+}

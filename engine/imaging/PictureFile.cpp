@@ -408,7 +408,10 @@ const char* MP_PictureStatusText(MP_PictureStatus status) {
     return "unknown";
 }
 
-MP_PictureResult MP_ReadPictureSize(const std::string& path, int32_t* width, int32_t* height) {
+namespace {
+
+// The size from the header; with cutShortIsDamage a file whose rows end early is Damaged.
+MP_PictureResult ReadSize(const std::string& path, int32_t* width, int32_t* height, bool cutShortIsDamage) {
     InitFreeImage();
     if (width) *width = 0;
     if (height) *height = 0;
@@ -420,12 +423,24 @@ MP_PictureResult MP_ReadPictureSize(const std::string& path, int32_t* width, int
     bool checked = false;
     std::string cutShort;
     r = PreDecodeCheck(path, fif, width, height, &checked, &cutShort);
+    if (r.ok() && cutShortIsDamage && !cutShort.empty())
+        return Result(MP_PictureStatus::Damaged, "'" + path + "' is damaged: " + cutShort);
     if (!r.ok() || checked) return r;
     std::vector<std::string> messages;
     r = HeaderSize(path, fif, width, height, messages);
     // Only the name said what it is, and the header is not of that format.
     if (r.status == MP_PictureStatus::DecodeFailed && !byContent) return NotAPicture(path);
     return r;
+}
+
+}  // namespace
+
+MP_PictureResult MP_ReadPictureSize(const std::string& path, int32_t* width, int32_t* height) {
+    return ReadSize(path, width, height, false);
+}
+
+MP_PictureResult MP_CheckPictureFile(const std::string& path, int32_t* width, int32_t* height) {
+    return ReadSize(path, width, height, true);
 }
 
 MP_PictureResult MP_LoadPicture(const std::string& path, MP_Picture& picture,

@@ -75,6 +75,11 @@ struct MP_PictureLoadOptions {
 // TooLarge or DecodeFailed (width and height are set whenever the header could be read).
 MP_PictureResult MP_ReadPictureSize(const std::string& path, int32_t* width, int32_t* height);
 
+// MP_ReadPictureSize, and for the formats whose rows the header checks can count (BMP, binary
+// PNM/PFM, the EXR block table) also Damaged when the file ends before its last row: what a
+// reader that cannot tell a short decode from a whole one asks before decoding.
+MP_PictureResult MP_CheckPictureFile(const std::string& path, int32_t* width, int32_t* height);
+
 // Loads path into picture (replaced only on success). The decode reports the share of the file
 // read through the engine's progress channel and ends with Stopped when the engine's stop flag
 // (MP_UI_SetAbort) rises meanwhile; a large but legal picture can so be shown and stopped.

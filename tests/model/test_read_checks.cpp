@@ -1,5 +1,5 @@
-// The image model reads pictures through the program's header checks: a damaged header or an
-// impossible size gives no bitmap, before the decoder runs.
+// The image model reads pictures through the program's header checks: a damaged header, an
+// impossible size or a file cut short gives no bitmap, before the decoder runs.
 #include <FreeImage.h>
 #include <gtest/gtest.h>
 
@@ -42,6 +42,9 @@ TEST(ModelReadChecks, DamagedHeadersGiveNoBitmap) {
         0x44, 0xae, 0x42, 0x60, 0x82};
     const QString big = Write(dir, "huge.png", QByteArray(reinterpret_cast<const char*>(huge), sizeof huge));
     EXPECT_EQ(ReadBitmapFile(FIF_PNG, big, 0), nullptr);
+    // The sound picture without its last row (the decoder alone fills it with black).
+    const QString cut = Write(dir, "cut.ppm", "P6\n5 5\n255\n" + pixels.left(4 * 5 * 3));
+    EXPECT_EQ(ReadBitmapFile(FIF_PPMRAW, cut, 0), nullptr);
     // A header-only read still answers for a sound file.
     FIBITMAP* header = ReadBitmapFile(FIF_PPMRAW, sound, FIF_LOAD_NOPIXELS);
     ASSERT_NE(header, nullptr);

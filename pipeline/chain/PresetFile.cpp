@@ -211,24 +211,18 @@ private:
             const QChar c = key[i];
             if (c == QLatin1Char('\\')) {
                 out += QLatin1Char('/');
-            } else if (c == QLatin1Char('%') && i + 5 < key.size() && key[i + 1] == QLatin1Char('U')) {
-                bool ok = false;
-                const ushort u = key.mid(i + 2, 4).toUShort(&ok, 16);
-                if (ok) {
-                    out += QChar(u);
-                    i += 5;
-                } else {
-                    out += c;
-                }
-            } else if (c == QLatin1Char('%') && i + 2 < key.size()) {
-                bool ok = false;
-                const ushort u = key.mid(i + 1, 2).toUShort(&ok, 16);
-                if (ok) {
-                    out += QChar(u);
-                    i += 2;
-                } else {
-                    out += c;
-                }
+                continue;
+            }
+            // The digits after "%U" or "%": four or two.
+            const bool wide = i + 1 < key.size() && key[i + 1] == QLatin1Char('U');
+            const qsizetype from = i + (wide ? 2 : 1), digits = wide ? 4 : 2;
+            bool ok = false;
+            const ushort u = c == QLatin1Char('%') && from + digits <= key.size()
+                                 ? key.mid(from, digits).toUShort(&ok, 16)
+                                 : ushort(0);
+            if (ok) {
+                out += QChar(u);
+                i = from + digits - 1;
             } else {
                 out += c;
             }

@@ -15,22 +15,14 @@
 #include <vector>
 
 #include "engine/imaging/PictureFile.h"
+#include "ImagingTestUtil.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadAll(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void WriteAll(const fs::path& p, const std::string& bytes) {
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f.write(bytes.data(), std::streamsize(bytes.size()));
-}
+using imaging_test::ReadAll;
+using imaging_test::WriteAll;
 
 // One mutation of `bytes`: flipped bits, a value a size field could hold, random bytes, a cut, a
 // repeated or a removed piece.

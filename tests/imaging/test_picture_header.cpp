@@ -17,22 +17,14 @@
 #include "engine/core/Progress.h"
 #include "engine/imaging/PictureFile.h"
 #include "engine/imaging/PictureHeader.h"
+#include "ImagingTestUtil.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadAll(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void WriteAll(const fs::path& p, const std::string& bytes) {
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f.write(bytes.data(), std::streamsize(bytes.size()));
-}
+using imaging_test::ReadAll;
+using imaging_test::WriteAll;
 
 void PutI32(std::string& bytes, size_t at, int32_t v) { std::memcpy(&bytes[at], &v, 4); }
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/imaging/PictureFile.h"
+#include "imaging/ImagingTestUtil.h"
 
 #ifndef KERNEL_RUN_PATH
 #error "KERNEL_RUN_PATH must name the kernel_run binary (tests/tools/CMakeLists.txt)"
@@ -54,17 +55,8 @@ struct RunResult {
     long maxRssKb = 0;
 };
 
-std::string ReadAll(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void WriteAll(const fs::path& p, const std::string& bytes) {
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f.write(bytes.data(), std::streamsize(bytes.size()));
-}
+using imaging_test::ReadAll;
+using imaging_test::WriteAll;
 
 class KernelRunTest : public ::testing::Test {
 protected:

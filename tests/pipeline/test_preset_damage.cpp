@@ -181,3 +181,21 @@ TEST(PresetDamage, OperatorLimitAndManySections) {
     EXPECT_TRUE(manyLoaded);
     EXPECT_EQ(many.Operators().size(), 1u);
 }
+
+// Names in the file may carry QSettings' escapes: "%XX" and "%UXXXX" stand for one character.
+TEST(PresetDamage, EscapedNamesAreDecoded) {
+    QTemporaryDir dir;
+    const QString path = WriteBytes(dir, "escaped.ini",
+                                    "[Operator%5F000000]\n%U004Bernel=MP_calcPixelDeNoiseHD\nbActive=true\n"
+                                    "Parameter_0\\eType=0\nParameter_0\\pfValues\\size=1\n"
+                                    "Parameter_0\\pfValues\\1\\uiValue=250\n%ZZ=kept as it is\n");
+    CPostProcessing chain;
+    chain.SetFileName(path);
+    testing::internal::CaptureStdout();
+    const bool loaded = chain.Load();
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(loaded);
+    ASSERT_EQ(chain.Operators().size(), 1u);
+    EXPECT_EQ(chain.Operators()[0].kernel, "MP_calcPixelDeNoiseHD");
+    EXPECT_EQ(chain.Operators()[0].parameters[0].pfValues[0], 0.25f);
+}

@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
     CPostProcessing chain;
     chain.SetFileName(preset);
     if (!chain.Load()) {
-        std::fprintf(stderr, "chain_run: preset %s has entries that cannot be used (see above)\n",
+        std::fprintf(stderr, "chain_run: preset %s cannot be used as it is (see above)\n",
                      preset.toLocal8Bit().constData());
         return 1;
     }

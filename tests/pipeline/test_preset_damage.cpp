@@ -199,3 +199,27 @@ TEST(PresetDamage, EscapedNamesAreDecoded) {
     EXPECT_EQ(chain.Operators()[0].kernel, "MP_calcPixelDeNoiseHD");
     EXPECT_EQ(chain.Operators()[0].parameters[0].pfValues[0], 0.25f);
 }
+
+// Texts written by the program's save come back as they were, whatever QSettings quotes or
+// escapes in them.
+TEST(PresetDamage, SavedTextsReadBackUnchanged) {
+    QTemporaryDir dir;
+    const QStringList names = {QStringLiteral("Nacht, Stadt; \"alt\" = 1"), QStringLiteral("Gr\u00fcn \u20ac \\ back\\slash"),
+                               QStringLiteral("  spaces  "), QStringLiteral("@at"), QStringLiteral("tab\there\nline")};
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        CPostProcessing chain;
+        chain.SetDisplayName(name);
+        chain.SetCategory(name);
+        const QString path = dir.filePath("texts.ini");
+        ASSERT_TRUE(chain.SaveAs(path, false));
+        CPostProcessing back;
+        back.SetFileName(path);
+        testing::internal::CaptureStdout();
+        const bool loaded = back.Load();
+        testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(loaded) << back.LoadProblems().join('\n').toStdString();
+        EXPECT_EQ(back.DisplayName(), name);
+        EXPECT_EQ(back.Category(), name);
+    }
+}

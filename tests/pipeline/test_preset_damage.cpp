@@ -31,6 +31,14 @@ QByteArray Group(int index, const char* kernel, int slider) {
 
 const QByteArray kHeader = "[General]\nDisplayName=Night\nCategory=user\n\n";
 
+// Load() with its lines to standard output kept off the test's output.
+bool LoadQuietly(CPostProcessing& chain) {
+    testing::internal::CaptureStdout();
+    const bool loaded = chain.Load();
+    testing::internal::GetCapturedStdout();
+    return loaded;
+}
+
 QString AllProblems(const CPostProcessing& chain) { return chain.LoadProblems().join(QLatin1Char('\n')); }
 
 // A chain that already holds one entry, so a refused load can be seen to leave it alone.
@@ -120,9 +128,7 @@ TEST(PresetDamage, RepeatedKeysAndSectionsKeepTheFirstAndWarn) {
     const QString path = WriteBytes(dir, "twice.ini", text);
     CPostProcessing chain;
     chain.SetFileName(path);
-    testing::internal::CaptureStdout();
-    const bool loaded = chain.Load();
-    testing::internal::GetCapturedStdout();
+    const bool loaded = LoadQuietly(chain);
     EXPECT_TRUE(loaded);
     EXPECT_EQ(chain.DisplayName(), "First");
     ASSERT_EQ(chain.Operators().size(), 1u);
@@ -175,9 +181,7 @@ TEST(PresetDamage, OperatorLimitAndManySections) {
     for (int i = 0; i < 20000; ++i) junk += QString::asprintf("[junk%d]\nx=%d\n", i, i).toUtf8();
     CPostProcessing many;
     many.SetFileName(WriteBytes(dir, "junk.ini", junk));
-    testing::internal::CaptureStdout();
-    const bool manyLoaded = many.Load();
-    testing::internal::GetCapturedStdout();
+    const bool manyLoaded = LoadQuietly(many);
     EXPECT_TRUE(manyLoaded);
     EXPECT_EQ(many.Operators().size(), 1u);
 }
@@ -191,9 +195,7 @@ TEST(PresetDamage, EscapedNamesAreDecoded) {
                                     "Parameter_0\\pfValues\\1\\uiValue=250\n%ZZ=kept as it is\n");
     CPostProcessing chain;
     chain.SetFileName(path);
-    testing::internal::CaptureStdout();
-    const bool loaded = chain.Load();
-    testing::internal::GetCapturedStdout();
+    const bool loaded = LoadQuietly(chain);
     EXPECT_TRUE(loaded);
     ASSERT_EQ(chain.Operators().size(), 1u);
     EXPECT_EQ(chain.Operators()[0].kernel, "MP_calcPixelDeNoiseHD");
@@ -215,9 +217,7 @@ TEST(PresetDamage, SavedTextsReadBackUnchanged) {
         ASSERT_TRUE(chain.SaveAs(path, false));
         CPostProcessing back;
         back.SetFileName(path);
-        testing::internal::CaptureStdout();
-        const bool loaded = back.Load();
-        testing::internal::GetCapturedStdout();
+        const bool loaded = LoadQuietly(back);
         EXPECT_TRUE(loaded) << back.LoadProblems().join('\n').toStdString();
         EXPECT_EQ(back.DisplayName(), name);
         EXPECT_EQ(back.Category(), name);

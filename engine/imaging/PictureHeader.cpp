@@ -240,6 +240,28 @@ Check CheckBmp(HeaderReader& in) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// TGA: an 18-byte header, an image id and a colour map of lengths it declares, then the pixels.
+// Only the uncompressed kinds (1 colour-mapped, 2 true colour, 3 grey) have rows of a fixed size.
+
+Check CheckTga(HeaderReader& in) {
+    unsigned char h[18];
+    if (!in.Read(h, 18)) return Broken("the TGA header is cut short");
+    const int idLength = h[0], mapType = h[1], kind = h[2];
+    const int64_t mapEntries = int64_t(h[5]) | int64_t(h[6]) << 8;
+    const int mapBits = h[7];
+    const int64_t w = int64_t(h[12]) | int64_t(h[13]) << 8, rows = int64_t(h[14]) | int64_t(h[15]) << 8;
+    const int bpp = h[16];
+    if (w <= 0 || rows <= 0) return Broken("the TGA header declares " + SizeText(w, rows) + " pixels", w, rows);
+    if ((kind != 1 && kind != 2 && kind != 3) || bpp == 0 || bpp % 8 != 0) {
+        Check c = Sized(w, rows);
+        c.verdict = Verdict::NotChecked;  // compressed rows: left to the decoder
+        return c;
+    }
+    const int64_t dataStart = 18 + idLength + (mapType == 1 ? mapEntries * ((mapBits + 7) / 8) : 0);
+    return RowsPresent(w, rows, w * (bpp / 8), dataStart, in.size());
+}
+
+// ---------------------------------------------------------------------------------------------
 // PNM (P1..P6) and PFM: a magic, then numbers in text separated by white space ('#' starts a
 // comment in PNM), one white-space character, then the pixel data.
 
@@ -337,10 +359,11 @@ MP_PictureHeaderCheck MP_CheckPictureHeader(const std::string& path, int format)
     const FREE_IMAGE_FORMAT fif = FREE_IMAGE_FORMAT(format);
     const bool pnm = fif == FIF_PBM || fif == FIF_PBMRAW || fif == FIF_PGM || fif == FIF_PGMRAW ||
                      fif == FIF_PPM || fif == FIF_PPMRAW || fif == FIF_PFM;
-    if (fif != FIF_EXR && fif != FIF_BMP && !pnm) return {};
+    if (fif != FIF_EXR && fif != FIF_BMP && fif != FIF_TARGA && !pnm) return {};
     HeaderReader in(path);
     if (!in.open()) return {};
     if (fif == FIF_EXR) return CheckExr(in);
     if (fif == FIF_BMP) return CheckBmp(in);
+    if (fif == FIF_TARGA) return CheckTga(in);
     return CheckPnm(in);
 }

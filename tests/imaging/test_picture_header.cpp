@@ -69,24 +69,29 @@ protected:
     fs::path dir_;
 };
 
-// BMP and 16-bit PPM cut at any point: never a whole picture. 16 x 48 pixels; the BMP is stored
-// bottom row first with 48-byte rows, the PPM has 96-byte rows.
+// BMP, 16-bit PPM and TGA cut at any point: never a whole picture. 16 x 48 pixels; the BMP and
+// the TGA store 48-byte rows, the PPM 96-byte rows.
 TEST_F(PictureHeader, FilesCutShortAreDamagedAndNameTheRowsTheyHold) {
     struct Kind {
         const char* name;
         int rowBytes;
     };
-    for (const Kind kind : {Kind{"cut.bmp", 16 * 3}, Kind{"cut.ppm", 16 * 6}}) {
+    for (const Kind kind : {Kind{"cut.bmp", 16 * 3}, Kind{"cut.ppm", 16 * 6}, Kind{"cut.tga", 16 * 3}}) {
         SCOPED_TRACE(kind.name);
         const std::string whole = Saved(kind.name, 16, 48);
-        const size_t data = whole.size() - size_t(48) * kind.rowBytes;
+        // The rows end the BMP and the PPM; the TGA has a trailer after them (its rows start
+        // after the 18-byte header and the image id).
+        const bool tga = std::string(kind.name) == "cut.tga";
+        const size_t data = tga ? 18 + size_t(uint8_t(whole[0])) : whole.size() - size_t(48) * kind.rowBytes;
+        const size_t end = data + size_t(48) * kind.rowBytes;
+        ASSERT_LE(end, whole.size());
         ASSERT_TRUE(Load(kind.name, whole).ok());
         // Cut inside the header's row data: just after the header, after 3 rows and a half,
         // one byte short of the end.
         struct Cut {
             size_t size;
             int rows;
-        } cuts[] = {{data, 0}, {data + 3 * kind.rowBytes + kind.rowBytes / 2, 3}, {whole.size() - 1, 47}};
+        } cuts[] = {{data, 0}, {data + 3 * kind.rowBytes + kind.rowBytes / 2, 3}, {end - 1, 47}};
         for (const Cut& cut : cuts) {
             SCOPED_TRACE(cut.size);
             MP_PictureResult r = Load(kind.name, whole.substr(0, cut.size));

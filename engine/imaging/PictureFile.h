@@ -5,7 +5,7 @@
 // Loading
 //   - The header is read first without pixels; a declared size above the limits below is
 //     refused before any pixel memory is asked for (a 4 KB file cannot make us allocate GBs).
-//   - EXR, BMP, TGA and PNM/PFM headers are read by the program itself first (PictureHeader.h): a
+//   - EXR, BMP, TGA, PSD and PNM/PFM headers are read by the program itself first (PictureHeader.h): a
 //     header whose lengths do not fit the file, or whose size is 0 or negative, is refused as
 //     damaged before the decoder runs; a file whose rows end early is damaged ("the file ends
 //     after 3 of 48 rows"), and when the caller accepts damage that text joins the messages.

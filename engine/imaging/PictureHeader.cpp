@@ -262,6 +262,72 @@ Check CheckTga(HeaderReader& in) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// PSD and PSB: a 26-byte header (big-endian), three sections of declared lengths, then the
+// compression word and the pixel planes, one after the other. Raw planes have rows of a fixed
+// size; RLE planes start with a table of their rows' lengths.
+
+bool BigEndian(HeaderReader& in, int bytes, int64_t& v) {
+    unsigned char b[8];
+    if (!in.Read(b, bytes)) return false;
+    v = 0;
+    for (int i = 0; i < bytes; ++i) v = v << 8 | b[i];
+    return true;
+}
+
+Check CheckPsd(HeaderReader& in) {
+    char sig[4];
+    int64_t version = 0, channels = 0, h = 0, w = 0, depth = 0, mode = 0, skip = 0;
+    if (!in.Read(sig, 4) || std::memcmp(sig, "8BPS", 4) != 0 || !BigEndian(in, 2, version) || !in.Skip(6) ||
+        !BigEndian(in, 2, channels) || !BigEndian(in, 4, h) || !BigEndian(in, 4, w) || !BigEndian(in, 2, depth) ||
+        !BigEndian(in, 2, mode))
+        return Broken("the PSD header is cut short");
+    if (w <= 0 || h <= 0) return Broken("the PSD header declares " + SizeText(w, h) + " pixels", w, h);
+    if ((version != 1 && version != 2) || channels < 1 || channels > 56 ||
+        (depth != 1 && depth != 8 && depth != 16 && depth != 32))
+        return Broken("the PSD header declares version " + std::to_string(version) + ", " + std::to_string(channels) +
+                      " channels of " + std::to_string(depth) + " bits", w, h);
+    // Colour-mode data, image resources, layers and masks (8 length bytes in a PSB).
+    for (int section = 0; section < 3; ++section) {
+        if (!BigEndian(in, section == 2 && version == 2 ? 8 : 4, skip) || !in.Skip(skip))
+            return Broken("a PSD section declares more bytes than the file holds", w, h);
+    }
+    int64_t compression = 0;
+    if (!BigEndian(in, 2, compression)) return RowsPresent(w, h, 1, in.size(), in.size());
+    const int64_t planeRows = channels * h, rowBytes = (w * depth + 7) / 8;
+    int64_t expected = 0;
+    if (compression == 0) {
+        expected = planeRows * rowBytes;
+    } else if (compression == 1) {
+        // The table of row lengths (2 bytes each, 4 in a PSB), then the rows.
+        const int entry = version == 2 ? 4 : 2;
+        if (in.remaining() < planeRows * entry) {
+            Check c = Sized(w, h);
+            c.verdict = Verdict::CutShort;
+            c.rowsPresent = 0;
+            c.problem = "the file ends inside the table of its compressed rows";
+            return c;
+        }
+        for (int64_t r = 0; r < planeRows; ++r) {
+            int64_t length = 0;
+            BigEndian(in, entry, length);
+            expected += length;
+        }
+    } else {
+        Check c = Sized(w, h);
+        c.verdict = Verdict::NotChecked;
+        return c;
+    }
+    Check c = Sized(w, h);
+    if (in.remaining() < expected) {
+        c.verdict = Verdict::CutShort;
+        c.rowsPresent = 0;
+        c.problem = "the file ends after " + std::to_string(in.remaining()) + " of its " + std::to_string(expected) +
+                    " bytes of pixels";
+    }
+    return c;
+}
+
+// ---------------------------------------------------------------------------------------------
 // PNM (P1..P6) and PFM: a magic, then numbers in text separated by white space ('#' starts a
 // comment in PNM), one white-space character, then the pixel data.
 
@@ -359,11 +425,12 @@ MP_PictureHeaderCheck MP_CheckPictureHeader(const std::string& path, int format)
     const FREE_IMAGE_FORMAT fif = FREE_IMAGE_FORMAT(format);
     const bool pnm = fif == FIF_PBM || fif == FIF_PBMRAW || fif == FIF_PGM || fif == FIF_PGMRAW ||
                      fif == FIF_PPM || fif == FIF_PPMRAW || fif == FIF_PFM;
-    if (fif != FIF_EXR && fif != FIF_BMP && fif != FIF_TARGA && !pnm) return {};
+    if (fif != FIF_EXR && fif != FIF_BMP && fif != FIF_TARGA && fif != FIF_PSD && !pnm) return {};
     HeaderReader in(path);
     if (!in.open()) return {};
     if (fif == FIF_EXR) return CheckExr(in);
     if (fif == FIF_BMP) return CheckBmp(in);
     if (fif == FIF_TARGA) return CheckTga(in);
+    if (fif == FIF_PSD) return CheckPsd(in);
     return CheckPnm(in);
 }

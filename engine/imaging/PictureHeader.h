@@ -8,6 +8,8 @@
 //     least 1 x 1, and the chunk offset table of a scan-line picture must fit in the file;
 //   - BMP (uncompressed): width above 0, height not 0, and the pixel rows must all be present;
 //   - TGA (uncompressed): width and height above 0, and the pixel rows must all be present;
+//   - PSD/PSB: width and height above 0, known channel count and depth, sections that fit the
+//     file, and all pixel bytes present (raw, or RLE by its table of row lengths);
 //   - PNM (P1..P6) and PFM: width and height whole numbers above 0, a valid maximum value, and
 //     for the binary kinds all rows present.
 // A file the check cannot judge (another format, a compressed BMP, text PNM rows) is left to the
@@ -33,6 +35,6 @@ struct MP_PictureHeaderCheck {
 };
 
 // Reads the header of `path` when `format` is a FreeImage format this check knows (FIF_EXR,
-// FIF_BMP, FIF_TARGA, FIF_PBM/PGM/PPM and their raw kinds, FIF_PFM); reads at most the header and the
+// FIF_BMP, FIF_TARGA, FIF_PSD, FIF_PBM/PGM/PPM and their raw kinds, FIF_PFM); reads at most the header and the
 // file's length, never the pixel data.
 MP_PictureHeaderCheck MP_CheckPictureHeader(const std::string& path, int format);

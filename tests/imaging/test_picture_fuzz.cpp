@@ -75,7 +75,7 @@ TEST(PictureFuzz, MutatedPicturesOfEveryFormatLoadOrFailCleanly) {
     std::vector<uint16_t> px(size_t(w) * h * 3);
     for (size_t i = 0; i < px.size(); ++i) px[i] = uint16_t(i * 2654435761u >> 16);
     std::vector<std::pair<std::string, std::string>> seeds;  // extension, bytes
-    for (const char* ext : {"png", "tif", "bmp", "ppm", "jpg", "pfm", "tga", "pgm"}) {
+    for (const char* ext : {"png", "tif", "bmp", "ppm", "jpg", "pfm", "tga", "pgm", "psd"}) {
         const fs::path p = dir / (std::string("seed.") + ext);
         if (MP_SavePicture(p.string(), px.data(), w, h).ok()) seeds.emplace_back(ext, ReadAll(p));
     }

@@ -150,6 +150,17 @@ TEST_F(PictureHeader, ImpossiblePnmAndBmpHeadersAreErrors) {
         EXPECT_EQ(r.status, MP_PictureStatus::Damaged) << r.message;
         EXPECT_NE(r.message.find("declares"), std::string::npos) << r.message;
     }
+    // A PSD cut anywhere in its pixels, and one that declares a height of 0.
+    const std::string psd = Saved("a.psd", 4, 4);
+    for (size_t cut : {psd.size() - 1, psd.size() - 40}) {  // 96 bytes of pixels: 3 planes of 4 x 4 x 16 bits
+        MP_PictureResult r = Load("cut.psd", psd.substr(0, cut), false);
+        EXPECT_EQ(r.status, MP_PictureStatus::Damaged) << r.message;
+        EXPECT_NE(r.message.find("bytes of pixels"), std::string::npos) << r.message;
+    }
+    std::string flat = psd;
+    std::memset(&flat[14], 0, 4);
+    EXPECT_EQ(Load("flat.psd", flat, true).status, MP_PictureStatus::Damaged);
+    ASSERT_TRUE(Load("whole.psd", psd).ok());
     // A top-down BMP (negative height) is a sound picture of 4 rows.
     std::string topDown = bmp;
     PutI32(topDown, 22, -4);

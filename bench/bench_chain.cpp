@@ -3,6 +3,8 @@
 // handling. Both variants copy the source into their work buffer first, inside the timing.
 #include <benchmark/benchmark.h>
 
+#include <QDir>
+#include <QFile>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -156,8 +158,38 @@ void BM_ChainOverheadOnly(benchmark::State& state) {
     ReleasePostProcessingBuffers();
 }
 
+// Loading a preset of N operators, each with a slider block and a geometry block as saved by
+// the program: the file is read once into a table, so the time per operator stays the same from
+// 2,500 to 10,000 operators (the most a chain holds).
+void BM_PresetLoad(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    CPostProcessing chain;
+    for (int i = 0; i < n; ++i) {
+        SPPOperator op;
+        op.kernel = QStringLiteral("MP_calcPixelDeNoiseHD");
+        op.parameters.resize(2);
+        op.parameters[0].pfValues[0] = 0.5f;
+        op.parameters[1].eType = eGEO;
+        chain.Operators().push_back(op);
+    }
+    const QString path = QDir::tempPath() + QStringLiteral("/bench_preset_%1.ini").arg(n);
+    if (!chain.SaveAs(path, false)) {
+        state.SkipWithError("cannot write the preset");
+        return;
+    }
+    for (auto _ : state) {
+        CPostProcessing back;
+        back.SetFileName(path);
+        benchmark::DoNotOptimize(back.Load());
+    }
+    state.counters["s_per_operator"] =
+        benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    QFile::remove(path);
+}
+
 }  // namespace
 
+BENCHMARK(BM_PresetLoad)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ChainOverheadOnly)->Unit(benchmark::kMicrosecond);
 // Argument: thread count (0 = all).
 BENCHMARK(BM_ChainOfFive)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -8,6 +8,8 @@
 // steps). The result is written with 16 bits per channel for PNG and TIFF, 8 bits otherwise.
 // Every operator step is shown on the terminal as it starts and ends.
 //
+// The result file is never the input picture: such an output is refused before anything runs.
+//
 // Exit codes: 0 success; 1 the preset, the picture or the result file failed; 2 bad usage;
 // 3 the preset names an operator this build does not have (nothing is written).
 #include <QFileInfo>
@@ -21,6 +23,7 @@
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/TaskPool.h"
+#include "engine/imaging/PictureFile.h"
 #include "pipeline/chain/KernelRunner.h"
 #include "pipeline/chain/PictureFile.h"
 #include "pipeline/chain/PostProcessing.h"
@@ -102,6 +105,16 @@ int main(int argc, char** argv) {
     }
     if (preset.isEmpty() || files.size() != 2) return Usage();
 
+    // The output is checked before anything runs: never the input picture itself (also through
+    // "./", a symbolic or a hard link), a writable format, a folder that takes files.
+    MP_PictureSaveOptions saveOptions;
+    saveOptions.sourcePath = files[0];
+    const MP_PictureResult target = MP_CheckPictureTarget(files[1], saveOptions);
+    if (!target.ok()) {
+        std::fprintf(stderr, "chain_run: %s\n", target.message.c_str());
+        return 1;
+    }
+
     if (!QFileInfo(preset).isFile()) {
         std::fprintf(stderr, "chain_run: cannot read preset %s\n", preset.toLocal8Bit().constData());
         return 1;
@@ -109,7 +122,7 @@ int main(int argc, char** argv) {
     CPostProcessing chain;
     chain.SetFileName(preset);
     if (!chain.Load()) {
-        std::fprintf(stderr, "chain_run: preset %s has entries that cannot be used (see above)\n",
+        std::fprintf(stderr, "chain_run: preset %s cannot be used as it is (see above)\n",
                      preset.toLocal8Bit().constData());
         return 1;
     }
@@ -126,8 +139,9 @@ int main(int argc, char** argv) {
     MP_UI_SetLogOutput(log ? 1 : 0);
     std::vector<uint16_t> image;
     int32_t w = 0, h = 0;
-    if (!LoadPictureRGB48(QString::fromLocal8Bit(files[0]), image, w, h)) {
-        std::fprintf(stderr, "chain_run: cannot read %s\n", files[0]);
+    QString why;
+    if (!LoadPictureRGB48(QString::fromLocal8Bit(files[0]), image, w, h, &why)) {
+        std::fprintf(stderr, "chain_run: cannot read %s: %s\n", files[0], why.toLocal8Bit().constData());
         return 1;
     }
     const bool thumbnail = !preview;  // the plain run is the run without the preview steps
@@ -157,7 +171,7 @@ int main(int argc, char** argv) {
     const uint16_t* out = GetPostProcessingBuffer(thumbnail, &bw, &bh);
     std::vector<uint16_t> result16(out, out + static_cast<size_t>(bw) * bh * 3);
     ReleasePostProcessingBuffers();
-    if (!SavePictureRGB48(QString::fromLocal8Bit(files[1]), result16, bw, bh)) {
+    if (!SavePictureRGB48(QString::fromLocal8Bit(files[1]), result16, bw, bh, QString::fromLocal8Bit(files[0]))) {
         std::fprintf(stderr, "chain_run: cannot write %s\n", files[1]);
         return 1;
     }

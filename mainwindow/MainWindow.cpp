@@ -1136,7 +1136,13 @@ void ZyrMainWindow::saveResultImage() {
     MP_PictureSaveOptions saveOptions;
     saveOptions.sourcePath = master->sourcePath.toLocal8Bit().toStdString();
     const std::string target = path.toLocal8Bit().toStdString();
-    const MP_PictureResult check = MP_CheckPictureTarget(target, saveOptions);
+    MP_PictureResult check = MP_CheckPictureTarget(target, saveOptions);
+    // The result of a series is computed (no file of its own): it must not replace any of the
+    // series' pictures either.
+    for (int i = 0; check.ok() && i < m_pExposureSeries->Count(); ++i) {
+        const MP_PictureSaveOptions picture{m_pExposureSeries->PicturePath(i).toLocal8Bit().toStdString(), false};
+        check = MP_CheckPictureTarget(target, picture);
+    }
     if (!check.ok()) {
         m_prompts->Tell(IPrompts::eCritical, Tr("Fehler"), QString::fromStdString(check.message));
         emit resultSaved(path, false);

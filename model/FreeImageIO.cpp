@@ -4,6 +4,7 @@
 
 #include "engine/core/EngineState.h"
 #include "engine/imaging/ImageStatistics.h"
+#include "engine/imaging/PictureFile.h"
 #include "model/ImageImport.h"
 #include "model/ModelServices.h"
 
@@ -32,7 +33,14 @@ FREE_IMAGE_FORMAT FiReadableFormat(const QString& path) {
 }
 
 FIBITMAP* ReadBitmapFile(FREE_IMAGE_FORMAT format, const QString& path, int flags) {
-    return FiLoad(format, path, flags);
+    // The header first, through the program's picture checks: a damaged header (an EXR attribute
+    // longer than the file, a size of 0 or below), a file cut short before its last row or a size
+    // above the limits never reaches the decoder, which would hand on black rows.
+    if (!(flags & FIF_LOAD_NOPIXELS)) {
+        int32_t w = 0, h = 0;
+        if (!MP_CheckPictureFile(path.toUtf8().toStdString(), &w, &h).ok()) return nullptr;
+    }
+    return MP_DecodePictureFile(int(format), path.toUtf8().toStdString(), flags);
 }
 
 // Mean luminance of the embedded preview of a RAW file, -1 when it cannot be read.

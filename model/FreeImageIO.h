@@ -19,7 +19,11 @@ FREE_IMAGE_FORMAT FiGetFIFFromFilename(const QString& path);
 // FreeImage cannot read it.
 FREE_IMAGE_FORMAT FiReadableFormat(const QString& path);
 
-// The one place the model reads a picture file into a bitmap (null on failure).
+// The one place the model reads a picture file into a bitmap (null on failure). The header is
+// read first through the program's picture checks (engine/imaging/PictureFile.h): a damaged
+// header, a BMP or PNM cut short or a declared size above the limits gives null before the
+// decoder runs; the decode
+// reports its progress and stops on the engine's stop flag (MP_DecodePictureFile).
 FIBITMAP* ReadBitmapFile(FREE_IMAGE_FORMAT format, const QString& path, int flags);
 
 // Opens an image file as a bitmap the caller owns (null on failure). With a luminance pointer

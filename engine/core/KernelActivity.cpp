@@ -148,6 +148,12 @@ const std::unordered_map<std::string_view, NeutralSet>& NeutralValues() {
         {"MP_calcPixelLocalContrast", Values({{1, 0.25f}})},
         {"MP_calcPixelLocalContour", Values({{1, 0.5f}})},
         {"MP_calcPixelColorContrast", Values({{1, 0.25f}})},
+        // The geometry corrections: no turn, no twist, no keystone or perspective, no zoom, the
+        // centre of the picture (row 3's first value; the second follows the general rule).
+        {"MP_calcPixelRotate", Values({{0, 0.5f}, {1, 0.5f}, {3, 0.5f}})},
+        {"MP_calcPixelHorizon", Values({{0, 0.5f}, {2, 0.5f}})},
+        {"MP_calcPixelTrapez", Values({{0, 0.5f}, {1, 0.5f}, {2, 0.5f}, {3, 0.5f}})},
+        {"MP_calcPixelPerspective", Values({{0, 0.5f}, {1, 0.5f}, {3, 0.5f}})},
     };
     return values;
 }

@@ -33,6 +33,10 @@ int32_t Apply(const char* name, MP_Params* params, bool write) {
         }
     };
 
+    // The scale of the processed picture relative to the full-size picture: 0..1, NaN is full
+    // size. Radii and footprints grow with it, so a larger factor reaches beyond their tables.
+    set(params->previewscalingfactor, Safe(params->previewscalingfactor, 1.0f, 0.0f, 1.0f));
+
     for (int32_t k = 0; k < MP_MAX_PARAMETER; ++k) {
         float* row = params->p[k];
         int32_t first = 0;  // entries from here on follow the "every other entry" rule

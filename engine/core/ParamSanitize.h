@@ -22,6 +22,8 @@
 //       0..16; hardness, shape and opacity NaN -> 0, clamped to 0..1; centre NaN -> 0.5,
 //       clamped to -16..16 (a shape at most 16 image sizes wide is then never near the picture);
 //   every other entry: NaN -> 0, clamped to +-MP_PARAM_LIMIT.
+// Besides the rows, previewscalingfactor (the processed picture's scale, 0..1): NaN -> 1,
+// clamped to 0..1.
 // Finite in-range values are never changed, so a sound record runs exactly as given.
 #pragma once
 

@@ -17,7 +17,10 @@
 #include <new>
 
 #include "FreeImageConvert.h"
+#include "PictureHeader.h"
+#include "engine/core/EngineState.h"
 #include "engine/core/MP_Params.h"
+#include "engine/core/Progress.h"
 
 namespace fs = std::filesystem;
 
@@ -168,6 +171,57 @@ MP_PictureResult HeaderSize(const std::string& path, FREE_IMAGE_FORMAT fif, int3
     return CheckSize(path, w, h);
 }
 
+// The header check of formats whose decoders trust their header (PictureHeader.h). An unusable
+// header is an error; a size is checked against the limits. Sets *checked when the check read the
+// size, and *cutShort to the damage when rows are missing.
+MP_PictureResult PreDecodeCheck(const std::string& path, FREE_IMAGE_FORMAT fif, int32_t* width,
+                                int32_t* height, bool* checked, std::string* cutShort) {
+    const MP_PictureHeaderCheck c = MP_CheckPictureHeader(path, int(fif));
+    *checked = false;
+    using V = MP_PictureHeaderCheck::Verdict;
+    if (c.verdict == V::NotChecked) return {};
+    if (c.verdict == V::Broken) return Result(MP_PictureStatus::Damaged, "'" + path + "' is damaged: " + c.problem);
+    *checked = true;
+    if (width) *width = int32_t(std::min<int64_t>(c.width, INT32_MAX));
+    if (height) *height = int32_t(std::min<int64_t>(c.height, INT32_MAX));
+    if (c.verdict == V::CutShort) *cutShort = c.problem;
+    return CheckSize(path, c.width, c.height);
+}
+
+// The file handle of every decode: reports the share of the file reached through the engine's
+// progress channel (about every 1 %) and answers "end of file" once the engine's stop flag rises.
+// A flag already raised when the decode starts is a leftover of an earlier run and is not obeyed.
+struct WatchedFile {
+    FILE* file = nullptr;
+    int64_t size = 0;
+    int64_t nextReport = 0;
+    bool watchStop = true;
+    bool stopped = false;
+};
+
+unsigned DLL_CALLCONV WatchedRead(void* buffer, unsigned size, unsigned count, fi_handle handle) {
+    auto* w = static_cast<WatchedFile*>(handle);
+    if (w->stopped || (w->watchStop && MP_UI_GetAbort())) {
+        w->stopped = true;
+        return 0;
+    }
+    const unsigned n = unsigned(std::fread(buffer, size, count, w->file));
+    const int64_t at = std::ftell(w->file);
+    if (at >= w->nextReport && w->size > 0) {
+        MP_ReportProgress(double(std::min(at, w->size)), double(w->size));
+        w->nextReport = at + std::max<int64_t>(1, w->size / 100);
+    }
+    return n;
+}
+
+unsigned DLL_CALLCONV WatchedWrite(void*, unsigned, unsigned, fi_handle) { return 0; }
+
+int DLL_CALLCONV WatchedSeek(fi_handle handle, long offset, int origin) {
+    return std::fseek(static_cast<WatchedFile*>(handle)->file, offset, origin);
+}
+
+long DLL_CALLCONV WatchedTell(fi_handle handle) { return std::ftell(static_cast<WatchedFile*>(handle)->file); }
+
 // The bitmap as one of the three types the engine converts: RGB16, 24/32-bit or RGBF. Returns
 // the bitmap itself or a converted copy held in `holder`; null when no conversion exists.
 FIBITMAP* EngineReady(FIBITMAP* bmp, Bitmap& holder) {
@@ -314,6 +368,27 @@ std::string FolderOf(const fs::path& p) {
 
 }  // namespace
 
+FIBITMAP* MP_DecodePictureFile(int format, const std::string& path, int flags, bool* stopped) {
+    InitFreeImage();
+    if (stopped) *stopped = false;
+    WatchedFile w;
+    w.file = std::fopen(path.c_str(), "rb");
+    if (!w.file) return nullptr;
+    if (std::fseek(w.file, 0, SEEK_END) == 0) w.size = std::ftell(w.file);
+    std::fseek(w.file, 0, SEEK_SET);
+    w.watchStop = MP_UI_GetAbort() == 0;
+    FreeImageIO io{WatchedRead, WatchedWrite, WatchedSeek, WatchedTell};
+    FIBITMAP* bmp = FreeImage_LoadFromHandle(FREE_IMAGE_FORMAT(format), &io, &w, flags);
+    std::fclose(w.file);
+    if (w.stopped) {
+        if (bmp) FreeImage_Unload(bmp);
+        if (stopped) *stopped = true;
+        return nullptr;
+    }
+    if (bmp && w.size > 0) MP_ReportProgress(1.0, 1.0);  // decoders need not read to the end
+    return bmp;
+}
+
 const char* MP_PictureStatusText(MP_PictureStatus status) {
     switch (status) {
         case MP_PictureStatus::Ok: return "ok";
@@ -328,11 +403,15 @@ const char* MP_PictureStatusText(MP_PictureStatus status) {
         case MP_PictureStatus::SameAsSource: return "target is the source file";
         case MP_PictureStatus::WriteFailed: return "write failed";
         case MP_PictureStatus::InvalidImage: return "no image to write";
+        case MP_PictureStatus::Stopped: return "loading stopped";
     }
     return "unknown";
 }
 
-MP_PictureResult MP_ReadPictureSize(const std::string& path, int32_t* width, int32_t* height) {
+namespace {
+
+// The size from the header; with cutShortIsDamage a file whose rows end early is Damaged.
+MP_PictureResult ReadSize(const std::string& path, int32_t* width, int32_t* height, bool cutShortIsDamage) {
     InitFreeImage();
     if (width) *width = 0;
     if (height) *height = 0;
@@ -341,11 +420,27 @@ MP_PictureResult MP_ReadPictureSize(const std::string& path, int32_t* width, int
     bool byContent = false;
     const FREE_IMAGE_FORMAT fif = ReadableFormat(path, &byContent);
     if (fif == FIF_UNKNOWN) return NotAPicture(path);
+    bool checked = false;
+    std::string cutShort;
+    r = PreDecodeCheck(path, fif, width, height, &checked, &cutShort);
+    if (r.ok() && cutShortIsDamage && !cutShort.empty())
+        return Result(MP_PictureStatus::Damaged, "'" + path + "' is damaged: " + cutShort);
+    if (!r.ok() || checked) return r;
     std::vector<std::string> messages;
     r = HeaderSize(path, fif, width, height, messages);
     // Only the name said what it is, and the header is not of that format.
     if (r.status == MP_PictureStatus::DecodeFailed && !byContent) return NotAPicture(path);
     return r;
+}
+
+}  // namespace
+
+MP_PictureResult MP_ReadPictureSize(const std::string& path, int32_t* width, int32_t* height) {
+    return ReadSize(path, width, height, false);
+}
+
+MP_PictureResult MP_CheckPictureFile(const std::string& path, int32_t* width, int32_t* height) {
+    return ReadSize(path, width, height, true);
 }
 
 MP_PictureResult MP_LoadPicture(const std::string& path, MP_Picture& picture,
@@ -361,17 +456,29 @@ MP_PictureResult MP_LoadPicture(const std::string& path, MP_Picture& picture,
     // asked for. A format whose reader cannot stop after the header is decoded and checked after.
     std::vector<std::string> messages;
     int32_t w = 0, h = 0;
-    if (FreeImage_FIFSupportsNoPixels(fif)) {
+    bool checked = false;
+    std::string cutShort;
+    r = PreDecodeCheck(path, fif, &w, &h, &checked, &cutShort);
+    if (!r.ok()) return r;
+    if (!cutShort.empty()) {
+        if (!options.acceptDamaged) return Result(MP_PictureStatus::Damaged, "'" + path + "' is damaged: " + cutShort);
+        messages.push_back(cutShort);
+    }
+    if (!checked && FreeImage_FIFSupportsNoPixels(fif)) {
         r = HeaderSize(path, fif, &w, &h, messages);
         if (r.status == MP_PictureStatus::DecodeFailed && !byContent) return NotAPicture(path);
         if (!r.ok()) return r;
     }
 
     Bitmap bmp;
+    bool stopped = false;
+    const bool staleStop = MP_UI_GetAbort() != 0;
     {
         MessageCapture capture(messages);
-        bmp.reset(FreeImage_Load(fif, path.c_str(), 0));
+        bmp.reset(MP_DecodePictureFile(int(fif), path, 0, &stopped));
     }
+    auto stoppedResult = [&] { return Result(MP_PictureStatus::Stopped, "loading '" + path + "' was stopped"); };
+    if (stopped) return stoppedResult();
     if (!bmp || !FreeImage_HasPixels(bmp.get())) {
         if (!byContent) return NotAPicture(path);
         const std::string why = JoinMessages(messages);
@@ -398,6 +505,7 @@ MP_PictureResult MP_LoadPicture(const std::string& path, MP_Picture& picture,
                           std::to_string(FreeImage_GetBPP(bmp.get())) + " bits)");
     if (ready != bmp.get()) bmp.reset();  // the original is no longer needed
 
+    if (!staleStop && MP_UI_GetAbort()) return stoppedResult();
     std::vector<uint16_t> pixels;
     try {
         pixels.resize(size_t(w) * size_t(h) * 3);

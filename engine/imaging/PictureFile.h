@@ -5,6 +5,10 @@
 // Loading
 //   - The header is read first without pixels; a declared size above the limits below is
 //     refused before any pixel memory is asked for (a 4 KB file cannot make us allocate GBs).
+//   - EXR, BMP, TGA, PSD and PNM/PFM headers are read by the program itself first (PictureHeader.h): a
+//     header whose lengths do not fit the file, or whose size is 0 or negative, is refused as
+//     damaged before the decoder runs; a file whose rows end early is damaged ("the file ends
+//     after 3 of 48 rows"), and when the caller accepts damage that text joins the messages.
 //   - FreeImage's messages during the decode are captured; a picture whose decoder reports a
 //     premature end or corrupt data is refused as damaged (unless the caller accepts damaged
 //     pictures), instead of being handed on with grey filled in.
@@ -44,6 +48,7 @@ enum class MP_PictureStatus {
     SameAsSource,      // saving: the target is the source file and that was not allowed
     WriteFailed,       // saving: creating, writing, flushing, closing or renaming failed
     InvalidImage,      // saving: no pixels, or a size of 0 or less
+    Stopped,           // loading: the engine's stop flag rose during the load
 };
 
 // Short English text for a status ("ok", "file not found", ...).
@@ -70,9 +75,23 @@ struct MP_PictureLoadOptions {
 // TooLarge or DecodeFailed (width and height are set whenever the header could be read).
 MP_PictureResult MP_ReadPictureSize(const std::string& path, int32_t* width, int32_t* height);
 
-// Loads path into picture (replaced only on success).
+// MP_ReadPictureSize, and for the formats whose rows the header checks can count (BMP, binary
+// PNM/PFM, the EXR block table) also Damaged when the file ends before its last row: what a
+// reader that cannot tell a short decode from a whole one asks before decoding.
+MP_PictureResult MP_CheckPictureFile(const std::string& path, int32_t* width, int32_t* height);
+
+// Loads path into picture (replaced only on success). The decode reports the share of the file
+// read through the engine's progress channel and ends with Stopped when the engine's stop flag
+// (MP_UI_SetAbort) rises meanwhile; a large but legal picture can so be shown and stopped.
 MP_PictureResult MP_LoadPicture(const std::string& path, MP_Picture& picture,
                                 const MP_PictureLoadOptions& options = {});
+
+// The decode every load uses (also the image model's): FreeImage reads the file through a handle
+// that reports the share read (MP_ReportProgress, about every 1 %) and answers "end of file" once
+// the engine's stop flag rises (a flag already raised at the start is a leftover and ignored).
+// Null when the decoder gives no bitmap; *stopped (if given) tells a stop.
+struct FIBITMAP;
+FIBITMAP* MP_DecodePictureFile(int format, const std::string& path, int flags, bool* stopped = nullptr);
 
 struct MP_PictureSaveOptions {
     std::string sourcePath;        // the picture's own file: never written over unless allowed

@@ -5,12 +5,16 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/MP_Params.h"
 #include "pipeline/chain/RunSettings.h"
+
+// The most operators a chain holds; a preset file with more is refused when it is loaded.
+constexpr size_t PP_MAX_CHAIN_OPERATORS = 10000;
 
 // Kind of a parameter block, and the number of values a preset file keeps for each.
 enum EPPParamType : int32_t {
@@ -117,8 +121,14 @@ public:
     bool SaveAs(const QString& path, bool asUser);
     // Reads the chain from its file path; false when an operator group was refused (unknown
     // kernel, a gap in the numbering, a block of an unknown kind); the refused parts are
-    // named on standard output, everything else is read.
+    // named on standard output, everything else is read. A file that is not a preset (no
+    // preset keys or operator groups, a line that is not INI text, a value that cannot be read,
+    // more than PP_MAX_CHAIN_OPERATORS operators, more than 64 MB) is refused as a whole: false,
+    // the chain unchanged, the line named. A key or section given twice keeps its first value
+    // and is named as a warning. A missing file reads as an empty preset.
     bool Load();
+    // What the last Load reported (errors and warnings), one text per line of output.
+    const QStringList& LoadProblems() const { return m_loadProblems; }
     bool AppendFromFile(const QString& path);
     static QString ParameterGroupName(int index);
     static uint32_t CurrentUtcTimeStamp();
@@ -157,4 +167,5 @@ private:
     const IChainSourceImage* m_sourceImage = nullptr;
     QString m_translatedSearchTag;
     QString m_searchTag;
+    QStringList m_loadProblems;
 };

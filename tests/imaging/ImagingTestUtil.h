@@ -1,12 +1,29 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <random>
 #include <vector>
 
 #include "engine/core/EngineState.h"
 
 namespace imaging_test {
+
+// The bytes of a file, and a file of the given bytes (replaced when it exists).
+inline std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+inline void WriteAll(const std::filesystem::path& p, const std::string& bytes) {
+    std::ofstream f(p, std::ios::binary | std::ios::trunc);
+    f.write(bytes.data(), std::streamsize(bytes.size()));
+}
 
 inline std::vector<uint16_t> RandomImage(int w, int h, int channels, uint32_t seed) {
     std::mt19937 rng(seed);

@@ -18,6 +18,7 @@
 #include "engine/core/EngineState.h"
 #include "engine/imaging/FreeImageConvert.h"
 #include "engine/imaging/PictureFile.h"
+#include "ImagingTestUtil.h"
 
 namespace fs = std::filesystem;
 
@@ -25,17 +26,8 @@ namespace {
 
 using Img = std::vector<uint16_t>;
 
-std::string ReadAll(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void WriteAll(const fs::path& p, const std::string& bytes) {
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f.write(bytes.data(), std::streamsize(bytes.size()));
-}
+using imaging_test::ReadAll;
+using imaging_test::WriteAll;
 
 Img Noise(int w, int h, uint32_t seed) {
     std::mt19937 rng(seed);

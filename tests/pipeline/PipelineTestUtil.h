@@ -1,7 +1,10 @@
 // Fakes and builders shared by the pipeline tests.
 #pragma once
 
+#include <QFileInfo>
+#include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <cstring>
 #include <set>
@@ -172,5 +175,29 @@ struct EngineScope {
         MP_ResetEngineValues();
     }
 };
+
+// One run of the command-line chain run (built beside the tests).
+struct ToolResult {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+inline ToolResult RunTool(const QStringList& args) {
+    QProcess p;
+    p.start(QStringLiteral(QUIETRA_CHAIN_RUN), args);
+    ToolResult r;
+    if (!p.waitForFinished(120000)) {
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    r.err = QString::fromLocal8Bit(p.readAllStandardError());
+    return r;
+}
+
+inline bool ToolBuilt() { return QFileInfo(QStringLiteral(QUIETRA_CHAIN_RUN)).isExecutable(); }
 
 }  // namespace pipeline_test

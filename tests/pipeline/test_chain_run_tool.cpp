@@ -22,27 +22,6 @@ using namespace pipeline_test;
 
 namespace {
 
-struct ToolResult {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-ToolResult RunTool(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(QUIETRA_CHAIN_RUN), args);
-    ToolResult r;
-    if (!p.waitForFinished(120000)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromLocal8Bit(p.readAllStandardOutput());
-    r.err = QString::fromLocal8Bit(p.readAllStandardError());
-    return r;
-}
-
 // The photograph of this machine, or a synthetic noisy picture written as a 16-bit PNG.
 QString Photograph(const QTemporaryDir& dir) {
     const QString photo = QStringLiteral(QUIETRA_TEST_PHOTO);
@@ -60,8 +39,6 @@ QString Photograph(const QTemporaryDir& dir) {
     EXPECT_TRUE(SavePictureRGB48(path, img, w, h));
     return path;
 }
-
-bool ToolBuilt() { return QFileInfo(QStringLiteral(QUIETRA_CHAIN_RUN)).isExecutable(); }
 
 }  // namespace
 

@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "engine/imaging/PictureFile.h"
+#include "ToolRun.h"
+#include "imaging/ImagingTestUtil.h"
 
 #ifndef KERNEL_RUN_PATH
 #error "KERNEL_RUN_PATH must name the kernel_run binary (tests/tools/CMakeLists.txt)"
@@ -45,26 +47,10 @@ constexpr long kRefuseKb = 100 * 1024;
 #endif
 constexpr double kRefuseSeconds = 0.9;
 
-struct RunResult {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-    double seconds = 0.0;     // wall time
-    double cpuSeconds = 0.0;  // user + system time of the process
-    long maxRssKb = 0;
-};
+using tools_test::RunResult;
 
-std::string ReadAll(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void WriteAll(const fs::path& p, const std::string& bytes) {
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f.write(bytes.data(), std::streamsize(bytes.size()));
-}
+using imaging_test::ReadAll;
+using imaging_test::WriteAll;
 
 class KernelRunTest : public ::testing::Test {
 protected:
@@ -91,35 +77,7 @@ protected:
     }
 
     // Runs kernel_run with args (fork and exec, no shell); stdout and stderr go to files.
-    RunResult Run(const std::vector<std::string>& args) {
-        RunResult r;
-        const fs::path outFile = dir_ / "stdout.txt", errFile = dir_ / "stderr.txt";
-        std::vector<std::string> all = {KERNEL_RUN_PATH};
-        all.insert(all.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (auto& a : all) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        const auto t0 = std::chrono::steady_clock::now();
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            std::FILE* o = std::freopen(outFile.c_str(), "w", stdout);
-            std::FILE* e = std::freopen(errFile.c_str(), "w", stderr);
-            if (!o || !e) ::_exit(126);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-        int status = 0;
-        struct rusage ru {};
-        ::wait4(pid, &status, 0, &ru);
-        r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        r.maxRssKb = ru.ru_maxrss;
-        r.cpuSeconds = double(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
-                       1e-6 * double(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec);
-        r.out = ReadAll(outFile);
-        r.err = ReadAll(errFile);
-        return r;
-    }
+    RunResult Run(const std::vector<std::string>& args) { return tools_test::RunProgram(KERNEL_RUN_PATH, args, dir_); }
 
     std::vector<std::string> Args(const fs::path& in, const fs::path& out, std::vector<std::string> extra = {}) {
         std::vector<std::string> a = {in.string(), out.string(), kKernel, "0.0=0.5", "1.0=0.2"};

@@ -57,13 +57,15 @@ run_tests() {  # run_tests DIR [CTEST-OPTIONS...]: runs the tests, then prints t
         END { printf "\nTiming of %s: %d s wall, %.0f s summed over %d ctest processes; the ten slowest tests:\n", dir, wall, sum, n }
     ' "$dir/ctest.log"
     if compgen -G "$dir/gtest-xml/*.xml" > /dev/null; then
+        grep -v -E ':(threads|values):[0-9]+$' "$dir/test-times.txt" > "$dir/test-times.tmp" || true
         cat "$dir"/gtest-xml/*.xml | awk '
             /<testcase / {
                 name = $0; sub(/.* name="/, "", name); sub(/".*/, "", name)
                 cls = $0; sub(/.* classname="/, "", cls); sub(/".*/, "", cls)
                 t = $0; sub(/.* time="/, "", t); sub(/".*/, "", t)
                 print t, cls "." name
-            }' > "$dir/test-times.txt"
+            }' >> "$dir/test-times.tmp"
+        mv "$dir/test-times.tmp" "$dir/test-times.txt"
     fi
     sort -rn "$dir/test-times.txt" | head -10 | awk '{ printf "  %8.2f s  %s\n", $1, $2 }'
     return $rc

@@ -307,15 +307,24 @@ TEST_P(EveryBuiltKernel, SameBytesOnOneThreeAndEightThreads) {
         if (row != g && row != g - 1)
             for (float& x : p->p[row]) x = 0.1f;
     MP_SanitizeParams(name, p.get());
+    // Under the thread sanitizer one run at 8 threads in each mode shows the races; the bytes are
+    // compared in the other builds.
+#if defined(__SANITIZE_THREAD__)
+    const std::initializer_list<int> counts = {8};
+#else
+    const std::initializer_list<int> counts = {1, 3, 8};
+#endif
     for (bool inPlace : {false, true}) {
         SCOPED_TRACE(inPlace ? "in place" : "two buffers");
-        quietra_test::ExpectSameBytesAtThreadCounts([&] {
-            auto record = std::make_unique<MP_Params>(*p);
-            std::vector<uint16_t> out(inPlace ? src : std::vector<uint16_t>(src.size(), 0));
-            const std::vector<uint16_t>& in = inPlace ? out : src;
-            EXPECT_EQ(RunKernel(name, w, h, in, record.get(), out), MP_SUCCESS);
-            return out;
-        });
+        quietra_test::ExpectSameBytesAtThreadCounts(
+            [&] {
+                auto record = std::make_unique<MP_Params>(*p);
+                std::vector<uint16_t> out(inPlace ? src : std::vector<uint16_t>(src.size(), 0));
+                const std::vector<uint16_t>& in = inPlace ? out : src;
+                EXPECT_EQ(RunKernel(name, w, h, in, record.get(), out), MP_SUCCESS);
+                return out;
+            },
+            counts);
     }
 }
 

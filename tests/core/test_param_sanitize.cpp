@@ -212,6 +212,16 @@ std::unique_ptr<MP_Params> BaseRecord(const char* name, int w, int h) {
     return p;
 }
 
+// Starts the engine afresh and returns a w x h picture of random samples lo .. lo + span - 1.
+std::vector<uint16_t> StartWithPicture(int w, int h, uint32_t seed, uint32_t lo, uint32_t span) {
+    MP_UI_InitEngine("", MP_UI_GetThreadCount());
+    MP_UI_SetLogOutput(0);
+    std::mt19937 rng(seed);
+    std::vector<uint16_t> src(size_t(w) * h * 3);
+    for (auto& s : src) s = uint16_t(lo + rng() % span);
+    return src;
+}
+
 // Every built operator, with an unusable value in every entry of one row at a time, returns
 // success and exactly the picture of the record with the sanitised values (never a sanitizer
 // finding); with NaN, which means "no usable value", the operator's slider sits at its neutral
@@ -220,12 +230,8 @@ class EveryBuiltKernel : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(EveryBuiltKernel, GivesADefinedPictureForUnusableValues) {
     const char* name = GetParam().c_str();
-    MP_UI_InitEngine("", MP_UI_GetThreadCount());
-    MP_UI_SetLogOutput(0);
     const int w = 12, h = 9;
-    std::mt19937 rng(4);
-    std::vector<uint16_t> src(size_t(w) * h * 3);
-    for (auto& s : src) s = uint16_t(24000 + rng() % 16000);
+    const std::vector<uint16_t> src = StartWithPicture(w, h, 4, 24000, 16000);
     double srcMean = 0;
     for (uint16_t s : src) srcMean += s;
     srcMean /= double(src.size());
@@ -288,17 +294,13 @@ TEST_P(EveryBuiltKernel, GivesADefinedPictureForUnusableValues) {
 }
 
 // Every built operator gives the same bytes with 1, 3 and 8 threads, with every slider row at
-// 0.1 (active, and radii stay small): on an odd picture with fewer rows than some stripe counts at the borders, in
-// place and with two buffers alike. (The operators' own tables check their typical settings;
-// this is the sweep the thread sanitizer runs over all of them.)
+// 0.1 (active, and radii stay small), on an odd-sized picture, in place and with two buffers
+// alike. (The operators' own tables check their typical settings; this is the sweep the thread
+// sanitizer runs over all of them.)
 TEST_P(EveryBuiltKernel, SameBytesOnOneThreeAndEightThreads) {
     const char* name = GetParam().c_str();
-    MP_UI_InitEngine("", MP_UI_GetThreadCount());
-    MP_UI_SetLogOutput(0);
     const int w = 97, h = 61;
-    std::mt19937 rng(7);
-    std::vector<uint16_t> src(size_t(w) * h * 3);
-    for (auto& s : src) s = uint16_t(8000 + rng() % 48000);
+    const std::vector<uint16_t> src = StartWithPicture(w, h, 7, 8000, 48000);
     auto p = BaseRecord(name, w, h);
     // The geometry and layer rows stay as the plain record has them (no geometry, full effect at
     // full opacity), so the operators' own stripe workers write the picture.

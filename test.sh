@@ -67,7 +67,7 @@ run_tests() {  # run_tests DIR [CTEST-OPTIONS...]: runs the tests, then prints t
             }' >> "$dir/test-times.tmp"
         mv "$dir/test-times.tmp" "$dir/test-times.txt"
     fi
-    sort -rn "$dir/test-times.txt" | head -10 | awk '{ printf "  %8.2f s  %s\n", $1, $2 }'
+    sort -rn "$dir/test-times.txt" | awk 'NR <= 10 { printf "  %8.2f s  %s\n", $1, $2 }'
     return $rc
 }
 

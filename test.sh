@@ -16,6 +16,9 @@ JOBS=${QUIETRA_JOBS:-$(nproc)}
 SANITIZERS=${QUIETRA_SANITIZERS:-1}
 export QT_QPA_PLATFORM=offscreen
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+# The sanitizer builds carry line tables (-g1); without this ccache keys their objects by the
+# working folder, and a fresh clone compiles them anew.
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 START=$SECONDS
 SUMMARY=()
 

@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -300,9 +301,15 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
         addDockWidget(Qt::BottomDockWidgetArea, dock);
         tabifyDockWidget(m_pInfoDockWidget, dock);
     }
-    for (const char* floating : {"m_pExifDock", "m_pHistogramDock", "m_pCompareDock"})
-        if (auto* dock = qobject_cast<QDockWidget*>(m_standIns.value(floating)->Widget()))
-            dock->setFloating(true);
+    // The EXIF, histogram and compare docks float beside the window; their stand-ins stay
+    // docked at the right.
+    for (const char* floating : {"m_pExifDock", "m_pHistogramDock", "m_pCompareDock"}) {
+        IWindowPart* part = m_standIns.value(floating);
+        if (auto* dock = qobject_cast<QDockWidget*>(part->Widget())) {
+            addDockWidget(Qt::RightDockWidgetArea, dock);
+            dock->setFloating(part->IsBuilt());
+        }
+    }
     for (IWindowPart* w : m_standIns)
         if (qobject_cast<QDockWidget*>(w->Widget())) w->Widget()->hide();
     m_pInfoDockWidget->hide();
@@ -438,8 +445,12 @@ void ZyrMainWindow::CreateActions() {
     m_actions.value("sendResultImageToAct")->setVisible(true);
     // The editor menu of "Ergebnisbild extern öffnen".
     auto* sendMenu = new QMenu(this);
-    for (int i = 0; i < 12; ++i)
-        sendMenu->addAction(m_actions.value(QStringLiteral("sendResultImageToActs[%1]").arg(i)));
+    // An entry without a configured program has no name to show: it stays hidden.
+    for (int i = 0; i < 12; ++i) {
+        QAction* entry = m_actions.value(QStringLiteral("sendResultImageToActs[%1]").arg(i));
+        entry->setVisible(!entry->text().isEmpty());
+        sendMenu->addAction(entry);
+    }
     m_actions.value("sendResultImageToAct")->setMenu(sendMenu);
     // The frame colour's text follows its check state.
     QAction* frame = m_actions.value("frameColorAct");
@@ -466,20 +477,27 @@ void ZyrMainWindow::ConnectAction(QAction* action, const QString& slot) {
         connect(action, &QAction::triggered, this, [this] { close(); });
     } else if (slot == QLatin1String("frameColorClicked")) {
         // Reached through toggled(bool); the preview's frame colour is the preview dock's.
-        connect(action, &QAction::toggled, this,
-                [this](bool on) { Unbuilt(QStringLiteral("frameColorClicked(%1)").arg(on)); });
+        connect(action, &QAction::toggled, this, [this, action](bool on) {
+            Unbuilt(QStringLiteral("frameColorClicked(%1)").arg(on), action);
+        });
     } else if (!slot.isEmpty()) {
         // The docks and dialogs are made after the actions: the slot finds its window when it
         // runs.
         connect(action, &QAction::triggered, this, [this, slot, action] {
             if (IDialogPart* dialog = DialogOfSlot(slot)) {
                 dialog->Open();
+                if (!dialog->IsBuilt()) TellNotAvailable(action);
             } else if (IDockPart* dock = DockOfSlot(slot)) {
                 // A checkable dock action shows its dock while checked.
                 if (!action->isCheckable() || action->isChecked()) dock->Show();
                 else dock->Widget()->hide();
             } else {
-                Unbuilt(slot);
+                // The command changes nothing, not even its own check mark.
+                if (action->isCheckable()) {
+                    const QSignalBlocker block(action);
+                    action->setChecked(!action->isChecked());
+                }
+                Unbuilt(slot, action);
             }
         });
     }
@@ -515,9 +533,20 @@ IDockPart* ZyrMainWindow::DockOfSlot(const QString& slot) const {
     return nullptr;
 }
 
-void ZyrMainWindow::Unbuilt(const QString& call) {
+void ZyrMainWindow::Unbuilt(const QString& call, const QAction* action) {
     m_unbuiltCalls << call;
     *m_trace << "Not built yet: " << call.toStdString() << std::endl;
+    TellNotAvailable(action);
+}
+
+void ZyrMainWindow::TellNotAvailable(const QAction* action) {
+    QString name = action ? QTextDocumentFragment::fromHtml(action->text()).toPlainText().trimmed()
+                          : QString();
+    while (name.endsWith('.')) name.chop(1);
+    const QString text = name.isEmpty()
+                             ? Tr("Dieser Befehl ist noch nicht verfügbar.")
+                             : Tr("„%1“ ist noch nicht verfügbar.").arg(name);
+    m_prompts->Tell(IPrompts::eInformation, Tr("Hinweis"), text);
 }
 
 void ZyrMainWindow::CreateMenus() {
@@ -547,16 +576,18 @@ void ZyrMainWindow::CreateMenus() {
                     m_options.fontFamilies ? *m_options.fontFamilies : QFontDatabase::families());
                 for (int i = 0; i < families.size(); ++i) {
                     auto* action = new QAction(ActionIcon("FontFamilyMenu_Entry"), families[i], this);
-                    connect(action, &QAction::triggered, this,
-                            [this] { Unbuilt(QStringLiteral("styleSheetActClicked")); });
+                    connect(action, &QAction::triggered, this, [this, action] {
+                        Unbuilt(QStringLiteral("styleSheetActClicked"), action);
+                    });
                     m_fontFamilyActs[size_t(i + 1)] = action;
                     m_fontFamilyNames[size_t(i + 1)] = families[i];
                     menu->addAction(action);
                 }
             } else if (e == QLatin1String("fontFamilyActs[0]")) {
                 auto* action = new QAction(ActionIcon("FontFamilyMenu_Reset"), Tr("Defaultfont"), this);
-                connect(action, &QAction::triggered, this,
-                        [this] { Unbuilt(QStringLiteral("styleSheetActClicked")); });
+                connect(action, &QAction::triggered, this, [this, action] {
+                    Unbuilt(QStringLiteral("styleSheetActClicked"), action);
+                });
                 m_fontFamilyActs[0] = action;
                 m_fontFamilyNames[0].clear();
                 menu->addAction(action);
@@ -658,7 +689,7 @@ void ZyrMainWindow::InterpretReceivedMessage(const QString& message, bool freshS
     if (message.trimmed().isEmpty()) return;
     // Blanks join the arguments; the pieces are put together again until they name an existing
     // file or folder.
-    QStringList pictures;
+    QStringList pictures, problems;
     QString current;
     for (const QString& token : message.split(' ')) {
         if (token == QLatin1String("-rawdevelopment")) {
@@ -674,8 +705,18 @@ void ZyrMainWindow::InterpretReceivedMessage(const QString& message, bool freshS
             Unbuilt("openFolder(" + current + ")");
         } else if (info.isFile() && HasPictureExtension(current)) {
             pictures << info.absoluteFilePath();
+        } else {
+            problems << Tr("„%1“ ist keine Bilddatei.").arg(QDir::toNativeSeparators(current));
         }
         current.clear();
+    }
+    // What is left never named an existing file or folder.
+    if (!current.isEmpty())
+        problems << Tr("„%1“ wurde nicht gefunden.").arg(QDir::toNativeSeparators(current));
+    if (!problems.isEmpty()) {
+        // At the start the message waits until the window is on the screen.
+        if (isVisible()) m_prompts->Tell(IPrompts::eWarning, Tr("Hinweis"), problems.join('\n'));
+        else m_pendingStartProblems << problems;
     }
     if (pictures.isEmpty()) return;
     if (!isVisible()) {
@@ -734,7 +775,7 @@ void ZyrMainWindow::loadImage(const QString& filePath, bool forceNewProject) {
         ShowFilterPluginModeInfo(1);
         return;
     }
-    if (forceNewProject && m_pExposureSeries && !newProject()) return;
+    // The picture is asked for first: a cancelled dialog leaves the open project as it was.
     QString path = filePath;
     if (path.isEmpty()) {
         QString folder = LastDialogPath();
@@ -747,6 +788,7 @@ void ZyrMainWindow::loadImage(const QString& filePath, bool forceNewProject) {
         if (!path.isEmpty()) StoreLastDialogPath(path);
     }
     if (path.isEmpty()) return;
+    if (forceNewProject && m_pExposureSeries && !newProject()) return;
     CountStatistic("m_iSingleImagesLoaded", 1);
     loadExposureLatitude(QStringList{path}, forceNewProject);
 }
@@ -761,7 +803,7 @@ void ZyrMainWindow::loadExposureLatitudeFromAction(const QStringList& filePaths,
 }
 
 void ZyrMainWindow::loadExposureLatitude(QStringList filePaths, bool forceNewProject) {
-    if (forceNewProject && m_pExposureSeries && !GuardedReset()) return;
+    // The pictures are asked for first: a cancelled dialog leaves the open project as it was.
     if (filePaths.isEmpty()) {
         QString folder = LastDialogPath();
         if (folder.isEmpty())
@@ -778,6 +820,7 @@ void ZyrMainWindow::loadExposureLatitude(QStringList filePaths, bool forceNewPro
         }
     }
     if (filePaths.isEmpty()) return;
+    if (forceNewProject && m_pExposureSeries && !GuardedReset()) return;
     if (filePaths.size() > ISeriesAccess::kMaxPictures) {
         m_prompts->Ask(IPrompts::eWarning, Tr("Hinweis"),
                        Tr("Es können maximal %1 Bilder geladen werden.").arg(ISeriesAccess::kMaxPictures),
@@ -1035,10 +1078,10 @@ void ZyrMainWindow::loadAndStackImages() {
         ShowFilterPluginModeInfo(1);
         return;
     }
-    if (m_pExposureSeries && !GuardedReset()) return;
-    // The alignment size is restored whatever the stacking wizard does.
+    // The stacking wizard is not built yet: the loaded picture stays (no reset before a wizard
+    // that would load nothing). The alignment size is restored whatever the wizard does.
     const int mtb = MP_UI_GetAlignMTBSize();
-    Unbuilt("RunStackingWizard");
+    Unbuilt("RunStackingWizard", m_actions.value("loadAndStackImagesAct"));
     MP_UI_SetAlignMTBSize(mtb);
 }
 
@@ -1062,19 +1105,23 @@ bool ZyrMainWindow::newProjectFromAction() {
     return newProject();
 }
 
+bool ZyrMainWindow::OffersToSave() const {
+    return m_options.saveProject && MP_UI_GetSavePromptEnabled() && !m_document.IsFilterMode() &&
+           m_actions.value("saveProjectAct")->isEnabled();
+}
+
 int ZyrMainWindow::AskToSaveProject() {
     const int answer =
         m_prompts->Ask(IPrompts::eQuestion, Tr("Warnung"), Tr("Projekt nicht gespeichert. Speichern?"),
                        {Tr("Ja"), Tr("Nein"), Tr("Abbrechen")}, 0);
-    return answer == 0 ? 1 : answer == 2 ? -1 : 0;
+    if (answer == 2) return -1;
+    if (answer != 0) return 0;
+    // "Ja": a save that fails keeps the project open, as "Abbrechen" does.
+    return m_options.saveProject() ? 1 : -1;
 }
 
 bool ZyrMainWindow::resetProject() {
-    if (MP_UI_GetSavePromptEnabled() && m_actions.value("saveProjectAct")->isEnabled()) {
-        const int answer = AskToSaveProject();
-        if (answer < 0) return false;
-        if (answer > 0) Unbuilt("saveProject");
-    }
+    if (OffersToSave() && AskToSaveProject() < 0) return false;
     ++m_loadGeneration;  // a preview still on its way belongs to the old project
     DeleteSeries();
     m_pImagePreview->Clear();
@@ -1171,6 +1218,13 @@ void ZyrMainWindow::saveResultImage() {
 void ZyrMainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     FitStartPage();
+    if (!m_pendingStartProblems.isEmpty()) {
+        const QString text = m_pendingStartProblems.join('\n');
+        m_pendingStartProblems.clear();
+        QTimer::singleShot(0, this, [this, text] {
+            m_prompts->Tell(IPrompts::eWarning, Tr("Hinweis"), text);
+        });
+    }
     if (!m_pendingStartPictures.isEmpty()) {
         const QStringList pictures = m_pendingStartPictures;
         m_pendingStartPictures.clear();
@@ -1196,6 +1250,11 @@ bool ZyrMainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void ZyrMainWindow::closeEvent(QCloseEvent* event) {
     if (IsBusy()) {
+        event->ignore();
+        return;
+    }
+    // The same question as a new load asks, by the same rule.
+    if (OffersToSave() && AskToSaveProject() < 0) {
         event->ignore();
         return;
     }

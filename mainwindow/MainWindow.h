@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <atomic>
 #include <mutex>
 #include <iosfwd>
@@ -46,6 +47,9 @@ struct SMainWindowOptions {
     int screenWidth = -1;    // default: the primary screen's width
     std::ostream* trace = nullptr;  // timing and trace lines; default std::cout
     uint32_t nowUtc = 0;     // the start's UTC seconds; 0: the clock
+    // Saves the current project; answers whether it was saved. Empty while the program cannot
+    // save projects: then no question offers to save.
+    std::function<bool()> saveProject;
 };
 
 // Forwards the image model's progress reports (any thread) to the progress window.
@@ -218,7 +222,12 @@ private:
     void AddPart(const QString& member, IWindowPart* part, const QString& objectName);
     QAction* MakeAction(const struct SActionDescriptor& row);
     void ConnectAction(QAction* action, const QString& slot);
-    void Unbuilt(const QString& call);
+    // A command that is not built yet: records the call and tells the user so (naming the
+    // action's text when an action was used). Nothing else changes.
+    void Unbuilt(const QString& call, const QAction* action = nullptr);
+    // Whether a reset or the close offers to save the project first (the same rule for both).
+    bool OffersToSave() const;
+    void TellNotAvailable(const QAction* action);
     // Adds to a usage counter on the GUI thread (the maxima keep their largest value).
     void CountStatistic(const QString& name, double value);
     // The dialog an action's slot opens, the dock it shows (null: neither).
@@ -276,6 +285,7 @@ private:
     QStringList m_history;
     QStringList m_lastCheckedPaths;
     QStringList m_pendingStartPictures;  // start arguments waiting for the first show
+    QStringList m_pendingStartProblems;  // start arguments that name no picture, told once shown
 
     QString m_strProgramHomePath;
     QString m_strHomePath;

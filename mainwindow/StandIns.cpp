@@ -1,15 +1,22 @@
 #include "mainwindow/StandIns.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTextBrowser>
 
 CStandInDockBase::CStandInDockBase(const QString& title, QWidget* parent)
     : QDockWidget(title, parent) {
-    auto* label = new QLabel(title, this);
+    // The title bar names the dock; the body says that it is still to come. It stays in the
+    // window's dock area (no floating window of its own).
+    auto* label = new QLabel(
+        QCoreApplication::translate("ZyrMainWindow", "Dieser Bereich ist noch nicht verfügbar."), this);
+    label->setObjectName("standInText");
     label->setAlignment(Qt::AlignCenter);
-    label->setEnabled(false);
+    label->setWordWrap(true);
+    label->setMargin(12);
     setWidget(label);
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
 }
 
 CInfoDock::CInfoDock(const QString& title, QWidget* parent)

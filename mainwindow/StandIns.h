@@ -21,6 +21,8 @@ class IWindowPart {
 public:
     virtual ~IWindowPart() = default;
     virtual QWidget* Widget() = 0;
+    // False for a stand-in of a window that is not built yet.
+    virtual bool IsBuilt() const { return true; }
 };
 
 // A dock: the window shows it (its action or a command asks for it).
@@ -242,6 +244,7 @@ class TStandInDock : public CStandInDockBase, public Interface {
 public:
     TStandInDock(const QString& title, QWidget* parent) : CStandInDockBase(title, parent) {}
     QWidget* Widget() override { return this; }
+    bool IsBuilt() const override { return false; }
     void Show() override {
         Record(QStringLiteral("show"));
         show();
@@ -254,6 +257,7 @@ class TStandInDialog : public CStandInDialogBase, public Interface {
 public:
     explicit TStandInDialog(QWidget* parent) : CStandInDialogBase(parent) {}
     QWidget* Widget() override { return this; }
+    bool IsBuilt() const override { return false; }
     void Open() override { Record(QStringLiteral("exec")); }
 };
 

@@ -47,7 +47,12 @@ TEST(MainWindowActions, ActionsFollowTheTable) {
             EXPECT_EQ(a->text(), "<H4><p>" + QString::fromUtf8(row.text) + "</p></H4><p></p>");
         else
             EXPECT_EQ(a->text(), QString::fromUtf8(row.text)) << row.member;
-        EXPECT_EQ(a->isEnabled(), row.enabled) << row.member;
+        // The external-program entries without a configured program (all of them here) are
+        // hidden, and with that out of reach.
+        const bool unnamedEntry =
+            QLatin1String(row.member).startsWith(QLatin1String("sendResultImageToActs["));
+        EXPECT_EQ(a->isVisible(), !unnamedEntry) << row.member;
+        EXPECT_EQ(a->isEnabled(), row.enabled && !unnamedEntry) << row.member;
         EXPECT_EQ(a->isCheckable(), row.checkable) << row.member;
         EXPECT_EQ(a->isChecked(), row.checked || QLatin1String(row.member) == QLatin1String("styleSheetActs[0]") ||
                                       QLatin1String(row.member) == QLatin1String("fontSizeActs[0]"))

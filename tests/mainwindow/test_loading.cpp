@@ -96,11 +96,14 @@ TEST(MainWindowLoading, EmptyLoadLeavesNothing) {
     ASSERT_NE(w.Series(), nullptr);
 }
 
-// A new load while a changed project is open asks first; "Abbrechen" keeps the old series
-// untouched, "Nein" replaces it. A load without a new project adds to the series unasked.
+// Where projects can be saved, a new load while a changed project is open asks first;
+// "Abbrechen" keeps the old series untouched, "Nein" replaces it. A load without a new project
+// adds to the series unasked.
 TEST(MainWindowLoading, RefusedResetKeepsTheSeries) {
     SLoadFixture f;
-    ZyrMainWindow& w = f.Make();
+    SMainWindowOptions o = f.Options();
+    o.saveProject = [] { return true; };
+    ZyrMainWindow& w = f.Make(QString(), o);
     w.loadImage(f.a, true);
     ASSERT_TRUE(WaitIdle(w));
     ASSERT_NE(w.Series(), nullptr);

@@ -41,6 +41,7 @@
 #include "mainwindow/Prompts.h"
 #include "mainwindow/StandIns.h"
 #include "mainwindow/WorkerJobs.h"
+#include "model/ImageImport.h"
 #include "pipeline/chain/KernelRunner.h"
 #include "pipeline/chain/WorkBuffers.h"
 
@@ -916,20 +917,28 @@ void ZyrMainWindow::loadExposureLatitudeVecSExp(const QStringList& paths, bool f
     }
     const std::shared_ptr<ISeriesAccess> series = m_pExposureSeries;
     auto refused = std::make_shared<QStringList>();
+    auto fileSizes = std::make_shared<std::vector<QSize>>();
     m_pJobs->Start(
         QFileInfo(paths.first()).fileName(), steps, 0,
-        [series, refused, paths, loading] {
+        [series, refused, fileSizes, paths, loading] {
             Model::DefaultSettings().SetRawImport(loading);
             ZyrProgressThread::AddStep(kLoadStep, false);
             if (CExposureSeries* s = series->ExposureSeries()) s->StoreChangeState();
             *refused = series->LoadPictures(paths);
+            // The sizes the files declare, to tell the user of a picture scaled on load.
+            for (const QString& path : paths) {
+                int32_t w = 0, h = 0;
+                MP_ReadPictureSize(path.toLocal8Bit().toStdString(), &w, &h);
+                fileSizes->push_back(QSize(w, h));
+            }
             ZyrProgressThread::SendProgress(kLoadStep, 1.0f);
         },
-        [this, series, refused, paths, forceNewProject, raw] {
+        [this, series, refused, fileSizes, paths, forceNewProject, raw] {
             Model::DefaultSettings().SetRawImport(raw);
             if (series != m_pExposureSeries) return;  // the series was replaced meanwhile
             if (!refused->isEmpty())
                 m_prompts->Tell(IPrompts::eWarning, Tr("Hinweis"), refused->join('\n'));
+            TellScaledOnLoad(paths, *fileSizes);
             if (m_pExposureSeries->Count() == 0) {
                 DeleteSeries();
                 ApplyDocument();
@@ -1008,6 +1017,42 @@ void ZyrMainWindow::ShowCriticalMessage(const QString& title, const QString& tex
     QMetaObject::invokeMethod(
         this, [this, title, text] { m_prompts->Tell(IPrompts::eCritical, title, text); },
         Qt::QueuedConnection);
+}
+
+void ZyrMainWindow::TellScaledOnLoad(const QStringList& paths, const std::vector<QSize>& fileSizes) {
+    const RgbImagePtr master = m_pExposureSeries ? m_pExposureSeries->Master() : nullptr;
+    if (!master) return;
+    const QSize loaded(master->width, master->height);
+    QStringList scaled;
+    for (int i = 0; i < paths.size() && i < int(fileSizes.size()); ++i) {
+        const QSize file = fileSizes[size_t(i)];
+        // A picture turned upright by its EXIF orientation keeps its size.
+        if (file.isEmpty() || file == loaded || file.transposed() == loaded) continue;
+        bool inSeries = false;  // refused pictures were reported already
+        for (int k = 0; k < m_pExposureSeries->Count(); ++k)
+            inSeries |= QFileInfo(m_pExposureSeries->PicturePath(k)) == QFileInfo(paths[i]);
+        if (!inSeries) continue;
+        const QString name = QFileInfo(paths[i]).fileName();
+        const double limit = MaxLoadMegapixels();
+        if (double(file.width()) * double(file.height()) / 1000000.0 > limit)
+            scaled << Tr("„%1“ ist größer als die größte Bildgröße von %2 Megapixel und wurde beim "
+                         "Laden von %3 x %4 auf %5 x %6 Pixel verkleinert.")
+                          .arg(name)
+                          .arg(std::floor(limit * 10.0) / 10.0, 0, 'f', 1)
+                          .arg(file.width())
+                          .arg(file.height())
+                          .arg(loaded.width())
+                          .arg(loaded.height());
+        else
+            scaled << Tr("„%1“ wurde beim Laden von %2 x %3 auf %4 x %5 Pixel skaliert.")
+                          .arg(name)
+                          .arg(file.width())
+                          .arg(file.height())
+                          .arg(loaded.width())
+                          .arg(loaded.height());
+    }
+    if (!scaled.isEmpty())
+        m_prompts->Tell(IPrompts::eInformation, Tr("Hinweis"), scaled.join('\n'));
 }
 
 void ZyrMainWindow::SetupAfterLoad(bool forceNewProject) {

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSize>
 #include <QStringList>
 #include <array>
 #include <functional>
@@ -16,6 +17,7 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/MainWindowFactory.h"
 #include "app/MainWindowServices.h"
@@ -237,6 +239,9 @@ private:
     bool EnsureExposureSeries();
     void DeleteSeries();
     void SetupAfterLoad(bool forceNewProject);
+    // Tells the user which of the loaded pictures the load scaled (the import options' scale,
+    // the common size of a series), from the sizes their files declare.
+    void TellScaledOnLoad(const QStringList& paths, const std::vector<QSize>& fileSizes);
     void RunPreviewChain();
     bool GuardedReset();
     void ShowFilterPluginModeInfo(int reason);

@@ -12,6 +12,7 @@
 #include "engine/imaging/Rescale.h"
 #include "engine/imaging/View.h"
 #include "engine/merge/MergeBuffers.h"
+#include "model/ImageImport.h"
 #include "model/ModelServices.h"
 #include "model/ThreadSafePixmap.h"
 
@@ -287,8 +288,10 @@ bool CExposure::CheckImage(const QString& path, FIBITMAP* bitmap) {
     }
     SetFilePath(path);
     const int w = int(FreeImage_GetWidth(bitmap)), h = int(FreeImage_GetHeight(bitmap));
-    if (double(w) * double(h) / 1000000.0 > 12.0 || w <= 0 || h <= 0) {
-        PostError(1, Model::Tr("IExposure", "Bilddatei übersteigt die Maximalgröße der 32-Bit Version."));
+    const double limit = MaxLoadMegapixels();
+    if (double(w) * double(h) / 1000000.0 > limit || w <= 0 || h <= 0) {
+        PostError(1, Model::Tr("IExposure", "Bilddatei übersteigt die Maximalgröße von %1 Megapixel.")
+                         .arg(std::floor(limit * 10.0) / 10.0, 0, 'f', 1));
         return false;
     }
     m_iWidth = w;
@@ -511,7 +514,7 @@ bool CExposureBatch::CheckImage(const QString& path, FIBITMAP* bitmap) {
     if (!bitmap) return false;
     SetFilePath(path);
     const int w = int(FreeImage_GetWidth(bitmap)), h = int(FreeImage_GetHeight(bitmap));
-    if (double(w) * double(h) / 1000000.0 > 12.0 || w <= 0 || h <= 0) return false;
+    if (double(w) * double(h) / 1000000.0 > MaxLoadMegapixels() || w <= 0 || h <= 0) return false;
     m_iWidth = w;
     m_iHeight = h;
     PreviewSize(w, h, 0.05f, m_iPreviewWidth, m_iPreviewHeight);

@@ -163,8 +163,15 @@ FREE_IMAGE_FILTER RescaleFilter(int method) {
     }
 }
 
+double MaxLoadMegapixels() {
+    double limit = MP_UI_GetMaxPictureMegapixels(MP_UI_GetCalcMode());
+    if (limit <= 0.0) limit = MP_UI_GetMaxPictureMegapixels(MP_CALCMODE_CPU);
+    if (limit <= 0.0) limit = 1073741824.0 / 12.0 / 1000000.0;
+    return limit;
+}
+
 void RescaleOnLoadSize(int width, int height, int percent, int targetWidth, int targetHeight,
-                       float* newWidth, float* newHeight) {
+                       float* newWidth, float* newHeight, double maxMegapixels) {
     // Percentages outside the spin box's 10..900 are clamped to it.
     if (percent < 10) percent = 10;
     if (percent > 900) percent = 900;
@@ -179,7 +186,7 @@ void RescaleOnLoadSize(int width, int height, int percent, int targetWidth, int 
         nw /= k;
         nh /= k;
     }
-    while (nw * nh / 1000000.0f > 12.0f) {
+    while (double(nw) * double(nh) / 1000000.0 > maxMegapixels) {
         nw *= 0.995f;
         nh *= 0.995f;
     }
@@ -200,7 +207,7 @@ FIBITMAP* RescaleOnLoad(FIBITMAP* bitmap, int targetWidth, int targetHeight) {
     const int W = int(FreeImage_GetWidth(bitmap)), H = int(FreeImage_GetHeight(bitmap));
     if (W <= 0 || H <= 0) return bitmap;
     float nw, nh;
-    RescaleOnLoadSize(W, H, percent, targetWidth, targetHeight, &nw, &nh);
+    RescaleOnLoadSize(W, H, percent, targetWidth, targetHeight, &nw, &nh, MaxLoadMegapixels());
     if (std::fabs(float(W) - nw) < 1.0f && std::fabs(float(H) - nh) < 1.0f) return bitmap;
     const double start = MP_GetTimeStamp();
     std::printf("ReScaling Image: %d,%d -> %g,%g\n", W, H, double(nw), double(nh));

@@ -24,11 +24,16 @@ int ConvertFiBitmapToRGB48(FIBITMAP* bitmap, uint16_t* dst, bool multithreaded);
 // 1 after an import of floating-point samples, 0 after integer samples.
 int GetImportFlag();
 
+// The largest picture the engine allows in its calculation mode, in megapixels
+// (MP_UI_GetMaxPictureMegapixels: the mode's memory budget set at start over 12 bytes a
+// pixel). A mode without a budget takes the CPU's; without any budget, that of 2^30 bytes.
+double MaxLoadMegapixels();
+
 // The size a picture of W x H gets on load: the side factor sqrt(percent / 100) (truncated to
-// whole percent), at least 500.25 on the short side, at most 12 megapixels (steps of 0.995);
+// whole percent), at least 500.25 on the short side, at most maxMegapixels (steps of 0.995);
 // a target size above 0 on both sides is taken as it is. Output as floats (truncate to use).
 void RescaleOnLoadSize(int width, int height, int percent, int targetWidth, int targetHeight,
-                       float* newWidth, float* newHeight);
+                       float* newWidth, float* newHeight, double maxMegapixels);
 // The FreeImage filter of the scaling method index 0..5 (bilinear for other values).
 FREE_IMAGE_FILTER RescaleFilter(int method);
 // Returns the bitmap to use from now on: the rescaled copy (the source then released, its

@@ -1,5 +1,7 @@
 #include "MainWindowTestSupport.h"
 
+#include <FreeImage.h>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -170,4 +172,24 @@ QString WriteNoisyPicture(const QString& folder, const QString& name, int width,
         MP_SavePicture(path.toLocal8Bit().toStdString(), px.data(), width, height);
     EXPECT_TRUE(r.ok()) << r.message;
     return path;
+}
+
+SPictureFileFacts ReadPictureFileFacts(const QString& path) {
+    SPictureFileFacts facts;
+    const QByteArray name = QFile::encodeName(path);
+    const FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(name.constData(), 0);
+    if (fif == FIF_UNKNOWN) return facts;
+    facts.format = QString::fromLatin1(FreeImage_GetFormatFromFIF(fif));
+    FIBITMAP* bitmap = FreeImage_Load(fif, name.constData(), FIF_LOAD_NOPIXELS);
+    if (!bitmap) return facts;
+    facts.width = int(FreeImage_GetWidth(bitmap));
+    facts.height = int(FreeImage_GetHeight(bitmap));
+    switch (FreeImage_GetImageType(bitmap)) {
+        case FIT_RGB16: case FIT_RGBA16: case FIT_UINT16: facts.bitsPerChannel = 16; break;
+        case FIT_RGBF: case FIT_RGBAF: case FIT_FLOAT: facts.bitsPerChannel = 32; break;
+        case FIT_BITMAP: facts.bitsPerChannel = 8; break;
+        default: break;
+    }
+    FreeImage_Unload(bitmap);
+    return facts;
 }

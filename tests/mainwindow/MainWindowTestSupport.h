@@ -138,3 +138,12 @@ bool WaitIdle(ZyrMainWindow& window, int timeoutMs = 20000);
 // A small RGB48 test picture with noise, written as 16-bit PNG; the path.
 QString WriteNoisyPicture(const QString& folder, const QString& name, int width, int height,
                           double sigma, unsigned seed);
+
+// What a picture file holds, read by FreeImage from its content: the format's name ("TIFF",
+// "JPEG", ...; empty when unknown), bits per colour channel (8, 16 or 32) and the size.
+struct SPictureFileFacts {
+    QString format;
+    int bitsPerChannel = 0;
+    int width = 0, height = 0;
+};
+SPictureFileFacts ReadPictureFileFacts(const QString& path);

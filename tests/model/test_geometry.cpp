@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ModelTestUtil.h"
+#include "engine/core/EngineState.h"
 #include "model/Exposure.h"
 #include "model/ImageImport.h"
 #include "model/FreeImageIO.h"
@@ -61,18 +62,25 @@ TEST(ExtractFileName, BothSeparators) {
 }
 
 TEST(RescaleOnLoad, SizeTable) {
+    // The cap is the engine's largest picture: 2^30 bytes over 12 bytes a pixel = 89.48 MP.
+    const double budget = 1073741824.0 / 12.0 / 1000000.0;
     struct Case {
-        int W, H, percent, tw, th, ew, eh;
+        int W, H, percent, tw, th;
+        double cap;
+        int ew, eh;
     } cases[] = {
-        {4000, 3000, 100, 0, 0, 4000, 3000},
-        {400, 300, 100, 0, 0, 667, 500},    // enlarged to 500.25 on the short side
-        {6000, 4000, 100, 0, 0, 4224, 2816},  // 0.995 steps under 12 MP
-        {4000, 3000, 50, 0, 0, 2800, 2100},   // f = 70
-        {4000, 3000, 100, 640, 480, 640, 480},  // forced size, not capped or enlarged
+        {4000, 3000, 100, 0, 0, 12.0, 4000, 3000},
+        {400, 300, 100, 0, 0, 12.0, 667, 500},    // enlarged to 500.25 on the short side
+        {6000, 4000, 100, 0, 0, 12.0, 4224, 2816},  // 0.995 steps under a 12 MP cap
+        {6000, 4000, 100, 0, 0, budget, 6000, 4000},  // 24 MP: its own size
+        {8660, 5774, 100, 0, 0, budget, 8660, 5774},  // 50 MP: its own size
+        {12000, 8000, 100, 0, 0, budget, 11528, 7685},  // 96 MP: eight 0.995 steps to 88.6 MP
+        {4000, 3000, 50, 0, 0, budget, 2800, 2100},   // f = 70
+        {4000, 3000, 100, 640, 480, 12.0, 640, 480},  // forced size, not capped or enlarged
     };
     for (const Case& c : cases) {
         float nw = 0, nh = 0;
-        RescaleOnLoadSize(c.W, c.H, c.percent, c.tw, c.th, &nw, &nh);
+        RescaleOnLoadSize(c.W, c.H, c.percent, c.tw, c.th, &nw, &nh, c.cap);
         EXPECT_EQ(int(nw), c.ew) << c.W << "x" << c.H << " " << c.percent;
         EXPECT_EQ(int(nh), c.eh) << c.W << "x" << c.H << " " << c.percent;
     }
@@ -101,8 +109,39 @@ TEST(RescaleOnLoad, BitmapFollowsOptionsAndFilterMode) {
     EXPECT_EQ(RescaleOnLoad(nullptr, 0, 0), nullptr);
 }
 
+namespace {
+// Sets the engine's memory budget of every calculation mode for the scope.
+struct SBudgetScope {
+    double old[4];
+    explicit SBudgetScope(double bytes) {
+        for (int m = 0; m < 4; ++m) {
+            old[m] = MP_UI_GetMaxMemAllocSize(m);
+            MP_UI_SetMaxMemAllocSize(m, bytes);
+        }
+    }
+    ~SBudgetScope() {
+        for (int m = 0; m < 4; ++m) MP_UI_SetMaxMemAllocSize(m, old[m]);
+    }
+};
+}  // namespace
+
+// The largest picture follows the engine's budget for its calculation mode; a mode without a
+// budget takes the CPU's, and without any the start's 2^30 bytes.
+TEST(CheckImage, LimitFollowsTheEngineBudget) {
+    {
+        SBudgetScope none(0.0);
+        EXPECT_NEAR(MaxLoadMegapixels(), 89.478, 0.001);
+    }
+    SBudgetScope budget(600e6);  // 50 MP
+    EXPECT_NEAR(MaxLoadMegapixels(), 50.0, 1e-9);
+    MP_UI_SetMaxMemAllocSize(MP_UI_GetCalcMode(), 0.0);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 240e6);
+    EXPECT_NEAR(MaxLoadMegapixels(), 20.0, 1e-9);
+}
+
 TEST(CheckImage, SizeLimitAndPreviewSize) {
     ModelFakes fakes;
+    SBudgetScope budget(12e6 * 12.0);  // a 12 MP cap
     FIBITMAP* ok = FreeImage_Allocate(4000, 3000, 8);
     FIBITMAP* big = FreeImage_Allocate(4001, 3000, 8);
     CExposure a;
@@ -120,7 +159,7 @@ TEST(CheckImage, SizeLimitAndPreviewSize) {
     ASSERT_EQ(fakes.progress.events.size(), 1u);
     EXPECT_EQ(fakes.progress.events[0].step, 1);
     EXPECT_EQ(fakes.progress.events[0].text,
-              QString::fromUtf8("big.tif: Bilddatei übersteigt die Maximalgröße der 32-Bit Version."));
+              QString::fromUtf8("big.tif: Bilddatei übersteigt die Maximalgröße von 12.0 Megapixel."));
 
     CExposure c;
     EXPECT_FALSE(c.CheckImage("/pics/none.tif", nullptr));

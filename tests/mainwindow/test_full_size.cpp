@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "MainWindowTestSupport.h"
+#include "engine/core/EngineState.h"
+#include "engine/imaging/PictureFile.h"
+#include "mainwindow/StandIns.h"
+
+namespace {
+
+// Sets the engine's memory budget of every calculation mode for the scope.
+struct SBudgetScope {
+    double old[4];
+    explicit SBudgetScope(double bytes) {
+        for (int m = 0; m < 4; ++m) {
+            old[m] = MP_UI_GetMaxMemAllocSize(m);
+            MP_UI_SetMaxMemAllocSize(m, bytes);
+        }
+    }
+    ~SBudgetScope() {
+        for (int m = 0; m < 4; ++m) MP_UI_SetMaxMemAllocSize(m, old[m]);
+    }
+};
+
+}  // namespace
+
+// Through the program's own series: a picture under the engine's largest picture loads and
+// saves at its own size (16 bits in a TIFF); above it, it is made smaller with a message that
+// names the limit; a scale chosen in the import options is announced with both sizes.
+// 1040 x 1000 (1.04 MP) stands for the large photographs: the limits are set around it.
+TEST(MainWindowFullSize, OwnSizeLimitAndAnnouncedScale) {
+    SWindowFixture f;
+    const QString picture = WriteNoisyPicture(f.home.path(), "large.png", 1040, 1000, 700.0, 21);
+    ZyrMainWindow& w = f.Make(QString(), f.Options(true));
+
+    {
+        SBudgetScope budget(2.0e6 * 12.0);  // 2 MP: the picture is below it
+        w.loadImage(picture, true);
+        ASSERT_TRUE(WaitIdle(w, 120000));
+        ASSERT_NE(w.Series(), nullptr);
+        ASSERT_TRUE(w.Series()->Master());
+        EXPECT_EQ(w.Series()->Master()->width, 1040);
+        EXPECT_EQ(w.Series()->Master()->height, 1000);
+        EXPECT_EQ(f.prompts.Count("tell"), 0);  // nothing was scaled
+        const QString out = f.home.path() + "/large-result.tiff";
+        f.prompts.saveFiles = {out};
+        QSignalSpy saved(&w, &ZyrMainWindow::resultSaved);
+        w.saveResultImage();
+        ASSERT_TRUE(WaitIdle(w, 120000));
+        ASSERT_EQ(saved.size(), 1);
+        EXPECT_TRUE(saved[0][1].toBool());
+        const SPictureFileFacts facts = ReadPictureFileFacts(out);
+        EXPECT_EQ(facts.format, "TIFF");
+        EXPECT_EQ(facts.width, 1040);
+        EXPECT_EQ(facts.height, 1000);
+        EXPECT_EQ(facts.bitsPerChannel, 16);
+    }
+    {
+        // 1 MP: the picture is above it and is brought under it in steps of 0.995 a side
+        // (four steps: 1019 x 980); the message names the limit and both sizes.
+        SBudgetScope budget(1.0e6 * 12.0);
+        const size_t before = f.prompts.log.size();
+        w.loadImage(picture, true);
+        ASSERT_TRUE(WaitIdle(w, 120000));
+        ASSERT_NE(w.Series(), nullptr);
+        EXPECT_EQ(w.Series()->Master()->width, 1019);
+        EXPECT_EQ(w.Series()->Master()->height, 980);
+        ASSERT_EQ(f.prompts.log.size(), before + 1);
+        EXPECT_EQ(f.prompts.log.back().text,
+                  "„large.png“ ist größer als die größte Bildgröße von 1.0 Megapixel und wurde "
+                  "beim Laden von 1040 x 1000 auf 1019 x 980 Pixel verkleinert.");
+    }
+    {
+        // 50 %: the side factor is sqrt(0.5), taken as 70 %: 728 x 700.
+        auto* options = dynamic_cast<CStandInRawDevelopmentWindow*>(w.Parts().rawDevelopmentWindow);
+        ASSERT_NE(options, nullptr);
+        SRawImportOptions raw;
+        raw.scalePercent = 50;
+        options->SetImportOptions(raw);
+        const size_t before = f.prompts.log.size();
+        w.loadImage(picture, true);
+        ASSERT_TRUE(WaitIdle(w, 120000));
+        ASSERT_NE(w.Series(), nullptr);
+        EXPECT_EQ(w.Series()->Master()->width, 728);
+        EXPECT_EQ(w.Series()->Master()->height, 700);
+        ASSERT_EQ(f.prompts.log.size(), before + 1);
+        EXPECT_EQ(f.prompts.log.back().text,
+                  "„large.png“ wurde beim Laden von 1040 x 1000 auf 728 x 700 Pixel skaliert.");
+    }
+}

@@ -30,6 +30,7 @@
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/Progress.h"
+#include "engine/imaging/PictureFile.h"
 
 namespace {
 
@@ -142,8 +143,9 @@ int RunQuietra(int argc, char** argv, IMainWindowFactory& factory, IOpenClSetup&
     const int openClFlag =
         ChooseCalculationMode(programFolder, openCl, kGpuGateTimeoutMs, allowCpuDevice);
 
-    FreeImage_SetOutputMessage(
-        reinterpret_cast<FreeImage_OutputMessageFunction>(&Startup::FreeImageMessagePrinter));
+    // The picture loader keeps FreeImage's message callback (it needs the messages to notice
+    // damaged files) and hands on the rest to the trace.
+    MP_SetPictureMessageTrace(&Startup::FreeImageMessagePrinter);
 
     if (openClFlag == 0) {
         if (!openCl.LoadKernelSettings()) {

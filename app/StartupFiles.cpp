@@ -6,6 +6,8 @@
 #include <QSettings>
 #include <QUrl>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #include <iostream>
 
 #include "app/Version.h"
@@ -103,20 +105,28 @@ QString BrowserPageToOpen(const QString& programFolder, const QString& homeFolde
 
 StartupLog::StartupLog(const QString& homeFolder) {
     QDir().mkpath(homeFolder);
-    m_file.open(QFile::encodeName(homeFolder + "startup.log").toStdString(),
-                std::ios::out | std::ios::trunc);
-    if (m_file.is_open()) m_previous = std::cout.rdbuf(m_file.rdbuf());
+    const QByteArray path = QFile::encodeName(homeFolder + "startup.log");
+    const int log = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (log < 0) return;
+    std::cout.flush();
+    std::fflush(stdout);
+    m_savedOutput = ::dup(STDOUT_FILENO);
+    if (m_savedOutput >= 0 && ::dup2(log, STDOUT_FILENO) < 0) {
+        ::close(m_savedOutput);
+        m_savedOutput = -1;
+    }
+    ::close(log);
 }
 
 StartupLog::~StartupLog() { Restore(); }
 
 void StartupLog::Restore() {
-    if (m_previous) {
-        std::cout.flush();
-        std::cout.rdbuf(m_previous);
-        m_previous = nullptr;
-    }
-    if (m_file.is_open()) m_file.close();
+    if (m_savedOutput < 0) return;
+    std::cout.flush();
+    std::fflush(stdout);
+    ::dup2(m_savedOutput, STDOUT_FILENO);
+    ::close(m_savedOutput);
+    m_savedOutput = -1;
 }
 
 void FreeImageMessagePrinter(int format, const char* message) {

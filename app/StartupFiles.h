@@ -32,17 +32,20 @@ bool CopyEditorPlugin(const QString& programFolder, const QString& configLocatio
 // pages are opened.
 QString BrowserPageToOpen(const QString& programFolder, const QString& homeFolder);
 
-// Points std::cout at startup.log in the per-user folder until destroyed (or Restore()).
+// Points the process's standard output at startup.log in the per-user folder until destroyed
+// (or Restore()). The redirection is of the output file itself, so the engine's printf traces
+// go into the log as well as std::cout's lines.
 class StartupLog {
 public:
     explicit StartupLog(const QString& homeFolder);
     ~StartupLog();
+    StartupLog(const StartupLog&) = delete;
+    StartupLog& operator=(const StartupLog&) = delete;
     void Restore();
-    bool IsOpen() const { return m_file.is_open(); }
+    bool IsOpen() const { return m_savedOutput >= 0; }
 
 private:
-    std::streambuf* m_previous = nullptr;
-    std::ofstream m_file;
+    int m_savedOutput = -1;  // the standard output before the redirection
 };
 
 // FreeImage's output-message callback.

@@ -1,5 +1,6 @@
 #include "model/FreeImageIO.h"
 
+#include <QFileInfo>
 #include <vector>
 
 #include "engine/core/EngineState.h"
@@ -40,7 +41,24 @@ FIBITMAP* ReadBitmapFile(FREE_IMAGE_FORMAT format, const QString& path, int flag
         int32_t w = 0, h = 0;
         if (!MP_CheckPictureFile(path.toUtf8().toStdString(), &w, &h).ok()) return nullptr;
     }
-    return MP_DecodePictureFile(int(format), path.toUtf8().toStdString(), flags);
+    std::vector<std::string> messages;
+    FIBITMAP* bitmap = MP_DecodePictureFile(int(format), path.toUtf8().toStdString(), flags,
+                                            nullptr, &messages);
+    // A decoder that read the file only in part (a JPEG cut short) hands on grey rows: such a
+    // picture is refused, and the damage named.
+    std::string damage;
+    for (const std::string& m : messages)
+        if (MP_PictureMessageMeansDamage(m)) damage += (damage.empty() ? "" : "; ") + m;
+    if (bitmap && !damage.empty()) {
+        FreeImage_Unload(bitmap);
+        Model::Progress().SendText(
+            1, QFileInfo(path).fileName() + ": " +
+                   Model::Tr("IExposure", "Die Bilddatei ist beschädigt (%1).")
+                       .arg(QString::fromStdString(damage)),
+            2);
+        return nullptr;
+    }
+    return bitmap;
 }
 
 // Mean luminance of the embedded preview of a RAW file, -1 when it cannot be read.

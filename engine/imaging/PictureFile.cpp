@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <new>
+#include <optional>
 
 #include "FreeImageConvert.h"
 #include "PictureHeader.h"
@@ -33,9 +35,12 @@ namespace {
 // process-wide message callback. The callback files each message with the load running on the
 // calling thread, if any.
 thread_local std::vector<std::string>* t_messages = nullptr;
+std::atomic<MP_PictureMessageTrace> g_messageTrace{nullptr};
 
-void OnFreeImageMessage(FREE_IMAGE_FORMAT, const char* message) {
-    if (t_messages && message) t_messages->emplace_back(message);
+void OnFreeImageMessage(FREE_IMAGE_FORMAT format, const char* message) {
+    if (!message) return;
+    if (t_messages) t_messages->emplace_back(message);
+    else if (MP_PictureMessageTrace trace = g_messageTrace.load()) trace(int(format), message);
 }
 
 mode_t g_newFileMode = 0644;
@@ -368,8 +373,18 @@ std::string FolderOf(const fs::path& p) {
 
 }  // namespace
 
-FIBITMAP* MP_DecodePictureFile(int format, const std::string& path, int flags, bool* stopped) {
+void MP_SetPictureMessageTrace(MP_PictureMessageTrace trace) {
     InitFreeImage();
+    g_messageTrace = trace;
+}
+
+bool MP_PictureMessageMeansDamage(const std::string& message) { return MeansDamage(message); }
+
+FIBITMAP* MP_DecodePictureFile(int format, const std::string& path, int flags, bool* stopped,
+                               std::vector<std::string>* messages) {
+    InitFreeImage();
+    std::optional<MessageCapture> capture;
+    if (messages) capture.emplace(*messages);
     if (stopped) *stopped = false;
     WatchedFile w;
     w.file = std::fopen(path.c_str(), "rb");

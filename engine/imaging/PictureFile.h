@@ -91,7 +91,16 @@ MP_PictureResult MP_LoadPicture(const std::string& path, MP_Picture& picture,
 // the engine's stop flag rises (a flag already raised at the start is a leftover and ignored).
 // Null when the decoder gives no bitmap; *stopped (if given) tells a stop.
 struct FIBITMAP;
-FIBITMAP* MP_DecodePictureFile(int format, const std::string& path, int flags, bool* stopped = nullptr);
+// With messages given, the decoder's messages during this decode are appended to it (and
+// reach no trace).
+FIBITMAP* MP_DecodePictureFile(int format, const std::string& path, int flags, bool* stopped = nullptr,
+                               std::vector<std::string>* messages = nullptr);
+// Whether a decoder message means pixels are missing or wrong (a premature end, corrupt data).
+bool MP_PictureMessageMeansDamage(const std::string& message);
+// Where FreeImage's messages go that no load captures (null: nowhere). FreeImage has one
+// message callback for the process; it stays the loader's, which hands on the rest here.
+using MP_PictureMessageTrace = void (*)(int format, const char* message);
+void MP_SetPictureMessageTrace(MP_PictureMessageTrace trace);
 
 struct MP_PictureSaveOptions {
     std::string sourcePath;        // the picture's own file: never written over unless allowed

@@ -111,8 +111,12 @@ TEST(Startup, NormalStartLogsAndEndsOnTerminate) {
     ASSERT_TRUE(program.waitForFinished(20000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
-    EXPECT_TRUE(QString::fromUtf8(program.readAllStandardOutput())
-                    .contains("Message received: /tmp/two words.jpg"));
+    const QString terminal = QString::fromUtf8(program.readAllStandardOutput());
+    EXPECT_TRUE(terminal.contains("Message received: /tmp/two words.jpg"));
+    // The engine's own start trace (written with printf) goes into the log, not the terminal.
+    EXPECT_TRUE(log.contains("MP_align_mtb_size")) << log.toStdString();
+    EXPECT_FALSE(terminal.contains("MP_align")) << terminal.toStdString();
+    EXPECT_FALSE(terminal.contains("Programm-ID")) << terminal.toStdString();
 }
 
 TEST(Startup, FamilyRegistrationNamesTheProgramFile) {

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include "MainWindowTestSupport.h"
@@ -86,4 +87,43 @@ TEST(MainWindowFullSize, OwnSizeLimitAndAnnouncedScale) {
         EXPECT_EQ(f.prompts.log.back().text,
                   "„large.png“ wurde beim Laden von 1040 x 1000 auf 728 x 700 Pixel skaliert.");
     }
+}
+
+// A JPEG cut short is refused by the program's series, and the message names the damage
+// (the decoder's words) instead of showing grey rows as a picture.
+TEST(MainWindowDamagedPicture, TruncatedJpegIsRefusedWithTheDamageNamed) {
+    SWindowFixture f;
+    const QString whole = f.home.path() + "/whole.jpg";
+    {
+        // A picture with detail in every row, so the cut loses real data.
+        const QString png = WriteNoisyPicture(f.home.path(), "src.png", 600, 520, 3000.0, 31);
+        MP_Picture source;
+        ASSERT_TRUE(MP_LoadPicture(png.toStdString(), source).ok());
+        ASSERT_TRUE(MP_SavePicture(whole.toStdString(), source.pixels.data(), source.width,
+                                   source.height).ok());
+    }
+    QFile in(whole);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray bytes = in.readAll();
+    const QString cut = f.home.path() + "/cut.jpg";
+    QFile out(cut);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes.left(bytes.size() / 2));
+    out.close();
+
+    ZyrMainWindow& w = f.Make(QString(), f.Options(true));
+    CProgressContinuer user;
+    w.loadImage(cut, true);
+    ASSERT_TRUE(WaitIdle(w, 60000));
+    EXPECT_EQ(w.Series(), nullptr);
+    ASSERT_GE(user.logs.size(), 1);
+    const QString log = user.logs.join('\n');
+    EXPECT_TRUE(log.contains("cut.jpg: Die Bilddatei ist beschädigt")) << log.toStdString();
+    EXPECT_TRUE(log.contains("Premature end", Qt::CaseInsensitive)) << log.toStdString();
+
+    // The whole file loads.
+    w.loadImage(whole, true);
+    ASSERT_TRUE(WaitIdle(w, 60000));
+    ASSERT_NE(w.Series(), nullptr);
+    EXPECT_EQ(w.Series()->Count(), 1);
 }

@@ -148,8 +148,8 @@ QStringList FilterFontFamilies(const QStringList& families) {
     return taken;
 }
 
-QString OpenImageFilter(const QString& allFilesText) {
-    return allFilesText + " (*.*)" +
+QString OpenImageFilter(const QString& allFilesText, const QString& allPicturesText) {
+    const QString types = QStringLiteral(
            ";;JPEG (*.jpeg *.jpg *.jp2 *.jif)"
            ";;TIFF (*.tif *.tiff *.tif32)"
            ";;Jpeg-XR (*.jxr *.hdp *.wdp)"
@@ -178,14 +178,49 @@ QString OpenImageFilter(const QString& allFilesText) {
            ";;Sony RAW (*.sr2 *.srf *.arw)"
            ";;Photo CD (*.pcd)"
            ";;Portable Pixmap (*.ppm)"
-           ";;others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)";
+           ";;others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)");
+    QStringList patterns;
+    for (const QString& entry : types.split(QStringLiteral(";;"), Qt::SkipEmptyParts))
+        for (const QString& ext : FilterExtensions(entry))
+            if (!patterns.contains("*." + ext)) patterns << "*." + ext;
+    return allPicturesText + " (" + patterns.join(' ') + ");;" + allFilesText + " (*.*)" + types;
+}
+
+const std::vector<SSaveFilter>& SaveFilters() {
+    static const std::vector<SSaveFilter> kFilters = {
+        {"TIF 8-Bit (*.tif)", "tif", 8},
+        {"Jpeg 8-Bit (*.jpg)", "jpg", 8},
+        {"TIFF 16-Bit (*.tiff)", "tif", 16},
+        {"PNG 16-Bit (*.png)", "png", 16},
+        {"PPM 16-Bit (*.ppm)", "ppm", 16},
+        {"Jpeg 16-Bit (*.jp2)", "jp2", 16},
+        {"Radiance RGBE (*.hdr)", "hdr", 32},
+        {"Open EXR (*.exr)", "exr", 32},
+        {"TIFF 32-Bit (*.tif32 *.tif)", "tif", 32},
+        {"Portable Floatmap 32-Bit (*.pfm)", "pfm", 32},
+    };
+    return kFilters;
+}
+
+const SSaveFilter* FindSaveFilter(const QString& entry) {
+    for (const SSaveFilter& f : SaveFilters())
+        if (entry == QLatin1String(f.entry)) return &f;
+    return nullptr;
+}
+
+QStringList FilterExtensions(const QString& entry) {
+    QStringList out;
+    const int open = entry.indexOf('('), close = entry.lastIndexOf(')');
+    if (open < 0 || close < open) return out;
+    for (const QString& pattern : entry.mid(open + 1, close - open - 1).split(' ', Qt::SkipEmptyParts))
+        if (pattern.startsWith(QLatin1String("*.")) && pattern.size() > 2) out << pattern.mid(2).toLower();
+    return out;
 }
 
 QString SaveImageFilter() {
-    return QStringLiteral(
-        "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)"
-        ";;PPM 16-Bit (*.ppm);;Jpeg 16-Bit (*.jp2);;Radiance RGBE (*.hdr);;Open EXR (*.exr)"
-        ";;TIFF 32-Bit (*.tif32 *.tif);;Portable Floatmap 32-Bit (*.pfm)");
+    QStringList entries;
+    for (const SSaveFilter& f : SaveFilters()) entries << QLatin1String(f.entry);
+    return entries.join(QStringLiteral(";;"));
 }
 
 QString SaveHdrImageFilter() {

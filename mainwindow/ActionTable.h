@@ -44,7 +44,22 @@ constexpr int kMaxFontFamilies = 99;
 
 // The file-dialog filters of the main window (source texts; "Alle Dateien" and "Quietra
 // Projektdatei" are translated by the caller and handed in).
-QString OpenImageFilter(const QString& allFilesText);
+// The open filter begins with one entry of every readable picture type
+// (allPicturesText + " (*.jpeg *.jpg ...)"), then "Alle Dateien" and the single types.
+QString OpenImageFilter(const QString& allFilesText, const QString& allPicturesText);
 QString SaveImageFilter();
+
+// One entry of the save filter and what it writes: the file's format (named by the extension
+// FreeImage knows it by) and the bits per colour channel (32: floats).
+struct SSaveFilter {
+    const char* entry;            // "TIF 8-Bit (*.tif)"
+    const char* formatExtension;  // "tif"
+    int bitsPerChannel;
+};
+const std::vector<SSaveFilter>& SaveFilters();
+// The filter an entry text names (null for none).
+const SSaveFilter* FindSaveFilter(const QString& entry);
+// The extensions of an entry, lower case without the dot, in order ("tif32", "tif").
+QStringList FilterExtensions(const QString& entry);
 QString SaveHdrImageFilter();
 QString ProjectFilter(const QString& projectText);

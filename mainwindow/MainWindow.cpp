@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
+#include <FreeImage.h>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -282,7 +283,7 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
     TimedLine(t, "createShortCuts");
 
     // 31. File-dialog filters.
-    m_strOpenImageFilter = OpenImageFilter(Tr("Alle Dateien"));
+    m_strOpenImageFilter = OpenImageFilter(Tr("Alle Dateien"), Tr("Alle Bilder"));
     m_strSaveImageFilter = SaveImageFilter();
     m_strSaveHdrImageFilter = SaveHdrImageFilter();
     m_strOpenProjectFilter = ProjectFilter(Tr("Quietra Projektdatei"));
@@ -1214,25 +1215,38 @@ void ZyrMainWindow::saveResultImage() {
     if (!master || !m_document.pictureShown) return;
     QString folder = LastDialogPath();
     if (folder.isEmpty()) folder = QFileInfo(master->sourcePath).absolutePath();
-    QString selected = QStringLiteral("TIFF 16-Bit (*.tiff)");
-    QString path = m_prompts->SaveFile(Tr("Ergebnisbild speichern"), folder, m_strSaveImageFilter,
-                                       &selected);
+    // The dialog suggests the source's name with the default filter's extension.
+    const QString defaultFilter = QStringLiteral("TIFF 16-Bit (*.tiff)");
+    QString selected = defaultFilter;
+    const QString suggestion = folder + '/' + QFileInfo(master->sourcePath).completeBaseName() +
+                               "_quietra." + FilterExtensions(defaultFilter).first();
+    QString path = m_prompts->SaveFile(Tr("Ergebnisbild speichern"), suggestion,
+                                       m_strSaveImageFilter, &selected);
     if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty()) {
-        // The chosen filter's first extension.
-        const int star = selected.indexOf("*.");
-        QString ext = star >= 0 ? selected.mid(star + 2) : QStringLiteral("tiff");
-        ext = ext.left(ext.indexOf(QRegularExpression("[ )]")));
-        path += '.' + (ext.isEmpty() ? QStringLiteral("tiff") : ext);
+    // The file gets what the chosen filter names. A name whose extension belongs to another
+    // filter takes that filter; a name without a picture extension gets the filter's first.
+    const SSaveFilter* filter = FindSaveFilter(selected);
+    if (!filter) filter = FindSaveFilter(defaultFilter);
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (!FilterExtensions(QLatin1String(filter->entry)).contains(suffix)) {
+        const SSaveFilter* byName = nullptr;
+        for (const SSaveFilter& f : SaveFilters())
+            if (!byName && FilterExtensions(QLatin1String(f.entry)).contains(suffix)) byName = &f;
+        if (byName) filter = byName;
+        else path += '.' + FilterExtensions(QLatin1String(filter->entry)).first();
     }
     MP_PictureSaveOptions saveOptions;
     saveOptions.sourcePath = master->sourcePath.toLocal8Bit().toStdString();
+    saveOptions.format = int(FreeImage_GetFIFFromFilename(
+        (QStringLiteral("x.") + QLatin1String(filter->formatExtension)).toLatin1().constData()));
+    saveOptions.bitsPerChannel = filter->bitsPerChannel;
     const std::string target = path.toLocal8Bit().toStdString();
     MP_PictureResult check = MP_CheckPictureTarget(target, saveOptions);
     // The result of a series is computed (no file of its own): it must not replace any of the
     // series' pictures either.
     for (int i = 0; check.ok() && i < m_pExposureSeries->Count(); ++i) {
-        const MP_PictureSaveOptions picture{m_pExposureSeries->PicturePath(i).toLocal8Bit().toStdString(), false};
+        MP_PictureSaveOptions picture = saveOptions;
+        picture.sourcePath = m_pExposureSeries->PicturePath(i).toLocal8Bit().toStdString();
         check = MP_CheckPictureTarget(target, picture);
     }
     if (!check.ok()) {

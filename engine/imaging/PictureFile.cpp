@@ -272,8 +272,15 @@ int ConvertToRGB48(FIBITMAP* bmp, int32_t w, int32_t h, uint16_t* dst) {
 
 enum class ExportKind { None, RGB16, Bits24, Float };
 
-ExportKind KindFor(FREE_IMAGE_FORMAT fif) {
+ExportKind KindFor(FREE_IMAGE_FORMAT fif, int bitsPerChannel = 0) {
     if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsWriting(fif)) return ExportKind::None;
+    switch (bitsPerChannel) {
+        case 0: break;
+        case 8: return FreeImage_FIFSupportsExportBPP(fif, 24) ? ExportKind::Bits24 : ExportKind::None;
+        case 16: return FreeImage_FIFSupportsExportType(fif, FIT_RGB16) ? ExportKind::RGB16 : ExportKind::None;
+        case 32: return FreeImage_FIFSupportsExportType(fif, FIT_RGBF) ? ExportKind::Float : ExportKind::None;
+        default: return ExportKind::None;
+    }
     if (FreeImage_FIFSupportsExportType(fif, FIT_RGB16)) return ExportKind::RGB16;
     if (FreeImage_FIFSupportsExportBPP(fif, 24)) return ExportKind::Bits24;
     if (FreeImage_FIFSupportsExportType(fif, FIT_RGBF)) return ExportKind::Float;
@@ -364,6 +371,11 @@ int WriteAndClose(FILE* f, FIBITMAP* bmp, FREE_IMAGE_FORMAT fif, bool syncToDisk
     errno = 0;
     if (std::fclose(f) != 0 && !err) err = errno ? errno : EIO;
     return err;
+}
+
+FREE_IMAGE_FORMAT TargetFormat(const std::string& path, const MP_PictureSaveOptions& options) {
+    if (options.format >= 0) return FREE_IMAGE_FORMAT(options.format);
+    return FreeImage_GetFIFFromFilename(path.c_str());
 }
 
 std::string FolderOf(const fs::path& p) {
@@ -544,8 +556,14 @@ MP_PictureResult MP_LoadPicture(const std::string& path, MP_Picture& picture,
 MP_PictureResult MP_CheckPictureTarget(const std::string& path, const MP_PictureSaveOptions& options) {
     InitFreeImage();
     if (path.empty()) return Result(MP_PictureStatus::UnsupportedFormat, "no file name given");
-    const FREE_IMAGE_FORMAT fif = FreeImage_GetFIFFromFilename(path.c_str());
-    if (KindFor(fif) == ExportKind::None) {
+    const FREE_IMAGE_FORMAT fif = TargetFormat(path, options);
+    if (fif != FIF_UNKNOWN && options.bitsPerChannel != 0 &&
+        KindFor(fif, options.bitsPerChannel) == ExportKind::None && KindFor(fif) != ExportKind::None) {
+        return Result(MP_PictureStatus::UnsupportedFormat,
+                      "cannot write '" + path + "': its format does not take " +
+                          std::to_string(options.bitsPerChannel) + " bits per channel");
+    }
+    if (KindFor(fif, options.bitsPerChannel) == ExportKind::None) {
         const std::string ext = fs::path(path).extension().string();
         return Result(MP_PictureStatus::UnsupportedFormat,
                       "cannot write '" + path + "': " +
@@ -592,8 +610,8 @@ MP_PictureResult MP_SavePicture(const std::string& path, const uint16_t* rgb48, 
         return Result(MP_PictureStatus::InvalidImage, "no image to write to '" + path + "'");
     MP_PictureResult r = MP_CheckPictureTarget(path, options);
     if (!r.ok()) return r;
-    const FREE_IMAGE_FORMAT fif = FreeImage_GetFIFFromFilename(path.c_str());
-    Bitmap bmp = BuildBitmap(KindFor(fif), rgb48, width, height);
+    const FREE_IMAGE_FORMAT fif = TargetFormat(path, options);
+    Bitmap bmp = BuildBitmap(KindFor(fif, options.bitsPerChannel), rgb48, width, height);
     if (!bmp)
         return Result(MP_PictureStatus::OutOfMemory,
                       "not enough memory to encode " + std::to_string(width) + " x " + std::to_string(height) + " pixels");

@@ -105,6 +105,10 @@ void MP_SetPictureMessageTrace(MP_PictureMessageTrace trace);
 struct MP_PictureSaveOptions {
     std::string sourcePath;        // the picture's own file: never written over unless allowed
     bool allowOverwriteSource = false;
+    int format = -1;               // the FreeImage format to write; -1: the file name's
+    // Bits per colour channel: 8, 16, or 32 (floats); 0: the widest the format takes (16, else
+    // 8, floats for float-only formats). A depth the format cannot hold is UnsupportedFormat.
+    int bitsPerChannel = 0;
 };
 
 // Checks everything about a target that can be known before the pixels exist: a writable

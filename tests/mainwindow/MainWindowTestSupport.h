@@ -86,8 +86,9 @@ public:
         return f;
     }
     QString SaveFile(const QString& title, const QString& folder, const QString& filter,
-                     QString*) override {
+                     QString* selected) override {
         log.push_back({"save", title, {}, {}, folder, filter});
+        if (selected && !selectedFilterOut.isEmpty()) *selected = selectedFilterOut;
         if (saveFiles.empty()) return {};
         QString f = saveFiles.front();
         saveFiles.pop_front();

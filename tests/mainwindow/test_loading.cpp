@@ -80,7 +80,8 @@ TEST(MainWindowLoading, EmptyLoadLeavesNothing) {
     ASSERT_TRUE(WaitIdle(w));
     ASSERT_EQ(f.prompts.Count("open"), 1);
     EXPECT_EQ(f.prompts.log[0].title, "Quietra Einzelbild laden");
-    EXPECT_TRUE(f.prompts.log[0].filter.startsWith("Alle Dateien (*.*);;JPEG (*.jpeg *.jpg *.jp2 *.jif);;"));
+    EXPECT_TRUE(f.prompts.log[0].filter.startsWith("Alle Bilder (*.jpeg *.jpg *.jp2 *.jif "));
+    EXPECT_TRUE(f.prompts.log[0].filter.contains(";;Alle Dateien (*.*);;JPEG (*.jpeg *.jpg *.jp2 *.jif);;"));
     EXPECT_TRUE(f.prompts.log[0].filter.endsWith(";;others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)"));
     EXPECT_EQ(w.Series(), nullptr);
     EXPECT_TRUE(w.History().isEmpty());

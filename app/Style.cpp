@@ -153,6 +153,9 @@ QString CStyle::ApplyStyleColors(QString text, int red, int green, int blue, boo
         replaceAll(kText, std::size(kText), mean, mean, mean);
         text.replace(QLatin1String("STYLE_TEXTRGBCOLOR"),
                      ColorToDecimalTriple(mean, mean, mean, bright ? 0.4f : 2.0f));
+        // Labels on the bars: near black on the bright styles, near white on the dark ones,
+        // so they stay readable on the bar and on its hover and checked colours.
+        text.replace(QLatin1String("STYLE_BARTEXTCOLOR"), QLatin1String(bright ? "1c1c1c" : "f0f0f0"));
     }
     if (families & eSelect)
         text.replace(QLatin1String("STYLE_SELECTCOLOR"),

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
 #include <iostream>
@@ -111,6 +112,9 @@ void CLanguageManager::LoadLanguage(const QString& systemLocale) {
         }
     }
     std::cout << "Selected Locale: " << locale.toStdString() << std::endl;
+    if (!m_QtTranslator.load(QStringLiteral("qtbase_") + locale.left(2),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        std::cout << "No Qt translation for " << locale.toStdString() << std::endl;
     SetLocale(locale);
 }
 

@@ -35,6 +35,9 @@ public:
     bool m_bRealTimeMode = true;
     QString m_strLocale;
     QTranslator m_Translator;
+    // Qt's own texts (file dialogs, standard buttons) in the same language: Qt's "qtbase"
+    // translation of the locale's language, from Qt's translations folder.
+    QTranslator m_QtTranslator;
 
 private:
     CLanguageManager();

@@ -115,6 +115,7 @@ int RunQuietra(int argc, char** argv, IMainWindowFactory& factory, IOpenClSetup&
     CLanguageManager* language = CLanguageManager::instance();
     language->LoadLanguage();
     app.installTranslator(&language->m_Translator);
+    app.installTranslator(&language->m_QtTranslator);
     std::cout << std::endl;
 
     auto splash = std::make_unique<QSplashScreen>(SplashPixmap(programFolder));

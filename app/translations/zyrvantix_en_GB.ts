@@ -70,6 +70,110 @@
 <context>
     <name>ZyrMainWindow</name>
     <message>
+        <source>Alle Bilder</source>
+        <translation>All pictures</translation>
+    </message>
+    <message>
+        <source>Dieser Befehl ist noch nicht verfügbar.</source>
+        <translation>This command is not available yet.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist noch nicht verfügbar.</source>
+        <translation>“%1” is not available yet.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Bilddatei.</source>
+        <translation>“%1” is not a picture file.</translation>
+    </message>
+    <message>
+        <source>„%1“ wurde nicht gefunden.</source>
+        <translation>“%1” was not found.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist größer als die größte Bildgröße von %2 Megapixel und wurde beim Laden von %3 x %4 auf %5 x %6 Pixel verkleinert.</source>
+        <translation>“%1” is larger than the largest picture size of %2 megapixels and was reduced from %3 x %4 to %5 x %6 pixels on loading.</translation>
+    </message>
+    <message>
+        <source>„%1“ wurde beim Laden von %2 x %3 auf %4 x %5 Pixel skaliert.</source>
+        <translation>“%1” was scaled from %2 x %3 to %4 x %5 pixels on loading.</translation>
+    </message>
+    <message>
+        <source>Dieser Bereich ist noch nicht verfügbar.</source>
+        <translation>This panel is not available yet.</translation>
+    </message>
+    <message>
+        <source>Raw Adjust Window</source>
+        <translation>Raw Adjust Window</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tonemapping/Post-Processing</translation>
+    </message>
+    <message>
+        <source>StyleSheet free</source>
+        <translation>StyleSheet free</translation>
+    </message>
+    <message>
+        <source>StyleSheet 1</source>
+        <translation>StyleSheet 1</translation>
+    </message>
+    <message>
+        <source>StyleSheet 2</source>
+        <translation>StyleSheet 2</translation>
+    </message>
+    <message>
+        <source>StyleSheet 3</source>
+        <translation>StyleSheet 3</translation>
+    </message>
+    <message>
+        <source>StyleSheet 4</source>
+        <translation>StyleSheet 4</translation>
+    </message>
+    <message>
+        <source>StyleSheet 5</source>
+        <translation>StyleSheet 5</translation>
+    </message>
+    <message>
+        <source>StyleSheet 6</source>
+        <translation>StyleSheet 6</translation>
+    </message>
+    <message>
+        <source>StyleSheet 7</source>
+        <translation>StyleSheet 7</translation>
+    </message>
+    <message>
+        <source>Fontsize 1</source>
+        <translation>Fontsize 1</translation>
+    </message>
+    <message>
+        <source>Fontsize 2</source>
+        <translation>Fontsize 2</translation>
+    </message>
+    <message>
+        <source>Fontsize 3</source>
+        <translation>Fontsize 3</translation>
+    </message>
+    <message>
+        <source>Fontsize 4</source>
+        <translation>Fontsize 4</translation>
+    </message>
+    <message>
+        <source>Fontsize 5</source>
+        <translation>Fontsize 5</translation>
+    </message>
+    <message>
+        <source>Shortcut Window...</source>
+        <translation>Shortcut Window...</translation>
+    </message>
+    <message>
+        <source>Rawformat Window...</source>
+        <translation>Rawformat Window...</translation>
+    </message>
+    <message>
+        <source>Compare Window</source>
+        <translation>Compare Window</translation>
+    </message>
+    <message>
         <source>Berechnung mit OpenCL (GPU)</source>
         <translation>Calculation with OpenCL (GPU)</translation>
     </message>
@@ -364,6 +468,225 @@
     <message>
         <source>Die Bildgröße passt nicht zum ersten Bild.</source>
         <translation>The picture size does not match the first picture.</translation>
+    </message>
+</context>
+<context>
+    <name>IExposure</name>
+    <message>
+        <source>Datei konnte nicht geladen werden.</source>
+        <translation>The file could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Hotpixel werden entfernt</source>
+        <translation>Removing hot pixels</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche werden optimiert</source>
+        <translation>Optimising dark areas</translation>
+    </message>
+    <message>
+        <source>Weißabgleich wird berechnet</source>
+        <translation>Calculating white balance</translation>
+    </message>
+    <message>
+        <source>Entrauschen wird berechnet</source>
+        <translation>Calculating noise reduction</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei konnte nicht neu geladen werden</source>
+        <translation>The picture file could not be reloaded</translation>
+    </message>
+    <message>
+        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+        <translation>The reloaded picture file does not have the matching resolution</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+        <translation>There is not enough memory available.</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>There is not enough memory available.</translation>
+    </message>
+    <message>
+        <source>Bilddatei übersteigt die Maximalgröße von %1 Megapixel.</source>
+        <translation>The picture file exceeds the maximum size of %1 megapixels.</translation>
+    </message>
+    <message>
+        <source>Kritischer Fehler</source>
+        <translation>Critical error</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei ist beschädigt (%1).</source>
+        <translation>The picture file is damaged (%1).</translation>
+    </message>
+    <message>
+        <source>Operator nicht verfügbar</source>
+        <translation>Operator not available</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>Bildausrichtung</source>
+        <translation>Picture alignment</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Picture preparation</translation>
+    </message>
+    <message>
+        <source>Bilder laden</source>
+        <translation>Loading pictures</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Ghost correction</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung</source>
+        <translation>RAW development</translation>
+    </message>
+    <message>
+        <source>Belichtungsoptimierung</source>
+        <translation>Exposure optimisation</translation>
+    </message>
+</context>
+<context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>Berechne Bildausrichtung</source>
+        <translation>Calculating picture alignment</translation>
+    </message>
+    <message>
+        <source>Masterbild wird temporär umbelichtet</source>
+        <translation>Master picture is temporarily re-exposed</translation>
+    </message>
+    <message>
+        <source>wird temporär umbelichtet</source>
+        <translation>is temporarily re-exposed</translation>
+    </message>
+    <message>
+        <source>Unnötige Bereiche werden entfernt</source>
+        <translation>Removing unneeded areas</translation>
+    </message>
+    <message>
+        <source>Erstelle Preview Belichtungsreihe</source>
+        <translation>Creating the exposure series preview</translation>
+    </message>
+    <message>
+        <source>Speichere Projektdatei.</source>
+        <translation>Saving project file.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird komprimiert</source>
+        <translation>Compressing exposure series picture</translation>
+    </message>
+    <message>
+        <source>Bitte Geduld</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>File error:</translation>
+    </message>
+    <message>
+        <source>Eine Datei konnte nicht geschrieben werden</source>
+        <translation>A file could not be written</translation>
+    </message>
+    <message>
+        <source>Projekt gespeichert</source>
+        <translation>Project saved</translation>
+    </message>
+    <message>
+        <source>Lade Projektdatei.</source>
+        <translation>Loading project file.</translation>
+    </message>
+    <message>
+        <source>Projekt could not be loaded</source>
+        <translation>The project could not be loaded</translation>
+    </message>
+    <message>
+        <source>Projekt geladen</source>
+        <translation>Project loaded</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenbild wird dekomprimiert</source>
+        <translation>Decompressing exposure series picture</translation>
+    </message>
+    <message>
+        <source>Erzeuge Previewbilder</source>
+        <translation>Creating preview pictures</translation>
+    </message>
+    <message>
+        <source>Erzeuge synthetische Bilder</source>
+        <translation>Creating synthetic pictures</translation>
+    </message>
+    <message>
+        <source>Ermittle Geisterbilder</source>
+        <translation>Detecting ghosts</translation>
+    </message>
+    <message>
+        <source>Glätte Geisterbildbereiche</source>
+        <translation>Smoothing ghost areas</translation>
+    </message>
+    <message>
+        <source>Bild wird vorbereitet</source>
+        <translation>Preparing picture</translation>
+    </message>
+    <message>
+        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+        <translation>The maximum number of loadable picture files has been reached.</translation>
+    </message>
+    <message>
+        <source>Es konnten nicht alle Bilder geladen werden.</source>
+        <translation>Not all pictures could be loaded.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+        <translation>The loaded picture file has too low a resolution.</translation>
+    </message>
+    <message>
+        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+        <translation>The loaded picture file does not have the matching resolution.</translation>
+    </message>
+    <message>
+        <source>Berechne Belichtungsreihen Optimierung</source>
+        <translation>Calculating exposure series optimisation</translation>
+    </message>
+    <message>
+        <source>Belichtungen werden ermittelt</source>
+        <translation>Determining exposures</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen Optimierung abgeschlossen</source>
+        <translation>Exposure series optimisation finished</translation>
+    </message>
+</context>
+<context>
+    <name>CLoadThread</name>
+    <message>
+        <source>Datei ist kein Bild</source>
+        <translation>The file is not a picture</translation>
+    </message>
+</context>
+<context>
+    <name>CImageLoader</name>
+    <message>
+        <source>Ladevorgang</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>Lade Bild</source>
+        <translation>Loading picture</translation>
+    </message>
+    <message>
+        <source>Prüfe Datei</source>
+        <translation>Checking file</translation>
     </message>
 </context>
 </TS>

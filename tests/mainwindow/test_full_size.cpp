@@ -2,27 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "MainWindowTestSupport.h"
+#include "../model/EngineBudgetScope.h"
 #include "engine/core/EngineState.h"
 #include "engine/imaging/PictureFile.h"
 #include "mainwindow/StandIns.h"
 
-namespace {
-
-// Sets the engine's memory budget of every calculation mode for the scope.
-struct SBudgetScope {
-    double old[4];
-    explicit SBudgetScope(double bytes) {
-        for (int m = 0; m < 4; ++m) {
-            old[m] = MP_UI_GetMaxMemAllocSize(m);
-            MP_UI_SetMaxMemAllocSize(m, bytes);
-        }
-    }
-    ~SBudgetScope() {
-        for (int m = 0; m < 4; ++m) MP_UI_SetMaxMemAllocSize(m, old[m]);
-    }
-};
-
-}  // namespace
 
 // Through the program's own series: a picture under the engine's largest picture loads and
 // saves at its own size (16 bits in a TIFF); above it, it is made smaller with a message that
@@ -34,7 +18,7 @@ TEST(MainWindowFullSize, OwnSizeLimitAndAnnouncedScale) {
     ZyrMainWindow& w = f.Make(QString(), f.Options(true));
 
     {
-        SBudgetScope budget(2.0e6 * 12.0);  // 2 MP: the picture is below it
+        SEngineBudgetScope budget(2.0e6 * 12.0);  // 2 MP: the picture is below it
         w.loadImage(picture, true);
         ASSERT_TRUE(WaitIdle(w, 120000));
         ASSERT_NE(w.Series(), nullptr);
@@ -58,7 +42,7 @@ TEST(MainWindowFullSize, OwnSizeLimitAndAnnouncedScale) {
     {
         // 1 MP: the picture is above it and is brought under it in steps of 0.995 a side
         // (four steps: 1019 x 980); the message names the limit and both sizes.
-        SBudgetScope budget(1.0e6 * 12.0);
+        SEngineBudgetScope budget(1.0e6 * 12.0);
         const size_t before = f.prompts.log.size();
         w.loadImage(picture, true);
         ASSERT_TRUE(WaitIdle(w, 120000));

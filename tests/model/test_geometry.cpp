@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "EngineBudgetScope.h"
 #include "ModelTestUtil.h"
 #include "engine/core/EngineState.h"
 #include "model/Exposure.h"
@@ -109,30 +110,15 @@ TEST(RescaleOnLoad, BitmapFollowsOptionsAndFilterMode) {
     EXPECT_EQ(RescaleOnLoad(nullptr, 0, 0), nullptr);
 }
 
-namespace {
-// Sets the engine's memory budget of every calculation mode for the scope.
-struct SBudgetScope {
-    double old[4];
-    explicit SBudgetScope(double bytes) {
-        for (int m = 0; m < 4; ++m) {
-            old[m] = MP_UI_GetMaxMemAllocSize(m);
-            MP_UI_SetMaxMemAllocSize(m, bytes);
-        }
-    }
-    ~SBudgetScope() {
-        for (int m = 0; m < 4; ++m) MP_UI_SetMaxMemAllocSize(m, old[m]);
-    }
-};
-}  // namespace
 
 // The largest picture follows the engine's budget for its calculation mode; a mode without a
 // budget takes the CPU's, and without any the start's 2^30 bytes.
 TEST(CheckImage, LimitFollowsTheEngineBudget) {
     {
-        SBudgetScope none(0.0);
+        SEngineBudgetScope none(0.0);
         EXPECT_NEAR(MaxLoadMegapixels(), 89.478, 0.001);
     }
-    SBudgetScope budget(600e6);  // 50 MP
+    SEngineBudgetScope budget(600e6);  // 50 MP
     EXPECT_NEAR(MaxLoadMegapixels(), 50.0, 1e-9);
     MP_UI_SetMaxMemAllocSize(MP_UI_GetCalcMode(), 0.0);
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 240e6);
@@ -141,7 +127,7 @@ TEST(CheckImage, LimitFollowsTheEngineBudget) {
 
 TEST(CheckImage, SizeLimitAndPreviewSize) {
     ModelFakes fakes;
-    SBudgetScope budget(12e6 * 12.0);  // a 12 MP cap
+    SEngineBudgetScope budget(12e6 * 12.0);  // a 12 MP cap
     FIBITMAP* ok = FreeImage_Allocate(4000, 3000, 8);
     FIBITMAP* big = FreeImage_Allocate(4001, 3000, 8);
     CExposure a;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "EngineBudgetScope.h"
 #include "SeriesTestUtil.h"
 
 namespace {
@@ -77,6 +78,7 @@ TEST(Series, SmallestSideAndSizeMatch) {
 
 TEST(Series, TooLargePictureIsReportedOnlyByTheCheck) {
     SeriesFakes fakes;
+    SEngineBudgetScope budget(12e6 * 12.0);  // a 12 MP limit: 5000 x 3000 is above it
     CExposureSeries s;
     SLoadItem big{"/p/big.tif", FreeImage_Allocate(5000, 3000, 8), -1.0f};
     s.AddExposure(big);

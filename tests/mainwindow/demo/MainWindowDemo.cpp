@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QStatusBar>
 #include <QTimer>
+#include <QTranslator>
+#include <QLibraryInfo>
 #include <iostream>
 
 #include "app/LanguageManager.h"
@@ -25,12 +27,15 @@ namespace {
 class CDemoPrompts : public IPrompts {
 public:
     QString open, save;
+    bool real = false;  // boxes shown on the screen instead of written out
+    CWidgetPrompts* widgets = nullptr;
     int Ask(EIcon, const QString&, const QString& text, const QStringList&, int) override {
         std::cout << "box: " << text.toStdString() << std::endl;
         return 1;
     }
-    void Tell(EIcon, const QString&, const QString& text) override {
+    void Tell(EIcon icon, const QString& title, const QString& text) override {
         std::cout << "box: " << text.toStdString() << std::endl;
+        if (real && widgets) widgets->Tell(icon, title, text);
     }
     QString OpenFile(const QString&, const QString&, const QString&, QString*) override {
         return open;
@@ -57,8 +62,20 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     MP_UI_InitEngine("", 0);
+    // The memory budget the program's start gives the CPU (the largest picture follows it).
+    MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
     CStyle style;
     SetActiveStyle(&style);
+    // QUIETRA_DEMO_LOCALE=en_GB (or fr_FR) shows the window in that language.
+    QTranslator program, qt;
+    const QString locale = qEnvironmentVariable("QUIETRA_DEMO_LOCALE");
+    if (!locale.isEmpty()) {
+        const QString folder = QCoreApplication::applicationDirPath() + "/../../app/translations";
+        if (program.load("zyrvantix_" + locale, folder)) app.installTranslator(&program);
+        if (qt.load("qtbase_" + locale.left(2), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            app.installTranslator(&qt);
+    }
     CDemoPrompts prompts;
     prompts.open = QString::fromLocal8Bit(argv[1]);
     prompts.save = QString::fromLocal8Bit(argv[2]);
@@ -67,6 +84,8 @@ int main(int argc, char** argv) {
     options.prompts = &prompts;
     options.homePath = QDir::tempPath() + "/quietra-demo-home/";
     auto* window = new ZyrMainWindow(-1, QString(), "Linux", options);
+    CWidgetPrompts widgetPrompts(window);
+    prompts.widgets = &widgetPrompts;
     window->show();
     QAction* load = window->Action("loadImageAct");
     QObject::connect(window, &ZyrMainWindow::resultShown, [&] {
@@ -90,7 +109,20 @@ int main(int argc, char** argv) {
         window->statusBar()->showMessage((ok ? "Gespeichert: " : "Fehler: ") + path);
         QTimer::singleShot(1000, [&] {
             Shot(shots + "/03_saved.png");
-            app.quit();
+            // Two docks that are not built yet, shown by their commands.
+            window->Action("showExifAct")->trigger();
+            window->Action("showHistogramMenuAct")->trigger();
+            QTimer::singleShot(800, [&] {
+                Shot(shots + "/04_standin_docks.png");
+                // A command that is not built yet, answered by the real box.
+                prompts.real = true;
+                QTimer::singleShot(800, [&] {
+                    Shot(shots + "/05_not_available.png");
+                    if (QWidget* box = QApplication::activeModalWidget()) box->close();
+                    app.quit();
+                });
+                window->Action("printResultImageAct")->trigger();
+            });
         });
     });
     QTimer::singleShot(2000, [&] {

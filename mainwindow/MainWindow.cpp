@@ -1250,24 +1250,33 @@ void ZyrMainWindow::saveResultImage() {
         check = MP_CheckPictureTarget(target, picture);
     }
     if (!check.ok()) {
-        m_prompts->Tell(IPrompts::eCritical, Tr("Fehler"), QString::fromStdString(check.message));
+        *m_trace << check.message << std::endl;
+        m_prompts->Tell(IPrompts::eCritical, Tr("Fehler"), PictureProblemText(check, path));
         emit resultSaved(path, false);
         return;
     }
     const SBuiltInChainSettings settings = m_chainSettings;
     auto error = std::make_shared<QString>();
+    auto problem = std::make_shared<MP_PictureResult>();
     m_pJobs->Start(
         QFileInfo(path).fileName(), 1, 500,
-        [master, settings, target, saveOptions, error, kernelRunner = m_pKernelRunner] {
+        [master, settings, target, saveOptions, error, problem, kernelRunner = m_pKernelRunner] {
             ZyrProgressThread::AddStep(kChainStep, false);
             CProgressRunner runner(*kernelRunner, kChainStep, 2);
             RgbImagePtr result = RunBuiltInChain(*master, settings, true, runner, error.get());
             if (!result) return;
             const MP_PictureResult r = MP_SavePicture(target, result->pixels.data(), result->width,
                                                       result->height, saveOptions);
-            if (!r.ok()) *error = QString::fromStdString(r.message);
+            if (!r.ok()) {
+                *error = QString::fromStdString(r.message);
+                *problem = r;
+            }
         },
-        [this, path, error] {
+        [this, path, error, problem] {
+            if (!problem->ok()) {
+                *m_trace << problem->message << std::endl;
+                *error = PictureProblemText(*problem, path);
+            }
             if (!error->isEmpty()) m_prompts->Tell(IPrompts::eCritical, Tr("Fehler"), *error);
             else StoreLastDialogPath(path);
             emit resultSaved(path, error->isEmpty());

@@ -1,5 +1,7 @@
 #include "mainwindow/SeriesAccess.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include <cstring>
@@ -26,7 +28,33 @@ RgbImagePtr CopyPlane(const uint16_t* pixels, int width, int height, const QStri
     return image;
 }
 
+QString TrAccess(const char* text) { return QCoreApplication::translate("ZyrMainWindow", text); }
+
 }  // namespace
+
+QString PictureProblemText(const MP_PictureResult& result, const QString& path) {
+    const QString name = QDir::toNativeSeparators(path);
+    switch (result.status) {
+        case MP_PictureStatus::Ok: return QString();
+        case MP_PictureStatus::NotFound: return TrAccess("„%1“ wurde nicht gefunden.").arg(name);
+        case MP_PictureStatus::UnknownFormat: return TrAccess("„%1“ ist keine Bilddatei.").arg(name);
+        case MP_PictureStatus::TooLarge: return TrAccess("„%1“ ist zu groß.").arg(name);
+        case MP_PictureStatus::Damaged: return TrAccess("Die Bilddatei „%1“ ist beschädigt.").arg(name);
+        case MP_PictureStatus::DecodeFailed:
+        case MP_PictureStatus::UnsupportedPixels:
+            return TrAccess("„%1“ kann nicht gelesen werden.").arg(name);
+        case MP_PictureStatus::OutOfMemory:
+            return TrAccess("Es steht nicht genug Arbeitsspeicher zur Verfügung.");
+        case MP_PictureStatus::UnsupportedFormat:
+            return TrAccess("In diesem Dateiformat kann „%1“ nicht gespeichert werden.").arg(name);
+        case MP_PictureStatus::SameAsSource:
+            return TrAccess("„%1“ ist eines der geladenen Bilder und wird nicht überschrieben.").arg(name);
+        case MP_PictureStatus::WriteFailed: return TrAccess("„%1“ konnte nicht geschrieben werden.").arg(name);
+        case MP_PictureStatus::InvalidImage: return TrAccess("Es gibt kein Bild zum Speichern.");
+        case MP_PictureStatus::Stopped: return TrAccess("Das Laden von „%1“ wurde abgebrochen.").arg(name);
+    }
+    return QString::fromStdString(result.message);
+}
 
 CExposureSeriesAccess::CExposureSeriesAccess() : m_series(std::make_unique<CExposureSeries>()) {}
 
@@ -38,8 +66,7 @@ bool CExposureSeriesAccess::CheckPicture(const QString& path, QString* why) cons
         // The picture reader's own words say what is wrong with the file.
         int32_t w = 0, h = 0;
         const MP_PictureResult r = MP_ReadPictureSize(path.toLocal8Bit().toStdString(), &w, &h);
-        *why = r.ok() || r.message.empty() ? QFileInfo(path).fileName()
-                                           : QString::fromStdString(r.message);
+        *why = r.ok() ? QFileInfo(path).fileName() : PictureProblemText(r, QFileInfo(path).fileName());
     }
     return false;
 }

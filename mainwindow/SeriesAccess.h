@@ -23,6 +23,11 @@ struct SRgb48Image {
 using RgbImagePtr = std::shared_ptr<const SRgb48Image>;
 
 class CExposureSeries;
+struct MP_PictureResult;
+
+// What went wrong with a picture file, in the user's language, naming the file (the picture
+// reader's own English detail goes to the trace, not to the user).
+QString PictureProblemText(const MP_PictureResult& result, const QString& path);
 
 class ISeriesAccess {
 public:

@@ -15,6 +15,7 @@ CStandInDockBase::CStandInDockBase(const QString& title, QWidget* parent)
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     label->setMargin(12);
+    label->setMinimumSize(160, 80);
     setWidget(label);
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
 }

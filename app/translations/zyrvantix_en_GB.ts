@@ -70,6 +70,42 @@
 <context>
     <name>ZyrMainWindow</name>
     <message>
+        <source>„%1“ ist zu groß.</source>
+        <translation>“%1” is too large.</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei „%1“ ist beschädigt.</source>
+        <translation>The picture file “%1” is damaged.</translation>
+    </message>
+    <message>
+        <source>„%1“ kann nicht gelesen werden.</source>
+        <translation>“%1” cannot be read.</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>There is not enough memory available.</translation>
+    </message>
+    <message>
+        <source>In diesem Dateiformat kann „%1“ nicht gespeichert werden.</source>
+        <translation>“%1” cannot be saved in this file type.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist eines der geladenen Bilder und wird nicht überschrieben.</source>
+        <translation>“%1” is one of the loaded pictures and is not written over.</translation>
+    </message>
+    <message>
+        <source>„%1“ konnte nicht geschrieben werden.</source>
+        <translation>“%1” could not be written.</translation>
+    </message>
+    <message>
+        <source>Es gibt kein Bild zum Speichern.</source>
+        <translation>There is no picture to save.</translation>
+    </message>
+    <message>
+        <source>Das Laden von „%1“ wurde abgebrochen.</source>
+        <translation>Loading “%1” was stopped.</translation>
+    </message>
+    <message>
         <source>Alle Bilder</source>
         <translation>All pictures</translation>
     </message>

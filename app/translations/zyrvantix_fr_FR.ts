@@ -70,6 +70,42 @@
 <context>
     <name>ZyrMainWindow</name>
     <message>
+        <source>„%1“ ist zu groß.</source>
+        <translation>« %1 » est trop grande.</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei „%1“ ist beschädigt.</source>
+        <translation>Le fichier image « %1 » est endommagé.</translation>
+    </message>
+    <message>
+        <source>„%1“ kann nicht gelesen werden.</source>
+        <translation>« %1 » ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+        <translation>La mémoire disponible est insuffisante.</translation>
+    </message>
+    <message>
+        <source>In diesem Dateiformat kann „%1“ nicht gespeichert werden.</source>
+        <translation>« %1 » ne peut pas être enregistré dans ce type de fichier.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist eines der geladenen Bilder und wird nicht überschrieben.</source>
+        <translation>« %1 » est l'une des images chargées et n'est pas écrasée.</translation>
+    </message>
+    <message>
+        <source>„%1“ konnte nicht geschrieben werden.</source>
+        <translation>« %1 » n'a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Es gibt kein Bild zum Speichern.</source>
+        <translation>Il n'y a pas d'image à enregistrer.</translation>
+    </message>
+    <message>
+        <source>Das Laden von „%1“ wurde abgebrochen.</source>
+        <translation>Le chargement de « %1 » a été interrompu.</translation>
+    </message>
+    <message>
         <source>Alle Bilder</source>
         <translation>Toutes les images</translation>
     </message>

@@ -38,6 +38,9 @@ TEST(MainWindowSave, ResultIsNeverSavedOverAnyPictureOfTheSeries) {
         EXPECT_EQ(Bytes(second), before);
     }
     EXPECT_EQ(f.prompts.Count("tell"), targets.size());
+    // The refusal in the user's language, naming the file.
+    EXPECT_EQ(f.prompts.log.back().text,
+              "„" + targets.back() + "“ ist eines der geladenen Bilder und wird nicht überschrieben.");
     // Another file is written.
     f.prompts.saveFiles = {f.home.path() + "/result.tiff"};
     w.saveResultImage();

@@ -4,6 +4,7 @@
 // a script), and the saved result. Built with the tests, never run by them.
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -119,7 +120,17 @@ int main(int argc, char** argv) {
                 QTimer::singleShot(800, [&] {
                     Shot(shots + "/05_not_available.png");
                     if (QWidget* box = QApplication::activeModalWidget()) box->close();
-                    app.quit();
+                    // Qt's own file dialog, as the load command opens it.
+                    auto* dialog = new QFileDialog(window, QCoreApplication::translate(
+                                                               "ZyrMainWindow", "Quietra Einzelbild laden"));
+                    dialog->setOption(QFileDialog::DontUseNativeDialog);
+                    dialog->setNameFilters(window->OpenImageFilterText().split(";;"));
+                    dialog->show();
+                    QTimer::singleShot(1000, [&, dialog] {
+                        Shot(shots + "/06_file_dialog.png");
+                        dialog->close();
+                        app.quit();
+                    });
                 });
                 window->Action("printResultImageAct")->trigger();
             });

@@ -914,6 +914,7 @@ void CWindowModelProgress::SendProgress(int stepId, float fraction) {
     ZyrProgressThread::SendProgress(stepId, fraction);
 }
 void CWindowModelProgress::SetTitle(const QString& text) { ZyrProgressThread::SetTitle(text); }
+bool CWindowModelProgress::CancelRequested() { return ZyrProgressThread::CancelRequested(); }
 
 void ZyrMainWindow::OnCalculationStarted() {
     QMetaObject::invokeMethod(
@@ -1017,7 +1018,8 @@ void ZyrMainWindow::RunPreviewChain() {
         [this, out, generation] {
             if (generation != m_loadGeneration || !m_pExposureSeries) return;  // outdated
             if (!out->result) {
-                m_prompts->Tell(IPrompts::eCritical, Tr("Fehler"), out->error);
+                // A cancelled run leaves the picture shown before; only a failure is told.
+                if (!m_pJobs->Cancelled()) m_prompts->Tell(IPrompts::eCritical, Tr("Fehler"), out->error);
                 return;
             }
             m_chainSettings = out->settings;
@@ -1162,8 +1164,11 @@ void ZyrMainWindow::saveResultImage() {
             if (!r.ok()) *error = QString::fromStdString(r.message);
         },
         [this, path, error] {
-            if (!error->isEmpty()) m_prompts->Tell(IPrompts::eCritical, Tr("Fehler"), *error);
-            else StoreLastDialogPath(path);
+            if (!error->isEmpty()) {
+                if (!m_pJobs->Cancelled()) m_prompts->Tell(IPrompts::eCritical, Tr("Fehler"), *error);
+            } else {
+                StoreLastDialogPath(path);
+            }
             emit resultSaved(path, error->isEmpty());
         });
 }

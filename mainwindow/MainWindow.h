@@ -55,6 +55,7 @@ public:
     void SendText(int stepId, const QString& text, int level) override;
     void SendProgress(int stepId, float fraction) override;
     void SetTitle(const QString& text) override;
+    bool CancelRequested() override;
 };
 
 class ZyrMainWindow : public QMainWindow,

@@ -401,9 +401,16 @@ CExposureSeries::EAlignOutcome CExposureSeries::AlignExposures(int firstDetailPa
             }
             improvement[slot] += gain / float(std::max(participants, 1));
             Log(kPasses[p].timing, MP_GetElapsedMs(t));
-            if (p == kReShift) continue;  // its progress share is the rotation's
-            fraction += passShare / float(maxIterations);
-            progress.SendProgress(kStep, fraction);
+            if (p != kReShift) {  // the re-shift's progress share is the rotation's
+                fraction += passShare / float(maxIterations);
+                progress.SendProgress(kStep, fraction);
+            }
+            // A stop during the pass: its searches left their pictures whole (stopped searches
+            // change nothing), no crop follows.
+            if (progress.CancelRequested()) {
+                cancelled = true;
+                break;
+            }
         }
 
         if (cancelled) break;
@@ -453,6 +460,10 @@ CExposureSeries::EAlignOutcome CExposureSeries::AlignExposures(int firstDetailPa
         overall += improvement[0] + improvement[1] + improvement[2] + improvement[3] +
                    improvement[4];
     }
+
+    // The stop is answered here: bringing the pictures back and building their previews must
+    // run whole, which the engine's stop flag would prevent.
+    if (cancelled) MP_UI_SetAbort(0);
 
     // 11./12. Bring the re-exposed exposures back with the inverse curve.
     Log("Overall Improvement: %7.5f", double(overall));

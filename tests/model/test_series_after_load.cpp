@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
+#include <map>
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -438,4 +440,102 @@ TEST(SeriesAfterLoad, FailedOrCancelledAlignmentStillBuildsPreviews) {
         }
         Model::SetProgress(nullptr);
     }
+}
+
+namespace {
+// Answers a stop once `armed` is set, as the progress window does after its cancel button.
+class StopProgress : public FakeProgress {
+public:
+    bool CancelRequested() override { return armed.load(); }
+    std::atomic<bool> armed{false};
+};
+}  // namespace
+
+// The window's cancel button during the rotation pass: it raises the engine's stop flag (here
+// from inside the search job, as a click would) and the series sees the request. The rotation
+// searches stop without touching their pictures, no zoom pass follows, the flag is lowered
+// again, every preview is built from its full image and the text says the alignment was
+// stopped. The shift pass that ran before keeps its work.
+TEST(SeriesAfterLoad, StopDuringTheRotationPassKeepsWholePictures) {
+    SeriesFakes fakes;
+    StopProgress stop;
+    Model::SetProgress(&stop);
+    struct StopInRotation : CDefaultSeriesAlignEngine {
+        StopProgress* progress = nullptr;
+        std::mutex m;
+        std::vector<int> jobs, results;
+        std::map<int, std::vector<uint16_t>> beforeRotation;
+        int Search(CAlignmentThread& j) override {
+            if (j.m_iJob == 25) {
+                MP_UI_SetAbort(1);
+                progress->armed = true;
+            }
+            std::vector<uint16_t> copy(static_cast<uint16_t*>(j.m_pTarget),
+                                       static_cast<uint16_t*>(j.m_pTarget) + size_t(j.m_iWidth) * j.m_iHeight * 3);
+            const int r = CDefaultSeriesAlignEngine::Search(j);
+            std::lock_guard<std::mutex> lock(m);
+            jobs.push_back(j.m_iJob);
+            results.push_back(r);
+            if (j.m_iJob == 25) beforeRotation[j.m_iExposureIndex] = std::move(copy);
+            return r;
+        }
+    } engine;
+    engine.progress = &stop;
+    SeriesAlignServices::SetEngine(&engine);
+    SRawImportOptions o = AlignOptions();
+    o.alignZoom = true;
+    fakes.SetRaw(o);
+    Photo photo;
+    ASSERT_TRUE(ReadPhoto(photo));
+    constexpr int W = 256, H = 240;
+    CExposureSeries s;
+    for (int i = 0; i < 2; ++i) {
+        CExposure* e = MakePicture(W, H, W / 2, H / 2, 0.45f, uint16_t(i), QString("P%1.png").arg(i));
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                for (int c = 0; c < 3; ++c)
+                    e->m_pImage[(size_t(y) * W + size_t(x)) * 3 + size_t(c)] =
+                        uint16_t(std::lround(photo.At(float(x + 128 + 3 * i), float(y + 100 - 2 * i), c)));
+        s.InsertExposure(e);
+    }
+    for (CExposure* e : s.Exposures()) e->m_bMaster = e->GetFileName() == "P0.png";
+    for (const CExposure* e : s.Exposures()) ASSERT_GT(PreviewError(e), 5000.0);  // a pattern
+    s.ProcessAfterLoad(nullptr);
+    Model::SetProgress(nullptr);
+
+    EXPECT_EQ(MP_UI_GetAbort(), 0);
+    EXPECT_EQ(engine.jobs, (std::vector<int>{1, 25}));  // no re-shift, no zoom
+    EXPECT_EQ(engine.results, (std::vector<int>{0, -6}));
+    const CExposure* moved = FindByName(s, "P1.png");
+    ASSERT_TRUE(moved);
+    int index = -1;
+    for (int i = 0; i < s.Count(); ++i)
+        if (s.Exposures()[size_t(i)] == moved) index = i;
+    ASSERT_EQ(engine.beforeRotation.count(index), 1u);
+    const auto& before = engine.beforeRotation[index];
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), moved->m_pImage));
+    for (const CExposure* e : s.Exposures()) EXPECT_LT(PreviewError(e), 5000.0);  // not the pattern
+    int stopped = 0;
+    for (const QString& t : stop.Texts()) stopped += t.startsWith("Bildausrichtung abgebrochen") ? 1 : 0;
+    EXPECT_EQ(stopped, 1);
+}
+
+// A stop asked for while the files are read ends the load: no picture read meanwhile is taken
+// and the load says that not all pictures could be loaded.
+TEST(SeriesAfterLoad, StopWhileReadingTakesNoPicture) {
+    Series3 files;
+    ASSERT_TRUE(files.Make());
+    SeriesFakes fakes;
+    StopProgress stop;
+    stop.armed = true;
+    Model::SetProgress(&stop);
+    CExposureSeries s;
+    std::vector<SLoadItem> items = files.Items();
+    s.LoadExposures(items);
+    Model::SetProgress(nullptr);
+    EXPECT_EQ(s.Count(), 0);
+    int notAll = 0;
+    for (const ProgressEvent& ev : stop.events)
+        if (ev.kind == "text" && ev.level == 2 && ev.text == "Es konnten nicht alle Bilder geladen werden.") ++notAll;
+    EXPECT_EQ(notAll, 1);
 }

@@ -230,6 +230,9 @@ private:
     void DeleteSeries();
     void SetupAfterLoad(bool forceNewProject);
     void RunPreviewChain();
+    // The histogram of the post-processing preview buffer into the histogram dock (at its
+    // label's size) and, at 32 x 28, as the icon of the menu's histogram action.
+    void DrawPostProcessingHistogram();
     bool GuardedReset();
     void ShowFilterPluginModeInfo(int reason);
     int AskToSaveProject();

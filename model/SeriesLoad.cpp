@@ -156,9 +156,16 @@ void CExposureSeries::ProcessAfterLoad(CExposure* exposure) {
             if (outcome != eAlignCancelled) RebuildPreviews();  // a cancelled run built them
         }
     }
-    // After a stop only what the window needs to show the pictures runs.
+    // After a stop only what the window needs to show the pictures runs, with the engine's stop
+    // flag lowered so that it runs whole.
     IModelProgress& progress = Model::Progress();
-    if (o.optimizeExposure && o.optimizeExposureCheck && !progress.CancelRequested()) OptimizeLatitude();
+    auto answerStop = [&progress] {
+        if (!progress.CancelRequested()) return false;
+        MP_UI_SetAbort(0);
+        return true;
+    };
+    if (o.optimizeExposure && o.optimizeExposureCheck && !answerStop()) OptimizeLatitude();
+    const bool stopped = answerStop();
     if (align || o.optimizeExposure) UpdateSyntheticExposures();
-    if (o.deGhost && !exposure && !progress.CancelRequested()) AutoDeGhost(o.deGhostStrength);
+    if (o.deGhost && !exposure && !stopped) AutoDeGhost(o.deGhostStrength);
 }

@@ -400,7 +400,7 @@ public:
 
 // An alignment that cannot run (no master picture) or is cancelled still leaves every picture
 // with a preview of its full image and tells why at error level; an alignment that ran leaves
-// no such text.
+// no such text. A cancel leaves the engine's stop flag down.
 TEST(SeriesAfterLoad, FailedOrCancelledAlignmentStillBuildsPreviews) {
     enum Way { eNoMaster, eCancelled, eRan };
     for (Way way : {eNoMaster, eCancelled, eRan}) {
@@ -423,7 +423,12 @@ TEST(SeriesAfterLoad, FailedOrCancelledAlignmentStillBuildsPreviews) {
         if (way != eNoMaster) s.Exposures()[0]->m_bMaster = true;
         // The previews hold a pattern of their own: nothing was built from the full images.
         for (const CExposure* e : s.Exposures()) ASSERT_GT(PreviewError(e), 5000.0);
+        // A cancel from the window raises the engine's stop flag as well: the series lowers it
+        // to build the previews.
+        if (way == eCancelled) MP_UI_SetAbort(1);
         s.ProcessAfterLoad(nullptr);
+        EXPECT_EQ(MP_UI_GetAbort(), 0) << way;
+        MP_UI_SetAbort(0);
         for (const CExposure* e : s.Exposures()) EXPECT_LT(PreviewError(e), 5000.0) << way;
         const FakeProgress& p = way == eCancelled ? cancelling : fakes.progress;
         int errors = 0;

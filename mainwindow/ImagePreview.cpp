@@ -16,9 +16,15 @@ void CImagePreview::SetImages(const QImage& original, const QImage& result) {
     update();
 }
 
+void CImagePreview::SetAmbientColor(const QColor& colour) {
+    m_ambient = colour;
+    update();
+}
+
 void CImagePreview::Clear() {
     m_original = QImage();
     m_result = QImage();
+    m_ambient = QColor();
     m_showOriginal = false;
     update();
 }
@@ -49,7 +55,7 @@ QRect CImagePreview::ImageRect() const {
 
 void CImagePreview::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), palette().color(QPalette::Window).darker(130));
+    p.fillRect(rect(), m_ambient.isValid() ? m_ambient : palette().color(QPalette::Window).darker(130));
     const QImage& img = m_showOriginal ? m_original : m_result;
     if (img.isNull()) return;
     p.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -14,6 +14,10 @@ public:
     explicit CImagePreview(QWidget* parent = nullptr);
 
     void SetImages(const QImage& original, const QImage& result);
+    // The colour around the picture (the ambient colour of the result pixmap); an invalid
+    // colour paints the window's own shade.
+    void SetAmbientColor(const QColor& colour);
+    const QColor& AmbientColor() const { return m_ambient; }
     void Clear();
     bool ShowsOriginal() const { return m_showOriginal; }
     const QImage& ResultImage() const { return m_result; }
@@ -33,4 +37,5 @@ private:
     QImage m_original;
     QImage m_result;
     bool m_showOriginal = false;
+    QColor m_ambient;
 };

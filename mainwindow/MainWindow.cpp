@@ -42,7 +42,9 @@
 #include "mainwindow/Prompts.h"
 #include "mainwindow/StandIns.h"
 #include "mainwindow/WorkerJobs.h"
+#include "model/Exposure.h"
 #include "model/ImageImport.h"
+#include "model/PostProcessingPixmaps.h"
 #include "pipeline/chain/KernelRunner.h"
 #include "pipeline/chain/WorkBuffers.h"
 
@@ -967,6 +969,7 @@ void CWindowModelProgress::SendProgress(int stepId, float fraction) {
     ZyrProgressThread::SendProgress(stepId, fraction);
 }
 void CWindowModelProgress::SetTitle(const QString& text) { ZyrProgressThread::SetTitle(text); }
+bool CWindowModelProgress::CancelRequested() { return ZyrProgressThread::CancelRequested(); }
 
 void ZyrMainWindow::OnCalculationStarted() {
     QMetaObject::invokeMethod(
@@ -1080,7 +1083,7 @@ void ZyrMainWindow::RunPreviewChain() {
     struct SOut {
         SBuiltInChainSettings settings;
         RgbImagePtr result;
-        QImage original, shown;
+        QImage original;
         QString error;
     };
     auto out = std::make_shared<SOut>();
@@ -1099,24 +1102,44 @@ void ZyrMainWindow::RunPreviewChain() {
             if (!original) return;
             out->original = CImagePreview::DisplayImage(*original);
             CProgressRunner runner(*kernelRunner, kChainStep, 2);
-            out->result = RunBuiltInChain(*original, s, true, runner, &out->error, master->width,
+            // The reduced copy fits the preview box: the run leaves its result in the preview
+            // work buffer, which the done function draws.
+            out->result = RunBuiltInChain(*original, s, false, runner, &out->error, master->width,
                                           master->height);
-            if (out->result) out->shown = CImagePreview::DisplayImage(*out->result);
         },
         [this, out, generation] {
             if (generation != m_loadGeneration || !m_pExposureSeries) return;  // outdated
             if (!out->result) {
-                m_prompts->Tell(IPrompts::eCritical, Tr("Fehler"), out->error);
+                // A cancelled run leaves the picture shown before; only a failure is told.
+                if (!m_pJobs->Cancelled()) m_prompts->Tell(IPrompts::eCritical, Tr("Fehler"), out->error);
                 return;
             }
             m_chainSettings = out->settings;
             m_pExposureSeries->SetResult(out->result);
-            m_pImagePreview->SetImages(out->original, out->shown);
+            // The result and its histogram are drawn from the preview work buffer the run left.
+            const QPixmap shown = CreatePostProcessingPixmap(true, false);
+            m_pImagePreview->SetImages(out->original, shown.toImage());
+            m_pImagePreview->SetAmbientColor(QColor(IExposure::s_AmbientColor[0],
+                                                    IExposure::s_AmbientColor[1],
+                                                    IExposure::s_AmbientColor[2]));
+            DrawPostProcessingHistogram();
             m_document.pictureShown = true;
             ++m_document.changeCount;
             ApplyDocument();
             emit resultShown();
         });
+}
+
+void ZyrMainWindow::DrawPostProcessingHistogram() {
+    IHistogramDock* dock = m_parts.histogramDock;
+    const bool l = dock->IsLuminanceChecked(), r = dock->IsRedChecked(), g = dock->IsGreenChecked(),
+               b = dock->IsBlueChecked(), c = dock->IsCumulativeChecked();
+    const QSize size = dock->HistogramLabelSize();
+    const QPixmap histogram = CreatePostProcessingHistogramPixmap(size.width(), size.height(), l, r, g, b, c);
+    const QPixmap icon = CreatePostProcessingHistogramPixmap(32, 28, l, r, g, b, c);
+    if (!histogram.isNull()) dock->SetHistogramPixmap(histogram);
+    if (!icon.isNull())
+        if (QAction* action = Action("showHistogramMenuAct")) action->setIcon(QIcon(icon));
 }
 
 void ZyrMainWindow::loadAndStackImages() {
@@ -1171,6 +1194,7 @@ bool ZyrMainWindow::resetProject() {
     ++m_loadGeneration;  // a preview still on its way belongs to the old project
     DeleteSeries();
     m_pImagePreview->Clear();
+    if (QAction* action = Action("showHistogramMenuAct")) action->setIcon(ActionIcon("histogramm"));
     m_pImagePreview->hide();
     m_pToolBarImage->hide();
     m_pInfoDockWidgetStart->show();
@@ -1277,8 +1301,11 @@ void ZyrMainWindow::saveResultImage() {
                 *m_trace << problem->message << std::endl;
                 *error = PictureProblemText(*problem, path);
             }
-            if (!error->isEmpty()) m_prompts->Tell(IPrompts::eCritical, Tr("Fehler"), *error);
-            else StoreLastDialogPath(path);
+            if (!error->isEmpty()) {
+                if (!m_pJobs->Cancelled()) m_prompts->Tell(IPrompts::eCritical, Tr("Fehler"), *error);
+            } else {
+                StoreLastDialogPath(path);
+            }
             emit resultSaved(path, error->isEmpty());
         });
 }

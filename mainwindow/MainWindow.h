@@ -61,6 +61,7 @@ public:
     void SendText(int stepId, const QString& text, int level) override;
     void SendProgress(int stepId, float fraction) override;
     void SetTitle(const QString& text) override;
+    bool CancelRequested() override;
 };
 
 class ZyrMainWindow : public QMainWindow,
@@ -243,6 +244,9 @@ private:
     // the common size of a series), from the sizes their files declare.
     void TellScaledOnLoad(const QStringList& paths, const std::vector<QSize>& fileSizes);
     void RunPreviewChain();
+    // The histogram of the post-processing preview buffer into the histogram dock (at its
+    // label's size) and, at 32 x 28, as the icon of the menu's histogram action.
+    void DrawPostProcessingHistogram();
     bool GuardedReset();
     void ShowFilterPluginModeInfo(int reason);
     int AskToSaveProject();

@@ -8,6 +8,8 @@
 
 #include <QDialog>
 #include <QDockWidget>
+#include <QPixmap>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -58,6 +60,15 @@ public:
 class IHistogramDock : public IDockPart {
 public:
     virtual void UpdateHistogram() = 0;
+    // Shows a histogram pixmap in the dock's label.
+    virtual void SetHistogramPixmap(const QPixmap& pixmap) = 0;
+    virtual QSize HistogramLabelSize() const { return QSize(270, 160); }
+    // The five channel check boxes "Luminanz", "R", "G", "B", "kumulativ".
+    virtual bool IsLuminanceChecked() const = 0;
+    virtual bool IsRedChecked() const = 0;
+    virtual bool IsGreenChecked() const = 0;
+    virtual bool IsBlueChecked() const = 0;
+    virtual bool IsCumulativeChecked() const = 0;
 };
 
 // The post-processing dock.
@@ -283,6 +294,20 @@ class CStandInHistogramDock : public TStandInDock<IHistogramDock> {
 public:
     using TStandInDock<IHistogramDock>::TStandInDock;
     void UpdateHistogram() override { Record("UpdateHistogram"); }
+    // Keeps the pixmap; the check boxes hold their starting states.
+    void SetHistogramPixmap(const QPixmap& pixmap) override {
+        Record("SetHistogramPixmap");
+        m_pixmap = pixmap;
+    }
+    const QPixmap& HistogramPixmap() const { return m_pixmap; }
+    bool IsLuminanceChecked() const override { return true; }
+    bool IsRedChecked() const override { return true; }
+    bool IsGreenChecked() const override { return true; }
+    bool IsBlueChecked() const override { return true; }
+    bool IsCumulativeChecked() const override { return false; }
+
+private:
+    QPixmap m_pixmap;
 };
 
 class CStandInPostProcessingDock : public TStandInDock<IPostProcessingDock> {

@@ -7,6 +7,7 @@
 #include "engine/core/EngineState.h"
 #include "mainwindow/ImagePreview.h"
 #include "mainwindow/StandIns.h"
+#include "model/PostProcessingPixmaps.h"
 
 namespace {
 
@@ -241,4 +242,38 @@ TEST(MainWindowLoading, ExposureSeriesBehindTheWindow) {
     w.newProject();
     EXPECT_EQ(w.Series(), nullptr);
     EXPECT_EQ(g_pExposureSeries, nullptr);
+}
+
+// After a load the preview shows the chain's result as drawn from the preview work buffer (with
+// the ambient colour taken from the picture's border), the histogram dock gets the histogram of
+// that buffer at its label's size (270 x 160, limited to the 64 x 48 picture) and the menu's
+// histogram action an icon of 32 x 28; a new project gives the action its own icon back.
+TEST(MainWindowLoading, ResultAndHistogramFromTheWorkBuffer) {
+    SLoadFixture f;
+    ZyrMainWindow& w = f.Make();
+    QAction* histogramAction = w.Action("showHistogramMenuAct");
+    ASSERT_NE(histogramAction, nullptr);
+    const QImage iconBefore = histogramAction->icon().pixmap(32, 28).toImage();
+    w.loadImage(f.a, true);
+    ASSERT_TRUE(WaitIdle(w));
+    ASSERT_NE(w.Series(), nullptr);
+    const RgbImagePtr result = w.Series()->Result();
+    ASSERT_TRUE(result);
+    // The work buffer still holds the run's result: the shown image is its pixmap.
+    const QPixmap fromBuffer = CreatePostProcessingPixmap(false, false);
+    ASSERT_FALSE(fromBuffer.isNull());
+    EXPECT_EQ(fromBuffer.size(), QSize(result->width, result->height));
+    EXPECT_EQ(w.Preview()->ResultImage().size(), QSize(64, 48));
+    EXPECT_EQ(w.Preview()->ResultImage().convertToFormat(QImage::Format_RGB32),
+              fromBuffer.toImage().convertToFormat(QImage::Format_RGB32));
+    // The ambient colour: the border colour of the drawn result (not the default grey 0x2E).
+    EXPECT_TRUE(w.Preview()->AmbientColor().isValid());
+    EXPECT_NE(w.Preview()->AmbientColor(), QColor(0x2E, 0x2E, 0x2E));
+    const auto* dock = dynamic_cast<const CStandInHistogramDock*>(w.StandIn("m_pHistogramDock"));
+    ASSERT_NE(dock, nullptr);
+    EXPECT_EQ(dock->HistogramPixmap().size(), QSize(64, 48));
+    EXPECT_NE(histogramAction->icon().pixmap(32, 28).toImage(), iconBefore);
+    f.prompts.answers = {1};  // "Nein"
+    w.newProject();
+    EXPECT_EQ(histogramAction->icon().pixmap(32, 28).toImage(), iconBefore);
 }

@@ -36,12 +36,14 @@
 #include "engine/imaging/PictureFile.h"
 #include "mainwindow/ActionIcons.h"
 #include "mainwindow/ActionTable.h"
-#include "mainwindow/ImagePreview.h"
 #include "mainwindow/Prompts.h"
 #include "mainwindow/StandIns.h"
+#include "mainwindow/ViewParts.h"
 #include "mainwindow/WorkerJobs.h"
 #include "pipeline/chain/KernelRunner.h"
 #include "pipeline/chain/WorkBuffers.h"
+#include "views/InfoDock.h"
+#include "views/PreviewWidget.h"
 
 namespace {
 
@@ -215,17 +217,21 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
 
     // 18. First information dock.
     t = MP_GetTimeStamp();
-    m_pInfoDockWidget = new CInfoDock(Tr("Informationen"), this);
+    m_pInfoDockWidget = new ZyrInfoDockWidget(Tr("Informationen"), this);
     m_pInfoDockWidget->setObjectName("m_pInfoDockWidget");
     m_pInfoDockWidget->hide();
+    m_pInfoDockWidget->SetSizeConstrained(true);
+    connect(m_pInfoDockWidget, &ZyrInfoDockWidget::closeClicked, this,
+            [this] { m_actions.value("showInfoAct")->setChecked(false); });
     TimedLine(t, "createInfoDock");
 
     // 19. Second information dock: the start page.
     t = MP_GetTimeStamp();
-    m_pInfoDockWidgetStart = new CInfoDock(QString(), this);
+    m_pInfoDockWidgetStart = new ZyrInfoDockWidget(QString(), this);
     m_pInfoDockWidgetStart->setObjectName("m_pInfoDockWidgetStart");
     m_pInfoDockWidgetStart->SetStartPageMode(true);
     m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget());
+    m_pInfoDockWidgetStart->SetSizeConstrained(false);
     TimedLine(t, "createInfoDockStart");
 
     // 20. Import options.
@@ -267,8 +273,11 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
 
     // 29. Preview.
     t = MP_GetTimeStamp();
-    m_pImagePreview = new CImagePreview(this);
+    m_pPreviewHost = std::make_unique<CPreviewHost>(*this);
+    m_pImagePreview = new ZyrImagePreview(m_pPreviewHost.get(), m_pToolBarImage, this);
     m_pImagePreview->setObjectName("m_pImagePreview");
+    connect(m_actions.value("frameColorAct"), &QAction::toggled, m_pImagePreview,
+            &ZyrImagePreview::updateFrameColor);
     setCentralWidget(m_pImagePreview);
     m_pImagePreview->hide();
     m_pToolBarImage->hide();
@@ -320,7 +329,7 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
 
     // 33. Start page.
     const QPixmap startImage = SplashPixmap(m_options.programFolder);
-    for (CInfoDock* dock : {m_pInfoDockWidget, m_pInfoDockWidgetStart}) {
+    for (ZyrInfoDockWidget* dock : {m_pInfoDockWidget, m_pInfoDockWidgetStart}) {
         dock->Browser()->document()->addResource(QTextDocument::ImageResource,
                                                  QUrl("startup.png"), startImage);
         dock->SetInfoText(m_strStartPageText);
@@ -367,6 +376,8 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
 ZyrMainWindow::~ZyrMainWindow() {
     if (MainWindowServices() == this) SetMainWindowServices(nullptr);
     m_pJobs->WaitIdle();
+    delete m_pImagePreview;  // before its host
+    m_pImagePreview = nullptr;
     m_pExposureSeries.reset();
     if (SeriesServices::MainWindow() == this) SeriesServices::SetMainWindow(nullptr);
     if (&Model::Progress() == &m_modelProgress) Model::SetProgress(nullptr);
@@ -465,9 +476,8 @@ void ZyrMainWindow::ConnectAction(QAction* action, const QString& slot) {
     } else if (slot == QLatin1String("exit")) {
         connect(action, &QAction::triggered, this, [this] { close(); });
     } else if (slot == QLatin1String("frameColorClicked")) {
-        // Reached through toggled(bool); the preview's frame colour is the preview dock's.
-        connect(action, &QAction::toggled, this,
-                [this](bool on) { Unbuilt(QStringLiteral("frameColorClicked(%1)").arg(on)); });
+        // Reached through toggled(bool): the preview connects its frame colour to it when it is
+        // made.
     } else if (!slot.isEmpty()) {
         // The docks and dialogs are made after the actions: the slot finds its window when it
         // runs.
@@ -1008,11 +1018,11 @@ void ZyrMainWindow::RunPreviewChain() {
             const RgbImagePtr original =
                 ScaleIntoBox(*master, s.previewBoxWidth, s.previewBoxHeight, &out->error);
             if (!original) return;
-            out->original = CImagePreview::DisplayImage(*original);
+            out->original = DisplayImageOf(*original);
             CProgressRunner runner(*kernelRunner, kChainStep, 2);
             out->result = RunBuiltInChain(*original, s, true, runner, &out->error, master->width,
                                           master->height);
-            if (out->result) out->shown = CImagePreview::DisplayImage(*out->result);
+            if (out->result) out->shown = DisplayImageOf(*out->result);
         },
         [this, out, generation] {
             if (generation != m_loadGeneration || !m_pExposureSeries) return;  // outdated
@@ -1022,7 +1032,7 @@ void ZyrMainWindow::RunPreviewChain() {
             }
             m_chainSettings = out->settings;
             m_pExposureSeries->SetResult(out->result);
-            m_pImagePreview->SetImages(out->original, out->shown);
+            m_pPreviewHost->ShowPictures(out->original, out->shown, !m_document.pictureShown);
             m_document.pictureShown = true;
             ++m_document.changeCount;
             ApplyDocument();
@@ -1077,7 +1087,7 @@ bool ZyrMainWindow::resetProject() {
     }
     ++m_loadGeneration;  // a preview still on its way belongs to the old project
     DeleteSeries();
-    m_pImagePreview->Clear();
+    m_pPreviewHost->Clear();
     m_pImagePreview->hide();
     m_pToolBarImage->hide();
     m_pInfoDockWidgetStart->show();
@@ -1105,7 +1115,7 @@ void ZyrMainWindow::RestoreInfoToggle(bool checked) {
     m_pInfoDockWidget->setVisible(toggle->isEnabled() && checked);
 }
 
-QString ZyrMainWindow::InfoText() const { return m_pInfoDockWidget->InfoText(); }
+QString ZyrMainWindow::InfoText() const { return m_pInfoDockWidget->GetInfoText(); }
 void ZyrMainWindow::SetInfoText(const QString& html) { m_pInfoDockWidget->SetInfoText(html); }
 void ZyrMainWindow::HideInfoDock() { m_pInfoDockWidget->hide(); }
 

@@ -1,8 +1,8 @@
 #include "mainwindow/StandIns.h"
 
 #include <QLabel>
-#include <QScrollBar>
-#include <QTextBrowser>
+
+#include "mainwindow/ViewParts.h"
 
 CStandInDockBase::CStandInDockBase(const QString& title, QWidget* parent)
     : QDockWidget(title, parent) {
@@ -10,23 +10,6 @@ CStandInDockBase::CStandInDockBase(const QString& title, QWidget* parent)
     label->setAlignment(Qt::AlignCenter);
     label->setEnabled(false);
     setWidget(label);
-}
-
-CInfoDock::CInfoDock(const QString& title, QWidget* parent)
-    : QDockWidget(title, parent), m_browser(new QTextBrowser(this)) {
-    m_browser->setOpenExternalLinks(false);
-    m_browser->setOpenLinks(false);
-    setWidget(m_browser);
-}
-
-void CInfoDock::SetInfoText(const QString& html) { m_browser->setHtml(html); }
-QString CInfoDock::InfoText() const { return m_browser->toHtml(); }
-
-void CInfoDock::SetStartPageMode(bool on) {
-    const Qt::ScrollBarPolicy policy = on ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
-    m_browser->setHorizontalScrollBarPolicy(policy);
-    m_browser->setVerticalScrollBarPolicy(policy);
-    m_browser->setFrameShape(on ? QFrame::NoFrame : QFrame::StyledPanel);
 }
 
 IExposureDock* CWindowFactory::CreateExposureDock(const QString& title, QWidget* parent) {
@@ -38,11 +21,11 @@ IOperatorDock* CWindowFactory::CreateOperatorDock(const QString& title, QWidget*
 }
 
 IExifDock* CWindowFactory::CreateExifDock(const QString& title, QWidget* parent) {
-    return new CStandInExifDock(title, parent);
+    return new CExifDockPart(title, parent);
 }
 
 IHistogramDock* CWindowFactory::CreateHistogramDock(const QString& title, QWidget* parent) {
-    return new CStandInHistogramDock(title, parent);
+    return new CHistogramDockPart(title, parent);
 }
 
 IPostProcessingDock* CWindowFactory::CreatePostProcessingDock(const QString& title, QWidget* parent) {

@@ -5,8 +5,11 @@
 
 #include "MainWindowTestSupport.h"
 #include "engine/core/EngineState.h"
-#include "mainwindow/ImagePreview.h"
 #include "mainwindow/StandIns.h"
+#include "mainwindow/ViewParts.h"
+#include "views/InfoDock.h"
+#include "views/PreviewLabel.h"
+#include "views/PreviewWidget.h"
 
 namespace {
 
@@ -175,21 +178,28 @@ TEST(MainWindowLoading, PreviewShowsResultAndOriginal) {
     w.loadImage(f.a, true);
     ASSERT_TRUE(WaitIdle(w));
     ASSERT_EQ(shown.size(), 1);
-    CImagePreview* p = w.Preview();
+    ZyrImagePreview* p = w.Preview();
     EXPECT_TRUE(p->isVisible());
     EXPECT_FALSE(w.StartDock()->isVisible());
-    ASSERT_FALSE(p->ResultImage().isNull());
-    EXPECT_EQ(p->ResultImage().size(), QSize(64, 48));
-    EXPECT_NE(p->ResultImage(), p->OriginalImage());
+    const CPreviewHost& pictures = w.PreviewHost();
+    ASSERT_FALSE(pictures.ResultPixmap().isNull());
+    EXPECT_EQ(p->Label()->pixmap().cacheKey(), pictures.ResultPixmap().cacheKey());
+    EXPECT_EQ(pictures.ResultPixmap().size(), QSize(64, 48));
+    EXPECT_NE(pictures.ResultPixmap().toImage(), pictures.SourcePixmap().toImage());
     EXPECT_TRUE(w.Action("saveResultImageAct")->isEnabled());
-    // Fitted: the image keeps its aspect and touches two sides of the widget.
-    const QRect r = p->ImageRect();
-    EXPECT_TRUE(r.width() == p->width() || r.height() == p->height());
-    EXPECT_NEAR(double(r.width()) / r.height(), 64.0 / 48.0, 0.05);
-    QTest::mousePress(p, Qt::RightButton);
-    EXPECT_TRUE(p->ShowsOriginal());
-    QTest::mouseRelease(p, Qt::RightButton);
-    EXPECT_FALSE(p->ShowsOriginal());
+    // A new picture is fitted: it keeps its aspect and lies inside the view (a picture this
+    // small stops at the largest zoom, 1000 %).
+    EXPECT_TRUE(p->IsFitChecked());
+    const QSize label = p->Label()->size(), area = p->ScrollArea()->size();
+    EXPECT_LE(label.width(), area.width());
+    EXPECT_LE(label.height(), area.height());
+    EXPECT_NEAR(double(label.width()) / label.height(), 64.0 / 48.0, 0.05);
+    // The right button held over the picture shows the unprocessed one.
+    QWidget* view = p->ScrollArea()->viewport();
+    QTest::mousePress(view, Qt::RightButton, {}, view->rect().center());
+    EXPECT_EQ(p->Label()->pixmap().cacheKey(), pictures.SourcePixmap().cacheKey());
+    QTest::mouseRelease(view, Qt::RightButton, {}, view->rect().center());
+    EXPECT_EQ(p->Label()->pixmap().cacheKey(), pictures.ResultPixmap().cacheKey());
     // The start page comes back with a new project.
     f.prompts.answers = {1};  // "Nein"
     w.Action("newProjectAct")->trigger();

@@ -179,8 +179,10 @@ ZyrImagePreview::ZyrImagePreview(IPreviewHost* host, QToolBar* toolBar, QWidget*
     m_pGreenLabel = new QLabel(status);
     m_pBlueLabel = new QLabel(status);
     m_pSwatch = new QLabel(status);
+    // 20 x 20 each; a colour label is widened to hold "255" in the font in use.
+    const int digits = std::max(20, m_pRedLabel->fontMetrics().horizontalAdvance(QStringLiteral("255")) + 4);
     for (QLabel* l : {m_pRedLabel, m_pGreenLabel, m_pBlueLabel, m_pSwatch}) {
-        l->setFixedSize(20, 20);
+        l->setFixedSize(l == m_pSwatch ? 20 : digits, 20);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         right->addWidget(l);
     }

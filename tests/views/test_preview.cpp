@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -17,6 +18,7 @@
 #include "engine/core/EngineState.h"
 #include "views/PreviewLabel.h"
 #include "views/PreviewWidget.h"
+#include "views/ViewMath.h"
 
 namespace {
 
@@ -341,4 +343,24 @@ TEST(ImagePreview, ColourPickMagnifierShowsTheNearest7x7Block) {
     EXPECT_EQ(magnifier->pixmap().cacheKey(), before);
     QGuiApplication::restoreOverrideCursor();
     SetPreviewPickMode(nullptr);
+}
+
+TEST(ImagePreview, EnglishStatusLineAndRemainingTime) {
+    SPreviewFixture f;
+    QTranslator translator;
+    ASSERT_TRUE(translator.load("zyrvantix_en_GB", QStringLiteral(QUIETRA_APP_DIR "/translations")));
+    QCoreApplication::installTranslator(&translator);
+    f.host.series = SPreviewSeries{"/p/a.jpg", "", 4000, 3000, 400, 300};
+    f.preview->updateStatusBar(QPoint(0, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(f.preview->InfoLabel()->text(), "/p/a.jpg - 4000x3000 pixels (12.00 MP)");
+    const ViewMath::SRemainingWords words{
+        QCoreApplication::translate("_QPreviewLabel", "verbleibende Berechnungszeit"),
+        QCoreApplication::translate("_QPreviewLabel", "Minuten"),
+        QCoreApplication::translate("_QPreviewLabel", "Minute"),
+        QCoreApplication::translate("_QPreviewLabel", "Sekunden")};
+    EXPECT_EQ(ViewMath::RemainingTimeText(ViewMath::RemainingSeconds(0.2f, 12000.0f), words),
+              "remaining time: 53 s");
+    EXPECT_EQ(ViewMath::RemainingTimeText(ViewMath::RemainingSeconds(0.3f, 100000.0f), words),
+              "remaining time: 4 min 17 s");
+    QCoreApplication::removeTranslator(&translator);
 }

@@ -5,6 +5,7 @@
 #include <QSettings>
 
 #include "app/LanguageManager.h"
+#include "mainwindow/ActionIcons.h"
 #include "engine/imaging/View.h"
 #include "mainwindow/MainWindow.h"
 #include "model/Exposure.h"
@@ -135,6 +136,8 @@ std::optional<SPreviewSeries> CPreviewHost::CurrentSeries() const {
     s.currentHeight = m_result.isNull() ? master->height : m_result.height();
     return s;
 }
+
+QIcon CPreviewHost::Icon(const QString& name) const { return ActionIcon(name); }
 
 void CPreviewHost::ResultOutOfDate() { m_window.OnCalculationStarted(); }
 

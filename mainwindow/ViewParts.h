@@ -57,6 +57,7 @@ public:
     QPixmap CreateResultPixmap() override { return m_result; }
     void ResultOutOfDate() override;
     void PreviewCommand(EPreviewCommand command, bool on) override;
+    QIcon Icon(const QString& name) const override;
 
 private:
     ZyrMainWindow& m_window;

@@ -40,7 +40,7 @@ QPushButton* ZyrImagePreview::MakeButton(const QString& icon, const char* toolti
     auto* button = new QPushButton(this);
     button->setFixedSize(40, 40);
     button->setIconSize(QSize(32, 32));
-    button->setIcon(QIcon::fromTheme(icon));
+    button->setIcon(Icon(icon));
     button->setCheckable(checkable);
     button->setToolTip(Wrapped(tr(tooltip)));
     return button;
@@ -437,11 +437,13 @@ void ZyrImagePreview::OnSwapImage(bool bSource) {
     if (!pixmap.isNull()) SetPreviewPixmap(pixmap);
 }
 
+QIcon ZyrImagePreview::Icon(const QString& name) const {
+    return m_pHost ? m_pHost->Icon(name) : QIcon::fromTheme(name);
+}
+
 void ZyrImagePreview::UpdateModeIcons() {
-    m_pPreviewModeButton->setIcon(QIcon::fromTheme(m_pPreviewModeButton->isChecked()
-                                                       ? QStringLiteral("PreviewMode")
-                                                       : QStringLiteral("PreviewMode_off")));
-    m_pRealTimeButton->setIcon(QIcon::fromTheme(m_pRealTimeButton->isChecked()
-                                                    ? QStringLiteral("RealtimeMode")
-                                                    : QStringLiteral("RealtimeMode_off")));
+    m_pPreviewModeButton->setIcon(Icon(m_pPreviewModeButton->isChecked() ? QStringLiteral("PreviewMode")
+                                                                         : QStringLiteral("PreviewMode_off")));
+    m_pRealTimeButton->setIcon(Icon(m_pRealTimeButton->isChecked() ? QStringLiteral("RealtimeMode")
+                                                                   : QStringLiteral("RealtimeMode_off")));
 }

@@ -109,6 +109,7 @@ public slots:
 private:
     QPushButton* MakeButton(const QString& icon, const char* tooltip, bool checkable);
     void UpdateModeIcons();
+    QIcon Icon(const QString& name) const;
     void SetZoomSilent(int zoom);
     void Command(EPreviewCommand command, bool on = false);
     void MoveRadar(QPoint pixmapPos);

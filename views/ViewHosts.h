@@ -4,6 +4,7 @@
 // post-processing dock's magnifier view (may be absent); the position picker's pick mode.
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 #include <optional>
@@ -41,6 +42,8 @@ public:
     // title marks unsaved work.
     virtual void ResultOutOfDate() = 0;
     virtual void PreviewCommand(EPreviewCommand command, bool on) = 0;
+    // The icon of a tool-bar button by its theme name (the program draws its own).
+    virtual QIcon Icon(const QString& name) const { return QIcon::fromTheme(name); }
 };
 
 // The post-processing dock's magnifier view: moved to a position relative to the picture.

@@ -99,6 +99,11 @@ int main(int argc, char** argv) {
             // The docks beside the picture.
             window->Action("showExifAct")->trigger();
             window->Action("showHistogramMenuAct")->trigger();
+            // Floating docks open at the same place without a window manager: side by side.
+            QWidget* exif = window->StandIn("m_pExifDock")->Widget();
+            exif->resize(620, 560);
+            exif->move(0, 0);
+            window->StandIn("m_pHistogramDock")->Widget()->move(0, 600);
             // The pointer over the picture fills the status line.
             const QPoint inLabel(label->width() * 2 / 3, label->height() / 3);
             QMouseEvent move(QEvent::MouseMove, QPointF(inLabel), QPointF(label->mapToGlobal(inLabel)),

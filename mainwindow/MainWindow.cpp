@@ -278,6 +278,7 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
     m_pImagePreview->setObjectName("m_pImagePreview");
     connect(m_actions.value("frameColorAct"), &QAction::toggled, m_pImagePreview,
             &ZyrImagePreview::updateFrameColor);
+    m_pImagePreview->updateFrameColor(m_actions.value("frameColorAct")->isChecked());
     insertToolBarBreak(m_pToolBarImage);  // the preview's controls get a row of their own
     setCentralWidget(m_pImagePreview);
     m_pImagePreview->hide();

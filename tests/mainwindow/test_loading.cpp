@@ -7,6 +7,7 @@
 #include "engine/core/EngineState.h"
 #include "mainwindow/StandIns.h"
 #include "mainwindow/ViewParts.h"
+#include "views/HistogramDock.h"
 #include "views/InfoDock.h"
 #include "views/PreviewLabel.h"
 #include "views/PreviewWidget.h"
@@ -247,4 +248,39 @@ TEST(MainWindowLoading, ExposureSeriesBehindTheWindow) {
     w.newProject();
     EXPECT_EQ(w.Series(), nullptr);
     EXPECT_EQ(g_pExposureSeries, nullptr);
+}
+
+// The histogram dock draws the shown result's histogram, shows it large in the preview on a
+// press, and unchecks its two actions when closed; the frame-colour action reaches the preview.
+TEST(MainWindowLoading, HistogramDockAndFrameColourReachThePreview) {
+    SLoadFixture f;
+    ZyrMainWindow& w = f.Make();
+    w.resize(800, 600);
+    w.show();
+    w.loadImage(f.a, true);
+    ASSERT_TRUE(WaitIdle(w));
+    auto* histogram = qobject_cast<ZyrHistogramDockWidget*>(w.StandIn("m_pHistogramDock")->Widget());
+    ASSERT_NE(histogram, nullptr);
+    QAction* show = w.Action("showHistogramMenuAct");
+    ASSERT_TRUE(show->isEnabled());
+    show->trigger();
+    EXPECT_TRUE(histogram->isVisible());
+    ASSERT_FALSE(histogram->HistogramLabel()->pixmap().isNull());
+    // 270 x 160, at most the picture's own size.
+    EXPECT_EQ(histogram->HistogramLabel()->pixmap().size(), QSize(64, 48));
+    QTest::mousePress(histogram->HistogramLabel(), Qt::LeftButton);
+    EXPECT_EQ(w.Preview()->Label()->pixmap().size(), QSize(64, 48));
+    EXPECT_NE(w.Preview()->Label()->pixmap().cacheKey(), w.PreviewHost().ResultPixmap().cacheKey());
+    EXPECT_TRUE(w.Preview()->IsFitOnceSet());
+    histogram->close();
+    EXPECT_FALSE(show->isChecked());
+    EXPECT_FALSE(w.Action("showHistogramAct")->isChecked());
+    // The frame starts as the action says (ambient) and follows it.
+    QAction* frame = w.Action("frameColorAct");
+    ASSERT_TRUE(frame->isChecked());
+    EXPECT_TRUE(w.Preview()->ScrollArea()->styleSheet().contains("rgb("));
+    frame->setChecked(false);
+    EXPECT_FALSE(w.Preview()->ScrollArea()->styleSheet().contains("rgb("));
+    frame->setChecked(true);
+    EXPECT_TRUE(w.Preview()->ScrollArea()->styleSheet().contains("rgb("));
 }

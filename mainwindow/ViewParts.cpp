@@ -111,6 +111,9 @@ void CPreviewHost::ShowPictures(const QImage& original, const QImage& result, bo
     ZyrImagePreview* preview = m_window.Preview();
     preview->SetPreviewPixmap(m_result);
     if (newPicture) preview->FitToScreen();
+    // An open histogram dock follows the shown result.
+    if (IHistogramDock* histogram = m_window.Parts().histogramDock)
+        if (histogram->Widget()->isVisible()) histogram->UpdateHistogram();
 }
 
 void CPreviewHost::Clear() {

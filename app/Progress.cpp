@@ -391,6 +391,25 @@ void ZyrProgressThread::continueClicked() {
     m_wait.wakeAll();
 }
 
+void ZyrProgressThread::EnableCancel() {
+    if (m_inert || !m_window) return;
+    QPushButton* cancel = m_window->EnableCancelButton(false);
+    connect(cancel, &QPushButton::clicked, this, &ZyrProgressThread::cancelClicked,
+            Qt::UniqueConnection);
+}
+
+void ZyrProgressThread::cancelClicked() {
+    if (m_cancelRequested.exchange(true)) return;
+    MP_UI_SetAbort(1);
+    // One click is enough: the button goes grey while the operation winds down.
+    if (m_window) m_window->CancelButton()->setEnabled(false);
+}
+
+bool ZyrProgressThread::CancelRequested() {
+    QMutexLocker lock(&g_reportLock);
+    return g_progress && g_progress->m_cancelRequested.load();
+}
+
 float ZyrProgressThread::OverallLocked() const {
     double sum = 0.0, weights = 0.0;
     for (const SStep& step : m_steps) {

@@ -114,6 +114,13 @@ public:
     static ZyrProgressThread* Global();
 
     void FinishAndWait();
+    // Shows the window's cancel button for an operation that can stop: a click raises the
+    // engine's stop flag (MP_UI_SetAbort) and is remembered until this object goes. Whoever
+    // starts the next operation lowers the flag again.
+    void EnableCancel();
+    // Whether the cancel button of the current progress window was clicked (any thread).
+    static bool CancelRequested();
+    bool CancelClicked() const { return m_cancelRequested.load(); }
     bool IsInert() const { return m_inert; }
     ZyrProgressWindow* Window() const { return m_window; }
     int Delay() const { return m_delay; }
@@ -130,6 +137,7 @@ signals:
 
 public slots:
     void continueClicked();
+    void cancelClicked();
 
 protected:
     void run() override;
@@ -150,6 +158,7 @@ private:
     bool m_errorShown = false;
     int m_delay = 0;
     std::atomic<int> m_highestLevel{0};
+    std::atomic<bool> m_cancelRequested{false};
     QWaitCondition m_wait;
     ZyrProgressWindow* m_window = nullptr;
 };

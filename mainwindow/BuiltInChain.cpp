@@ -98,8 +98,11 @@ RgbImagePtr RunBuiltInChain(const SRgb48Image& image, const SBuiltInChainSetting
     int32_t bw = fullSize ? image.width : settings.previewBoxWidth;
     int32_t bh = fullSize ? image.height : settings.previewBoxHeight;
     FitIntoBox(bw, bh, image.width, image.height);
+    // A preview run works in the preview buffer and leaves it there for the window's result and
+    // histogram pixmaps; a full-size run works in the other buffer, released afterwards.
+    const bool thumbnail = fullSize;
     if (ScaleToPostProcessingBuffer(image.pixels.data(), image.width, image.height, bw, bh,
-                                    true) != 0) {
+                                    thumbnail) != 0) {
         if (error) *error = ChainOutOfMemoryMessage();
         return nullptr;
     }
@@ -110,14 +113,14 @@ RgbImagePtr RunBuiltInChain(const SRgb48Image& image, const SBuiltInChainSetting
     context.runner = &runner;
     const SChainRunResult result =
         chain.Process(pictureWidth > 0 ? pictureWidth : image.width,
-                      pictureHeight > 0 ? pictureHeight : image.height, true, context);
+                      pictureHeight > 0 ? pictureHeight : image.height, thumbnail, context);
     if (!result.ok) {
         if (error) *error = result.message;
         ReleasePostProcessingBuffers();
         return nullptr;
     }
     int32_t w = 0, h = 0;
-    const uint16_t* buffer = GetPostProcessingBuffer(true, &w, &h);
+    const uint16_t* buffer = GetPostProcessingBuffer(thumbnail, &w, &h);
     auto out = std::make_shared<SRgb48Image>();
     out->width = w;
     out->height = h;

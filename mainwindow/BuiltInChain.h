@@ -32,8 +32,9 @@ CPostProcessing MakeBuiltInChain(const SBuiltInChainSettings& settings);
 // Runs the chain over the image, at full size or fitted into the preview box (an image that
 // already fits is run as it is). pictureWidth and pictureHeight: the size of the picture the
 // image was reduced from (0: the image's own), which scales the operators' radii. The run
-// holds the process-wide work buffer: callers run one chain at a time. Null with a message on
-// failure.
+// holds the process-wide work buffers: callers run one chain at a time. A preview run leaves
+// its result in the preview work buffer (for CreatePostProcessingPixmap and the histogram);
+// a full-size run releases the buffers. Null with a message on failure.
 RgbImagePtr RunBuiltInChain(const SRgb48Image& image, const SBuiltInChainSettings& settings,
                             bool fullSize, IKernelRunner& runner, QString* error,
                             int32_t pictureWidth = 0, int32_t pictureHeight = 0);

@@ -40,6 +40,8 @@
 #include "mainwindow/StandIns.h"
 #include "mainwindow/ViewParts.h"
 #include "mainwindow/WorkerJobs.h"
+#include "model/Exposure.h"
+#include "model/PostProcessingPixmaps.h"
 #include "pipeline/chain/KernelRunner.h"
 #include "pipeline/chain/WorkBuffers.h"
 #include "views/InfoDock.h"
@@ -926,6 +928,7 @@ void CWindowModelProgress::SendProgress(int stepId, float fraction) {
     ZyrProgressThread::SendProgress(stepId, fraction);
 }
 void CWindowModelProgress::SetTitle(const QString& text) { ZyrProgressThread::SetTitle(text); }
+bool CWindowModelProgress::CancelRequested() { return ZyrProgressThread::CancelRequested(); }
 
 void ZyrMainWindow::OnCalculationStarted() {
     QMetaObject::invokeMethod(
@@ -1003,7 +1006,7 @@ void ZyrMainWindow::RunPreviewChain() {
     struct SOut {
         SBuiltInChainSettings settings;
         RgbImagePtr result;
-        QImage original, shown;
+        QImage original;
         QString error;
     };
     auto out = std::make_shared<SOut>();
@@ -1022,24 +1025,42 @@ void ZyrMainWindow::RunPreviewChain() {
             if (!original) return;
             out->original = DisplayImageOf(*original);
             CProgressRunner runner(*kernelRunner, kChainStep, 2);
-            out->result = RunBuiltInChain(*original, s, true, runner, &out->error, master->width,
+            // The reduced copy fits the preview box: the run leaves its result in the preview
+            // work buffer, which the done function draws.
+            out->result = RunBuiltInChain(*original, s, false, runner, &out->error, master->width,
                                           master->height);
-            if (out->result) out->shown = DisplayImageOf(*out->result);
         },
         [this, out, generation] {
             if (generation != m_loadGeneration || !m_pExposureSeries) return;  // outdated
             if (!out->result) {
-                m_prompts->Tell(IPrompts::eCritical, Tr("Fehler"), out->error);
+                // A cancelled run leaves the picture shown before; only a failure is told.
+                if (!m_pJobs->Cancelled()) m_prompts->Tell(IPrompts::eCritical, Tr("Fehler"), out->error);
                 return;
             }
             m_chainSettings = out->settings;
             m_pExposureSeries->SetResult(out->result);
-            m_pPreviewHost->ShowPictures(out->original, out->shown, !m_document.pictureShown);
+            // The result and its histogram are drawn from the preview work buffer the run left
+            // (the result pixmap leaves its border colour as the ambient colour).
+            m_pPreviewHost->ShowPictures(out->original, CreatePostProcessingPixmap(true, false),
+                                         !m_document.pictureShown);
+            DrawPostProcessingHistogram();
             m_document.pictureShown = true;
             ++m_document.changeCount;
             ApplyDocument();
             emit resultShown();
         });
+}
+
+void ZyrMainWindow::DrawPostProcessingHistogram() {
+    IHistogramDock* dock = m_parts.histogramDock;
+    const bool l = dock->IsLuminanceChecked(), r = dock->IsRedChecked(), g = dock->IsGreenChecked(),
+               b = dock->IsBlueChecked(), c = dock->IsCumulativeChecked();
+    const QSize size = dock->HistogramLabelSize();
+    const QPixmap histogram = CreatePostProcessingHistogramPixmap(size.width(), size.height(), l, r, g, b, c);
+    const QPixmap icon = CreatePostProcessingHistogramPixmap(32, 28, l, r, g, b, c);
+    if (!histogram.isNull()) dock->SetHistogramPixmap(histogram);
+    if (!icon.isNull())
+        if (QAction* action = Action("showHistogramMenuAct")) action->setIcon(QIcon(icon));
 }
 
 void ZyrMainWindow::loadAndStackImages() {
@@ -1090,6 +1111,7 @@ bool ZyrMainWindow::resetProject() {
     ++m_loadGeneration;  // a preview still on its way belongs to the old project
     DeleteSeries();
     m_pPreviewHost->Clear();
+    if (QAction* action = Action("showHistogramMenuAct")) action->setIcon(ActionIcon("histogramm"));
     m_pImagePreview->hide();
     m_pToolBarImage->hide();
     m_pInfoDockWidgetStart->show();
@@ -1174,8 +1196,11 @@ void ZyrMainWindow::saveResultImage() {
             if (!r.ok()) *error = QString::fromStdString(r.message);
         },
         [this, path, error] {
-            if (!error->isEmpty()) m_prompts->Tell(IPrompts::eCritical, Tr("Fehler"), *error);
-            else StoreLastDialogPath(path);
+            if (!error->isEmpty()) {
+                if (!m_pJobs->Cancelled()) m_prompts->Tell(IPrompts::eCritical, Tr("Fehler"), *error);
+            } else {
+                StoreLastDialogPath(path);
+            }
             emit resultSaved(path, error->isEmpty());
         });
 }

@@ -56,6 +56,7 @@ public:
     void SendText(int stepId, const QString& text, int level) override;
     void SendProgress(int stepId, float fraction) override;
     void SetTitle(const QString& text) override;
+    bool CancelRequested() override;
 };
 
 class ZyrMainWindow : public QMainWindow,
@@ -153,6 +154,9 @@ public:
     ZyrInfoDockWidget* InfoDock() const { return m_pInfoDockWidget; }
     QToolBar* MainToolBar() const { return m_pToolBar; }
     const QStringList& UnbuiltCalls() const { return m_unbuiltCalls; }
+    // The histogram of the post-processing preview buffer into the histogram dock (at its
+    // label's size) and, at 32 x 28, as the icon of the menu's histogram action.
+    void DrawPostProcessingHistogram();
     // A call whose slot is not built yet (recorded and traced).
     void RecordUnbuilt(const QString& call) { Unbuilt(call); }
     const QStringList& History() const { return m_history; }

@@ -8,6 +8,8 @@
 
 #include <QDialog>
 #include <QDockWidget>
+#include <QPixmap>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -55,6 +57,15 @@ public:
 class IHistogramDock : public IDockPart {
 public:
     virtual void UpdateHistogram() = 0;
+    // Shows a histogram pixmap in the dock's label.
+    virtual void SetHistogramPixmap(const QPixmap& pixmap) = 0;
+    virtual QSize HistogramLabelSize() const { return QSize(270, 160); }
+    // The five channel check boxes "Luminanz", "R", "G", "B", "kumulativ".
+    virtual bool IsLuminanceChecked() const = 0;
+    virtual bool IsRedChecked() const = 0;
+    virtual bool IsGreenChecked() const = 0;
+    virtual bool IsBlueChecked() const = 0;
+    virtual bool IsCumulativeChecked() const = 0;
 };
 
 // The post-processing dock.

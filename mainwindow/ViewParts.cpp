@@ -9,6 +9,7 @@
 #include "engine/imaging/View.h"
 #include "mainwindow/MainWindow.h"
 #include "model/Exposure.h"
+#include "model/PostProcessingPixmaps.h"
 #include "model/Series.h"
 #include "views/PreviewWidget.h"
 
@@ -73,31 +74,18 @@ CHistogramDockPart::CHistogramDockPart(const QString& title, QWidget* parent)
     }
 }
 
-void CHistogramDockPart::Show() {
-    show();
-    UpdateHistogram();
-}
-
 void CHistogramDockPart::UpdateHistogram() {
-    const ZyrMainWindow* window = WindowOf(this);
-    const RgbImagePtr result = window && window->Series() ? window->Series()->Result() : nullptr;
-    if (!result) {
-        SetHistogramPixmap(QPixmap());
-        return;
-    }
-    const QSize size = HistogramLabel()->size();
-    SetHistogramPixmap(IExposure::CreateHistogramPixmap(
-        result->pixels.data(), result->width, result->height, size.width(), size.height(),
-        IsLuminanceChecked(), IsRedChecked(), IsGreenChecked(), IsBlueChecked(), IsCumulativeChecked()));
+    if (ZyrMainWindow* window = WindowOf(this)) window->DrawPostProcessingHistogram();
 }
 
 void CHistogramDockPart::ShowHistogramInPreview() {
     ZyrMainWindow* window = WindowOf(this);
-    const RgbImagePtr result = window && window->Series() ? window->Series()->Result() : nullptr;
-    if (!result || !window->Preview()) return;
-    const QPixmap large = IExposure::CreateHistogramPixmap(
-        result->pixels.data(), result->width, result->height, result->width, result->height,
-        IsLuminanceChecked(), IsRedChecked(), IsGreenChecked(), IsBlueChecked(), IsCumulativeChecked());
+    if (!window || !window->Preview()) return;
+    const QSize size = window->PreviewHost().ResultPixmap().size();
+    if (size.isEmpty()) return;
+    const QPixmap large = CreatePostProcessingHistogramPixmap(
+        size.width(), size.height(), IsLuminanceChecked(), IsRedChecked(), IsGreenChecked(),
+        IsBlueChecked(), IsCumulativeChecked());
     if (large.isNull()) return;
     window->Preview()->SetPreviewPixmap(large);
     window->Preview()->FitToScreenOnce(true);
@@ -105,15 +93,12 @@ void CHistogramDockPart::ShowHistogramInPreview() {
 
 // ---------------------------------------------------------------------------------------------
 
-void CPreviewHost::ShowPictures(const QImage& original, const QImage& result, bool newPicture) {
+void CPreviewHost::ShowPictures(const QImage& original, const QPixmap& result, bool newPicture) {
     m_source = QPixmap::fromImage(original);
-    m_result = QPixmap::fromImage(result);
+    m_result = result;
     ZyrImagePreview* preview = m_window.Preview();
     preview->SetPreviewPixmap(m_result);
     if (newPicture) preview->FitToScreen();
-    // An open histogram dock follows the shown result.
-    if (IHistogramDock* histogram = m_window.Parts().histogramDock)
-        if (histogram->Widget()->isVisible()) histogram->UpdateHistogram();
 }
 
 void CPreviewHost::Clear() {

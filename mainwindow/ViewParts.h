@@ -29,15 +29,24 @@ public:
     void RefreshExif() override;
 };
 
-// The histogram dock: the histogram of the shown result, drawn again for every switch; a press
-// on it shows it large in the central preview.
+// The histogram dock: the main window draws the preview work buffer's histogram into it after
+// every result and for every switch; a press on it shows it large in the central preview.
 class CHistogramDockPart : public ZyrHistogramDockWidget, public IHistogramDock {
     Q_OBJECT
 public:
     CHistogramDockPart(const QString& title, QWidget* parent);
     QWidget* Widget() override { return this; }
-    void Show() override;
+    void Show() override { show(); }
     void UpdateHistogram() override;
+    void SetHistogramPixmap(const QPixmap& pixmap) override {
+        ZyrHistogramDockWidget::SetHistogramPixmap(pixmap);
+    }
+    QSize HistogramLabelSize() const override { return HistogramLabel()->size(); }
+    bool IsLuminanceChecked() const override { return ZyrHistogramDockWidget::IsLuminanceChecked(); }
+    bool IsRedChecked() const override { return ZyrHistogramDockWidget::IsRedChecked(); }
+    bool IsGreenChecked() const override { return ZyrHistogramDockWidget::IsGreenChecked(); }
+    bool IsBlueChecked() const override { return ZyrHistogramDockWidget::IsBlueChecked(); }
+    bool IsCumulativeChecked() const override { return ZyrHistogramDockWidget::IsCumulativeChecked(); }
 
 private:
     void ShowHistogramInPreview();
@@ -47,7 +56,7 @@ class CPreviewHost : public IPreviewHost {
 public:
     explicit CPreviewHost(ZyrMainWindow& window) : m_window(window) {}
     // A new result: shown at once; a new picture (not a recalculation) is fitted once.
-    void ShowPictures(const QImage& original, const QImage& result, bool newPicture);
+    void ShowPictures(const QImage& original, const QPixmap& result, bool newPicture);
     void Clear();
     const QPixmap& SourcePixmap() const { return m_source; }
     const QPixmap& ResultPixmap() const { return m_result; }

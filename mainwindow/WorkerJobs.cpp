@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "app/Progress.h"
+#include "engine/core/EngineState.h"
 
 CWorkerJobs::CWorkerJobs(QWidget* window) : QObject(window), m_window(window) {}
 
@@ -33,9 +34,14 @@ void CWorkerJobs::StartNext() {
     if (m_queue.empty()) return;
     m_current = std::move(m_queue.front());
     m_queue.pop_front();
+    m_cancelled = false;
+    MP_UI_SetAbort(0);  // a stop of an earlier job must not reach this one
     if (m_current.steps > 0) {
         m_progress = std::make_unique<ZyrProgressThread>(m_current.steps, m_current.delayMs);
-        if (!m_progress->IsInert()) ZyrProgressThread::SetTitle(m_current.title);
+        if (!m_progress->IsInert()) {
+            ZyrProgressThread::SetTitle(m_current.title);
+            m_progress->EnableCancel();
+        }
     }
     std::function<void()> work = m_current.work;
     m_running = QThread::create([work] {
@@ -50,6 +56,10 @@ void CWorkerJobs::Finished() {
     m_running->wait();
     delete m_running;
     m_running = nullptr;
+    // The job has ended: the GUI thread's own engine work (views, the done function) runs with
+    // the stop flag down again.
+    m_cancelled = m_progress && m_progress->CancelClicked();
+    MP_UI_SetAbort(0);
     // The progress window goes first (an error prompt waits for "Weiter" here, with the
     // event loop running), then the job's result reaches the window.
     m_progress.reset();

@@ -1,5 +1,8 @@
 // Loads and chain runs of the main window run as worker jobs: one at a time, each under a
-// progress window, on values copied into the job before it starts. The work function runs on
+// progress window, on values copied into the job before it starts. The progress window's cancel
+// button raises the engine's stop flag, which ends a running decode or operator and which the
+// image model asks for (IModelProgress::CancelRequested); the flag is lowered before every job
+// and again when a job has ended, before its done function runs. The work function runs on
 // a worker thread and must not touch a widget; the done function runs afterwards on the GUI
 // thread. While a job runs, user input to the main window is held back (the progress window
 // stays usable), so the GUI thread keeps painting and never waits for a worker.
@@ -27,6 +30,8 @@ public:
     void Start(const QString& title, int progressSteps, int delayMs, std::function<void()> work,
                std::function<void()> done);
     bool IsBusy() const { return m_running != nullptr || !m_queue.empty(); }
+    // In a done function: whether the user cancelled the job from its progress window.
+    bool Cancelled() const { return m_cancelled; }
     // Runs the event loop until every queued job is done (tests and the program's close).
     void WaitIdle();
 
@@ -51,4 +56,5 @@ private:
     QThread* m_running = nullptr;
     SJob m_current;
     std::unique_ptr<ZyrProgressThread> m_progress;
+    bool m_cancelled = false;
 };

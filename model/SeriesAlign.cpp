@@ -138,16 +138,23 @@ Buffer<T> Allocate(size_t count) {
 
 struct Pass {
     int job;
+    int slot;  // the improvement the pass adds to: 0 R, 1 S, 2 Z, 3 D, 4 M
     const char* text;
     const char* timing;
 };
-// The fixed pass order of one iteration.
-constexpr Pass kPasses[5] = {
-    {25, "Berechne Rotate-Bildausrichtung", "%11.4f ms AlignRotate Gesamt"},
-    {1, "Berechne Verschiebungs-Bildausrichtung", "%11.4f ms AlignScroll Gesamt"},
-    {26, "Berechne Zoom-Bildausrichtung", "%11.4f ms AlignZoom Gesamt"},
-    {2, "Berechne Detail-Bildausrichtung", "%11.4f ms AlignDetail Gesamt"},
-    {3, "Berechne Mikrodetail-Bildausrichtung", "%11.4f ms AlignMikro Gesamt"},
+// The pass order of one iteration. The shift search comes first: a turn about a centre away
+// from the picture's middle also moves the picture, so a rotation search run on a shifted
+// picture answers the shift with a slight turn that leaves the corners a pixel or more off.
+// After a turn was applied the shift search runs once more on the turned pictures, for the
+// whole-pixel part of the movement the turn's centre grid could not reach.
+constexpr int kReShift = 2;
+constexpr Pass kPasses[6] = {
+    {1, 1, "Berechne Verschiebungs-Bildausrichtung", "%11.4f ms AlignScroll Gesamt"},
+    {25, 0, "Berechne Rotate-Bildausrichtung", "%11.4f ms AlignRotate Gesamt"},
+    {1, 1, "Berechne Verschiebungs-Bildausrichtung", "%11.4f ms AlignScroll Gesamt"},
+    {26, 2, "Berechne Zoom-Bildausrichtung", "%11.4f ms AlignZoom Gesamt"},
+    {2, 3, "Berechne Detail-Bildausrichtung", "%11.4f ms AlignDetail Gesamt"},
+    {3, 4, "Berechne Mikrodetail-Bildausrichtung", "%11.4f ms AlignMikro Gesamt"},
 };
 
 }  // namespace
@@ -278,7 +285,7 @@ CExposureSeries::EAlignOutcome CExposureSeries::AlignExposures(int firstDetailPa
     // 9. Working state.
     bool excluded[kMaxExposures] = {};
     const double runStart = MP_GetTimeStamp();
-    float improvement[5] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f};  // R, S, Z, D, M in pass order
+    float improvement[5] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f};  // R, S, Z, D, M
     bool detailExhausted = false, microExhausted = false;
     float overall = 0.0f;
     const int limit = std::clamp(MP_UI_CountFreeImageBuffers(width, height, 8), 1, 32);
@@ -304,9 +311,11 @@ CExposureSeries::EAlignOutcome CExposureSeries::AlignExposures(int firstDetailPa
         engine.ThresholdBitmap(width, height, reference.get(), masterBitmap.get(), workBitmap.get());
         int left = 0, top = 0, right = width, bottom = height;
 
-        for (int p = 0; p < 5; ++p) {
-            improvement[p] = 0.0f;
-            if (!passOn[p]) continue;
+        bool turned[kMaxExposures] = {};
+        for (int p = 0; p < 6; ++p) {
+            const int slot = kPasses[p].slot;
+            if (p != kReShift) improvement[slot] = 0.0f;
+            if (!passOn[slot]) continue;
             if (progress.CancelRequested()) {
                 cancelled = true;
                 break;
@@ -314,12 +323,18 @@ CExposureSeries::EAlignOutcome CExposureSeries::AlignExposures(int firstDetailPa
             const int job = kPasses[p].job;
             if (job == 2 && (detailExhausted || k < firstDetailPass)) continue;
             if (job == 3 && (microExhausted || k < firstDetailPass)) continue;
+            auto runs = [&](int i) {
+                return takesPart(i) && !excluded[i] && (p != kReShift || turned[i]);
+            };
+            int jobs = 0;
+            for (int i = 0; i < count; ++i) jobs += runs(i) ? 1 : 0;
+            if (p == kReShift && jobs == 0) continue;
             CAlignmentThreadPool pool(limit);
             progress.SendText(kStep, Tr(kPasses[p].text), 0);
             const double t = MP_GetTimeStamp();
             int created = 0;
             for (int i = 0; i < count; ++i) {
-                if (!takesPart(i) || excluded[i]) continue;
+                if (!runs(i)) continue;
                 CExposure* e = m_Exposures[size_t(i)];
                 CAlignmentThread* a = pool.AddJob(job);
                 a->m_pExposure = e;
@@ -340,6 +355,7 @@ CExposureSeries::EAlignOutcome CExposureSeries::AlignExposures(int firstDetailPa
                 ++created;
             }
             pool.Run();
+            float gain = 0.0f;
             if (job == 2) detailExhausted = true;
             if (job == 3) microExhausted = true;
             for (CAlignmentThread* a : pool.Jobs()) {
@@ -356,7 +372,8 @@ CExposureSeries::EAlignOutcome CExposureSeries::AlignExposures(int firstDetailPa
                 switch (a->m_iResult) {
                     case 0:
                         status = "wurde erfolgreich ausgerichtet";
-                        improvement[p] += a->m_fMatchAfter - a->m_fMatchBefore;
+                        gain += a->m_fMatchAfter - a->m_fMatchBefore;
+                        if (job == 25) turned[i] = true;
                         if (job == 2) detailExhausted = false;
                         if (job == 3) microExhausted = false;
                         break;
@@ -382,10 +399,18 @@ CExposureSeries::EAlignOutcome CExposureSeries::AlignExposures(int firstDetailPa
                 Log("%d to Master - from %f to %f - Error:%d", a->m_iExposureIndex,
                     double(a->m_fMatchBefore), double(a->m_fMatchAfter), a->m_iResult);
             }
-            improvement[p] /= float(std::max(participants, 1));
+            improvement[slot] += gain / float(std::max(participants, 1));
             Log(kPasses[p].timing, MP_GetElapsedMs(t));
-            fraction += passShare / float(maxIterations);
-            progress.SendProgress(kStep, fraction);
+            if (p != kReShift) {  // the re-shift's progress share is the rotation's
+                fraction += passShare / float(maxIterations);
+                progress.SendProgress(kStep, fraction);
+            }
+            // A stop during the pass: its searches left their pictures whole (stopped searches
+            // change nothing), no crop follows.
+            if (progress.CancelRequested()) {
+                cancelled = true;
+                break;
+            }
         }
 
         if (cancelled) break;
@@ -435,6 +460,10 @@ CExposureSeries::EAlignOutcome CExposureSeries::AlignExposures(int firstDetailPa
         overall += improvement[0] + improvement[1] + improvement[2] + improvement[3] +
                    improvement[4];
     }
+
+    // The stop is answered here: bringing the pictures back and building their previews must
+    // run whole, which the engine's stop flag would prevent.
+    if (cancelled) MP_UI_SetAbort(0);
 
     // 11./12. Bring the re-exposed exposures back with the inverse curve.
     Log("Overall Improvement: %7.5f", double(overall));

@@ -15,7 +15,8 @@ public:
     // on the job's target picture against its source and reference bitmap; writes the match
     // before/after and, for 25, 1 and 26, the still-valid rectangle. Returns 0 (aligned) or
     // -1 (no memory), -2 (missing picture), -3 (too little structure), -4 (already matches),
-    // -5 (no improvement). Runs on a worker thread.
+    // -5 (no improvement), -6 (the engine's stop flag rose; the picture is unchanged). Runs on a
+    // worker thread.
     virtual int Search(CAlignmentThread& job) = 0;
     // Mean luminance 0..1 of an RGB48 picture.
     virtual float AverageLuminance(int width, int height, const uint16_t* image) = 0;

@@ -30,6 +30,9 @@ void CExposureSeries::LoadExposures(std::vector<SLoadItem>& items) {
         }
     if (!handed.empty()) loader.Run();
     const bool unstarted = loader.HasUnstartedThreads();
+    // A stop asked for while the files were read (the engine's stop flag ends a running decode)
+    // ends the load: no picture read meanwhile is taken.
+    bool stopped = progress.CancelRequested();
     for (size_t k = 0; k < handed.size(); ++k) {
         SLoadItem& item = items[handed[k]];
         item.bitmap = k < loader.m_Bitmaps.size() ? loader.m_Bitmaps[k] : nullptr;
@@ -46,8 +49,10 @@ void CExposureSeries::LoadExposures(std::vector<SLoadItem>& items) {
     for (size_t i = 0; i < n; ++i) {
         SLoadItem& item = items[i];
         if (item.path.isEmpty()) continue;
-        if (full) {
-            // The series is full: the pictures not handled are released and counted.
+        stopped = stopped || progress.CancelRequested();
+        if (full || stopped) {
+            // The series is full or the load was stopped: the pictures not handled are released
+            // and counted.
             if (item.bitmap) {
                 FreeImage_Unload(item.bitmap);
                 item.bitmap = nullptr;
@@ -73,7 +78,20 @@ void CExposureSeries::LoadExposures(std::vector<SLoadItem>& items) {
                 commonHeight = int(FreeImage_GetHeight(item.bitmap));
             }
         }
-        if (AddExposure(item)) {
+        const int countBeforeItem = Count();
+        const bool nowFull = AddExposure(item);
+        if (progress.CancelRequested()) {
+            // Prepared while the engine's stop flag may have been up (its striped work not
+            // started): the picture is not kept.
+            if (Count() > countBeforeItem) {
+                delete m_Exposures.back();
+                m_Exposures.pop_back();
+                ++dropped;
+            }
+            stopped = true;
+            continue;
+        }
+        if (nowFull) {
             progress.SendText(2, TrSeries("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1);
             full = true;
         }
@@ -87,7 +105,15 @@ void CExposureSeries::LoadExposures(std::vector<SLoadItem>& items) {
         ProcessAfterLoad(nullptr);
         if (ISeriesMainWindow* window = SeriesServices::MainWindow())
             window->AddStatistic("m_iLargestImageLoaded", double(m_iWidth) * double(m_iHeight));
-        CalcMerge(false);
+        // The pictures kept get their result whole: a stop asked for before or during the
+        // calculation is answered by lowering the engine's stop flag and calculating it anew.
+        const bool stopBefore = progress.CancelRequested();
+        if (stopBefore) MP_UI_SetAbort(0);
+        CalcMerge(stopBefore);
+        if (!stopBefore && progress.CancelRequested()) {
+            MP_UI_SetAbort(0);
+            CalcMerge(true);
+        }
     }
     ReleaseReserve();
 }
@@ -130,7 +156,16 @@ void CExposureSeries::ProcessAfterLoad(CExposure* exposure) {
             if (outcome != eAlignCancelled) RebuildPreviews();  // a cancelled run built them
         }
     }
-    if (o.optimizeExposure && o.optimizeExposureCheck) OptimizeLatitude();
+    // After a stop only what the window needs to show the pictures runs, with the engine's stop
+    // flag lowered so that it runs whole.
+    IModelProgress& progress = Model::Progress();
+    auto answerStop = [&progress] {
+        if (!progress.CancelRequested()) return false;
+        MP_UI_SetAbort(0);
+        return true;
+    };
+    if (o.optimizeExposure && o.optimizeExposureCheck && !answerStop()) OptimizeLatitude();
+    const bool stopped = answerStop();
     if (align || o.optimizeExposure) UpdateSyntheticExposures();
-    if (o.deGhost && !exposure) AutoDeGhost(o.deGhostStrength);
+    if (o.deGhost && !exposure && !stopped) AutoDeGhost(o.deGhostStrength);
 }

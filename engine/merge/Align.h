@@ -19,6 +19,7 @@ constexpr int MP_ALIGN_NOPICTURE = -2;     // owner handle, picture or a require
 constexpr int MP_ALIGN_FLAT = -3;          // no usable threshold bitmap
 constexpr int MP_ALIGN_ALREADY = -4;       // already agrees at least MP_def_pic_percentil_for_equal
 constexpr int MP_ALIGN_NOTBETTER = -5;     // nothing better found or not good enough
+constexpr int MP_ALIGN_STOPPED = -6;       // the engine's stop flag rose: the picture is unchanged
 
 constexpr int MP_MTB_BINS = 16384;
 

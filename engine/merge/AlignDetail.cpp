@@ -160,7 +160,8 @@ int AlignDetail(int group, void* work, const void* owner, uint16_t* picture, int
     };
     if (!reference || !buf.Take(work, width, height)) return finish(MP_ALIGN_NOBUFFER);
     if (!BuildBlurred(group, picture, buf.bitmap, buf.scratch, width, height, false))
-        return finish(MP_ALIGN_FLAT);
+        return finish(Stopped() ? MP_ALIGN_STOPPED : MP_ALIGN_FLAT);
+    if (Stopped()) return finish(MP_ALIGN_STOPPED);  // the bitmap may be incomplete
     const uint8_t* bmp = buf.bitmap;
     vBefore = MP_CalcMTBEqualitySampled(reference, bmp, width, height);
     if (before) *before = vBefore;
@@ -187,6 +188,7 @@ int AlignDetail(int group, void* work, const void* owner, uint16_t* picture, int
     const int patience = std::max(0, MP_align_detail_count);
 
     for (int j = 0; j < v; ++j) {
+        if (Stopped()) return finish(MP_ALIGN_STOPPED);
         for (int i = 0; i < v; ++i) {
             const int32_t x = TruncClamp(start.x[GridRecord::At(i, j)], 0, width - 1);
             const int32_t y = TruncClamp(start.y[GridRecord::At(i, j)], 0, height - 1);
@@ -286,8 +288,9 @@ int AlignDetail(int group, void* work, const void* owner, uint16_t* picture, int
     MP_UI_CreateMTB(group, buf.copy, buf.bitmap, width, height, nullptr, nullptr, nullptr);
     MP_UI_BlurMTB(group, 2, width, height, buf.bitmap, buf.scratch);
     vAfter = MP_CalcMTBEqualitySampled(reference, buf.bitmap, width, height);
+    if (Stopped()) return finish(MP_ALIGN_STOPPED);  // the warped copy may be incomplete
     if (vAfter > vBefore + MP_align_minimum_improvement && vAfter >= MP_def_pic_min_equality) {
-        MP_MT_CopyRGB48(Workers(), group, width, height, buf.copy, picture);
+        CopyBackWhole(group, width, height, buf.copy, picture);
         return finish(MP_ALIGN_APPLIED);
     }
     return finish(MP_ALIGN_NOTBETTER);

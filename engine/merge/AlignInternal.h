@@ -80,4 +80,15 @@ bool BuildBlurred(int group, const uint16_t* picture, uint8_t* bitmap, uint8_t* 
 
 void LogResult(const char* format, float before, float after, double stamp);
 
+// The stop flag (MP_UI_SetAbort) polled by the searches between candidates. While it is up the
+// task launcher starts no stripe, so whatever a search built since may be incomplete: a search
+// that sees it ends with MP_ALIGN_STOPPED and leaves the picture alone.
+inline bool Stopped() { return MP_UI_GetAbort() != 0; }
+
+// Copies an accepted result back over the picture in stripes of the group; should the stop flag
+// rise meanwhile (stripes not started), the copy is finished on the calling thread, so a picture
+// is never left half aligned.
+void CopyBackWhole(int group, int32_t width, int32_t height, const uint16_t* result,
+                   uint16_t* picture);
+
 }  // namespace mp_align

@@ -301,7 +301,8 @@ int Begin(int group, void* work, const void* owner, uint16_t* picture, int32_t w
     if (!owner || !picture || !after || !SizeOk(width, height)) return MP_ALIGN_NOPICTURE;
     if (!reference || !st->buf.Take(work, width, height)) return MP_ALIGN_NOBUFFER;
     if (!BuildBlurred(group, picture, st->buf.bitmap, st->buf.scratch, width, height, false))
-        return MP_ALIGN_FLAT;
+        return Stopped() ? MP_ALIGN_STOPPED : MP_ALIGN_FLAT;
+    if (Stopped()) return MP_ALIGN_STOPPED;  // the bitmap may be incomplete
     return MP_ALIGN_APPLIED;
 }
 
@@ -326,15 +327,17 @@ float MeasureAfter(int group, uint16_t* copy, uint8_t* bitmap, uint8_t* scratch,
 
 // Resamples the picture through quad q into the copy buffer (where the quad reads outside the
 // picture the copy keeps the picture's samples), scores the copy into st->after and writes it
-// back only when it agrees clearly better than before; false leaves the picture untouched.
-bool ApplyIfBetter(int group, bool zoom, int interpolation, uint16_t* picture, int32_t width, int32_t height,
-                   const MP_AlignPoint q[4], const uint8_t* reference, float best, SearchStart* st) {
+// back only when it agrees clearly better than before. Answers MP_ALIGN_APPLIED, or
+// MP_ALIGN_NOTBETTER / MP_ALIGN_STOPPED with the picture untouched.
+int ApplyIfBetter(int group, bool zoom, int interpolation, uint16_t* picture, int32_t width, int32_t height,
+                  const MP_AlignPoint q[4], const uint8_t* reference, float best, SearchStart* st) {
     MP_MT_CopyRGB48(Workers(), group, width, height, picture, st->buf.copy);
     Resample(group, zoom, interpolation, width, height, q, st->buf.copy, picture);
     st->after = MeasureAfter(group, st->buf.copy, st->buf.bitmap, st->buf.scratch, width, height, reference, best);
-    if (!KeepResult(st->before, st->after)) return false;
-    MP_MT_CopyRGB48(Workers(), group, width, height, st->buf.copy, picture);
-    return true;
+    if (Stopped()) return MP_ALIGN_STOPPED;  // the resampled copy may be incomplete
+    if (!KeepResult(st->before, st->after)) return MP_ALIGN_NOTBETTER;
+    CopyBackWhole(group, width, height, st->buf.copy, picture);
+    return MP_ALIGN_APPLIED;
 }
 
 }  // namespace
@@ -373,6 +376,7 @@ int AlignRotate(int pass, int group, void* work, const void* owner, uint16_t* pi
     for (int mi = 0; mi <= 2 * C && A > 0; ++mi) {
         const float cy = CentreOffset(span, Zigzag(mi), C, height);
         for (int ni = 0; ni <= 2 * C; ++ni) {
+            if (Stopped()) return finish(MP_ALIGN_STOPPED);
             const float cx = CentreOffset(span, Zigzag(ni), C, width);
             for (int d = -1; d <= 1; d += 2) {
                 float sweepBest = start, prev = start;
@@ -414,8 +418,8 @@ int AlignRotate(int pass, int group, void* work, const void* owner, uint16_t* pi
 
     MP_AlignPoint q[4];
     MP_AlignRotationQuad(width, height, bestAngle, bestCx, bestCy, q);
-    if (!ApplyIfBetter(group, false, interpolation, picture, width, height, q, reference, best, &st))
-        return finish(MP_ALIGN_NOTBETTER);
+    const int applied = ApplyIfBetter(group, false, interpolation, picture, width, height, q, reference, best, &st);
+    if (applied != MP_ALIGN_APPLIED) return finish(applied);
     if (left) *left = std::max(0, TruncClamp(std::max(q[0].x, q[2].x), -width, width));
     if (right) *right = std::min(width, TruncClamp(std::min(q[1].x, q[3].x), 0, 2 * width));
     if (top) *top = std::max(0, TruncClamp(std::max(q[0].y, q[1].y), -height, height));
@@ -461,6 +465,7 @@ int AlignZoom(int pass, int group, void* work, const void* owner, uint16_t* pict
     for (int mi = 0; mi <= 2 * C && S > 0; ++mi) {
         const float cy = CentreOffset(span, Zigzag(mi), C, height);
         for (int ni = 0; ni <= 2 * C; ++ni) {
+            if (Stopped()) return finish(MP_ALIGN_STOPPED);
             const float cx = CentreOffset(span, Zigzag(ni), C, width);
             for (int i = 0; i <= 2 * S; ++i) {
                 const int m = Zigzag(i);
@@ -492,8 +497,8 @@ int AlignZoom(int pass, int group, void* work, const void* owner, uint16_t* pict
 
     MP_AlignPoint q[4];
     MP_AlignZoomQuad(width, height, bestScale, bestCx, bestCy, q);
-    if (!ApplyIfBetter(group, true, interpolation, picture, width, height, q, reference, best, &st))
-        return finish(MP_ALIGN_NOTBETTER);
+    const int applied = ApplyIfBetter(group, true, interpolation, picture, width, height, q, reference, best, &st);
+    if (applied != MP_ALIGN_APPLIED) return finish(applied);
     if (bestScale > 1.0f) {
         if (left) *left = TruncClamp(-q[0].x, 0, width);
         if (top) *top = TruncClamp(-q[0].y, 0, height);

@@ -71,6 +71,12 @@ void MP_MT_CopyRGB48(int stripes, int group, int32_t width, int32_t height,
     RunGroupStripes(group, std::max(1, stripes), height, CopyTask, t);
 }
 
+void mp_align::CopyBackWhole(int group, int32_t width, int32_t height, const uint16_t* result,
+                             uint16_t* picture) {
+    MP_MT_CopyRGB48(Workers(), group, width, height, result, picture);
+    if (Stopped()) MP_MT_CopyRGB48(1, -1, width, height, result, picture);
+}
+
 void MP_MT_ShiftRGB48(int32_t dx, int32_t dy, int32_t width, int32_t height, int32_t firstRow,
                       int32_t endRow, uint16_t* target, const uint16_t* source) {
     if (!target || !source || width <= 0 || height <= 0) return;
@@ -129,7 +135,8 @@ int AlignScroll(int group, void* work, const void* owner, uint16_t* picture, int
         return code;
     };
     if (!BuildBlurred(group, picture, buf.bitmap, buf.scratch, width, height, true))
-        return finish(MP_ALIGN_FLAT);
+        return finish(Stopped() ? MP_ALIGN_STOPPED : MP_ALIGN_FLAT);
+    if (Stopped()) return finish(MP_ALIGN_STOPPED);  // the bitmap may be incomplete
     vBefore = MP_CalcMTBEqualitySampled(reference, buf.bitmap, width, height);
     if (before) *before = vBefore;
     const double enough = double(MP_def_pic_percentil_for_equal);
@@ -149,6 +156,7 @@ int AlignScroll(int group, void* work, const void* owner, uint16_t* picture, int
         int32_t rowCounter = 0;
         double rowLast = -1.0;
         for (int32_t ky = 0; ky <= 2 * R; ++ky) {
+            if (Stopped()) return finish(MP_ALIGN_STOPPED);
             if (best >= enough) break;
             const int32_t dy = Zigzag(ky);
             if (!inPhase(rowPhase, dy)) continue;
@@ -195,8 +203,9 @@ int AlignScroll(int group, void* work, const void* owner, uint16_t* picture, int
     MP_UI_CreateMTB(group, buf.copy, buf.bitmap, width, height, &f, nullptr, &l);
     MP_UI_BlurMTB(group, 2, width, height, buf.bitmap, buf.scratch);
     vAfter = MP_CalcMTBEqualitySampled(reference, buf.bitmap, width, height);
+    if (Stopped()) return finish(MP_ALIGN_STOPPED);  // the shifted copy may be incomplete
     if (vAfter > vBefore + MP_align_minimum_improvement && vAfter >= MP_def_pic_min_equality) {
-        MP_MT_CopyRGB48(Workers(), group, width, height, buf.copy, picture);
+        CopyBackWhole(group, width, height, buf.copy, picture);
         if (left) *left = -bestDx;
         if (right) *right = width - bestDx;
         if (top) *top = -bestDy;

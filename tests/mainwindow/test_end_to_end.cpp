@@ -6,6 +6,7 @@
 #include <random>
 
 #include "MainWindowTestSupport.h"
+#include "common/SamplePhotos.h"
 #include "engine/core/Sample.h"
 #include "engine/denoising/NoiseEstimate.h"
 #include "engine/imaging/PictureFile.h"
@@ -14,15 +15,14 @@
 
 namespace {
 
-const char* kPhoto =
-    "/root/.rustup/toolchains/stable-x86_64-unknown-linux-gnu/share/doc/rust/html/embedded-book/"
-    "assets/f3.jpg";
+// The coffee cup of the sample photographs (600 x 400).
+const std::string kPhoto = quietra_test::SamplePhoto("coffee.png");
 
 // A real photograph with Gaussian noise added (sigma in samples), or a synthetic picture when
 // the photograph is not on this machine; written as a 16-bit PNG.
 QString NoisyPhotograph(const QString& folder) {
     MP_Picture photo;
-    if (QFile::exists(kPhoto) && MP_LoadPicture(kPhoto, photo).ok()) {
+    if (!kPhoto.empty() && MP_LoadPicture(kPhoto, photo).ok()) {
         // The series wants at least 500 pixels a side: a smaller photograph is doubled (each
         // pixel becomes a 2 x 2 block) before the noise goes in.
         if (photo.width < 500 || photo.height < 500) {

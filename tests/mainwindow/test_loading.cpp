@@ -7,6 +7,7 @@
 #include "engine/core/EngineState.h"
 #include "mainwindow/StandIns.h"
 #include "mainwindow/ViewParts.h"
+#include "model/PostProcessingPixmaps.h"
 #include "views/HistogramDock.h"
 #include "views/InfoDock.h"
 #include "views/PreviewLabel.h"
@@ -283,4 +284,40 @@ TEST(MainWindowLoading, HistogramDockAndFrameColourReachThePreview) {
     EXPECT_FALSE(w.Preview()->ScrollArea()->styleSheet().contains("rgb("));
     frame->setChecked(true);
     EXPECT_TRUE(w.Preview()->ScrollArea()->styleSheet().contains("rgb("));
+}
+
+// After a load the preview shows the chain's result as drawn from the preview work buffer (with
+// the ambient colour taken from the picture's border), the histogram dock gets the histogram of
+// that buffer at its label's size (270 x 160, limited to the 64 x 48 picture) and the menu's
+// histogram action an icon of 32 x 28; a new project gives the action its own icon back.
+TEST(MainWindowLoading, ResultAndHistogramFromTheWorkBuffer) {
+    SLoadFixture f;
+    ZyrMainWindow& w = f.Make();
+    QAction* histogramAction = w.Action("showHistogramMenuAct");
+    ASSERT_NE(histogramAction, nullptr);
+    const QImage iconBefore = histogramAction->icon().pixmap(32, 28).toImage();
+    w.loadImage(f.a, true);
+    ASSERT_TRUE(WaitIdle(w));
+    ASSERT_NE(w.Series(), nullptr);
+    const RgbImagePtr result = w.Series()->Result();
+    ASSERT_TRUE(result);
+    // The work buffer still holds the run's result: the shown image is its pixmap.
+    const QPixmap fromBuffer = CreatePostProcessingPixmap(false, false);
+    ASSERT_FALSE(fromBuffer.isNull());
+    EXPECT_EQ(fromBuffer.size(), QSize(result->width, result->height));
+    const QImage shown = w.PreviewHost().ResultPixmap().toImage();
+    EXPECT_EQ(shown.size(), QSize(64, 48));
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
+              fromBuffer.toImage().convertToFormat(QImage::Format_RGB32));
+    // The ambient frame: the border colour of the drawn result (not the default grey 0x2E).
+    const QString frame = w.Preview()->ScrollArea()->styleSheet();
+    EXPECT_TRUE(frame.contains("rgb(")) << frame.toStdString();
+    EXPECT_FALSE(frame.contains("rgb(46, 46, 46)")) << frame.toStdString();
+    const auto* dock = qobject_cast<const ZyrHistogramDockWidget*>(w.StandIn("m_pHistogramDock")->Widget());
+    ASSERT_NE(dock, nullptr);
+    EXPECT_EQ(dock->HistogramLabel()->pixmap().size(), QSize(64, 48));
+    EXPECT_NE(histogramAction->icon().pixmap(32, 28).toImage(), iconBefore);
+    f.prompts.answers = {1};  // "Nein"
+    w.newProject();
+    EXPECT_EQ(histogramAction->icon().pixmap(32, 28).toImage(), iconBefore);
 }

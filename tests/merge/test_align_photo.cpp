@@ -1,6 +1,6 @@
-// The searches on a real photograph (a JPEG shipped with the Rust documentation on this
-// machine): shifted, turned and scaled copies are registered back. Skipped when the file is
-// absent; the analytic-scene tests cover the same paths everywhere.
+// The searches on a real photograph (the astronaut of the sample photographs): shifted, turned
+// and scaled copies are registered back. Skipped when the file is absent; the analytic-scene
+// tests cover the same paths everywhere.
 #include <gtest/gtest.h>
 
 #include <FreeImage.h>
@@ -8,13 +8,12 @@
 #include <fstream>
 
 #include "AlignTestUtil.h"
+#include "common/SamplePhotos.h"
 
 using namespace aligntest;
 
 namespace {
 
-const char* const kPhoto =
-    "/root/.rustup/toolchains/stable-x86_64-unknown-linux-gnu/share/doc/rust/html/embedded-book/assets/f3.jpg";
 constexpr int W = 320, H = 240;
 const int kOwner = 1;
 constexpr double kPi = 3.14159265358979323846;
@@ -33,8 +32,9 @@ struct Photo {
 };
 
 bool LoadPhoto(Photo* out) {
-    if (!std::ifstream(kPhoto).good()) return false;
-    FIBITMAP* src = FreeImage_Load(FIF_JPEG, kPhoto, 0);
+    const std::string photo = quietra_test::SamplePhoto("astronaut.png");
+    if (photo.empty()) return false;
+    FIBITMAP* src = FreeImage_Load(FIF_PNG, photo.c_str(), 0);
     if (!src) return false;
     FIBITMAP* bmp = FreeImage_ConvertTo24Bits(src);
     FreeImage_Unload(src);

@@ -271,3 +271,56 @@ TEST(AlignSearches, BadInputReturnsItsCode) {
                   MP_ALIGN_NOPICTURE);
     }
 }
+
+// With the engine's stop flag up every search ends with MP_ALIGN_STOPPED and leaves the picture
+// byte for byte as it was (the striped work it would need is not started); once the flag is
+// down the shift and detail searches align the same picture.
+TEST(AlignSearches, StopFlagLeavesThePictureUnchanged) {
+    AlignSettingsScope scope;
+    const auto master = Plain(W, H);
+    const auto ref = Reference(master, W, H);
+    const auto moved = Render(W, H, [](double x, double y, double* sx, double* sy) {
+        const double a = 1.0 * kPi / 180.0, u = x - W / 2.0, v = y - H / 2.0;
+        *sx = W / 2.0 + u * std::cos(a) + v * std::sin(a) - 3.0;
+        *sy = H / 2.0 - u * std::sin(a) + v * std::cos(a) + 2.0;
+    });
+    enum Search { eScroll, eRotate, eZoom, eDetail };
+    for (Search search : {eScroll, eRotate, eZoom, eDetail}) {
+        for (int stop : {1, 0}) {
+            auto pic = moved;
+            float before = -1, after = -1;
+            int32_t l = 0, t = 0, r = W, b = H;
+            MP_UI_SetAbort(stop);
+            int code = 0;
+            switch (search) {
+                case eScroll:
+                    code = AlignScroll(2, nullptr, &kOwner, pic.data(), W, H, 0, 1, &before, &after, &l, &t, &r,
+                                       &b, ref.data());
+                    break;
+                case eRotate:
+                    code = AlignRotate(1, 2, nullptr, &kOwner, pic.data(), W, H, 1, 0, 0, 0, &before, &after, &l,
+                                       &t, &r, &b, ref.data());
+                    break;
+                case eZoom:
+                    code = AlignZoom(1, 2, nullptr, &kOwner, pic.data(), W, H, 1, 0, 0, 0, &before, &after, &l,
+                                     &t, &r, &b, ref.data());
+                    break;
+                case eDetail:
+                    code = AlignDetail(2, nullptr, &kOwner, pic.data(), W, H, 0, 0.0f, 0.0f, 20.0f, 0.8f,
+                                       &before, &after, ref.data());
+                    break;
+            }
+            MP_UI_SetAbort(0);
+            if (stop) {
+                EXPECT_EQ(code, MP_ALIGN_STOPPED) << search;
+                EXPECT_TRUE(pic == moved) << search;
+            } else {
+                // The shift and the detail search align it; the turn and scale searches may
+                // find nothing better, and then leave it alone.
+                EXPECT_NE(code, MP_ALIGN_STOPPED) << search;
+                if (search == eScroll || search == eDetail) EXPECT_EQ(code, MP_ALIGN_APPLIED) << search;
+                EXPECT_EQ(code == MP_ALIGN_APPLIED, !(pic == moved)) << search;
+            }
+        }
+    }
+}

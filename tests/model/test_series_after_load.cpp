@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
+#include <map>
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -202,7 +204,7 @@ double MapLevel(const CExposure* e, int x0, int y0, int size) {
     return sum / double(size * size);
 }
 
-// The engine's finest threshold bitmaps (the import dialog's bitmap size), set back afterwards.
+// The engine's threshold-bitmap size (levels 2, 4 or 6) for one run, set back afterwards.
 struct MTBSizeScope {
     int saved = MP_UI_GetAlignMTBSize();
     explicit MTBSizeScope(int size) { MP_UI_SetAlignMTBSize(size); }
@@ -247,42 +249,99 @@ SRawImportOptions AlignOptions() {
 
 // Shifted by (5, -3) and turned by 1 degree: before the load the windows of the shifted
 // picture are 5.83 pixels off and those of the turned one up to 3.4 (a window 140 pixels from
-// the centre moves by 2.4 to 3.4 pixels). After the load with translation and rotation on, the
-// centre window and the mean over the five windows lie within one pixel of the master; the
-// corner windows within 1.5 pixels (the rotation search, run before the translation, leaves the
-// shifted picture turned by a few tenths of a degree). Every preview shows its aligned picture,
+// the centre moves by 2.4 to 3.4 pixels). After the load with translation and rotation on, every
+// window (centre and the four corners) lies within one pixel of the master, for the engine's
+// start-up threshold bitmaps of two levels and for four and six levels alike (the shift search
+// runs before the rotation search, which otherwise answers a shift with a turn of about half a
+// degree and leaves the corners up to 1.3 pixels off). Every preview shows its aligned picture,
 // and the de-ghosting marks the moved object in the shifted picture's adjustment map.
 TEST(SeriesAfterLoad, RealPhotographSeriesIsAlignedWithPreviewsAndGhostMasked) {
     Series3 files;
     ASSERT_TRUE(files.Make()) << "needs " << kPhoto << " (python3-skimage, scripts/setup.sh)";
-    SeriesFakes fakes;
-    SeriesAlignServices::SetEngine(nullptr);
-    SeriesServices::SetMergeEngine(nullptr);
-    MTBSizeScope mtb(1);
-    fakes.SetRaw(AlignOptions());
-    CExposureSeries s;
-    std::vector<SLoadItem> items = files.Items();
-    s.LoadExposures(items);
-    ASSERT_EQ(s.Count(), 3);
-    const CExposure* master = s.Master();
-    ASSERT_EQ(master, FindByName(s, "A.png"));  // the luminances put the original in the middle
-    for (const CExposure* e : s.Exposures()) {
-        const std::string name = e->GetFileName().toStdString();
-        ASSERT_NE(e->m_pPreviewImage, nullptr) << name;
-        EXPECT_LT(PreviewError(e), 1500.0) << name;
-        if (e == master) continue;
-        const Residual r = Shifts(master, e);
-        EXPECT_LT(r.centre, 1.0f) << name;
-        EXPECT_LT(r.mean, 1.0f) << name;
-        EXPECT_LT(r.largest, 1.5f) << name;
+    for (int levels : {2, 4, 6}) {
+        SCOPED_TRACE(levels);
+        SeriesFakes fakes;
+        SeriesAlignServices::SetEngine(nullptr);
+        SeriesServices::SetMergeEngine(nullptr);
+        MTBSizeScope mtb(levels);
+        fakes.SetRaw(AlignOptions());
+        CExposureSeries s;
+        std::vector<SLoadItem> items = files.Items();
+        s.LoadExposures(items);
+        ASSERT_EQ(s.Count(), 3);
+        const CExposure* master = s.Master();
+        ASSERT_EQ(master, FindByName(s, "A.png"));  // the luminances put the original in the middle
+        for (const CExposure* e : s.Exposures()) {
+            const std::string name = e->GetFileName().toStdString();
+            ASSERT_NE(e->m_pPreviewImage, nullptr) << name;
+            EXPECT_LT(PreviewError(e), 1500.0) << name;
+            if (e == master) continue;
+            const Residual r = Shifts(master, e);
+            EXPECT_LT(r.centre, 1.0f) << name;
+            EXPECT_LT(r.mean, 1.0f) << name;
+            EXPECT_LT(r.largest, 1.0f) << name;
+        }
+        // The moved object sits at (60, 400) in the shifted picture, at (55, 403) once aligned.
+        const CExposure* b = FindByName(s, "B.png");
+        const double ghost = MapLevel(b, 55 + 8, 403 + 8, kObj - 16);
+        const double calm = MapLevel(b, 240, 240, kObj - 16);
+        EXPECT_GT(ghost, 1000.0);
+        EXPECT_GT(ghost, 10.0 * (calm + 1.0));
+        EXPECT_GT(fakes.window.luminancePushes, 0);
     }
-    // The moved object sits at (60, 400) in the shifted picture, at (55, 403) once aligned.
-    const CExposure* b = FindByName(s, "B.png");
-    const double ghost = MapLevel(b, 55 + 8, 403 + 8, kObj - 16);
-    const double calm = MapLevel(b, 240, 240, kObj - 16);
-    EXPECT_GT(ghost, 1000.0);
-    EXPECT_GT(ghost, 10.0 * (calm + 1.0));
-    EXPECT_GT(fakes.window.luminancePushes, 0);
+}
+
+// The alignment gives the same bytes on one engine thread with one job at a time as on eight
+// threads with the jobs side by side: a 256 x 240 part of the photograph, shifted by (3, -2) in
+// one picture and turned by 1.5 degrees in the other, all five searches in one iteration.
+TEST(SeriesAfterLoad, AlignmentSameBytesOnOneAndEightThreads) {
+    Photo photo;
+    ASSERT_TRUE(ReadPhoto(photo));
+    constexpr int W = 256, H = 240, X0 = 128, Y0 = 100;
+    const float a = 1.5f * float(M_PI) / 180.0f;
+    auto make = [&](int kind, uint16_t seed) {
+        CExposure* e = MakePicture(W, H, W / 2, H / 2, 0.45f, seed, QString("P%1.png").arg(kind));
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                float sx = float(x), sy = float(y);
+                if (kind == 1) sx -= 3.0f, sy += 2.0f;
+                if (kind == 2) {
+                    const float u = float(x) - W / 2.0f, v = float(y) - H / 2.0f;
+                    sx = W / 2.0f + u * std::cos(a) + v * std::sin(a);
+                    sy = H / 2.0f - u * std::sin(a) + v * std::cos(a);
+                }
+                for (int c = 0; c < 3; ++c)
+                    e->m_pImage[(size_t(y) * W + size_t(x)) * 3 + size_t(c)] =
+                        uint16_t(std::lround(photo.At(sx + X0, sy + Y0, c)));
+            }
+        return e;
+    };
+    const int savedThreads = MP_UI_GetThreadCount();
+    const int savedParallel = MP_UI_GetParallelFileIO();
+    std::vector<std::vector<uint16_t>> results[2];
+    for (int run = 0; run < 2; ++run) {
+        SeriesFakes fakes;
+        SeriesAlignServices::SetEngine(nullptr);
+        MP_SetThreadCount(run == 0 ? 1 : 8);
+        MP_UI_SetParallelFileIO(run == 0 ? 0 : 1);
+        CExposureSeries s;
+        for (int kind = 0; kind < 3; ++kind) s.InsertExposure(make(kind, uint16_t(kind)));
+        for (CExposure* e : s.Exposures()) e->m_bMaster = e->GetFileName() == "P0.png";
+        s.AlignExposures(1, true, true, true, true, true, 0.5f, 0.5f, false, 1, false, nullptr);
+        for (const CExposure* e : s.Exposures()) {
+            results[run].emplace_back(e->m_pImage, e->m_pImage + size_t(W) * H * 3);
+            results[run].emplace_back(e->m_pPreviewImage,
+                                      e->m_pPreviewImage + size_t(W / 2) * (H / 2) * 3);
+        }
+    }
+    MP_SetThreadCount(savedThreads);
+    MP_UI_SetParallelFileIO(savedParallel);
+    ASSERT_EQ(results[0].size(), results[1].size());
+    for (size_t i = 0; i < results[0].size(); ++i) EXPECT_TRUE(results[0][i] == results[1][i]) << i;
+    // The searches did something: the shifted picture is no longer its unaligned self.
+    CExposure* unaligned = make(1, 1);
+    EXPECT_NE(results[0][2], std::vector<uint16_t>(unaligned->m_pImage, unaligned->m_pImage + size_t(W) * H * 3));
+    delete unaligned;
 }
 
 // The same files without the alignment keep their offsets (the check above can fail), and the
@@ -341,7 +400,7 @@ public:
 
 // An alignment that cannot run (no master picture) or is cancelled still leaves every picture
 // with a preview of its full image and tells why at error level; an alignment that ran leaves
-// no such text.
+// no such text. A cancel leaves the engine's stop flag down.
 TEST(SeriesAfterLoad, FailedOrCancelledAlignmentStillBuildsPreviews) {
     enum Way { eNoMaster, eCancelled, eRan };
     for (Way way : {eNoMaster, eCancelled, eRan}) {
@@ -364,7 +423,12 @@ TEST(SeriesAfterLoad, FailedOrCancelledAlignmentStillBuildsPreviews) {
         if (way != eNoMaster) s.Exposures()[0]->m_bMaster = true;
         // The previews hold a pattern of their own: nothing was built from the full images.
         for (const CExposure* e : s.Exposures()) ASSERT_GT(PreviewError(e), 5000.0);
+        // A cancel from the window raises the engine's stop flag as well: the series lowers it
+        // to build the previews.
+        if (way == eCancelled) MP_UI_SetAbort(1);
         s.ProcessAfterLoad(nullptr);
+        EXPECT_EQ(MP_UI_GetAbort(), 0) << way;
+        MP_UI_SetAbort(0);
         for (const CExposure* e : s.Exposures()) EXPECT_LT(PreviewError(e), 5000.0) << way;
         const FakeProgress& p = way == eCancelled ? cancelling : fakes.progress;
         int errors = 0;
@@ -381,4 +445,102 @@ TEST(SeriesAfterLoad, FailedOrCancelledAlignmentStillBuildsPreviews) {
         }
         Model::SetProgress(nullptr);
     }
+}
+
+namespace {
+// Answers a stop once `armed` is set, as the progress window does after its cancel button.
+class StopProgress : public FakeProgress {
+public:
+    bool CancelRequested() override { return armed.load(); }
+    std::atomic<bool> armed{false};
+};
+}  // namespace
+
+// The window's cancel button during the rotation pass: it raises the engine's stop flag (here
+// from inside the search job, as a click would) and the series sees the request. The rotation
+// searches stop without touching their pictures, no zoom pass follows, the flag is lowered
+// again, every preview is built from its full image and the text says the alignment was
+// stopped. The shift pass that ran before keeps its work.
+TEST(SeriesAfterLoad, StopDuringTheRotationPassKeepsWholePictures) {
+    SeriesFakes fakes;
+    StopProgress stop;
+    Model::SetProgress(&stop);
+    struct StopInRotation : CDefaultSeriesAlignEngine {
+        StopProgress* progress = nullptr;
+        std::mutex m;
+        std::vector<int> jobs, results;
+        std::map<int, std::vector<uint16_t>> beforeRotation;
+        int Search(CAlignmentThread& j) override {
+            if (j.m_iJob == 25) {
+                MP_UI_SetAbort(1);
+                progress->armed = true;
+            }
+            std::vector<uint16_t> copy(static_cast<uint16_t*>(j.m_pTarget),
+                                       static_cast<uint16_t*>(j.m_pTarget) + size_t(j.m_iWidth) * j.m_iHeight * 3);
+            const int r = CDefaultSeriesAlignEngine::Search(j);
+            std::lock_guard<std::mutex> lock(m);
+            jobs.push_back(j.m_iJob);
+            results.push_back(r);
+            if (j.m_iJob == 25) beforeRotation[j.m_iExposureIndex] = std::move(copy);
+            return r;
+        }
+    } engine;
+    engine.progress = &stop;
+    SeriesAlignServices::SetEngine(&engine);
+    SRawImportOptions o = AlignOptions();
+    o.alignZoom = true;
+    fakes.SetRaw(o);
+    Photo photo;
+    ASSERT_TRUE(ReadPhoto(photo));
+    constexpr int W = 256, H = 240;
+    CExposureSeries s;
+    for (int i = 0; i < 2; ++i) {
+        CExposure* e = MakePicture(W, H, W / 2, H / 2, 0.45f, uint16_t(i), QString("P%1.png").arg(i));
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                for (int c = 0; c < 3; ++c)
+                    e->m_pImage[(size_t(y) * W + size_t(x)) * 3 + size_t(c)] =
+                        uint16_t(std::lround(photo.At(float(x + 128 + 3 * i), float(y + 100 - 2 * i), c)));
+        s.InsertExposure(e);
+    }
+    for (CExposure* e : s.Exposures()) e->m_bMaster = e->GetFileName() == "P0.png";
+    for (const CExposure* e : s.Exposures()) ASSERT_GT(PreviewError(e), 5000.0);  // a pattern
+    s.ProcessAfterLoad(nullptr);
+    Model::SetProgress(nullptr);
+
+    EXPECT_EQ(MP_UI_GetAbort(), 0);
+    EXPECT_EQ(engine.jobs, (std::vector<int>{1, 25}));  // no re-shift, no zoom
+    EXPECT_EQ(engine.results, (std::vector<int>{0, -6}));
+    const CExposure* moved = FindByName(s, "P1.png");
+    ASSERT_TRUE(moved);
+    int index = -1;
+    for (int i = 0; i < s.Count(); ++i)
+        if (s.Exposures()[size_t(i)] == moved) index = i;
+    ASSERT_EQ(engine.beforeRotation.count(index), 1u);
+    const auto& before = engine.beforeRotation[index];
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), moved->m_pImage));
+    for (const CExposure* e : s.Exposures()) EXPECT_LT(PreviewError(e), 5000.0);  // not the pattern
+    int stopped = 0;
+    for (const QString& t : stop.Texts()) stopped += t.startsWith("Bildausrichtung abgebrochen") ? 1 : 0;
+    EXPECT_EQ(stopped, 1);
+}
+
+// A stop asked for while the files are read ends the load: no picture read meanwhile is taken
+// and the load says that not all pictures could be loaded.
+TEST(SeriesAfterLoad, StopWhileReadingTakesNoPicture) {
+    Series3 files;
+    ASSERT_TRUE(files.Make());
+    SeriesFakes fakes;
+    StopProgress stop;
+    stop.armed = true;
+    Model::SetProgress(&stop);
+    CExposureSeries s;
+    std::vector<SLoadItem> items = files.Items();
+    s.LoadExposures(items);
+    Model::SetProgress(nullptr);
+    EXPECT_EQ(s.Count(), 0);
+    int notAll = 0;
+    for (const ProgressEvent& ev : stop.events)
+        if (ev.kind == "text" && ev.level == 2 && ev.text == "Es konnten nicht alle Bilder geladen werden.") ++notAll;
+    EXPECT_EQ(notAll, 1);
 }

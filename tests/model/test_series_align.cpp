@@ -79,7 +79,7 @@ struct AlignFixture {
 
 }  // namespace
 
-TEST(SeriesAlign, SinglePassRunsRotationTranslationZoomWithoutDetail) {
+TEST(SeriesAlign, SinglePassRunsTranslationRotationReShiftZoomWithoutDetail) {
     AlignFixture f;
     f.engine.fallback = {0, 0.1f, 0.5f};
     const std::vector<uint16_t> master(f.s.Exposures()[0]->m_pImage,
@@ -87,8 +87,9 @@ TEST(SeriesAlign, SinglePassRunsRotationTranslationZoomWithoutDetail) {
     MP_UI_SetLogOutput(0);
     f.Run(false);
     EXPECT_EQ(MP_UI_GetLogOutput(), 0);  // the log switch is set back
-    // Two exposures take part, each gets rotation, translation and zoom in that order.
-    EXPECT_EQ(f.Jobs(), (std::vector<int>{25, 25, 1, 1, 26, 26}));
+    // Two exposures take part, each gets translation, rotation, translation again (both were
+    // turned) and zoom in that order.
+    EXPECT_EQ(f.Jobs(), (std::vector<int>{1, 1, 25, 25, 1, 1, 26, 26}));
     for (auto& c : f.engine.calls) EXPECT_EQ(std::get<2>(c), 1);
     // The master stays byte-exact; the searches compare with a separate re-exposed copy.
     EXPECT_EQ(0, std::memcmp(master.data(), f.s.Exposures()[0]->m_pImage, master.size() * 2));
@@ -96,12 +97,43 @@ TEST(SeriesAlign, SinglePassRunsRotationTranslationZoomWithoutDetail) {
     EXPECT_EQ(f.s.m_iWidth, 32);
 }
 
+// The second shift search runs only for the pictures the rotation search turned; without the
+// translation switch it never runs.
+TEST(SeriesAlign, ReShiftOnlyAfterAnAppliedTurn) {
+    const struct {
+        int rotation1, rotation2;
+        bool translate;
+        std::vector<std::tuple<int, int>> jobs;  // (job, exposure index)
+    } cases[] = {
+        {-5, 0, true, {{1, 1}, {1, 2}, {25, 1}, {25, 2}, {1, 2}, {26, 1}, {26, 2}}},
+        {0, -4, true, {{1, 1}, {1, 2}, {25, 1}, {25, 2}, {1, 1}, {26, 1}, {26, 2}}},
+        {-5, -5, true, {{1, 1}, {1, 2}, {25, 1}, {25, 2}, {26, 1}, {26, 2}}},
+        {0, 0, false, {{25, 1}, {25, 2}, {26, 1}, {26, 2}}},
+    };
+    for (const auto& c : cases) {
+        AlignFixture f;
+        f.engine.fallback = {0, 0.1f, 0.5f};
+        f.engine.script[{25, 1}] = {c.rotation1, 0.1f, 0.5f};
+        f.engine.script[{25, 2}] = {c.rotation2, 0.1f, 0.5f};
+        f.s.AlignExposures(2, c.translate, true, true, false, false, 0.5f, 0.5f, false, 1, false,
+                           nullptr);
+        // The jobs of one pass run side by side: compare each pass's jobs in index order.
+        std::vector<std::tuple<int, int>> jobs;
+        for (auto& call : f.engine.calls) jobs.emplace_back(std::get<0>(call), std::get<1>(call));
+        for (size_t i = 1; i < jobs.size(); ++i)
+            if (std::get<0>(jobs[i]) == std::get<0>(jobs[i - 1]) && jobs[i] < jobs[i - 1])
+                std::swap(jobs[i], jobs[i - 1]);
+        EXPECT_EQ(jobs, c.jobs) << c.rotation1 << " " << c.rotation2 << " " << c.translate;
+    }
+}
+
 TEST(SeriesAlign, MultiPassIterationsAndDetailPasses) {
     {   // No improvement: stops after the second iteration; detail and micro-detail run there.
         AlignFixture f;
         f.engine.fallback = {0, 0.5f, 0.5f};
         f.Run(true);
-        EXPECT_EQ(f.Jobs(), (std::vector<int>{25, 25, 1, 1, 26, 26, 25, 25, 1, 1, 26, 26, 2, 2, 3, 3}));
+        EXPECT_EQ(f.Jobs(), (std::vector<int>{1, 1, 25, 25, 1, 1, 26, 26, 1, 1, 25, 25, 1, 1, 26,
+                                              26, 2, 2, 3, 3}));
     }
     {   // Large improvements: 6 iterations (the quality's limit).
         AlignFixture f;
@@ -111,9 +143,12 @@ TEST(SeriesAlign, MultiPassIterationsAndDetailPasses) {
         for (auto& c : f.engine.calls) maxIteration = std::max(maxIteration, std::get<2>(c));
         EXPECT_EQ(maxIteration, 6);
     }
-    {   // Improvement of 0.0004 in total (at the threshold): stops after 2.
+    {   // Improvement of 0.0004 in total (at the threshold): stops after 2. No turn is found,
+        // so translation, zoom, detail and micro-detail add 0.0001 each.
         AlignFixture f;
-        f.engine.fallback = {0, 0.0f, 0.0004f / 5.0f};  // per job; averaged over 2 exposures
+        f.engine.fallback = {0, 0.0f, 0.0004f / 4.0f};  // per job; averaged over 2 exposures
+        f.engine.script[{25, 1}] = {-5};
+        f.engine.script[{25, 2}] = {-5};
         f.Run(true);
         int maxIteration = 0;
         for (auto& c : f.engine.calls) maxIteration = std::max(maxIteration, std::get<2>(c));
@@ -124,7 +159,7 @@ TEST(SeriesAlign, MultiPassIterationsAndDetailPasses) {
 TEST(SeriesAlign, ResultCodesExcludeFromLaterPasses) {
     AlignFixture f;
     f.engine.fallback = {0, 0.0f, 0.1f};
-    f.engine.script[{25, 1}] = {-3};   // too little structure: no more jobs at all
+    f.engine.script[{1, 1}] = {-3};    // too little structure: no more jobs at all
     f.engine.script[{2, 2}] = {-4};    // already matches in detail: no micro-detail
     f.Run(true);
     int jobsOf1 = 0, microOf2 = 0;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "SeriesTestUtil.h"
+#include "common/SamplePhotos.h"
 #include "engine/imaging/DataCodec.h"
 
 namespace {
@@ -379,10 +380,9 @@ TEST(SeriesLoad, NothingToLoad) {
 TEST(SeriesLoad, RealPicturesSurviveAProject) {
     SeriesFakes fakes;
     QTemporaryDir dir;
-    const QString photo = "/root/.rustup/toolchains/stable-x86_64-unknown-linux-gnu/share/doc/rust/"
-                          "html/embedded-book/assets/f3.jpg";
+    const QString photo = QString::fromStdString(quietra_test::SamplePhoto("chelsea.png"));
     std::vector<SLoadItem> items;
-    FIBITMAP* scene = QFileInfo::exists(photo) ? FreeImage_Load(FIF_JPEG, photo.toUtf8().constData(), 0) : nullptr;
+    FIBITMAP* scene = QFileInfo::exists(photo) ? FreeImage_Load(FIF_PNG, photo.toUtf8().constData(), 0) : nullptr;
     for (int i = 0; i < 3; ++i) {
         const QString path = dir.path() + QString("/scene_%1.jpg").arg(i);
         if (scene) {

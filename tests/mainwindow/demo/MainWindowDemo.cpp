@@ -1,7 +1,9 @@
 // mainwindow_demo PICTURE OUT.tiff SHOTDIR: the main window on a screen (xvfb-run), taking
 // screenshots with ImageMagick's import at three moments: the start window, the loaded and
 // denoised picture (loaded through the "Datei" menu's load command, the file dialog answered by
-// a script), and the saved result. Built with the tests, never run by them.
+// a script), and the saved result. PICTURE may name up to three pictures of one series joined
+// by ':'; they are loaded through the window's series load, with one more screenshot while the
+// progress window shows. Built with the tests, never run by them.
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
@@ -61,7 +63,8 @@ int main(int argc, char** argv) {
     CStyle style;
     SetActiveStyle(&style);
     CDemoPrompts prompts;
-    prompts.open = QString::fromLocal8Bit(argv[1]);
+    const QStringList pictures = QString::fromLocal8Bit(argv[1]).split(':');
+    prompts.open = pictures.first();
     prompts.save = QString::fromLocal8Bit(argv[2]);
     const QString shots = QString::fromLocal8Bit(argv[3]);
     SMainWindowOptions options;
@@ -101,7 +104,12 @@ int main(int argc, char** argv) {
         QTimer::singleShot(800, [&] {
             Shot(shots + "/01b_filemenu.png");
             window->Menu("fileMenu")->close();
-            load->trigger();
+            if (pictures.size() == 1) {
+                load->trigger();
+                return;
+            }
+            window->loadExposureLatitudeFromAction(pictures, true);
+            QTimer::singleShot(150, [&] { Shot(shots + "/01c_progress.png"); });
         });
     });
     const int rc = app.exec();

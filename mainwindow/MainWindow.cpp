@@ -1111,6 +1111,7 @@ bool ZyrMainWindow::resetProject() {
     ++m_loadGeneration;  // a preview still on its way belongs to the old project
     DeleteSeries();
     m_pPreviewHost->Clear();
+    m_parts.exifDock->Reset();
     if (QAction* action = Action("showHistogramMenuAct")) action->setIcon(ActionIcon("histogramm"));
     m_pImagePreview->hide();
     m_pToolBarImage->hide();

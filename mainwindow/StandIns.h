@@ -51,6 +51,8 @@ public:
 class IExifDock : public IDockPart {
 public:
     virtual void RefreshExif() = 0;
+    // A project reset: the sections back to their start states.
+    virtual void Reset() {}
 };
 
 // The histogram dock.

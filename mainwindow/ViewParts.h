@@ -27,6 +27,7 @@ public:
     QWidget* Widget() override { return this; }
     void Show() override { show(); }
     void RefreshExif() override;
+    void Reset() override { ResetSections(); }
 };
 
 // The histogram dock: the main window draws the preview work buffer's histogram into it after

@@ -8,6 +8,8 @@
 #include "mainwindow/StandIns.h"
 #include "mainwindow/ViewParts.h"
 #include "model/PostProcessingPixmaps.h"
+#include "app/Collapsible.h"
+#include "views/ExifDock.h"
 #include "views/HistogramDock.h"
 #include "views/InfoDock.h"
 #include "views/PreviewLabel.h"
@@ -275,6 +277,11 @@ TEST(MainWindowLoading, HistogramDockAndFrameColourReachThePreview) {
     EXPECT_TRUE(w.Preview()->IsFitOnceSet());
     histogram->close();
     EXPECT_FALSE(show->isChecked());
+    // A project reset puts the EXIF dock's sections back: the first two open, the others closed.
+    auto* exif = qobject_cast<ZyrExifDockwidget*>(w.StandIn("m_pExifDock")->Widget());
+    ASSERT_NE(exif, nullptr);
+    exif->Section(0)->SetOpened(false);
+    exif->Section(4)->SetOpened(true);
     EXPECT_FALSE(w.Action("showHistogramAct")->isChecked());
     // The frame starts as the action says (ambient) and follows it.
     QAction* frame = w.Action("frameColorAct");
@@ -284,6 +291,10 @@ TEST(MainWindowLoading, HistogramDockAndFrameColourReachThePreview) {
     EXPECT_FALSE(w.Preview()->ScrollArea()->styleSheet().contains("rgb("));
     frame->setChecked(true);
     EXPECT_TRUE(w.Preview()->ScrollArea()->styleSheet().contains("rgb("));
+    f.prompts.answers = {1};  // "Nein"
+    w.newProject();
+    EXPECT_TRUE(exif->Section(0)->IsOpened());
+    EXPECT_FALSE(exif->Section(4)->IsOpened());
 }
 
 // After a load the preview shows the chain's result as drawn from the preview work buffer (with

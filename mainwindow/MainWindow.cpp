@@ -38,15 +38,17 @@
 #include "engine/imaging/PictureFile.h"
 #include "mainwindow/ActionIcons.h"
 #include "mainwindow/ActionTable.h"
-#include "mainwindow/ImagePreview.h"
 #include "mainwindow/Prompts.h"
 #include "mainwindow/StandIns.h"
+#include "mainwindow/ViewParts.h"
 #include "mainwindow/WorkerJobs.h"
 #include "model/Exposure.h"
 #include "model/ImageImport.h"
 #include "model/PostProcessingPixmaps.h"
 #include "pipeline/chain/KernelRunner.h"
 #include "pipeline/chain/WorkBuffers.h"
+#include "views/InfoDock.h"
+#include "views/PreviewWidget.h"
 
 namespace {
 
@@ -220,17 +222,21 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
 
     // 18. First information dock.
     t = MP_GetTimeStamp();
-    m_pInfoDockWidget = new CInfoDock(Tr("Informationen"), this);
+    m_pInfoDockWidget = new ZyrInfoDockWidget(Tr("Informationen"), this);
     m_pInfoDockWidget->setObjectName("m_pInfoDockWidget");
     m_pInfoDockWidget->hide();
+    m_pInfoDockWidget->SetSizeConstrained(true);
+    connect(m_pInfoDockWidget, &ZyrInfoDockWidget::closeClicked, this,
+            [this] { m_actions.value("showInfoAct")->setChecked(false); });
     TimedLine(t, "createInfoDock");
 
     // 19. Second information dock: the start page.
     t = MP_GetTimeStamp();
-    m_pInfoDockWidgetStart = new CInfoDock(QString(), this);
+    m_pInfoDockWidgetStart = new ZyrInfoDockWidget(QString(), this);
     m_pInfoDockWidgetStart->setObjectName("m_pInfoDockWidgetStart");
     m_pInfoDockWidgetStart->SetStartPageMode(true);
     m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget());
+    m_pInfoDockWidgetStart->SetSizeConstrained(false);
     TimedLine(t, "createInfoDockStart");
 
     // 20. Import options.
@@ -272,8 +278,13 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
 
     // 29. Preview.
     t = MP_GetTimeStamp();
-    m_pImagePreview = new CImagePreview(this);
+    m_pPreviewHost = std::make_unique<CPreviewHost>(*this);
+    m_pImagePreview = new ZyrImagePreview(m_pPreviewHost.get(), m_pToolBarImage, this);
     m_pImagePreview->setObjectName("m_pImagePreview");
+    connect(m_actions.value("frameColorAct"), &QAction::toggled, m_pImagePreview,
+            &ZyrImagePreview::updateFrameColor);
+    m_pImagePreview->updateFrameColor(m_actions.value("frameColorAct")->isChecked());
+    insertToolBarBreak(m_pToolBarImage);  // the preview's controls get a row of their own
     setCentralWidget(m_pImagePreview);
     m_pImagePreview->hide();
     m_pToolBarImage->hide();
@@ -331,7 +342,7 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
 
     // 33. Start page.
     const QPixmap startImage = SplashPixmap(m_options.programFolder);
-    for (CInfoDock* dock : {m_pInfoDockWidget, m_pInfoDockWidgetStart}) {
+    for (ZyrInfoDockWidget* dock : {m_pInfoDockWidget, m_pInfoDockWidgetStart}) {
         dock->Browser()->document()->addResource(QTextDocument::ImageResource,
                                                  QUrl("startup.png"), startImage);
         dock->SetInfoText(m_strStartPageText);
@@ -378,6 +389,8 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
 ZyrMainWindow::~ZyrMainWindow() {
     if (MainWindowServices() == this) SetMainWindowServices(nullptr);
     m_pJobs->WaitIdle();
+    delete m_pImagePreview;  // before its host
+    m_pImagePreview = nullptr;
     m_pExposureSeries.reset();
     if (SeriesServices::MainWindow() == this) SeriesServices::SetMainWindow(nullptr);
     if (&Model::Progress() == &m_modelProgress) Model::SetProgress(nullptr);
@@ -480,10 +493,8 @@ void ZyrMainWindow::ConnectAction(QAction* action, const QString& slot) {
     } else if (slot == QLatin1String("exit")) {
         connect(action, &QAction::triggered, this, [this] { close(); });
     } else if (slot == QLatin1String("frameColorClicked")) {
-        // Reached through toggled(bool); the preview's frame colour is the preview dock's.
-        connect(action, &QAction::toggled, this, [this, action](bool on) {
-            Unbuilt(QStringLiteral("frameColorClicked(%1)").arg(on), action);
-        });
+        // Reached through toggled(bool): the preview connects its frame colour to it when it is
+        // made.
     } else if (!slot.isEmpty()) {
         // The docks and dialogs are made after the actions: the slot finds its window when it
         // runs.
@@ -1100,7 +1111,7 @@ void ZyrMainWindow::RunPreviewChain() {
             const RgbImagePtr original =
                 ScaleIntoBox(*master, s.previewBoxWidth, s.previewBoxHeight, &out->error);
             if (!original) return;
-            out->original = CImagePreview::DisplayImage(*original);
+            out->original = DisplayImageOf(*original);
             CProgressRunner runner(*kernelRunner, kChainStep, 2);
             // The reduced copy fits the preview box: the run leaves its result in the preview
             // work buffer, which the done function draws.
@@ -1116,12 +1127,10 @@ void ZyrMainWindow::RunPreviewChain() {
             }
             m_chainSettings = out->settings;
             m_pExposureSeries->SetResult(out->result);
-            // The result and its histogram are drawn from the preview work buffer the run left.
-            const QPixmap shown = CreatePostProcessingPixmap(true, false);
-            m_pImagePreview->SetImages(out->original, shown.toImage());
-            m_pImagePreview->SetAmbientColor(QColor(IExposure::s_AmbientColor[0],
-                                                    IExposure::s_AmbientColor[1],
-                                                    IExposure::s_AmbientColor[2]));
+            // The result and its histogram are drawn from the preview work buffer the run left
+            // (the result pixmap leaves its border colour as the ambient colour).
+            m_pPreviewHost->ShowPictures(out->original, CreatePostProcessingPixmap(true, false),
+                                         !m_document.pictureShown);
             DrawPostProcessingHistogram();
             m_document.pictureShown = true;
             ++m_document.changeCount;
@@ -1193,7 +1202,8 @@ bool ZyrMainWindow::resetProject() {
     if (OffersToSave() && AskToSaveProject() < 0) return false;
     ++m_loadGeneration;  // a preview still on its way belongs to the old project
     DeleteSeries();
-    m_pImagePreview->Clear();
+    m_pPreviewHost->Clear();
+    m_parts.exifDock->Reset();
     if (QAction* action = Action("showHistogramMenuAct")) action->setIcon(ActionIcon("histogramm"));
     m_pImagePreview->hide();
     m_pToolBarImage->hide();
@@ -1222,7 +1232,7 @@ void ZyrMainWindow::RestoreInfoToggle(bool checked) {
     m_pInfoDockWidget->setVisible(toggle->isEnabled() && checked);
 }
 
-QString ZyrMainWindow::InfoText() const { return m_pInfoDockWidget->InfoText(); }
+QString ZyrMainWindow::InfoText() const { return m_pInfoDockWidget->GetInfoText(); }
 void ZyrMainWindow::SetInfoText(const QString& html) { m_pInfoDockWidget->SetInfoText(html); }
 void ZyrMainWindow::HideInfoDock() { m_pInfoDockWidget->hide(); }
 

@@ -31,8 +31,9 @@
 class QAction;
 class QMenu;
 class QToolBar;
-class CImagePreview;
-class CInfoDock;
+class CPreviewHost;
+class ZyrImagePreview;
+class ZyrInfoDockWidget;
 class CWindowFactory;
 class CWorkerJobs;
 class IPrompts;
@@ -148,14 +149,22 @@ public:
     // The usage counters (0 for a counter never given).
     double Statistic(const QString& name) const { return m_statistics.value(name, 0.0); }
     int CalculationCount() const { return m_calculationCount; }
-    CImagePreview* Preview() const { return m_pImagePreview; }
+    ZyrImagePreview* Preview() const { return m_pImagePreview; }
+    // The preview's pictures (the shown result and the unprocessed one).
+    const CPreviewHost& PreviewHost() const { return *m_pPreviewHost; }
     CWorkerJobs& Jobs() const { return *m_pJobs; }
     // A dock or dialog by its member name; the typed ones in Parts().
     IWindowPart* StandIn(const QString& member) const { return m_standIns.value(member); }
     const SWindowParts& Parts() const { return m_parts; }
-    CInfoDock* StartDock() const { return m_pInfoDockWidgetStart; }
+    ZyrInfoDockWidget* StartDock() const { return m_pInfoDockWidgetStart; }
+    ZyrInfoDockWidget* InfoDock() const { return m_pInfoDockWidget; }
     QToolBar* MainToolBar() const { return m_pToolBar; }
     const QStringList& UnbuiltCalls() const { return m_unbuiltCalls; }
+    // The histogram of the post-processing preview buffer into the histogram dock (at its
+    // label's size) and, at 32 x 28, as the icon of the menu's histogram action.
+    void DrawPostProcessingHistogram();
+    // A call whose slot is not built yet (recorded and traced).
+    void RecordUnbuilt(const QString& call) { Unbuilt(call); }
     const QStringList& History() const { return m_history; }
     const std::array<QString, 100>& FontFamilyNames() const { return m_fontFamilyNames; }
     const QString& OpenImageFilterText() const { return m_strOpenImageFilter; }
@@ -244,9 +253,6 @@ private:
     // the common size of a series), from the sizes their files declare.
     void TellScaledOnLoad(const QStringList& paths, const std::vector<QSize>& fileSizes);
     void RunPreviewChain();
-    // The histogram of the post-processing preview buffer into the histogram dock (at its
-    // label's size) and, at 32 x 28, as the icon of the menu's histogram action.
-    void DrawPostProcessingHistogram();
     bool GuardedReset();
     void ShowFilterPluginModeInfo(int reason);
     int AskToSaveProject();
@@ -287,9 +293,10 @@ private:
     std::array<QString, 100> m_fontFamilyNames;
     QToolBar* m_pToolBar = nullptr;
     QToolBar* m_pToolBarImage = nullptr;
-    CImagePreview* m_pImagePreview = nullptr;
-    CInfoDock* m_pInfoDockWidget = nullptr;
-    CInfoDock* m_pInfoDockWidgetStart = nullptr;
+    std::unique_ptr<CPreviewHost> m_pPreviewHost;
+    ZyrImagePreview* m_pImagePreview = nullptr;
+    ZyrInfoDockWidget* m_pInfoDockWidget = nullptr;
+    ZyrInfoDockWidget* m_pInfoDockWidgetStart = nullptr;
     QStringList m_unbuiltCalls;
     QStringList m_history;
     QStringList m_lastCheckedPaths;

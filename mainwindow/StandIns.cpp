@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QLabel>
-#include <QScrollBar>
-#include <QTextBrowser>
+
+#include "mainwindow/ViewParts.h"
 
 CStandInDockBase::CStandInDockBase(const QString& title, QWidget* parent)
     : QDockWidget(title, parent) {
@@ -20,23 +20,6 @@ CStandInDockBase::CStandInDockBase(const QString& title, QWidget* parent)
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
 }
 
-CInfoDock::CInfoDock(const QString& title, QWidget* parent)
-    : QDockWidget(title, parent), m_browser(new QTextBrowser(this)) {
-    m_browser->setOpenExternalLinks(false);
-    m_browser->setOpenLinks(false);
-    setWidget(m_browser);
-}
-
-void CInfoDock::SetInfoText(const QString& html) { m_browser->setHtml(html); }
-QString CInfoDock::InfoText() const { return m_browser->toHtml(); }
-
-void CInfoDock::SetStartPageMode(bool on) {
-    const Qt::ScrollBarPolicy policy = on ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
-    m_browser->setHorizontalScrollBarPolicy(policy);
-    m_browser->setVerticalScrollBarPolicy(policy);
-    m_browser->setFrameShape(on ? QFrame::NoFrame : QFrame::StyledPanel);
-}
-
 IExposureDock* CWindowFactory::CreateExposureDock(const QString& title, QWidget* parent) {
     return new CStandInExposureDock(title, parent);
 }
@@ -46,11 +29,11 @@ IOperatorDock* CWindowFactory::CreateOperatorDock(const QString& title, QWidget*
 }
 
 IExifDock* CWindowFactory::CreateExifDock(const QString& title, QWidget* parent) {
-    return new CStandInExifDock(title, parent);
+    return new CExifDockPart(title, parent);
 }
 
 IHistogramDock* CWindowFactory::CreateHistogramDock(const QString& title, QWidget* parent) {
-    return new CStandInHistogramDock(title, parent);
+    return new CHistogramDockPart(title, parent);
 }
 
 IPostProcessingDock* CWindowFactory::CreatePostProcessingDock(const QString& title, QWidget* parent) {

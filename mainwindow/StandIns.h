@@ -16,7 +16,6 @@
 #include "model/ModelServices.h"
 
 class CExposureSeries;
-class QTextBrowser;
 
 // What every dock and dialog gives the main window: its widget (placement, visibility).
 class IWindowPart {
@@ -54,6 +53,8 @@ public:
 class IExifDock : public IDockPart {
 public:
     virtual void RefreshExif() = 0;
+    // A project reset: the sections back to their start states.
+    virtual void Reset() {}
 };
 
 // The histogram dock.
@@ -284,32 +285,6 @@ public:
     void CopyFusionSettings(CExposureSeries& series) override { Record("CopyFusionSettings"); }
 };
 
-class CStandInExifDock : public TStandInDock<IExifDock> {
-public:
-    using TStandInDock<IExifDock>::TStandInDock;
-    void RefreshExif() override { Record("RefreshExif"); }
-};
-
-class CStandInHistogramDock : public TStandInDock<IHistogramDock> {
-public:
-    using TStandInDock<IHistogramDock>::TStandInDock;
-    void UpdateHistogram() override { Record("UpdateHistogram"); }
-    // Keeps the pixmap; the check boxes hold their starting states.
-    void SetHistogramPixmap(const QPixmap& pixmap) override {
-        Record("SetHistogramPixmap");
-        m_pixmap = pixmap;
-    }
-    const QPixmap& HistogramPixmap() const { return m_pixmap; }
-    bool IsLuminanceChecked() const override { return true; }
-    bool IsRedChecked() const override { return true; }
-    bool IsGreenChecked() const override { return true; }
-    bool IsBlueChecked() const override { return true; }
-    bool IsCumulativeChecked() const override { return false; }
-
-private:
-    QPixmap m_pixmap;
-};
-
 class CStandInPostProcessingDock : public TStandInDock<IPostProcessingDock> {
 public:
     using TStandInDock<IPostProcessingDock>::TStandInDock;
@@ -355,25 +330,6 @@ class CStandInGrainDefaultWindow : public TStandInDialog<IGrainDefaultWindow> {
 public:
     using TStandInDialog<IGrainDefaultWindow>::TStandInDialog;
     void ShowInitialGrainEngineModeWindow() override { Record("showInitialGrainEngineModeWindow"); }
-};
-
-// The information dock: a working dock with an HTML text view (the start page and the help
-// texts are shown in it).
-class CInfoDock : public QDockWidget {
-    Q_OBJECT
-public:
-    CInfoDock(const QString& title, QWidget* parent);
-    void SetInfoText(const QString& html);
-    QString InfoText() const;
-    // Start-page mode: the text view fills the dock without scroll bars.
-    void SetStartPageMode(bool on);
-    QTextBrowser* Browser() const { return m_browser; }
-
-signals:
-    void closeClicked();
-
-private:
-    QTextBrowser* m_browser;
 };
 
 // Makes every dock (translated title, the main window as parent) and dialog (the main window

@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>Startseite</source>
-        <translation>Page d&apos;accueil</translation>
+        <translation>Page d'accueil</translation>
     </message>
     <message>
         <source>Projekt öffnen...</source>
@@ -291,43 +291,43 @@
     </message>
     <message>
         <source>Bildsequenz stapeln...</source>
-        <translation>Empiler une séquence d&apos;images...</translation>
+        <translation>Empiler une séquence d'images...</translation>
     </message>
     <message>
         <source>Bilddaten-Browser...</source>
-        <translation>Navigateur d&apos;images...</translation>
+        <translation>Navigateur d'images...</translation>
     </message>
     <message>
         <source>History anzeigen...</source>
-        <translation>Afficher l&apos;historique...</translation>
+        <translation>Afficher l'historique...</translation>
     </message>
     <message>
         <source>Ergebnisbild speichern...</source>
-        <translation>Enregistrer l&apos;image résultat...</translation>
+        <translation>Enregistrer l'image résultat...</translation>
     </message>
     <message>
         <source>Ergebnisbild drucken...</source>
-        <translation>Imprimer l&apos;image résultat...</translation>
+        <translation>Imprimer l'image résultat...</translation>
     </message>
     <message>
         <source>Ergebnisbild in die Zwischenablage...</source>
-        <translation>Copier l&apos;image résultat dans le presse-papiers...</translation>
+        <translation>Copier l'image résultat dans le presse-papiers...</translation>
     </message>
     <message>
         <source>Ergebnisbild extern öffnen</source>
-        <translation>Ouvrir l&apos;image résultat dans un autre programme</translation>
+        <translation>Ouvrir l'image résultat dans un autre programme</translation>
     </message>
     <message>
         <source>Belichtungsreihe erzeugen...</source>
-        <translation>Créer une série d&apos;expositions...</translation>
+        <translation>Créer une série d'expositions...</translation>
     </message>
     <message>
         <source>Undopunkt setzen</source>
-        <translation>Définir un point d&apos;annulation</translation>
+        <translation>Définir un point d'annulation</translation>
     </message>
     <message>
         <source>Undopunkt holen</source>
-        <translation>Restaurer un point d&apos;annulation</translation>
+        <translation>Restaurer un point d'annulation</translation>
     </message>
     <message>
         <source>RAW-Entwicklung quietra...</source>
@@ -359,11 +359,11 @@
     </message>
     <message>
         <source>Informationsfenster</source>
-        <translation>Fenêtre d&apos;information</translation>
+        <translation>Fenêtre d'information</translation>
     </message>
     <message>
         <source>Interface ein/ausblenden</source>
-        <translation>Afficher/masquer l&apos;interface</translation>
+        <translation>Afficher/masquer l'interface</translation>
     </message>
     <message>
         <source>Histogramm</source>
@@ -395,15 +395,15 @@
     </message>
     <message>
         <source>Werkzeugleiste</source>
-        <translation>Barre d&apos;outils</translation>
+        <translation>Barre d'outils</translation>
     </message>
     <message>
         <source>Bildfunktionen</source>
-        <translation>Fonctions d&apos;image</translation>
+        <translation>Fonctions d'image</translation>
     </message>
     <message>
         <source>Belichtungsreihe</source>
-        <translation>Série d&apos;expositions</translation>
+        <translation>Série d'expositions</translation>
     </message>
     <message>
         <source>Zyr Algorithmen</source>
@@ -447,7 +447,7 @@
     </message>
     <message>
         <source>Bildsequenz laden</source>
-        <translation>Charger une séquence d&apos;images</translation>
+        <translation>Charger une séquence d'images</translation>
     </message>
     <message>
         <source>Hinweis</source>
@@ -479,7 +479,7 @@
     </message>
     <message>
         <source>Projekt nicht gespeichert. Speichern?</source>
-        <translation>Projet non enregistré. L&apos;enregistrer ?</translation>
+        <translation>Projet non enregistré. L'enregistrer ?</translation>
     </message>
     <message>
         <source>Automatisch gespeichertes Projekt</source>
@@ -495,7 +495,7 @@
     </message>
     <message>
         <source>Ergebnisbild speichern</source>
-        <translation>Enregistrer l&apos;image résultat</translation>
+        <translation>Enregistrer l'image résultat</translation>
     </message>
     <message>
         <source>Fehler</source>
@@ -503,7 +503,7 @@
     </message>
     <message>
         <source>Die Bildgröße passt nicht zum ersten Bild.</source>
-        <translation>La taille de l&apos;image ne correspond pas à la première image.</translation>
+        <translation>La taille de l'image ne correspond pas à la première image.</translation>
     </message>
 </context>
 <context>
@@ -723,6 +723,170 @@
     <message>
         <source>Prüfe Datei</source>
         <translation>Vérification du fichier</translation>
+    </message>
+</context>
+<context>
+    <name>ZyrImagePreview</name>
+    <message>
+        <source>Vorschaumodus an/aus</source>
+        <translation>Mode aperçu activé/désactivé</translation>
+    </message>
+    <message>
+        <source>Echtzeitberechnung an/aus</source>
+        <translation>Calcul en temps réel activé/désactivé</translation>
+    </message>
+    <message>
+        <source>neu berechnen</source>
+        <translation>recalculer</translation>
+    </message>
+    <message>
+        <source>Originalgröße</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>passende Größe</source>
+        <translation>Ajuster à l'écran</translation>
+    </message>
+    <message>
+        <source>Zusatzfunktionen ein-/ausblenden</source>
+        <translation>Afficher/masquer les fonctions supplémentaires</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe zuschneiden</source>
+        <translation>Recadrer la série d'expositions</translation>
+    </message>
+    <message>
+        <source>horizontal spiegeln COLOR SILVER</source>
+        <translation>Miroir horizontal</translation>
+    </message>
+    <message>
+        <source>vertikal spiegeln COLOR SILVER</source>
+        <translation>Miroir vertical</translation>
+    </message>
+    <message>
+        <source>90 Grad nach links drehen COLOR SILVER</source>
+        <translation>Rotation de 90 degrés à gauche</translation>
+    </message>
+    <message>
+        <source>90 Grad nach rechts drehen COLOR SILVER</source>
+        <translation>Rotation de 90 degrés à droite</translation>
+    </message>
+    <message>
+        <source>Zoomfaktor</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>plus petit</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>plus grand</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>Abkürzung Megapixel</source>
+        <translation>Mpx</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>_QPreviewLabel</name>
+    <message>
+        <source>Optimale Entrauschung wird ermittelt</source>
+        <translation>Recherche du meilleur débruitage</translation>
+    </message>
+    <message>
+        <source>Vorschaubilder werden erzeugt</source>
+        <translation>Création des aperçus</translation>
+    </message>
+    <message>
+        <source>Galerie wird erstellt</source>
+        <translation>Création de la galerie</translation>
+    </message>
+    <message>
+        <source>Bitte einen Moment Geduld</source>
+        <translation>Veuillez patienter un instant</translation>
+    </message>
+    <message>
+        <source>ESC zum abbrechen</source>
+        <translation>Échap pour annuler</translation>
+    </message>
+    <message>
+        <source>verbleibende Berechnungszeit</source>
+        <translation>temps restant</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>ZyrHistogramDockWidget</name>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>kumulativ</source>
+        <translation>cumulatif</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Luminanz</source>
+        <translation>Afficher la courbe de luminance</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Rotanteil</source>
+        <translation>Afficher la courbe du rouge</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Grünanteil</source>
+        <translation>Afficher la courbe du vert</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Blauanteil</source>
+        <translation>Afficher la courbe du bleu</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm kumulativ</source>
+        <translation>Tracer les courbes en cumulé</translation>
+    </message>
+</context>
+<context>
+    <name>ZyrExifDockwidget</name>
+    <message>
+        <source>GPS auf Google Maps öffnen</source>
+        <translation>Ouvrir la position GPS sur une carte</translation>
+    </message>
+    <message>
+        <source>tooltip GPS auf Google Maps öffnen</source>
+        <translation>Ouvre la position GPS de l'image maître sur une carte en ligne</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include "MainWindowTestSupport.h"
 #include "mainwindow/ActionTable.h"
 #include "mainwindow/Document.h"
+#include "views/ExifDock.h"
 
 namespace {
 
@@ -281,7 +282,10 @@ TEST(MainWindowActions, LoadTalksToTheDocks) {
     EXPECT_EQ(fusion.count("CopyFusionSettings"), fusion.size());
     EXPECT_EQ(CallsOf(w, "m_pRAWDevelopmentWindow"), (QStringList{"ImportOptions", "GetImageType"}));
     EXPECT_EQ(CallsOf(w, "m_pExposureSeriesDock"), QStringList{"RefreshExposureWidgets"});
-    EXPECT_EQ(CallsOf(w, "m_pExifDock"), QStringList{"RefreshExif"});
+    // The EXIF dock is the finished one and shows the master picture (a PNG without EXIF).
+    auto* exif = qobject_cast<ZyrExifDockwidget*>(w.StandIn("m_pExifDock")->Widget());
+    ASSERT_NE(exif, nullptr);
+    EXPECT_EQ(exif->windowTitle(), "Exif-Informationen: a.png");
     EXPECT_EQ(CallsOf(w, "m_pPostProcessingDockWidget"),
               (QStringList{"SetupAfterLoad(newProject)", "ClickDeNoiseAutoButton"}));
 }

@@ -6,7 +6,8 @@
 
 #include "MainWindowTestSupport.h"
 #include "engine/core/EngineState.h"
-#include "mainwindow/ImagePreview.h"
+#include "views/InfoDock.h"
+#include "views/PreviewWidget.h"
 #include "mainwindow/StandIns.h"
 
 namespace {

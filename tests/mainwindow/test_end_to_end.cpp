@@ -10,7 +10,8 @@
 #include "engine/core/Sample.h"
 #include "engine/denoising/NoiseEstimate.h"
 #include "engine/imaging/PictureFile.h"
-#include "mainwindow/ImagePreview.h"
+#include "views/PreviewLabel.h"
+#include "views/PreviewWidget.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST(MainWindowEndToEnd, OpenDenoiseSave) {
     ASSERT_TRUE(WaitIdle(w, 60000));
     ASSERT_EQ(shown.size(), 1);
     EXPECT_GT(w.ChainSettings().lumStrength, 0.0f);
-    EXPECT_FALSE(w.Preview()->ResultImage().isNull());
+    EXPECT_FALSE(w.Preview()->Label()->pixmap().isNull());
 
     f.prompts.saveFiles = {output};
     QAction* save = FileMenuAction(w, "Ergebnisbild speichern...");

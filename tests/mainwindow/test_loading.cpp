@@ -5,9 +5,15 @@
 
 #include "MainWindowTestSupport.h"
 #include "engine/core/EngineState.h"
-#include "mainwindow/ImagePreview.h"
 #include "mainwindow/StandIns.h"
+#include "mainwindow/ViewParts.h"
 #include "model/PostProcessingPixmaps.h"
+#include "app/Collapsible.h"
+#include "views/ExifDock.h"
+#include "views/HistogramDock.h"
+#include "views/InfoDock.h"
+#include "views/PreviewLabel.h"
+#include "views/PreviewWidget.h"
 
 namespace {
 
@@ -180,21 +186,28 @@ TEST(MainWindowLoading, PreviewShowsResultAndOriginal) {
     w.loadImage(f.a, true);
     ASSERT_TRUE(WaitIdle(w));
     ASSERT_EQ(shown.size(), 1);
-    CImagePreview* p = w.Preview();
+    ZyrImagePreview* p = w.Preview();
     EXPECT_TRUE(p->isVisible());
     EXPECT_FALSE(w.StartDock()->isVisible());
-    ASSERT_FALSE(p->ResultImage().isNull());
-    EXPECT_EQ(p->ResultImage().size(), QSize(64, 48));
-    EXPECT_NE(p->ResultImage(), p->OriginalImage());
+    const CPreviewHost& pictures = w.PreviewHost();
+    ASSERT_FALSE(pictures.ResultPixmap().isNull());
+    EXPECT_EQ(p->Label()->pixmap().cacheKey(), pictures.ResultPixmap().cacheKey());
+    EXPECT_EQ(pictures.ResultPixmap().size(), QSize(64, 48));
+    EXPECT_NE(pictures.ResultPixmap().toImage(), pictures.SourcePixmap().toImage());
     EXPECT_TRUE(w.Action("saveResultImageAct")->isEnabled());
-    // Fitted: the image keeps its aspect and touches two sides of the widget.
-    const QRect r = p->ImageRect();
-    EXPECT_TRUE(r.width() == p->width() || r.height() == p->height());
-    EXPECT_NEAR(double(r.width()) / r.height(), 64.0 / 48.0, 0.05);
-    QTest::mousePress(p, Qt::RightButton);
-    EXPECT_TRUE(p->ShowsOriginal());
-    QTest::mouseRelease(p, Qt::RightButton);
-    EXPECT_FALSE(p->ShowsOriginal());
+    // A new picture is fitted: it keeps its aspect and lies inside the view (a picture this
+    // small stops at the largest zoom, 1000 %).
+    EXPECT_TRUE(p->IsFitChecked());
+    const QSize label = p->Label()->size(), area = p->ScrollArea()->size();
+    EXPECT_LE(label.width(), area.width());
+    EXPECT_LE(label.height(), area.height());
+    EXPECT_NEAR(double(label.width()) / label.height(), 64.0 / 48.0, 0.05);
+    // The right button held over the picture shows the unprocessed one.
+    QWidget* view = p->ScrollArea()->viewport();
+    QTest::mousePress(view, Qt::RightButton, {}, view->rect().center());
+    EXPECT_EQ(p->Label()->pixmap().cacheKey(), pictures.SourcePixmap().cacheKey());
+    QTest::mouseRelease(view, Qt::RightButton, {}, view->rect().center());
+    EXPECT_EQ(p->Label()->pixmap().cacheKey(), pictures.ResultPixmap().cacheKey());
     // The start page comes back with a new project.
     f.prompts.answers = {1};  // "Nein"
     w.Action("newProjectAct")->trigger();
@@ -244,6 +257,50 @@ TEST(MainWindowLoading, ExposureSeriesBehindTheWindow) {
     EXPECT_EQ(g_pExposureSeries, nullptr);
 }
 
+// The histogram dock draws the shown result's histogram, shows it large in the preview on a
+// press, and unchecks its two actions when closed; the frame-colour action reaches the preview.
+TEST(MainWindowLoading, HistogramDockAndFrameColourReachThePreview) {
+    SLoadFixture f;
+    ZyrMainWindow& w = f.Make();
+    w.resize(800, 600);
+    w.show();
+    w.loadImage(f.a, true);
+    ASSERT_TRUE(WaitIdle(w));
+    auto* histogram = qobject_cast<ZyrHistogramDockWidget*>(w.StandIn("m_pHistogramDock")->Widget());
+    ASSERT_NE(histogram, nullptr);
+    QAction* show = w.Action("showHistogramMenuAct");
+    ASSERT_TRUE(show->isEnabled());
+    show->trigger();
+    EXPECT_TRUE(histogram->isVisible());
+    ASSERT_FALSE(histogram->HistogramLabel()->pixmap().isNull());
+    // 270 x 160, at most the picture's own size.
+    EXPECT_EQ(histogram->HistogramLabel()->pixmap().size(), QSize(64, 48));
+    QTest::mousePress(histogram->HistogramLabel(), Qt::LeftButton);
+    EXPECT_EQ(w.Preview()->Label()->pixmap().size(), QSize(64, 48));
+    EXPECT_NE(w.Preview()->Label()->pixmap().cacheKey(), w.PreviewHost().ResultPixmap().cacheKey());
+    EXPECT_TRUE(w.Preview()->IsFitOnceSet());
+    histogram->close();
+    EXPECT_FALSE(show->isChecked());
+    // A project reset puts the EXIF dock's sections back: the first two open, the others closed.
+    auto* exif = qobject_cast<ZyrExifDockwidget*>(w.StandIn("m_pExifDock")->Widget());
+    ASSERT_NE(exif, nullptr);
+    exif->Section(0)->SetOpened(false);
+    exif->Section(4)->SetOpened(true);
+    EXPECT_FALSE(w.Action("showHistogramAct")->isChecked());
+    // The frame starts as the action says (ambient) and follows it.
+    QAction* frame = w.Action("frameColorAct");
+    ASSERT_TRUE(frame->isChecked());
+    EXPECT_TRUE(w.Preview()->ScrollArea()->styleSheet().contains("rgb("));
+    frame->setChecked(false);
+    EXPECT_FALSE(w.Preview()->ScrollArea()->styleSheet().contains("rgb("));
+    frame->setChecked(true);
+    EXPECT_TRUE(w.Preview()->ScrollArea()->styleSheet().contains("rgb("));
+    f.prompts.answers = {1};  // "Nein"
+    w.newProject();
+    EXPECT_TRUE(exif->Section(0)->IsOpened());
+    EXPECT_FALSE(exif->Section(4)->IsOpened());
+}
+
 // After a load the preview shows the chain's result as drawn from the preview work buffer (with
 // the ambient colour taken from the picture's border), the histogram dock gets the histogram of
 // that buffer at its label's size (270 x 160, limited to the 64 x 48 picture) and the menu's
@@ -263,15 +320,17 @@ TEST(MainWindowLoading, ResultAndHistogramFromTheWorkBuffer) {
     const QPixmap fromBuffer = CreatePostProcessingPixmap(false, false);
     ASSERT_FALSE(fromBuffer.isNull());
     EXPECT_EQ(fromBuffer.size(), QSize(result->width, result->height));
-    EXPECT_EQ(w.Preview()->ResultImage().size(), QSize(64, 48));
-    EXPECT_EQ(w.Preview()->ResultImage().convertToFormat(QImage::Format_RGB32),
+    const QImage shown = w.PreviewHost().ResultPixmap().toImage();
+    EXPECT_EQ(shown.size(), QSize(64, 48));
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
               fromBuffer.toImage().convertToFormat(QImage::Format_RGB32));
-    // The ambient colour: the border colour of the drawn result (not the default grey 0x2E).
-    EXPECT_TRUE(w.Preview()->AmbientColor().isValid());
-    EXPECT_NE(w.Preview()->AmbientColor(), QColor(0x2E, 0x2E, 0x2E));
-    const auto* dock = dynamic_cast<const CStandInHistogramDock*>(w.StandIn("m_pHistogramDock"));
+    // The ambient frame: the border colour of the drawn result (not the default grey 0x2E).
+    const QString frame = w.Preview()->ScrollArea()->styleSheet();
+    EXPECT_TRUE(frame.contains("rgb(")) << frame.toStdString();
+    EXPECT_FALSE(frame.contains("rgb(46, 46, 46)")) << frame.toStdString();
+    const auto* dock = qobject_cast<const ZyrHistogramDockWidget*>(w.StandIn("m_pHistogramDock")->Widget());
     ASSERT_NE(dock, nullptr);
-    EXPECT_EQ(dock->HistogramPixmap().size(), QSize(64, 48));
+    EXPECT_EQ(dock->HistogramLabel()->pixmap().size(), QSize(64, 48));
     EXPECT_NE(histogramAction->icon().pixmap(32, 28).toImage(), iconBefore);
     f.prompts.answers = {1};  // "Nein"
     w.newProject();

@@ -3,10 +3,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QWidgetAction>
 #include <gtest/gtest.h>
 
 #include "MainWindowTestSupport.h"
-#include "mainwindow/ImagePreview.h"
+#include "mainwindow/ViewParts.h"
+#include "views/PreviewWidget.h"
+#include "views/PreviewLabel.h"
 
 namespace {
 
@@ -55,8 +58,12 @@ struct SState {
     }
 };
 
-// The dock commands show their dock: the stand-in dock itself says that it is not built.
+// The dock commands show their dock (a stand-in dock itself says that it is not built); the
+// frame colour switches the preview's frame between its two states.
 const QStringList kDockActions = {"Tonemapping/Post-Processing", "Timeline", "Exif", "Histogramm"};
+bool AnswersOnTheScreen(const QString& text) {
+    return kDockActions.contains(text) || text.startsWith("Rahmenfarbe");
+}
 
 }  // namespace
 
@@ -80,6 +87,9 @@ TEST(MainWindowNoLostPicture, EveryCommandKeepsThePicture) {
         const QString text = a->text();
         if (text == "Startseite" || text == "Beenden") continue;
         if (!a->isVisible() || !a->isEnabled()) continue;  // out of the user's reach
+        // Separators, and the preview's own controls (slider, zoom box) that sit in a tool bar
+        // as widgets, are no commands.
+        if (a->isSeparator() || qobject_cast<QWidgetAction*>(a)) continue;
         SCOPED_TRACE(text.toStdString());
         const size_t prompts = f.prompts.log.size();
         const bool checked = a->isChecked();
@@ -89,7 +99,7 @@ TEST(MainWindowNoLostPicture, EveryCommandKeepsThePicture) {
         EXPECT_TRUE(SState(w) == before);
         EXPECT_TRUE(w.isVisible());
         if (a->menu() && !a->isCheckable() && a->parent() != &w) continue;  // a submenu's title
-        if (kDockActions.contains(text)) continue;
+        if (AnswersOnTheScreen(text)) continue;
         // Anything else answers the user: a file dialog or a box.
         EXPECT_GT(f.prompts.log.size(), prompts);
         if (f.prompts.log.size() > prompts && f.prompts.log.back().kind == "tell") {
@@ -102,7 +112,8 @@ TEST(MainWindowNoLostPicture, EveryCommandKeepsThePicture) {
     }
     EXPECT_GT(run, 40);
     // The picture is still on the screen.
-    EXPECT_FALSE(w.Preview()->ResultImage().isNull());
+    EXPECT_FALSE(w.PreviewHost().ResultPixmap().isNull());
+    EXPECT_FALSE(w.Preview()->Label()->pixmap().isNull());
 }
 
 // The commands that once cleared the picture: the stacking wizard (not built yet) and a load

@@ -12,7 +12,7 @@
 #include "MainWindowTestSupport.h"
 #include "app/Progress.h"
 #include "engine/core/EngineState.h"
-#include "mainwindow/ImagePreview.h"
+#include "mainwindow/ViewParts.h"
 #include "mainwindow/WorkerJobs.h"
 
 namespace {
@@ -130,7 +130,7 @@ TEST(WorkerJobsCancel, CancelledLoadKeepsThePictureShown) {
     ASSERT_TRUE(WaitIdle(w));
     ASSERT_NE(w.Series(), nullptr);
     ASSERT_EQ(w.Series()->Count(), 1);
-    const QImage shown = w.Preview()->ResultImage();
+    const QImage shown = w.PreviewHost().ResultPixmap().toImage();
     ASSERT_FALSE(shown.isNull());
 
     control.slow = true;
@@ -143,7 +143,7 @@ TEST(WorkerJobsCancel, CancelledLoadKeepsThePictureShown) {
     EXPECT_EQ(MP_UI_GetAbort(), 0);
     ASSERT_NE(w.Series(), nullptr);
     EXPECT_EQ(w.Series()->Count(), 1);
-    EXPECT_EQ(w.Preview()->ResultImage(), shown);
+    EXPECT_EQ(w.PreviewHost().ResultPixmap().toImage(), shown);
     EXPECT_EQ(f.prompts.Count("tell"), 0);
 
     control.slow = false;

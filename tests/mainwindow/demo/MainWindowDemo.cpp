@@ -21,9 +21,10 @@
 #include "app/Style.h"
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
-#include "mainwindow/ImagePreview.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Prompts.h"
+#include "views/PreviewLabel.h"
+#include "views/PreviewWidget.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ int main(int argc, char** argv) {
         QTimer::singleShot(1500, [&] {
             Shot(shots + "/02_loaded.png");
             // The right mouse button held over the preview shows the original.
-            QWidget* preview = window->Preview();
+            QWidget* preview = window->Preview()->ScrollArea()->viewport();
             const QPointF centre(preview->width() / 2.0, preview->height() / 2.0);
             QMouseEvent press(QEvent::MouseButtonPress, centre, preview->mapToGlobal(centre),
                               Qt::RightButton, Qt::RightButton, Qt::NoModifier);

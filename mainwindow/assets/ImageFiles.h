@@ -26,4 +26,17 @@ using ImageProgress = std::function<void(double)>;
 int LoadImageToRGB48(const QString& path, int width, int height, uint16_t* pixels, int* outWidth = nullptr,
                      int* outHeight = nullptr, const ImageProgress& progress = {});
 
+// Reads the picture at path stretched to width x height (always through the rescale, also at
+// that size already) as grey: (R + G + B) / 3 per pixel, truncated, into `grey` (width x height
+// samples). -1 also when the work buffer cannot be had.
+int LoadImageToGrey16(const QString& path, int width, int height, uint16_t* grey,
+                      const ImageProgress& progress = {});
+
+// Writes width x height RGB48 pixels (rows top to bottom) as an 8-bit JPEG (the high byte of
+// each sample) with FreeImage's JPEG save flags (the quality, e.g. 90). The path must end in
+// ".jpg" or ".jpeg" (any case); anything else writes nothing and gives -1. The file is written
+// beside the target and renamed over it, so an existing file is replaced whole or not at all.
+// The engine's scratch block is released first. 0, -2, -7, -8 as above, -1 when nothing was written.
+int SaveRGB48AsJpeg(const QString& path, const uint16_t* pixels, int flags, int width, int height);
+
 }  // namespace Assets

@@ -9,6 +9,7 @@
 #include <new>
 #include <vector>
 
+#include "TextureSlots.h"
 #include "UserTextures.h"
 #include "engine/core/EngineState.h"
 
@@ -157,6 +158,20 @@ int ReadTextureDatabase(const QString& path, const QString& userFolder, QString*
     }
     Report(progress, 1.0);
     return 0;
+}
+
+int SaveTextureDatabase(const QString& path, const QString& userFolder, QString* error,
+                        const TextureDatabaseProgress& progress) {
+    if (path.isEmpty()) return kTextureDatabaseNoPath;
+    return WriteTextureDatabase(TextureDatabasePath(path), userFolder, error, progress);
+}
+
+int LoadTextureDatabase(const QString& path, const TextureFolders& folders, QString* error,
+                        const TextureDatabaseProgress& progress) {
+    if (path.isEmpty()) return kTextureDatabaseNoPath;
+    const int result = ReadTextureDatabase(path, folders.user, error, progress);
+    ReloadUserTextures(folders);
+    return result;
 }
 
 }  // namespace Assets

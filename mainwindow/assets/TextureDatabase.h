@@ -41,4 +41,15 @@ int WriteTextureDatabase(const QString& path, const QString& userFolder, QString
 int ReadTextureDatabase(const QString& path, const QString& userFolder, QString* error,
                         const TextureDatabaseProgress& progress = {});
 
+struct TextureFolders;
+
+// The main window's two commands: an empty path gives -8; otherwise the save appends ".tdb"
+// where missing and writes, and the load reads and then reloads the user texture slots from
+// the user texture files in every case (also when the database was refused and the old set
+// stayed).
+int SaveTextureDatabase(const QString& path, const QString& userFolder, QString* error,
+                        const TextureDatabaseProgress& progress = {});
+int LoadTextureDatabase(const QString& path, const TextureFolders& folders, QString* error,
+                        const TextureDatabaseProgress& progress = {});
+
 }  // namespace Assets

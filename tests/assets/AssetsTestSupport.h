@@ -9,9 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EngineStartup.h"
 #include "mainwindow/assets/UserTextures.h"
 
 namespace AssetsTest {
+
+// The engine once per process (the texture loader rescales on the task pool).
+inline void StartEngineOnce() {
+    static const bool started = [] {
+        MP_UI_InitEngine(nullptr, 4);
+        return true;
+    }();
+    (void)started;
+}
 
 // A user texture of one value per channel.
 inline std::vector<uint16_t> FlatTexture(uint16_t r, uint16_t g, uint16_t b) {

@@ -7,6 +7,7 @@
 #include "AssetsTestSupport.h"
 #include "engine/core/EngineState.h"
 #include "mainwindow/assets/TextureDatabase.h"
+#include "mainwindow/assets/TextureSlots.h"
 
 using namespace Assets;
 using namespace AssetsTest;
@@ -16,6 +17,7 @@ namespace {
 class TextureDatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        StartEngineOnce();
         ASSERT_TRUE(dir.isValid());
         user = dir.path() + "/home/textures/";
         MP_UI_FreeAllTextures();
@@ -152,6 +154,34 @@ TEST_F(TextureDatabaseTest, BrokenDatabasesLeaveTheOldSet) {
     }
     EXPECT_EQ(ReadTextureDatabase(dir.path() + "/absent.tdb", user, nullptr), -1);
     EXPECT_TRUE(QFile::exists(user + UserTextureFileName(3)));
+}
+
+// The main window's commands: the extension is added where missing, and a load reloads the user
+// slots from the files whether or not the database was taken.
+TEST_F(TextureDatabaseTest, CommandsAppendTheExtensionAndReloadTheSlots) {
+    const TextureFolders folders{dir.path() + "/home/Addons/textures/", user, dir.path() + "/program/textures/"};
+    AddTexture(0, FlatTexture(0xC000, 0x4000, 0x2000));
+    EXPECT_EQ(SaveTextureDatabase("", user, nullptr), -8);
+    EXPECT_EQ(LoadTextureDatabase("", folders, nullptr), -8);
+    ASSERT_EQ(SaveTextureDatabase(dir.path() + "/mine", user, nullptr), 0);
+    ASSERT_TRUE(QFile::exists(dir.path() + "/mine.tdb"));
+
+    DeleteAllUserTextureFiles(user);
+    MP_UI_FreeAllTextures();
+    ASSERT_EQ(LoadTextureDatabase(dir.path() + "/mine.tdb", folders, nullptr), 0);
+    const auto* texel = reinterpret_cast<const uint8_t*>(MP_GetTextureData(800));
+    ASSERT_NE(texel, nullptr);
+    EXPECT_EQ(MP_GetTextureWidth(800), 512);
+    EXPECT_EQ(texel[0], 0xC0);
+    EXPECT_EQ(texel[1], 0x40);
+    EXPECT_EQ(texel[2], 0x20);
+
+    MP_UI_FreeAllTextures();
+    ASSERT_TRUE(WriteBytes(dir.path() + "/broken.tdb", "\x41\0\0\0", 4));
+    EXPECT_EQ(LoadTextureDatabase(dir.path() + "/broken.tdb", folders, nullptr), -1);
+    texel = reinterpret_cast<const uint8_t*>(MP_GetTextureData(800));
+    ASSERT_NE(texel, nullptr);
+    EXPECT_EQ(texel[0], 0xC0);
 }
 
 }  // namespace

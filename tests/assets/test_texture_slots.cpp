@@ -26,11 +26,7 @@ constexpr int kFreeSlot = 1200;  // a slot the program's generator does not draw
 class TextureSlotsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        static bool started = [] {
-            MP_UI_InitEngine(nullptr, 4);
-            return true;
-        }();
-        (void)started;
+        StartEngineOnce();
         ASSERT_TRUE(dir.isValid());
         // A home of its own, so the per-user folders are the test's.
         oldHome = qgetenv("HOME");

@@ -8,6 +8,7 @@
 
 #include "ColorOperators.h"
 #include "engine/core/DriverFrame.h"
+#include "engine/core/EngineState.h"
 #include "engine/core/Scalar.h"
 #include "engine/overlays/PowerCurve.h"
 
@@ -28,6 +29,43 @@ FocusLine ReadFocusLine(const MP_Params* params, int row, int32_t width, int32_t
                      finite(params->p[row][3]), 1.0f / float(width > 0 ? width : 1),
                      1.0f / float(height > 0 ? height : 1)};
 }
+
+// Strided running sums of each row: P[c] = v[c] + P[c - q] per channel, so that the samples
+// c0, c0 + q, ..., c1 of a row add up to P[c1] - P[c0 - q] (exact integers, any order). 32 bits
+// hold a row of up to 65537 samples of 65535.
+struct StridedRows {
+    MP_LargeBuffer<uint32_t> sums;
+    int32_t width = 0, q = 1;
+
+    bool Build(const uint16_t* src, int32_t w, int32_t h, int32_t step) {
+        if (w <= 0 || h <= 0 || int64_t(w) * 65535 > int64_t(UINT32_MAX)) return false;
+        sums = MP_AllocateLargeBuffer<uint32_t>(size_t(w) * size_t(h) * 3);
+        if (!sums) return false;
+        width = w;
+        q = step;
+        uint32_t* P = sums.get();
+        MP_ForStripes(h, [&](int32_t y0, int32_t y1) {
+            for (int32_t y = y0; y < y1; ++y) {
+                const uint16_t* s = src + size_t(y) * size_t(w) * 3;
+                uint32_t* d = P + size_t(y) * size_t(w) * 3;
+                const size_t lag = size_t(step) * 3;
+                for (size_t i = 0, n = size_t(w) * 3; i < n; ++i) d[i] = s[i] + (i >= lag ? d[i - lag] : 0u);
+            }
+        });
+        return true;
+    }
+    // Adds samples c0, c0 + q, ..., c1 of row y (c0 <= c1, same class) to sum.
+    void Add(int32_t y, int32_t c0, int32_t c1, int64_t* sum) const {
+        const uint32_t* row = sums.get() + size_t(y) * size_t(width) * 3;
+        const uint32_t* hi = row + size_t(c1) * 3;
+        if (c0 >= q) {
+            const uint32_t* lo = row + size_t(c0 - q) * 3;
+            for (int k = 0; k < 3; ++k) sum[k] += int64_t(hi[k] - lo[k]);
+        } else {
+            for (int k = 0; k < 3; ++k) sum[k] += int64_t(hi[k]);
+        }
+    }
+};
 
 }  // namespace
 
@@ -66,6 +104,11 @@ int32_t MP_calcPixelTiltShift(int32_t width, int32_t height, uint16_t* src, uint
     });
     const int16_t* lx = frame.Params()->lx;
     const uint16_t* source = src;
+    // Without memory for the running sums (or for rows too long for them) the footprint is
+    // walked sample by sample; both give the same integer sums.
+    StridedRows strided;
+    const bool running = strided.Build(src, width, height, q);
+    const StridedRows* rowSums = &strided;
     auto effect = [=](int32_t x, int32_t y, MP_Color s) {
         const float X = MP_Minf(2.0f * line.Distance(x, y), 1.0f);
         const float F = transition[MP_SampleTableIndex(X * 65535.0f)];
@@ -80,8 +123,15 @@ int32_t MP_calcPixelTiltShift(int32_t width, int32_t height, uint16_t* src, uint
             for (int32_t dy = dy0; dy <= dy1; dy += q) {
                 const int32_t half = lx[MP_MAX_KERNEL_HEIGHT + dy];
                 int32_t dx0 = -half;
-                while (x + dx0 < 0) dx0 += q;
+                if (x + dx0 < 0) dx0 += (-(x + dx0) + q - 1) / q * q;
                 const int32_t dx1 = x + half >= width - 1 ? width - 1 - x : half;
+                if (running) {
+                    if (dx1 < dx0) continue;
+                    const int32_t n = (dx1 - dx0) / q;
+                    rowSums->Add(y + dy, x + dx0, x + dx0 + n * q, sum);
+                    count += n + 1;
+                    continue;
+                }
                 const uint16_t* row = source + size_t(y + dy) * size_t(width) * 3;
                 for (int32_t dx = dx0; dx <= dx1; dx += q) {
                     const uint16_t* p = row + size_t(x + dx) * 3;

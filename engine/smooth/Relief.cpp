@@ -4,7 +4,6 @@
 // bottom, columns clipped or, in panorama mode, wrapped around the sides; each operator then lights
 // the surface from its own direction.
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -39,40 +38,20 @@ struct ReliefGradient {
     std::vector<float> w, a;   // signed and absolute weights (index i + reach)
     bool panorama = false;
     std::function<float(int32_t, int32_t)> value;
-    const uint64_t id = NextId();
-
-    static uint64_t NextId() {
-        static std::atomic<uint64_t> next{0};
-        return ++next;
-    }
+    const uint64_t id = MP_NextRowPassId();
 
     // Sums of step 3: sx, ax over every sample; sy, ay over rows.
     void Sums(int32_t x, int32_t y, float y0, float& sx, float& ax, float& sy, float& ay) const {
         auto half = [this](int32_t dy) { return int32_t(lx[size_t(dy + K)]); };
-        struct RowCache {
-            uint64_t id = 0;
-            int32_t y = -1;
-            std::vector<MP_ReliefSums> sums;
-        };
-        thread_local RowCache cache;
-        MP_ReliefSums s;
-        if (value && (cache.id != id || cache.y != y)) {
-            cache.id = 0;
-            try {
-                cache.sums.resize(size_t(width));
+        const MP_ReliefSums* row = nullptr;
+        if (value)
+            row = MP_ThreadRow<MP_ReliefSums>::Row(id, y, size_t(width), [&](MP_ReliefSums* out) {
                 MP_ReliefRowSums(lum, width, height, y, K, widest, w.data() + reach, a.data() + reach, panorama, half,
-                                 [&](int32_t px) { return value(px, y); }, cache.sums.data());
-                cache.id = id;
-                cache.y = y;
-            } catch (const std::bad_alloc&) {
-                // No room for the row: this pixel alone below.
-            }
-        }
-        if (value && cache.id == id && cache.y == y)
-            s = cache.sums[size_t(x)];
-        else
-            s = MP_ReliefFootprintSums(lum, width, height, x, y, K, y0, w.data() + reach, a.data() + reach, panorama,
-                                       half);
+                                 [&](int32_t px) { return value(px, y); }, out);
+            });
+        const MP_ReliefSums s = row ? row[x]
+                                    : MP_ReliefFootprintSums(lum, width, height, x, y, K, y0, w.data() + reach,
+                                                             a.data() + reach, panorama, half);
         sx = s.sx;
         ax = s.ax;
         sy = s.sy;

@@ -213,7 +213,15 @@ typedef float LaneVector __attribute__((vector_size(kLanes * sizeof(float))));
 // Passed by reference: a vector this wide is returned in memory without AVX-512 anyway.
 inline void LoadLanes(LaneVector& v, const float* p) { __builtin_memcpy(&v, p, sizeof(v)); }
 
-void GatherLanes(const BokehWork& k, const Spans& sp, int32_t x, int32_t y, int32_t D, Sums* out) {
+// An AVX2 copy runs where the processor has it (the loader picks it; not under the sanitizers,
+// whose start-up runs before the loader's chooser could). Same operations, same bytes.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+#define BOKEH_TARGET_CLONES
+#else
+#define BOKEH_TARGET_CLONES __attribute__((target_clones("avx2", "default")))
+#endif
+
+BOKEH_TARGET_CLONES void GatherLanes(const BokehWork& k, const Spans& sp, int32_t x, int32_t y, int32_t D, Sums* out) {
     const int32_t d = sp.d;
     const int32_t r0 = std::max(0, D - y);
     const int32_t r1 = y - D + d > k.sh ? k.sh - (y - D) : d;

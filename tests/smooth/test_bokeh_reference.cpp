@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BokehReference.h"
+#include "OperatorRun.h"
 #include "common/KernelRun.h"
 #include "common/TestTextures.h"
 #include "common/ThreadCompare.h"
@@ -15,8 +16,9 @@
 
 namespace {
 
-using Image = std::vector<uint16_t>;
-using Operator = int32_t (*)(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, MP_Params*);
+using smooth_test::Image;
+using smooth_test::Operator;
+using smooth_test::RunOperator;
 
 void EnsureTextures() {
     static const bool done = [] {
@@ -25,12 +27,6 @@ void EnsureTextures() {
         return true;
     }();
     (void)done;
-}
-
-Image RunOperator(Operator op, const Image& src, int w, int h, MP_Params p) {
-    Image in = src, out(src.size(), 0x3C3C);
-    EXPECT_EQ(op(w, h, in.data(), out.data(), 6, 6, &p), MP_SUCCESS);
-    return out;
 }
 
 }  // namespace

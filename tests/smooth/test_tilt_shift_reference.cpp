@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TiltShiftReference.h"
+#include "OperatorRun.h"
 #include "common/KernelRun.h"
 #include "common/ThreadCompare.h"
 #include "engine/core/EngineState.h"
@@ -14,14 +15,9 @@
 
 namespace {
 
-using Image = std::vector<uint16_t>;
-using Operator = int32_t (*)(int32_t, int32_t, uint16_t*, uint16_t*, int32_t, int32_t, MP_Params*);
-
-Image RunOperator(Operator op, const Image& src, int w, int h, MP_Params p) {
-    Image in = src, out(src.size(), 0x3C3C);
-    EXPECT_EQ(op(w, h, in.data(), out.data(), 6, 6, &p), MP_SUCCESS);
-    return out;
-}
+using smooth_test::Image;
+using smooth_test::Operator;
+using smooth_test::RunOperator;
 
 }  // namespace
 

@@ -28,6 +28,9 @@ using bench::kW;
 
 const std::vector<uint16_t>& Picture() { return bench::TexturedRamps24MP(); }
 
+// The GaussSmooth slider whose radius on the 24 MP picture is 8 (0.0149^1.3 x 4000 x 0.48 = 8.1).
+constexpr float kSmallGaussSlider = 0.0149f;
+
 struct Case {
     const char* label;
     const char* kernel;
@@ -54,6 +57,8 @@ const Case kCases[] = {
     {"LightTuner reach 25", "MP_calcPixelLightTuner", {{{0, 0}, 0.5f}, {{1, 0}, 0.5f}, {{2, 0}, 0.2f}, {{3, 1}, 100.0f}}},
     {"SoftRelief reach 25", "MP_calcPixelSoftRelief",
      {{{0, 0}, 0.5f}, {{1, 0}, 0.5f}, {{2, 0}, 0.3f}, {{3, 0}, 0.5f}, {{4, 0}, 0.2f}, {{5, 2}, 0.9f}, {{6, 1}, 100.0f}}},
+    // Radius 8: four box passes of radius 2, sigma sqrt(8) = 2.83.
+    {"GaussSmooth sigma 2.8", "MP_calcPixelGaussSmooth", {{{0, 0}, kSmallGaussSlider}, {{1, 1}, 100.0f}}},
 };
 
 void Curve(MP_Params& p, int row) {
@@ -90,19 +95,21 @@ void LensArgs(benchmark::internal::Benchmark* b) { bench::SettingThreadArgs(b, i
 BENCHMARK(BM_Lens24MP)->Apply(LensArgs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 #ifdef QUIETRA_HAVE_OPENCV
-// cv::GaussianBlur with the sigma of four box passes of radius b: variance 4 (b(b + 1) / 3).
+// cv::GaussianBlur with the sigma of four box passes of radius b: variance 4 (b(b + 1) / 3);
+// GaussSmooth at 10 %, 100 % and radius 8.
 void BM_OpenCVGaussianBlur(benchmark::State& state) {
     cv::setNumThreads(state.range(1) > 0 ? 1 : -1);
     const std::vector<uint16_t>& src = Picture();
     cv::Mat in(kH, kW, CV_16UC3, const_cast<uint16_t*>(src.data())), out;
-    const int r = MP_GaussBlurRadius(state.range(0) ? 1.0f : 0.1f, kW, kH);
+    const float slider[] = {0.1f, 1.0f, kSmallGaussSlider};
+    const int r = MP_GaussBlurRadius(slider[state.range(0)], kW, kH);
     const double b = double(r / 4);
     const double sigma = std::sqrt(4.0 * b * (b + 1.0) / 3.0);
     for (auto _ : state) cv::GaussianBlur(in, out, cv::Size(0, 0), sigma);
     state.SetLabel(std::string("cv::GaussianBlur sigma ") + std::to_string(sigma) +
                    (state.range(1) > 0 ? ", 1 thread" : ", all threads"));
 }
-BENCHMARK(BM_OpenCVGaussianBlur)->Args({0, 1})->Args({0, 0})->Args({1, 1})->Args({1, 0})
+BENCHMARK(BM_OpenCVGaussianBlur)->Args({0, 1})->Args({0, 0})->Args({1, 1})->Args({1, 0})->Args({2, 1})->Args({2, 0})
     ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // cv::filter2D with a disc kernel of the bokeh's shrunk diameter on the 30 % picture.

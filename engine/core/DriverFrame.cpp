@@ -2,6 +2,7 @@
 #include "EngineState.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -99,6 +100,11 @@ MP_LayerSettings MP_ReadLayerRow(const MP_Params* params, int32_t row) {
     s.mode = TruncToInt(params->p[row][0]);
     s.opacity = params->p[row][1] * 0.01f;
     return s;
+}
+
+uint64_t MP_NextRowPassId() {
+    static std::atomic<uint64_t> next{0};
+    return ++next;
 }
 
 MP_KernelReach MP_CalcKernelReach(float slider, float scale, const MP_Params* params, int32_t maxRadius) {

@@ -113,6 +113,42 @@ void MP_ForBlocks(int64_t height, int32_t progressStep, Fn&& fn) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Row results kept per worker thread. A pixel pass walks each row from left to right, so an
+// effect that needs a neighbourhood sum can make the whole row's sums at its first pixel (in an
+// order that streams through memory, or neighbouring pixels side by side) and read them for the
+// rest of the row. Each call takes a fresh pass id, so rows of an earlier call are never read.
+// Row(id, y, n, fill) returns the kept row, made by fill(T* row) when the thread holds another;
+// null when the memory cannot be had (the caller then works pixel by pixel).
+uint64_t MP_NextRowPassId();
+
+template <class T>
+class MP_ThreadRow {
+public:
+    template <class Fill>
+    static const T* Row(uint64_t id, int32_t y, size_t n, Fill&& fill) {
+        thread_local Kept kept;
+        if (kept.id == id && kept.y == y) return kept.values.data();
+        kept.id = 0;
+        try {
+            kept.values.resize(n);
+        } catch (const std::bad_alloc&) {
+            return nullptr;
+        }
+        fill(kept.values.data());
+        kept.id = id;
+        kept.y = y;
+        return kept.values.data();
+    }
+
+private:
+    struct Kept {
+        uint64_t id = 0;
+        int32_t y = -1;
+        std::vector<T> values;
+    };
+};
+
+// ---------------------------------------------------------------------------------------------
 // Settings.
 
 // Layer row: mode = p[row][0] truncated toward zero, opacity = p[row][1] x 0.01. A row outside

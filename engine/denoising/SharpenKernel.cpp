@@ -710,96 +710,124 @@ int32_t KernelFamilyDriver(bool perChannel, int32_t W, int32_t H, uint16_t* src,
 
 // Local kernel sharpen: per pixel and channel, each neighbour within the radius is weighted by
 // the similarity of the patch around it to the patch around the pixel.
+//
+// The patch distances are box sums over the squared difference image of one offset: for offset
+// (dy, dx) the picture D(y, x) = (S(y + dy, x + dx) - S(y, x))^2, kept only where both samples lie
+// inside the picture, is summed over every pixel's patch by a column sum that slides down the
+// band and a prefix sum along each row. The valid patch rows and columns form a rectangle, so
+// the box sum is the clipped patch sum and the count is rows x columns. The sums are exact
+// (integers below 2^53 in double); a band runs the offsets in the window's order and adds each
+// pixel's weight and weighted sample in that order, so only the rounding of the distance sum
+// differs from adding the patch term by term in float.
 struct LocalJob {
     int32_t W, H, r, P;
-    const uint16_t* copy;    // the source copy (RGB48)
-    const uint16_t* detail;  // stretched detail map
+    const uint16_t* plane[3];  // the source copy split into its channels
+    const uint16_t* detail;    // stretched detail map
     uint16_t* dst;
     float M, c;
     const MP_Params* params;
     bool geometry;
+    int32_t bandRows;          // largest band a task gets
+    float* sums;               // per task: Sw and Wt of bandRows x W pixels
+    double* lines;             // per task: column sums and row prefix (2W + 1)
+    uint8_t* skip;             // per task: bandRows x W geometry skips
 };
 
-void LocalPixel(const LocalJob& j, int32_t x, int32_t y, float* window) {
+// Sw and Wt of every pixel of rows y0..y1-1 in channel plane S.
+void LocalBandSums(const LocalJob& j, const uint16_t* S, int32_t y0, int32_t y1, float* Sw, float* Wt, double* col,
+                   double* pre) {
     const int32_t W = j.W, H = j.H, r = j.r, P = j.P;
-    const int32_t side = 2 * r + 1;
-    const size_t i = size_t(y) * size_t(W) + size_t(x);
-    const float a = MP_CurveTable[j.detail[i]];
-    for (int32_t ch = 0; ch < 3; ++ch) {
-        auto S = [&](int32_t yy, int32_t xx) {
-            return j.copy[(size_t(yy) * size_t(W) + size_t(xx)) * 3 + size_t(ch)];
-        };
-        // Only neighbours inside the picture enter the sums, so only their weights are formed.
-        const int32_t ny0 = std::max(-r, -y), ny1 = std::min(r, H - 1 - y);
-        const int32_t nx0 = std::max(-r, -x), nx1 = std::min(r, W - 1 - x);
-        const int32_t reach = r + P;
-        if (g_kernelPlainPath == 0 && x - reach >= 0 && x + reach < W && y - reach >= 0 && y + reach < H) {
-            // Interior: no patch row or column is clipped; the same sums in the same order.
-            const ptrdiff_t row = ptrdiff_t(W) * 3;
-            const uint16_t* centre = j.copy + i * 3 + size_t(ch);
-            const int32_t count = (2 * P + 1) * (2 * P + 1);
-            for (int32_t dy = -r; dy <= r; ++dy) {
-                for (int32_t dx = -r; dx <= r; ++dx) {
-                    float sum = 0.0f;
-                    for (int32_t l = -P; l <= P; ++l) {
-                        const uint16_t* pa = centre + l * row - P * 3;
-                        const uint16_t* pb = pa + dy * row + dx * 3;
-                        for (int32_t k = 0; k <= 2 * P; ++k) {
-                            const float t = float(int32_t(pb[3 * k]) - int32_t(pa[3 * k]));
-                            sum += t * t;
-                        }
+    const size_t n = size_t(y1 - y0) * size_t(W);
+    std::fill(Sw, Sw + n, 0.0f);
+    std::fill(Wt, Wt + n, 0.0f);
+    auto term = [&](int32_t yy, int32_t xx, int32_t dy, int32_t dx) {
+        const double t = double(int32_t(S[size_t(yy + dy) * size_t(W) + size_t(xx + dx)]) -
+                                int32_t(S[size_t(yy) * size_t(W) + size_t(xx)]));
+        return t * t;
+    };
+    for (int32_t dy = -r; dy <= r; ++dy) {
+        // Rows where both the patch sample and its offset partner lie inside the picture.
+        const int32_t vy0 = std::max(0, -dy), vy1 = std::min(H, H - dy);
+        if (vy0 >= vy1) continue;  // no neighbour this far away inside the picture
+        for (int32_t dx = -r; dx <= r; ++dx) {
+            const int32_t vx0 = std::max(0, -dx), vx1 = std::min(W, W - dx);
+            if (vx0 >= vx1) continue;
+            // Pixels whose neighbour lies inside the picture.
+            const int32_t xa = std::max(0, -dx), xb = std::min(W, W - dx);
+            if (dy == 0 && dx == 0) {
+                for (int32_t y = y0; y < y1; ++y) {
+                    float* sw = Sw + size_t(y - y0) * size_t(W);
+                    float* wt = Wt + size_t(y - y0) * size_t(W);
+                    const uint16_t* s = S + size_t(y) * size_t(W);
+                    for (int32_t x = 0; x < W; ++x) {
+                        sw[x] = sw[x] + float(s[x]);
+                        wt[x] = wt[x] + 1.0f;
                     }
-                    const float mean = float(double(sum) * kInv65535 * kInv65535 / double(count));
-                    window[(dy + r) * side + (dx + r)] = 1.0f - float(std::sqrt(double(mean)));
+                }
+                continue;
+            }
+            // Column sums over the patch rows of the band's first row.
+            std::fill(col, col + W, 0.0);
+            for (int32_t yy = std::max(y0 - P, vy0), ye = std::min(y0 + P + 1, vy1); yy < ye; ++yy)
+                for (int32_t xx = vx0; xx < vx1; ++xx) col[xx] += term(yy, xx, dy, dx);
+            for (int32_t y = y0; y < y1; ++y) {
+                if (y > y0) {
+                    const int32_t add = y + P, sub = y - P - 1;
+                    if (add >= vy0 && add < vy1)
+                        for (int32_t xx = vx0; xx < vx1; ++xx) col[xx] += term(add, xx, dy, dx);
+                    if (sub >= vy0 && sub < vy1)
+                        for (int32_t xx = vx0; xx < vx1; ++xx) col[xx] -= term(sub, xx, dy, dx);
+                }
+                if (y + dy < 0 || y + dy >= H) continue;
+                pre[vx0] = 0.0;
+                for (int32_t xx = vx0; xx < vx1; ++xx) pre[xx + 1] = pre[xx] + col[xx];
+                const int32_t rows = std::min(y + P, vy1 - 1) - std::max(y - P, vy0) + 1;
+                float* sw = Sw + size_t(y - y0) * size_t(W);
+                float* wt = Wt + size_t(y - y0) * size_t(W);
+                const uint16_t* nb = S + size_t(y + dy) * size_t(W) + dx;
+                for (int32_t x = xa; x < xb; ++x) {
+                    const int32_t k0 = std::max(x - P, vx0), k1 = std::min(x + P, vx1 - 1);
+                    const double sum = pre[k1 + 1] - pre[k0];
+                    const int32_t count = rows * (k1 - k0 + 1);
+                    const float mean = float(sum * kInv65535 * kInv65535 / double(count));
+                    const float w = 1.0f - float(std::sqrt(double(mean)));
+                    sw[x] = sw[x] + w * float(nb[x]);
+                    wt[x] = wt[x] + w;
                 }
             }
-        } else {
-        for (int32_t dy = ny0; dy <= ny1; ++dy) {
-            for (int32_t dx = nx0; dx <= nx1; ++dx) {
-                const int32_t kmin = std::max({-P, -x, -x - dx});
-                const int32_t kmax = std::min({P, W - 1 - x, W - 1 - x - dx});
-                float sum = 0.0f;
-                int32_t count = 0;
-                for (int32_t l = -P; l <= P; ++l) {
-                    const int32_t ya = y + l, yb = y + dy + l;
-                    if (ya < 0 || ya >= H || yb < 0 || yb >= H) continue;
-                    for (int32_t k = kmin; k <= kmax; ++k) {
-                        const float t = float(int32_t(S(yb, x + dx + k)) - int32_t(S(ya, x + k)));
-                        sum += t * t;
-                    }
-                    count += std::max(0, kmax - kmin + 1);  // an empty run adds nothing
-                }
-                const float mean = float(double(sum) * kInv65535 * kInv65535 / double(std::max(1, count)));
-                window[(dy + r) * side + (dx + r)] = 1.0f - float(std::sqrt(double(mean)));
-            }
         }
-        }
-        window[r * side + r] = 1.0f;
-
-        float Sw = 0.0f, Wt = 0.0f;
-        for (int32_t dy = ny0; dy <= ny1; ++dy)
-            for (int32_t dx = nx0; dx <= nx1; ++dx) {
-                const float w = window[(dy + r) * side + (dx + r)];
-                Sw = Sw + w * float(S(y + dy, x + dx));
-                Wt = Wt + w;
-            }
-        const int32_t v = S(y, x);
-        const float I = RatioGain(Sw, Wt, v, a, j.M, j.c);
-        j.dst[i * 3 + size_t(ch)] = Scaled(uint16_t(v), I);
     }
 }
 
-void LocalRows(const LocalJob& j, int32_t y0, int32_t y1) {
-    std::vector<float> window(size_t(2 * j.r + 1) * size_t(2 * j.r + 1));
+void LocalBand(const LocalJob& j, int32_t y0, int32_t y1, int32_t task) {
+    const int32_t W = j.W;
+    const size_t n = size_t(j.bandRows) * size_t(W);
+    float* Sw = j.sums + size_t(task) * 2 * n;
+    float* Wt = Sw + n;
+    double* col = j.lines + size_t(task) * (2 * size_t(W) + 1);
+    double* pre = col + W;
+    uint8_t* skip = j.skip + size_t(task) * n;
     for (int32_t y = y0; y < y1; ++y)
-        for (int32_t x = 0; x < j.W; ++x) {
-            if (j.geometry && !(MP_calcGeometryMethodOpacity(x, y, j.W, j.H, 5, j.params) > 0.0f)) continue;
-            LocalPixel(j, x, y, window.data());
-        }
+        for (int32_t x = 0; x < W; ++x)
+            skip[size_t(y - y0) * size_t(W) + size_t(x)] =
+                j.geometry && !(MP_calcGeometryMethodOpacity(x, y, W, j.H, 5, j.params) > 0.0f);
+    for (int32_t ch = 0; ch < 3; ++ch) {
+        const uint16_t* S = j.plane[ch];
+        LocalBandSums(j, S, y0, y1, Sw, Wt, col, pre);
+        for (int32_t y = y0; y < y1; ++y)
+            for (int32_t x = 0; x < W; ++x) {
+                const size_t b = size_t(y - y0) * size_t(W) + size_t(x);
+                if (skip[b]) continue;
+                const size_t i = size_t(y) * size_t(W) + size_t(x);
+                const int32_t v = S[i];
+                const float I = RatioGain(Sw[b], Wt[b], v, MP_CurveTable[j.detail[i]], j.M, j.c);
+                j.dst[i * 3 + size_t(ch)] = Scaled(uint16_t(v), I);
+            }
+    }
 }
 
 void LocalStripeTask(TaskFuncParams t) {
-    LocalRows(*static_cast<const LocalJob*>(t.data), t.y0 + int32_t(t.aux1), t.y1 + int32_t(t.aux1));
+    LocalBand(*static_cast<const LocalJob*>(t.data), t.y0 + int32_t(t.aux1), t.y1 + int32_t(t.aux1), t.index);
 }
 
 }  // namespace
@@ -850,29 +878,47 @@ int32_t MP_calcPixelLocalKernelSharpen(int32_t W, int32_t H, uint16_t* src, uint
         MP_MT_CalcDetailMask(0.5f, 0.0f, 1.0f, 1, N, W, H, lum.get(), detail.get(), local.get());
         MP_MT_NormalizeMaskMono16(detail.get(), W, H, local.get());
 
+        // Row blocks tall enough that a task's band is about a window high (the column sums of
+        // a band start with 2P + 1 rows); progress after each block.
+        const int64_t stripes = int64_t(N) * std::max(1, MP_GetStripeMultiplier());
+        const int32_t P = std::max(1, r);
+        const int32_t blocks = int32_t(std::clamp<int64_t>(H / (stripes * (2 * P + 1)), 1, 20));
+        const int64_t blockRows = (int64_t(H) + blocks - 1) / blocks + 1;
+        const int64_t bandRows = (blockRows + stripes - 1) / stripes + 1;
+        Buffer<uint16_t> planes = Allocate<uint16_t>(px * 3);
+        Buffer<float> sums = Allocate<float>(size_t(stripes) * 2 * size_t(bandRows) * size_t(W));
+        Buffer<double> lines = Allocate<double>(size_t(stripes) * (2 * size_t(W) + 1));
+        Buffer<uint8_t> skip = Allocate<uint8_t>(size_t(stripes) * size_t(bandRows) * size_t(W));
+        if (!planes || !sums || !lines || !skip) return MP_OUTOFMEMORY;
+        for (size_t i = 0; i < px; ++i)
+            for (size_t ch = 0; ch < 3; ++ch) planes.get()[ch * px + i] = copy[i * 3 + ch];
+
         LocalJob job{};
         job.W = W;
         job.H = H;
         job.r = r;
-        job.P = std::max(1, r);
-        job.copy = copy;
+        job.P = P;
+        for (size_t ch = 0; ch < 3; ++ch) job.plane[ch] = planes.get() + ch * px;
         job.detail = detail.get();
         job.dst = dst;
         job.M = p.p[1][0];
         job.c = p.p[2][0];
         job.params = local.get();
         job.geometry = local->geometry_needed != 0;
+        job.bandRows = int32_t(bandRows);
+        job.sums = sums.get();
+        job.lines = lines.get();
+        job.skip = skip.get();
         TaskFuncParams t;
         t.data = &job;
-        const int64_t stripes = int64_t(N) * std::max(1, MP_GetStripeMultiplier());
-        for (int32_t b = 0; b < 20; ++b) {
-            const int32_t first = int32_t(std::min<int64_t>(H, int64_t(H) * b / 20));
-            const int32_t end = int32_t(std::min<int64_t>(H, int64_t(H) * (b + 1) / 20));
+        for (int32_t b = 0; b < blocks; ++b) {
+            const int32_t first = int32_t(std::min<int64_t>(H, int64_t(H) * b / blocks));
+            const int32_t end = int32_t(std::min<int64_t>(H, int64_t(H) * (b + 1) / blocks));
             if (end > first) {
                 t.aux1 = first;
                 MP_MT_RunStripes(LocalStripeTask, t, end - first, stripes);
             }
-            MP_ReportProgress(b + 1, 20);
+            MP_ReportProgress(b + 1, blocks);
         }
         if (MP_UseBlendWorker(local->geometry_needed, layerMode, opacity))
             FinalBlend(W, H, copy, dst, layerMode, opacity, local.get(), 5);

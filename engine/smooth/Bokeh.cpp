@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <vector>
 
 #include "engine/core/DriverFrame.h"
@@ -23,9 +24,10 @@ namespace {
 
 
 
-// One bokeh sample per shrunk pixel: the three 16-bit values and the highlight weight.
-struct BokehSample {
-    float r, g, b, w;
+// The bokeh samples of the shrunk picture as four planes: the three 16-bit values and the
+// highlight weight, so that neighbouring pixels' samples lie side by side.
+struct BokehPlanes {
+    std::vector<float> r, g, b, w;
 };
 
 // Settings shared by both operators (rows 0..5).
@@ -55,7 +57,7 @@ struct BokehWork {
     int32_t W = 0, H = 0, sw = 0, sh = 0, tw = 0, th = 0;
     std::vector<uint16_t> turned;
     std::vector<uint8_t> mask;
-    std::vector<BokehSample> samples;
+    BokehPlanes samples;
     MP_LargeBuffer<uint16_t> shrunk, result;
     const uint8_t* first() const { return mask.data() + size_t(tw) * size_t(th); }
     const uint8_t* last() const { return first() + th; }
@@ -76,7 +78,8 @@ int32_t Prepare(BokehWork& k, const BokehSettings& s, int32_t W, int32_t H, cons
     try {
         k.turned.resize(size_t(k.tw) * size_t(k.th) * 3);
         k.mask.resize(size_t(k.tw) * size_t(k.th + 2));
-        k.samples.resize(size_t(k.sw) * size_t(k.sh));
+        for (std::vector<float>* plane : {&k.samples.r, &k.samples.g, &k.samples.b, &k.samples.w})
+            plane->resize(size_t(k.sw) * size_t(k.sh));
     } catch (const std::bad_alloc&) {
         return MP_OUTOFMEMORY;
     }
@@ -105,7 +108,10 @@ void FillSamples(BokehWork& k, const MP_Params* p, const float* weight) {
         for (size_t i = size_t(y0) * size_t(k.sw), e = size_t(y1) * size_t(k.sw); i < e; ++i) {
             const uint16_t* q = k.shrunk.get() + i * 3;
             const int64_t lum = (tr * q[0] + tg * q[1] + tb * q[2]) >> 14;
-            k.samples[i] = {float(q[0]), float(q[1]), float(q[2]), weight[std::clamp<int64_t>(lum, 0, 65535)]};
+            k.samples.r[i] = float(q[0]);
+            k.samples.g[i] = float(q[1]);
+            k.samples.b[i] = float(q[2]);
+            k.samples.w[i] = weight[std::clamp<int64_t>(lum, 0, 65535)];
         }
     });
 }
@@ -140,46 +146,169 @@ Sums Gather(const BokehWork& k, int32_t x, int32_t y, int32_t d, int32_t D) {
         }
         const int32_t ce = last[N] < Mx ? c1 - int32_t((int64_t(Mx - last[N]) * L) >> 15) : c1;
         const uint8_t* row = k.mask.data() + size_t(N) * size_t(k.tw);
-        const BokehSample* q = k.samples.data() + size_t(y - D + i) * size_t(k.sw) + size_t(x - D);
+        const size_t at = size_t(y - D + i) * size_t(k.sw) + size_t(x - D);
+        const float *qr = k.samples.r.data() + at, *qg = k.samples.g.data() + at, *qb = k.samples.b.data() + at,
+                    *qw = k.samples.w.data() + at;
         int64_t pos = int64_t(start) * 65536;
         for (int32_t c = cs; c < ce; ++c, pos += J) {
             const float m = float(row[std::min<int64_t>(pos >> 16, k.tw - 1)]);
-            const BokehSample& t = q[c];
-            const float u = m * t.w;
+            const float u = m * qw[c];
             s.sum += u;
-            s.r += u * t.r;
-            s.g += u * t.g;
-            s.b += u * t.b;
+            s.r += u * qr[c];
+            s.g += u * qg[c];
+            s.b += u * qb[c];
         }
     }
     return s;
 }
 
+// The aperture's spans for a window that no picture edge clips: for every window row i the
+// columns cs..ce-1 that Gather walks and the mask value at each. They depend on the diameter
+// only, so one table serves every such pixel.
+struct Spans {
+    int32_t d = 0;
+    std::vector<int32_t> cs, ce, at;  // first and end column, start of the row's values in m
+    std::vector<float> m;
+};
+
+// Without memory for the table sp.d stays 0 and every pixel takes the one-by-one gather.
+void BuildSpans(const BokehWork& k, int32_t d, Spans& sp) noexcept try {
+    sp.d = 0;
+    sp.cs.assign(size_t(d), 0);
+    sp.ce.assign(size_t(d), 0);
+    sp.at.assign(size_t(d), 0);
+    sp.m.clear();
+    const float E = float(k.tw) / float(d), F = float(k.th) / float(d);
+    const int32_t J = std::max(1, int32_t(E * 65536.0f));
+    const int64_t L = int64_t(2147483648.0 / double(J));
+    const int32_t K = 0, Mx = int32_t(float(d) * E);
+    const uint8_t* first = k.first();
+    const uint8_t* last = k.last();
+    for (int32_t i = 0; i < d; ++i) {
+        sp.at[size_t(i)] = int32_t(sp.m.size());
+        const int32_t N = std::min(k.th - 1, int32_t(float(i) * F));
+        if (first[N] >= k.tw) continue;
+        int32_t cs = 0, start = K;
+        if (K < first[N]) {
+            cs = int32_t((int64_t(first[N] - K) * L) >> 15);
+            start = int32_t(E * float(cs));
+        }
+        const int32_t ce = last[N] < Mx ? d - int32_t((int64_t(Mx - last[N]) * L) >> 15) : d;
+        const uint8_t* row = k.mask.data() + size_t(N) * size_t(k.tw);
+        int64_t pos = int64_t(start) * 65536;
+        for (int32_t c = cs; c < ce; ++c, pos += J) sp.m.push_back(float(row[std::min<int64_t>(pos >> 16, k.tw - 1)]));
+        sp.cs[size_t(i)] = cs;
+        sp.ce[size_t(i)] = std::max(cs, ce);
+    }
+    sp.d = d;
+} catch (const std::bad_alloc&) {
+    sp.d = 0;
+}
+
+// Gather for kLanes neighbouring pixels x..x+kLanes-1 of row y whose windows no column edge
+// clips: each lane adds the same terms in the same order as Gather does for its pixel.
+constexpr int32_t kLanes = 16;
+typedef float LaneVector __attribute__((vector_size(kLanes * sizeof(float))));
+
+// Passed by reference: a vector this wide is returned in memory without AVX-512 anyway.
+inline void LoadLanes(LaneVector& v, const float* p) { __builtin_memcpy(&v, p, sizeof(v)); }
+
+// An AVX2 copy runs where the processor has it (the loader picks it; not under the sanitizers,
+// whose start-up runs before the loader's chooser could). Same operations, same bytes.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+#define BOKEH_TARGET_CLONES
+#else
+#define BOKEH_TARGET_CLONES __attribute__((target_clones("avx2", "default")))
+#endif
+
+BOKEH_TARGET_CLONES void GatherLanes(const BokehWork& k, const Spans& sp, int32_t x, int32_t y, int32_t D, Sums* out) {
+    const int32_t d = sp.d;
+    const int32_t r0 = std::max(0, D - y);
+    const int32_t r1 = y - D + d > k.sh ? k.sh - (y - D) : d;
+    LaneVector sum = {}, r = {}, g = {}, b = {};
+    for (int32_t i = r0; i < r1; ++i) {
+        const int32_t cs = sp.cs[size_t(i)], ce = sp.ce[size_t(i)];
+        if (cs >= ce) continue;
+        const size_t at = size_t(y - D + i) * size_t(k.sw) + size_t(x - D);
+        const float *qr = k.samples.r.data() + at, *qg = k.samples.g.data() + at, *qb = k.samples.b.data() + at,
+                    *qw = k.samples.w.data() + at;
+        const float* m = sp.m.data() + sp.at[size_t(i)] - cs;
+        LaneVector w, vr, vg, vb;
+        for (int32_t c = cs; c < ce; ++c) {
+            LoadLanes(w, qw + c);
+            LoadLanes(vr, qr + c);
+            LoadLanes(vg, qg + c);
+            LoadLanes(vb, qb + c);
+            const LaneVector u = m[c] * w;
+            sum += u;
+            r += u * vr;
+            g += u * vg;
+            b += u * vb;
+        }
+    }
+    for (int32_t l = 0; l < kLanes; ++l) out[l] = Sums{sum[l], r[l], g[l], b[l]};
+}
+
+// The sums of every pixel of row y for one diameter d (half D), handed to put(x, sums): runs of
+// unclipped windows kLanes at a time, the rest one by one.
+template <class Put>
+void GatherRow(const BokehWork& k, const Spans& sp, int32_t y, int32_t d, int32_t D, Put&& put) {
+    int32_t x = 0;
+    Sums lanes[kLanes];
+    while (x < k.sw) {
+        if (d >= 1 && sp.d == d && x >= D && x + kLanes - 1 - D + d <= k.sw) {
+            GatherLanes(k, sp, x, y, D, lanes);
+            for (int32_t l = 0; l < kLanes; ++l) put(x + l, lanes[l]);
+            x += kLanes;
+        } else {
+            put(x, Gather(k, x, y, d, D));
+            ++x;
+        }
+    }
+}
+
 // The geometry-aware gather: diameter trunc(f g^2 tw), made even; a mean over the weights
-// faded in by the geometry opacity g, written as trunc(x 65535).
+// faded in by the geometry opacity g, written as trunc(x 65535). Without geometry every pixel
+// has the same diameter.
 void GatherBlend(BokehWork& k, float f, const MP_Params* shrunkParams) {
     const bool geometry = shrunkParams->geometry_needed != 0;
-    MP_ForBlocks(k.sh, 1, [&](int32_t y0, int32_t y1) {
-        for (int32_t y = y0; y < y1; ++y)
-            for (int32_t x = 0; x < k.sw; ++x) {
-                const uint16_t* src = k.shrunk.get() + (size_t(y) * size_t(k.sw) + size_t(x)) * 3;
-                uint16_t* out = k.result.get() + (size_t(y) * size_t(k.sw) + size_t(x)) * 3;
-                const MP_Color s = MP_SourceColor(src);
-                const float g = geometry ? MP_calcGeometryMethodOpacity(x, y, k.sw, k.sh, 7, shrunkParams) : 1.0f;
-                const double dd = double(f) * double(g) * double(g) * double(k.tw);
-                const int32_t d = (dd > 0.0 ? int32_t(std::min(dd, 1.0e6)) : 0) & ~1;
-                MP_Color o = s;
-                if (d >= 2 && g > 0.0f) {
-                    const Sums q = Gather(k, x, y, d, d / 2);
-                    MP_Color a = s;
-                    if (q.sum > 0.0f) {
-                        const float n = (1.0f / 65535.0f) / q.sum;
-                        a = MP_Color{q.r * n, q.g * n, q.b * n};
-                    }
-                    o = g < 1.0f ? MP_MixColor(s, a, g) : a;
-                }
-                MP_WriteColor(out, o);
+    auto diameter = [&](float g) {
+        const double dd = double(f) * double(g) * double(g) * double(k.tw);
+        return (dd > 0.0 ? int32_t(std::min(dd, 1.0e6)) : 0) & ~1;
+    };
+    Spans sp;
+    const int32_t d1 = diameter(1.0f);
+    if (!geometry && d1 >= 2) BuildSpans(k, d1, sp);
+    auto put = [&](int32_t x, int32_t y, float g, int32_t d, const Sums& q) {
+        const uint16_t* src = k.shrunk.get() + (size_t(y) * size_t(k.sw) + size_t(x)) * 3;
+        uint16_t* out = k.result.get() + (size_t(y) * size_t(k.sw) + size_t(x)) * 3;
+        const MP_Color s = MP_SourceColor(src);
+        MP_Color o = s;
+        if (d >= 2 && g > 0.0f) {
+            MP_Color a = s;
+            if (q.sum > 0.0f) {
+                const float n = (1.0f / 65535.0f) / q.sum;
+                a = MP_Color{q.r * n, q.g * n, q.b * n};
             }
+            o = g < 1.0f ? MP_MixColor(s, a, g) : a;
+        }
+        MP_WriteColor(out, o);
+    };
+    MP_ForBlocks(k.sh, 1, [&](int32_t y0, int32_t y1) {
+        for (int32_t y = y0; y < y1; ++y) {
+            if (!geometry) {
+                if (d1 >= 2)
+                    GatherRow(k, sp, y, d1, d1 / 2, [&](int32_t x, const Sums& q) { put(x, y, 1.0f, d1, q); });
+                else
+                    for (int32_t x = 0; x < k.sw; ++x) put(x, y, 1.0f, d1, Sums{});
+                continue;
+            }
+            for (int32_t x = 0; x < k.sw; ++x) {
+                const float g = MP_calcGeometryMethodOpacity(x, y, k.sw, k.sh, 7, shrunkParams);
+                const int32_t d = diameter(g);
+                put(x, y, g, d, d >= 2 && g > 0.0f ? Gather(k, x, y, d, d / 2) : Sums{});
+            }
+        }
     });
 }
 
@@ -188,11 +317,12 @@ void GatherBlend(BokehWork& k, float f, const MP_Params* shrunkParams) {
 void GatherPlain(BokehWork& k, float f) {
     const double dd = double(f) * double(k.tw);
     const int32_t d = dd > 0.0 ? int32_t(std::min(dd, 1.0e6)) : 0;
+    Spans sp;
+    if (d >= 1) BuildSpans(k, d, sp);
     MP_ForBlocks(k.sh, 1, [&](int32_t y0, int32_t y1) {
         for (int32_t y = y0; y < y1; ++y)
-            for (int32_t x = 0; x < k.sw; ++x) {
+            GatherRow(k, sp, y, d, d >> 1, [&](int32_t x, const Sums& q) {
                 const size_t at = (size_t(y) * size_t(k.sw) + size_t(x)) * 3;
-                const Sums q = Gather(k, x, y, d, d >> 1);
                 uint16_t* out = k.result.get() + at;
                 if (q.sum > 0.0f) {
                     out[0] = MP_ClampSample(q.r / q.sum);
@@ -201,7 +331,7 @@ void GatherPlain(BokehWork& k, float f) {
                 } else {
                     std::copy(k.shrunk.get() + at, k.shrunk.get() + at + 3, out);
                 }
-            }
+            });
     });
 }
 

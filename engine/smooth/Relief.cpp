@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,20 +23,35 @@ constexpr float kPiF = 3.1415927f;
 
 // The gradient of the luminance map around a pixel. Offsets reach up to `reach` (the radius or
 // the widest row of the footprint, at most 500); weights exist for every offset reached.
+//
+// The pixel passes walk each row from left to right, so the first pixel of a row that a worker
+// asks for has the sums of the whole row made at once (neighbouring pixels side by side, the
+// same bytes as one by one) and kept per thread for the rest of that row. `value(x, y)` is the
+// pixel's own value L0, the one every Sums call for that pixel passes.
 struct ReliefGradient {
     const float* lum = nullptr;
     int32_t width = 0, height = 0;
-    int32_t K = 1;      // row radius
-    int32_t reach = 1;  // weights cover -reach..reach
+    int32_t K = 1;       // row radius
+    int32_t reach = 1;   // weights cover -reach..reach
+    int32_t widest = 0;  // widest half width of the footprint
     std::vector<int16_t> lx;   // half width per row offset -K..K (index dy + K)
     std::vector<float> w, a;   // signed and absolute weights (index i + reach)
     bool panorama = false;
+    std::function<float(int32_t, int32_t)> value;
+    const uint64_t id = MP_NextRowPassId();
 
     // Sums of step 3: sx, ax over every sample; sy, ay over rows.
     void Sums(int32_t x, int32_t y, float y0, float& sx, float& ax, float& sy, float& ay) const {
-        const MP_ReliefSums s = MP_ReliefFootprintSums(lum, width, height, x, y, K, y0, w.data() + reach,
-                                                       a.data() + reach, panorama,
-                                                       [this](int32_t dy) { return int32_t(lx[size_t(dy + K)]); });
+        auto half = [this](int32_t dy) { return int32_t(lx[size_t(dy + K)]); };
+        const MP_ReliefSums* row = nullptr;
+        if (value)
+            row = MP_ThreadRow<MP_ReliefSums>::Row(id, y, size_t(width), [&](MP_ReliefSums* out) {
+                MP_ReliefRowSums(lum, width, height, y, K, widest, w.data() + reach, a.data() + reach, panorama, half,
+                                 [&](int32_t px) { return value(px, y); }, out);
+            });
+        const MP_ReliefSums s = row ? row[x]
+                                    : MP_ReliefFootprintSums(lum, width, height, x, y, K, y0, w.data() + reach,
+                                                             a.data() + reach, panorama, half);
         sx = s.sx;
         ax = s.ax;
         sy = s.sy;
@@ -57,6 +73,7 @@ bool MakeGradient(ReliefGradient& g, const MP_Params* params, int32_t K, WeightF
             widest = std::max(widest, v);
         }
         g.reach = std::max(K, widest);
+        g.widest = widest;
         g.w.assign(size_t(2 * g.reach + 1), 0.0f);
         g.a.assign(size_t(2 * g.reach + 1), 0.0f);
     } catch (const std::bad_alloc&) {
@@ -154,6 +171,7 @@ int32_t MP_calcPixelAddReflector(int32_t width, int32_t height, uint16_t* src, u
     g.height = height;
     g.panorama = MP_UI_GetPanoramaMode() != 0;
     const float* L = lum.get();
+    g.value = [L, width](int32_t x, int32_t y) { return L[size_t(y) * size_t(width) + size_t(x)]; };
     auto effect = [&](int32_t x, int32_t y, MP_Color s) {
         const float y0 = L[size_t(y) * size_t(width) + size_t(x)];
         float sx, ax, sy, ay;
@@ -203,6 +221,7 @@ int32_t MP_calcPixelLightTuner(int32_t width, int32_t height, uint16_t* src, uin
     g.height = height;
     g.panorama = MP_UI_GetPanoramaMode() != 0;
     const float* L = lum.get();
+    g.value = [L, width](int32_t x, int32_t y) { return L[size_t(y) * size_t(width) + size_t(x)]; };
     const float* T = shade.data();
     auto factor = [&](int32_t x, int32_t y) {
         float sx, ax, sy, ay;
@@ -294,6 +313,9 @@ int32_t MP_calcPixelSoftRelief(int32_t width, int32_t height, uint16_t* src, uin
     const float* T = shade.data();
     const float wr = p->lumr, wg = p->lumg, wb = p->lumb;
     auto lumOf = [=](MP_Color q) { return wr * q.r + wg * q.g + wb * q.b; };
+    g.value = [=](int32_t x, int32_t y) {
+        return lumOf(MP_SourceColor(src + (size_t(y) * size_t(width) + size_t(x)) * 3));
+    };
     auto effect = [&](int32_t x, int32_t y, MP_Color s) {
         const float y0 = lumOf(s);
         float sx, ax, sy, ay;

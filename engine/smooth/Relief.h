@@ -55,3 +55,56 @@ inline MP_ReliefSums MP_ReliefFootprintSums(const float* lum, int32_t width, int
     }
     return s;
 }
+
+// The same sums for kReliefLanes neighbouring pixels x..x+kReliefLanes-1 of row y whose footprint
+// rows no picture side clips (every half width at most `maxHalf`, x - maxHalf >= 0 and
+// x + kReliefLanes - 1 + maxHalf < width): each lane adds the same terms in the same order as
+// MP_ReliefFootprintSums does for its pixel, so the results are the same bytes. L0 holds the
+// lanes' own values; the clipping of rows and the weight sums are the same for all lanes.
+constexpr int32_t kReliefLanes = 16;
+
+template <class HalfWidthFn>
+inline void MP_ReliefFootprintSumsLanes(const float* lum, int32_t width, int32_t height, int32_t x, int32_t y,
+                                        int32_t radius, const float* L0, const float* w, const float* a,
+                                        HalfWidthFn&& halfWidth, MP_ReliefSums* out) {
+    typedef float Lanes __attribute__((vector_size(kReliefLanes * sizeof(float))));
+    Lanes L, sx = {}, sy = {}, v;
+    __builtin_memcpy(&L, L0, sizeof(L));
+    float ax = 0.0f, ay = 0.0f;
+    const int32_t dy0 = std::max(-radius, -y), dy1 = std::min(radius, height - 1 - y);
+    for (int32_t dy = dy0; dy <= dy1; ++dy) {
+        const int32_t h = halfWidth(dy);
+        const float* row = lum + size_t(y + dy) * size_t(width) + size_t(x);
+        Lanes rowSum = {};
+        for (int32_t dx = -h; dx <= h; ++dx) {
+            __builtin_memcpy(&v, row + dx, sizeof(v));
+            const Lanes d = L - v;
+            sx += w[dx] * d;
+            ax += a[dx];
+            rowSum += d;
+        }
+        sy += w[dy] * rowSum;
+        ay += float(2 * h + 1) * a[dy];
+    }
+    for (int32_t l = 0; l < kReliefLanes; ++l) out[l] = MP_ReliefSums{sx[l], ax, sy[l], ay};
+}
+
+// The sums of every pixel of row y into out[0..width-1], L0(x) giving each pixel's own value:
+// runs of unclipped footprints kReliefLanes at a time, the rest one by one.
+template <class HalfWidthFn, class ValueFn>
+inline void MP_ReliefRowSums(const float* lum, int32_t width, int32_t height, int32_t y, int32_t radius,
+                             int32_t maxHalf, const float* w, const float* a, bool wrap, HalfWidthFn&& halfWidth,
+                             ValueFn&& L0, MP_ReliefSums* out) {
+    float values[kReliefLanes];
+    int32_t x = 0;
+    while (x < width) {
+        if (x - maxHalf >= 0 && x + kReliefLanes - 1 + maxHalf < width) {
+            for (int32_t l = 0; l < kReliefLanes; ++l) values[l] = L0(x + l);
+            MP_ReliefFootprintSumsLanes(lum, width, height, x, y, radius, values, w, a, halfWidth, out + x);
+            x += kReliefLanes;
+        } else {
+            out[x] = MP_ReliefFootprintSums(lum, width, height, x, y, radius, L0(x), w, a, wrap, halfWidth);
+            ++x;
+        }
+    }
+}

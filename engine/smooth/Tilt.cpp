@@ -2,12 +2,14 @@
 // image-relative points. TiltShift blurs away from the line (a box mean mixed in by a
 // transition curve) and rebalances the channels; TiltColor tints away from the line;
 // TiltGamma applies a gamma curve away from it.
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <vector>
 
 #include "ColorOperators.h"
 #include "engine/core/DriverFrame.h"
+#include "engine/core/EngineState.h"
 #include "engine/core/Scalar.h"
 #include "engine/overlays/PowerCurve.h"
 
@@ -28,6 +30,44 @@ FocusLine ReadFocusLine(const MP_Params* params, int row, int32_t width, int32_t
                      finite(params->p[row][3]), 1.0f / float(width > 0 ? width : 1),
                      1.0f / float(height > 0 ? height : 1)};
 }
+
+// Strided running sums of each row: P[c] = v[c] + P[c - q] per channel, so that the samples
+// c0, c0 + q, ..., c1 of a row add up to P[c1] - P[c0 - q] (exact integers, any order). 32 bits
+// hold a row of up to 65537 samples of 65535.
+struct StridedRows {
+    MP_LargeBuffer<uint32_t> sums;
+    int32_t width = 0, q = 1;
+
+    bool Build(const uint16_t* src, int32_t w, int32_t h, int32_t step) {
+        if (w <= 0 || h <= 0 || int64_t(w) * 65535 > int64_t(UINT32_MAX)) return false;
+        sums = MP_AllocateLargeBuffer<uint32_t>(size_t(w) * size_t(h) * 3);
+        if (!sums) return false;
+        width = w;
+        q = step;
+        uint32_t* P = sums.get();
+        MP_ForStripes(h, [&](int32_t y0, int32_t y1) {
+            for (int32_t y = y0; y < y1; ++y) {
+                const uint16_t* s = src + size_t(y) * size_t(w) * 3;
+                uint32_t* d = P + size_t(y) * size_t(w) * 3;
+                const size_t lag = size_t(step) * 3;
+                for (size_t i = 0, n = size_t(w) * 3; i < n; ++i) d[i] = s[i] + (i >= lag ? d[i - lag] : 0u);
+            }
+        });
+        return true;
+    }
+    const uint32_t* Row(int32_t y) const { return sums.get() + size_t(y) * size_t(width) * 3; }
+    // Adds samples c0, c0 + q, ..., c1 of row y (c0 <= c1, same class) to sum.
+    void Add(int32_t y, int32_t c0, int32_t c1, int64_t* sum) const {
+        const uint32_t* row = sums.get() + size_t(y) * size_t(width) * 3;
+        const uint32_t* hi = row + size_t(c1) * 3;
+        if (c0 >= q) {
+            const uint32_t* lo = row + size_t(c0 - q) * 3;
+            for (int k = 0; k < 3; ++k) sum[k] += int64_t(hi[k] - lo[k]);
+        } else {
+            for (int k = 0; k < 3; ++k) sum[k] += int64_t(hi[k]);
+        }
+    }
+};
 
 }  // namespace
 
@@ -66,29 +106,95 @@ int32_t MP_calcPixelTiltShift(int32_t width, int32_t height, uint16_t* src, uint
     });
     const int16_t* lx = frame.Params()->lx;
     const uint16_t* source = src;
+    // The footprint rows sampled for picture row y: -r + k q from the first inside the picture to
+    // the last at or before min(r, height - 1 - y).
+    auto rowRange = [=](int32_t y, int32_t& dy0, int32_t& dy1) {
+        dy0 = -r;
+        while (y + dy0 < 0) dy0 += q;
+        dy1 = y + r >= height - 1 ? height - 1 - y : r;
+    };
+    // The samples x + dx0, x + dx0 + q, ... of a footprint row of half width `half`, clipped:
+    // first offset and the number after it; false when none lies inside.
+    auto columns = [=](int32_t x, int32_t half, int32_t& dx0, int32_t& n) {
+        dx0 = -half;
+        if (x + dx0 < 0) dx0 += (-(x + dx0) + q - 1) / q * q;  // first sample inside
+        const int32_t dx1 = x + half >= width - 1 ? width - 1 - x : half;
+        if (dx1 < dx0) return false;
+        n = (dx1 - dx0) / q;
+        return true;
+    };
+    // The box sums of a whole picture row at once, footprint row by footprint row: each row of
+    // running sums is read front to back (the memory streams instead of jumping between rows
+    // for every pixel). The same integer sums as sample by sample. Without memory for the
+    // running sums (or for rows too long for them) every pixel walks its samples.
+    struct Box {
+        int64_t sum[3];
+        int64_t count;
+    };
+    StridedRows strided;
+    const bool running = strided.Build(src, width, height, q);
+    const StridedRows* rowSums = &strided;
+    const uint64_t pass = MP_NextRowPassId();
+    auto fillRow = [=](int32_t y, Box* out) {
+        std::fill(out, out + width, Box{{0, 0, 0}, 0});
+        int32_t dy0, dy1;
+        rowRange(y, dy0, dy1);
+        for (int32_t dy = dy0; dy <= dy1; dy += q) {
+            const int32_t half = lx[MP_MAX_KERNEL_HEIGHT + dy];
+            const int32_t whole = std::max(0, 2 * half) / q;  // samples after the first in a whole row
+            // Whole rows: x - half - q (when inside) and x - half + whole q, one step apart
+            // for neighbouring pixels.
+            const int32_t xa = std::max(half, 0), xb = std::min(width, width - half);
+            for (int32_t x = 0; x < width; ++x) {
+                if (x == xa && xa < xb) {
+                    const uint32_t* P = rowSums->Row(y + dy);
+                    const ptrdiff_t span = ptrdiff_t(whole) * q * 3, back = ptrdiff_t(q) * 3;
+                    for (; x < xb; ++x) {
+                        const uint32_t* hi = P + ptrdiff_t(x - half) * 3 + span;
+                        Box& b = out[x];
+                        if (x - half >= q) {
+                            const uint32_t* lo = P + ptrdiff_t(x - half) * 3 - back;
+                            for (int k = 0; k < 3; ++k) b.sum[k] += int64_t(hi[k] - lo[k]);
+                        } else {
+                            for (int k = 0; k < 3; ++k) b.sum[k] += int64_t(hi[k]);
+                        }
+                        b.count += whole + 1;
+                    }
+                    if (x >= width) break;
+                }
+                int32_t dx0, n;
+                if (!columns(x, half, dx0, n)) continue;
+                rowSums->Add(y + dy, x + dx0, x + dx0 + n * q, out[x].sum);
+                out[x].count += n + 1;
+            }
+        }
+    };
     auto effect = [=](int32_t x, int32_t y, MP_Color s) {
         const float X = MP_Minf(2.0f * line.Distance(x, y), 1.0f);
         const float F = transition[MP_SampleTableIndex(X * 65535.0f)];
         MP_Color c = s;
         if (F > 0.025f) {
             // Box mean over the footprint, sampled with the loop step, clipped to the image.
-            int32_t dy0 = -r;
-            while (y + dy0 < 0) dy0 += q;
-            const int32_t dy1 = y + r >= height - 1 ? height - 1 - y : r;
             int64_t sum[3] = {0, 0, 0};
             int64_t count = 0;
-            for (int32_t dy = dy0; dy <= dy1; dy += q) {
-                const int32_t half = lx[MP_MAX_KERNEL_HEIGHT + dy];
-                int32_t dx0 = -half;
-                while (x + dx0 < 0) dx0 += q;
-                const int32_t dx1 = x + half >= width - 1 ? width - 1 - x : half;
-                const uint16_t* row = source + size_t(y + dy) * size_t(width) * 3;
-                for (int32_t dx = dx0; dx <= dx1; dx += q) {
-                    const uint16_t* p = row + size_t(x + dx) * 3;
-                    sum[0] += p[0];
-                    sum[1] += p[1];
-                    sum[2] += p[2];
-                    ++count;
+            const Box* row =
+                running ? MP_ThreadRow<Box>::Row(pass, y, size_t(width), [&](Box* out) { fillRow(y, out); }) : nullptr;
+            if (row) {
+                for (int k = 0; k < 3; ++k) sum[k] = row[x].sum[k];
+                count = row[x].count;
+            } else {
+                int32_t dy0, dy1;
+                rowRange(y, dy0, dy1);
+                for (int32_t dy = dy0; dy <= dy1; dy += q) {
+                    int32_t dx0, n;
+                    if (!columns(x, lx[MP_MAX_KERNEL_HEIGHT + dy], dx0, n)) continue;
+                    const uint16_t* p = source + (size_t(y + dy) * size_t(width) + size_t(x + dx0)) * 3;
+                    for (int32_t i = 0; i <= n; ++i, p += size_t(q) * 3) {
+                        sum[0] += p[0];
+                        sum[1] += p[1];
+                        sum[2] += p[2];
+                        ++count;
+                    }
                 }
             }
             if (count > 0) {
@@ -100,7 +206,7 @@ int32_t MP_calcPixelTiltShift(int32_t width, int32_t height, uint16_t* src, uint
                     for (int m = 0; m < 3; ++m) *cc[k] = *cc[k] + (a[k] - *cc[k]) * F;
             }
         }
-        // The colour curve rebalances the channels while their sum stays.
+    // The colour curve rebalances the channels while their sum stays.
         const float t[3] = {colourCurve[MP_SampleTableIndex(c.r * 65535.0f)],
                             colourCurve[MP_SampleTableIndex(c.g * 65535.0f)],
                             colourCurve[MP_SampleTableIndex(c.b * 65535.0f)]};

@@ -4,6 +4,14 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 
+#include "app/StartupFiles.h"
+#include "pipeline/widgets/OperatorListsPanel.h"
+
+CStandInPostProcessingDock::CStandInPostProcessingDock(const QString& title, QWidget* parent)
+    : TStandInDock<IPostProcessingDock>(title, parent) {
+    setWidget(new COperatorListsPanel(Startup::ProgramHomePath(), {}, this));
+}
+
 CStandInDockBase::CStandInDockBase(const QString& title, QWidget* parent)
     : QDockWidget(title, parent) {
     auto* label = new QLabel(title, this);

@@ -152,7 +152,7 @@ def classify(text):
         return "L"
     if re.search(r"\bposition\b|\(x, y\)|point x, y|p\[\d+\]\[0\], p\[\d+\]\[1\]", t) and "slider" not in t:
         return "P"
-    if re.search(r"\bcolou?r\b.*p\[\d+\]\[2\]|colou?r element|\bcolor\b\s*\|", t):
+    if re.search(r"\bcolou?r\b.*p\[\d+\]\[2\]|colou?r element|\bcolor\b\s*\||^colou?r \"", t):
         return "K"
     return "S"
 
@@ -598,7 +598,22 @@ NAMES = {
 
 
 # Kernels the notes mention more often in other groups than in their own.
-GROUP_OF = {"MP_calcPixelSepia": 13, "MP_calcPixelLocalContrast": 13, "MP_calcPixelAddGrain": 12}
+GROUP_OF = {"MP_calcPixelSepia": 13, "MP_calcPixelLocalContrast": 13, "MP_calcPixelAddGrain": 12,
+            "MP_calcPixelLightShadow": 12, "MP_calcPixelColorTemperature": 12, "MP_calcPixelColorPalette": 13}
+
+
+def padded(rows, geometry, spline=-1):
+    """Rows of a table that leaves out the curve, the layer row and the geometry row, completed."""
+    if not rows or geometry < 0:
+        return rows
+    kinds = [r["kind"] for r in rows]
+    if spline >= 0 and "C" not in kinds and len(rows) == spline and spline + 3 == geometry + 1:
+        return rows + [{"kind": "C"}, {"kind": "M"}, {"kind": "G"}]
+    if "G" not in kinds and "M" not in kinds and len(rows) + 2 == geometry + 1:
+        return rows + [{"kind": "M"}, {"kind": "G"}]
+    if "G" not in kinds and len(rows) + 1 == geometry + 1:
+        return rows + [{"kind": "G"}]
+    return rows
 
 
 def group_of(kernel, parts):
@@ -767,9 +782,9 @@ def main():
             continue
         spline, geometry = catalogue.get(kernel, (-1, -1))
         name = display_name(kernel, parts) or display_name(kernel, every_part) or NAMES.get(short(kernel), short(kernel))
-        rows = rows_from_kernel_tables(kernel, parts, name)
+        rows = padded(rows_from_kernel_tables(kernel, parts, name), geometry, spline)
         if not rows or (geometry >= 0 and len(rows) != geometry + 1):
-            rows = rows_from_parts(kernel, parts) or rows
+            rows = padded(rows_from_parts(kernel, parts), geometry, spline) or rows
         kinds = layout_from_catalogue(spline, geometry, rows)
         if rows and len(rows) != len(kinds):
             rows = rows if geometry < 0 else None

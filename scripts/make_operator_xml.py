@@ -473,9 +473,10 @@ def operator_xml(kernel, name, typ, visible, version, pano, calc_gradation, kind
     for i, k in enumerate(kinds):
         r = rows[i] if rows and i < len(rows) else {"kind": k}
         vis = r.get("vis", visible)
-        tip = r.get("tip") or "tooltip %s %d" % (short(kernel), i)
+        tip = r.get("tip")
         if k == "S":
             n, unit, lo, hi, d = slider_attrs(r, i)
+            tip = tip or "tooltip " + n
             tex = texture_range(r.get("meaning"))
             has_tex = "0"
             if tex and tex[1] < 1280 and "textur" in (r.get("meaning") or "").lower():
@@ -488,18 +489,22 @@ def operator_xml(kernel, name, typ, visible, version, pano, calc_gradation, kind
                 a("high", r.get("high", "")), a("min", lo), a("max", hi), a("unit", unit), a("default", d),
                 a("grating", "0"), a("hastexture", has_tex)]))
         elif k == "P":
+            tip = tip or "tooltip " + (r.get("name") or "Zentrum")
             out.append("    <position %s/>" % " ".join([a("visible", vis), a("version", "1"), a("tooltip", tip),
                                                        a("name", r.get("name") or "Zentrum"), a("type", r.get("ptype", "0")),
                                                        a("x", "0.5"), a("y", "0.5")]))
         elif k == "L":
+            tip = tip or "tooltip " + (r.get("name") or "Linie")
             out.append("    <line %s/>" % " ".join([a("visible", vis), a("version", "1"), a("tooltip", tip),
                                                    a("name", r.get("name") or "Linie"), a("x1", "0.10"),
                                                    a("y1", "0.50"), a("x2", "0.90"), a("y2", "0.50")]))
         elif k == "C":
+            tip = tip or "tooltip " + (r.get("name") or "Maskierung")
             out.append("    <spline %s/>" % " ".join([a("visible", vis), a("version", "1"), a("tooltip", tip),
                                                      a("name", r.get("name") or "Maskierung"), a("category", "1"),
                                                      a("default", "1"), a("color", "0")]))
         elif k == "K":
+            tip = tip or "tooltip " + (r.get("name") or "Farbton")
             out.append("    <color %s/>" % " ".join([a("visible", vis), a("version", "1"), a("tooltip", tip),
                                                     a("name", r.get("name") or "Farbton"), a("r", r.get("r", "1.00")),
                                                     a("g", r.get("g", "1.00")), a("b", r.get("b", "1.00"))]))
@@ -515,15 +520,15 @@ def operator_xml(kernel, name, typ, visible, version, pano, calc_gradation, kind
 
 NAME_PATTERNS = [
     r'name "([^"]+)", kernel `{k}`',
-    r'`{k}`\s*\|\s*(?:operator XML (?:entry )?)?"([^"]+)"',
-    r'"([^"]+)",\s*`{k}`',
     r'`{k}`[^\n]{{0,300}}?offered as (?:the chain operator )?"([^"]+)"',
+    r'`{k}`[^\n]{{0,120}}?offered in the operator XML as "([^"]+)"',
     r'`{k}`[^\n]{{0,300}}?chain operator "([^"]+)"',
     r'`{k}`[^\n]{{0,120}}?operator XML (?:entry )?"([^"]+)"',
     r'`{k}` \(operator XML "([^"]+)"',
-    r'`{k}`[^\n]{{0,120}}?offered in the operator XML as "([^"]+)"',
     r'`{k}`[^\n]{{0,200}}?operator offered as "([^"]+)"',
     r'`{k}`[^\n]{{0,300}}?offers it as "([^"]+)"',
+    r'`{k}`\s*\|\s*(?:operator XML (?:entry )?)?"([^"]+)"',
+    r'"([^"]+)",\s*`{k}`',
 ]
 
 # Operators the notes leave to add-on definitions: built in here, offered like the others.
@@ -539,7 +544,7 @@ def display_name(kernel, parts):
         rx = re.compile(pattern.format(k=re.escape(kernel)))
         for part in intro + [p for p in parts if p not in intro]:
             m = rx.search("\n".join(part["lines"]))
-            if m and m.group(1) and not m.group(1).startswith("tooltip"):
+            if m and m.group(1) and not m.group(1).startswith(("tooltip", "forceCPU")):
                 return m.group(1)
     return None
 

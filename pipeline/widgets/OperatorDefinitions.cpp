@@ -102,7 +102,7 @@ static void InitOperatorResource() { Q_INIT_RESOURCE(operators); }
 EPPOperatorType OperatorTypeOfWord(const QString& word) {
     for (int i = 0; i < 8; ++i)
         if (word == QLatin1String(kTypeWords[i])) return EPPOperatorType(i);
-    return eENHANCE;
+    return eOP_ENHANCE;
 }
 
 QColor OperatorCategoryColor(EPPOperatorType type) {
@@ -196,7 +196,7 @@ QString COperatorRegister::CanonicalName(const QString& name) const {
 
 void COperatorRegister::WriteTimes(QTextStream& out) const {
     static const char* const labels[9] = {" init    ", " base    ", " eCOMBO  ", " eGEO    ", " eSLIDER ",
-                                          " eSPLINE ", " eLINE   ", " ePOS    ", " eCOLOR  "};
+                                          " eSPLINE ", " eLINE   ", " ePOS    ", " eOP_COLOR  "};
     double total = 0.0;
     for (int i = 0; i < 9; ++i) {
         out << labels[i] << qint64(m_times.ms[i]) << " ms (" << m_times.count[i] << ")\n";

@@ -18,14 +18,14 @@
 #include "pipeline/chain/KernelRegister.h"
 
 enum EPPOperatorType : int32_t {
-    eTONEMAPPING = 0,
-    eENHANCE = 1,
-    eGEOMETRY = 2,
-    eEXPOSURE = 3,
-    eCOLOR = 4,
-    eSMOOTH = 5,
-    eARTWORK = 6,
-    eMASK = 7,
+    eOP_TONEMAPPING = 0,
+    eOP_ENHANCE = 1,
+    eOP_GEOMETRY = 2,
+    eOP_EXPOSURE = 3,
+    eOP_COLOR = 4,
+    eOP_SMOOTH = 5,
+    eOP_ARTWORK = 6,
+    eOP_MASK = 7,
 };
 
 // The type of a type word, compared exactly; any other word is "enhance".
@@ -52,7 +52,7 @@ struct SOperatorDefinition {
     uint32_t hash = 0;  // qHash of the kernel name
     QString name;       // translated display name
     QString typeWord;   // the raw type attribute
-    EPPOperatorType type = eENHANCE;
+    EPPOperatorType type = eOP_ENHANCE;
     int32_t precalcSmooth = 0;
     bool readBWPoint = false, calcBW = false, calcGradation = false, pano = false;
     std::vector<SOperatorParameter> parameters;  // block order

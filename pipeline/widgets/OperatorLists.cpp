@@ -72,7 +72,7 @@ void FillBlendModeCombo(QComboBox* combo) {
 bool PostProcessItemShown(const SOperatorDefinition& d, int importance, const SOperatorFilterState& s) {
     if (!d.name.contains(s.search, Qt::CaseInsensitive)) return false;
     bool shown = true;
-    if (d.type != eTONEMAPPING) shown = s.category[d.type];
+    if (d.type != eOP_TONEMAPPING) shown = s.category[d.type];
     if (s.panorama && !d.pano) shown = false;
     if (shown && s.importance != 0 && importance != s.importance) shown = false;
     return shown;
@@ -197,9 +197,9 @@ QMenu* ZyrPostProcessListWidget::BuildContextMenu(const QPoint& pos) {
         EPPOperatorType type;
         const char* icon;
     };
-    static const Entry entries[] = {{kMask, eMASK, "FilterListMask"},           {kEnhance, eENHANCE, "FilterListEnhance"},
-                                    {kGeometry, eGEOMETRY, "FilterListGeometry"}, {kExposure, eEXPOSURE, "FilterListLuminance"},
-                                    {kColorize, eCOLOR, "FilterListColor"},      {kSmooth, eSMOOTH, "FilterListSmooth"}};
+    static const Entry entries[] = {{kMask, eOP_MASK, "FilterListMask"},           {kEnhance, eOP_ENHANCE, "FilterListEnhance"},
+                                    {kGeometry, eOP_GEOMETRY, "FilterListGeometry"}, {kExposure, eOP_EXPOSURE, "FilterListLuminance"},
+                                    {kColorize, eOP_COLOR, "FilterListColor"},      {kSmooth, eOP_SMOOTH, "FilterListSmooth"}};
     for (const Entry& e : entries) {
         const bool checked = m_buttons && m_buttons->IsCategoryChecked(e.type);
         m_filterActs[e.act]->setIcon(

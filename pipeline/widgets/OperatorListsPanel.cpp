@@ -65,13 +65,13 @@ COperatorListsPanel::COperatorListsPanel(const QString& home, const QStringList&
         EPPOperatorType type;
         const char* icon;
         const char* tooltip;
-    } const categories[] = {{eENHANCE, "FilterListEnhance", "Kantenfilter"},
-                            {eGEOMETRY, "FilterListGeometry", "Geometriefilter"},
-                            {eEXPOSURE, "FilterListLuminance", "Belichtungsfilter"},
-                            {eCOLOR, "FilterListColor", "Farbfilter"},
-                            {eSMOOTH, "FilterListSmooth", "Glättungsfilter"},
-                            {eARTWORK, "FilterListArtistic", "künstlerische Filter"},
-                            {eMASK, "FilterListMask", "Masken Filter"}};
+    } const categories[] = {{eOP_ENHANCE, "FilterListEnhance", "Kantenfilter"},
+                            {eOP_GEOMETRY, "FilterListGeometry", "Geometriefilter"},
+                            {eOP_EXPOSURE, "FilterListLuminance", "Belichtungsfilter"},
+                            {eOP_COLOR, "FilterListColor", "Farbfilter"},
+                            {eOP_SMOOTH, "FilterListSmooth", "Glättungsfilter"},
+                            {eOP_ARTWORK, "FilterListArtistic", "künstlerische Filter"},
+                            {eOP_MASK, "FilterListMask", "Masken Filter"}};
     for (const Category& c : categories) {
         QPushButton* b = FilterButton(QLatin1String(c.icon), Tr(c.tooltip), this, true);
         b->setChecked(true);
@@ -123,13 +123,13 @@ COperatorListsPanel::COperatorListsPanel(const QString& home, const QStringList&
     // The list's context-menu filters click the panel's buttons.
     connect(m_ppList, &ZyrPostProcessListWidget::contextFilterAll, m_allOn, &QPushButton::click);
     connect(m_ppList, &ZyrPostProcessListWidget::contextFilterNone, m_allOff, &QPushButton::click);
-    connect(m_ppList, &ZyrPostProcessListWidget::contextFilterEnhance, m_category[eENHANCE], &QPushButton::click);
-    connect(m_ppList, &ZyrPostProcessListWidget::contextFilterGeometry, m_category[eGEOMETRY], &QPushButton::click);
-    connect(m_ppList, &ZyrPostProcessListWidget::contextFilterExposure, m_category[eEXPOSURE], &QPushButton::click);
-    connect(m_ppList, &ZyrPostProcessListWidget::contextFilterColorize, m_category[eCOLOR], &QPushButton::click);
-    connect(m_ppList, &ZyrPostProcessListWidget::contextFilterSmooth, m_category[eSMOOTH], &QPushButton::click);
-    connect(m_ppList, &ZyrPostProcessListWidget::contextFilterArtistic, m_category[eARTWORK], &QPushButton::click);
-    connect(m_ppList, &ZyrPostProcessListWidget::contextFilterMask, m_category[eMASK], &QPushButton::click);
+    connect(m_ppList, &ZyrPostProcessListWidget::contextFilterEnhance, m_category[eOP_ENHANCE], &QPushButton::click);
+    connect(m_ppList, &ZyrPostProcessListWidget::contextFilterGeometry, m_category[eOP_GEOMETRY], &QPushButton::click);
+    connect(m_ppList, &ZyrPostProcessListWidget::contextFilterExposure, m_category[eOP_EXPOSURE], &QPushButton::click);
+    connect(m_ppList, &ZyrPostProcessListWidget::contextFilterColorize, m_category[eOP_COLOR], &QPushButton::click);
+    connect(m_ppList, &ZyrPostProcessListWidget::contextFilterSmooth, m_category[eOP_SMOOTH], &QPushButton::click);
+    connect(m_ppList, &ZyrPostProcessListWidget::contextFilterArtistic, m_category[eOP_ARTWORK], &QPushButton::click);
+    connect(m_ppList, &ZyrPostProcessListWidget::contextFilterMask, m_category[eOP_MASK], &QPushButton::click);
     connect(m_ppList, &ZyrPostProcessListWidget::contextFilterPanorama, m_panorama, &QPushButton::click);
     updateFilterTMList();
     updateFilterList();

@@ -85,13 +85,13 @@ TEST(OperatorLists, FiltersBySearchCategoryPanoramaAndImportance) {
     } cases[] = {
         {"search in lower case finds mixed case", [](SOperatorFilterState& s) { s.search = "maske - "; },
          [](const SOperatorDefinition& d) { return d.name.contains("Maske - ", Qt::CaseInsensitive); }},
-        {"mask category off", [](SOperatorFilterState& s) { s.category[eMASK] = false; },
-         [](const SOperatorDefinition& d) { return d.type != eMASK; }},
+        {"mask category off", [](SOperatorFilterState& s) { s.category[eOP_MASK] = false; },
+         [](const SOperatorDefinition& d) { return d.type != eOP_MASK; }},
         {"every category off", [](SOperatorFilterState& s) { std::fill(std::begin(s.category), std::end(s.category), false); },
          [](const SOperatorDefinition&) { return false; }},
         {"search matches but its category is off",
-         [](SOperatorFilterState& s) { s.search = "maske"; s.category[eMASK] = false; },
-         [](const SOperatorDefinition& d) { return d.type != eMASK && d.name.contains("maske", Qt::CaseInsensitive); }},
+         [](SOperatorFilterState& s) { s.search = "maske"; s.category[eOP_MASK] = false; },
+         [](const SOperatorDefinition& d) { return d.type != eOP_MASK && d.name.contains("maske", Qt::CaseInsensitive); }},
         {"panorama", [](SOperatorFilterState& s) { s.panorama = true; },
          [](const SOperatorDefinition& d) { return d.pano; }},
         {"importance 2 alone", [](SOperatorFilterState& s) { s.importance = 2; },
@@ -169,7 +169,7 @@ TEST(OperatorLists, ContextMenus) {
 
     // Post-processing list: no add entry over the empty area; icons by the dock's buttons.
     struct Buttons : IOperatorFilterButtons {
-        bool IsCategoryChecked(EPPOperatorType t) const override { return t != eMASK; }
+        bool IsCategoryChecked(EPPOperatorType t) const override { return t != eOP_MASK; }
     } buttons;
     ZyrPostProcessListWidget pp(nullptr, &buttons);
     pp.resize(200, 100);

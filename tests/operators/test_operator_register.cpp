@@ -60,7 +60,7 @@ TEST(OperatorRegister, AttributesReadByTheReadingRules) {
         "</operator>")));
     ASSERT_EQ(reg.Definitions().size(), 1u);
     const SOperatorDefinition& d = reg.Definitions()[0];
-    EXPECT_EQ(d.type, eCOLOR);
+    EXPECT_EQ(d.type, eOP_COLOR);
     EXPECT_EQ(d.precalcSmooth, 0);
     EXPECT_TRUE(d.readBWPoint);
     EXPECT_FALSE(d.calcBW);
@@ -85,18 +85,18 @@ TEST(OperatorRegister, TypeWords) {
     struct Case {
         const char* word;
         EPPOperatorType type;
-    } cases[] = {{"tonemapping", eTONEMAPPING}, {"enhance", eENHANCE}, {"geometry", eGEOMETRY},
-                 {"exposure", eEXPOSURE},       {"color", eCOLOR},     {"smooth", eSMOOTH},
-                 {"artwork", eARTWORK},         {"mask", eMASK},       {"Mask", eENHANCE},
-                 {"", eENHANCE},                {"colour", eENHANCE}};
+    } cases[] = {{"tonemapping", eOP_TONEMAPPING}, {"enhance", eOP_ENHANCE}, {"geometry", eOP_GEOMETRY},
+                 {"exposure", eOP_EXPOSURE},       {"color", eOP_COLOR},     {"smooth", eOP_SMOOTH},
+                 {"artwork", eOP_ARTWORK},         {"mask", eOP_MASK},       {"Mask", eOP_ENHANCE},
+                 {"", eOP_ENHANCE},                {"colour", eOP_ENHANCE}};
     for (const Case& c : cases) EXPECT_EQ(OperatorTypeOfWord(c.word), c.type) << c.word;
     // The first operator with an unknown word is an enhance operator.
     COperatorRegister reg;
     reg.AddDocument(Doc(Op("MP_a", "visible=\"1\"", "A", "unknown")));
     ASSERT_EQ(reg.Definitions().size(), 1u);
-    EXPECT_EQ(reg.Definitions()[0].type, eENHANCE);
-    EXPECT_EQ(OperatorCategoryColor(eENHANCE), QColor(248, 255, 57, 28));
-    EXPECT_EQ(OperatorCategoryColor(eMASK), QColor(128, 128, 128, 28));
+    EXPECT_EQ(reg.Definitions()[0].type, eOP_ENHANCE);
+    EXPECT_EQ(OperatorCategoryColor(eOP_ENHANCE), QColor(248, 255, 57, 28));
+    EXPECT_EQ(OperatorCategoryColor(eOP_MASK), QColor(128, 128, 128, 28));
 }
 
 TEST(OperatorRegister, SortWithinTypeWordsWithoutRegardToCase) {
@@ -199,7 +199,7 @@ TEST_F(AddonHome, AddonsFollowTheEmbeddedOperatorsAndRepeatsAreSkipped) {
     EXPECT_EQ(log.count("../good.xml"), 0);
     // Timing lines as worded.
     for (const char* label : {" init    ", " base    ", " eCOMBO  ", " eGEO    ", " eSLIDER ", " eSPLINE ", " eLINE   ",
-                              " ePOS    ", " eCOLOR  "})
+                              " ePOS    ", " eOP_COLOR  "})
         EXPECT_TRUE(log.contains(QRegularExpression("(^|\n)" + QRegularExpression::escape(label) + "\\d+ ms \\(\\d+\\)\n")))
             << label;
     EXPECT_TRUE(log.contains(QRegularExpression("\n total   [0-9.e+-]+ ms\n")));

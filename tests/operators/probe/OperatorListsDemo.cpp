@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
         tipLabel->move(window.mapToGlobal(QPoint(40, 400)));
         tipLabel->show();
         panel->SearchEdit()->setText(QStringLiteral("ma"));
-        panel->CategoryButton(eEXPOSURE)->click();
+        panel->CategoryButton(eOP_EXPOSURE)->click();
         QTimer::singleShot(300, [&, tipLabel] {
             window.grab().save(prefix + "_" + lang + "_filtered.png");
             tipLabel->grab().save(prefix + "_" + lang + "_tooltip.png");

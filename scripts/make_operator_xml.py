@@ -178,25 +178,15 @@ def parse_row(kind_text, all_text):
 
 def tables_of(part):
     """Tables whose first column counts rows: (header cells, [(row index, cells)], start line)."""
-    lines = part["lines"]
     out = []
-    i = 0
-    while i < len(lines):
-        if lines[i].startswith("|") and i + 1 < len(lines) and re.match(r"^\|[-| :]+\|$", lines[i + 1].strip()):
-            head = cells(lines[i])
-            body = []
-            j = i + 2
-            while j < len(lines) and lines[j].startswith("|"):
-                c = cells(lines[j])
-                m = ROW_RE.match(c[0]) if c else None
-                if m and c[0][:1] in "0123456789pr" and not c[0].startswith("row or"):
-                    body.append((int(m.group(1)), c))
-                j += 1
-            if head and head[0].lower().startswith(("row", "k")) and body:
-                out.append((head, body, i))
-            i = j
-        else:
-            i += 1
+    for head, body, start in all_tables(part):
+        rows = []
+        for c in body:
+            m = ROW_RE.match(c[0]) if c else None
+            if m and c[0][:1] in "0123456789pr" and not c[0].startswith("row or"):
+                rows.append((int(m.group(1)), c))
+        if head and head[0].lower().startswith(("row", "k")) and rows:
+            out.append((head, rows, start))
     return out
 
 
@@ -315,7 +305,7 @@ def rows_from_kernel_tables(kernel, parts, display):
     """Tables with one line per operator: "| Operator | Row 0 | Row 1 | ..." or "| Kernel | XML name |
     Rows |" or the slider lists "| Operator | Slider | Tooltip key | Range, unit, labels | Default |"."""
     for part in parts:
-        for head, line_cells in all_tables(part):
+        for head, line_cells, _ in all_tables(part):
             h = [x.lower() for x in head]
             if len(h) > 2 and h[1] == "slider" and display:
                 rows = []
@@ -369,18 +359,17 @@ def rows_from_kernel_tables(kernel, parts, display):
 
 
 def all_tables(part):
+    """Every table of a part: (header cells, [cells of each line], start line)."""
     lines = part["lines"]
     out = []
     i = 0
     while i < len(lines):
         if lines[i].startswith("|") and i + 1 < len(lines) and re.match(r"^\|[-| :]+\|$", lines[i + 1].strip()):
             head = cells(lines[i])
-            body = []
             j = i + 2
             while j < len(lines) and lines[j].startswith("|"):
-                body.append(cells(lines[j]))
                 j += 1
-            out.append((head, body))
+            out.append((head, [cells(line) for line in lines[i + 2:j]], i))
             i = j
         else:
             i += 1

@@ -280,6 +280,9 @@ def parse_cell(text):
     if m:
         r["min"], r["max"] = m.group(1), m.group(2)
         r["unit"] = (m.group(3) or " ").strip('"') or " "
+    m = re.search(r'unit "([^"]*)"', t)
+    if m:
+        r["unit"] = m.group(1) or " "
     m = re.search(r"default (-?\d*\.?\d+)", t)
     if m:
         r["default"] = m.group(1)
@@ -355,6 +358,27 @@ def rows_from_kernel_tables(kernel, parts, display):
                         rows.insert(extra[x], {"kind": kind, "meaning": ""})
                 if rows:
                     return rows
+    return None
+
+
+def rows_from_prose(kernel, parts):
+    """A sentence that lists the rows: "... `kernel` ...: p[0][0] "Name", unit, range, default ...;
+    p[1] layer row; p[2] geometry row." """
+    for part in parts:
+        for line in part["lines"]:
+            if ("`" + kernel + "`") not in line or "p[0]" not in line:
+                continue
+            tail = line[line.index("`" + kernel + "`"):]
+            m = re.search(r"p\[0\](?:\[0\])?", tail)
+            if not m:
+                continue
+            rows = []
+            for piece in re.split(r";\s*(?=p\[\d+\])", tail[m.start():].rstrip(".")):
+                r = parse_cell(re.sub(r"^p\[\d+\](?:\[[\d.]+\])?\s*", "", piece.strip()))
+                if r:
+                    rows.append(r)
+            if len(rows) >= 2:
+                return rows
     return None
 
 
@@ -776,9 +800,12 @@ def main():
             continue
         spline, geometry = catalogue.get(kernel, (-1, -1))
         name = display_name(kernel, parts) or display_name(kernel, every_part) or NAMES.get(short(kernel), short(kernel))
-        rows = padded(rows_from_kernel_tables(kernel, parts, name), geometry, spline)
-        if not rows or (geometry >= 0 and len(rows) != geometry + 1):
-            rows = padded(rows_from_parts(kernel, parts), geometry, spline) or rows
+        # The reading that fits the catalogue's rows and names most of them.
+        candidates = [padded(f(kernel, parts), geometry, spline) for f in
+                      (lambda k, p: rows_from_kernel_tables(k, p, name), rows_from_parts, rows_from_prose)]
+        candidates = [c for c in candidates if c]
+        fitting = [c for c in candidates if geometry < 0 or len(c) == geometry + 1]
+        rows = max(fitting or candidates, key=lambda c: sum(1 for r in c if r.get("name")), default=None)
         kinds = layout_from_catalogue(spline, geometry, rows)
         if rows and len(rows) != len(kinds):
             rows = rows if geometry < 0 else None

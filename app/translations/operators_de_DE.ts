@@ -28,10 +28,6 @@
         <translation>Einstellung „Belichtung“.</translation>
     </message>
     <message>
-        <source>tooltip Bereich</source>
-        <translation>Einstellung „Bereich“.</translation>
-    </message>
-    <message>
         <source>tooltip Beugung Blau</source>
         <translation>Einstellung „Beugung Blau“.</translation>
     </message>
@@ -140,6 +136,10 @@
         <translation>Einstellung „Iterationen“.</translation>
     </message>
     <message>
+        <source>tooltip Justieren</source>
+        <translation>Einstellung „Justieren“.</translation>
+    </message>
+    <message>
         <source>tooltip Kontrast</source>
         <translation>Einstellung „Kontrast“.</translation>
     </message>
@@ -162,6 +162,18 @@
     <message>
         <source>tooltip Lichter</source>
         <translation>Einstellung „Lichter“.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter abschneiden</source>
+        <translation>Einstellung „Lichter abschneiden“.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter anpassen</source>
+        <translation>Einstellung „Lichter anpassen“.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter färben</source>
+        <translation>Einstellung „Lichter färben“.</translation>
     </message>
     <message>
         <source>tooltip Lichtkompression</source>
@@ -1120,6 +1132,10 @@
         <translation>Einstellung „Mikrodetail“.</translation>
     </message>
     <message>
+        <source>tooltip Mitteltöne</source>
+        <translation>Einstellung „Mitteltöne“.</translation>
+    </message>
+    <message>
         <source>tooltip Orange</source>
         <translation>Einstellung „Orange“.</translation>
     </message>
@@ -1146,6 +1162,18 @@
     <message>
         <source>tooltip Schatten</source>
         <translation>Einstellung „Schatten“.</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten abschneiden</source>
+        <translation>Einstellung „Schatten abschneiden“.</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten anpassen</source>
+        <translation>Einstellung „Schatten anpassen“.</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten färben</source>
+        <translation>Einstellung „Schatten färben“.</translation>
     </message>
     <message>
         <source>tooltip Schwarz</source>

@@ -236,10 +236,6 @@
         <translation>Set exposure</translation>
     </message>
     <message>
-        <source>Bereich</source>
-        <translation>Range</translation>
-    </message>
-    <message>
         <source>Bereiche</source>
         <translation>Areas</translation>
     </message>
@@ -1028,6 +1024,10 @@
         <translation>Season</translation>
     </message>
     <message>
+        <source>Justieren</source>
+        <translation>Adjust</translation>
+    </message>
+    <message>
         <source>Kacheln</source>
         <translation>Tiles</translation>
     </message>
@@ -1154,6 +1154,18 @@
     <message>
         <source>Lichter</source>
         <translation>Highlights</translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation>Clip highlights</translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation>Adjust highlights</translation>
+    </message>
+    <message>
+        <source>Lichter färben</source>
+        <translation>Colour highlights</translation>
     </message>
     <message>
         <source>Lichtkompression</source>
@@ -1674,6 +1686,18 @@
     <message>
         <source>Schatten</source>
         <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation>Clip shadows</translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation>Adjust shadows</translation>
+    </message>
+    <message>
+        <source>Schatten färben</source>
+        <translation>Colour shadows</translation>
     </message>
     <message>
         <source>Scheren</source>
@@ -2656,10 +2680,6 @@
         <translation>Setting “Exposure”.</translation>
     </message>
     <message>
-        <source>tooltip Bereich</source>
-        <translation>Setting “Range”.</translation>
-    </message>
-    <message>
         <source>tooltip Beugung Blau</source>
         <translation>Setting “Blue diffraction”.</translation>
     </message>
@@ -2768,6 +2788,10 @@
         <translation>Setting “Iterations”.</translation>
     </message>
     <message>
+        <source>tooltip Justieren</source>
+        <translation>Setting “Adjust”.</translation>
+    </message>
+    <message>
         <source>tooltip Kontrast</source>
         <translation>Setting “Contrast”.</translation>
     </message>
@@ -2790,6 +2814,18 @@
     <message>
         <source>tooltip Lichter</source>
         <translation>Setting “Highlights”.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter abschneiden</source>
+        <translation>Setting “Clip highlights”.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter anpassen</source>
+        <translation>Setting “Adjust highlights”.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter färben</source>
+        <translation>Setting “Colour highlights”.</translation>
     </message>
     <message>
         <source>tooltip Lichtkompression</source>
@@ -3748,6 +3784,10 @@
         <translation>Setting “Micro detail”.</translation>
     </message>
     <message>
+        <source>tooltip Mitteltöne</source>
+        <translation>Setting “Midtones”.</translation>
+    </message>
+    <message>
         <source>tooltip Orange</source>
         <translation>Setting “Orange”.</translation>
     </message>
@@ -3774,6 +3814,18 @@
     <message>
         <source>tooltip Schatten</source>
         <translation>Setting “Shadows”.</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten abschneiden</source>
+        <translation>Setting “Clip shadows”.</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten anpassen</source>
+        <translation>Setting “Adjust shadows”.</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten färben</source>
+        <translation>Setting “Colour shadows”.</translation>
     </message>
     <message>
         <source>tooltip Schwarz</source>

@@ -236,10 +236,6 @@
         <translation>Régler l'exposition</translation>
     </message>
     <message>
-        <source>Bereich</source>
-        <translation>Plage</translation>
-    </message>
-    <message>
         <source>Bereiche</source>
         <translation>Zones</translation>
     </message>
@@ -1028,6 +1024,10 @@
         <translation>Saison</translation>
     </message>
     <message>
+        <source>Justieren</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
         <source>Kacheln</source>
         <translation>Carreaux</translation>
     </message>
@@ -1154,6 +1154,18 @@
     <message>
         <source>Lichter</source>
         <translation>Hautes lumières</translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation>Écrêter les hautes lumières</translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation>Ajuster les hautes lumières</translation>
+    </message>
+    <message>
+        <source>Lichter färben</source>
+        <translation>Colorer les hautes lumières</translation>
     </message>
     <message>
         <source>Lichtkompression</source>
@@ -1674,6 +1686,18 @@
     <message>
         <source>Schatten</source>
         <translation>Ombres</translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation>Écrêter les ombres</translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation>Ajuster les ombres</translation>
+    </message>
+    <message>
+        <source>Schatten färben</source>
+        <translation>Colorer les ombres</translation>
     </message>
     <message>
         <source>Scheren</source>
@@ -2656,10 +2680,6 @@
         <translation>Réglage « Exposition ».</translation>
     </message>
     <message>
-        <source>tooltip Bereich</source>
-        <translation>Réglage « Plage ».</translation>
-    </message>
-    <message>
         <source>tooltip Beugung Blau</source>
         <translation>Réglage « Diffraction bleue ».</translation>
     </message>
@@ -2768,6 +2788,10 @@
         <translation>Réglage « Itérations ».</translation>
     </message>
     <message>
+        <source>tooltip Justieren</source>
+        <translation>Réglage « Ajuster ».</translation>
+    </message>
+    <message>
         <source>tooltip Kontrast</source>
         <translation>Réglage « Contraste ».</translation>
     </message>
@@ -2790,6 +2814,18 @@
     <message>
         <source>tooltip Lichter</source>
         <translation>Réglage « Hautes lumières ».</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter abschneiden</source>
+        <translation>Réglage « Écrêter les hautes lumières ».</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter anpassen</source>
+        <translation>Réglage « Ajuster les hautes lumières ».</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter färben</source>
+        <translation>Réglage « Colorer les hautes lumières ».</translation>
     </message>
     <message>
         <source>tooltip Lichtkompression</source>
@@ -3748,6 +3784,10 @@
         <translation>Réglage « Micro-détail ».</translation>
     </message>
     <message>
+        <source>tooltip Mitteltöne</source>
+        <translation>Réglage « Tons moyens ».</translation>
+    </message>
+    <message>
         <source>tooltip Orange</source>
         <translation>Réglage « Orange ».</translation>
     </message>
@@ -3774,6 +3814,18 @@
     <message>
         <source>tooltip Schatten</source>
         <translation>Réglage « Ombres ».</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten abschneiden</source>
+        <translation>Réglage « Écrêter les ombres ».</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten anpassen</source>
+        <translation>Réglage « Ajuster les ombres ».</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten färben</source>
+        <translation>Réglage « Colorer les ombres ».</translation>
     </message>
     <message>
         <source>tooltip Schwarz</source>

@@ -152,7 +152,7 @@ def classify(text):
         return "L"
     if re.search(r"\bposition\b|\(x, y\)|point x, y|p\[\d+\]\[0\], p\[\d+\]\[1\]", t) and "slider" not in t:
         return "P"
-    if re.search(r"\bcolou?r\b.*p\[\d+\]\[2\]|colou?r element|\bcolor\b\s*\||^colou?r \"", t):
+    if re.search(r"\bcolou?r\b.*p\[\d+\]\[2\]|colou?r element|\bcolor\b\s*\||^colou?r \"|xml colou?r \"", t):
         return "K"
     return "S"
 
@@ -173,6 +173,11 @@ def parse_row(kind_text, all_text):
     if m:
         row["low"], row["high"] = m.group(1), m.group(2)
     row["meaning"] = all_text
+    # What the cell reading finds besides: captions after "XML", shown ranges, hidden sliders.
+    extra = parse_cell(all_text) or {}
+    for key in ("name", "min", "max", "unit", "default", "low", "high", "vis", "r", "g", "b"):
+        if key not in row and key in extra:
+            row[key] = extra[key]
     return row
 
 
@@ -185,7 +190,7 @@ def tables_of(part):
             m = ROW_RE.match(c[0]) if c else None
             if m and c[0][:1] in "0123456789pr" and not c[0].startswith("row or"):
                 rows.append((int(m.group(1)), c))
-        if head and head[0].lower().startswith(("row", "k")) and rows:
+        if head and head[0].lower().startswith(("row", "k", "field")) and rows:
             out.append((head, rows, start))
     return out
 
@@ -269,13 +274,16 @@ def parse_cell(text):
         r["kind"] = "L"
     elif "`position`" in low or re.search(r"\bposition\b.*\(x, y\)|centre x, y", low):
         r["kind"] = "P"
-    elif re.search(r"p\[\d+\]\[2\], p\[\d+\]\[3\], p\[\d+\]\[4\]|`color`", low):
+    elif re.search(r"p\[\d+\]\[2\], p\[\d+\]\[3\], p\[\d+\]\[4\]|`color`|xml colou?r \"", low):
         r["kind"] = "K"
     else:
         r["kind"] = "S"
-    m = re.match(r'^(?:p\d+\s+)?(?:`\w+`\s+)?"([^"]+)"', t)
+    m = re.match(r'^(?:p\d+\s+)?(?:`\w+`\s+)?"([^"]+)"', t) or \
+        re.search(r'XML (?:slider |colou?r |spline )?"([^"]+)"', t)
     if m:
         r["name"] = m.group(1)
+    if re.search(r'XML (?:slider )?"[^"]+" \(hidden', t):
+        r["vis"] = "0"
     m = re.search(r'(-?\d+)\s*\.\.\s*(-?\d+)\s*("[^"]*"|‰|%|px|°)?', t)
     if m:
         r["min"], r["max"] = m.group(1), m.group(2)
@@ -286,6 +294,9 @@ def parse_cell(text):
     m = re.search(r"default (-?\d*\.?\d+)", t)
     if m:
         r["default"] = m.group(1)
+    m = re.search(r"r ([\d.]+), g ([\d.]+), b ([\d.]+)", t)
+    if m:
+        r["r"], r["g"], r["b"] = m.group(1), m.group(2), m.group(3)
     m = re.search(r'from "([^"]*)" to "([^"]*)"', t) or re.search(r'"([^"]*)" / "([^"]*)"', t)
     if m:
         r["low"], r["high"] = m.group(1), m.group(2)
@@ -753,9 +764,13 @@ for _k, _v in MASKS.items():
     EXACT["MP_calcPixel" + _k] = _v
 
 
+# The sky variant of the colour smoothing: hidden radius, sky-blue colour.
+SKY = {0: S("Radius", "px", "1", "500", "0.25", radius="1", vis="0"),
+       2: dict(kind="K", name="Himmelfarbe", r="0.39", g="0.50", b="0.74")}
+
 # Rows whose defaults the notes give in prose: the detail-mask rows of the masked denoise and
 # sharpen operators (mask inverted by default, not shown).
-ROW_OVERRIDES = {}
+ROW_OVERRIDES = {"MP_calcPixelSkySmooth": SKY}
 for _k in ("MP_calcPixelMaskDeNoiseLumHD", "MP_calcPixelMaskHDLumSharpen"):
     ROW_OVERRIDES[_k] = {
         3: S("Maske glätten", "px", "0", "50", "0.10", "0", "50", tip="tooltip MA Maskenglättung"),

@@ -171,7 +171,7 @@ CAPTIONS = {
     "Gewichtung": ("Weighting", "Pondération"), "Glätten": ("Smooth", "Lisser"), "Glättung": ("Smoothing", "Lissage"),
     "Gradation": ("Curve", "Courbe"), "Grenzwert": ("Limit", "Limite"), "Grundbild": ("Base picture", "Image de base"),
     "Größe": ("Size", "Taille"), "Grün": ("Green", "Vert"), "Helligkeit": ("Brightness", "Luminosité"),
-    "Himmelblau": ("Sky blue", "Bleu ciel"), "Horizontal": ("Horizontal", "Horizontal"), "Härte": ("Hardness", "Dureté"),
+    "Himmelblau": ("Sky blue", "Bleu ciel"), "Himmelfarbe": ("Sky colour", "Couleur du ciel"), "Horizontal": ("Horizontal", "Horizontal"), "Härte": ("Hardness", "Dureté"),
     "ISO": ("ISO", "ISO"), "Intensität": ("Intensity", "Intensité"), "Iterationen": ("Iterations", "Itérations"),
     "Kacheln": ("Tiles", "Carreaux"), "Kanten": ("Edges", "Contours"), "Kanteneinfluss": ("Edge influence", "Influence des contours"),
     "Kantensuche": ("Edge search", "Recherche des contours"), "Kissen": ("Pincushion", "Coussinet"), "Klecks": ("Blot", "Tache"),

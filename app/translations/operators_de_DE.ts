@@ -124,6 +124,10 @@
         <translation>Einstellung „Himmelblau“.</translation>
     </message>
     <message>
+        <source>tooltip Himmelfarbe</source>
+        <translation>Einstellung „Himmelfarbe“.</translation>
+    </message>
+    <message>
         <source>tooltip ISO</source>
         <translation>Einstellung „ISO“.</translation>
     </message>

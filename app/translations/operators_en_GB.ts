@@ -968,6 +968,10 @@
         <translation>Sky blue</translation>
     </message>
     <message>
+        <source>Himmelfarbe</source>
+        <translation>Sky colour</translation>
+    </message>
+    <message>
         <source>Histogramm Abgleich</source>
         <translation>Histogram equalisation</translation>
     </message>
@@ -2774,6 +2778,10 @@
     <message>
         <source>tooltip Himmelblau</source>
         <translation>Setting “Sky blue”.</translation>
+    </message>
+    <message>
+        <source>tooltip Himmelfarbe</source>
+        <translation>Setting “Sky colour”.</translation>
     </message>
     <message>
         <source>tooltip ISO</source>

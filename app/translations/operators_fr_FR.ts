@@ -968,6 +968,10 @@
         <translation>Bleu ciel</translation>
     </message>
     <message>
+        <source>Himmelfarbe</source>
+        <translation>Couleur du ciel</translation>
+    </message>
+    <message>
         <source>Histogramm Abgleich</source>
         <translation>Égalisation d'histogramme</translation>
     </message>
@@ -2774,6 +2778,10 @@
     <message>
         <source>tooltip Himmelblau</source>
         <translation>Réglage « Bleu ciel ».</translation>
+    </message>
+    <message>
+        <source>tooltip Himmelfarbe</source>
+        <translation>Réglage « Couleur du ciel ».</translation>
     </message>
     <message>
         <source>tooltip ISO</source>

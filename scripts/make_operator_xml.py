@@ -231,6 +231,15 @@ def rows_from_parts(kernel, parts):
                     kt = " ".join(c[1:3]) if len(c) > 2 else " ".join(c[1:])
                     at = " | ".join(c[1:])
                 r = parse_row(kt, at)
+                span = re.match(r"p\[(\d+)\]\[0\]\s*\.\.\s*p\[(\d+)\]\[0\]", c[0])
+                names = re.findall(r'"([^"]+)"', at.split("|")[0])
+                if span and col is None and len(names) == int(span.group(2)) - int(span.group(1)) + 1:
+                    # One line for a run of sliders: "p[0][0] .. p[5][0] | sliders "A", "B", ..., unit ..."
+                    for k, n in enumerate(names):
+                        one = dict(r, kind="S", name=n)
+                        one.pop("low", None), one.pop("high", None)
+                        rows.setdefault(int(span.group(1)) + k, one)
+                    continue
                 if len(head) > 3 and head[1].lower() == "control":
                     # | Row | Control | name | unit | min | max | default | other |
                     r["kind"] = classify(c[1])
@@ -288,7 +297,7 @@ def parse_cell(text):
     if m:
         r["min"], r["max"] = m.group(1), m.group(2)
         r["unit"] = (m.group(3) or " ").strip('"') or " "
-    m = re.search(r'unit "([^"]*)"', t)
+    m = re.search(r'unit "([^"]*)"', t) or re.search(r"unit ([%‰°]|px)[,;)\s]", t)
     if m:
         r["unit"] = m.group(1) or " "
     m = re.search(r"default (-?\d*\.?\d+)", t)

@@ -180,7 +180,7 @@ CAPTIONS = {
     "Königsblau": ("Royal blue", "Bleu roi"), "Körnung": ("Graininess", "Granulation"), "Lenkung": ("Steering", "Guidage"),
     "Leuchten": ("Glow", "Lueur"), "Leuchtfarbe": ("Glow colour", "Couleur de lueur"), "Licht": ("Light", "Lumière"),
     "Lichter": ("Highlights", "Hautes lumières"), "Lichtkompression": ("Light compression", "Compression des lumières"),
-    "Lila": ("Purple", "Violet"), "Linie": ("Line", "Ligne"), "Linienfarbe": ("Line colour", "Couleur des lignes"),
+    "Lila": ("Purple", "Violet"), "Violett": ("Violet", "Violet"), "Linie": ("Line", "Ligne"), "Linienfarbe": ("Line colour", "Couleur des lignes"),
     "Lokaler Kontrast": ("Local contrast", "Contraste local"), "Luminanz": ("Luminance", "Luminance"),
     "Luminanz addieren": ("Add luminance", "Ajouter la luminance"), "Länge": ("Length", "Longueur"), "Magenta": ("Magenta", "Magenta"),
     "Makrodetail": ("Macro detail", "Macro-détail"), "Maske anzeigen": ("Show mask", "Afficher le masque"),

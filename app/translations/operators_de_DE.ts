@@ -1224,6 +1224,10 @@
         <translation>Einstellung „Unschärfe“.</translation>
     </message>
     <message>
+        <source>tooltip Violett</source>
+        <translation>Einstellung „Violett“.</translation>
+    </message>
+    <message>
         <source>tooltip Weiß</source>
         <translation>Einstellung „Weiß“.</translation>
     </message>

@@ -2144,6 +2144,10 @@
         <translation>Vignetting</translation>
     </message>
     <message>
+        <source>Violett</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
         <source>Waagrechte Auslenkung der Wellen.</source>
         <translation>Horizontal displacement of the waves.</translation>
     </message>
@@ -3878,6 +3882,10 @@
     <message>
         <source>tooltip Unschärfe</source>
         <translation>Setting “Blur”.</translation>
+    </message>
+    <message>
+        <source>tooltip Violett</source>
+        <translation>Setting “Violet”.</translation>
     </message>
     <message>
         <source>tooltip Weiß</source>

@@ -2144,6 +2144,10 @@
         <translation>Vignettage</translation>
     </message>
     <message>
+        <source>Violett</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
         <source>Waagrechte Auslenkung der Wellen.</source>
         <translation>Déplacement horizontal des vagues.</translation>
     </message>
@@ -3878,6 +3882,10 @@
     <message>
         <source>tooltip Unschärfe</source>
         <translation>Réglage « Flou ».</translation>
+    </message>
+    <message>
+        <source>tooltip Violett</source>
+        <translation>Réglage « Violet ».</translation>
     </message>
     <message>
         <source>tooltip Weiß</source>

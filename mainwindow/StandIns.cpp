@@ -5,6 +5,14 @@
 
 #include "mainwindow/ViewParts.h"
 
+#include "app/StartupFiles.h"
+#include "pipeline/widgets/OperatorListsPanel.h"
+
+CStandInPostProcessingDock::CStandInPostProcessingDock(const QString& title, QWidget* parent)
+    : TStandInDock<IPostProcessingDock>(title, parent) {
+    setWidget(new COperatorListsPanel(Startup::ProgramHomePath(), {}, this));
+}
+
 CStandInDockBase::CStandInDockBase(const QString& title, QWidget* parent)
     : QDockWidget(title, parent) {
     // The title bar names the dock; the body says that it is still to come. It stays in the

@@ -285,9 +285,10 @@ public:
     void CopyFusionSettings(CExposureSeries& series) override { Record("CopyFusionSettings"); }
 };
 
+// Until the dock's own areas exist, its expert mode shows the operator lists plainly.
 class CStandInPostProcessingDock : public TStandInDock<IPostProcessingDock> {
 public:
-    using TStandInDock<IPostProcessingDock>::TStandInDock;
+    CStandInPostProcessingDock(const QString& title, QWidget* parent);
     void SetupAfterLoad(bool newProject) override { Record(newProject ? "SetupAfterLoad(newProject)" : "SetupAfterLoad"); }
     void ClickDeNoiseAutoButton() override { Record("ClickDeNoiseAutoButton"); }
     void OnRadarLock() override { Record("OnRadarLock"); }

@@ -44,7 +44,8 @@ struct Kind {
 const Kind kBlockOrder[] = {{"slider", 'S'}, {"position", 'P'}, {"line", 'L'}, {"spline", 'C'},
                             {"color", 'K'},  {"combo", 'M'},    {"geometry", 'G'}};
 
-std::vector<Definition> Read(const QString& file) {
+// The operators of one file; with a type, only the operators of that type.
+std::vector<Definition> Read(const QString& file, const QString& type = {}) {
     std::vector<Definition> out;
     QFile f(QStringLiteral(QUIETRA_SOURCE_DIR "/pipeline/resources/operators/") + file);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
@@ -56,6 +57,7 @@ std::vector<Definition> Read(const QString& file) {
     const QDomNodeList ops = doc.documentElement().elementsByTagName("operator");
     for (int i = 0; i < ops.count(); ++i) {
         const QDomElement e = ops.at(i).toElement();
+        if (!type.isEmpty() && e.attribute("type") != type) continue;
         // Reading rules: accepted only when visible is exactly "1" and version is 3 or less.
         EXPECT_EQ(e.attribute("visible"), "1");
         bool ok = false;
@@ -96,7 +98,7 @@ class OperatorDefinitions : public ::testing::Test {
 protected:
     void SetUp() override {
         fx::EnsureEngine();
-        embedded = Read("PPOperators.xml");
+        embedded = Read("EffectOperators.xml", "geometry");
         addon = Read("AddonDistortions.xml");
     }
     std::vector<Definition> embedded, addon;

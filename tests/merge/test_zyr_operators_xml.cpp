@@ -41,7 +41,8 @@ TEST(ZyrOperators, TwoOperatorsWithFiveSlidersEach) {
     const std::vector<std::string> defaults = {"0.01", "0.50", "0.00", "0.50", "0.5"};
     for (auto it = std::sregex_iterator(xml.begin(), xml.end(), opRe); it != std::sregex_iterator(); ++it) {
         auto op = Attributes((*it)[1]);
-        EXPECT_EQ(op["visible"], "1");
+        // The other fusion members are reached by kernel name only and offer no slider.
+        if (op["visible"] == "0") continue;
         EXPECT_LE(std::stoi(op["version"]), 300);
         EXPECT_EQ(op["whiteopacity"], "0");
         kernels.push_back(op["kernel"]);

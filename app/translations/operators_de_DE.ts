@@ -1,0 +1,1640 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="de_DE">
+<context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>tooltip Abdunkeln</source>
+        <translation>Einstellung „Abdunkeln“.</translation>
+    </message>
+    <message>
+        <source>tooltip Abstand</source>
+        <translation>Einstellung „Abstand“.</translation>
+    </message>
+    <message>
+        <source>tooltip Anzahl</source>
+        <translation>Einstellung „Anzahl“.</translation>
+    </message>
+    <message>
+        <source>tooltip Anzeige</source>
+        <translation>Einstellung „Anzeige“.</translation>
+    </message>
+    <message>
+        <source>tooltip Ausdehnung</source>
+        <translation>Einstellung „Ausdehnung“.</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtung</source>
+        <translation>Einstellung „Belichtung“.</translation>
+    </message>
+    <message>
+        <source>tooltip Beugung Blau</source>
+        <translation>Einstellung „Beugung Blau“.</translation>
+    </message>
+    <message>
+        <source>tooltip Beugung Grün</source>
+        <translation>Einstellung „Beugung Grün“.</translation>
+    </message>
+    <message>
+        <source>tooltip Beugung Rot</source>
+        <translation>Einstellung „Beugung Rot“.</translation>
+    </message>
+    <message>
+        <source>tooltip Blau</source>
+        <translation>Einstellung „Blau“.</translation>
+    </message>
+    <message>
+        <source>tooltip Cyan</source>
+        <translation>Einstellung „Cyan“.</translation>
+    </message>
+    <message>
+        <source>tooltip Deckkraft</source>
+        <translation>Einstellung „Deckkraft“.</translation>
+    </message>
+    <message>
+        <source>tooltip Details</source>
+        <translation>Einstellung „Details“.</translation>
+    </message>
+    <message>
+        <source>tooltip Dichte</source>
+        <translation>Einstellung „Dichte“.</translation>
+    </message>
+    <message>
+        <source>tooltip Dynamik</source>
+        <translation>Einstellung „Dynamik“.</translation>
+    </message>
+    <message>
+        <source>tooltip Entfärbung</source>
+        <translation>Einstellung „Entfärbung“.</translation>
+    </message>
+    <message>
+        <source>tooltip Farbe</source>
+        <translation>Einstellung „Farbe“.</translation>
+    </message>
+    <message>
+        <source>tooltip Farbton</source>
+        <translation>Einstellung „Farbton“.</translation>
+    </message>
+    <message>
+        <source>tooltip Fenster</source>
+        <translation>Einstellung „Fenster“.</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma</source>
+        <translation>Einstellung „Gamma“.</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Korrektur</source>
+        <translation>Einstellung „Gamma Korrektur“.</translation>
+    </message>
+    <message>
+        <source>tooltip Gelb</source>
+        <translation>Einstellung „Gelb“.</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtung</source>
+        <translation>Einstellung „Gewichtung“.</translation>
+    </message>
+    <message>
+        <source>tooltip Glätten</source>
+        <translation>Einstellung „Glätten“.</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>Einstellung „Glättung“.</translation>
+    </message>
+    <message>
+        <source>tooltip Grenzwert</source>
+        <translation>Einstellung „Grenzwert“.</translation>
+    </message>
+    <message>
+        <source>tooltip Größe</source>
+        <translation>Einstellung „Größe“.</translation>
+    </message>
+    <message>
+        <source>tooltip Grün</source>
+        <translation>Einstellung „Grün“.</translation>
+    </message>
+    <message>
+        <source>tooltip Helligkeit</source>
+        <translation>Einstellung „Helligkeit“.</translation>
+    </message>
+    <message>
+        <source>tooltip Himmelblau</source>
+        <translation>Einstellung „Himmelblau“.</translation>
+    </message>
+    <message>
+        <source>tooltip Himmelfarbe</source>
+        <translation>Einstellung „Himmelfarbe“.</translation>
+    </message>
+    <message>
+        <source>tooltip ISO</source>
+        <translation>Einstellung „ISO“.</translation>
+    </message>
+    <message>
+        <source>tooltip Intensität</source>
+        <translation>Einstellung „Intensität“.</translation>
+    </message>
+    <message>
+        <source>tooltip Iterationen</source>
+        <translation>Einstellung „Iterationen“.</translation>
+    </message>
+    <message>
+        <source>tooltip Justieren</source>
+        <translation>Einstellung „Justieren“.</translation>
+    </message>
+    <message>
+        <source>tooltip Kontrast</source>
+        <translation>Einstellung „Kontrast“.</translation>
+    </message>
+    <message>
+        <source>tooltip Konturen</source>
+        <translation>Einstellung „Konturen“.</translation>
+    </message>
+    <message>
+        <source>tooltip Königsblau</source>
+        <translation>Einstellung „Königsblau“.</translation>
+    </message>
+    <message>
+        <source>tooltip Körnung</source>
+        <translation>Einstellung „Körnung“.</translation>
+    </message>
+    <message>
+        <source>tooltip Licht</source>
+        <translation>Einstellung „Licht“.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter</source>
+        <translation>Einstellung „Lichter“.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter abschneiden</source>
+        <translation>Einstellung „Lichter abschneiden“.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter anpassen</source>
+        <translation>Einstellung „Lichter anpassen“.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter färben</source>
+        <translation>Einstellung „Lichter färben“.</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtkompression</source>
+        <translation>Einstellung „Lichtkompression“.</translation>
+    </message>
+    <message>
+        <source>tooltip Lila</source>
+        <translation>Einstellung „Lila“.</translation>
+    </message>
+    <message>
+        <source>tooltip Linie</source>
+        <translation>Einstellung „Linie“.</translation>
+    </message>
+    <message>
+        <source>tooltip Luminanz</source>
+        <translation>Einstellung „Luminanz“.</translation>
+    </message>
+    <message>
+        <source>tooltip Luminanz addieren</source>
+        <translation>Einstellung „Luminanz addieren“.</translation>
+    </message>
+    <message>
+        <source>tooltip Länge</source>
+        <translation>Einstellung „Länge“.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Farbtonauswahl</source>
+        <translation>Farbton, den die Maske wählt.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradation</source>
+        <translation>Kurve, nach der die Helligkeit die Maske bildet.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskeShow</source>
+        <translation>Zeigt die Maske über dem Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenHelligkeit</source>
+        <translation>Addiert die Helligkeit des Bildes zur Maske.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenHighlights</source>
+        <translation>Wie stark die Lichter die Maske bilden.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenInvers</source>
+        <translation>Kehrt die Maske um.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenLuminanz</source>
+        <translation>Wie stark die Helligkeit die Maske bildet.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenMidtones</source>
+        <translation>Wie stark die Mitteltöne die Maske bilden.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenSchwarz</source>
+        <translation>Untere Helligkeitsgrenze der Maske.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenShadows</source>
+        <translation>Wie stark die Schatten die Maske bilden.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenSättigung</source>
+        <translation>Wie stark die Sättigung die Maske bildet.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenToleranz</source>
+        <translation>Wie weit eine Farbe vom gewählten Farbton abweichen darf.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenWeiß</source>
+        <translation>Obere Helligkeitsgrenze der Maske.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Maskenglättung</source>
+        <translation>Glättet die Maske.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Maskenstärke</source>
+        <translation>Wie stark die Details die Maske bilden.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenstärkeNonDetails</source>
+        <translation>Wie stark die Flächen ohne Details die Maske bilden.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Position</source>
+        <translation>Mitte der Vignette.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Radius</source>
+        <translation>Radius der Vignette.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame</source>
+        <translation>Rahmen – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <translation>Körnung hinzufügen – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure</source>
+        <translation>Mikrostruktur – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL</source>
+        <translation>Farbton korrigieren – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance</source>
+        <translation>Tonwerte justieren – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAging</source>
+        <translation>Alterung – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles</source>
+        <translation>Luftblasen – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag</source>
+        <translation>Airbag – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain</source>
+        <translation>Analoges_Korn – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush</source>
+        <translation>Aquarell – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAutoRGBTransform</source>
+        <translation>RGB Transformation (autom.) – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection</source>
+        <translation>Weißkorrektur – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceChroma</source>
+        <translation>Chrominanz ausgleichen – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
+        <translation>Normalisieren (RGB) – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight</source>
+        <translation>Normalisieren – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <translation>Helligkeit Kontrast Gamma – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite</source>
+        <translation>Schwarzweiß-Schwelle – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder</source>
+        <translation>Rahmen – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble</source>
+        <translation>Kugeln – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation>C64 – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint</source>
+        <translation>Kreide – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration</source>
+        <translation>chromatische Aberrationen korrigieren – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove</source>
+        <translation>Farbsäume – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom</source>
+        <translation>Chromatische Korrektur – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance</source>
+        <translation>Farbbalance – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds</source>
+        <translation>Entrauschen Farbwolken – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange</source>
+        <translation>Farbkanäle mischen – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter</source>
+        <translation>Farbfilter – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation</source>
+        <translation>Farbkanal Gradation – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity</source>
+        <translation>Farbleuchtkraft – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow</source>
+        <translation>Licht/Schatten färben – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette</source>
+        <translation>Farbpalette – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint</source>
+        <translation>Buntstift – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth</source>
+        <translation>Farbton Weichzeichnung – Glättung: zeichnet das Bild weich.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize</source>
+        <translation>Farbsolarisation – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum</source>
+        <translation>Farbspektrum – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature</source>
+        <translation>Farbtemperatur – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorVibrance</source>
+        <translation>Farbdynamik – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint</source>
+        <translation>Comic – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify</source>
+        <translation>Würfel – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <translation>Tageszeit – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding</source>
+        <translation>Entrauschen (Banding) – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor</source>
+        <translation>Entrauschen (Farbe) – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten</source>
+        <translation>Entrauschen (Flächen glätten) – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill</source>
+        <translation>Entrauschen (Gap Fill) – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Entrauschen iterativ – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD</source>
+        <translation>Entrauschen Luminanz (HD) – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
+        <translation>Entrauschen Luminanz iterativ (HD) – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD</source>
+        <translation>Entrauschen Luminanz (U2HD) – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
+        <translation>Entrauschen Luminanz (UHD) – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian</source>
+        <translation>Entrauschen (Median) – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover</source>
+        <translation>Details restaurieren – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance</source>
+        <translation>Entrauschen Varianz – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate</source>
+        <translation>Dilatation – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur</source>
+        <translation>Bewegungsunschärfe – Glättung: zeichnet das Bild weich.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen</source>
+        <translation>Bewegungsunschärfe entfernen – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve</source>
+        <translation>Auflösen – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS</source>
+        <translation>Dither (Floyd Steinberg) – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode</source>
+        <translation>Erosion – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExposureValue</source>
+        <translation>Belichtung einstellen – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure</source>
+        <translation>Lichteinfall – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire</source>
+        <translation>Feuer – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlags</source>
+        <translation>Flagge – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash</source>
+        <translation>Blitz – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance</source>
+        <translation>Helligkeit ebnen – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian</source>
+        <translation>Kirlian fließend – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik</source>
+        <translation>Fotomosaik – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain</source>
+        <translation>Fraktales_Korn – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor</source>
+        <translation>Farbkanal Gamma – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura</source>
+        <translation>Aura – Glättung: zeichnet das Bild weich.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSmooth</source>
+        <translation>Gauss-Weichzeichnung – Glättung: zeichnet das Bild weich.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct</source>
+        <translation>Glasstruktur – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange</source>
+        <translation>Gradationskurve – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen</source>
+        <translation>Schärfen HD Gradient – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen</source>
+        <translation>Schärfen Gradient – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften</source>
+        <translation>Entrauschen (soften) – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen</source>
+        <translation>Schärfen Luminance (HD) – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL</source>
+        <translation>Farbton Sättigung Belichtung – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHWMotiv</source>
+        <translation>Motiv Hochformat – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone</source>
+        <translation>Raster – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching</source>
+        <translation>Schraffur – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover</source>
+        <translation>Spitzlichter wiederherstellen – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize</source>
+        <translation>Histogramm Abgleich – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur</source>
+        <translation>Unschärfe waagrecht – Glättung: zeichnet das Bild weich.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorMirror</source>
+        <translation>Spiegeln horizontal – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon</source>
+        <translation>Horizont ausrichten – Geometrie: richtet das Bild aus und entzerrt es.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose</source>
+        <translation>Farbtöne belichten – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift</source>
+        <translation>Farbtöne anpassen – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth</source>
+        <translation>kantenerhaltende Weichzeichnung – Glättung: zeichnet das Bild weich.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop</source>
+        <translation>Kaleidoskop – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen</source>
+        <translation>Schärfen Kernel RGB – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen</source>
+        <translation>Schärfen Kernel – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian</source>
+        <translation>Kirlian – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection</source>
+        <translation>Objektivkorrektur – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare</source>
+        <translation>Blendenflecke – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow</source>
+        <translation>Objektivleuchten – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder</source>
+        <translation>Lichtrand – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint</source>
+        <translation>Lichtmalerei – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow</source>
+        <translation>Licht/Schatten anpassen – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow</source>
+        <translation>Fensterlicht – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast</source>
+        <translation>Local Contrast – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen</source>
+        <translation>Schärfen Kernel lokal – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation</source>
+        <translation>Farbkanal Gradation (logarithm.) – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogGradationLagrange</source>
+        <translation>Gradationskurve (logarithm.) – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast</source>
+        <translation>Luminanz Kontrast – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet</source>
+        <translation>Magnet – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot</source>
+        <translation>Mandelbrot – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint</source>
+        <translation>manueller RGB-Punkt – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor</source>
+        <translation>Maske - Farbton – Maske: begrenzt die folgenden Operatoren auf einen Teil des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
+        <translation>Mask Entrauschen Luminanz (HD) – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail</source>
+        <translation>Maske - Details – Maske: begrenzt die folgenden Operatoren auf einen Teil des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation</source>
+        <translation>Maske - Gradation – Maske: begrenzt die folgenden Operatoren auf einen Teil des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient</source>
+        <translation>Maske - Verlauf – Maske: begrenzt die folgenden Operatoren auf einen Teil des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
+        <translation>Mask Schärfen Luminance (HD) – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights</source>
+        <translation>Maske - Lichter – Maske: begrenzt die folgenden Operatoren auf einen Teil des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast</source>
+        <translation>Local Contrast (Mask) – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance</source>
+        <translation>Maske - Luminanz – Maske: begrenzt die folgenden Operatoren auf einen Teil des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones</source>
+        <translation>Maske - Mitteltöne – Maske: begrenzt die folgenden Operatoren auf einen Teil des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax</source>
+        <translation>Maske - MinMax – Maske: begrenzt die folgenden Operatoren auf einen Teil des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail</source>
+        <translation>Maske - NonDetails – Maske: begrenzt die folgenden Operatoren auf einen Teil des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskRemove</source>
+        <translation>Maske entfernen – Maske: begrenzt die folgenden Operatoren auf einen Teil des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation</source>
+        <translation>Maske - Sättigung – Maske: begrenzt die folgenden Operatoren auf einen Teil des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows</source>
+        <translation>Maske - Schatten – Maske: begrenzt die folgenden Operatoren auf einen Teil des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette</source>
+        <translation>Maske - Vignette – Maske: begrenzt die folgenden Operatoren auf einen Teil des Bildes.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon</source>
+        <translation>Mond – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotiv</source>
+        <translation>Motiv – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation>Negativ – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild</source>
+        <translation>Ölbild – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOffset</source>
+        <translation>Verschieben – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOilpaint</source>
+        <translation>Ölfarbe – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament</source>
+        <translation>Ornament – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush</source>
+        <translation>Pinselmalerei – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting</source>
+        <translation>Flächenmalerei – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint</source>
+        <translation>Bleistift – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective</source>
+        <translation>Perspektive korrigieren – Geometrie: richtet das Bild aus und entzerrt es.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics</source>
+        <translation>Plastik – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize</source>
+        <translation>Pointillismus – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight</source>
+        <translation>Polarlicht – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize</source>
+        <translation>Polygone – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart</source>
+        <translation>Pop-Art – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize</source>
+        <translation>Posterisieren – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho</source>
+        <translation>Psycho – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform</source>
+        <translation>RGB Transformation – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur</source>
+        <translation>Drehunschärfe – Glättung: zeichnet das Bild weich.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain</source>
+        <translation>Regen – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog</source>
+        <translation>Nebel reduzieren – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection</source>
+        <translation>Wasserspiegelung – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen</source>
+        <translation>Regenbogen – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate</source>
+        <translation>Drehung – Geometrie: richtet das Bild aus und entzerrt es.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelScissor</source>
+        <translation>Scheren – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor</source>
+        <translation>Farbkanal Sigmoid – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth</source>
+        <translation>Himmel entrauschen – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke</source>
+        <translation>Rauch – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow</source>
+        <translation>Schnee – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles</source>
+        <translation>Seifenblasen – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <translation>Weicher Kontrast – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail</source>
+        <translation>Weiche Details – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian</source>
+        <translation>Kirlian weich – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars</source>
+        <translation>Sternenhimmel – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch</source>
+        <translation>Strecken – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth</source>
+        <translation>Stoffstruktur – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack</source>
+        <translation>Risse – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble</source>
+        <translation>Doppelbelichtung – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust</source>
+        <translation>Staub – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFilmframe</source>
+        <translation>Filmrahmen – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework</source>
+        <translation>Feuerwerk – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow</source>
+        <translation>Lichtquelle – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser</source>
+        <translation>Laser – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight</source>
+        <translation>Lichtstruktur – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal</source>
+        <translation>Metallstruktur – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper</source>
+        <translation>Papierstruktur – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection</source>
+        <translation>Camera obscura – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle</source>
+        <translation>Puzzle – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot</source>
+        <translation>Spotlicht – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureStone</source>
+        <translation>Steinstruktur – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone</source>
+        <translation>Tonstruktur – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette</source>
+        <translation>Strukturvignette – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave</source>
+        <translation>Wellenstruktur – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream</source>
+        <translation>Buttercreme – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross</source>
+        <translation>Crossentwicklung – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan</source>
+        <translation>Dragan – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey</source>
+        <translation>High Key – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga</source>
+        <translation>Holga – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer</source>
+        <translation>Indian Summer – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared</source>
+        <translation>Infrarot – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint</source>
+        <translation>Lith-Print – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo</source>
+        <translation>Lomo – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey</source>
+        <translation>Low Key – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton</source>
+        <translation>Orton – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal</source>
+        <translation>Tonemapping Fattal – Tonemapping: gleicht große Helligkeitsunterschiede aus und hebt lokale Details.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik</source>
+        <translation>Themenmosaik – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog</source>
+        <translation>Nebelschicht – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate</source>
+        <translation>Farbwert kalibrieren – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez</source>
+        <translation>Trapez entzerren – Geometrie: richtet das Bild aus und entzerrt es.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl</source>
+        <translation>Strudel – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen</source>
+        <translation>Schärfen Luminance (UHD) – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUnderWater</source>
+        <translation>Unterwasser – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerBlur</source>
+        <translation>Unschärfe senkrecht – Glättung: zeichnet das Bild weich.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror</source>
+        <translation>Spiegeln vertikal – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVignette</source>
+        <translation>Vignettierung – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp</source>
+        <translation>Warp – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort</source>
+        <translation>Wellen – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint</source>
+        <translation>Wachsmalerei – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW</source>
+        <translation>gewogener Schwarz/Weißpunkt – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWhitebalance</source>
+        <translation>manueller Weißabgleich – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime</source>
+        <translation>Jahreszeit – Künstlerischer Effekt: verwandelt das Bild.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint</source>
+        <translation>manueller Schwarz/Weißpunkt – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>Percentile justieren – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+    </message>
+    <message>
+        <source>tooltip Magenta</source>
+        <translation>Einstellung „Magenta“.</translation>
+    </message>
+    <message>
+        <source>tooltip Makrodetail</source>
+        <translation>Einstellung „Makrodetail“.</translation>
+    </message>
+    <message>
+        <source>tooltip Maske anzeigen</source>
+        <translation>Einstellung „Maske anzeigen“.</translation>
+    </message>
+    <message>
+        <source>tooltip Maske glätten</source>
+        <translation>Einstellung „Maske glätten“.</translation>
+    </message>
+    <message>
+        <source>tooltip Maske invertieren</source>
+        <translation>Einstellung „Maske invertieren“.</translation>
+    </message>
+    <message>
+        <source>tooltip Maskierung</source>
+        <translation>Einstellung „Maskierung“.</translation>
+    </message>
+    <message>
+        <source>tooltip Mikrodetail</source>
+        <translation>Einstellung „Mikrodetail“.</translation>
+    </message>
+    <message>
+        <source>tooltip Mitteltöne</source>
+        <translation>Einstellung „Mitteltöne“.</translation>
+    </message>
+    <message>
+        <source>tooltip Orange</source>
+        <translation>Einstellung „Orange“.</translation>
+    </message>
+    <message>
+        <source>tooltip Position</source>
+        <translation>Einstellung „Position“.</translation>
+    </message>
+    <message>
+        <source>tooltip Qualität</source>
+        <translation>Einstellung „Qualität“.</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>Einstellung „Radius“.</translation>
+    </message>
+    <message>
+        <source>tooltip Richtung</source>
+        <translation>Einstellung „Richtung“.</translation>
+    </message>
+    <message>
+        <source>tooltip Rot</source>
+        <translation>Einstellung „Rot“.</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten</source>
+        <translation>Einstellung „Schatten“.</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten abschneiden</source>
+        <translation>Einstellung „Schatten abschneiden“.</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten anpassen</source>
+        <translation>Einstellung „Schatten anpassen“.</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten färben</source>
+        <translation>Einstellung „Schatten färben“.</translation>
+    </message>
+    <message>
+        <source>tooltip Schwarz</source>
+        <translation>Einstellung „Schwarz“.</translation>
+    </message>
+    <message>
+        <source>tooltip Schwarzpunkt</source>
+        <translation>Einstellung „Schwarzpunkt“.</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfe</source>
+        <translation>Einstellung „Schärfe“.</translation>
+    </message>
+    <message>
+        <source>tooltip Seitenverhältnis</source>
+        <translation>Einstellung „Seitenverhältnis“.</translation>
+    </message>
+    <message>
+        <source>tooltip Skalierung</source>
+        <translation>Einstellung „Skalierung“.</translation>
+    </message>
+    <message>
+        <source>tooltip Stärke</source>
+        <translation>Einstellung „Stärke“.</translation>
+    </message>
+    <message>
+        <source>tooltip Sättigung</source>
+        <translation>Einstellung „Sättigung“.</translation>
+    </message>
+    <message>
+        <source>tooltip Textur</source>
+        <translation>Einstellung „Textur“.</translation>
+    </message>
+    <message>
+        <source>tooltip Toleranz</source>
+        <translation>Einstellung „Toleranz“.</translation>
+    </message>
+    <message>
+        <source>tooltip Typ</source>
+        <translation>Einstellung „Typ“.</translation>
+    </message>
+    <message>
+        <source>tooltip Unschärfe</source>
+        <translation>Einstellung „Unschärfe“.</translation>
+    </message>
+    <message>
+        <source>tooltip Violett</source>
+        <translation>Einstellung „Violett“.</translation>
+    </message>
+    <message>
+        <source>tooltip Weiß</source>
+        <translation>Einstellung „Weiß“.</translation>
+    </message>
+    <message>
+        <source>tooltip Weißpunkt</source>
+        <translation>Einstellung „Weißpunkt“.</translation>
+    </message>
+    <message>
+        <source>tooltip Wert 1</source>
+        <translation>Einstellung „Wert 1“.</translation>
+    </message>
+    <message>
+        <source>tooltip Wert 2</source>
+        <translation>Einstellung „Wert 2“.</translation>
+    </message>
+    <message>
+        <source>tooltip Wert 3</source>
+        <translation>Einstellung „Wert 3“.</translation>
+    </message>
+    <message>
+        <source>tooltip Wert 4</source>
+        <translation>Einstellung „Wert 4“.</translation>
+    </message>
+    <message>
+        <source>tooltip Wert 5</source>
+        <translation>Einstellung „Wert 5“.</translation>
+    </message>
+    <message>
+        <source>tooltip Wert 6</source>
+        <translation>Einstellung „Wert 6“.</translation>
+    </message>
+    <message>
+        <source>tooltip Wert 7</source>
+        <translation>Einstellung „Wert 7“.</translation>
+    </message>
+    <message>
+        <source>tooltip Winkel</source>
+        <translation>Einstellung „Winkel“.</translation>
+    </message>
+    <message>
+        <source>tooltip Zeit</source>
+        <translation>Einstellung „Zeit“.</translation>
+    </message>
+    <message>
+        <source>tooltip Zentrum</source>
+        <translation>Einstellung „Zentrum“.</translation>
+    </message>
+    <message>
+        <source>tooltip Zoom</source>
+        <translation>Einstellung „Zoom“.</translation>
+    </message>
+    <message>
+        <source>tooltip Zufall</source>
+        <translation>Einstellung „Zufall“.</translation>
+    </message>
+    <message>
+        <source>tooltip dunkle Lichter</source>
+        <translation>Einstellung „dunkle Lichter“.</translation>
+    </message>
+    <message>
+        <source>tooltip dunkle Mitteltöne</source>
+        <translation>Einstellung „dunkle Mitteltöne“.</translation>
+    </message>
+    <message>
+        <source>tooltip helle Lichter</source>
+        <translation>Einstellung „helle Lichter“.</translation>
+    </message>
+    <message>
+        <source>tooltip helle Mitteltöne</source>
+        <translation>Einstellung „helle Mitteltöne“.</translation>
+    </message>
+    <message>
+        <source>tooltip helle Schatten</source>
+        <translation>Einstellung „helle Schatten“.</translation>
+    </message>
+    <message>
+        <source>tooltip tiefe Schatten</source>
+        <translation>Einstellung „tiefe Schatten“.</translation>
+    </message>
+</context>
+<context>
+    <name>ZyrPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>alle Filter ein</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>künstlerische Filter</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Farbfilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Kantenfilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Belichtungsfilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Geometriefilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterMaskAct</source>
+        <translation>Masken Filter</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>alle Filter aus</translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>Panoramafilter</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Glättungsfilter</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>alle aktivieren</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>alle deaktivieren</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>nur diesen aktivieren</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>bis hierher aktivieren</translation>
+    </message>
+</context>
+<context>
+    <name>ZyrPostProcessingDockWidget</name>
+    <message>
+        <source>Blendmode Abdunkeln</source>
+        <translation>Abdunkeln</translation>
+    </message>
+    <message>
+        <source>Blendmode Addieren</source>
+        <translation>Addieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Aufhellen</source>
+        <translation>Aufhellen</translation>
+    </message>
+    <message>
+        <source>Blendmode Ausschluss</source>
+        <translation>Ausschluss</translation>
+    </message>
+    <message>
+        <source>Blendmode Blaukanal</source>
+        <translation>Blaukanal</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz</source>
+        <translation>Differenz</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz Addieren</source>
+        <translation>Differenz Addieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation>Doppelte Stärke</translation>
+    </message>
+    <message>
+        <source>Blendmode Durchschnitt</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Blendmode Euklidisch</source>
+        <translation>Euklidisch</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe expandieren</source>
+        <translation>Farbe expandieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation>Farbe komprimieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Farben dominieren</source>
+        <translation>Farben dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation>Farbig abwedeln</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation>Farbig nachbelichten</translation>
+    </message>
+    <message>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation>Graustufen dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Grünkanal</source>
+        <translation>Grünkanal</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Farbe</source>
+        <translation>HSL Farbe</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Farbton</source>
+        <translation>HSL Farbton</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Geometrisch</source>
+        <translation>HSL Geometrisch</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Luminanz</source>
+        <translation>HSL Luminanz</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Maximum Farbe</source>
+        <translation>HSL Maximum Farbe</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Maximum Luminanz</source>
+        <translation>HSL Maximum Luminanz</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Minimum Farbe</source>
+        <translation>HSL Minimum Farbe</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Minimum Luminanz</source>
+        <translation>HSL Minimum Luminanz</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Sättigung</source>
+        <translation>HSL Sättigung</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Farbe</source>
+        <translation>HSV Farbe</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Farbton</source>
+        <translation>HSV Farbton</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Geometrisch</source>
+        <translation>HSV Geometrisch</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Luminanz</source>
+        <translation>HSV Luminanz</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Maximum Farbe</source>
+        <translation>HSV Maximum Farbe</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Maximum Luminanz</source>
+        <translation>HSV Maximum Luminanz</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Minimum Farbe</source>
+        <translation>HSV Minimum Farbe</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Minimum Luminanz</source>
+        <translation>HSV Minimum Luminanz</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Sättigung</source>
+        <translation>HSV Sättigung</translation>
+    </message>
+    <message>
+        <source>Blendmode Harte Mischung</source>
+        <translation>Harte Mischung</translation>
+    </message>
+    <message>
+        <source>Blendmode Hartes Licht</source>
+        <translation>Hartes Licht</translation>
+    </message>
+    <message>
+        <source>Blendmode Invers Addieren</source>
+        <translation>Invers Addieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Kubisch</source>
+        <translation>Kubisch</translation>
+    </message>
+    <message>
+        <source>Blendmode Leuchten</source>
+        <translation>Leuchten</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichter dominieren</source>
+        <translation>Lichter dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichtpunkt</source>
+        <translation>Lichtpunkt</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear abwedeln</source>
+        <translation>Linear abwedeln</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation>Linear nachbelichten</translation>
+    </message>
+    <message>
+        <source>Blendmode Lineares Licht</source>
+        <translation>Lineares Licht</translation>
+    </message>
+    <message>
+        <source>Blendmode Länge</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation>Mitteltöne dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Multiplizieren</source>
+        <translation>Multiplizieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Negation</source>
+        <translation>Negation</translation>
+    </message>
+    <message>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation>Negativ Multiplizieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Blendmode Phoenix</source>
+        <translation>Phoenix</translation>
+    </message>
+    <message>
+        <source>Blendmode Quadratische Division</source>
+        <translation>Quadratische Division</translation>
+    </message>
+    <message>
+        <source>Blendmode Reflektieren</source>
+        <translation>Reflektieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Rotkanal</source>
+        <translation>Rotkanal</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten dominieren</source>
+        <translation>Schatten dominieren</translation>
+    </message>
+    <message>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation>Strahlendes Licht</translation>
+    </message>
+    <message>
+        <source>Blendmode Weiches Licht</source>
+        <translation>Weiches Licht</translation>
+    </message>
+    <message>
+        <source>Blendmode begrenzt Addieren</source>
+        <translation>begrenzt Addieren</translation>
+    </message>
+    <message>
+        <source>Blendmode helle Lichter</source>
+        <translation>helle Lichter</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Blaukanal</source>
+        <translation>kein Blaukanal</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Grünkanal</source>
+        <translation>kein Grünkanal</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Rotkanal</source>
+        <translation>kein Rotkanal</translation>
+    </message>
+    <message>
+        <source>Blendmode tiefe Schatten</source>
+        <translation>tiefe Schatten</translation>
+    </message>
+    <message>
+        <source>Blendmode Überblenden</source>
+        <translation>Überblenden</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,4383 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="de_DE">
+<context>
+    <name>PPOperators.xml</name>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>0: jede Kugel in der Mittelfarbe ihres Feldes, 1: in den Farben des Bildes darunter.</source>
+        <translation>0 : chaque sphère dans la couleur moyenne de sa case, 1 : dans les couleurs de l'image dessous.</translation>
+    </message>
+    <message>
+        <source>0: jeder Würfel in der Mittelfarbe seines Feldes, 1: in den Farben des Bildes darunter.</source>
+        <translation>0 : chaque cube dans la couleur moyenne de sa case, 1 : dans les couleurs de l'image dessous.</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>2-fach</source>
+        <translation>2x</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>50</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <source>Abdunkeln</source>
+        <translation>Assombrir</translation>
+    </message>
+    <message>
+        <source>Abnahme</source>
+        <translation>Diminution</translation>
+    </message>
+    <message>
+        <source>Abstand</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Abstand der Farbtöne zwischen den Kacheln.</source>
+        <translation>Écart de teinte entre les carreaux.</translation>
+    </message>
+    <message>
+        <source>Abstand der Würfel.</source>
+        <translation>Espacement des cubes.</translation>
+    </message>
+    <message>
+        <source>Achse</source>
+        <translation>Axe</translation>
+    </message>
+    <message>
+        <source>Airbag</source>
+        <translation>Airbag</translation>
+    </message>
+    <message>
+        <source>Alterung</source>
+        <translation>Vieillissement</translation>
+    </message>
+    <message>
+        <source>Amplitude horizontal</source>
+        <translation>Amplitude horizontale</translation>
+    </message>
+    <message>
+        <source>Amplitude vertikal</source>
+        <translation>Amplitude verticale</translation>
+    </message>
+    <message>
+        <source>Analoges_Korn</source>
+        <translation>Grain analogique</translation>
+    </message>
+    <message>
+        <source>Andere Anordnung der Kleckse.</source>
+        <translation>Autre disposition des taches.</translation>
+    </message>
+    <message>
+        <source>Andere Anordnung der Striche.</source>
+        <translation>Autre disposition des traits.</translation>
+    </message>
+    <message>
+        <source>Anteil der Helligkeit des Bildes, der in die Zellen zurückkehrt.</source>
+        <translation>Part de la luminosité de l'image qui revient dans les cellules.</translation>
+    </message>
+    <message>
+        <source>Anteil der Umgebung unter der Schwelle.</source>
+        <translation>Part de l'entourage sous le seuil.</translation>
+    </message>
+    <message>
+        <source>Anteil des Bildes im Papier.</source>
+        <translation>Part de l'image dans le papier.</translation>
+    </message>
+    <message>
+        <source>Anteil des Bildes unter dem Leuchten.</source>
+        <translation>Part de l'image sous la lueur.</translation>
+    </message>
+    <message>
+        <source>Anteil des Bildes unter den Flammen.</source>
+        <translation>Part de l'image sous les flammes.</translation>
+    </message>
+    <message>
+        <source>Anteil des Leuchtens gegenüber dem Strahlenmittel.</source>
+        <translation>Part de la lueur par rapport à la moyenne des rayons.</translation>
+    </message>
+    <message>
+        <source>Anteil des eigenen Bildpunkts, der in jedem Durchgang bleibt.</source>
+        <translation>Part du pixel lui-même qui reste à chaque passe.</translation>
+    </message>
+    <message>
+        <source>Anteil des geglätteten Bildes unter dem Leuchten.</source>
+        <translation>Part de l'image lissée sous la lueur.</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Anzahl der Blasen.</source>
+        <translation>Nombre de bulles.</translation>
+    </message>
+    <message>
+        <source>Anzahl der Durchgänge von großen zu kleinen Klecksen.</source>
+        <translation>Nombre de passes des grandes aux petites taches.</translation>
+    </message>
+    <message>
+        <source>Anzahl der Durchgänge von großen zu kleinen Strichen.</source>
+        <translation>Nombre de passes des grands aux petits traits.</translation>
+    </message>
+    <message>
+        <source>Anzahl der Durchgänge, in denen das Leuchten breiter wird.</source>
+        <translation>Nombre de passes pendant lesquelles la lueur s'élargit.</translation>
+    </message>
+    <message>
+        <source>Anzahl der Linien.</source>
+        <translation>Nombre de lignes.</translation>
+    </message>
+    <message>
+        <source>Anzahl der Punkte.</source>
+        <translation>Nombre de points.</translation>
+    </message>
+    <message>
+        <source>Anzahl der Spiegelsegmente.</source>
+        <translation>Nombre de segments de miroir.</translation>
+    </message>
+    <message>
+        <source>Anzahl der Striche.</source>
+        <translation>Nombre de traits.</translation>
+    </message>
+    <message>
+        <source>Anzahl der Wellen über die Bildbreite.</source>
+        <translation>Nombre de vagues sur la largeur de l'image.</translation>
+    </message>
+    <message>
+        <source>Anzahl der Wellen über die Bildhöhe.</source>
+        <translation>Nombre de vagues sur la hauteur de l'image.</translation>
+    </message>
+    <message>
+        <source>Anzahl der Zellen entlang der längeren Bildseite.</source>
+        <translation>Nombre de cellules le long du grand côté de l'image.</translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Aquarell</source>
+        <translation>Aquarelle</translation>
+    </message>
+    <message>
+        <source>Aufhellung</source>
+        <translation>Éclaircissement</translation>
+    </message>
+    <message>
+        <source>Aufhellung der Kreidefarben.</source>
+        <translation>Éclaircissement des couleurs de craie.</translation>
+    </message>
+    <message>
+        <source>Aufhellung zum Papierweiß nach Helligkeit.</source>
+        <translation>Éclaircissement vers le blanc du papier selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Auflösen</source>
+        <translation>Dissoudre</translation>
+    </message>
+    <message>
+        <source>Aufsteigende Luftblasen als Licht über dem Bild.</source>
+        <translation>Bulles d'air montantes en lumière sur l'image.</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>Ausblenden</source>
+        <translation>Estomper</translation>
+    </message>
+    <message>
+        <source>Ausbreitung</source>
+        <translation>Étendue</translation>
+    </message>
+    <message>
+        <source>Ausdehnung</source>
+        <translation>Étendue</translation>
+    </message>
+    <message>
+        <source>Ausdehnung des Ornaments.</source>
+        <translation>Étendue de l'ornement.</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>Belichtung einstellen</source>
+        <translation>Régler l'exposition</translation>
+    </message>
+    <message>
+        <source>Bereiche</source>
+        <translation>Zones</translation>
+    </message>
+    <message>
+        <source>Bereiche je Seite, aus denen die Kacheln geschnitten werden.</source>
+        <translation>Zones par côté dans lesquelles les carreaux sont découpés.</translation>
+    </message>
+    <message>
+        <source>Beugung Blau</source>
+        <translation>Diffraction bleue</translation>
+    </message>
+    <message>
+        <source>Beugung Grün</source>
+        <translation>Diffraction verte</translation>
+    </message>
+    <message>
+        <source>Beugung Rot</source>
+        <translation>Diffraction rouge</translation>
+    </message>
+    <message>
+        <source>Bewegungsunschärfe</source>
+        <translation>Flou de mouvement</translation>
+    </message>
+    <message>
+        <source>Bewegungsunschärfe entfernen</source>
+        <translation>Supprimer le flou de mouvement</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Bild im Papier</source>
+        <translation>Image dans le papier</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Bleistift</source>
+        <translation>Crayon</translation>
+    </message>
+    <message>
+        <source>Blendenflecke</source>
+        <translation>Reflets d'objectif</translation>
+    </message>
+    <message>
+        <source>Blitz</source>
+        <translation>Éclair</translation>
+    </message>
+    <message>
+        <source>Bogenminuten</source>
+        <translation>Minutes d'arc</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Breite des Rahmens, gemessen an der längeren Bildseite.</source>
+        <translation>Largeur du cadre, mesurée sur le grand côté de l'image.</translation>
+    </message>
+    <message>
+        <source>Buntstift</source>
+        <translation>Crayon de couleur</translation>
+    </message>
+    <message>
+        <source>Buttercreme</source>
+        <translation>Crème au beurre</translation>
+    </message>
+    <message>
+        <source>Bänder</source>
+        <translation>Bandes</translation>
+    </message>
+    <message>
+        <source>C64</source>
+        <translation>C64</translation>
+    </message>
+    <message>
+        <source>Camera obscura</source>
+        <translation>Camera obscura</translation>
+    </message>
+    <message>
+        <source>Chromatische Korrektur</source>
+        <translation>Correction chromatique</translation>
+    </message>
+    <message>
+        <source>Chrominanz ausgleichen</source>
+        <translation>Équilibrer la chrominance</translation>
+    </message>
+    <message>
+        <source>Comic</source>
+        <translation>Bande dessinée</translation>
+    </message>
+    <message>
+        <source>Crossentwicklung</source>
+        <translation>Traitement croisé</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>Deckkraft der Farbe jedes Kleckses.</source>
+        <translation>Opacité de la couleur de chaque tache.</translation>
+    </message>
+    <message>
+        <source>Deckkraft der Farbe jedes Strichs.</source>
+        <translation>Opacité de la couleur de chaque trait.</translation>
+    </message>
+    <message>
+        <source>Deckkraft der Striche.</source>
+        <translation>Opacité des traits.</translation>
+    </message>
+    <message>
+        <source>Deckkraft der Zellränder in der Randfarbe.</source>
+        <translation>Opacité des bords des cellules dans la couleur de bord.</translation>
+    </message>
+    <message>
+        <source>Deckkraft des Farbreliefs.</source>
+        <translation>Opacité du relief de couleur.</translation>
+    </message>
+    <message>
+        <source>Deckung</source>
+        <translation>Couverture</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Details restaurieren</source>
+        <translation>Restaurer les détails</translation>
+    </message>
+    <message>
+        <source>Dichte</source>
+        <translation>Densité</translation>
+    </message>
+    <message>
+        <source>Dichte des Rauchs.</source>
+        <translation>Densité de la fumée.</translation>
+    </message>
+    <message>
+        <source>Dilatation</source>
+        <translation>Dilatation</translation>
+    </message>
+    <message>
+        <source>Dither (Floyd Steinberg)</source>
+        <translation>Tramage (Floyd Steinberg)</translation>
+    </message>
+    <message>
+        <source>Doppelbelichtung</source>
+        <translation>Double exposition</translation>
+    </message>
+    <message>
+        <source>Dragan</source>
+        <translation>Dragan</translation>
+    </message>
+    <message>
+        <source>Drehpunkt des Kaleidoskops.</source>
+        <translation>Pivot du kaléidoscope.</translation>
+    </message>
+    <message>
+        <source>Dreht das Bild um bis zu zehn Grad, um den Horizont auszurichten.</source>
+        <translation>Fait pivoter l'image jusqu'à dix degrés pour redresser l'horizon.</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Drehung im Strudel.</source>
+        <translation>Rotation dans le tourbillon.</translation>
+    </message>
+    <message>
+        <source>Drehunschärfe</source>
+        <translation>Flou radial</translation>
+    </message>
+    <message>
+        <source>Drehwinkel des Bildes.</source>
+        <translation>Angle de rotation de l'image.</translation>
+    </message>
+    <message>
+        <source>Dreiecke</source>
+        <translation>Triangles</translation>
+    </message>
+    <message>
+        <source>Dreiecke oder Vierecke aus je zwei Dreiecken.</source>
+        <translation>Triangles, ou quadrilatères de deux triangles chacun.</translation>
+    </message>
+    <message>
+        <source>Drift</source>
+        <translation>Dérive</translation>
+    </message>
+    <message>
+        <source>Dunkelheit der Striche.</source>
+        <translation>Obscurité des traits.</translation>
+    </message>
+    <message>
+        <source>Durchgänge</source>
+        <translation>Passes</translation>
+    </message>
+    <message>
+        <source>Dynamik</source>
+        <translation>Dynamique</translation>
+    </message>
+    <message>
+        <source>Ebenenmodus und Deckkraft</source>
+        <translation>Mode de calque et opacité</translation>
+    </message>
+    <message>
+        <source>Eigenfarbe</source>
+        <translation>Couleur propre</translation>
+    </message>
+    <message>
+        <source>Empfindlichkeit für Bilddetails.</source>
+        <translation>Sensibilité aux détails de l'image.</translation>
+    </message>
+    <message>
+        <source>Entfärbung</source>
+        <translation>Désaturation</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Banding)</source>
+        <translation>Débruitage (bandes)</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Farbe)</source>
+        <translation>Débruitage (couleur)</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Flächen glätten)</source>
+        <translation>Débruitage (lisser les surfaces)</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Gap Fill)</source>
+        <translation>Débruitage (comblement)</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Median)</source>
+        <translation>Débruitage (médian)</translation>
+    </message>
+    <message>
+        <source>Entrauschen (soften)</source>
+        <translation>Débruitage (adoucir)</translation>
+    </message>
+    <message>
+        <source>Entrauschen Farbwolken</source>
+        <translation>Débruitage des nuages de couleur</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminanz (HD)</source>
+        <translation>Débruitage luminance (HD)</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminanz (U2HD)</source>
+        <translation>Débruitage luminance (U2HD)</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminanz (UHD)</source>
+        <translation>Débruitage luminance (UHD)</translation>
+    </message>
+    <message>
+        <source>Entrauschen Luminanz iterativ (HD)</source>
+        <translation>Débruitage luminance itératif (HD)</translation>
+    </message>
+    <message>
+        <source>Entrauschen Varianz</source>
+        <translation>Débruitage variance</translation>
+    </message>
+    <message>
+        <source>Entrauschen iterativ</source>
+        <translation>Débruitage itératif</translation>
+    </message>
+    <message>
+        <source>Entzerrt ein Trapez, das links oder rechts schmaler ist.</source>
+        <translation>Corrige un trapèze plus étroit à gauche ou à droite.</translation>
+    </message>
+    <message>
+        <source>Entzerrt ein Trapez, das oben oder unten schmaler ist.</source>
+        <translation>Corrige un trapèze plus étroit en haut ou en bas.</translation>
+    </message>
+    <message>
+        <source>Erhalten</source>
+        <translation>Conserver</translation>
+    </message>
+    <message>
+        <source>Erosion</source>
+        <translation>Érosion</translation>
+    </message>
+    <message>
+        <source>Farbabweichung, bis zu der Bildpunkte zur Fläche gehören.</source>
+        <translation>Écart de couleur jusqu'auquel les pixels appartiennent à la surface.</translation>
+    </message>
+    <message>
+        <source>Farbanpassung</source>
+        <translation>Ajustement des couleurs</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Balance des couleurs</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Farbe der Flammen.</source>
+        <translation>Couleur des flammes.</translation>
+    </message>
+    <message>
+        <source>Farbe der Menge.</source>
+        <translation>Couleur de la quantité.</translation>
+    </message>
+    <message>
+        <source>Farbe der Mischung.</source>
+        <translation>Couleur du mélange.</translation>
+    </message>
+    <message>
+        <source>Farbe der Tonung.</source>
+        <translation>Couleur du virage.</translation>
+    </message>
+    <message>
+        <source>Farbe der Umrisse.</source>
+        <translation>Couleur des contours.</translation>
+    </message>
+    <message>
+        <source>Farbe der Zellränder.</source>
+        <translation>Couleur des bords des cellules.</translation>
+    </message>
+    <message>
+        <source>Farbe des Leuchtens: grau, eigene Farben oder verstärkte Farben.</source>
+        <translation>Couleur de la lueur : gris, couleurs propres ou couleurs renforcées.</translation>
+    </message>
+    <message>
+        <source>Farbe des Ornaments.</source>
+        <translation>Couleur de l'ornement.</translation>
+    </message>
+    <message>
+        <source>Farbe des Papiers.</source>
+        <translation>Couleur du papier.</translation>
+    </message>
+    <message>
+        <source>Farbe des Rahmens.</source>
+        <translation>Couleur du cadre.</translation>
+    </message>
+    <message>
+        <source>Farbe des Rauchs.</source>
+        <translation>Couleur de la fumée.</translation>
+    </message>
+    <message>
+        <source>Farbe, zu der die Spuren hin verblassen.</source>
+        <translation>Couleur vers laquelle les traces s'estompent.</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Filtre de couleur</translation>
+    </message>
+    <message>
+        <source>Farbintensität</source>
+        <translation>Intensité des couleurs</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gamma</source>
+        <translation>Gamma des canaux</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation</source>
+        <translation>Courbe des canaux</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation (logarithm.)</source>
+        <translation>Courbe des canaux (logarithm.)</translation>
+    </message>
+    <message>
+        <source>Farbkanal Sigmoid</source>
+        <translation>Sigmoïde des canaux</translation>
+    </message>
+    <message>
+        <source>Farbkanäle mischen</source>
+        <translation>Mélanger les canaux</translation>
+    </message>
+    <message>
+        <source>Farbleuchtkraft</source>
+        <translation>Intensité des couleurs</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Palette de couleurs</translation>
+    </message>
+    <message>
+        <source>Farbphase</source>
+        <translation>Phase de couleur</translation>
+    </message>
+    <message>
+        <source>Farbsolarisation</source>
+        <translation>Solarisation des couleurs</translation>
+    </message>
+    <message>
+        <source>Farbspektrum</source>
+        <translation>Spectre de couleurs</translation>
+    </message>
+    <message>
+        <source>Farbspreizung</source>
+        <translation>Étalement des couleurs</translation>
+    </message>
+    <message>
+        <source>Farbsättigung des Ergebnisses.</source>
+        <translation>Saturation des couleurs du résultat.</translation>
+    </message>
+    <message>
+        <source>Farbsäume</source>
+        <translation>Franges colorées</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Température de couleur</translation>
+    </message>
+    <message>
+        <source>Farbton</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>Farbton Sättigung Belichtung</source>
+        <translation>Teinte saturation exposition</translation>
+    </message>
+    <message>
+        <source>Farbton Weichzeichnung</source>
+        <translation>Lissage de teinte</translation>
+    </message>
+    <message>
+        <source>Farbton korrigieren</source>
+        <translation>Corriger la teinte</translation>
+    </message>
+    <message>
+        <source>Farbtöne anpassen</source>
+        <translation>Ajuster les teintes</translation>
+    </message>
+    <message>
+        <source>Farbtöne belichten</source>
+        <translation>Exposer les teintes</translation>
+    </message>
+    <message>
+        <source>Farbwert kalibrieren</source>
+        <translation>Calibrer la couleur</translation>
+    </message>
+    <message>
+        <source>Farbwirbel</source>
+        <translation>Tourbillon de couleurs</translation>
+    </message>
+    <message>
+        <source>Feinheit</source>
+        <translation>Finesse</translation>
+    </message>
+    <message>
+        <source>Feinheit der Farbstufen.</source>
+        <translation>Finesse des niveaux de couleur.</translation>
+    </message>
+    <message>
+        <source>Feinheit der Helligkeitsstufen.</source>
+        <translation>Finesse des niveaux de luminosité.</translation>
+    </message>
+    <message>
+        <source>Feinheit der Kacheln: von 3 % bis 0,4 % der Bildseite.</source>
+        <translation>Finesse des carreaux : de 3 % à 0,4 % du côté de l'image.</translation>
+    </message>
+    <message>
+        <source>Feinheit der Kacheln: von 3 % bis 0,8 % der Bildseite.</source>
+        <translation>Finesse des carreaux : de 3 % à 0,8 % du côté de l'image.</translation>
+    </message>
+    <message>
+        <source>Fenster</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Fensterlicht</source>
+        <translation>Lumière de fenêtre</translation>
+    </message>
+    <message>
+        <source>Feuer</source>
+        <translation>Feu</translation>
+    </message>
+    <message>
+        <source>Feuerwerk</source>
+        <translation>Feu d'artifice</translation>
+    </message>
+    <message>
+        <source>Filmrahmen</source>
+        <translation>Cadre de film</translation>
+    </message>
+    <message>
+        <source>Flagge</source>
+        <translation>Drapeau</translation>
+    </message>
+    <message>
+        <source>Flammenfarbe</source>
+        <translation>Couleur des flammes</translation>
+    </message>
+    <message>
+        <source>Fluss</source>
+        <translation>Flux</translation>
+    </message>
+    <message>
+        <source>Flächenmalerei</source>
+        <translation>Peinture en aplats</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <source>Form der Blaukurve.</source>
+        <translation>Forme de la courbe du bleu.</translation>
+    </message>
+    <message>
+        <source>Form der Farbkleckse.</source>
+        <translation>Forme des taches de couleur.</translation>
+    </message>
+    <message>
+        <source>Form der Grünkurve.</source>
+        <translation>Forme de la courbe du vert.</translation>
+    </message>
+    <message>
+        <source>Form der Rotkurve.</source>
+        <translation>Forme de la courbe du rouge.</translation>
+    </message>
+    <message>
+        <source>Form des Pinsels.</source>
+        <translation>Forme du pinceau.</translation>
+    </message>
+    <message>
+        <source>Fotomosaik</source>
+        <translation>Mosaïque de photos</translation>
+    </message>
+    <message>
+        <source>Fraktales_Korn</source>
+        <translation>Grain fractal</translation>
+    </message>
+    <message>
+        <source>Frequenz</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <source>Frequenz horizontal</source>
+        <translation>Fréquence horizontale</translation>
+    </message>
+    <message>
+        <source>Frequenz vertikal</source>
+        <translation>Fréquence verticale</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Correction gamma</translation>
+    </message>
+    <message>
+        <source>Gauss-Weichzeichnung</source>
+        <translation>Flou gaussien</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Geometrie</source>
+        <translation>Géométrie</translation>
+    </message>
+    <message>
+        <source>Gesamtstärke der Verschiebung.</source>
+        <translation>Intensité globale du décalage.</translation>
+    </message>
+    <message>
+        <source>Gewichtung</source>
+        <translation>Pondération</translation>
+    </message>
+    <message>
+        <source>Glasstruktur</source>
+        <translation>Structure de verre</translation>
+    </message>
+    <message>
+        <source>Gleicht eine seitliche Verkippung aus.</source>
+        <translation>Corrige une inclinaison latérale.</translation>
+    </message>
+    <message>
+        <source>Gleicht eine tonnen- oder kissenförmige Verzeichnung aus.</source>
+        <translation>Corrige une distorsion en barillet ou en coussinet.</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Lisser</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>Gradation</source>
+        <translation>Courbe</translation>
+    </message>
+    <message>
+        <source>Gradationskurve</source>
+        <translation>Courbe de tonalité</translation>
+    </message>
+    <message>
+        <source>Gradationskurve (logarithm.)</source>
+        <translation>Courbe de tonalité (logarithm.)</translation>
+    </message>
+    <message>
+        <source>Grenzwert</source>
+        <translation>Limite</translation>
+    </message>
+    <message>
+        <source>Grundbild</source>
+        <translation>Image de base</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Größe der Blasen.</source>
+        <translation>Taille des bulles.</translation>
+    </message>
+    <message>
+        <source>Größe der Farbflecken.</source>
+        <translation>Taille des taches de couleur.</translation>
+    </message>
+    <message>
+        <source>Größe der Kreidestriche und der Körnung.</source>
+        <translation>Taille des traits de craie et du grain.</translation>
+    </message>
+    <message>
+        <source>Größe der Kugelfelder: bis 5 % der kürzeren Bildseite.</source>
+        <translation>Taille des cases des sphères : jusqu'à 5 % du petit côté de l'image.</translation>
+    </message>
+    <message>
+        <source>Größe der Punkte.</source>
+        <translation>Taille des points.</translation>
+    </message>
+    <message>
+        <source>Größe der Rasterpunkte.</source>
+        <translation>Taille des points de trame.</translation>
+    </message>
+    <message>
+        <source>Größe der Umgebung, aus der die Schwelle kommt.</source>
+        <translation>Taille de l'entourage dont provient le seuil.</translation>
+    </message>
+    <message>
+        <source>Größe der Würfel.</source>
+        <translation>Taille des cubes.</translation>
+    </message>
+    <message>
+        <source>Größe der ersten Striche.</source>
+        <translation>Taille des premiers traits.</translation>
+    </message>
+    <message>
+        <source>Größe des Bereichs, aus dem die Neigung des Reliefs geschätzt wird.</source>
+        <translation>Taille de la zone d'où la pente du relief est estimée.</translation>
+    </message>
+    <message>
+        <source>Größe des Reliefs der Farbe.</source>
+        <translation>Taille du relief de la couleur.</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation>Luminosité contraste gamma</translation>
+    </message>
+    <message>
+        <source>Helligkeit am Bildrand.</source>
+        <translation>Luminosité au bord de l'image.</translation>
+    </message>
+    <message>
+        <source>Helligkeit der Blasen.</source>
+        <translation>Luminosité des bulles.</translation>
+    </message>
+    <message>
+        <source>Helligkeit der Flammen.</source>
+        <translation>Luminosité des flammes.</translation>
+    </message>
+    <message>
+        <source>Helligkeit der Herbstfarben.</source>
+        <translation>Luminosité des couleurs d'automne.</translation>
+    </message>
+    <message>
+        <source>Helligkeit des Leuchtens der Kanten.</source>
+        <translation>Luminosité de la lueur des contours.</translation>
+    </message>
+    <message>
+        <source>Helligkeit des Leuchtens.</source>
+        <translation>Luminosité de la lueur.</translation>
+    </message>
+    <message>
+        <source>Helligkeit ebnen</source>
+        <translation>Égaliser la luminosité</translation>
+    </message>
+    <message>
+        <source>Helligkeitsstufe, bis zu der Nachbarn zur Fläche gehören.</source>
+        <translation>Écart de luminosité jusqu'auquel les voisins appartiennent à la surface.</translation>
+    </message>
+    <message>
+        <source>High Key</source>
+        <translation>High key</translation>
+    </message>
+    <message>
+        <source>Himmel entrauschen</source>
+        <translation>Débruiter le ciel</translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation>Bleu ciel</translation>
+    </message>
+    <message>
+        <source>Himmelfarbe</source>
+        <translation>Couleur du ciel</translation>
+    </message>
+    <message>
+        <source>Histogramm Abgleich</source>
+        <translation>Égalisation d'histogramme</translation>
+    </message>
+    <message>
+        <source>Holga</source>
+        <translation>Holga</translation>
+    </message>
+    <message>
+        <source>Horizont ausrichten</source>
+        <translation>Redresser l'horizon</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Härte</source>
+        <translation>Dureté</translation>
+    </message>
+    <message>
+        <source>Härte des Glanzlichts.</source>
+        <translation>Dureté du reflet.</translation>
+    </message>
+    <message>
+        <source>Härte des Lichts: weiche oder harte Übergänge zwischen Licht und Schatten.</source>
+        <translation>Dureté de la lumière : transitions douces ou dures entre lumière et ombre.</translation>
+    </message>
+    <message>
+        <source>Höhe einer Farbzelle; Zellen sind doppelt so breit.</source>
+        <translation>Hauteur d'une cellule de couleur ; les cellules sont deux fois plus larges.</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Indian Summer</source>
+        <translation>Été indien</translation>
+    </message>
+    <message>
+        <source>Infrarot</source>
+        <translation>Infrarouge</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Itérations</translation>
+    </message>
+    <message>
+        <source>Jahreszeit</source>
+        <translation>Saison</translation>
+    </message>
+    <message>
+        <source>Justieren</source>
+        <translation>Ajuster</translation>
+    </message>
+    <message>
+        <source>Kacheln</source>
+        <translation>Carreaux</translation>
+    </message>
+    <message>
+        <source>Kacheln je Seite.</source>
+        <translation>Carreaux par côté.</translation>
+    </message>
+    <message>
+        <source>Kaleidoskop</source>
+        <translation>Kaléidoscope</translation>
+    </message>
+    <message>
+        <source>Kanten</source>
+        <translation>Contours</translation>
+    </message>
+    <message>
+        <source>Kanteneinfluss</source>
+        <translation>Influence des contours</translation>
+    </message>
+    <message>
+        <source>Kantensuche</source>
+        <translation>Recherche des contours</translation>
+    </message>
+    <message>
+        <source>Kirlian</source>
+        <translation>Kirlian</translation>
+    </message>
+    <message>
+        <source>Kirlian fließend</source>
+        <translation>Kirlian fluide</translation>
+    </message>
+    <message>
+        <source>Kirlian weich</source>
+        <translation>Kirlian doux</translation>
+    </message>
+    <message>
+        <source>Kissen</source>
+        <translation>Coussinet</translation>
+    </message>
+    <message>
+        <source>Klecks</source>
+        <translation>Tache</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Konturen</source>
+        <translation>Contours</translation>
+    </message>
+    <message>
+        <source>Korn</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>Kornzufall</source>
+        <translation>Hasard du grain</translation>
+    </message>
+    <message>
+        <source>Kreide</source>
+        <translation>Craie</translation>
+    </message>
+    <message>
+        <source>Kräftigkeit der Striche.</source>
+        <translation>Vigueur des traits.</translation>
+    </message>
+    <message>
+        <source>Krümmung</source>
+        <translation>Courbure</translation>
+    </message>
+    <message>
+        <source>Kugeln</source>
+        <translation>Sphères</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation>Bleu roi</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Granulation</translation>
+    </message>
+    <message>
+        <source>Körnung der Kreide.</source>
+        <translation>Grain de la craie.</translation>
+    </message>
+    <message>
+        <source>Körnung hinzufügen</source>
+        <translation>Ajouter du grain</translation>
+    </message>
+    <message>
+        <source>Laser</source>
+        <translation>Laser</translation>
+    </message>
+    <message>
+        <source>Lenkung</source>
+        <translation>Guidage</translation>
+    </message>
+    <message>
+        <source>Leuchten</source>
+        <translation>Lueur</translation>
+    </message>
+    <message>
+        <source>Leuchtfarbe</source>
+        <translation>Couleur de lueur</translation>
+    </message>
+    <message>
+        <source>Licht</source>
+        <translation>Lumière</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten anpassen</source>
+        <translation>Ajuster lumière/ombre</translation>
+    </message>
+    <message>
+        <source>Licht/Schatten färben</source>
+        <translation>Colorer lumière/ombre</translation>
+    </message>
+    <message>
+        <source>Lichteinfall</source>
+        <translation>Fuite de lumière</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Hautes lumières</translation>
+    </message>
+    <message>
+        <source>Lichter abschneiden</source>
+        <translation>Écrêter les hautes lumières</translation>
+    </message>
+    <message>
+        <source>Lichter anpassen</source>
+        <translation>Ajuster les hautes lumières</translation>
+    </message>
+    <message>
+        <source>Lichter färben</source>
+        <translation>Colorer les hautes lumières</translation>
+    </message>
+    <message>
+        <source>Lichtkompression</source>
+        <translation>Compression des lumières</translation>
+    </message>
+    <message>
+        <source>Lichtmalerei</source>
+        <translation>Peinture de lumière</translation>
+    </message>
+    <message>
+        <source>Lichtquelle</source>
+        <translation>Source de lumière</translation>
+    </message>
+    <message>
+        <source>Lichtrand</source>
+        <translation>Bord lumineux</translation>
+    </message>
+    <message>
+        <source>Lichtstruktur</source>
+        <translation>Structure lumineuse</translation>
+    </message>
+    <message>
+        <source>Lila</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Linie</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Linienfarbe</source>
+        <translation>Couleur des lignes</translation>
+    </message>
+    <message>
+        <source>Lith-Print</source>
+        <translation>Tirage lith</translation>
+    </message>
+    <message>
+        <source>Local Contrast</source>
+        <translation>Contraste local</translation>
+    </message>
+    <message>
+        <source>Local Contrast (Mask)</source>
+        <translation>Contraste local (masque)</translation>
+    </message>
+    <message>
+        <source>Lokaler Kontrast</source>
+        <translation>Contraste local</translation>
+    </message>
+    <message>
+        <source>Lomo</source>
+        <translation>Lomo</translation>
+    </message>
+    <message>
+        <source>Low Key</source>
+        <translation>Low key</translation>
+    </message>
+    <message>
+        <source>Luftblasen</source>
+        <translation>Bulles d'air</translation>
+    </message>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>Luminanz Kontrast</source>
+        <translation>Contraste de luminance</translation>
+    </message>
+    <message>
+        <source>Luminanz addieren</source>
+        <translation>Ajouter la luminance</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Länge der Strahlen zum Zentrum.</source>
+        <translation>Longueur des rayons vers le centre.</translation>
+    </message>
+    <message>
+        <source>Länge der Striche.</source>
+        <translation>Longueur des traits.</translation>
+    </message>
+    <message>
+        <source>Länge der Verwischung.</source>
+        <translation>Longueur du maculage.</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Magnet</source>
+        <translation>Aimant</translation>
+    </message>
+    <message>
+        <source>Makrodetail</source>
+        <translation>Macro-détail</translation>
+    </message>
+    <message>
+        <source>Mandelbrot</source>
+        <translation>Mandelbrot</translation>
+    </message>
+    <message>
+        <source>Mask Entrauschen Luminanz (HD)</source>
+        <translation>Masque débruitage luminance (HD)</translation>
+    </message>
+    <message>
+        <source>Mask Schärfen Luminance (HD)</source>
+        <translation>Masque netteté luminance (HD)</translation>
+    </message>
+    <message>
+        <source>Maske - Details</source>
+        <translation>Masque - détails</translation>
+    </message>
+    <message>
+        <source>Maske - Farbton</source>
+        <translation>Masque - teinte</translation>
+    </message>
+    <message>
+        <source>Maske - Gradation</source>
+        <translation>Masque - courbe</translation>
+    </message>
+    <message>
+        <source>Maske - Lichter</source>
+        <translation>Masque - hautes lumières</translation>
+    </message>
+    <message>
+        <source>Maske - Luminanz</source>
+        <translation>Masque - luminance</translation>
+    </message>
+    <message>
+        <source>Maske - MinMax</source>
+        <translation>Masque - min/max</translation>
+    </message>
+    <message>
+        <source>Maske - Mitteltöne</source>
+        <translation>Masque - tons moyens</translation>
+    </message>
+    <message>
+        <source>Maske - NonDetails</source>
+        <translation>Masque - hors détails</translation>
+    </message>
+    <message>
+        <source>Maske - Schatten</source>
+        <translation>Masque - ombres</translation>
+    </message>
+    <message>
+        <source>Maske - Sättigung</source>
+        <translation>Masque - saturation</translation>
+    </message>
+    <message>
+        <source>Maske - Verlauf</source>
+        <translation>Masque - dégradé</translation>
+    </message>
+    <message>
+        <source>Maske - Vignette</source>
+        <translation>Masque - vignette</translation>
+    </message>
+    <message>
+        <source>Maske anzeigen</source>
+        <translation>Afficher le masque</translation>
+    </message>
+    <message>
+        <source>Maske entfernen</source>
+        <translation>Supprimer le masque</translation>
+    </message>
+    <message>
+        <source>Maske glätten</source>
+        <translation>Lisser le masque</translation>
+    </message>
+    <message>
+        <source>Maske invertieren</source>
+        <translation>Inverser le masque</translation>
+    </message>
+    <message>
+        <source>Maskierung</source>
+        <translation>Masquage</translation>
+    </message>
+    <message>
+        <source>Menge</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Menge des Filmkorns.</source>
+        <translation>Quantité de grain de film.</translation>
+    </message>
+    <message>
+        <source>Metallstruktur</source>
+        <translation>Structure métallique</translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation>Micro-détail</translation>
+    </message>
+    <message>
+        <source>Mikrostruktur</source>
+        <translation>Microstructure</translation>
+    </message>
+    <message>
+        <source>Mischt eine Seite mit dem Spiegelbild der anderen.</source>
+        <translation>Mélange un côté avec le reflet de l'autre.</translation>
+    </message>
+    <message>
+        <source>Mitte der Vignette.</source>
+        <translation>Centre du vignettage.</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt der Ansicht.</source>
+        <translation>Centre de la vue.</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt der Wölbung.</source>
+        <translation>Centre du bombement.</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt des Magneten.</source>
+        <translation>Centre de l'aimant.</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt des Strudels.</source>
+        <translation>Centre du tourbillon.</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt des verkleinerten Bildes.</source>
+        <translation>Centre de l'image réduite.</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Tons moyens</translation>
+    </message>
+    <message>
+        <source>Mond</source>
+        <translation>Lune</translation>
+    </message>
+    <message>
+        <source>Motiv</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>Motiv Hochformat</source>
+        <translation>Motif portrait</translation>
+    </message>
+    <message>
+        <source>Muster</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>Nachleuchten</source>
+        <translation>Rémanence</translation>
+    </message>
+    <message>
+        <source>Nebel reduzieren</source>
+        <translation>Réduire le voile</translation>
+    </message>
+    <message>
+        <source>Nebelschicht</source>
+        <translation>Couche de brouillard</translation>
+    </message>
+    <message>
+        <source>Negativ</source>
+        <translation>Négatif</translation>
+    </message>
+    <message>
+        <source>Neigung</source>
+        <translation>Inclinaison</translation>
+    </message>
+    <message>
+        <source>Neigung der Striche.</source>
+        <translation>Inclinaison des traits.</translation>
+    </message>
+    <message>
+        <source>NonDetails</source>
+        <translation>Hors détails</translation>
+    </message>
+    <message>
+        <source>Normalisieren</source>
+        <translation>Normaliser</translation>
+    </message>
+    <message>
+        <source>Normalisieren (RGB)</source>
+        <translation>Normaliser (RVB)</translation>
+    </message>
+    <message>
+        <source>Nummer des Musters.</source>
+        <translation>Numéro du motif.</translation>
+    </message>
+    <message>
+        <source>Nur Kanten über dieser Stärke leuchten.</source>
+        <translation>Seuls les contours au-dessus de cette intensité brillent.</translation>
+    </message>
+    <message>
+        <source>Ob die Spuren zum Hellen oder zum Dunklen laufen.</source>
+        <translation>Si les traces vont vers le clair ou vers le sombre.</translation>
+    </message>
+    <message>
+        <source>Objektivkorrektur</source>
+        <translation>Correction d'objectif</translation>
+    </message>
+    <message>
+        <source>Objektivleuchten</source>
+        <translation>Halo d'objectif</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Ornament</source>
+        <translation>Ornement</translation>
+    </message>
+    <message>
+        <source>Orton</source>
+        <translation>Orton</translation>
+    </message>
+    <message>
+        <source>Papier</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Papierstruktur</source>
+        <translation>Structure de papier</translation>
+    </message>
+    <message>
+        <source>Percentile justieren</source>
+        <translation>Ajuster les centiles</translation>
+    </message>
+    <message>
+        <source>Perspektive korrigieren</source>
+        <translation>Corriger la perspective</translation>
+    </message>
+    <message>
+        <source>Pinsel</source>
+        <translation>Pinceau</translation>
+    </message>
+    <message>
+        <source>Pinselmalerei</source>
+        <translation>Peinture au pinceau</translation>
+    </message>
+    <message>
+        <source>Plastik</source>
+        <translation>Plastique</translation>
+    </message>
+    <message>
+        <source>Pointillismus</source>
+        <translation>Pointillisme</translation>
+    </message>
+    <message>
+        <source>Polarlicht</source>
+        <translation>Aurore polaire</translation>
+    </message>
+    <message>
+        <source>Polygone</source>
+        <translation>Polygones</translation>
+    </message>
+    <message>
+        <source>Pop-Art</source>
+        <translation>Pop art</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Posterisieren</source>
+        <translation>Postériser</translation>
+    </message>
+    <message>
+        <source>Psycho</source>
+        <translation>Psycho</translation>
+    </message>
+    <message>
+        <source>Punkt der schwächsten oder stärksten Verzeichnung.</source>
+        <translation>Point de la distorsion la plus faible ou la plus forte.</translation>
+    </message>
+    <message>
+        <source>Punkt ohne Farbsäume.</source>
+        <translation>Point sans franges colorées.</translation>
+    </message>
+    <message>
+        <source>Punkt, auf den die Strahlen zulaufen.</source>
+        <translation>Point vers lequel convergent les rayons.</translation>
+    </message>
+    <message>
+        <source>Punkt, der an seinem Platz bleibt.</source>
+        <translation>Point qui reste en place.</translation>
+    </message>
+    <message>
+        <source>Punkt, um den das Bild gedreht wird.</source>
+        <translation>Point autour duquel l'image pivote.</translation>
+    </message>
+    <message>
+        <source>Punktgröße</source>
+        <translation>Taille des points</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>RGB Transformation</source>
+        <translation>Transformation RVB</translation>
+    </message>
+    <message>
+        <source>RGB Transformation (autom.)</source>
+        <translation>Transformation RVB (auto)</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Radius des Rings im Verhältnis zur kürzeren Bildseite.</source>
+        <translation>Rayon de l'anneau par rapport au petit côté de l'image.</translation>
+    </message>
+    <message>
+        <source>Radius des Strudels im Verhältnis zur kürzeren Bildseite.</source>
+        <translation>Rayon du tourbillon par rapport au petit côté de l'image.</translation>
+    </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>Rahmenfarbe</source>
+        <translation>Couleur du cadre</translation>
+    </message>
+    <message>
+        <source>Randfarbe</source>
+        <translation>Couleur du bord</translation>
+    </message>
+    <message>
+        <source>Randlicht</source>
+        <translation>Lumière de bord</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Trame</translation>
+    </message>
+    <message>
+        <source>Rauch</source>
+        <translation>Fumée</translation>
+    </message>
+    <message>
+        <source>Rauchfarbe</source>
+        <translation>Couleur de la fumée</translation>
+    </message>
+    <message>
+        <source>Rechentiefe der Fraktalgrenze.</source>
+        <translation>Profondeur de calcul de la frontière fractale.</translation>
+    </message>
+    <message>
+        <source>Regen</source>
+        <translation>Pluie</translation>
+    </message>
+    <message>
+        <source>Regenbogen</source>
+        <translation>Arc-en-ciel</translation>
+    </message>
+    <message>
+        <source>Reichweite der Umrisse und der Farbflächen.</source>
+        <translation>Portée des contours et des aplats de couleur.</translation>
+    </message>
+    <message>
+        <source>Reichweite, in der die Eckpunkte an Kanten gezogen werden.</source>
+        <translation>Portée dans laquelle les sommets sont attirés vers les contours.</translation>
+    </message>
+    <message>
+        <source>Relief</source>
+        <translation>Relief</translation>
+    </message>
+    <message>
+        <source>Restfarbe</source>
+        <translation>Couleur restante</translation>
+    </message>
+    <message>
+        <source>Richtet stürzende Linien auf.</source>
+        <translation>Redresse les lignes fuyantes.</translation>
+    </message>
+    <message>
+        <source>Richtung</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Richtung, aus der das Licht auf das Glas fällt.</source>
+        <translation>Direction d'où la lumière tombe sur le verre.</translation>
+    </message>
+    <message>
+        <source>Richtung, aus der das Licht auf das Relief fällt.</source>
+        <translation>Direction d'où la lumière tombe sur le relief.</translation>
+    </message>
+    <message>
+        <source>Richtung, aus der das Licht auf die Kugeln fällt.</source>
+        <translation>Direction d'où la lumière tombe sur les sphères.</translation>
+    </message>
+    <message>
+        <source>Richtung, aus der das Licht fällt.</source>
+        <translation>Direction d'où vient la lumière.</translation>
+    </message>
+    <message>
+        <source>Risse</source>
+        <translation>Fissures</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Ränder</source>
+        <translation>Bords</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Ombres</translation>
+    </message>
+    <message>
+        <source>Schatten abschneiden</source>
+        <translation>Écrêter les ombres</translation>
+    </message>
+    <message>
+        <source>Schatten anpassen</source>
+        <translation>Ajuster les ombres</translation>
+    </message>
+    <message>
+        <source>Schatten färben</source>
+        <translation>Colorer les ombres</translation>
+    </message>
+    <message>
+        <source>Scheren</source>
+        <translation>Cisaillement</translation>
+    </message>
+    <message>
+        <source>Schert das Bild senkrecht.</source>
+        <translation>Cisaille l'image verticalement.</translation>
+    </message>
+    <message>
+        <source>Schert das Bild waagrecht.</source>
+        <translation>Cisaille l'image horizontalement.</translation>
+    </message>
+    <message>
+        <source>Schillernde Seifenblasen über dem Bild.</source>
+        <translation>Bulles de savon irisées sur l'image.</translation>
+    </message>
+    <message>
+        <source>Schnee</source>
+        <translation>Neige</translation>
+    </message>
+    <message>
+        <source>Schraffur</source>
+        <translation>Hachures</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Point noir</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß-Schwelle</source>
+        <translation>Seuil noir et blanc</translation>
+    </message>
+    <message>
+        <source>Schwelle</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Schärfen Gradient</source>
+        <translation>Netteté gradient</translation>
+    </message>
+    <message>
+        <source>Schärfen HD Gradient</source>
+        <translation>Netteté HD gradient</translation>
+    </message>
+    <message>
+        <source>Schärfen Kernel</source>
+        <translation>Netteté noyau</translation>
+    </message>
+    <message>
+        <source>Schärfen Kernel RGB</source>
+        <translation>Netteté noyau RVB</translation>
+    </message>
+    <message>
+        <source>Schärfen Kernel lokal</source>
+        <translation>Netteté noyau locale</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (HD)</source>
+        <translation>Netteté luminance (HD)</translation>
+    </message>
+    <message>
+        <source>Schärfen Luminance (UHD)</source>
+        <translation>Netteté luminance (UHD)</translation>
+    </message>
+    <message>
+        <source>Segmente</source>
+        <translation>Segments</translation>
+    </message>
+    <message>
+        <source>Seifenblasen</source>
+        <translation>Bulles de savon</translation>
+    </message>
+    <message>
+        <source>Seitenverhältnis</source>
+        <translation>Rapport d'aspect</translation>
+    </message>
+    <message>
+        <source>Seitliche Neigung der Flammen.</source>
+        <translation>Inclinaison latérale des flammes.</translation>
+    </message>
+    <message>
+        <source>Seitliche Neigung der Rauchfahnen.</source>
+        <translation>Inclinaison latérale des panaches de fumée.</translation>
+    </message>
+    <message>
+        <source>Selektive Geometrie</source>
+        <translation>Géométrie sélective</translation>
+    </message>
+    <message>
+        <source>Senkrechte Auslenkung der Wellen.</source>
+        <translation>Déplacement vertical des vagues.</translation>
+    </message>
+    <message>
+        <source>Senkrechte Spiegelachse.</source>
+        <translation>Axe de miroir vertical.</translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>Solarisation</source>
+        <translation>Solarisation</translation>
+    </message>
+    <message>
+        <source>Solarisation der Farbflächen.</source>
+        <translation>Solarisation des aplats de couleur.</translation>
+    </message>
+    <message>
+        <source>Spiegeln horizontal</source>
+        <translation>Miroir horizontal</translation>
+    </message>
+    <message>
+        <source>Spiegeln vertikal</source>
+        <translation>Miroir vertical</translation>
+    </message>
+    <message>
+        <source>Spiegelung</source>
+        <translation>Reflet</translation>
+    </message>
+    <message>
+        <source>Spitzlichter wiederherstellen</source>
+        <translation>Récupérer les hautes lumières</translation>
+    </message>
+    <message>
+        <source>Spotlicht</source>
+        <translation>Projecteur</translation>
+    </message>
+    <message>
+        <source>Staub</source>
+        <translation>Poussière</translation>
+    </message>
+    <message>
+        <source>Staucht das Bild zum Zentrum hin.</source>
+        <translation>Comprime l'image vers le centre.</translation>
+    </message>
+    <message>
+        <source>Stauchung</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Steinstruktur</source>
+        <translation>Structure de pierre</translation>
+    </message>
+    <message>
+        <source>Sternenhimmel</source>
+        <translation>Ciel étoilé</translation>
+    </message>
+    <message>
+        <source>Stoffstruktur</source>
+        <translation>Structure de tissu</translation>
+    </message>
+    <message>
+        <source>Strecken</source>
+        <translation>Étirer</translation>
+    </message>
+    <message>
+        <source>Streckt das Bild nach links oder rechts.</source>
+        <translation>Étire l'image vers la gauche ou la droite.</translation>
+    </message>
+    <message>
+        <source>Streckt das Bild nach oben oder unten.</source>
+        <translation>Étire l'image vers le haut ou le bas.</translation>
+    </message>
+    <message>
+        <source>Streckt oder staucht das Bild senkrecht.</source>
+        <translation>Étire ou comprime l'image verticalement.</translation>
+    </message>
+    <message>
+        <source>Streckt oder staucht das Bild waagrecht.</source>
+        <translation>Étire ou comprime l'image horizontalement.</translation>
+    </message>
+    <message>
+        <source>Streuung</source>
+        <translation>Dispersion</translation>
+    </message>
+    <message>
+        <source>Striche</source>
+        <translation>Traits</translation>
+    </message>
+    <message>
+        <source>Strichgröße</source>
+        <translation>Taille des traits</translation>
+    </message>
+    <message>
+        <source>Strudel</source>
+        <translation>Tourbillon</translation>
+    </message>
+    <message>
+        <source>Strukturvignette</source>
+        <translation>Vignette de structure</translation>
+    </message>
+    <message>
+        <source>Stränge</source>
+        <translation>Brins</translation>
+    </message>
+    <message>
+        <source>Stufen</source>
+        <translation>Niveaux</translation>
+    </message>
+    <message>
+        <source>Stärke</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Stärke der Gradation.</source>
+        <translation>Intensité de la courbe.</translation>
+    </message>
+    <message>
+        <source>Stärke der Helligkeitsdynamik.</source>
+        <translation>Intensité de la dynamique de luminosité.</translation>
+    </message>
+    <message>
+        <source>Stärke der Lichtreflexe nach Helligkeit.</source>
+        <translation>Intensité des reflets selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Stärke der Schwarzweiß-Spreizung.</source>
+        <translation>Intensité de l'étalement noir et blanc.</translation>
+    </message>
+    <message>
+        <source>Stärke des Effekts nach Helligkeit.</source>
+        <translation>Intensité de l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Stärke des Looks.</source>
+        <translation>Intensité du style.</translation>
+    </message>
+    <message>
+        <source>Stärke des Wachsreliefs über dem Mosaik.</source>
+        <translation>Intensité du relief de cire sur la mosaïque.</translation>
+    </message>
+    <message>
+        <source>Stärke des lokalen Kontrasts am Anfang und Ende.</source>
+        <translation>Intensité du contraste local au début et à la fin.</translation>
+    </message>
+    <message>
+        <source>Stärke des lokalen Kontrasts in den Tonstufen.</source>
+        <translation>Intensité du contraste local dans les niveaux de ton.</translation>
+    </message>
+    <message>
+        <source>Stärke und Richtung des Fließens.</source>
+        <translation>Intensité et direction de l'écoulement.</translation>
+    </message>
+    <message>
+        <source>Stärke und Richtung des Verwischens entlang der Kanten.</source>
+        <translation>Intensité et direction du maculage le long des contours.</translation>
+    </message>
+    <message>
+        <source>Sättigung</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Sättigung der Herbstfarben.</source>
+        <translation>Saturation des couleurs d'automne.</translation>
+    </message>
+    <message>
+        <source>Tageszeit</source>
+        <translation>Moment de la journée</translation>
+    </message>
+    <message>
+        <source>Textur</source>
+        <translation>Texture</translation>
+    </message>
+    <message>
+        <source>Thema</source>
+        <translation>Thème</translation>
+    </message>
+    <message>
+        <source>Themenmosaik</source>
+        <translation>Mosaïque à thème</translation>
+    </message>
+    <message>
+        <source>Tiefe</source>
+        <translation>Profondeur</translation>
+    </message>
+    <message>
+        <source>Toleranz</source>
+        <translation>Tolérance</translation>
+    </message>
+    <message>
+        <source>Tonemapping Fattal</source>
+        <translation>Mappage des tons Fattal</translation>
+    </message>
+    <message>
+        <source>Tonfarbe</source>
+        <translation>Couleur de ton</translation>
+    </message>
+    <message>
+        <source>Tonne</source>
+        <translation>Barillet</translation>
+    </message>
+    <message>
+        <source>Tonstruktur</source>
+        <translation>Structure de ton</translation>
+    </message>
+    <message>
+        <source>Tonwerte justieren</source>
+        <translation>Ajuster les valeurs tonales</translation>
+    </message>
+    <message>
+        <source>Trapez</source>
+        <translation>Trapèze</translation>
+    </message>
+    <message>
+        <source>Trapez entzerren</source>
+        <translation>Corriger le trapèze</translation>
+    </message>
+    <message>
+        <source>Turbulenz</source>
+        <translation>Turbulence</translation>
+    </message>
+    <message>
+        <source>Twist</source>
+        <translation>Torsion</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Umrisse</source>
+        <translation>Contours</translation>
+    </message>
+    <message>
+        <source>Unschärfe</source>
+        <translation>Flou</translation>
+    </message>
+    <message>
+        <source>Unschärfe senkrecht</source>
+        <translation>Flou vertical</translation>
+    </message>
+    <message>
+        <source>Unschärfe waagrecht</source>
+        <translation>Flou horizontal</translation>
+    </message>
+    <message>
+        <source>Unterwasser</source>
+        <translation>Sous l'eau</translation>
+    </message>
+    <message>
+        <source>Variation</source>
+        <translation>Variation</translation>
+    </message>
+    <message>
+        <source>Verdreht das Bild mit wachsendem Abstand vom Zentrum stärker.</source>
+        <translation>Tord l'image d'autant plus qu'on s'éloigne du centre.</translation>
+    </message>
+    <message>
+        <source>Verdreht die Segmente nach außen.</source>
+        <translation>Tord les segments vers l'extérieur.</translation>
+    </message>
+    <message>
+        <source>Verdrehung</source>
+        <translation>Torsion</translation>
+    </message>
+    <message>
+        <source>Vergrößert das Bild um das Zentrum.</source>
+        <translation>Agrandit l'image autour du centre.</translation>
+    </message>
+    <message>
+        <source>Vergrößert das Bild um die Mitte.</source>
+        <translation>Agrandit l'image autour de son milieu.</translation>
+    </message>
+    <message>
+        <source>Vergrößert das Bild, um die schwarzen Ecken abzuschneiden.</source>
+        <translation>Agrandit l'image pour couper les coins noirs.</translation>
+    </message>
+    <message>
+        <source>Vergrößert die gedrehten Kopien.</source>
+        <translation>Agrandit les copies pivotées.</translation>
+    </message>
+    <message>
+        <source>Vergrößerung der Menge.</source>
+        <translation>Agrandissement de la quantité.</translation>
+    </message>
+    <message>
+        <source>Verkleinert das Bild und lässt einen schwarzen Rahmen.</source>
+        <translation>Réduit l'image et laisse un cadre noir.</translation>
+    </message>
+    <message>
+        <source>Verschieben</source>
+        <translation>Décaler</translation>
+    </message>
+    <message>
+        <source>Verschiebt alle Farbtöne.</source>
+        <translation>Décale toutes les teintes.</translation>
+    </message>
+    <message>
+        <source>Verschiebt das Bild senkrecht; was hinausläuft, kommt auf der anderen Seite wieder herein.</source>
+        <translation>Décale l'image verticalement ; ce qui sort revient de l'autre côté.</translation>
+    </message>
+    <message>
+        <source>Verschiebt das Bild waagrecht; was hinausläuft, kommt auf der anderen Seite wieder herein.</source>
+        <translation>Décale l'image horizontalement ; ce qui sort revient de l'autre côté.</translation>
+    </message>
+    <message>
+        <source>Verschiebt den Helligkeitsverlauf.</source>
+        <translation>Décale le dégradé de luminosité.</translation>
+    </message>
+    <message>
+        <source>Verschiebung der Herbstfarben.</source>
+        <translation>Décalage des couleurs d'automne.</translation>
+    </message>
+    <message>
+        <source>Verschiebung und Schattierung durch das Glas.</source>
+        <translation>Décalage et ombrage à travers le verre.</translation>
+    </message>
+    <message>
+        <source>Verstärkung der Details.</source>
+        <translation>Renforcement des détails.</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Verwirbelung des Rauchs.</source>
+        <translation>Tourbillonnement de la fumée.</translation>
+    </message>
+    <message>
+        <source>Verzeichnung</source>
+        <translation>Distorsion</translation>
+    </message>
+    <message>
+        <source>Vierecke</source>
+        <translation>Quadrilatères</translation>
+    </message>
+    <message>
+        <source>Vignettierung</source>
+        <translation>Vignettage</translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Waagrechte Auslenkung der Wellen.</source>
+        <translation>Déplacement horizontal des vagues.</translation>
+    </message>
+    <message>
+        <source>Waagrechte Spiegelachse.</source>
+        <translation>Axe de miroir horizontal.</translation>
+    </message>
+    <message>
+        <source>Wachsmalerei</source>
+        <translation>Peinture à la cire</translation>
+    </message>
+    <message>
+        <source>Wahl der Flagge.</source>
+        <translation>Choix du drapeau.</translation>
+    </message>
+    <message>
+        <source>Wahl des Motivs.</source>
+        <translation>Choix du motif.</translation>
+    </message>
+    <message>
+        <source>Wahl des Themas.</source>
+        <translation>Choix du thème.</translation>
+    </message>
+    <message>
+        <source>Warp</source>
+        <translation>Déformation</translation>
+    </message>
+    <message>
+        <source>Wasserspiegelung</source>
+        <translation>Reflet dans l'eau</translation>
+    </message>
+    <message>
+        <source>Weglänge</source>
+        <translation>Longueur du trajet</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Détails doux</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation>Contraste doux</translation>
+    </message>
+    <message>
+        <source>Weiches Leuchten der hellen Stellen.</source>
+        <translation>Lueur douce des zones claires.</translation>
+    </message>
+    <message>
+        <source>Weichheit</source>
+        <translation>Douceur</translation>
+    </message>
+    <message>
+        <source>Weite</source>
+        <translation>Ampleur</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>Correction du blanc</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>Point blanc</translation>
+    </message>
+    <message>
+        <source>Wellen</source>
+        <translation>Vagues</translation>
+    </message>
+    <message>
+        <source>Wellenstruktur</source>
+        <translation>Structure ondulée</translation>
+    </message>
+    <message>
+        <source>Wert 1</source>
+        <translation>Valeur 1</translation>
+    </message>
+    <message>
+        <source>Wert 2</source>
+        <translation>Valeur 2</translation>
+    </message>
+    <message>
+        <source>Wert 3</source>
+        <translation>Valeur 3</translation>
+    </message>
+    <message>
+        <source>Wert 4</source>
+        <translation>Valeur 4</translation>
+    </message>
+    <message>
+        <source>Wert 5</source>
+        <translation>Valeur 5</translation>
+    </message>
+    <message>
+        <source>Wert 6</source>
+        <translation>Valeur 6</translation>
+    </message>
+    <message>
+        <source>Wert 7</source>
+        <translation>Valeur 7</translation>
+    </message>
+    <message>
+        <source>Wie hell die Punktmitte bleibt.</source>
+        <translation>Luminosité conservée au centre des points.</translation>
+    </message>
+    <message>
+        <source>Wie hoch die Flammen steigen.</source>
+        <translation>Hauteur à laquelle montent les flammes.</translation>
+    </message>
+    <message>
+        <source>Wie langsam die Lichtspuren verblassen.</source>
+        <translation>Lenteur avec laquelle les traces lumineuses s'estompent.</translation>
+    </message>
+    <message>
+        <source>Wie oft die Helligkeit umklappt: von einer Welle bis zu drei.</source>
+        <translation>Nombre de retournements de la luminosité : d'une vague à trois.</translation>
+    </message>
+    <message>
+        <source>Wie oft die Linien schwingen.</source>
+        <translation>Fréquence d'oscillation des lignes.</translation>
+    </message>
+    <message>
+        <source>Wie oft jeder Bildpunkt mit einem zufälligen Nachbarn getauscht wird.</source>
+        <translation>Nombre d'échanges de chaque pixel avec un voisin au hasard.</translation>
+    </message>
+    <message>
+        <source>Wie oft sich die Glasstruktur über das Bild wiederholt.</source>
+        <translation>Nombre de répétitions de la structure de verre sur l'image.</translation>
+    </message>
+    <message>
+        <source>Wie schnell die Kleckse kleiner werden.</source>
+        <translation>Vitesse à laquelle les taches rapetissent.</translation>
+    </message>
+    <message>
+        <source>Wie schnell die Punkte mit der Dunkelheit wachsen.</source>
+        <translation>Vitesse à laquelle les points grossissent avec l'obscurité.</translation>
+    </message>
+    <message>
+        <source>Wie stark das Bild aufgehellt wird.</source>
+        <translation>Degré d'éclaircissement de l'image.</translation>
+    </message>
+    <message>
+        <source>Wie stark das Bild vor dem Messen der Kanten geglättet wird.</source>
+        <translation>Degré de lissage de l'image avant la mesure des contours.</translation>
+    </message>
+    <message>
+        <source>Wie stark das Motiv einmultipliziert wird.</source>
+        <translation>Intensité avec laquelle le motif est multiplié.</translation>
+    </message>
+    <message>
+        <source>Wie stark der Farbton mit der Helligkeit dreht.</source>
+        <translation>Rotation de la teinte selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Wie stark der Rauch den Kanten folgt.</source>
+        <translation>Degré auquel la fumée suit les contours.</translation>
+    </message>
+    <message>
+        <source>Wie stark die Flagge deckt.</source>
+        <translation>Couverture du drapeau.</translation>
+    </message>
+    <message>
+        <source>Wie stark die Flammen den Kanten folgen.</source>
+        <translation>Degré auquel les flammes suivent les contours.</translation>
+    </message>
+    <message>
+        <source>Wie stark die Linien zum Ende hin schrumpfen.</source>
+        <translation>Rétrécissement des lignes vers leur fin.</translation>
+    </message>
+    <message>
+        <source>Wie stark die Spuren dem Helligkeitsverlauf folgen.</source>
+        <translation>Degré auquel les traces suivent le dégradé de luminosité.</translation>
+    </message>
+    <message>
+        <source>Wie stark die Würfel je nach Helligkeit des Bildes decken.</source>
+        <translation>Couverture des cubes selon la luminosité de l'image.</translation>
+    </message>
+    <message>
+        <source>Wie stark jede Kachel die Farbe des Bildes darunter annimmt.</source>
+        <translation>Degré auquel chaque carreau prend la couleur de l'image dessous.</translation>
+    </message>
+    <message>
+        <source>Wie stark schwache Kanten als Striche erscheinen.</source>
+        <translation>Degré auquel les contours faibles apparaissent en traits.</translation>
+    </message>
+    <message>
+        <source>Wie tief das Bild unter Wasser liegt: erst verschwindet Rot, dann Grün, dann Blau.</source>
+        <translation>Profondeur de l'image sous l'eau : d'abord le rouge disparaît, puis le vert, puis le bleu.</translation>
+    </message>
+    <message>
+        <source>Wie viel Farbe das Bleichen übrig lässt.</source>
+        <translation>Quantité de couleur laissée par le blanchiment.</translation>
+    </message>
+    <message>
+        <source>Wie viel der eigenen Farbe je Durchgang bleibt.</source>
+        <translation>Part de la couleur propre conservée à chaque passe.</translation>
+    </message>
+    <message>
+        <source>Wie viele Kanten Kreide tragen.</source>
+        <translation>Nombre de contours portant de la craie.</translation>
+    </message>
+    <message>
+        <source>Wie viele Kanten als Umrisse erscheinen.</source>
+        <translation>Nombre de contours qui apparaissent comme traits.</translation>
+    </message>
+    <message>
+        <source>Wie weich der Rahmen nach innen ausläuft; 0 gibt eine harte Kante.</source>
+        <translation>Douceur du fondu du cadre vers l'intérieur ; 0 donne un bord net.</translation>
+    </message>
+    <message>
+        <source>Wie weit die Blasen um die Mitte verteilt sind.</source>
+        <translation>Dispersion des bulles autour du milieu.</translation>
+    </message>
+    <message>
+        <source>Wie weit die Farben ineinander laufen.</source>
+        <translation>Degré auquel les couleurs se mélangent.</translation>
+    </message>
+    <message>
+        <source>Wie weit eine Farbfläche wachsen darf.</source>
+        <translation>Jusqu'où un aplat de couleur peut s'étendre.</translation>
+    </message>
+    <message>
+        <source>Wie zufällig das Korn verteilt ist.</source>
+        <translation>Répartition aléatoire du grain.</translation>
+    </message>
+    <message>
+        <source>Wiederholungen</source>
+        <translation>Répétitions</translation>
+    </message>
+    <message>
+        <source>Winkel</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Wählt ein anderes Wirbelmuster.</source>
+        <translation>Choisit un autre motif de tourbillon.</translation>
+    </message>
+    <message>
+        <source>Wölbt das Bild um das Zentrum.</source>
+        <translation>Bombe l'image autour du centre.</translation>
+    </message>
+    <message>
+        <source>Wölbung</source>
+        <translation>Bombement</translation>
+    </message>
+    <message>
+        <source>Würfel</source>
+        <translation>Cubes</translation>
+    </message>
+    <message>
+        <source>Würfelgröße</source>
+        <translation>Taille des cubes</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Zellen</source>
+        <translation>Cellules</translation>
+    </message>
+    <message>
+        <source>Zellen ähnlicher Farbe werden zusammengefasst.</source>
+        <translation>Les cellules de couleur proche sont fusionnées.</translation>
+    </message>
+    <message>
+        <source>Zellgröße</source>
+        <translation>Taille des cellules</translation>
+    </message>
+    <message>
+        <source>Zentrum</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Zentrum der Korrektur.</source>
+        <translation>Centre de la correction.</translation>
+    </message>
+    <message>
+        <source>Zieht einen Ring um das Zentrum nach innen oder drückt ihn nach außen.</source>
+        <translation>Tire un anneau autour du centre vers l'intérieur ou le pousse vers l'extérieur.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zufall</source>
+        <translation>Hasard</translation>
+    </message>
+    <message>
+        <source>Zufällige Ablenkung der Spuren.</source>
+        <translation>Déviation aléatoire des traces.</translation>
+    </message>
+    <message>
+        <source>Zusammenfassen</source>
+        <translation>Fusionner</translation>
+    </message>
+    <message>
+        <source>Zusätzliche Verschiebung des blauen Kanals.</source>
+        <translation>Décalage supplémentaire du canal bleu.</translation>
+    </message>
+    <message>
+        <source>Zusätzliche Verschiebung des grünen Kanals.</source>
+        <translation>Décalage supplémentaire du canal vert.</translation>
+    </message>
+    <message>
+        <source>Zusätzliche Verschiebung des roten Kanals.</source>
+        <translation>Décalage supplémentaire du canal rouge.</translation>
+    </message>
+    <message>
+        <source>Zusätzliche Zufallszahlen zwischen den Durchgängen.</source>
+        <translation>Nombres aléatoires supplémentaires entre les passes.</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>bunt</source>
+        <translation>coloré</translation>
+    </message>
+    <message>
+        <source>chromatische Aberrationen korrigieren</source>
+        <translation>Corriger l'aberration chromatique</translation>
+    </message>
+    <message>
+        <source>drei</source>
+        <translation>trois</translation>
+    </message>
+    <message>
+        <source>drücken</source>
+        <translation>pousser</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>dunkle Lichter</source>
+        <translation>hautes lumières sombres</translation>
+    </message>
+    <message>
+        <source>dunkle Mitteltöne</source>
+        <translation>tons moyens sombres</translation>
+    </message>
+    <message>
+        <source>eine</source>
+        <translation>une</translation>
+    </message>
+    <message>
+        <source>fein</source>
+        <translation>fin</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation>Point noir/blanc pondéré</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>grob</source>
+        <translation>grossier</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>grand</translation>
+    </message>
+    <message>
+        <source>hart</source>
+        <translation>dur</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>helle Lichter</source>
+        <translation>hautes lumières claires</translation>
+    </message>
+    <message>
+        <source>helle Mitteltöne</source>
+        <translation>tons moyens clairs</translation>
+    </message>
+    <message>
+        <source>helle Schatten</source>
+        <translation>ombres claires</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <source>kantenerhaltende Weichzeichnung</source>
+        <translation>Lissage préservant les contours</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>petit</translation>
+    </message>
+    <message>
+        <source>kräftig</source>
+        <translation>vif</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>manueller RGB-Punkt</source>
+        <translation>Point RVB manuel</translation>
+    </message>
+    <message>
+        <source>manueller Schwarz/Weißpunkt</source>
+        <translation>Point noir/blanc manuel</translation>
+    </message>
+    <message>
+        <source>manueller Weißabgleich</source>
+        <translation>Balance des blancs manuelle</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>étroit</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>stauchen</source>
+        <translation>comprimer</translation>
+    </message>
+    <message>
+        <source>strecken</source>
+        <translation>étirer</translation>
+    </message>
+    <message>
+        <source>tiefe Schatten</source>
+        <translation>ombres profondes</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>viel</source>
+        <translation>beaucoup</translation>
+    </message>
+    <message>
+        <source>viele</source>
+        <translation>nombreux</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>wenig</source>
+        <translation>peu</translation>
+    </message>
+    <message>
+        <source>wenige</source>
+        <translation>peu nombreux</translation>
+    </message>
+    <message>
+        <source>ziehen</source>
+        <translation>tirer</translation>
+    </message>
+    <message>
+        <source>Ändert die Sättigung.</source>
+        <translation>Modifie la saturation.</translation>
+    </message>
+    <message>
+        <source>Ölbild</source>
+        <translation>Peinture à l'huile</translation>
+    </message>
+    <message>
+        <source>Ölfarbe</source>
+        <translation>Couleur à l'huile</translation>
+    </message>
+    <message>
+        <source>Überlappung</source>
+        <translation>Chevauchement</translation>
+    </message>
+    <message>
+        <source>Überlappung der Detailbereiche der Durchgänge.</source>
+        <translation>Chevauchement des zones de détail des passes.</translation>
+    </message>
+    <message>
+        <source>tooltip Abdunkeln</source>
+        <translation>Réglage « Assombrir ».</translation>
+    </message>
+    <message>
+        <source>tooltip Abstand</source>
+        <translation>Réglage « Distance ».</translation>
+    </message>
+    <message>
+        <source>tooltip Anzahl</source>
+        <translation>Réglage « Nombre ».</translation>
+    </message>
+    <message>
+        <source>tooltip Anzeige</source>
+        <translation>Réglage « Affichage ».</translation>
+    </message>
+    <message>
+        <source>tooltip Ausdehnung</source>
+        <translation>Réglage « Étendue ».</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtung</source>
+        <translation>Réglage « Exposition ».</translation>
+    </message>
+    <message>
+        <source>tooltip Beugung Blau</source>
+        <translation>Réglage « Diffraction bleue ».</translation>
+    </message>
+    <message>
+        <source>tooltip Beugung Grün</source>
+        <translation>Réglage « Diffraction verte ».</translation>
+    </message>
+    <message>
+        <source>tooltip Beugung Rot</source>
+        <translation>Réglage « Diffraction rouge ».</translation>
+    </message>
+    <message>
+        <source>tooltip Blau</source>
+        <translation>Réglage « Bleu ».</translation>
+    </message>
+    <message>
+        <source>tooltip Cyan</source>
+        <translation>Réglage « Cyan ».</translation>
+    </message>
+    <message>
+        <source>tooltip Deckkraft</source>
+        <translation>Réglage « Opacité ».</translation>
+    </message>
+    <message>
+        <source>tooltip Details</source>
+        <translation>Réglage « Détails ».</translation>
+    </message>
+    <message>
+        <source>tooltip Dichte</source>
+        <translation>Réglage « Densité ».</translation>
+    </message>
+    <message>
+        <source>tooltip Dynamik</source>
+        <translation>Réglage « Dynamique ».</translation>
+    </message>
+    <message>
+        <source>tooltip Entfärbung</source>
+        <translation>Réglage « Désaturation ».</translation>
+    </message>
+    <message>
+        <source>tooltip Farbe</source>
+        <translation>Réglage « Couleur ».</translation>
+    </message>
+    <message>
+        <source>tooltip Farbton</source>
+        <translation>Réglage « Teinte ».</translation>
+    </message>
+    <message>
+        <source>tooltip Fenster</source>
+        <translation>Réglage « Fenêtre ».</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma</source>
+        <translation>Réglage « Gamma ».</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Korrektur</source>
+        <translation>Réglage « Correction gamma ».</translation>
+    </message>
+    <message>
+        <source>tooltip Gelb</source>
+        <translation>Réglage « Jaune ».</translation>
+    </message>
+    <message>
+        <source>tooltip Gewichtung</source>
+        <translation>Réglage « Pondération ».</translation>
+    </message>
+    <message>
+        <source>tooltip Glätten</source>
+        <translation>Réglage « Lisser ».</translation>
+    </message>
+    <message>
+        <source>tooltip Glättung</source>
+        <translation>Réglage « Lissage ».</translation>
+    </message>
+    <message>
+        <source>tooltip Grenzwert</source>
+        <translation>Réglage « Limite ».</translation>
+    </message>
+    <message>
+        <source>tooltip Größe</source>
+        <translation>Réglage « Taille ».</translation>
+    </message>
+    <message>
+        <source>tooltip Grün</source>
+        <translation>Réglage « Vert ».</translation>
+    </message>
+    <message>
+        <source>tooltip Helligkeit</source>
+        <translation>Réglage « Luminosité ».</translation>
+    </message>
+    <message>
+        <source>tooltip Himmelblau</source>
+        <translation>Réglage « Bleu ciel ».</translation>
+    </message>
+    <message>
+        <source>tooltip Himmelfarbe</source>
+        <translation>Réglage « Couleur du ciel ».</translation>
+    </message>
+    <message>
+        <source>tooltip ISO</source>
+        <translation>Réglage « ISO ».</translation>
+    </message>
+    <message>
+        <source>tooltip Intensität</source>
+        <translation>Réglage « Intensité ».</translation>
+    </message>
+    <message>
+        <source>tooltip Iterationen</source>
+        <translation>Réglage « Itérations ».</translation>
+    </message>
+    <message>
+        <source>tooltip Justieren</source>
+        <translation>Réglage « Ajuster ».</translation>
+    </message>
+    <message>
+        <source>tooltip Kontrast</source>
+        <translation>Réglage « Contraste ».</translation>
+    </message>
+    <message>
+        <source>tooltip Konturen</source>
+        <translation>Réglage « Contours ».</translation>
+    </message>
+    <message>
+        <source>tooltip Königsblau</source>
+        <translation>Réglage « Bleu roi ».</translation>
+    </message>
+    <message>
+        <source>tooltip Körnung</source>
+        <translation>Réglage « Granulation ».</translation>
+    </message>
+    <message>
+        <source>tooltip Licht</source>
+        <translation>Réglage « Lumière ».</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter</source>
+        <translation>Réglage « Hautes lumières ».</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter abschneiden</source>
+        <translation>Réglage « Écrêter les hautes lumières ».</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter anpassen</source>
+        <translation>Réglage « Ajuster les hautes lumières ».</translation>
+    </message>
+    <message>
+        <source>tooltip Lichter färben</source>
+        <translation>Réglage « Colorer les hautes lumières ».</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtkompression</source>
+        <translation>Réglage « Compression des lumières ».</translation>
+    </message>
+    <message>
+        <source>tooltip Lila</source>
+        <translation>Réglage « Violet ».</translation>
+    </message>
+    <message>
+        <source>tooltip Linie</source>
+        <translation>Réglage « Ligne ».</translation>
+    </message>
+    <message>
+        <source>tooltip Luminanz</source>
+        <translation>Réglage « Luminance ».</translation>
+    </message>
+    <message>
+        <source>tooltip Luminanz addieren</source>
+        <translation>Réglage « Ajouter la luminance ».</translation>
+    </message>
+    <message>
+        <source>tooltip Länge</source>
+        <translation>Réglage « Longueur ».</translation>
+    </message>
+    <message>
+        <source>tooltip MA Farbtonauswahl</source>
+        <translation>Teinte que le masque sélectionne.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradation</source>
+        <translation>Courbe selon laquelle la luminosité forme le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskeShow</source>
+        <translation>Affiche le masque sur l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenHelligkeit</source>
+        <translation>Ajoute la luminosité de l'image au masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenHighlights</source>
+        <translation>Intensité avec laquelle les hautes lumières forment le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenInvers</source>
+        <translation>Inverse le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenLuminanz</source>
+        <translation>Intensité avec laquelle la luminosité forme le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenMidtones</source>
+        <translation>Intensité avec laquelle les tons moyens forment le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenSchwarz</source>
+        <translation>Limite inférieure de luminosité du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenShadows</source>
+        <translation>Intensité avec laquelle les ombres forment le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenSättigung</source>
+        <translation>Intensité avec laquelle la saturation forme le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenToleranz</source>
+        <translation>Écart permis entre une couleur et la teinte choisie.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenWeiß</source>
+        <translation>Limite supérieure de luminosité du masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Maskenglättung</source>
+        <translation>Lisse le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Maskenstärke</source>
+        <translation>Intensité avec laquelle les détails forment le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenstärkeNonDetails</source>
+        <translation>Intensité avec laquelle les zones sans détails forment le masque.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Position</source>
+        <translation>Centre du vignettage.</translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Radius</source>
+        <translation>Rayon du vignettage.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddFrame</source>
+        <translation>Cadre – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddGrain</source>
+        <translation>Ajouter du grain – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAddMicroStructure</source>
+        <translation>Microstructure – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustHSL</source>
+        <translation>Corriger la teinte – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance</source>
+        <translation>Ajuster les valeurs tonales – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAging</source>
+        <translation>Vieillissement – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirBubbles</source>
+        <translation>Bulles d'air – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAirbag</source>
+        <translation>Airbag – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAnalogGrain</source>
+        <translation>Grain analogique – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush</source>
+        <translation>Aquarelle – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAutoRGBTransform</source>
+        <translation>Transformation RVB (auto) – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection</source>
+        <translation>Correction du blanc – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceChroma</source>
+        <translation>Équilibrer la chrominance – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
+        <translation>Normaliser (RVB) – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceShadowLight</source>
+        <translation>Normaliser – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <translation>Luminosité contraste gamma – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBlackWhite</source>
+        <translation>Seuil noir et blanc – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder</source>
+        <translation>Cadre – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBubble</source>
+        <translation>Sphères – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation>C64 – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChalkPaint</source>
+        <translation>Craie – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticAberration</source>
+        <translation>Corriger l'aberration chromatique – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticMove</source>
+        <translation>Franges colorées – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChromaticZoom</source>
+        <translation>Correction chromatique – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance</source>
+        <translation>Balance des couleurs – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorClouds</source>
+        <translation>Débruitage des nuages de couleur – Débruitage et netteté : améliore la qualité de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange</source>
+        <translation>Mélanger les canaux – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorFilter</source>
+        <translation>Filtre de couleur – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation</source>
+        <translation>Courbe des canaux – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorIntensity</source>
+        <translation>Intensité des couleurs – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorLightShadow</source>
+        <translation>Colorer lumière/ombre – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette</source>
+        <translation>Palette de couleurs – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPencilPaint</source>
+        <translation>Crayon de couleur – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth</source>
+        <translation>Lissage de teinte – Lissage : adoucit l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize</source>
+        <translation>Solarisation des couleurs – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSpectrum</source>
+        <translation>Spectre de couleurs – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorTemperature</source>
+        <translation>Température de couleur – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorVibrance</source>
+        <translation>Vibrance – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelComicPaint</source>
+        <translation>Bande dessinée – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelCubify</source>
+        <translation>Cubes – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDaytime</source>
+        <translation>Moment de la journée – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseBanding</source>
+        <translation>Débruitage (bandes) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseColor</source>
+        <translation>Débruitage (couleur) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseFlatten</source>
+        <translation>Débruitage (lisser les surfaces) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseGapfill</source>
+        <translation>Débruitage (comblement) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseIterative</source>
+        <translation>Débruitage itératif – Débruitage et netteté : améliore la qualité de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumHD</source>
+        <translation>Débruitage luminance (HD) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
+        <translation>Débruitage luminance itératif (HD) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumU2HD</source>
+        <translation>Débruitage luminance (U2HD) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
+        <translation>Débruitage luminance (UHD) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMedian</source>
+        <translation>Débruitage (médian) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseRecover</source>
+        <translation>Restaurer les détails – Débruitage et netteté : améliore la qualité de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseVariance</source>
+        <translation>Débruitage variance – Débruitage et netteté : améliore la qualité de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDilate</source>
+        <translation>Dilatation – Débruitage et netteté : améliore la qualité de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirBlur</source>
+        <translation>Flou de mouvement – Lissage : adoucit l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDirSharpen</source>
+        <translation>Supprimer le flou de mouvement – Débruitage et netteté : améliore la qualité de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDissolve</source>
+        <translation>Dissoudre – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDitherFS</source>
+        <translation>Tramage (Floyd Steinberg) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelErode</source>
+        <translation>Érosion – Débruitage et netteté : améliore la qualité de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelExposureValue</source>
+        <translation>Régler l'exposition – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure</source>
+        <translation>Fuite de lumière – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFire</source>
+        <translation>Feu – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlags</source>
+        <translation>Drapeau – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlash</source>
+        <translation>Éclair – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance</source>
+        <translation>Égaliser la luminosité – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFluidKirlian</source>
+        <translation>Kirlian fluide – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFotoMosaik</source>
+        <translation>Mosaïque de photos – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFractalGrain</source>
+        <translation>Grain fractal – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor</source>
+        <translation>Gamma des canaux – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussAura</source>
+        <translation>Aura – Lissage : adoucit l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGaussSmooth</source>
+        <translation>Flou gaussien – Lissage : adoucit l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGlasStruct</source>
+        <translation>Structure de verre – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradationLagrange</source>
+        <translation>Courbe de tonalité – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientHDSharpen</source>
+        <translation>Netteté HD gradient – Débruitage et netteté : améliore la qualité de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSharpen</source>
+        <translation>Netteté gradient – Débruitage et netteté : améliore la qualité de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGradientSoften</source>
+        <translation>Débruitage (adoucir) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHDLumSharpen</source>
+        <translation>Netteté luminance (HD) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHSL</source>
+        <translation>Teinte saturation exposition – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHWMotiv</source>
+        <translation>Motif portrait – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHalftone</source>
+        <translation>Trame – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHatching</source>
+        <translation>Hachures – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHighlightRecover</source>
+        <translation>Récupérer les hautes lumières – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize</source>
+        <translation>Égalisation d'histogramme – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorBlur</source>
+        <translation>Flou horizontal – Lissage : adoucit l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorMirror</source>
+        <translation>Miroir horizontal – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHorizon</source>
+        <translation>Redresser l'horizon – Géométrie : redresse et corrige l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueExpose</source>
+        <translation>Exposer les teintes – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHueShift</source>
+        <translation>Ajuster les teintes – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth</source>
+        <translation>Lissage préservant les contours – Lissage : adoucit l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKaleidoskop</source>
+        <translation>Kaléidoscope – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelRGBSharpen</source>
+        <translation>Netteté noyau RVB – Débruitage et netteté : améliore la qualité de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKernelSharpen</source>
+        <translation>Netteté noyau – Débruitage et netteté : améliore la qualité de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelKirlian</source>
+        <translation>Kirlian – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensCorrection</source>
+        <translation>Correction d'objectif – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensFlare</source>
+        <translation>Reflets d'objectif – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLensGlow</source>
+        <translation>Halo d'objectif – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder</source>
+        <translation>Bord lumineux – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightPaint</source>
+        <translation>Peinture de lumière – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightShadow</source>
+        <translation>Ajuster lumière/ombre – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow</source>
+        <translation>Lumière de fenêtre – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContrast</source>
+        <translation>Contraste local – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalKernelSharpen</source>
+        <translation>Netteté noyau locale – Débruitage et netteté : améliore la qualité de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation</source>
+        <translation>Courbe des canaux (logarithm.) – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogGradationLagrange</source>
+        <translation>Courbe de tonalité (logarithm.) – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLuminanceContrast</source>
+        <translation>Contraste de luminance – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMagnet</source>
+        <translation>Aimant – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot</source>
+        <translation>Mandelbrot – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelManualRGBpoint</source>
+        <translation>Point RVB manuel – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor</source>
+        <translation>Masque - teinte – Masque : limite les opérateurs suivants à une partie de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
+        <translation>Masque débruitage luminance (HD) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail</source>
+        <translation>Masque - détails – Masque : limite les opérateurs suivants à une partie de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation</source>
+        <translation>Masque - courbe – Masque : limite les opérateurs suivants à une partie de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient</source>
+        <translation>Masque - dégradé – Masque : limite les opérateurs suivants à une partie de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
+        <translation>Masque netteté luminance (HD) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights</source>
+        <translation>Masque - hautes lumières – Masque : limite les opérateurs suivants à une partie de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast</source>
+        <translation>Contraste local (masque) – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance</source>
+        <translation>Masque - luminance – Masque : limite les opérateurs suivants à une partie de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones</source>
+        <translation>Masque - tons moyens – Masque : limite les opérateurs suivants à une partie de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax</source>
+        <translation>Masque - min/max – Masque : limite les opérateurs suivants à une partie de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail</source>
+        <translation>Masque - hors détails – Masque : limite les opérateurs suivants à une partie de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskRemove</source>
+        <translation>Supprimer le masque – Masque : limite les opérateurs suivants à une partie de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation</source>
+        <translation>Masque - saturation – Masque : limite les opérateurs suivants à une partie de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows</source>
+        <translation>Masque - ombres – Masque : limite les opérateurs suivants à une partie de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette</source>
+        <translation>Masque - vignette – Masque : limite les opérateurs suivants à une partie de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMoon</source>
+        <translation>Lune – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMotiv</source>
+        <translation>Motif – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation>Négatif – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOelbild</source>
+        <translation>Peinture à l'huile – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOffset</source>
+        <translation>Décaler – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOilpaint</source>
+        <translation>Couleur à l'huile – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelOrnament</source>
+        <translation>Ornement – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush</source>
+        <translation>Peinture au pinceau – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPainting</source>
+        <translation>Peinture en aplats – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPencilPaint</source>
+        <translation>Crayon – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPerspective</source>
+        <translation>Corriger la perspective – Géométrie : redresse et corrige l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPlastics</source>
+        <translation>Plastique – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPointilize</source>
+        <translation>Pointillisme – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolarLight</source>
+        <translation>Aurore polaire – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolygonize</source>
+        <translation>Polygones – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart</source>
+        <translation>Pop art – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize</source>
+        <translation>Postériser – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho</source>
+        <translation>Psycho – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRGBTransform</source>
+        <translation>Transformation RVB – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRadialBlur</source>
+        <translation>Flou radial – Lissage : adoucit l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRain</source>
+        <translation>Pluie – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog</source>
+        <translation>Réduire le voile – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReflection</source>
+        <translation>Reflet dans l'eau – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRegenbogen</source>
+        <translation>Arc-en-ciel – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelRotate</source>
+        <translation>Rotation – Géométrie : redresse et corrige l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelScissor</source>
+        <translation>Cisaillement – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor</source>
+        <translation>Sigmoïde des canaux – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth</source>
+        <translation>Débruiter le ciel – Débruitage et netteté : améliore la qualité de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSmoke</source>
+        <translation>Fumée – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSnow</source>
+        <translation>Neige – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoapBubbles</source>
+        <translation>Bulles de savon – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftContrast</source>
+        <translation>Contraste doux – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftDetail</source>
+        <translation>Détails doux – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSoftKirlian</source>
+        <translation>Kirlian doux – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStars</source>
+        <translation>Ciel étoilé – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStretch</source>
+        <translation>Étirer – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCloth</source>
+        <translation>Structure de tissu – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureCrack</source>
+        <translation>Fissures – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDouble</source>
+        <translation>Double exposition – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureDust</source>
+        <translation>Poussière – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFilmframe</source>
+        <translation>Cadre de film – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework</source>
+        <translation>Feu d'artifice – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow</source>
+        <translation>Source de lumière – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser</source>
+        <translation>Laser – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLight</source>
+        <translation>Structure lumineuse – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureMetal</source>
+        <translation>Structure métallique – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePaper</source>
+        <translation>Structure de papier – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection</source>
+        <translation>Camera obscura – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructurePuzzle</source>
+        <translation>Puzzle – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot</source>
+        <translation>Projecteur – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureStone</source>
+        <translation>Structure de pierre – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureTone</source>
+        <translation>Structure de ton – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureVignette</source>
+        <translation>Vignette de structure – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureWave</source>
+        <translation>Structure ondulée – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleButtercream</source>
+        <translation>Crème au beurre – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleCross</source>
+        <translation>Traitement croisé – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleDragan</source>
+        <translation>Dragan – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHighKey</source>
+        <translation>High key – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleHolga</source>
+        <translation>Holga – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleIndianSummer</source>
+        <translation>Été indien – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleInfrared</source>
+        <translation>Infrarouge – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLithPrint</source>
+        <translation>Tirage lith – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLomo</source>
+        <translation>Lomo – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleLowKey</source>
+        <translation>Low key – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStyleOrton</source>
+        <translation>Orton – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMfattal</source>
+        <translation>Mappage des tons Fattal – Mappage des tons : atténue les grands écarts de luminosité et fait ressortir les détails locaux.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelThemeMosaik</source>
+        <translation>Mosaïque à thème – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTiltFog</source>
+        <translation>Couche de brouillard – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate</source>
+        <translation>Calibrer la couleur – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTrapez</source>
+        <translation>Corriger le trapèze – Géométrie : redresse et corrige l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTwirl</source>
+        <translation>Tourbillon – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUHDLumSharpen</source>
+        <translation>Netteté luminance (UHD) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUnderWater</source>
+        <translation>Sous l'eau – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerBlur</source>
+        <translation>Flou vertical – Lissage : adoucit l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVerMirror</source>
+        <translation>Miroir vertical – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVignette</source>
+        <translation>Vignettage – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWarp</source>
+        <translation>Déformation – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaveDistort</source>
+        <translation>Vagues – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWaxPaint</source>
+        <translation>Peinture à la cire – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW</source>
+        <translation>Point noir/blanc pondéré – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWhitebalance</source>
+        <translation>Balance des blancs manuelle – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelYeartime</source>
+        <translation>Saison – Effet artistique : transforme l'image.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelmanualbwpoint</source>
+        <translation>Point noir/blanc manuel – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>Ajuster les centiles – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+    </message>
+    <message>
+        <source>tooltip Magenta</source>
+        <translation>Réglage « Magenta ».</translation>
+    </message>
+    <message>
+        <source>tooltip Makrodetail</source>
+        <translation>Réglage « Macro-détail ».</translation>
+    </message>
+    <message>
+        <source>tooltip Maske anzeigen</source>
+        <translation>Réglage « Afficher le masque ».</translation>
+    </message>
+    <message>
+        <source>tooltip Maske glätten</source>
+        <translation>Réglage « Lisser le masque ».</translation>
+    </message>
+    <message>
+        <source>tooltip Maske invertieren</source>
+        <translation>Réglage « Inverser le masque ».</translation>
+    </message>
+    <message>
+        <source>tooltip Maskierung</source>
+        <translation>Réglage « Masquage ».</translation>
+    </message>
+    <message>
+        <source>tooltip Mikrodetail</source>
+        <translation>Réglage « Micro-détail ».</translation>
+    </message>
+    <message>
+        <source>tooltip Mitteltöne</source>
+        <translation>Réglage « Tons moyens ».</translation>
+    </message>
+    <message>
+        <source>tooltip Orange</source>
+        <translation>Réglage « Orange ».</translation>
+    </message>
+    <message>
+        <source>tooltip Position</source>
+        <translation>Réglage « Position ».</translation>
+    </message>
+    <message>
+        <source>tooltip Qualität</source>
+        <translation>Réglage « Qualité ».</translation>
+    </message>
+    <message>
+        <source>tooltip Radius</source>
+        <translation>Réglage « Rayon ».</translation>
+    </message>
+    <message>
+        <source>tooltip Richtung</source>
+        <translation>Réglage « Direction ».</translation>
+    </message>
+    <message>
+        <source>tooltip Rot</source>
+        <translation>Réglage « Rouge ».</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten</source>
+        <translation>Réglage « Ombres ».</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten abschneiden</source>
+        <translation>Réglage « Écrêter les ombres ».</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten anpassen</source>
+        <translation>Réglage « Ajuster les ombres ».</translation>
+    </message>
+    <message>
+        <source>tooltip Schatten färben</source>
+        <translation>Réglage « Colorer les ombres ».</translation>
+    </message>
+    <message>
+        <source>tooltip Schwarz</source>
+        <translation>Réglage « Noir ».</translation>
+    </message>
+    <message>
+        <source>tooltip Schwarzpunkt</source>
+        <translation>Réglage « Point noir ».</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfe</source>
+        <translation>Réglage « Netteté ».</translation>
+    </message>
+    <message>
+        <source>tooltip Seitenverhältnis</source>
+        <translation>Réglage « Rapport d'aspect ».</translation>
+    </message>
+    <message>
+        <source>tooltip Skalierung</source>
+        <translation>Réglage « Échelle ».</translation>
+    </message>
+    <message>
+        <source>tooltip Stärke</source>
+        <translation>Réglage « Intensité ».</translation>
+    </message>
+    <message>
+        <source>tooltip Sättigung</source>
+        <translation>Réglage « Saturation ».</translation>
+    </message>
+    <message>
+        <source>tooltip Textur</source>
+        <translation>Réglage « Texture ».</translation>
+    </message>
+    <message>
+        <source>tooltip Toleranz</source>
+        <translation>Réglage « Tolérance ».</translation>
+    </message>
+    <message>
+        <source>tooltip Typ</source>
+        <translation>Réglage « Type ».</translation>
+    </message>
+    <message>
+        <source>tooltip Unschärfe</source>
+        <translation>Réglage « Flou ».</translation>
+    </message>
+    <message>
+        <source>tooltip Violett</source>
+        <translation>Réglage « Violet ».</translation>
+    </message>
+    <message>
+        <source>tooltip Weiß</source>
+        <translation>Réglage « Blanc ».</translation>
+    </message>
+    <message>
+        <source>tooltip Weißpunkt</source>
+        <translation>Réglage « Point blanc ».</translation>
+    </message>
+    <message>
+        <source>tooltip Wert 1</source>
+        <translation>Réglage « Valeur 1 ».</translation>
+    </message>
+    <message>
+        <source>tooltip Wert 2</source>
+        <translation>Réglage « Valeur 2 ».</translation>
+    </message>
+    <message>
+        <source>tooltip Wert 3</source>
+        <translation>Réglage « Valeur 3 ».</translation>
+    </message>
+    <message>
+        <source>tooltip Wert 4</source>
+        <translation>Réglage « Valeur 4 ».</translation>
+    </message>
+    <message>
+        <source>tooltip Wert 5</source>
+        <translation>Réglage « Valeur 5 ».</translation>
+    </message>
+    <message>
+        <source>tooltip Wert 6</source>
+        <translation>Réglage « Valeur 6 ».</translation>
+    </message>
+    <message>
+        <source>tooltip Wert 7</source>
+        <translation>Réglage « Valeur 7 ».</translation>
+    </message>
+    <message>
+        <source>tooltip Winkel</source>
+        <translation>Réglage « Angle ».</translation>
+    </message>
+    <message>
+        <source>tooltip Zeit</source>
+        <translation>Réglage « Heure ».</translation>
+    </message>
+    <message>
+        <source>tooltip Zentrum</source>
+        <translation>Réglage « Centre ».</translation>
+    </message>
+    <message>
+        <source>tooltip Zoom</source>
+        <translation>Réglage « Zoom ».</translation>
+    </message>
+    <message>
+        <source>tooltip Zufall</source>
+        <translation>Réglage « Hasard ».</translation>
+    </message>
+    <message>
+        <source>tooltip dunkle Lichter</source>
+        <translation>Réglage « hautes lumières sombres ».</translation>
+    </message>
+    <message>
+        <source>tooltip dunkle Mitteltöne</source>
+        <translation>Réglage « tons moyens sombres ».</translation>
+    </message>
+    <message>
+        <source>tooltip helle Lichter</source>
+        <translation>Réglage « hautes lumières claires ».</translation>
+    </message>
+    <message>
+        <source>tooltip helle Mitteltöne</source>
+        <translation>Réglage « tons moyens clairs ».</translation>
+    </message>
+    <message>
+        <source>tooltip helle Schatten</source>
+        <translation>Réglage « ombres claires ».</translation>
+    </message>
+    <message>
+        <source>tooltip tiefe Schatten</source>
+        <translation>Réglage « ombres profondes ».</translation>
+    </message>
+</context>
+<context>
+    <name>ZyrTonemappingListWidget</name>
+    <message>
+        <source>hinzufügen</source>
+        <translation>ajouter</translation>
+    </message>
+</context>
+<context>
+    <name>ZyrPostProcessListWidget</name>
+    <message>
+        <source>m_pFilterAllAct</source>
+        <translation>tous les filtres</translation>
+    </message>
+    <message>
+        <source>m_pFilterArtisticAct</source>
+        <translation>Filtres artistiques</translation>
+    </message>
+    <message>
+        <source>m_pFilterColorizeAct</source>
+        <translation>Filtres de couleur</translation>
+    </message>
+    <message>
+        <source>m_pFilterEnhanceAct</source>
+        <translation>Filtres de contours</translation>
+    </message>
+    <message>
+        <source>m_pFilterExposureAct</source>
+        <translation>Filtres d'exposition</translation>
+    </message>
+    <message>
+        <source>m_pFilterGeometryAct</source>
+        <translation>Filtres de géométrie</translation>
+    </message>
+    <message>
+        <source>m_pFilterMaskAct</source>
+        <translation>Filtres de masque</translation>
+    </message>
+    <message>
+        <source>m_pFilterNoneAct</source>
+        <translation>aucun filtre</translation>
+    </message>
+    <message>
+        <source>m_pFilterPanoramaAct</source>
+        <translation>Filtre panorama</translation>
+    </message>
+    <message>
+        <source>m_pFilterSmoothAct</source>
+        <translation>Filtres de lissage</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidget</name>
+    <message>
+        <source>aktivieren</source>
+        <translation>activer</translation>
+    </message>
+    <message>
+        <source>alle entfernen</source>
+        <translation>tout supprimer</translation>
+    </message>
+    <message>
+        <source>deaktivieren</source>
+        <translation>désactiver</translation>
+    </message>
+    <message>
+        <source>entfernen</source>
+        <translation>supprimer</translation>
+    </message>
+    <message>
+        <source>kopieren</source>
+        <translation>dupliquer</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllActivateAct</source>
+        <translation>tout activer</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllDeactivateAct</source>
+        <translation>tout désactiver</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllSingleAct</source>
+        <translation>activer seulement celui-ci</translation>
+    </message>
+    <message>
+        <source>m_pFilterAllToggleAct</source>
+        <translation>activer jusqu'ici</translation>
+    </message>
+    <message>
+        <source>zum Listenanfang</source>
+        <translation>en haut de la liste</translation>
+    </message>
+    <message>
+        <source>zum Listenende</source>
+        <translation>en bas de la liste</translation>
+    </message>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>réinitialiser</translation>
+    </message>
+</context>
+<context>
+    <name>ZyrPostProcessingDockWidget</name>
+    <message>
+        <source>Belichtungsfilter</source>
+        <translation>Filtres d'exposition</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Filtres de couleur</translation>
+    </message>
+    <message>
+        <source>Geometriefilter</source>
+        <translation>Filtres de géométrie</translation>
+    </message>
+    <message>
+        <source>Glättungsfilter</source>
+        <translation>Filtres de lissage</translation>
+    </message>
+    <message>
+        <source>Kantenfilter</source>
+        <translation>Filtres de contours</translation>
+    </message>
+    <message>
+        <source>Masken Filter</source>
+        <translation>Filtres de masque</translation>
+    </message>
+    <message>
+        <source>Panoramafilter</source>
+        <translation>Filtre panorama</translation>
+    </message>
+    <message>
+        <source>Suche</source>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <source>alle aktivieren</source>
+        <translation>tout activer</translation>
+    </message>
+    <message>
+        <source>alle deaktivieren</source>
+        <translation>tout désactiver</translation>
+    </message>
+    <message>
+        <source>künstlerische Filter</source>
+        <translation>Filtres artistiques</translation>
+    </message>
+    <message>
+        <source>Blendmode Abdunkeln</source>
+        <translation>Assombrir</translation>
+    </message>
+    <message>
+        <source>Blendmode Addieren</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Blendmode Aufhellen</source>
+        <translation>Éclaircir</translation>
+    </message>
+    <message>
+        <source>Blendmode Ausschluss</source>
+        <translation>Exclusion</translation>
+    </message>
+    <message>
+        <source>Blendmode Blaukanal</source>
+        <translation>Canal bleu</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz</source>
+        <translation>Différence</translation>
+    </message>
+    <message>
+        <source>Blendmode Differenz Addieren</source>
+        <translation>Addition de la différence</translation>
+    </message>
+    <message>
+        <source>Blendmode Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Blendmode Doppelte Stärke</source>
+        <translation>Double intensité</translation>
+    </message>
+    <message>
+        <source>Blendmode Durchschnitt</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Blendmode Euklidisch</source>
+        <translation>Euclidien</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe expandieren</source>
+        <translation>Étendre la couleur</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbe komprimieren</source>
+        <translation>Comprimer la couleur</translation>
+    </message>
+    <message>
+        <source>Blendmode Farben dominieren</source>
+        <translation>Couleurs dominantes</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig abwedeln</source>
+        <translation>Densité couleur -</translation>
+    </message>
+    <message>
+        <source>Blendmode Farbig nachbelichten</source>
+        <translation>Densité couleur +</translation>
+    </message>
+    <message>
+        <source>Blendmode Graustufen dominieren</source>
+        <translation>Gris dominants</translation>
+    </message>
+    <message>
+        <source>Blendmode Grünkanal</source>
+        <translation>Canal vert</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Farbe</source>
+        <translation>TSL couleur</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Farbton</source>
+        <translation>TSL teinte</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Geometrisch</source>
+        <translation>TSL géométrique</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Luminanz</source>
+        <translation>TSL luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Maximum Farbe</source>
+        <translation>TSL couleur maximale</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Maximum Luminanz</source>
+        <translation>TSL luminance maximale</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Minimum Farbe</source>
+        <translation>TSL couleur minimale</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Minimum Luminanz</source>
+        <translation>TSL luminance minimale</translation>
+    </message>
+    <message>
+        <source>Blendmode HSL Sättigung</source>
+        <translation>TSL saturation</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Farbe</source>
+        <translation>TSV couleur</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Farbton</source>
+        <translation>TSV teinte</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Geometrisch</source>
+        <translation>TSV géométrique</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Luminanz</source>
+        <translation>TSV luminance</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Maximum Farbe</source>
+        <translation>TSV couleur maximale</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Maximum Luminanz</source>
+        <translation>TSV luminance maximale</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Minimum Farbe</source>
+        <translation>TSV couleur minimale</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Minimum Luminanz</source>
+        <translation>TSV luminance minimale</translation>
+    </message>
+    <message>
+        <source>Blendmode HSV Sättigung</source>
+        <translation>TSV saturation</translation>
+    </message>
+    <message>
+        <source>Blendmode Harte Mischung</source>
+        <translation>Mélange maximal</translation>
+    </message>
+    <message>
+        <source>Blendmode Hartes Licht</source>
+        <translation>Lumière crue</translation>
+    </message>
+    <message>
+        <source>Blendmode Invers Addieren</source>
+        <translation>Addition inverse</translation>
+    </message>
+    <message>
+        <source>Blendmode Kubisch</source>
+        <translation>Cubique</translation>
+    </message>
+    <message>
+        <source>Blendmode Leuchten</source>
+        <translation>Lueur</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichter dominieren</source>
+        <translation>Hautes lumières dominantes</translation>
+    </message>
+    <message>
+        <source>Blendmode Lichtpunkt</source>
+        <translation>Lumière ponctuelle</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear abwedeln</source>
+        <translation>Densité linéaire -</translation>
+    </message>
+    <message>
+        <source>Blendmode Linear nachbelichten</source>
+        <translation>Densité linéaire +</translation>
+    </message>
+    <message>
+        <source>Blendmode Lineares Licht</source>
+        <translation>Lumière linéaire</translation>
+    </message>
+    <message>
+        <source>Blendmode Länge</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Blendmode Mitteltöne dominieren</source>
+        <translation>Tons moyens dominants</translation>
+    </message>
+    <message>
+        <source>Blendmode Multiplizieren</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <source>Blendmode Negation</source>
+        <translation>Négation</translation>
+    </message>
+    <message>
+        <source>Blendmode Negativ Multiplizieren</source>
+        <translation>Superposition</translation>
+    </message>
+    <message>
+        <source>Blendmode Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Blendmode Phoenix</source>
+        <translation>Phénix</translation>
+    </message>
+    <message>
+        <source>Blendmode Quadratische Division</source>
+        <translation>Division quadratique</translation>
+    </message>
+    <message>
+        <source>Blendmode Reflektieren</source>
+        <translation>Réfléchir</translation>
+    </message>
+    <message>
+        <source>Blendmode Rotkanal</source>
+        <translation>Canal rouge</translation>
+    </message>
+    <message>
+        <source>Blendmode Schatten dominieren</source>
+        <translation>Ombres dominantes</translation>
+    </message>
+    <message>
+        <source>Blendmode Strahlendes Licht</source>
+        <translation>Lumière vive</translation>
+    </message>
+    <message>
+        <source>Blendmode Weiches Licht</source>
+        <translation>Lumière tamisée</translation>
+    </message>
+    <message>
+        <source>Blendmode begrenzt Addieren</source>
+        <translation>Addition limitée</translation>
+    </message>
+    <message>
+        <source>Blendmode helle Lichter</source>
+        <translation>Hautes lumières claires</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Blaukanal</source>
+        <translation>Sans canal bleu</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Grünkanal</source>
+        <translation>Sans canal vert</translation>
+    </message>
+    <message>
+        <source>Blendmode kein Rotkanal</source>
+        <translation>Sans canal rouge</translation>
+    </message>
+    <message>
+        <source>Blendmode tiefe Schatten</source>
+        <translation>Ombres profondes</translation>
+    </message>
+    <message>
+        <source>Blendmode Überblenden</source>
+        <translation>Fondu</translation>
+    </message>
+</context>
+</TS>

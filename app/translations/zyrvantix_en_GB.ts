@@ -889,4 +889,19 @@
         <translation>Opens the master picture's GPS position on a web map</translation>
     </message>
 </context>
+<context>
+    <name>ChainRunner</name>
+    <message>
+        <source>Operator nicht verfügbar: %1</source>
+        <translation>Operator not available: %1</translation>
+    </message>
+    <message>
+        <source>%1 fehlgeschlagen: %2 (%3)</source>
+        <translation>%1 failed: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Kein Arbeitspuffer vorhanden</source>
+        <translation>No work buffer</translation>
+    </message>
+</context>
 </TS>

@@ -889,4 +889,19 @@
         <translation>Ouvre la position GPS de l'image maître sur une carte en ligne</translation>
     </message>
 </context>
+<context>
+    <name>ChainRunner</name>
+    <message>
+        <source>Operator nicht verfügbar: %1</source>
+        <translation>Opérateur non disponible : %1</translation>
+    </message>
+    <message>
+        <source>%1 fehlgeschlagen: %2 (%3)</source>
+        <translation>Échec de %1 : %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Kein Arbeitspuffer vorhanden</source>
+        <translation>Aucun tampon de travail</translation>
+    </message>
+</context>
 </TS>

@@ -19,6 +19,8 @@
 #include <memory>
 #include <mutex>
 
+#include <QCoreApplication>
+
 #include "engine/core/EngineState.h"
 #include "engine/core/KernelCatalogue.h"
 #include "engine/denoising/NoiseEstimate.h"
@@ -291,7 +293,8 @@ bool ChainRunner::Run(const char* name, uint16_t* src, MP_Params& record, int32_
                       float start, float span, bool upload, bool download) {
     if (!m_result.ok) return false;
     if (!m_runner.IsAvailable(name)) {
-        Fail(-9, QStringLiteral("Operator not available: %1").arg(QString::fromLatin1(name)));
+        Fail(-9, QCoreApplication::translate("ChainRunner", "Operator nicht verfügbar: %1")
+                     .arg(QString::fromLatin1(name)));
         return false;
     }
     if (stepId < 0) start = span = 0.0f;
@@ -301,7 +304,7 @@ bool ChainRunner::Run(const char* name, uint16_t* src, MP_Params& record, int32_
         if (rc == -1)
             Fail(rc, ChainOutOfMemoryMessage() + QStringLiteral(" (%1)").arg(QString::fromLatin1(name)));
         else
-            Fail(rc, QStringLiteral("%1 failed: %2 (%3)")
+            Fail(rc, QCoreApplication::translate("ChainRunner", "%1 fehlgeschlagen: %2 (%3)")
                          .arg(QString::fromLatin1(name), QString::fromLatin1(MP_ResultName(rc)))
                          .arg(rc));
         return false;
@@ -340,7 +343,7 @@ SChainRunResult CPostProcessing::Process(int32_t fullWidth, int32_t fullHeight, 
         SChainRunResult r;
         r.ok = false;
         r.code = -2;
-        r.message = QStringLiteral("No work buffer");
+        r.message = QCoreApplication::translate("ChainRunner", "Kein Arbeitspuffer vorhanden");
         return r;
     }
     ChainRunner run(*this, context, thumbnail, buffer, w, h, fullWidth, fullHeight);

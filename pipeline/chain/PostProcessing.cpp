@@ -92,7 +92,7 @@ uint32_t CPostProcessing::CurrentUtcTimeStamp() {
 
 QString ChainOutOfMemoryMessage() {
     return QCoreApplication::translate("IExposure",
-                                       "Es steht nicht genug Arbeitsspeicher zur Verf\u00fcgung.");
+                                       "Es steht nicht genug Arbeitsspeicher zur Verfügung.");
 }
 
 SChainRunSettings CaptureChainRunSettings(const IPostProcessingDockState* dock,

@@ -134,7 +134,7 @@ struct SSourceText {
     QString context, text, file;
 };
 
-// Every text the main window and the image model pass to the translator, read from their
+// Every text the main window, the image model and the chain pass to the translator, read from their
 // sources: the file's own Tr helpers (with their context), Model::Tr and translate calls;
 // adjacent string literals are joined as the compiler joins them.
 QList<SSourceText> TranslatedSourceTexts() {
@@ -148,7 +148,7 @@ QList<SSourceText> TranslatedSourceTexts() {
         for (auto it = literal.globalMatch(group); it.hasNext();) text += it.next().captured(1);
         return text.replace("\\\"", "\"");
     };
-    for (const char* folder : {"mainwindow", "model"}) {
+    for (const char* folder : {"mainwindow", "model", "pipeline/chain"}) {
         QDir dir(QStringLiteral(QUIETRA_SOURCE_DIR "/") + folder);
         for (const QString& name : dir.entryList({"*.cpp"})) {
             QFile file(dir.filePath(name));

@@ -5,6 +5,7 @@
 // (even) shrunk pixels, f = w x p1 x 5, and enlarged by 1 / w.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -118,6 +119,27 @@ TEST_F(BokehReference, SquareTakesTheAperturesSpread) {
     const double wantY = std::sqrt(std::pow(apV * d / th / w, 2) + extra);
     EXPECT_NEAR(s.sdX, wantX, 0.06 * wantX);
     EXPECT_NEAR(s.sdY, wantY, 0.06 * wantY);
+}
+
+// Bokeh light on a flat picture: the gather of a flat picture is the picture, so each channel is
+// F = k E + (1 - k) s^(1.5k + 1) with E = s + s s^(9k + 1) + s^(1.5k + 1) (1 - s), s = v / 65535,
+// k the light amount, clamped to 0..1; at k = 0 the picture comes back (within a unit).
+// Worked: v = 32768, k = 0.5: s^5.5 = 0.0221, s^1.75 = 0.2973, E = 0.6597, F = 0.4785: 31358.
+TEST_F(BokehReference, LightOnAFlatPictureFollowsItsCurves) {
+    for (double k : {0.0, 0.5, 0.9}) {
+        for (uint16_t v : {uint16_t(8000), uint16_t(32768), uint16_t(60000)}) {
+            auto p = Record(0.2f);
+            p->p[3][0] = float(k);
+            const Image src = quietra_test::Uniform(kW, kH, v, v, v);
+            Image dst(src.size());
+            ASSERT_EQ(quietra_test::Run("MP_calcPixelBokehLight", kW, kH, src, dst, *p), MP_SUCCESS);
+            const double s = v / 65535.0, t2 = std::pow(s, 9.0 * k + 1.0), t3 = std::pow(s, 1.5 * k + 1.0);
+            const double E = s + s * t2 + t3 * (1.0 - s);
+            const double F = std::clamp(k * E + (1.0 - k) * t3, 0.0, 1.0);
+            const double want = std::trunc(F * 65535.0);
+            for (uint16_t got : dst) ASSERT_NEAR(got, want, 2.0) << "k " << k << " v " << v;
+        }
+    }
 }
 
 }  // namespace

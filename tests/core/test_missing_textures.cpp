@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/KernelRun.h"
 #include "common/TestTextures.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/core/EngineStartup.h"
@@ -24,12 +25,7 @@ namespace {
 // Sliders at a quarter (most operators show their effect, radii stay small), the layer row at mode 0
 // and full opacity, no geometry shape.
 std::unique_ptr<MP_Params> Record(const char* name, int w, int h) {
-    auto p = std::make_unique<MP_Params>();
-    MP_UI_GetLuminanceWeights(&p->lumr, &p->lumg, &p->lumb);
-    p->loopstep = 1;
-    p->previewscalingfactor = 1.0f;
-    p->kernel_exponent = 4.0f;
-    p->unit_kernel_multiplier = 0.5f;
+    auto p = std::make_unique<MP_Params>(quietra_test::KernelRecord(quietra_test::kEqualThirds, 11.375f, 4.0f));
     p->width = w;
     p->height = h;
     MP_calcLoopstepMultipliersForRun(name, p.get(), 0.65f);

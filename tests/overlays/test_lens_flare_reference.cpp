@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "ReferenceCompare.h"
 #include "common/KernelRun.h"
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
@@ -106,10 +107,7 @@ Image RunFlare(int w, int h, const Settings& s) {
     p->p[6][2] = float(s.red);
     p->p[6][3] = float(s.green);
     p->p[6][4] = float(s.blue);
-    const Image black(size_t(w) * h * 3, 0);
-    Image dst(black.size());
-    EXPECT_EQ(quietra_test::Run("MP_calcPixelLensFlare", w, h, black, dst, *p), MP_SUCCESS);
-    return dst;
+    return overlay_reference::DrawOnBlack("MP_calcPixelLensFlare", w, h, *p);
 }
 
 TEST(LensFlareReference, MatchesTheDoublePrecisionFlare) {
@@ -123,18 +121,7 @@ TEST(LensFlareReference, MatchesTheDoublePrecisionFlare) {
     for (const Settings& s : cases) {
         SCOPED_TRACE(s.lx);
         const Image got = RunFlare(w, h, s), want = Reference(w, h, s);
-        // Single precision against double: a unit or two; a sample next to a ring's edge or a
-        // column-range end may fall on the other side, so up to 1 % of the samples may differ more.
-        size_t far = 0;
-        double sumGot = 0, sumWant = 0;
-        for (size_t i = 0; i < got.size(); ++i) {
-            if (std::abs(int(got[i]) - int(want[i])) > 3) ++far;
-            sumGot += got[i];
-            sumWant += want[i];
-        }
-        EXPECT_LE(far, got.size() / 100);
-        EXPECT_NEAR(sumGot, sumWant, 0.002 * sumWant);
-        EXPECT_GT(sumWant, 0.01 * 65535.0 * double(got.size()));  // the flare is there
+        overlay_reference::ExpectCloseToReference(got, want, 0.01, 0.002, 0.01);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "ReferenceCompare.h"
 #include "common/KernelRun.h"
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
@@ -70,10 +71,7 @@ Image RunBolt(int w, int h, const Bolt& b) {
     p->p[7][2] = float(b.red);
     p->p[7][3] = float(b.green);
     p->p[7][4] = float(b.blue);
-    const Image black(size_t(w) * h * 3, 0);
-    Image dst(black.size());
-    EXPECT_EQ(quietra_test::Run("MP_calcPixelFlash", w, h, black, dst, *p), MP_SUCCESS);
-    return dst;
+    return overlay_reference::DrawOnBlack("MP_calcPixelFlash", w, h, *p);
 }
 
 TEST(LightningReference, StraightBoltMatchesTheDoublePrecisionBolt) {
@@ -87,19 +85,8 @@ TEST(LightningReference, StraightBoltMatchesTheDoublePrecisionBolt) {
     for (const Bolt& b : cases) {
         SCOPED_TRACE(b.thickness);
         const Image got = RunBolt(w, h, b), want = Reference(w, h, b);
-        // Single precision against double: a disc centre truncated on the other side of a pixel
-        // border changes a few samples of one disc; at most 1 % of the samples may differ by more
-        // than 3 units, and the whole light by 1 %.
-        size_t far = 0;
-        double sumGot = 0, sumWant = 0;
-        for (size_t i = 0; i < got.size(); ++i) {
-            if (std::abs(int(got[i]) - int(want[i])) > 3) ++far;
-            sumGot += got[i];
-            sumWant += want[i];
-        }
-        EXPECT_LE(far, got.size() / 100);
-        EXPECT_NEAR(sumGot, sumWant, 0.01 * sumWant);
-        EXPECT_GT(sumWant, 0.002 * 65535.0 * double(got.size()));
+        // A disc centre truncated on the other side of a pixel border changes a few samples.
+        overlay_reference::ExpectCloseToReference(got, want, 0.01, 0.01, 0.002);
     }
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/KernelRun.h"
 #include "common/TestTextures.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/core/EngineStartup.h"
@@ -89,12 +90,7 @@ QString PresetText(const std::vector<const char*>& kernels, const char* bad) {
 
 // The record a direct call hands the dispatcher: the same rows with the raw bad value.
 std::unique_ptr<MP_Params> RawRecord(const char* k, float bad, int w, int h) {
-    auto p = std::make_unique<MP_Params>();
-    MP_UI_GetLuminanceWeights(&p->lumr, &p->lumg, &p->lumb);
-    p->loopstep = 1;
-    p->previewscalingfactor = 1.0f;
-    p->kernel_exponent = 4.0f;
-    p->unit_kernel_multiplier = 0.5f;
+    auto p = std::make_unique<MP_Params>(quietra_test::KernelRecord(quietra_test::kEqualThirds, 11.375f, 4.0f));
     p->width = w;
     p->height = h;
     const int g = MP_GetKernelGeometryIndex(k), sp = MP_GetKernelSplineIndex(k);

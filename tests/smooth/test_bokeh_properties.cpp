@@ -64,7 +64,7 @@ Spread Measure(const Image& img) {
     return s;
 }
 
-class BokehReference : public ::testing::Test {
+class BokehProperties : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         MP_UI_InitEngine("", MP_UI_GetThreadCount());
@@ -73,13 +73,13 @@ protected:
     }
 };
 
-TEST_F(BokehReference, FlatPictureStaysFlat) {
+TEST_F(BokehProperties, FlatPictureStaysFlat) {
     const Image flat = quietra_test::Uniform(kW, kH, 30000, 20000, 10000);
     for (float size : {0.1f, 0.3f})
         EXPECT_LE(quietra_test::MaxDiff(Bokeh(flat, size), flat), 2) << size;
 }
 
-TEST_F(BokehReference, SquareTakesTheAperturesSpread) {
+TEST_F(BokehProperties, SquareTakesTheAperturesSpread) {
     // A 4 x 4 white square about (47.5, 29.5) on black.
     Image src(size_t(kW) * kH * 3, 0);
     for (int y = 28; y < 32; ++y)
@@ -125,7 +125,7 @@ TEST_F(BokehReference, SquareTakesTheAperturesSpread) {
 // F = k E + (1 - k) s^(1.5k + 1) with E = s + s s^(9k + 1) + s^(1.5k + 1) (1 - s), s = v / 65535,
 // k the light amount, clamped to 0..1; at k = 0 the picture comes back (within a unit).
 // Worked: v = 32768, k = 0.5: s^5.5 = 0.0221, s^1.75 = 0.2973, E = 0.6597, F = 0.4785: 31358.
-TEST_F(BokehReference, LightOnAFlatPictureFollowsItsCurves) {
+TEST_F(BokehProperties, LightOnAFlatPictureFollowsItsCurves) {
     for (double k : {0.0, 0.5, 0.9}) {
         for (uint16_t v : {uint16_t(8000), uint16_t(32768), uint16_t(60000)}) {
             auto p = Record(0.2f);

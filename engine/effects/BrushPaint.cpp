@@ -304,7 +304,7 @@ int32_t MP_calcPixelPaintbrush(int32_t width, int32_t height, uint16_t* src, uin
     const int32_t rounds = TruncClamp(double(Slider(params->p[4][0]) * 1000.0f), 0, 1000);
     const float reliefOpacity = Slider(params->p[5][0]);
     const Texture tex = FetchTexture(slot, 6);
-    if (!tex.data) return MP_MISSINGTEXTURE;
+    if (!tex.data) return MP_OUTOFMEMORY;
     const float B = float(tex.width) * float(Slider(params->p[2][0]) * ps) * 3.0f;
     const size_t n = Pixels(width, height);
     if (n == 0) return MP_SUCCESS;
@@ -357,7 +357,7 @@ int32_t MP_calcPixelAquaPaintbrush(int32_t width, int32_t height, uint16_t* src,
     const int32_t rounds = TruncClamp(double(Slider(params->p[6][0]) * 1000.0f), 0, 1000);
     const float ps = PreviewScale(params);
     const Texture tex = FetchTexture(slot, 6);
-    if (!tex.data) return MP_MISSINGTEXTURE;
+    if (!tex.data) return MP_OUTOFMEMORY;
     const size_t n = Pixels(width, height);
     if (n == 0) return MP_SUCCESS;
     Buffer<uint16_t> canvas = Allocate<uint16_t>(n * 3), lum = Allocate<uint16_t>(n), mask = Allocate<uint16_t>(n);

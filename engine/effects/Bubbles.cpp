@@ -134,7 +134,7 @@ int32_t RunTextureBubbles(BubbleKind kind, int32_t width, int32_t height, uint16
     for (int i = 0; i < 6; ++i) {
         tex[i] = {MP_GetTextureData(40 + i), MP_GetTextureWidth(40 + i), MP_GetTextureHeight(40 + i)};
         if (!tex[i].data || tex[i].w < 1 || tex[i].h < 1 || MP_GetTextureBytesPerPixel(40 + i) != 6)
-            return MP_MISSINGTEXTURE;
+            return MP_OUTOFMEMORY;
     }
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     const size_t samples = size_t(width) * size_t(height) * 3;

@@ -28,7 +28,7 @@ int32_t MP_calcPixelChalkPaint(int32_t width, int32_t height, uint16_t* src, uin
     const float a = Slider(params->p[4][0]);
     const float paper[3] = {Slider(params->p[5][2]), Slider(params->p[5][3]), Slider(params->p[5][4])};
     const Texture tex = FetchTexture(MP_CHALK_SLOT_FIRST + c, 3);
-    if (!tex.data) return MP_MISSINGTEXTURE;
+    if (!tex.data) return MP_OUTOFMEMORY;
     const size_t n = Pixels(width, height);
     if (n == 0) return MP_SUCCESS;
     Buffer<uint16_t> work = Allocate<uint16_t>(n * 3), chroma = Allocate<uint16_t>(n * 3);

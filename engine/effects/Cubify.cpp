@@ -42,7 +42,7 @@ int32_t MP_calcPixelCubify(int32_t width, int32_t height, uint16_t* src, uint16_
     // The cube texture must hold every pixel the cells read: 2D columns, the band of C.
     const uint16_t* tex = MP_GetTextureData(3);
     const int32_t tw = MP_GetTextureWidth(3), th = MP_GetTextureHeight(3);
-    if (!tex || MP_GetTextureBytesPerPixel(3) != 6 || tw < E || th < 64 * C) return MP_MISSINGTEXTURE;
+    if (!tex || MP_GetTextureBytesPerPixel(3) != 6 || tw < E || th < 64 * C) return MP_OUTOFMEMORY;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
 
     const size_t pixels = size_t(width) * size_t(height);

@@ -2,8 +2,8 @@
 // (engine/core/KernelTable.cpp). Every one has the MP_KernelFunc signature, treats source and
 // destination as RGB48 whatever the bytes-per-pixel arguments say, accepts one buffer as both
 // source and destination, and returns MP_SUCCESS, MP_OUTOFMEMORY (destination untouched),
-// MP_ABORTED (the abort flag was set; destination untouched) or, for GlasStruct,
-// MP_MISSINGTEXTURE. Slider values are read limited to 0..1 (NaN as 0).
+// MP_ABORTED (the abort flag was set; destination untouched); GlasStruct's empty or unfit
+// texture slot is MP_OUTOFMEMORY as well. Slider values are read limited to 0..1 (NaN as 0).
 #pragma once
 
 #include <cstdint>

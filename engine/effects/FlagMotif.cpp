@@ -28,7 +28,7 @@ int32_t RunOverlay(Fit fit, int32_t base, int32_t N, int32_t width, int32_t heig
     std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
     const auto* tex = reinterpret_cast<const uint8_t*>(MP_GetTextureData(slot));
     const int32_t tw = MP_GetTextureWidth(slot), th = MP_GetTextureHeight(slot);
-    if (!tex || tw < 1 || th < 1 || MP_GetTextureBytesPerPixel(slot) != 3) return MP_MISSINGTEXTURE;
+    if (!tex || tw < 1 || th < 1 || MP_GetTextureBytesPerPixel(slot) != 3) return MP_OUTOFMEMORY;
 
     const float fw = float(tw), fh = float(th);
     float A = 1.0f, Cv = 1.0f;

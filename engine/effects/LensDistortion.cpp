@@ -150,7 +150,7 @@ int32_t MP_calcPixelAirbag(int32_t width, int32_t height, uint16_t* src, uint16_
 
 // Rows: 0 texture repetitions, 1 strength, 2 light direction, 3 layer row, 4 geometry row.
 // The structure texture of slot 2 (red and blue: slopes around 0.5) displaces the sampling
-// position and shades the pixel like a relief lit from (lx, ly, 1). Returns MP_MISSINGTEXTURE,
+// position and shades the pixel like a relief lit from (lx, ly, 1). Returns MP_OUTOFMEMORY,
 // before anything is prepared or written, when the slot is empty or not RGB48.
 int32_t MP_calcPixelGlasStruct(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t, int32_t,
                                MP_Params* params) {
@@ -158,7 +158,7 @@ int32_t MP_calcPixelGlasStruct(int32_t width, int32_t height, uint16_t* src, uin
     const int32_t tw = MP_GetTextureWidth(MP_GLASS_STRUCTURE_SLOT);
     const int32_t th = MP_GetTextureHeight(MP_GLASS_STRUCTURE_SLOT);
     if (!tex || tw <= 0 || th <= 0 || MP_GetTextureBytesPerPixel(MP_GLASS_STRUCTURE_SLOT) != 6)
-        return MP_MISSINGTEXTURE;
+        return MP_OUTOFMEMORY;
     const float o = Slider(params->p[0][0]) * 2.5f + 0.1f;
     const float c = Slider(params->p[1][0]);
     const float lx = Slider(params->p[2][0]) - 0.5f, ly = Slider(params->p[2][1]) - 0.5f;

@@ -213,7 +213,7 @@ int32_t MP_calcPixelThemeMosaik(int32_t width, int32_t height, uint16_t* src, ui
     const uint16_t* tex = MP_GetTextureData(slot);
     const int32_t texW = MP_GetTextureWidth(slot), texH = MP_GetTextureHeight(slot);
     const int32_t cw = texW / 6, ch = texH / 6;  // cells of at least one pixel
-    if (!tex || cw < 1 || ch < 1 || MP_GetTextureBytesPerPixel(slot) != 6) return MP_MISSINGTEXTURE;
+    if (!tex || cw < 1 || ch < 1 || MP_GetTextureBytesPerPixel(slot) != 6) return MP_OUTOFMEMORY;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     Library lib;
     lib.tw = TileSide(width, f);

@@ -2,8 +2,8 @@
 // comic painting, light and region painting, brush and watercolour strokes, chalk and
 // hatching. Every operator has the MP_KernelFunc signature, treats source and destination as
 // RGB48, accepts one buffer as both, reads its sliders limited to 0..1 (NaN as 0) and returns
-// MP_SUCCESS, MP_OUTOFMEMORY (destination untouched), MP_ABORTED or, for the texture
-// painters, MP_MISSINGTEXTURE (empty or unfit texture slot).
+// MP_SUCCESS, MP_OUTOFMEMORY (destination untouched; also an empty or unfit texture slot of
+// the texture painters) or MP_ABORTED.
 //
 // MP_calcPixelWaxPaint is also called directly (in place, on a record copy) by Polygonize,
 // Oelbild, Paintbrush and the style composites; the stripe tasks below are the relief's

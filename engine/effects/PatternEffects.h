@@ -38,7 +38,7 @@ MP_PATTERN_KERNEL(MP_calcPixelBorder);
 MP_PATTERN_KERNEL(MP_calcPixelColorSolarize);
 
 // Texture-based effects. Each checks the texture slots it reads (filled, bytes per texel, large
-// enough for what it reads) before it writes anything and returns MP_MISSINGTEXTURE otherwise.
+// enough for what it reads) before it writes anything and returns MP_OUTOFMEMORY otherwise.
 // Cube sprites of slot 3 (Cubify.cpp).
 MP_PATTERN_KERNEL(MP_calcPixelCubify);
 // Spheres per cell; air and soap bubbles from slots 40..45 (Bubbles.cpp).

@@ -30,7 +30,7 @@ MP_OVERLAY_ROUTINE(MP_calcPixelSnow);
 // Polar light: rows 0 brightness, 1 height, 2 wave, 3 variant, 4 path start and end, 5 colour,
 // 6 layer, 7 geometry. The source is copied into the destination and the rays added there.
 MP_OVERLAY_ROUTINE(MP_calcPixelPolarLight);
-// Dust (slots 61..67, RGB48 of at least 512 x 512, else MP_MISSINGTEXTURE): rows 0 texture,
+// Dust (slots 61..67, RGB48 of at least 512 x 512, else MP_OUTOFMEMORY): rows 0 texture,
 // 1 count, 2 size, 3 tone, 4 variant, 5 offset, 6 layer, 7 geometry.
 MP_OVERLAY_ROUTINE(MP_calcPixelStructureDust);
 

@@ -90,7 +90,7 @@ MP_OVERLAY_ROUTINE(MP_calcPixelStructureDust) {
     d.tw = MP_GetTextureWidth(slot);
     d.th = MP_GetTextureHeight(slot);
     if (!d.tex || d.tw < 4 * kTile || d.th < 4 * kTile || MP_GetTextureBytesPerPixel(slot) != 6)
-        return MP_MISSINGTEXTURE;
+        return MP_OUTOFMEMORY;
 
     MP_OperatorRows rows;
     rows.layerRow = 6;

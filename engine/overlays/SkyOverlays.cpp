@@ -194,7 +194,7 @@ MP_OVERLAY_ROUTINE(MP_calcPixelMoon) {
     const float lightLen = SqrtF(lx * lx + ly * ly + lz * lz);
 
     Texture8 tex;
-    if (!FetchTexture8(1, tex)) return MP_MISSINGTEXTURE;  // empty or not 8-bit RGB
+    if (!FetchTexture8(1, tex)) return MP_OUTOFMEMORY;  // empty or not 8-bit RGB
     size_t bytes = 0;
     if (__builtin_mul_overflow(size_t(width) * size_t(height), size_t(6), &bytes)) return MP_OUTOFMEMORY;
     auto* layer = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(bytes)));

@@ -45,11 +45,12 @@ MP_OVERLAY_ROUTINE(MP_calcPixelSnow) {
     const float z = Slider(params->p[1][0]) * 0.99f + 0.01f;
     const float e = Slider(params->p[2][0]);
 
-    // An atlas that is not the full 576 x 640 RGB48 grid draws no flakes.
+    // An atlas that is not the full 576 x 640 RGB48 grid: the run fails before anything is
+    // written, as every operator's without its texture (a picture without its flakes is no snow).
     const auto* atlas = reinterpret_cast<const uint16_t*>(MP_GetTextureData(32));
     if (!(atlas && MP_GetTextureWidth(32) >= kAtlasW && MP_GetTextureHeight(32) >= kAtlasH &&
           MP_GetTextureBytesPerPixel(32) == 6))
-        atlas = nullptr;
+        return MP_OUTOFMEMORY;
     const int32_t atlasW = atlas ? MP_GetTextureWidth(32) : 0;
 
     MP_OperatorRows rows;

@@ -75,11 +75,9 @@ MP_LIGHTLOOK_ROUTINE(MP_calcPixelTiltFog) {
     if (int32_t rc = CheckArguments(src, dst, params); rc != MP_SUCCESS) return rc;
     if (width <= 0 || height <= 0) return MP_SUCCESS;
     Texture8 tex;
-    if (!FetchTexture8(520 + static_cast<int32_t>(Slider(params->p[0][0]) * 7.0f + 0.05f), tex)) {
-        // No fog picture: the picture passes unchanged (also into a separate destination).
-        if (dst != src) std::memcpy(dst, src, size_t(width) * size_t(height) * 6);
-        return MP_SUCCESS;
-    }
+    // No fog picture: the run fails like every operator's without its texture, nothing written.
+    if (!FetchTexture8(520 + static_cast<int32_t>(Slider(params->p[0][0]) * 7.0f + 0.05f), tex))
+        return MP_OUTOFMEMORY;
     const float q = 4.0f - Slider(params->p[1][0]) * 4.0f;
     const float a = Slider(params->p[2][0]);
     const float b = Slider(params->p[3][0]);

@@ -257,7 +257,7 @@ int32_t MP_calcPixelAnalogGrain(int32_t width, int32_t height, uint16_t* src, ui
     const int32_t slot = 900 + Trunc(double(MP_SliderValue(q->p[0][0])) * 17.0 + 0.05, 0, 17);
     const uint16_t* tex = MP_GetTextureData(slot);
     const int32_t tw = MP_GetTextureWidth(slot), th = MP_GetTextureHeight(slot);
-    if (!tex || tw < 1 || th < 1 || MP_GetTextureBytesPerPixel(slot) != 6) return MP_MISSINGTEXTURE;
+    if (!tex || tw < 1 || th < 1 || MP_GetTextureBytesPerPixel(slot) != 6) return MP_OUTOFMEMORY;
     const float Astr = std::sqrt(MP_SliderValue(q->p[1][0]));
     const float psf = MP_SliderValue(q->previewscalingfactor, 0.0f, 1.0f, 1.0f);
     const float Dsize = std::pow(MP_SliderValue(q->p[2][0]), 1.5f) * 10.0f * psf + 1.0f;

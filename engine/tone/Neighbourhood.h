@@ -6,8 +6,8 @@
 // reached by kernel name.
 //
 // Result codes: MP_SUCCESS; MP_OUTOFMEMORY when a work image, plane or table cannot be had
-// (the destination is untouched); MP_MISSINGTEXTURE for an empty texture slot (analog grain,
-// colour harmony; destination untouched); MP_NORESOLUTION for a width or height below 1;
+// (the destination is untouched), also for an empty or unfit texture slot (analog grain,
+// colour harmony); MP_NORESOLUTION for a width or height below 1;
 // MP_ABORTED when the run was stopped (nothing copied over the destination).
 //
 // In place: MP_calcPixelDitherFS and MP_calcPixelRemoveArtifacts read the picture from the

@@ -192,7 +192,7 @@ int32_t MP_calcPixelColorHarmonic(int32_t width, int32_t height, uint16_t* src, 
     const int32_t slot = 950 + Trunc(29.0 * double(MP_SliderValue(q->p[0][0])) + 0.05, 0, 29);
     const uint16_t* tex = MP_GetTextureData(slot);
     const int32_t tw = MP_GetTextureWidth(slot), th = MP_GetTextureHeight(slot);
-    if (!tex || tw < 1 || th < 1 || MP_GetTextureBytesPerPixel(slot) != 6) return MP_MISSINGTEXTURE;
+    if (!tex || tw < 1 || th < 1 || MP_GetTextureBytesPerPixel(slot) != 6) return MP_OUTOFMEMORY;
     constexpr int32_t n = 17;
     const size_t lutFloats = size_t(n) * n * n * 3;
     auto texLut = TryAlloc<float>(lutFloats);

@@ -3,9 +3,11 @@
 // Values are stored as "uiValue" = trunc(value x 1000) and read back as uiValue x 0.001. The
 // format has no room for negative values or NaN, and an operator's rows feed tables indexed by
 // the values, so every value is clamped to the range of its block kind both when it is written
-// and when it is read (NaN counts as 0): sliders, positions, curves, colours and lines 0..1, a
-// layer mode a whole number 0..68 and its opacity 0..100 percent, a geometry direction a whole
-// number 0..2 and the other geometry values 0..1.
+// and when it is read: sliders, positions, curves, colours and lines 0..1, a layer mode a whole
+// number 0..68 and its opacity 0..100 percent, a geometry direction a whole number 0..2 and the
+// other geometry values 0..1. A NaN (no usable value) becomes what the dispatcher makes of it
+// (engine/core/ParamSanitize.h: a slider's neutral position, full opacity, an even spline), so
+// a preset and a direct call run an operator alike.
 //
 // Keys are matched without regard to case. Operator groups are taken in numerical order and
 // all of them are read; a gap in the numbering, an unknown kernel, a parameter group of an
@@ -31,7 +33,9 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <memory>
 
+#include "engine/core/ParamSanitize.h"
 #include "pipeline/chain/KernelRegister.h"
 #include "pipeline/chain/PostProcessing.h"
 
@@ -56,6 +60,25 @@ float ClampBlockValue(int32_t kind, int index, double v) {
     v = std::clamp(v, lo, hi);
     if (whole) v = std::trunc(v);
     return static_cast<float>(v);
+}
+
+// Replaces every NaN among the operator's blocks (block k feeds row k of its record) by the value
+// the dispatcher would hand the operator instead, then keeps it in its block's range.
+void ReplaceNaNValues(const QString& kernel, std::vector<SPPParameter>& blocks) {
+    bool any = false;
+    for (const SPPParameter& b : blocks)
+        for (float v : b.pfValues) any = any || std::isnan(v);
+    if (!any) return;
+    auto record = std::make_unique<MP_Params>();
+    const size_t rows = std::min<size_t>(blocks.size(), MP_MAX_PARAMETER);
+    for (size_t k = 0; k < rows; ++k)
+        std::copy(blocks[k].pfValues.begin(), blocks[k].pfValues.end(), record->p[k]);
+    MP_SanitizeParams(kernel.toUtf8().constData(), record.get());
+    for (size_t k = 0; k < blocks.size(); ++k)
+        for (int e = 0; e < MP_MAX_PARAMETERSETS; ++e) {
+            float& v = blocks[k].pfValues[e];
+            if (std::isnan(v)) v = ClampBlockValue(blocks[k].eType, e, k < rows ? record->p[k][e] : 0.0f);
+        }
 }
 
 void Line(const QString& text) {
@@ -355,8 +378,10 @@ bool CPostProcessing::Save(bool asUser) {
             ini.setValue("bCalcBW", op.bCalcBW);
             ini.setValue("bCalcGradation", op.bCalcGradation);
             const size_t blocks = std::min<size_t>(op.parameters.size(), 16);
+            std::vector<SPPParameter> values(op.parameters.begin(), op.parameters.begin() + blocks);
+            ReplaceNaNValues(op.kernel, values);
             for (size_t j = 0; j < blocks; ++j) {
-                const SPPParameter& block = op.parameters[j];
+                const SPPParameter& block = values[j];
                 std::array<float, MP_MAX_PARAMETERSETS> v{};
                 int n = 0;
                 for (int e = 0; e < MP_MAX_PARAMETERSETS; ++e) {
@@ -525,11 +550,13 @@ bool CPostProcessing::Load() {
             for (int e = 0; e < size; ++e) {
                 const QString key = bp + QStringLiteral("pfValues/%1/uiValue").arg(e + 1);
                 if (!ini.Contains(key)) continue;
-                block.pfValues[e] = ClampBlockValue(block.eType, e, ini.Number(key) * 0.001);
+                const double v = ini.Number(key) * 0.001;
+                block.pfValues[e] = std::isnan(v) ? std::nanf("") : ClampBlockValue(block.eType, e, v);
             }
             if (block.eType == eGEO) hasGeometry = true;
             op.parameters.push_back(block);
         }
+        ReplaceNaNValues(op.kernel, op.parameters);
         if (!hasGeometry) {
             Line(op.kernel + QStringLiteral(" - added missing eGEO Param"));
             SPPParameter geo;

@@ -150,7 +150,7 @@ TEST_F(EffectValues, GlassStructure) {
         if (bpp == 0) MP_UI_FreeTexture(slot);
         else MP_UI_AllocTexture(slot, 8, 8, 3, 0);
         fx::Image untouched(src.size(), 5);
-        EXPECT_EQ(fx::Run("MP_calcPixelGlasStruct", w, h, src, untouched, *p), MP_MISSINGTEXTURE);
+        EXPECT_EQ(fx::Run("MP_calcPixelGlasStruct", w, h, src, untouched, *p), MP_OUTOFMEMORY);
         EXPECT_EQ(untouched, fx::Image(src.size(), 5));
     }
     MP_UI_FreeTexture(slot);

@@ -444,12 +444,12 @@ TEST_F(PaintingValues, UnfitTextureSlotsAreReported) {
         auto p = fx::Record(c.layerRow);
         fx::Image dst(src.size(), 77);
         MP_UI_FreeTexture(c.slot);
-        EXPECT_EQ(fx::Run(c.name, w, h, src, dst, *p), MP_MISSINGTEXTURE) << c.name;
+        EXPECT_EQ(fx::Run(c.name, w, h, src, dst, *p), MP_OUTOFMEMORY) << c.name;
         EXPECT_EQ(dst, fx::Image(src.size(), 77));
         // The wrong sample size (8-bit where 16-bit is read, and the other way round).
         const int bpp = c.slot == MP_CHALK_SLOT_FIRST ? 6 : 3;
         MP_UI_AllocTexture(c.slot, 8, 8, bpp, 0);
-        EXPECT_EQ(fx::Run(c.name, w, h, src, dst, *p), MP_MISSINGTEXTURE) << c.name;
+        EXPECT_EQ(fx::Run(c.name, w, h, src, dst, *p), MP_OUTOFMEMORY) << c.name;
         ASSERT_EQ(MP_FillSystemTexture(c.slot), 1);
         EXPECT_EQ(fx::Run(c.name, w, h, src, dst, *p), MP_SUCCESS) << c.name;
     }

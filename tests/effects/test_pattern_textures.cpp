@@ -89,27 +89,27 @@ TEST_F(PatternTextures, UnfitTextureSlotsAreReportedAndTheDestinationIsUntouched
         float choice;  // p[0][0]
         int32_t expected;
     } cases[] = {
-        {"MP_calcPixelCubify", 4, 3, Free, 0.0f, MP_MISSINGTEXTURE},
-        {"MP_calcPixelCubify", 4, 3, WrongTexelSize, 0.0f, MP_MISSINGTEXTURE},
+        {"MP_calcPixelCubify", 4, 3, Free, 0.0f, MP_OUTOFMEMORY},
+        {"MP_calcPixelCubify", 4, 3, WrongTexelSize, 0.0f, MP_OUTOFMEMORY},
         // 64 rows hold only the band of cube size 1.
         {"MP_calcPixelCubify", 4, 3, Small, 0.0f, MP_SUCCESS},
-        {"MP_calcPixelCubify", 4, 3, Small, 0.2f, MP_MISSINGTEXTURE},
-        {"MP_calcPixelAirBubbles", 5, 43, Free, 0.0f, MP_MISSINGTEXTURE},
-        {"MP_calcPixelSoapBubbles", 5, 45, WrongTexelSize, 0.0f, MP_MISSINGTEXTURE},
+        {"MP_calcPixelCubify", 4, 3, Small, 0.2f, MP_OUTOFMEMORY},
+        {"MP_calcPixelAirBubbles", 5, 43, Free, 0.0f, MP_OUTOFMEMORY},
+        {"MP_calcPixelSoapBubbles", 5, 45, WrongTexelSize, 0.0f, MP_OUTOFMEMORY},
         // Picture n = trunc(p x 31 + 0.05): 1 and anything above reach 391, 0.99 reaches 390.
-        {"MP_calcPixelFlags", 2, 391, Free, 1.0f, MP_MISSINGTEXTURE},
-        {"MP_calcPixelFlags", 2, 391, Free, 10.0f, MP_MISSINGTEXTURE},
+        {"MP_calcPixelFlags", 2, 391, Free, 1.0f, MP_OUTOFMEMORY},
+        {"MP_calcPixelFlags", 2, 391, Free, 10.0f, MP_OUTOFMEMORY},
         {"MP_calcPixelFlags", 2, 391, Free, 0.99f, MP_SUCCESS},
-        {"MP_calcPixelFlags", 2, 360, WrongTexelSize, 0.0f, MP_MISSINGTEXTURE},
-        {"MP_calcPixelMotiv", 2, 420, WrongTexelSize, -1.0f, MP_MISSINGTEXTURE},
-        {"MP_calcPixelHWMotiv", 2, 497, Free, 1.0f, MP_MISSINGTEXTURE},
+        {"MP_calcPixelFlags", 2, 360, WrongTexelSize, 0.0f, MP_OUTOFMEMORY},
+        {"MP_calcPixelMotiv", 2, 420, WrongTexelSize, -1.0f, MP_OUTOFMEMORY},
+        {"MP_calcPixelHWMotiv", 2, 497, Free, 1.0f, MP_OUTOFMEMORY},
         {"MP_calcPixelHWMotiv", 2, 497, Free, 0.97f, MP_SUCCESS},
         // Theme slot 540 + trunc(p x 2 + 0.05): 0.5 reads 541, 0 and 1 do not.
-        {"MP_calcPixelThemeMosaik", 3, 541, Free, 0.5f, MP_MISSINGTEXTURE},
+        {"MP_calcPixelThemeMosaik", 3, 541, Free, 0.5f, MP_OUTOFMEMORY},
         {"MP_calcPixelThemeMosaik", 3, 541, Free, 0.0f, MP_SUCCESS},
         {"MP_calcPixelThemeMosaik", 3, 541, Free, 1.0f, MP_SUCCESS},
-        {"MP_calcPixelThemeMosaik", 3, 540, Small, 0.0f, MP_MISSINGTEXTURE},  // cells below one pixel
-        {"MP_calcPixelThemeMosaik", 3, 542, WrongTexelSize, 1.0f, MP_MISSINGTEXTURE},
+        {"MP_calcPixelThemeMosaik", 3, 540, Small, 0.0f, MP_OUTOFMEMORY},  // cells below one pixel
+        {"MP_calcPixelThemeMosaik", 3, 542, WrongTexelSize, 1.0f, MP_OUTOFMEMORY},
     };
     const int w = 24, h = 18;
     const fx::Image src = fx::Noise(w, h, 4);

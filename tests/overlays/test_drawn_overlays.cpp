@@ -366,7 +366,7 @@ TEST_F(Drawn, DustSlotsAndTiles) {
     DustSettings(*p);
     p->p[0][0] = 0.0f;
     Image dst(src.size(), 7);
-    EXPECT_EQ(ov::Run("MP_calcPixelStructureDust", kW, kH, src, dst, *p), MP_MISSINGTEXTURE);
+    EXPECT_EQ(ov::Run("MP_calcPixelStructureDust", kW, kH, src, dst, *p), MP_OUTOFMEMORY);
     EXPECT_EQ(dst, Image(src.size(), 7));
     ASSERT_EQ(MP_FillSystemTexture(61), 1);
     EXPECT_EQ(ov::Run("MP_calcPixelStructureDust", kW, kH, src, dst, *p), MP_SUCCESS);

@@ -330,8 +330,8 @@ TEST(FogBand, ZeroWidthFactorFogsEverything) {
     ASSERT_EQ(MP_FillSystemTexture(520), 1);
 }
 
-// An empty fog slot: the picture passes unchanged into a separate destination, success.
-TEST(FogBand, EmptySlotCopiesTheSource) {
+// An empty fog slot fails the run like any operator's empty texture slot; nothing is written.
+TEST(FogBand, EmptySlotFailsAndLeavesTheDestination) {
     FillLightLookSlots();
     MP_UI_FreeTexture(527);
     const Image src = ov::Noise(W, H, 19);
@@ -339,8 +339,8 @@ TEST(FogBand, EmptySlotCopiesTheSource) {
     FogSetup(*p);
     p->p[0][0] = 1.0f;
     Image dst(src.size(), 5);
-    EXPECT_EQ(ov::Run("MP_calcPixelTiltFog", W, H, src, dst, *p), MP_SUCCESS);
-    EXPECT_EQ(dst, src);
+    EXPECT_EQ(ov::Run("MP_calcPixelTiltFog", W, H, src, dst, *p), MP_OUTOFMEMORY);
+    EXPECT_EQ(dst, Image(src.size(), 5));
     ASSERT_EQ(MP_FillSystemTexture(527), 1);
 }
 

@@ -174,7 +174,7 @@ TEST_F(NeighbourKernels, AnEmptyTextureSlotLeavesTheDestination) {
         MP_UI_FreeTexture(c.second);
         Image src = RandomImage(8, 8, 70), dst = RandomImage(8, 8, 71), before = dst;
         MP_Params p = WindowParams(3);
-        EXPECT_EQ(RunKernel(c.first, 8, 8, src, dst, p), MP_MISSINGTEXTURE) << c.first;
+        EXPECT_EQ(RunKernel(c.first, 8, 8, src, dst, p), MP_OUTOFMEMORY) << c.first;
         EXPECT_EQ(dst, before) << c.first;
         MP_FillSystemTexture(c.second);
     }

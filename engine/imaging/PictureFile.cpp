@@ -2,6 +2,8 @@
 
 #include <FreeImage.h>
 #include <fcntl.h>
+#include <png.h>
+#include <zlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -275,44 +277,62 @@ ExportKind KindFor(FREE_IMAGE_FORMAT fif) {
     return ExportKind::None;
 }
 
-Bitmap BuildBitmap(ExportKind kind, const uint16_t* src, int32_t w, int32_t h) {
-    const size_t row = size_t(w) * 3;
-    if (kind == ExportKind::RGB16) {
-        Bitmap bmp(FreeImage_AllocateT(FIT_RGB16, w, h));
-        if (!bmp) return bmp;
-        for (int32_t y = 0; y < h; ++y) {
-            auto* d = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(bmp.get(), h - 1 - y));
-            const uint16_t* s = src + size_t(y) * row;
-            for (int32_t x = 0; x < w; ++x, s += 3) d[x] = FIRGB16{s[0], s[1], s[2]};
-        }
-        return bmp;
+// The bitmap a FreeImage encoder writes. The 16-bit and 24-bit ones wrap pixel memory of our
+// own: made of huge-page-friendly blocks and filled by the task pool, where FreeImage's own
+// allocation would clear every byte on one thread first (a page fault per 4 KB).
+struct ExportBitmap {
+    MP_LargeBuffer<BYTE> bits;  // the wrapped pixels; released after the bitmap
+    Bitmap bmp;
+};
+
+ExportBitmap BuildBitmap(ExportKind kind, const uint16_t* src, int32_t w, int32_t h) {
+    ExportBitmap out;
+    if (kind == ExportKind::RGB16 || kind == ExportKind::Bits24) {
+        const bool deep = kind == ExportKind::RGB16;
+        const unsigned bpp = deep ? 48 : 24;
+        const size_t pitch = (size_t(w) * bpp + 31) / 32 * 4;  // FreeImage's row alignment
+        out.bits = MP_AllocateLargeBuffer<BYTE>(pitch * size_t(h));
+        if (!out.bits) return out;
+        out.bmp.reset(FreeImage_ConvertFromRawBitsEx(FALSE, out.bits.get(), deep ? FIT_RGB16 : FIT_BITMAP, w, h,
+                                                     int(pitch), bpp, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK,
+                                                     FI_RGBA_BLUE_MASK, FALSE));
+        if (!out.bmp) return out;
+        const int rc = deep ? MP_MT_CopyToFreeImage48(w, h, out.bmp.get(), src)
+                            : MP_MT_CopyToFreeImage24(w, h, out.bmp.get(), src);
+        if (rc != MP_SUCCESS) out.bmp.reset();
+        return out;
     }
-    if (kind == ExportKind::Bits24) {
-        Bitmap bmp(FreeImage_Allocate(w, h, 24, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK));
-        if (!bmp) return bmp;
-        for (int32_t y = 0; y < h; ++y) {
-            BYTE* d = FreeImage_GetScanLine(bmp.get(), h - 1 - y);
-            const uint16_t* s = src + size_t(y) * row;
-            // Each channel keeps the high byte of its sample.
-            for (int32_t x = 0; x < w; ++x, s += 3, d += 3) {
-                d[FI_RGBA_RED] = BYTE(s[0] >> 8);
-                d[FI_RGBA_GREEN] = BYTE(s[1] >> 8);
-                d[FI_RGBA_BLUE] = BYTE(s[2] >> 8);
-            }
-        }
-        return bmp;
-    }
-    Bitmap bmp(FreeImage_AllocateT(FIT_RGBF, w, h));
-    if (!bmp) return bmp;
-    if (MP_MT_CopyToFreeImageFloat(w, h, bmp.get(), src) != MP_SUCCESS) bmp.reset();
-    return bmp;
+    out.bmp.reset(FreeImage_AllocateT(FIT_RGBF, w, h));
+    if (!out.bmp) return out;
+    if (MP_MT_CopyToFreeImageFloat(w, h, out.bmp.get(), src) != MP_SUCCESS) out.bmp.reset();
+    return out;
 }
+
+// Encoder options by format. TIFF is written uncompressed: LZW gains nothing on a noisy
+// 16-bit photograph (the file grew by a tenth) and took most of the save's time.
+int SaveFlags(FREE_IMAGE_FORMAT fif) { return fif == FIF_TIFF ? TIFF_NONE : 0; }
 
 // A FILE that remembers the first failed write: FreeImage's encoders do not all check fwrite.
 struct CheckedFile {
     FILE* file = nullptr;
     int error = 0;
+    // With writeBehind, the pages already written are handed to the disk every 32 MB while the
+    // encoder goes on, so that the final flush to disk waits only for the last part.
+    bool writeBehind = false;
+    int64_t written = 0;
+    int64_t handedOn = 0;
 };
+
+void WriteBehind(CheckedFile& c) {
+    constexpr int64_t kStep = int64_t(32) << 20;
+    if (!c.writeBehind || c.written - c.handedOn < kStep) return;
+#if defined(SYNC_FILE_RANGE_WRITE)
+    // Starts the write-out only; the fsync before the rename still decides (a hint, errors are
+    // reported there).
+    ::sync_file_range(fileno(c.file), c.handedOn, c.written - c.handedOn, SYNC_FILE_RANGE_WRITE);
+#endif
+    c.handedOn = c.written;
+}
 
 unsigned DLL_CALLCONV ReadProc(void* buffer, unsigned size, unsigned count, fi_handle handle) {
     auto* c = static_cast<CheckedFile*>(handle);
@@ -325,7 +345,73 @@ unsigned DLL_CALLCONV WriteProc(void* buffer, unsigned size, unsigned count, fi_
     errno = 0;
     const size_t n = std::fwrite(buffer, size, count, c->file);
     if (n != count) c->error = errno ? errno : EIO;
+    c->written += int64_t(n) * int64_t(size);
+    WriteBehind(*c);
     return unsigned(n);
+}
+
+// ---------------------------------------------------------------------------------------------
+// 16-bit PNG through libpng directly: the rows go from the RGB48 buffer to the encoder (libpng
+// copies each row before it swaps the bytes to the file's order), without a bitmap. The file
+// has the chunks FreeImage's writer gives such a picture (IHDR, pHYs at 72 dpi, IDAT, IEND);
+// every row uses the Sub filter and zlib runs with its run-length strategy, which on photographs
+// gives files as small as the default level with adaptive filters, in a fraction of the time.
+
+struct PngSink {
+    CheckedFile* file;
+    std::vector<std::string>* messages;
+};
+
+void PngWrite(png_structp png, png_bytep data, size_t length) {
+    auto* sink = static_cast<PngSink*>(png_get_io_ptr(png));
+    if (WriteProc(data, 1, unsigned(length), sink->file) != length) png_error(png, "write failed");
+}
+
+void PngFlush(png_structp) {}
+
+void PngError(png_structp png, png_const_charp message) {
+    auto* messages = static_cast<std::vector<std::string>*>(png_get_error_ptr(png));
+    try {
+        if (messages && message) messages->emplace_back(message);
+    } catch (...) {
+    }
+    png_longjmp(png, 1);
+}
+
+void PngWarning(png_structp png, png_const_charp message) {
+    auto* messages = static_cast<std::vector<std::string>*>(png_get_error_ptr(png));
+    try {
+        if (messages && message) messages->emplace_back(message);
+    } catch (...) {
+    }
+}
+
+// Encodes the picture; false when libpng refused or a write failed (the reason in messages or
+// in file.error).
+bool WritePng48(CheckedFile& file, const uint16_t* rgb48, int32_t w, int32_t h, std::vector<std::string>& messages) {
+    PngSink sink{&file, &messages};
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &messages, PngError, PngWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, info ? &info : nullptr);
+        return false;
+    }
+    png_set_write_fn(png, &sink, PngWrite, PngFlush);
+    png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 16, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_set_pHYs(png, info, 2835, 2835, PNG_RESOLUTION_METER);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_compression_level(png, Z_DEFAULT_COMPRESSION);
+    png_set_compression_strategy(png, Z_RLE);
+    png_write_info(png, info);
+    png_set_swap(png);  // our samples are in host order, the file's are big-endian
+    const size_t row = size_t(w) * 3;
+    for (int32_t y = 0; y < h; ++y)
+        png_write_row(png, reinterpret_cast<png_const_bytep>(rgb48 + size_t(y) * row));
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return true;
 }
 
 int DLL_CALLCONV SeekProc(fi_handle handle, long offset, int origin) {
@@ -338,17 +424,28 @@ long DLL_CALLCONV TellProc(fi_handle handle) {
     return std::ftell(c->file);
 }
 
-// Encodes bmp into an open file and brings it to the disk. Closes the file in every case.
+// What is written: a bitmap through FreeImage's encoder for the format, or (bitmap null) the
+// RGB48 pixels as a 16-bit PNG.
+struct EncodeJob {
+    FREE_IMAGE_FORMAT fif = FIF_UNKNOWN;
+    FIBITMAP* bitmap = nullptr;
+    const uint16_t* rgb48 = nullptr;
+    int32_t width = 0, height = 0;
+};
+
+// Encodes into an open file and brings it to the disk. Closes the file in every case.
 // Returns 0 or the errno of the first failure; encoderFailed tells a refused encode.
-int WriteAndClose(FILE* f, FIBITMAP* bmp, FREE_IMAGE_FORMAT fif, bool syncToDisk,
-                  std::vector<std::string>& messages, bool& encoderFailed) {
+int WriteAndClose(FILE* f, const EncodeJob& job, bool syncToDisk, std::vector<std::string>& messages,
+                  bool& encoderFailed) {
     CheckedFile cf;
     cf.file = f;
+    cf.writeBehind = syncToDisk;
     FreeImageIO io{ReadProc, WriteProc, SeekProc, TellProc};
-    BOOL saved;
+    bool saved;
     {
         MessageCapture capture(messages);
-        saved = FreeImage_SaveToHandle(fif, bmp, &io, &cf, 0);
+        saved = job.bitmap ? FreeImage_SaveToHandle(job.fif, job.bitmap, &io, &cf, SaveFlags(job.fif)) != 0
+                           : WritePng48(cf, job.rgb48, job.width, job.height, messages);
     }
     encoderFailed = !saved;
     int err = cf.error;
@@ -508,6 +605,10 @@ MP_PictureResult MP_LoadPicture(const std::string& path, MP_Picture& picture,
     if (!staleStop && MP_UI_GetAbort()) return stoppedResult();
     std::vector<uint16_t> pixels;
     try {
+        // Reserved first, so that the kernel may back the buffer with huge pages before its
+        // first write: a 24 MP picture then costs about 70 page faults instead of 35,000.
+        pixels.reserve(size_t(w) * size_t(h) * 3);
+        MP_AdviseHugePages(pixels.data(), pixels.capacity() * sizeof(uint16_t));
         pixels.resize(size_t(w) * size_t(h) * 3);
     } catch (const std::bad_alloc&) {
         return Result(MP_PictureStatus::OutOfMemory,
@@ -578,10 +679,16 @@ MP_PictureResult MP_SavePicture(const std::string& path, const uint16_t* rgb48, 
     MP_PictureResult r = MP_CheckPictureTarget(path, options);
     if (!r.ok()) return r;
     const FREE_IMAGE_FORMAT fif = FreeImage_GetFIFFromFilename(path.c_str());
-    Bitmap bmp = BuildBitmap(KindFor(fif), rgb48, width, height);
-    if (!bmp)
-        return Result(MP_PictureStatus::OutOfMemory,
-                      "not enough memory to encode " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
+    const ExportKind kind = KindFor(fif);
+    EncodeJob job{fif, nullptr, rgb48, width, height};
+    ExportBitmap bmp;
+    if (!(fif == FIF_PNG && kind == ExportKind::RGB16)) {
+        bmp = BuildBitmap(kind, rgb48, width, height);
+        if (!bmp.bmp)
+            return Result(MP_PictureStatus::OutOfMemory,
+                          "not enough memory to encode " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
+        job.bitmap = bmp.bmp.get();
+    }
 
     std::vector<std::string> messages;
     bool encoderFailed = false;
@@ -598,7 +705,7 @@ MP_PictureResult MP_SavePicture(const std::string& path, const uint16_t* rgb48, 
         // A device or pipe cannot be replaced by a rename: write into it, every step checked.
         FILE* f = std::fopen(path.c_str(), "wb");
         if (!f) return Result(MP_PictureStatus::WriteFailed, "cannot write '" + path + "': " + ErrnoText(errno));
-        const int err = WriteAndClose(f, bmp.get(), fif, false, messages, encoderFailed);
+        const int err = WriteAndClose(f, job, false, messages, encoderFailed);
         if (err || encoderFailed) return writeError(err);
         return {};
     }
@@ -625,7 +732,7 @@ MP_PictureResult MP_SavePicture(const std::string& path, const uint16_t* rgb48, 
         ::unlink(tmp.c_str());
         return Result(MP_PictureStatus::WriteFailed, "cannot write '" + path + "': " + ErrnoText(err));
     }
-    const int err = WriteAndClose(f, bmp.get(), fif, true, messages, encoderFailed);
+    const int err = WriteAndClose(f, job, true, messages, encoderFailed);
     if (err || encoderFailed) {
         ::unlink(tmp.c_str());
         return writeError(err);

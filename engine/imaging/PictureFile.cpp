@@ -19,6 +19,7 @@
 #include <new>
 
 #include "FreeImageConvert.h"
+#include "JpegRead.h"
 #include "PictureHeader.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/MP_Params.h"
@@ -217,6 +218,34 @@ unsigned DLL_CALLCONV WatchedRead(void* buffer, unsigned size, unsigned count, f
 }
 
 unsigned DLL_CALLCONV WatchedWrite(void*, unsigned, unsigned, fi_handle) { return 0; }
+
+bool OpenWatched(const std::string& path, WatchedFile& w) {
+    w.file = std::fopen(path.c_str(), "rb");
+    if (!w.file) return false;
+    if (std::fseek(w.file, 0, SEEK_END) == 0) w.size = std::ftell(w.file);
+    std::fseek(w.file, 0, SEEK_SET);
+    w.watchStop = MP_UI_GetAbort() == 0;
+    return true;
+}
+
+// The JPEG decode of the load (JpegRead.h) over the same watched handle as FreeImage's decodes.
+// NotHandled leaves the picture to FreeImage, with the messages as they were.
+MP_JpegDecodeResult DecodeJpeg(const std::string& path, std::vector<uint16_t>& pixels, int32_t* width,
+                               int32_t* height, std::vector<std::string>& messages, bool* stopped) {
+    *stopped = false;
+    WatchedFile w;
+    if (!OpenWatched(path, w)) return MP_JpegDecodeResult::NotHandled;
+    const size_t before = messages.size();
+    auto read = [](void* context, void* buffer, size_t bytes) -> size_t {
+        return WatchedRead(buffer, 1, unsigned(bytes), context);
+    };
+    const MP_JpegDecodeResult result = MP_DecodeJpegRGB48(read, &w, pixels, width, height, messages);
+    std::fclose(w.file);
+    *stopped = w.stopped;
+    if (result == MP_JpegDecodeResult::NotHandled) messages.resize(before);
+    if (result == MP_JpegDecodeResult::Decoded && w.size > 0) MP_ReportProgress(1.0, 1.0);
+    return result;
+}
 
 int DLL_CALLCONV WatchedSeek(fi_handle handle, long offset, int origin) {
     return std::fseek(static_cast<WatchedFile*>(handle)->file, offset, origin);
@@ -469,11 +498,7 @@ FIBITMAP* MP_DecodePictureFile(int format, const std::string& path, int flags, b
     InitFreeImage();
     if (stopped) *stopped = false;
     WatchedFile w;
-    w.file = std::fopen(path.c_str(), "rb");
-    if (!w.file) return nullptr;
-    if (std::fseek(w.file, 0, SEEK_END) == 0) w.size = std::ftell(w.file);
-    std::fseek(w.file, 0, SEEK_SET);
-    w.watchStop = MP_UI_GetAbort() == 0;
+    if (!OpenWatched(path, w)) return nullptr;
     FreeImageIO io{WatchedRead, WatchedWrite, WatchedSeek, WatchedTell};
     FIBITMAP* bmp = FreeImage_LoadFromHandle(FREE_IMAGE_FORMAT(format), &io, &w, flags);
     std::fclose(w.file);
@@ -567,29 +592,58 @@ MP_PictureResult MP_LoadPicture(const std::string& path, MP_Picture& picture,
         if (!r.ok()) return r;
     }
 
-    Bitmap bmp;
     bool stopped = false;
     const bool staleStop = MP_UI_GetAbort() != 0;
+    auto stoppedResult = [&] { return Result(MP_PictureStatus::Stopped, "loading '" + path + "' was stopped"); };
+    auto decodeFailed = [&] {
+        if (!byContent) return NotAPicture(path);
+        const std::string why = JoinMessages(messages);
+        return Result(MP_PictureStatus::DecodeFailed, "cannot decode '" + path + "'" + (why.empty() ? "" : ": " + why));
+    };
+    auto outOfMemory = [&] {
+        return Result(MP_PictureStatus::OutOfMemory,
+                      "not enough memory for " + std::to_string(w) + " x " + std::to_string(h) + " pixels");
+    };
+    // The decoded size within the limits, and no decoder message that means damage.
+    auto checkDecoded = [&](int64_t bw, int64_t bh) {
+        MP_PictureResult c = CheckSize(path, bw, bh);
+        if (!c.ok() || options.acceptDamaged) return c;
+        for (const auto& m : messages)
+            if (MeansDamage(m))
+                return Result(MP_PictureStatus::Damaged, "'" + path + "' is damaged: " + JoinMessages(messages));
+        return c;
+    };
+
+    // Three-component JPEGs straight into RGB48; every other picture through a FreeImage bitmap.
+    if (fif == FIF_JPEG) {
+        std::vector<uint16_t> pixels;
+        int32_t jw = 0, jh = 0;
+        const MP_JpegDecodeResult d = DecodeJpeg(path, pixels, &jw, &jh, messages, &stopped);
+        if (stopped) return stoppedResult();
+        if (d == MP_JpegDecodeResult::OutOfMemory) return outOfMemory();
+        if (d == MP_JpegDecodeResult::Failed) return decodeFailed();
+        if (d == MP_JpegDecodeResult::Decoded) {
+            r = checkDecoded(jw, jh);
+            if (!r.ok()) return r;
+            if (!staleStop && MP_UI_GetAbort()) return stoppedResult();
+            picture.width = jw;
+            picture.height = jh;
+            picture.pixels = std::move(pixels);
+            picture.messages = std::move(messages);
+            return {};
+        }
+    }
+
+    Bitmap bmp;
     {
         MessageCapture capture(messages);
         bmp.reset(MP_DecodePictureFile(int(fif), path, 0, &stopped));
     }
-    auto stoppedResult = [&] { return Result(MP_PictureStatus::Stopped, "loading '" + path + "' was stopped"); };
     if (stopped) return stoppedResult();
-    if (!bmp || !FreeImage_HasPixels(bmp.get())) {
-        if (!byContent) return NotAPicture(path);
-        const std::string why = JoinMessages(messages);
-        return Result(MP_PictureStatus::DecodeFailed,
-                      "cannot decode '" + path + "'" + (why.empty() ? "" : ": " + why));
-    }
+    if (!bmp || !FreeImage_HasPixels(bmp.get())) return decodeFailed();
     const int64_t bw = FreeImage_GetWidth(bmp.get()), bh = FreeImage_GetHeight(bmp.get());
-    r = CheckSize(path, bw, bh);
+    r = checkDecoded(bw, bh);
     if (!r.ok()) return r;
-    if (!options.acceptDamaged) {
-        for (const auto& m : messages)
-            if (MeansDamage(m))
-                return Result(MP_PictureStatus::Damaged, "'" + path + "' is damaged: " + JoinMessages(messages));
-    }
     w = int32_t(bw);
     h = int32_t(bh);
 
@@ -611,11 +665,9 @@ MP_PictureResult MP_LoadPicture(const std::string& path, MP_Picture& picture,
         MP_AdviseHugePages(pixels.data(), pixels.capacity() * sizeof(uint16_t));
         pixels.resize(size_t(w) * size_t(h) * 3);
     } catch (const std::bad_alloc&) {
-        return Result(MP_PictureStatus::OutOfMemory,
-                      "not enough memory for " + std::to_string(w) + " x " + std::to_string(h) + " pixels");
+        return outOfMemory();
     } catch (const std::length_error&) {
-        return Result(MP_PictureStatus::OutOfMemory,
-                      "not enough memory for " + std::to_string(w) + " x " + std::to_string(h) + " pixels");
+        return outOfMemory();
     }
     if (ConvertToRGB48(ready, w, h, pixels.data()) != MP_SUCCESS)
         return Result(MP_PictureStatus::DecodeFailed, "cannot convert the pixels of '" + path + "'");

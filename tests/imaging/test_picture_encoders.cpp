@@ -1,5 +1,5 @@
-// The encoders behind MP_SavePicture against FreeImage's own writers, fed by a bitmap this test
-// builds itself: the 16-bit PNG written through libpng and the TIFF and JPEG written from
+// The encoders behind MP_SavePicture and the JPEG decode of MP_LoadPicture against FreeImage's
+// own writers and reader, fed by a bitmap this test builds itself: the 16-bit PNG written through libpng and the TIFF and JPEG written from
 // wrapped pixel memory must give what FreeImage gives for the same pixels: the same samples,
 // depth and resolution, and for JPEG the same bytes. The picture is large enough (4.6 MB as
 // RGB48) for the huge-page buffers and several row stripes, and has an odd width, so that rows
@@ -147,6 +147,43 @@ TEST_F(PictureEncoders, SavedFilesHoldWhatFreeImageWritesForTheSamePixels) {
     ASSERT_TRUE(MP_SavePicture(Path("a.jpg"), px.data(), kW, kH).ok());
     ASSERT_TRUE(FreeImage_Save(FIF_JPEG, ref24.get(), Path("ref.jpg").c_str(), 0));
     EXPECT_TRUE(imaging_test::ReadAll(dir_ / "a.jpg") == imaging_test::ReadAll(dir_ / "ref.jpg"));
+}
+
+// MP_LoadPicture decodes colour JPEGs with libjpeg itself: the pixels must be FreeImage's decode
+// with the default flags (each byte shifted up by 8 bits), for the chroma layouts cameras write
+// and for progressive files. A grey JPEG is left to FreeImage and still loads.
+TEST_F(PictureEncoders, JpegLoadGivesFreeImagesDecode) {
+    const Bitmap ref24 = Reference24(Picture());
+    const Bitmap grey(FreeImage_ConvertToGreyscale(ref24.get()));
+    struct Case {
+        const char* name;
+        FIBITMAP* bitmap;
+        int flags;
+    };
+    for (const Case& c : {Case{"420.jpg", ref24.get(), 90},
+                          Case{"444.jpg", ref24.get(), 90 | JPEG_SUBSAMPLING_444},
+                          Case{"422.jpg", ref24.get(), 75 | JPEG_SUBSAMPLING_422},
+                          Case{"progressive.jpg", ref24.get(), 85 | JPEG_PROGRESSIVE},
+                          Case{"grey.jpg", grey.get(), 90}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(FreeImage_Save(FIF_JPEG, c.bitmap, Path(c.name).c_str(), c.flags));
+        const Bitmap decoded(FreeImage_Load(FIF_JPEG, Path(c.name).c_str(), 0));
+        const Bitmap rgb(FreeImage_ConvertTo24Bits(decoded.get()));
+        MP_Picture ours;
+        const MP_PictureResult r = MP_LoadPicture(Path(c.name), ours);
+        ASSERT_TRUE(r.ok()) << r.message;
+        ASSERT_EQ(ours.width, kW);
+        ASSERT_EQ(ours.height, kH);
+        for (int y = 0; y < kH; ++y) {
+            const BYTE* s = FreeImage_GetScanLine(rgb.get(), kH - 1 - y);
+            const uint16_t* d = &ours.pixels[size_t(y) * kW * 3];
+            for (int x = 0; x < kW; ++x, s += 3, d += 3) {
+                ASSERT_EQ(d[0], uint16_t(s[FI_RGBA_RED] << 8)) << x << "," << y;
+                ASSERT_EQ(d[1], uint16_t(s[FI_RGBA_GREEN] << 8)) << x << "," << y;
+                ASSERT_EQ(d[2], uint16_t(s[FI_RGBA_BLUE] << 8)) << x << "," << y;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,156 @@
+#include "JpegRead.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <new>
+
+#include "engine/core/EngineState.h"
+
+// jpeglib.h needs size_t and FILE declared first.
+#include <jerror.h>
+#include <jpeglib.h>
+
+namespace {
+
+// The source manager: the caller's read function in blocks of 64 KB. An end of data after the
+// first block is libjpeg's usual premature end: a warning and an inserted end-of-image marker.
+struct Source {
+    jpeg_source_mgr pub;
+    MP_JpegReadFn read;
+    void* context;
+    bool startOfFile;
+    JOCTET buffer[64 * 1024];
+};
+
+void InitSource(j_decompress_ptr cinfo) { reinterpret_cast<Source*>(cinfo->src)->startOfFile = true; }
+
+boolean FillInput(j_decompress_ptr cinfo) {
+    auto* s = reinterpret_cast<Source*>(cinfo->src);
+    size_t n = s->read(s->context, s->buffer, sizeof s->buffer);
+    if (n == 0) {
+        if (s->startOfFile) ERREXIT(cinfo, JERR_INPUT_EMPTY);
+        WARNMS(cinfo, JWRN_JPEG_EOF);
+        s->buffer[0] = JOCTET(0xFF);
+        s->buffer[1] = JOCTET(JPEG_EOI);
+        n = 2;
+    }
+    s->pub.next_input_byte = s->buffer;
+    s->pub.bytes_in_buffer = n;
+    s->startOfFile = false;
+    return TRUE;
+}
+
+void SkipInput(j_decompress_ptr cinfo, long count) {
+    if (count <= 0) return;
+    jpeg_source_mgr* src = cinfo->src;
+    while (count > long(src->bytes_in_buffer)) {
+        count -= long(src->bytes_in_buffer);
+        FillInput(cinfo);
+    }
+    src->next_input_byte += size_t(count);
+    src->bytes_in_buffer -= size_t(count);
+}
+
+void TermSource(j_decompress_ptr) {}
+
+// Errors end the decode through a jump back into MP_DecodeJpegRGB48; warnings are noted, the
+// first of each picture only (as libjpeg itself and FreeImage report them).
+struct Errors {
+    jpeg_error_mgr pub;
+    std::jmp_buf jump;
+    std::vector<std::string>* messages;
+};
+
+void Note(j_common_ptr cinfo) {
+    char text[JMSG_LENGTH_MAX];
+    (*cinfo->err->format_message)(cinfo, text);
+    try {
+        reinterpret_cast<Errors*>(cinfo->err)->messages->emplace_back(text);
+    } catch (...) {
+    }
+}
+
+void ErrorExit(j_common_ptr cinfo) {
+    Note(cinfo);
+    std::longjmp(reinterpret_cast<Errors*>(cinfo->err)->jump, 1);
+}
+
+void EmitMessage(j_common_ptr cinfo, int level) {
+    if (level >= 0) return;  // trace messages
+    if (cinfo->err->num_warnings == 0) Note(cinfo);
+    ++cinfo->err->num_warnings;
+}
+
+}  // namespace
+
+MP_JpegDecodeResult MP_DecodeJpegRGB48(MP_JpegReadFn read, void* context, std::vector<uint16_t>& pixels,
+                                       int32_t* width, int32_t* height, std::vector<std::string>& messages) {
+    // Everything with a destructor exists before the jump target is set.
+    std::vector<JSAMPLE> row;
+    std::vector<uint16_t> out;
+    jpeg_decompress_struct cinfo{};
+    Errors errors{};
+    Source* source = nullptr;
+    cinfo.err = jpeg_std_error(&errors.pub);
+    errors.pub.error_exit = ErrorExit;
+    errors.pub.emit_message = EmitMessage;
+    errors.messages = &messages;
+    volatile bool outOfMemory = false;  // set after the jump target
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        return MP_JpegDecodeResult::Failed;
+    }
+    jpeg_create_decompress(&cinfo);
+    source = static_cast<Source*>((*cinfo.mem->alloc_small)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_PERMANENT,
+                                                             sizeof(Source)));
+    source->pub.init_source = InitSource;
+    source->pub.fill_input_buffer = FillInput;
+    source->pub.skip_input_data = SkipInput;
+    source->pub.resync_to_restart = jpeg_resync_to_restart;
+    source->pub.term_source = TermSource;
+    source->pub.bytes_in_buffer = 0;
+    source->pub.next_input_byte = nullptr;
+    source->read = read;
+    source->context = context;
+    cinfo.src = &source->pub;
+
+    jpeg_read_header(&cinfo, TRUE);
+    if (cinfo.num_components != 3 || (cinfo.jpeg_color_space != JCS_YCbCr && cinfo.jpeg_color_space != JCS_RGB)) {
+        jpeg_destroy_decompress(&cinfo);
+        return MP_JpegDecodeResult::NotHandled;
+    }
+    // FreeImage's loader without JPEG_ACCURATE.
+    cinfo.out_color_space = JCS_RGB;
+    cinfo.dct_method = JDCT_IFAST;
+    cinfo.do_fancy_upsampling = FALSE;
+    jpeg_start_decompress(&cinfo);
+    const size_t w = cinfo.output_width, h = cinfo.output_height;
+    try {
+        row.resize(w * 3);
+        // Reserved first, so that the kernel may back the buffer with huge pages before its
+        // first write.
+        out.reserve(w * h * 3);
+        MP_AdviseHugePages(out.data(), out.capacity() * sizeof(uint16_t));
+        out.resize(w * h * 3);
+    } catch (const std::bad_alloc&) {
+        outOfMemory = true;
+    } catch (const std::length_error&) {
+        outOfMemory = true;
+    }
+    if (outOfMemory) {
+        jpeg_destroy_decompress(&cinfo);
+        return MP_JpegDecodeResult::OutOfMemory;
+    }
+    while (cinfo.output_scanline < cinfo.output_height) {
+        uint16_t* d = out.data() + size_t(cinfo.output_scanline) * w * 3;
+        JSAMPROW r = row.data();
+        if (jpeg_read_scanlines(&cinfo, &r, 1) != 1) break;
+        for (size_t i = 0; i < w * 3; ++i) d[i] = uint16_t(row[i] << 8);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    pixels = std::move(out);
+    *width = int32_t(w);
+    *height = int32_t(h);
+    return MP_JpegDecodeResult::Decoded;
+}

@@ -5,13 +5,15 @@
 # like a photograph's) as 16-bit PNG, 16-bit TIFF and 8-bit JPEG in a scratch folder, which is
 # removed afterwards.
 #
-#   bench/picture_io_peers.sh BUILD_DIR [ROUNDS]
+#   bench/picture_io_peers.sh BUILD_DIR [ROUNDS] [BASELINE_BUILD_DIR]
 #
+# BASELINE_BUILD_DIR: another build's picture_io (an older commit) timed in the same run.
 # Prints the best of ROUNDS (default 3) per row; the load average is printed first and last,
 # because other work on the machine shifts every figure (compare ratios within one run).
 set -euo pipefail
-build=${1:?usage: picture_io_peers.sh BUILD_DIR [ROUNDS]}
+build=${1:?usage: picture_io_peers.sh BUILD_DIR [ROUNDS] [BASELINE_BUILD_DIR]}
 rounds=${2:-3}
+baseline=${3:-}
 py=/usr/bin/python3
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
@@ -68,11 +70,16 @@ for f in png:src16.png tif:src16.tif jpg:src.jpg; do
     echo "vips $name: read $r s, write $w s"
 done
 
-# The engine: load, then save (temporary file, flush to disk, rename).
+# The engine: load, then save (temporary file, flush to disk, rename). FreeImage's TIFF reader
+# complains about the EXIF tags OpenCV writes on stderr; that is left out.
 for f in png:src16.png tif:src16.tif jpg:src.jpg; do
     name=${f%%:*} src=${f#*:}
     echo "engine $name:"
-    "$build/picture_io" --rounds="$rounds" "$dir/$src" "$dir/e.$name" | sed 's/^/  /'
+    "$build/picture_io" --rounds="$rounds" "$dir/$src" "$dir/e.$name" 2>/dev/null | sed 's/^/  /'
+    if [ -n "$baseline" ]; then
+        echo "baseline engine $name:"
+        "$baseline/picture_io" --rounds="$rounds" "$dir/$src" "$dir/b.$name" 2>/dev/null | sed 's/^/  /'
+    fi
 done
 ls -l "$dir" | awk 'NR > 1 {print "  " $5, $9}'
 echo "load average at end: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -476,7 +476,8 @@ int WriteAndClose(FILE* f, const EncodeJob& job, bool syncToDisk, std::vector<st
         saved = job.bitmap ? FreeImage_SaveToHandle(job.fif, job.bitmap, &io, &cf, SaveFlags(job.fif)) != 0
                            : WritePng48(cf, job.rgb48, job.width, job.height, messages);
     }
-    encoderFailed = !saved;
+    // An encoder that gave up because a write failed reports that write's error.
+    encoderFailed = !saved && !cf.error;
     int err = cf.error;
     errno = 0;
     if (std::fflush(f) != 0 && !err) err = errno ? errno : EIO;

@@ -19,7 +19,7 @@
 #include <new>
 
 #include "FreeImageConvert.h"
-#include "JpegRead.h"
+#include "DirectRead.h"
 #include "PictureHeader.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/MP_Params.h"
@@ -228,22 +228,26 @@ bool OpenWatched(const std::string& path, WatchedFile& w) {
     return true;
 }
 
-// The JPEG decode of the load (JpegRead.h) over the same watched handle as FreeImage's decodes.
-// NotHandled leaves the picture to FreeImage, with the messages as they were.
-MP_JpegDecodeResult DecodeJpeg(const std::string& path, std::vector<uint16_t>& pixels, int32_t* width,
-                               int32_t* height, std::vector<std::string>& messages, bool* stopped) {
+// The direct JPEG and PNG decodes of the load (DirectRead.h) over the same watched handle as
+// FreeImage's decodes. NotHandled leaves the picture to FreeImage, with the messages as they were.
+MP_DirectDecodeResult DecodeDirect(FREE_IMAGE_FORMAT fif, const std::string& path, std::vector<uint16_t>& pixels,
+                                   int32_t* width, int32_t* height, std::vector<std::string>& messages,
+                                   bool* stopped) {
     *stopped = false;
+    if (fif != FIF_JPEG && fif != FIF_PNG) return MP_DirectDecodeResult::NotHandled;
     WatchedFile w;
-    if (!OpenWatched(path, w)) return MP_JpegDecodeResult::NotHandled;
+    if (!OpenWatched(path, w)) return MP_DirectDecodeResult::NotHandled;
     const size_t before = messages.size();
     auto read = [](void* context, void* buffer, size_t bytes) -> size_t {
         return WatchedRead(buffer, 1, unsigned(bytes), context);
     };
-    const MP_JpegDecodeResult result = MP_DecodeJpegRGB48(read, &w, pixels, width, height, messages);
+    const MP_DirectDecodeResult result = fif == FIF_JPEG
+                                             ? MP_DecodeJpegRGB48(read, &w, pixels, width, height, messages)
+                                             : MP_DecodePngRGB48(read, &w, pixels, width, height, messages);
     std::fclose(w.file);
     *stopped = w.stopped;
-    if (result == MP_JpegDecodeResult::NotHandled) messages.resize(before);
-    if (result == MP_JpegDecodeResult::Decoded && w.size > 0) MP_ReportProgress(1.0, 1.0);
+    if (result == MP_DirectDecodeResult::NotHandled) messages.resize(before);
+    if (result == MP_DirectDecodeResult::Decoded && w.size > 0) MP_ReportProgress(1.0, 1.0);
     return result;
 }
 
@@ -615,15 +619,16 @@ MP_PictureResult MP_LoadPicture(const std::string& path, MP_Picture& picture,
         return c;
     };
 
-    // Three-component JPEGs straight into RGB48; every other picture through a FreeImage bitmap.
-    if (fif == FIF_JPEG) {
+    // Colour JPEGs and 16-bit RGB PNGs straight into RGB48; every other picture through a
+    // FreeImage bitmap.
+    {
         std::vector<uint16_t> pixels;
         int32_t jw = 0, jh = 0;
-        const MP_JpegDecodeResult d = DecodeJpeg(path, pixels, &jw, &jh, messages, &stopped);
+        const MP_DirectDecodeResult d = DecodeDirect(fif, path, pixels, &jw, &jh, messages, &stopped);
         if (stopped) return stoppedResult();
-        if (d == MP_JpegDecodeResult::OutOfMemory) return outOfMemory();
-        if (d == MP_JpegDecodeResult::Failed) return decodeFailed();
-        if (d == MP_JpegDecodeResult::Decoded) {
+        if (d == MP_DirectDecodeResult::OutOfMemory) return outOfMemory();
+        if (d == MP_DirectDecodeResult::Failed) return decodeFailed();
+        if (d == MP_DirectDecodeResult::Decoded) {
             r = checkDecoded(jw, jh);
             if (!r.ok()) return r;
             if (!staleStop && MP_UI_GetAbort()) return stoppedResult();

@@ -14,7 +14,8 @@
 //     pictures), instead of being handed on with grey filled in.
 //   - 48-bit, 24/32-bit and 96-bit float bitmaps go through the engine's conversions
 //     (FreeImageConvert.h); other pixel types are converted to one of these first. Colour JPEGs
-//     are decoded by libjpeg straight into RGB48 with FreeImage's default settings (JpegRead.h),
+//     and 16-bit RGB PNGs are decoded by libjpeg and libpng straight into RGB48 with FreeImage's
+//     default settings (DirectRead.h),
 //     after the same header checks, through the same watched handle, with the same messages.
 //
 // Saving

@@ -1,5 +1,5 @@
-// The encoders behind MP_SavePicture and the JPEG decode of MP_LoadPicture against FreeImage's
-// own writers and reader, fed by a bitmap this test builds itself: the 16-bit PNG written through libpng and the TIFF and JPEG written from
+// The encoders behind MP_SavePicture and the direct JPEG and PNG decodes of MP_LoadPicture
+// against FreeImage's own writers and reader, fed by a bitmap this test builds itself: the 16-bit PNG written through libpng and the TIFF and JPEG written from
 // wrapped pixel memory must give what FreeImage gives for the same pixels: the same samples,
 // depth and resolution, and for JPEG the same bytes. The picture is large enough (4.6 MB as
 // RGB48) for the huge-page buffers and several row stripes, and has an odd width, so that rows
@@ -184,6 +184,40 @@ TEST_F(PictureEncoders, JpegLoadGivesFreeImagesDecode) {
             }
         }
     }
+}
+
+// 16-bit RGB PNGs are decoded by libpng itself as well: the samples as written, for files written
+// by FreeImage compressed and stored; interlaced and 8-bit files are left to FreeImage and
+// still load (8-bit samples shifted up by 8 bits). A file cut short is refused as before.
+TEST_F(PictureEncoders, PngLoadGivesFreeImagesDecode) {
+    const std::vector<uint16_t> px = Picture();
+    const Bitmap ref48 = Reference48(px), ref24 = Reference24(px);
+    struct Case {
+        const char* name;
+        FIBITMAP* bitmap;
+        int flags;
+    };
+    for (const Case& c : {Case{"fast.png", ref48.get(), PNG_Z_BEST_SPEED}, Case{"stored.png", ref48.get(), PNG_Z_NO_COMPRESSION},
+                          Case{"interlaced.png", ref48.get(), PNG_INTERLACED | PNG_Z_BEST_SPEED},
+                          Case{"eight.png", ref24.get(), PNG_Z_BEST_SPEED}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(FreeImage_Save(FIF_PNG, c.bitmap, Path(c.name).c_str(), c.flags));
+        MP_Picture ours;
+        const MP_PictureResult r = MP_LoadPicture(Path(c.name), ours);
+        ASSERT_TRUE(r.ok()) << r.message;
+        ASSERT_EQ(ours.width, kW);
+        ASSERT_EQ(ours.height, kH);
+        if (c.bitmap == ref48.get()) {
+            EXPECT_TRUE(ours.pixels == px);
+            continue;
+        }
+        for (size_t i = 0; i < px.size(); ++i) ASSERT_EQ(ours.pixels[i], uint16_t(px[i] & 0xFF00)) << i;
+    }
+    const std::string bytes = imaging_test::ReadAll(dir_ / "fast.png");
+    imaging_test::WriteAll(dir_ / "cut.png", bytes.substr(0, bytes.size() / 2));
+    MP_Picture cut;
+    EXPECT_EQ(MP_LoadPicture(Path("cut.png"), cut).status, MP_PictureStatus::DecodeFailed);
+    EXPECT_TRUE(cut.pixels.empty());
 }
 
 }  // namespace

@@ -102,19 +102,10 @@ std::vector<std::string> PngChunks(const std::string& bytes, std::string* phys) 
     return out;
 }
 
-class PictureEncoders : public ::testing::Test {
+class PictureEncoders : public imaging_test::TempFolderTest {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "picture_encoders_test.XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
+    PictureEncoders() : TempFolderTest("picture_encoders_test") {}
     std::string Path(const char* name) const { return (dir_ / name).string(); }
-    fs::path dir_;
 };
 
 TEST_F(PictureEncoders, SavedFilesHoldWhatFreeImageWritesForTheSamePixels) {

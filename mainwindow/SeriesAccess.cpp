@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "engine/core/EngineState.h"
 #include "engine/imaging/PictureFile.h"
 #include "model/FreeImageIO.h"
 #include "model/Series.h"
@@ -17,6 +18,8 @@ RgbImagePtr CopyPlane(const uint16_t* pixels, int width, int height, const QStri
     if (!pixels || width <= 0 || height <= 0) return nullptr;
     auto image = std::make_shared<SRgb48Image>();
     try {
+        image->pixels.reserve(size_t(width) * size_t(height) * 3);
+        MP_AdviseHugePages(image->pixels.data(), image->pixels.capacity() * sizeof(uint16_t));
         image->pixels.resize(size_t(width) * size_t(height) * 3);
     } catch (const std::bad_alloc&) {
         return nullptr;

@@ -108,7 +108,9 @@ bool IExposure::AllocateBuffers() {
         PostOutOfMemory();
         return false;
     }
-    m_pImage = static_cast<uint16_t*>(std::malloc(full));
+    // The full-size picture in huge-page-friendly memory: its first write (the import) then
+    // faults once per 2 MB instead of once per 4 KB.
+    m_pImage = static_cast<uint16_t*>(MP_AllocateLarge(full));
     if (!m_pImage) {
         PostOutOfMemory();
         return false;

@@ -78,6 +78,16 @@ void* MP_AllocateLarge(size_t bytes) {
     return p;
 }
 
+void MP_AdviseHugePages(void* p, size_t bytes) {
+    constexpr uintptr_t kHuge = uintptr_t(2) << 20;
+    if (!p || bytes < 2 * kHuge) return;
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(p) + kHuge - 1) & ~(kHuge - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(p) + bytes) & ~(kHuge - 1);
+#if defined(MADV_HUGEPAGE)
+    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#endif
+}
+
 // --- Mask work buffers -----------------------------------------------------------------------
 
 void MP_UI_FreeMaskBuffers() {

@@ -16,7 +16,6 @@ void MP_UI_InitEngine(const char* /*texturesFolder*/, int threadCount) {
     MP_ResetEngineValues();
     MP_UI_SetAlignMTBSize(4);
     MP_UI_SetAlignMTBSize(2);
-    MP_InitRGBtoHSVTable();
     MP_UI_SetAlignQuality(1);
     MP_UI_SetGrainEngineActiveMode(1);
     MP_ReleaseGeometryTables();

@@ -230,6 +230,10 @@ uint64_t MP_GetScratchBufferSize();  // the recorded size
 // made of whole 2 MB pages that the kernel may back with huge pages, so that the first touch of
 // a fresh buffer costs one fault per 2 MB instead of one per 4 KB. Null when it fails.
 void* MP_AllocateLarge(size_t bytes);
+// The same hint for a buffer made elsewhere (a std::vector after reserve, before its first
+// write): the whole 2 MB pages inside [p, p + bytes) may be backed by huge pages. Nothing
+// happens below 4 MB or where the kernel has no such pages.
+void MP_AdviseHugePages(void* p, size_t bytes);
 
 // Such a buffer of `count` elements, owned: freed with std::free when it goes. Null when the
 // memory cannot be had or count x sizeof(T) does not fit in size_t.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "Scalar.h"
 #include "Sample.h"
@@ -24,7 +25,10 @@ const float* MP_GetSqrtTable() { return g_sqrt; }
 const float* MP_GetFourthRootTable() { return g_fourthRoot; }
 const float* MP_GetLogTable() { return g_log; }
 const int16_t* MP_GetClampTable() { return g_clamp + MP_TABLE_SIZE; }
-const uint16_t* MP_GetRGBtoHSVTable() { return g_rgbToHsv; }
+const uint16_t* MP_GetRGBtoHSVTable() {
+    MP_InitRGBtoHSVTable();
+    return g_rgbToHsv;
+}
 const int32_t* MP_GetStencilMatchTable() { return g_stencilMatch; }
 const uint16_t* MP_GetColorWheelImage() { return g_colorWheel; }
 uint16_t* MP_GetStartImage() { return g_startImage; }
@@ -46,7 +50,8 @@ void MP_BuildClampTable() {
         g_clamp[v + MP_TABLE_SIZE] = int16_t(std::clamp(v, -32767, 32767));
 }
 
-void MP_InitRGBtoHSVTable() {
+namespace {
+void BuildRGBtoHSVTable() {
     uint16_t* out = g_rgbToHsv;
     for (int r = 0; r < MP_HSV_TABLE_STEPS; ++r)
         for (int g = 0; g < MP_HSV_TABLE_STEPS; ++g)
@@ -59,6 +64,15 @@ void MP_InitRGBtoHSVTable() {
                 *out++ = MP_FloatToSample(v);
             }
 }
+}  // namespace
+
+// 2 million colours through MP_RGBtoHSV (about 0.1 s): built on the first use (only the colour
+// module's selection reads it), once, whichever thread asks first.
+void MP_InitRGBtoHSVTable() {
+    static std::once_flag once;
+    std::call_once(once, BuildRGBtoHSVTable);
+}
+
 
 void MP_InitStencilMatchTable() {
     for (int a = 0; a < 32; ++a)

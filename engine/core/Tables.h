@@ -1,5 +1,5 @@
-// The engine's shared lookup tables, built once by MP_UI_InitEngine and only read afterwards
-// (never freed). Every accessor returns the table's first entry.
+// The engine's shared lookup tables, built once (by MP_UI_InitEngine; the RGB to HSV table on its
+// first use) and only read afterwards (never freed). Every accessor returns the table's first entry.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +16,8 @@ const int16_t* MP_GetClampTable();
 const int* MP_GetZoomTable();  // 256 entries, 14-bit; filled by MP_UI_CalcZoomTable
 
 // RGB to HSV table: 128 x 128 x 128 entries of h, s, v (three 16-bit values each), entry
-// ((r * 128 + g) * 128 + b) for the colour (r / 127, g / 127, b / 127).
+// ((r * 128 + g) * 128 + b) for the colour (r / 127, g / 127, b / 127). Built on first use
+// (MP_InitRGBtoHSVTable builds it ahead; both are safe from any thread and build it once).
 constexpr int MP_HSV_TABLE_STEPS = 128;
 const uint16_t* MP_GetRGBtoHSVTable();
 void MP_InitRGBtoHSVTable();

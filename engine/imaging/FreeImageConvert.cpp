@@ -87,6 +87,26 @@ void To48FloatTask(TaskFuncParams t) {
     }
 }
 
+void To48Task(TaskFuncParams t) {
+    auto* j = static_cast<const Job*>(t.data);
+    for (int k = t.y0; k < t.y1; ++k)
+        std::memcpy(FreeImage_GetScanLine(j->bitmap, k), j->src16 + size_t(j->height - 1 - k) * size_t(j->width) * 3,
+                    size_t(j->width) * 6);
+}
+
+void To24Task(TaskFuncParams t) {
+    auto* j = static_cast<const Job*>(t.data);
+    for (int k = t.y0; k < t.y1; ++k) {
+        BYTE* d = FreeImage_GetScanLine(j->bitmap, k);
+        const uint16_t* s = j->src16 + size_t(j->height - 1 - k) * size_t(j->width) * 3;
+        for (int x = 0; x < j->width; ++x, s += 3, d += 3) {
+            d[FI_RGBA_RED] = BYTE(s[0] >> 8);
+            d[FI_RGBA_GREEN] = BYTE(s[1] >> 8);
+            d[FI_RGBA_BLUE] = BYTE(s[2] >> 8);
+        }
+    }
+}
+
 void ToFloatFloatTask(TaskFuncParams t) {
     auto* j = static_cast<const Job*>(t.data);
     for (int k = t.y0; k < t.y1; ++k) {
@@ -175,28 +195,43 @@ int MP_MT_CopyFromFreeImageFloat(int width, int height, FIBITMAP* bitmap, int pi
     return MP_SUCCESS;
 }
 
-int MP_MT_CopyToFreeImageFloat(int width, int height, FIBITMAP* bitmap, const uint16_t* src) {
-    if (!src || !bitmap || !Matches(width, height, bitmap, FIT_RGBF, size_t(width) * 12, 12))
-        return MP_ZEROPOINTER;
+namespace {
+
+// A copy into a bitmap of the given size, from RGB48 (src16) or float RGB (srcF).
+int RunInto(MP_TaskFunc task, int64_t stripes, int width, int height, FIBITMAP* bitmap, const uint16_t* src16,
+            const float* srcF) {
     Job job{};
     job.width = width;
     job.height = height;
     job.bitmap = bitmap;
-    job.src16 = src;
+    job.src16 = src16;
+    job.srcF = srcF;
     job.gamma = MP_UI_GetGamma();
-    Run(To48FloatTask, job, RowStripes());
+    Run(task, job, stripes);
     return MP_SUCCESS;
+}
+
+}  // namespace
+
+int MP_MT_CopyToFreeImageFloat(int width, int height, FIBITMAP* bitmap, const uint16_t* src) {
+    if (!src || !bitmap || !Matches(width, height, bitmap, FIT_RGBF, size_t(width) * 12, 12))
+        return MP_ZEROPOINTER;
+    return RunInto(To48FloatTask, RowStripes(), width, height, bitmap, src, nullptr);
+}
+
+int MP_MT_CopyToFreeImage48(int width, int height, FIBITMAP* bitmap, const uint16_t* src) {
+    if (!src || !Matches(width, height, bitmap, FIT_RGB16, size_t(width) * 6, 6)) return MP_ZEROPOINTER;
+    return RunInto(To48Task, MP_UI_GetThreadCount(), width, height, bitmap, src, nullptr);
+}
+
+int MP_MT_CopyToFreeImage24(int width, int height, FIBITMAP* bitmap, const uint16_t* src) {
+    if (!src || FreeImage_GetBPP(bitmap) != 24 || !Matches(width, height, bitmap, FIT_BITMAP, size_t(width) * 3, 3))
+        return MP_ZEROPOINTER;
+    return RunInto(To24Task, RowStripes(), width, height, bitmap, src, nullptr);
 }
 
 int MP_MT_CopyFloatToFreeImageFloat(int width, int height, FIBITMAP* bitmap, const float* src) {
     if (!src || !bitmap || !Matches(width, height, bitmap, FIT_RGBF, size_t(width) * 12, 12))
         return MP_ZEROPOINTER;
-    Job job{};
-    job.width = width;
-    job.height = height;
-    job.bitmap = bitmap;
-    job.srcF = src;
-    job.gamma = MP_UI_GetGamma();
-    Run(ToFloatFloatTask, job, RowStripes());
-    return MP_SUCCESS;
+    return RunInto(ToFloatFloatTask, RowStripes(), width, height, bitmap, nullptr, src);
 }

@@ -16,6 +16,11 @@ int MP_MT_CopyFromFreeImage24(int width, int height, FIBITMAP* bitmap, int pitch
 // starts from the first finite sample (0..1 when there is none, so +inf gives full scale).
 int MP_MT_CopyFromFreeImageFloat(int width, int height, FIBITMAP* bitmap, int pitch,
                                  uint16_t* dst);
+// RGB48 -> RGB16 bitmap: scan line k from source row height - 1 - k, samples unchanged.
+int MP_MT_CopyToFreeImage48(int width, int height, FIBITMAP* bitmap, const uint16_t* src);
+// RGB48 -> 24-bit bitmap: scan line k from source row height - 1 - k, the high byte of each
+// sample in FreeImage's byte order.
+int MP_MT_CopyToFreeImage24(int width, int height, FIBITMAP* bitmap, const uint16_t* src);
 // RGB48 -> RGBF bitmap: (v / 65535)^gamma, scan line k from source row height - 1 - k.
 int MP_MT_CopyToFreeImageFloat(int width, int height, FIBITMAP* bitmap, const uint16_t* src);
 // Float RGB -> RGBF bitmap: v^gamma, scan line k from source row height - 1 - k.

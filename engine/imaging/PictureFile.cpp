@@ -2,6 +2,8 @@
 
 #include <FreeImage.h>
 #include <fcntl.h>
+#include <png.h>
+#include <zlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +21,7 @@
 #include <optional>
 
 #include "FreeImageConvert.h"
+#include "DirectRead.h"
 #include "PictureHeader.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/MP_Params.h"
@@ -221,6 +224,38 @@ unsigned DLL_CALLCONV WatchedRead(void* buffer, unsigned size, unsigned count, f
 
 unsigned DLL_CALLCONV WatchedWrite(void*, unsigned, unsigned, fi_handle) { return 0; }
 
+bool OpenWatched(const std::string& path, WatchedFile& w) {
+    w.file = std::fopen(path.c_str(), "rb");
+    if (!w.file) return false;
+    if (std::fseek(w.file, 0, SEEK_END) == 0) w.size = std::ftell(w.file);
+    std::fseek(w.file, 0, SEEK_SET);
+    w.watchStop = MP_UI_GetAbort() == 0;
+    return true;
+}
+
+// The direct JPEG and PNG decodes of the load (DirectRead.h) over the same watched handle as
+// FreeImage's decodes. NotHandled leaves the picture to FreeImage, with the messages as they were.
+MP_DirectDecodeResult DecodeDirect(FREE_IMAGE_FORMAT fif, const std::string& path, std::vector<uint16_t>& pixels,
+                                   int32_t* width, int32_t* height, std::vector<std::string>& messages,
+                                   bool* stopped) {
+    *stopped = false;
+    if (fif != FIF_JPEG && fif != FIF_PNG) return MP_DirectDecodeResult::NotHandled;
+    WatchedFile w;
+    if (!OpenWatched(path, w)) return MP_DirectDecodeResult::NotHandled;
+    const size_t before = messages.size();
+    auto read = [](void* context, void* buffer, size_t bytes) -> size_t {
+        return WatchedRead(buffer, 1, unsigned(bytes), context);
+    };
+    const MP_DirectDecodeResult result = fif == FIF_JPEG
+                                             ? MP_DecodeJpegRGB48(read, &w, pixels, width, height, messages)
+                                             : MP_DecodePngRGB48(read, &w, pixels, width, height, messages);
+    std::fclose(w.file);
+    *stopped = w.stopped;
+    if (result == MP_DirectDecodeResult::NotHandled) messages.resize(before);
+    if (result == MP_DirectDecodeResult::Decoded && w.size > 0) MP_ReportProgress(1.0, 1.0);
+    return result;
+}
+
 int DLL_CALLCONV WatchedSeek(fi_handle handle, long offset, int origin) {
     return std::fseek(static_cast<WatchedFile*>(handle)->file, offset, origin);
 }
@@ -287,44 +322,62 @@ ExportKind KindFor(FREE_IMAGE_FORMAT fif, int bitsPerChannel = 0) {
     return ExportKind::None;
 }
 
-Bitmap BuildBitmap(ExportKind kind, const uint16_t* src, int32_t w, int32_t h) {
-    const size_t row = size_t(w) * 3;
-    if (kind == ExportKind::RGB16) {
-        Bitmap bmp(FreeImage_AllocateT(FIT_RGB16, w, h));
-        if (!bmp) return bmp;
-        for (int32_t y = 0; y < h; ++y) {
-            auto* d = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(bmp.get(), h - 1 - y));
-            const uint16_t* s = src + size_t(y) * row;
-            for (int32_t x = 0; x < w; ++x, s += 3) d[x] = FIRGB16{s[0], s[1], s[2]};
-        }
-        return bmp;
+// The bitmap a FreeImage encoder writes. The 16-bit and 24-bit ones wrap pixel memory of our
+// own: made of huge-page-friendly blocks and filled by the task pool, where FreeImage's own
+// allocation would clear every byte on one thread first (a page fault per 4 KB).
+struct ExportBitmap {
+    MP_LargeBuffer<BYTE> bits;  // the wrapped pixels; released after the bitmap
+    Bitmap bmp;
+};
+
+ExportBitmap BuildBitmap(ExportKind kind, const uint16_t* src, int32_t w, int32_t h) {
+    ExportBitmap out;
+    if (kind == ExportKind::RGB16 || kind == ExportKind::Bits24) {
+        const bool deep = kind == ExportKind::RGB16;
+        const unsigned bpp = deep ? 48 : 24;
+        const size_t pitch = (size_t(w) * bpp + 31) / 32 * 4;  // FreeImage's row alignment
+        out.bits = MP_AllocateLargeBuffer<BYTE>(pitch * size_t(h));
+        if (!out.bits) return out;
+        out.bmp.reset(FreeImage_ConvertFromRawBitsEx(FALSE, out.bits.get(), deep ? FIT_RGB16 : FIT_BITMAP, w, h,
+                                                     int(pitch), bpp, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK,
+                                                     FI_RGBA_BLUE_MASK, FALSE));
+        if (!out.bmp) return out;
+        const int rc = deep ? MP_MT_CopyToFreeImage48(w, h, out.bmp.get(), src)
+                            : MP_MT_CopyToFreeImage24(w, h, out.bmp.get(), src);
+        if (rc != MP_SUCCESS) out.bmp.reset();
+        return out;
     }
-    if (kind == ExportKind::Bits24) {
-        Bitmap bmp(FreeImage_Allocate(w, h, 24, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK));
-        if (!bmp) return bmp;
-        for (int32_t y = 0; y < h; ++y) {
-            BYTE* d = FreeImage_GetScanLine(bmp.get(), h - 1 - y);
-            const uint16_t* s = src + size_t(y) * row;
-            // Each channel keeps the high byte of its sample.
-            for (int32_t x = 0; x < w; ++x, s += 3, d += 3) {
-                d[FI_RGBA_RED] = BYTE(s[0] >> 8);
-                d[FI_RGBA_GREEN] = BYTE(s[1] >> 8);
-                d[FI_RGBA_BLUE] = BYTE(s[2] >> 8);
-            }
-        }
-        return bmp;
-    }
-    Bitmap bmp(FreeImage_AllocateT(FIT_RGBF, w, h));
-    if (!bmp) return bmp;
-    if (MP_MT_CopyToFreeImageFloat(w, h, bmp.get(), src) != MP_SUCCESS) bmp.reset();
-    return bmp;
+    out.bmp.reset(FreeImage_AllocateT(FIT_RGBF, w, h));
+    if (!out.bmp) return out;
+    if (MP_MT_CopyToFreeImageFloat(w, h, out.bmp.get(), src) != MP_SUCCESS) out.bmp.reset();
+    return out;
 }
+
+// Encoder options by format. TIFF is written uncompressed: LZW gains nothing on a noisy
+// 16-bit photograph (the file grew by a tenth) and took most of the save's time.
+int SaveFlags(FREE_IMAGE_FORMAT fif) { return fif == FIF_TIFF ? TIFF_NONE : 0; }
 
 // A FILE that remembers the first failed write: FreeImage's encoders do not all check fwrite.
 struct CheckedFile {
     FILE* file = nullptr;
     int error = 0;
+    // With writeBehind, the pages already written are handed to the disk every 32 MB while the
+    // encoder goes on, so that the final flush to disk waits only for the last part.
+    bool writeBehind = false;
+    int64_t written = 0;
+    int64_t handedOn = 0;
 };
+
+void WriteBehind(CheckedFile& c) {
+    constexpr int64_t kStep = int64_t(32) << 20;
+    if (!c.writeBehind || c.written - c.handedOn < kStep) return;
+#if defined(SYNC_FILE_RANGE_WRITE)
+    // Starts the write-out only; the fsync before the rename still decides (a hint, errors are
+    // reported there).
+    ::sync_file_range(fileno(c.file), c.handedOn, c.written - c.handedOn, SYNC_FILE_RANGE_WRITE);
+#endif
+    c.handedOn = c.written;
+}
 
 unsigned DLL_CALLCONV ReadProc(void* buffer, unsigned size, unsigned count, fi_handle handle) {
     auto* c = static_cast<CheckedFile*>(handle);
@@ -337,7 +390,73 @@ unsigned DLL_CALLCONV WriteProc(void* buffer, unsigned size, unsigned count, fi_
     errno = 0;
     const size_t n = std::fwrite(buffer, size, count, c->file);
     if (n != count) c->error = errno ? errno : EIO;
+    c->written += int64_t(n) * int64_t(size);
+    WriteBehind(*c);
     return unsigned(n);
+}
+
+// ---------------------------------------------------------------------------------------------
+// 16-bit PNG through libpng directly: the rows go from the RGB48 buffer to the encoder (libpng
+// copies each row before it swaps the bytes to the file's order), without a bitmap. The file
+// has the chunks FreeImage's writer gives such a picture (IHDR, pHYs at 72 dpi, IDAT, IEND);
+// every row uses the Sub filter and zlib runs with its run-length strategy, which on photographs
+// gives files as small as the default level with adaptive filters, in a fraction of the time.
+
+struct PngSink {
+    CheckedFile* file;
+    std::vector<std::string>* messages;
+};
+
+void PngWrite(png_structp png, png_bytep data, size_t length) {
+    auto* sink = static_cast<PngSink*>(png_get_io_ptr(png));
+    if (WriteProc(data, 1, unsigned(length), sink->file) != length) png_error(png, "write failed");
+}
+
+void PngFlush(png_structp) {}
+
+void PngError(png_structp png, png_const_charp message) {
+    auto* messages = static_cast<std::vector<std::string>*>(png_get_error_ptr(png));
+    try {
+        if (messages && message) messages->emplace_back(message);
+    } catch (...) {
+    }
+    png_longjmp(png, 1);
+}
+
+void PngWarning(png_structp png, png_const_charp message) {
+    auto* messages = static_cast<std::vector<std::string>*>(png_get_error_ptr(png));
+    try {
+        if (messages && message) messages->emplace_back(message);
+    } catch (...) {
+    }
+}
+
+// Encodes the picture; false when libpng refused or a write failed (the reason in messages or
+// in file.error).
+bool WritePng48(CheckedFile& file, const uint16_t* rgb48, int32_t w, int32_t h, std::vector<std::string>& messages) {
+    PngSink sink{&file, &messages};
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &messages, PngError, PngWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, info ? &info : nullptr);
+        return false;
+    }
+    png_set_write_fn(png, &sink, PngWrite, PngFlush);
+    png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 16, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_set_pHYs(png, info, 2835, 2835, PNG_RESOLUTION_METER);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_compression_level(png, Z_DEFAULT_COMPRESSION);
+    png_set_compression_strategy(png, Z_RLE);
+    png_write_info(png, info);
+    png_set_swap(png);  // our samples are in host order, the file's are big-endian
+    const size_t row = size_t(w) * 3;
+    for (int32_t y = 0; y < h; ++y)
+        png_write_row(png, reinterpret_cast<png_const_bytep>(rgb48 + size_t(y) * row));
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return true;
 }
 
 int DLL_CALLCONV SeekProc(fi_handle handle, long offset, int origin) {
@@ -350,19 +469,31 @@ long DLL_CALLCONV TellProc(fi_handle handle) {
     return std::ftell(c->file);
 }
 
-// Encodes bmp into an open file and brings it to the disk. Closes the file in every case.
+// What is written: a bitmap through FreeImage's encoder for the format, or (bitmap null) the
+// RGB48 pixels as a 16-bit PNG.
+struct EncodeJob {
+    FREE_IMAGE_FORMAT fif = FIF_UNKNOWN;
+    FIBITMAP* bitmap = nullptr;
+    const uint16_t* rgb48 = nullptr;
+    int32_t width = 0, height = 0;
+};
+
+// Encodes into an open file and brings it to the disk. Closes the file in every case.
 // Returns 0 or the errno of the first failure; encoderFailed tells a refused encode.
-int WriteAndClose(FILE* f, FIBITMAP* bmp, FREE_IMAGE_FORMAT fif, bool syncToDisk,
-                  std::vector<std::string>& messages, bool& encoderFailed) {
+int WriteAndClose(FILE* f, const EncodeJob& job, bool syncToDisk, std::vector<std::string>& messages,
+                  bool& encoderFailed) {
     CheckedFile cf;
     cf.file = f;
+    cf.writeBehind = syncToDisk;
     FreeImageIO io{ReadProc, WriteProc, SeekProc, TellProc};
-    BOOL saved;
+    bool saved;
     {
         MessageCapture capture(messages);
-        saved = FreeImage_SaveToHandle(fif, bmp, &io, &cf, 0);
+        saved = job.bitmap ? FreeImage_SaveToHandle(job.fif, job.bitmap, &io, &cf, SaveFlags(job.fif)) != 0
+                           : WritePng48(cf, job.rgb48, job.width, job.height, messages);
     }
-    encoderFailed = !saved;
+    // An encoder that gave up because a write failed reports that write's error.
+    encoderFailed = !saved && !cf.error;
     int err = cf.error;
     errno = 0;
     if (std::fflush(f) != 0 && !err) err = errno ? errno : EIO;
@@ -399,11 +530,7 @@ FIBITMAP* MP_DecodePictureFile(int format, const std::string& path, int flags, b
     if (messages) capture.emplace(*messages);
     if (stopped) *stopped = false;
     WatchedFile w;
-    w.file = std::fopen(path.c_str(), "rb");
-    if (!w.file) return nullptr;
-    if (std::fseek(w.file, 0, SEEK_END) == 0) w.size = std::ftell(w.file);
-    std::fseek(w.file, 0, SEEK_SET);
-    w.watchStop = MP_UI_GetAbort() == 0;
+    if (!OpenWatched(path, w)) return nullptr;
     FreeImageIO io{WatchedRead, WatchedWrite, WatchedSeek, WatchedTell};
     FIBITMAP* bmp = FreeImage_LoadFromHandle(FREE_IMAGE_FORMAT(format), &io, &w, flags);
     std::fclose(w.file);
@@ -497,29 +624,59 @@ MP_PictureResult MP_LoadPicture(const std::string& path, MP_Picture& picture,
         if (!r.ok()) return r;
     }
 
-    Bitmap bmp;
     bool stopped = false;
     const bool staleStop = MP_UI_GetAbort() != 0;
+    auto stoppedResult = [&] { return Result(MP_PictureStatus::Stopped, "loading '" + path + "' was stopped"); };
+    auto decodeFailed = [&] {
+        if (!byContent) return NotAPicture(path);
+        const std::string why = JoinMessages(messages);
+        return Result(MP_PictureStatus::DecodeFailed, "cannot decode '" + path + "'" + (why.empty() ? "" : ": " + why));
+    };
+    auto outOfMemory = [&] {
+        return Result(MP_PictureStatus::OutOfMemory,
+                      "not enough memory for " + std::to_string(w) + " x " + std::to_string(h) + " pixels");
+    };
+    // The decoded size within the limits, and no decoder message that means damage.
+    auto checkDecoded = [&](int64_t bw, int64_t bh) {
+        MP_PictureResult c = CheckSize(path, bw, bh);
+        if (!c.ok() || options.acceptDamaged) return c;
+        for (const auto& m : messages)
+            if (MeansDamage(m))
+                return Result(MP_PictureStatus::Damaged, "'" + path + "' is damaged: " + JoinMessages(messages));
+        return c;
+    };
+
+    // Colour JPEGs and 16-bit RGB PNGs straight into RGB48; every other picture through a
+    // FreeImage bitmap.
+    {
+        std::vector<uint16_t> pixels;
+        int32_t jw = 0, jh = 0;
+        const MP_DirectDecodeResult d = DecodeDirect(fif, path, pixels, &jw, &jh, messages, &stopped);
+        if (stopped) return stoppedResult();
+        if (d == MP_DirectDecodeResult::OutOfMemory) return outOfMemory();
+        if (d == MP_DirectDecodeResult::Failed) return decodeFailed();
+        if (d == MP_DirectDecodeResult::Decoded) {
+            r = checkDecoded(jw, jh);
+            if (!r.ok()) return r;
+            if (!staleStop && MP_UI_GetAbort()) return stoppedResult();
+            picture.width = jw;
+            picture.height = jh;
+            picture.pixels = std::move(pixels);
+            picture.messages = std::move(messages);
+            return {};
+        }
+    }
+
+    Bitmap bmp;
     {
         MessageCapture capture(messages);
         bmp.reset(MP_DecodePictureFile(int(fif), path, 0, &stopped));
     }
-    auto stoppedResult = [&] { return Result(MP_PictureStatus::Stopped, "loading '" + path + "' was stopped"); };
     if (stopped) return stoppedResult();
-    if (!bmp || !FreeImage_HasPixels(bmp.get())) {
-        if (!byContent) return NotAPicture(path);
-        const std::string why = JoinMessages(messages);
-        return Result(MP_PictureStatus::DecodeFailed,
-                      "cannot decode '" + path + "'" + (why.empty() ? "" : ": " + why));
-    }
+    if (!bmp || !FreeImage_HasPixels(bmp.get())) return decodeFailed();
     const int64_t bw = FreeImage_GetWidth(bmp.get()), bh = FreeImage_GetHeight(bmp.get());
-    r = CheckSize(path, bw, bh);
+    r = checkDecoded(bw, bh);
     if (!r.ok()) return r;
-    if (!options.acceptDamaged) {
-        for (const auto& m : messages)
-            if (MeansDamage(m))
-                return Result(MP_PictureStatus::Damaged, "'" + path + "' is damaged: " + JoinMessages(messages));
-    }
     w = int32_t(bw);
     h = int32_t(bh);
 
@@ -535,13 +692,15 @@ MP_PictureResult MP_LoadPicture(const std::string& path, MP_Picture& picture,
     if (!staleStop && MP_UI_GetAbort()) return stoppedResult();
     std::vector<uint16_t> pixels;
     try {
+        // Reserved first, so that the kernel may back the buffer with huge pages before its
+        // first write: a 24 MP picture then costs about 70 page faults instead of 35,000.
+        pixels.reserve(size_t(w) * size_t(h) * 3);
+        MP_AdviseHugePages(pixels.data(), pixels.capacity() * sizeof(uint16_t));
         pixels.resize(size_t(w) * size_t(h) * 3);
     } catch (const std::bad_alloc&) {
-        return Result(MP_PictureStatus::OutOfMemory,
-                      "not enough memory for " + std::to_string(w) + " x " + std::to_string(h) + " pixels");
+        return outOfMemory();
     } catch (const std::length_error&) {
-        return Result(MP_PictureStatus::OutOfMemory,
-                      "not enough memory for " + std::to_string(w) + " x " + std::to_string(h) + " pixels");
+        return outOfMemory();
     }
     if (ConvertToRGB48(ready, w, h, pixels.data()) != MP_SUCCESS)
         return Result(MP_PictureStatus::DecodeFailed, "cannot convert the pixels of '" + path + "'");
@@ -611,10 +770,16 @@ MP_PictureResult MP_SavePicture(const std::string& path, const uint16_t* rgb48, 
     MP_PictureResult r = MP_CheckPictureTarget(path, options);
     if (!r.ok()) return r;
     const FREE_IMAGE_FORMAT fif = TargetFormat(path, options);
-    Bitmap bmp = BuildBitmap(KindFor(fif, options.bitsPerChannel), rgb48, width, height);
-    if (!bmp)
-        return Result(MP_PictureStatus::OutOfMemory,
-                      "not enough memory to encode " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
+    const ExportKind kind = KindFor(fif, options.bitsPerChannel);
+    EncodeJob job{fif, nullptr, rgb48, width, height};
+    ExportBitmap bmp;
+    if (!(fif == FIF_PNG && kind == ExportKind::RGB16)) {
+        bmp = BuildBitmap(kind, rgb48, width, height);
+        if (!bmp.bmp)
+            return Result(MP_PictureStatus::OutOfMemory,
+                          "not enough memory to encode " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
+        job.bitmap = bmp.bmp.get();
+    }
 
     std::vector<std::string> messages;
     bool encoderFailed = false;
@@ -631,7 +796,7 @@ MP_PictureResult MP_SavePicture(const std::string& path, const uint16_t* rgb48, 
         // A device or pipe cannot be replaced by a rename: write into it, every step checked.
         FILE* f = std::fopen(path.c_str(), "wb");
         if (!f) return Result(MP_PictureStatus::WriteFailed, "cannot write '" + path + "': " + ErrnoText(errno));
-        const int err = WriteAndClose(f, bmp.get(), fif, false, messages, encoderFailed);
+        const int err = WriteAndClose(f, job, false, messages, encoderFailed);
         if (err || encoderFailed) return writeError(err);
         return {};
     }
@@ -658,7 +823,7 @@ MP_PictureResult MP_SavePicture(const std::string& path, const uint16_t* rgb48, 
         ::unlink(tmp.c_str());
         return Result(MP_PictureStatus::WriteFailed, "cannot write '" + path + "': " + ErrnoText(err));
     }
-    const int err = WriteAndClose(f, bmp.get(), fif, true, messages, encoderFailed);
+    const int err = WriteAndClose(f, job, true, messages, encoderFailed);
     if (err || encoderFailed) {
         ::unlink(tmp.c_str());
         return writeError(err);

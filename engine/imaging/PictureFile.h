@@ -13,14 +13,21 @@
 //     premature end or corrupt data is refused as damaged (unless the caller accepts damaged
 //     pictures), instead of being handed on with grey filled in.
 //   - 48-bit, 24/32-bit and 96-bit float bitmaps go through the engine's conversions
-//     (FreeImageConvert.h); other pixel types are converted to one of these first.
+//     (FreeImageConvert.h); other pixel types are converted to one of these first. Colour JPEGs
+//     and 16-bit RGB PNGs are decoded by libjpeg and libpng straight into RGB48 with FreeImage's
+//     default settings (DirectRead.h),
+//     after the same header checks, through the same watched handle, with the same messages.
 //
 // Saving
 //   - The format follows the file name's extension and must be writable; the pixels are written
 //     with 16 bits per channel where the format takes them, as floats for float-only formats,
-//     otherwise with 8 bits (the high byte of each sample).
-//   - The file is written to a temporary file in the target's folder, flushed to the disk and
-//     closed, and only then renamed over the target; every failed write, flush or close is a
+//     otherwise with 8 bits (the high byte of each sample). 16-bit PNG goes through libpng
+//     (chunks IHDR, pHYs at 72 dpi, IDAT: what FreeImage writes, with the Sub filter and zlib's
+//     run-length strategy); TIFF is uncompressed; every other format is FreeImage's encoder with
+//     its default options (JPEG quality 75).
+//   - The file is written to a temporary file in the target's folder (its pages handed to the
+//     disk every 32 MB as the encoder goes), flushed to the disk and closed, and only then
+//     renamed over the target; every failed write, flush or close is a
 //     failure and leaves an existing target untouched. A target that exists and is not a
 //     regular file (a device such as /dev/full) is written directly, with every write checked.
 //   - A target that is the same file as the given source path is refused unless allowed.

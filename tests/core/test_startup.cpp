@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/core/EngineStandIns.h"
 #include "engine/core/EngineStartup.h"
@@ -111,6 +113,24 @@ TEST(EngineStartup, RGBtoHSVTable) {
         EXPECT_EQ(e[0], c.h) << c.r << "," << c.g << "," << c.b;
         EXPECT_EQ(e[1], c.s) << c.r << "," << c.g << "," << c.b;
         EXPECT_EQ(e[2], c.v) << c.r << "," << c.g << "," << c.b;
+    }
+}
+
+// The table is built on first use: threads that ask at the same moment all get the finished
+// table (the build runs once; a reader never sees a half-built one).
+TEST(EngineStartup, RGBtoHSVTableAskedByManyThreadsAtOnce) {
+    std::vector<std::thread> threads;
+    std::vector<uint16_t> red(4), cyan(4);
+    for (int i = 0; i < 4; ++i)
+        threads.emplace_back([&, i] {
+            const uint16_t* t = MP_GetRGBtoHSVTable();
+            red[size_t(i)] = t[size_t((127 * 128 + 0) * 128 + 0) * 3 + 1];
+            cyan[size_t(i)] = t[size_t((0 * 128 + 127) * 128 + 127) * 3];
+        });
+    for (auto& t : threads) t.join();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(red[size_t(i)], 65535);
+        EXPECT_EQ(cyan[size_t(i)], 32767);
     }
 }
 

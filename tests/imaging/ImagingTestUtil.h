@@ -1,5 +1,8 @@
 #pragma once
 
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -40,5 +43,24 @@ void WithThreads(int n, F f) {
     f();
     MP_SetThreadCount(old);
 }
+
+// A fixture with a fresh temporary folder per test (removed afterwards), named after `prefix`.
+class TempFolderTest : public ::testing::Test {
+protected:
+    explicit TempFolderTest(const char* prefix) : prefix_(prefix) {}
+    void SetUp() override {
+        std::string tmpl = (std::filesystem::temp_directory_path() / (prefix_ + ".XXXXXX")).string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        dir_ = tmpl;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    std::filesystem::path dir_;
+
+private:
+    std::string prefix_;
+};
 
 }  // namespace imaging_test

@@ -36,17 +36,9 @@ Img Noise(int w, int h, uint32_t seed) {
     return v;
 }
 
-class PictureFile : public ::testing::Test {
+class PictureFile : public imaging_test::TempFolderTest {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "picture_file_test.XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
+    PictureFile() : TempFolderTest("picture_file_test") {}
     std::vector<std::string> Names() const {
         std::vector<std::string> n;
         for (auto& e : fs::directory_iterator(dir_)) n.push_back(e.path().filename().string());
@@ -66,7 +58,6 @@ protected:
         FreeImage_Unload(bmp);
         return p;
     }
-    fs::path dir_;
 };
 
 TEST_F(PictureFile, SixteenBitFormatsRoundTripExactlyAndJpegKeepsTheHighByte) {

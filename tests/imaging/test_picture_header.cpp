@@ -36,17 +36,9 @@ size_t ExrValue(const std::string& bytes, const std::string& name, const std::st
     return at == std::string::npos ? 0 : at + key.size() + 4;
 }
 
-class PictureHeader : public ::testing::Test {
+class PictureHeader : public imaging_test::TempFolderTest {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "picture_header_test.XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
+    PictureHeader() : TempFolderTest("picture_header_test") {}
     // A small picture of w x h pixels written by the program's own save, as bytes.
     std::string Saved(const char* name, int w, int h) {
         std::vector<uint16_t> px(size_t(w) * h * 3);
@@ -66,7 +58,6 @@ protected:
         if (out) *out = std::move(pic);
         return r;
     }
-    fs::path dir_;
 };
 
 // BMP, 16-bit PPM and TGA cut at any point: never a whole picture. 16 x 48 pixels; the BMP and

@@ -1,0 +1,238 @@
+#include "DirectRead.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <new>
+
+#include "engine/core/EngineState.h"
+
+// jpeglib.h needs size_t and FILE declared first.
+#include <jerror.h>
+#include <jpeglib.h>
+
+namespace {
+
+// The source manager: the caller's read function in blocks of 64 KB. An end of data after the
+// first block is libjpeg's usual premature end: a warning and an inserted end-of-image marker.
+struct Source {
+    jpeg_source_mgr pub;
+    MP_DirectReadFn read;
+    void* context;
+    bool startOfFile;
+    JOCTET buffer[64 * 1024];
+};
+
+void InitSource(j_decompress_ptr cinfo) { reinterpret_cast<Source*>(cinfo->src)->startOfFile = true; }
+
+boolean FillInput(j_decompress_ptr cinfo) {
+    auto* s = reinterpret_cast<Source*>(cinfo->src);
+    size_t n = s->read(s->context, s->buffer, sizeof s->buffer);
+    if (n == 0) {
+        if (s->startOfFile) ERREXIT(cinfo, JERR_INPUT_EMPTY);
+        WARNMS(cinfo, JWRN_JPEG_EOF);
+        s->buffer[0] = JOCTET(0xFF);
+        s->buffer[1] = JOCTET(JPEG_EOI);
+        n = 2;
+    }
+    s->pub.next_input_byte = s->buffer;
+    s->pub.bytes_in_buffer = n;
+    s->startOfFile = false;
+    return TRUE;
+}
+
+void SkipInput(j_decompress_ptr cinfo, long count) {
+    if (count <= 0) return;
+    jpeg_source_mgr* src = cinfo->src;
+    while (count > long(src->bytes_in_buffer)) {
+        count -= long(src->bytes_in_buffer);
+        FillInput(cinfo);
+    }
+    src->next_input_byte += size_t(count);
+    src->bytes_in_buffer -= size_t(count);
+}
+
+void TermSource(j_decompress_ptr) {}
+
+// Errors end the decode through a jump back into MP_DecodeJpegRGB48; warnings are noted, the
+// first of each picture only (as libjpeg itself and FreeImage report them).
+struct Errors {
+    jpeg_error_mgr pub;
+    std::jmp_buf jump;
+    std::vector<std::string>* messages;
+};
+
+void Note(j_common_ptr cinfo) {
+    char text[JMSG_LENGTH_MAX];
+    (*cinfo->err->format_message)(cinfo, text);
+    try {
+        reinterpret_cast<Errors*>(cinfo->err)->messages->emplace_back(text);
+    } catch (...) {
+    }
+}
+
+void ErrorExit(j_common_ptr cinfo) {
+    Note(cinfo);
+    std::longjmp(reinterpret_cast<Errors*>(cinfo->err)->jump, 1);
+}
+
+void EmitMessage(j_common_ptr cinfo, int level) {
+    if (level >= 0) return;  // trace messages
+    if (cinfo->err->num_warnings == 0) Note(cinfo);
+    ++cinfo->err->num_warnings;
+}
+
+// The picture's RGB48 buffer, reserved first so that the kernel may back it with huge pages
+// before its first write. False when the memory cannot be had.
+bool AllocatePixels(std::vector<uint16_t>& out, size_t w, size_t h) {
+    try {
+        out.reserve(w * h * 3);
+        MP_AdviseHugePages(out.data(), out.capacity() * sizeof(uint16_t));
+        out.resize(w * h * 3);
+        return true;
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
+    return false;
+}
+
+// libpng's reads, warnings and errors.
+struct PngSource {
+    MP_DirectReadFn read;
+    void* context;
+    std::vector<std::string>* messages;
+};
+
+void PngNote(png_structp png, png_const_charp message) {
+    auto* s = static_cast<PngSource*>(png_get_error_ptr(png));
+    try {
+        if (message) s->messages->emplace_back(message);
+    } catch (...) {
+    }
+}
+
+void PngError(png_structp png, png_const_charp message) {
+    PngNote(png, message);
+    png_longjmp(png, 1);
+}
+
+void PngRead(png_structp png, png_bytep data, size_t length) {
+    auto* s = static_cast<PngSource*>(png_get_io_ptr(png));
+    size_t got = 0;
+    while (got < length) {
+        const size_t n = s->read(s->context, data + got, length - got);
+        if (n == 0) png_error(png, "Read error: invalid or corrupted PNG file");
+        got += n;
+    }
+}
+
+}  // namespace
+
+MP_DirectDecodeResult MP_DecodePngRGB48(MP_DirectReadFn read, void* context, std::vector<uint16_t>& pixels,
+                                      int32_t* width, int32_t* height, std::vector<std::string>& messages) {
+    // Everything with a destructor exists before the jump target is set.
+    std::vector<uint16_t> out;
+    PngSource source{read, context, &messages};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, PngError, PngNote);
+    if (!png) return MP_DirectDecodeResult::NotHandled;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return MP_DirectDecodeResult::NotHandled;
+    }
+    volatile bool outOfMemory = false;  // set after the jump target
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return outOfMemory ? MP_DirectDecodeResult::OutOfMemory : MP_DirectDecodeResult::Failed;
+    }
+    png_set_read_fn(png, &source, PngRead);
+    png_read_info(png, info);
+    png_uint_32 w = 0, h = 0;
+    int depth = 0, colour = 0, interlace = 0;
+    png_get_IHDR(png, info, &w, &h, &depth, &colour, &interlace, nullptr, nullptr);
+    if (depth != 16 || colour != PNG_COLOR_TYPE_RGB || interlace != PNG_INTERLACE_NONE ||
+        png_get_valid(png, info, PNG_INFO_gAMA | PNG_INFO_tRNS | PNG_INFO_sBIT)) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return MP_DirectDecodeResult::NotHandled;
+    }
+    png_set_swap(png);  // the file's samples are big-endian, ours in host order
+    png_read_update_info(png, info);
+    if (!AllocatePixels(out, w, h)) {
+        outOfMemory = true;
+        png_error(png, "not enough memory");
+    }
+    for (png_uint_32 y = 0; y < h; ++y)
+        png_read_row(png, reinterpret_cast<png_bytep>(out.data() + size_t(y) * w * 3), nullptr);
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    pixels = std::move(out);
+    *width = int32_t(w);
+    *height = int32_t(h);
+    return MP_DirectDecodeResult::Decoded;
+}
+
+MP_DirectDecodeResult MP_DecodeJpegRGB48(MP_DirectReadFn read, void* context, std::vector<uint16_t>& pixels,
+                                       int32_t* width, int32_t* height, std::vector<std::string>& messages) {
+    // Everything with a destructor exists before the jump target is set.
+    std::vector<JSAMPLE> row;
+    std::vector<uint16_t> out;
+    jpeg_decompress_struct cinfo{};
+    Errors errors{};
+    Source* source = nullptr;
+    cinfo.err = jpeg_std_error(&errors.pub);
+    errors.pub.error_exit = ErrorExit;
+    errors.pub.emit_message = EmitMessage;
+    errors.messages = &messages;
+    volatile bool outOfMemory = false;  // set after the jump target
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        return MP_DirectDecodeResult::Failed;
+    }
+    jpeg_create_decompress(&cinfo);
+    source = static_cast<Source*>((*cinfo.mem->alloc_small)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_PERMANENT,
+                                                             sizeof(Source)));
+    source->pub.init_source = InitSource;
+    source->pub.fill_input_buffer = FillInput;
+    source->pub.skip_input_data = SkipInput;
+    source->pub.resync_to_restart = jpeg_resync_to_restart;
+    source->pub.term_source = TermSource;
+    source->pub.bytes_in_buffer = 0;
+    source->pub.next_input_byte = nullptr;
+    source->read = read;
+    source->context = context;
+    cinfo.src = &source->pub;
+
+    jpeg_read_header(&cinfo, TRUE);
+    if (cinfo.num_components != 3 || (cinfo.jpeg_color_space != JCS_YCbCr && cinfo.jpeg_color_space != JCS_RGB)) {
+        jpeg_destroy_decompress(&cinfo);
+        return MP_DirectDecodeResult::NotHandled;
+    }
+    // FreeImage's loader without JPEG_ACCURATE.
+    cinfo.out_color_space = JCS_RGB;
+    cinfo.dct_method = JDCT_IFAST;
+    cinfo.do_fancy_upsampling = FALSE;
+    jpeg_start_decompress(&cinfo);
+    const size_t w = cinfo.output_width, h = cinfo.output_height;
+    try {
+        row.resize(w * 3);
+    } catch (const std::bad_alloc&) {
+        outOfMemory = true;
+    }
+    if (outOfMemory || !AllocatePixels(out, w, h)) {
+        jpeg_destroy_decompress(&cinfo);
+        return MP_DirectDecodeResult::OutOfMemory;
+    }
+    while (cinfo.output_scanline < cinfo.output_height) {
+        uint16_t* d = out.data() + size_t(cinfo.output_scanline) * w * 3;
+        JSAMPROW r = row.data();
+        if (jpeg_read_scanlines(&cinfo, &r, 1) != 1) break;
+        for (size_t i = 0; i < w * 3; ++i) d[i] = uint16_t(row[i] << 8);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    pixels = std::move(out);
+    *width = int32_t(w);
+    *height = int32_t(h);
+    return MP_DirectDecodeResult::Decoded;
+}

@@ -1,0 +1,214 @@
+// The encoders behind MP_SavePicture and the direct JPEG and PNG decodes of MP_LoadPicture
+// against FreeImage's own writers and reader, fed by a bitmap this test builds itself: the 16-bit PNG written through libpng and the TIFF and JPEG written from
+// wrapped pixel memory must give what FreeImage gives for the same pixels: the same samples,
+// depth and resolution, and for JPEG the same bytes. The picture is large enough (4.6 MB as
+// RGB48) for the huge-page buffers and several row stripes, and has an odd width, so that rows
+// carry padding in FreeImage's layout.
+#include <FreeImage.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/imaging/PictureFile.h"
+#include "ImagingTestUtil.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kW = 1101, kH = 700;
+
+struct BitmapDeleter {
+    void operator()(FIBITMAP* b) const {
+        if (b) FreeImage_Unload(b);
+    }
+};
+using Bitmap = std::unique_ptr<FIBITMAP, BitmapDeleter>;
+
+// A photograph-like picture: smooth ramps plus noise, every sample value range used.
+std::vector<uint16_t> Picture() {
+    std::mt19937 rng(50);
+    std::normal_distribution<float> noise(0.0f, 900.0f);
+    std::vector<uint16_t> v(size_t(kW) * kH * 3);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const float s = 40.0f * x + 25.0f * y * (c + 1) / 3.0f + noise(rng);
+                v[(size_t(y) * kW + x) * 3 + c] = uint16_t(std::clamp(s, 0.0f, 65535.0f));
+            }
+    return v;
+}
+
+// The reference bitmaps, filled sample by sample here: rows bottom-up, FreeImage's byte order.
+Bitmap Reference48(const std::vector<uint16_t>& px) {
+    Bitmap b(FreeImage_AllocateT(FIT_RGB16, kW, kH));
+    for (int y = 0; y < kH; ++y) {
+        auto* row = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(b.get(), kH - 1 - y));
+        for (int x = 0; x < kW; ++x) {
+            const uint16_t* s = &px[(size_t(y) * kW + x) * 3];
+            row[x] = FIRGB16{s[0], s[1], s[2]};
+        }
+    }
+    return b;
+}
+
+Bitmap Reference24(const std::vector<uint16_t>& px) {
+    Bitmap b(FreeImage_Allocate(kW, kH, 24));
+    for (int y = 0; y < kH; ++y) {
+        BYTE* row = FreeImage_GetScanLine(b.get(), kH - 1 - y);
+        for (int x = 0; x < kW; ++x) {
+            const uint16_t* s = &px[(size_t(y) * kW + x) * 3];
+            row[3 * x + FI_RGBA_RED] = BYTE(s[0] >> 8);
+            row[3 * x + FI_RGBA_GREEN] = BYTE(s[1] >> 8);
+            row[3 * x + FI_RGBA_BLUE] = BYTE(s[2] >> 8);
+        }
+    }
+    return b;
+}
+
+// Same type, size and resolution, and the same pixel bytes row by row (padding left out).
+void ExpectSameBitmap(FIBITMAP* a, FIBITMAP* b) {
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(FreeImage_GetImageType(a), FreeImage_GetImageType(b));
+    ASSERT_EQ(FreeImage_GetBPP(a), FreeImage_GetBPP(b));
+    ASSERT_EQ(FreeImage_GetWidth(a), FreeImage_GetWidth(b));
+    ASSERT_EQ(FreeImage_GetHeight(a), FreeImage_GetHeight(b));
+    EXPECT_EQ(FreeImage_GetDotsPerMeterX(a), FreeImage_GetDotsPerMeterX(b));
+    EXPECT_EQ(FreeImage_GetDotsPerMeterY(a), FreeImage_GetDotsPerMeterY(b));
+    const unsigned line = FreeImage_GetLine(a);
+    for (unsigned y = 0; y < FreeImage_GetHeight(a); ++y)
+        ASSERT_EQ(std::memcmp(FreeImage_GetScanLine(a, int(y)), FreeImage_GetScanLine(b, int(y)), line), 0) << "row " << y;
+}
+
+// The chunk types of a PNG file in order, runs of IDAT as one.
+std::vector<std::string> PngChunks(const std::string& bytes, std::string* phys) {
+    std::vector<std::string> out;
+    size_t at = 8;
+    while (at + 8 <= bytes.size()) {
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + at);
+        const size_t n = (size_t(p[0]) << 24) | (size_t(p[1]) << 16) | (size_t(p[2]) << 8) | p[3];
+        const std::string type = bytes.substr(at + 4, 4);
+        if (type == "pHYs" && phys) *phys = bytes.substr(at + 8, n);
+        if (out.empty() || type != "IDAT" || out.back() != "IDAT") out.push_back(type);
+        at += 12 + n;
+    }
+    return out;
+}
+
+class PictureEncoders : public imaging_test::TempFolderTest {
+protected:
+    PictureEncoders() : TempFolderTest("picture_encoders_test") {}
+    std::string Path(const char* name) const { return (dir_ / name).string(); }
+};
+
+TEST_F(PictureEncoders, SavedFilesHoldWhatFreeImageWritesForTheSamePixels) {
+    const std::vector<uint16_t> px = Picture();
+    const Bitmap ref48 = Reference48(px), ref24 = Reference24(px);
+
+    // 16-bit PNG and TIFF: decoded by FreeImage (not the program's loader), the same 16-bit
+    // samples and resolution as the reference; and back through MP_LoadPicture unchanged.
+    for (const char* name : {"a.png", "a.tif"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(MP_SavePicture(Path(name), px.data(), kW, kH).ok());
+        const Bitmap ours(FreeImage_Load(FreeImage_GetFIFFromFilename(name), Path(name).c_str(), 0));
+        ExpectSameBitmap(ours.get(), ref48.get());
+        MP_Picture back;
+        ASSERT_TRUE(MP_LoadPicture(Path(name), back).ok());
+        EXPECT_EQ(back.width, kW);
+        EXPECT_EQ(back.height, kH);
+        EXPECT_TRUE(back.pixels == px);
+    }
+
+    // The PNG carries the chunks FreeImage's writer gives such a bitmap: 72 dpi in pHYs
+    // (2835 dots per metre, unit metre) and no others.
+    std::string phys;
+    EXPECT_EQ(PngChunks(imaging_test::ReadAll(dir_ / "a.png"), &phys),
+              (std::vector<std::string>{"IHDR", "pHYs", "IDAT", "IEND"}));
+    EXPECT_EQ(phys, std::string("\x00\x00\x0b\x13\x00\x00\x0b\x13\x01", 9));
+
+    // JPEG: the same encoder and options as before, so the very same bytes as FreeImage's
+    // writer gives for the reference bitmap.
+    ASSERT_TRUE(MP_SavePicture(Path("a.jpg"), px.data(), kW, kH).ok());
+    ASSERT_TRUE(FreeImage_Save(FIF_JPEG, ref24.get(), Path("ref.jpg").c_str(), 0));
+    EXPECT_TRUE(imaging_test::ReadAll(dir_ / "a.jpg") == imaging_test::ReadAll(dir_ / "ref.jpg"));
+}
+
+// MP_LoadPicture decodes colour JPEGs with libjpeg itself: the pixels must be FreeImage's decode
+// with the default flags (each byte shifted up by 8 bits), for the chroma layouts cameras write
+// and for progressive files. A grey JPEG is left to FreeImage and still loads.
+TEST_F(PictureEncoders, JpegLoadGivesFreeImagesDecode) {
+    const Bitmap ref24 = Reference24(Picture());
+    const Bitmap grey(FreeImage_ConvertToGreyscale(ref24.get()));
+    struct Case {
+        const char* name;
+        FIBITMAP* bitmap;
+        int flags;
+    };
+    for (const Case& c : {Case{"420.jpg", ref24.get(), 90},
+                          Case{"444.jpg", ref24.get(), 90 | JPEG_SUBSAMPLING_444},
+                          Case{"422.jpg", ref24.get(), 75 | JPEG_SUBSAMPLING_422},
+                          Case{"progressive.jpg", ref24.get(), 85 | JPEG_PROGRESSIVE},
+                          Case{"grey.jpg", grey.get(), 90}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(FreeImage_Save(FIF_JPEG, c.bitmap, Path(c.name).c_str(), c.flags));
+        const Bitmap decoded(FreeImage_Load(FIF_JPEG, Path(c.name).c_str(), 0));
+        const Bitmap rgb(FreeImage_ConvertTo24Bits(decoded.get()));
+        MP_Picture ours;
+        const MP_PictureResult r = MP_LoadPicture(Path(c.name), ours);
+        ASSERT_TRUE(r.ok()) << r.message;
+        ASSERT_EQ(ours.width, kW);
+        ASSERT_EQ(ours.height, kH);
+        for (int y = 0; y < kH; ++y) {
+            const BYTE* s = FreeImage_GetScanLine(rgb.get(), kH - 1 - y);
+            const uint16_t* d = &ours.pixels[size_t(y) * kW * 3];
+            for (int x = 0; x < kW; ++x, s += 3, d += 3) {
+                ASSERT_EQ(d[0], uint16_t(s[FI_RGBA_RED] << 8)) << x << "," << y;
+                ASSERT_EQ(d[1], uint16_t(s[FI_RGBA_GREEN] << 8)) << x << "," << y;
+                ASSERT_EQ(d[2], uint16_t(s[FI_RGBA_BLUE] << 8)) << x << "," << y;
+            }
+        }
+    }
+}
+
+// 16-bit RGB PNGs are decoded by libpng itself as well: the samples as written, for files written
+// by FreeImage compressed and stored; interlaced and 8-bit files are left to FreeImage and
+// still load (8-bit samples shifted up by 8 bits). A file cut short is refused as before.
+TEST_F(PictureEncoders, PngLoadGivesFreeImagesDecode) {
+    const std::vector<uint16_t> px = Picture();
+    const Bitmap ref48 = Reference48(px), ref24 = Reference24(px);
+    struct Case {
+        const char* name;
+        FIBITMAP* bitmap;
+        int flags;
+    };
+    for (const Case& c : {Case{"fast.png", ref48.get(), PNG_Z_BEST_SPEED}, Case{"stored.png", ref48.get(), PNG_Z_NO_COMPRESSION},
+                          Case{"interlaced.png", ref48.get(), PNG_INTERLACED | PNG_Z_BEST_SPEED},
+                          Case{"eight.png", ref24.get(), PNG_Z_BEST_SPEED}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(FreeImage_Save(FIF_PNG, c.bitmap, Path(c.name).c_str(), c.flags));
+        MP_Picture ours;
+        const MP_PictureResult r = MP_LoadPicture(Path(c.name), ours);
+        ASSERT_TRUE(r.ok()) << r.message;
+        ASSERT_EQ(ours.width, kW);
+        ASSERT_EQ(ours.height, kH);
+        if (c.bitmap == ref48.get()) {
+            EXPECT_TRUE(ours.pixels == px);
+            continue;
+        }
+        for (size_t i = 0; i < px.size(); ++i) ASSERT_EQ(ours.pixels[i], uint16_t(px[i] & 0xFF00)) << i;
+    }
+    const std::string bytes = imaging_test::ReadAll(dir_ / "fast.png");
+    imaging_test::WriteAll(dir_ / "cut.png", bytes.substr(0, bytes.size() / 2));
+    MP_Picture cut;
+    EXPECT_EQ(MP_LoadPicture(Path("cut.png"), cut).status, MP_PictureStatus::DecodeFailed);
+    EXPECT_TRUE(cut.pixels.empty());
+}
+
+}  // namespace

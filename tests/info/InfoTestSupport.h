@@ -1,0 +1,37 @@
+// Helpers of the information tests: the application object, a temporary per-user folder and a
+// recording URL opener.
+#pragma once
+
+#include <QApplication>
+#include <QList>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "info/InfoPages.h"
+
+inline QApplication& TestApplication() {
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
+    static int argc = 1;
+    static char name[] = "test_info";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+// Installs itself as the windows' opener while it lives and keeps what it was given.
+class CRecordingOpener : public Info::IUrlOpener {
+public:
+    CRecordingOpener() { Info::SetUrlOpener(this); }
+    ~CRecordingOpener() override { Info::SetUrlOpener(nullptr); }
+    bool Open(const QUrl& url) override {
+        urls << url;
+        return true;
+    }
+    QList<QUrl> urls;
+};
+
+// A fresh per-user folder ending in "/".
+struct STempHome {
+    QTemporaryDir dir;
+    QString Path() const { return dir.path() + "/"; }
+};

@@ -25,6 +25,7 @@
 #include <atomic>
 #include <cmath>
 #include <iostream>
+#include <limits>
 
 #include "app/AppIcons.h"
 #include "app/Progress.h"
@@ -32,6 +33,7 @@
 #include "app/StartupFiles.h"
 #include "app/Style.h"
 #include "app/Version.h"
+#include "info/Statistic.h"
 #include "engine/core/EngineState.h"
 #include "engine/imaging/PictureFile.h"
 #include "mainwindow/ActionIcons.h"
@@ -178,6 +180,8 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
 
     // 7. Start time.
     t = MP_GetTimeStamp();
+    m_pZyrStatistic = std::make_unique<ZyrStatistic>(m_strProgramHomePath);
+    m_pWindowFactory->SetInfoContext(m_strProgramHomePath, m_pZyrStatistic.get());
     CountStatistic("m_iProgramStarted", 1);
     UpdateStartTime(m_strProgramHomePath, m_uiStartTime, *m_trace);
     TimedLine(t, "Create m_pZyrStatistic");
@@ -464,6 +468,12 @@ void ZyrMainWindow::ConnectAction(QAction* action, const QString& slot) {
         connect(action, &QAction::triggered, this, [this, action] {
             m_pInfoDockWidget->setVisible(action->isEnabled() && action->isChecked());
         });
+    } else if (slot == QLatin1String("resetWindowState")) {
+        // The welcome window shows again at the next start; the rest of the reset is not built.
+        connect(action, &QAction::triggered, this, [this, slot] {
+            m_parts.welcomeWindow->ResetShowAlways();
+            Unbuilt(slot);
+        });
     } else if (slot == QLatin1String("exit")) {
         connect(action, &QAction::triggered, this, [this] { close(); });
     } else if (slot == QLatin1String("frameColorClicked")) {
@@ -492,6 +502,7 @@ IDialogPart* ZyrMainWindow::DialogOfSlot(const QString& slot) const {
         {"about", m_parts.aboutWindow},
         {"shortcut", m_parts.shortcutWindow},
         {"rawformat", m_parts.rawformatWindow},
+        {"statistic", m_parts.statisticWindow},
         {"benchmark", m_parts.benchmarkWindow},
         {"batchProcessing", m_parts.batchWindow},
         {"properties", m_parts.optionsWindow},
@@ -602,6 +613,8 @@ void ZyrMainWindow::CreateShortCuts() {
             m_parts.postProcessingDock->OnRadarLock();
         });
     }
+    // The shortcut list shows what was set up here.
+    m_parts.shortcutWindow->BuildShortcutList(&registry);
 }
 
 void ZyrMainWindow::ApplyDocument() {
@@ -956,12 +969,15 @@ void ZyrMainWindow::AddStatistic(const QString& name, double value) {
 }
 
 void ZyrMainWindow::CountStatistic(const QString& name, double value) {
-    if (!std::isfinite(value)) return;
-    double& counter = m_statistics[name];
-    // The largest picture and the largest series are maxima, every other counter a sum.
-    const bool maximum = name == QLatin1String("m_iLargestImageLoaded") ||
-                         name == QLatin1String("m_iSeriesHighestImageAmount");
-    counter = maximum ? std::max(counter, value) : counter + value;
+    if (!std::isfinite(value) || !m_pZyrStatistic) return;
+    // The counters are 32-bit: a larger amount counts as the limit.
+    const double limited = std::clamp(value, double(std::numeric_limits<int>::min()),
+                                      double(std::numeric_limits<int>::max()));
+    m_pZyrStatistic->AddValue(name, int(limited));
+}
+
+double ZyrMainWindow::Statistic(const QString& name) const {
+    return m_pZyrStatistic ? double(m_pZyrStatistic->Value(name)) : 0.0;
 }
 
 void ZyrMainWindow::ShowCriticalMessage(const QString& title, const QString& text) {

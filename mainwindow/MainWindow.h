@@ -34,6 +34,7 @@ class CWindowFactory;
 class CWorkerJobs;
 class IPrompts;
 class IWindowPart;
+class ZyrStatistic;
 
 // What the program and the tests hand to the constructor; empty members take the program's
 // defaults.
@@ -140,7 +141,8 @@ public:
     const SDocument& Document() const { return m_document; }
     ISeriesAccess* Series() const { return m_pExposureSeries.get(); }
     // The usage counters (0 for a counter never given).
-    double Statistic(const QString& name) const { return m_statistics.value(name, 0.0); }
+    double Statistic(const QString& name) const;
+    ZyrStatistic* StatisticCounters() const { return m_pZyrStatistic.get(); }
     int CalculationCount() const { return m_calculationCount; }
     CImagePreview* Preview() const { return m_pImagePreview; }
     CWorkerJobs& Jobs() const { return *m_pJobs; }
@@ -255,7 +257,7 @@ private:
     SDocument m_document;
     std::shared_ptr<ISeriesAccess> m_pExposureSeries;  // shared with a running load job
     CWindowModelProgress m_modelProgress;
-    QHash<QString, double> m_statistics;
+    std::unique_ptr<ZyrStatistic> m_pZyrStatistic;  // "statistic.ini" in the per-user folder
     int m_calculationCount = 0;
     std::atomic<int> m_seriesSaveMode{8};
     mutable std::mutex m_handOverMutex;

@@ -45,6 +45,7 @@
 #include "model/Exposure.h"
 #include "model/PostProcessingPixmaps.h"
 #include "pipeline/chain/KernelRunner.h"
+#include "pipeline/chain/RunSettings.h"
 #include "pipeline/chain/WorkBuffers.h"
 
 namespace {
@@ -54,6 +55,21 @@ constexpr int kLoadStep = 2;     // progress step of reading the pictures
 constexpr int kChainStep = 4;    // progress step of a chain run
 
 QString Tr(const char* text) { return QCoreApplication::translate("ZyrMainWindow", text); }
+
+// The chain run's counts (its run time) go straight to the usage counters, from the job's
+// thread: the counters take their own lock.
+class CStatisticChainObserver : public IChainRunObserver {
+public:
+    explicit CStatisticChainObserver(std::shared_ptr<ZyrStatistic> statistic)
+        : m_statistic(std::move(statistic)) {}
+    void AddStatistic(const QString& counter, int64_t amount) override {
+        if (m_statistic)
+            m_statistic->AddValue(counter, int(std::clamp<int64_t>(amount, INT32_MIN, INT32_MAX)));
+    }
+
+private:
+    std::shared_ptr<ZyrStatistic> m_statistic;
+};
 
 // Runs the chain's kernels on the window's runner, telling the progress window how far the
 // chain has come.
@@ -180,7 +196,7 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
 
     // 7. Start time.
     t = MP_GetTimeStamp();
-    m_pZyrStatistic = std::make_unique<ZyrStatistic>(m_strProgramHomePath);
+    m_pZyrStatistic = std::make_shared<ZyrStatistic>(m_strProgramHomePath);
     m_pWindowFactory->SetInfoContext(m_strProgramHomePath, m_pZyrStatistic.get());
     CountStatistic("m_iProgramStarted", 1);
     UpdateStartTime(m_strProgramHomePath, m_uiStartTime, *m_trace);
@@ -1017,7 +1033,7 @@ void ZyrMainWindow::RunPreviewChain() {
     const SBuiltInChainSettings base = m_chainSettings;
     m_pJobs->Start(
         QFileInfo(master->sourcePath).fileName(), 1, 500,
-        [master, out, base, kernelRunner = m_pKernelRunner] {
+        [master, out, base, kernelRunner = m_pKernelRunner, statistic = m_pZyrStatistic] {
             ZyrProgressThread::AddStep(kChainStep, false);
             SBuiltInChainSettings s = BuiltInChainSettingsFor(MeasureNoiseLevel(*master));
             s.previewBoxWidth = base.previewBoxWidth;
@@ -1031,8 +1047,9 @@ void ZyrMainWindow::RunPreviewChain() {
             CProgressRunner runner(*kernelRunner, kChainStep, 2);
             // The reduced copy fits the preview box: the run leaves its result in the preview
             // work buffer, which the done function draws.
+            CStatisticChainObserver observer(statistic);
             out->result = RunBuiltInChain(*original, s, false, runner, &out->error, master->width,
-                                          master->height);
+                                          master->height, &observer);
         },
         [this, out, generation] {
             if (generation != m_loadGeneration || !m_pExposureSeries) return;  // outdated
@@ -1192,10 +1209,13 @@ void ZyrMainWindow::saveResultImage() {
     auto error = std::make_shared<QString>();
     m_pJobs->Start(
         QFileInfo(path).fileName(), 1, 500,
-        [master, settings, target, saveOptions, error, kernelRunner = m_pKernelRunner] {
+        [master, settings, target, saveOptions, error, kernelRunner = m_pKernelRunner,
+         statistic = m_pZyrStatistic] {
             ZyrProgressThread::AddStep(kChainStep, false);
             CProgressRunner runner(*kernelRunner, kChainStep, 2);
-            RgbImagePtr result = RunBuiltInChain(*master, settings, true, runner, error.get());
+            CStatisticChainObserver observer(statistic);
+            RgbImagePtr result =
+                RunBuiltInChain(*master, settings, true, runner, error.get(), 0, 0, &observer);
             if (!result) return;
             const MP_PictureResult r = MP_SavePicture(target, result->pixels.data(), result->width,
                                                       result->height, saveOptions);

@@ -257,7 +257,7 @@ private:
     SDocument m_document;
     std::shared_ptr<ISeriesAccess> m_pExposureSeries;  // shared with a running load job
     CWindowModelProgress m_modelProgress;
-    std::unique_ptr<ZyrStatistic> m_pZyrStatistic;  // "statistic.ini" in the per-user folder
+    std::shared_ptr<ZyrStatistic> m_pZyrStatistic;  // shared with the chain jobs  // "statistic.ini" in the per-user folder
     int m_calculationCount = 0;
     std::atomic<int> m_seriesSaveMode{8};
     mutable std::mutex m_handOverMutex;

@@ -37,7 +37,7 @@ TEST(MainWindowInfo, CountersReportExportAndShortcuts) {
     SWindowFixture f;
     f.WriteShortcuts("[Menu]\nsaveProjectAsAct=Ctrl+Shift+S\nloadImageAct=Ctrl+L\n"
                      "[Other]\nmagnifierLock=Shift+Up\n");
-    const QString picture = WriteNoisyPicture(f.home.path(), "a.png", 64, 48, 800.0, 3);
+    const QString picture = WriteNoisyPicture(f.home.path(), "a.png", 520, 500, 800.0, 3);
     f.Make();
     f.window.reset();
     ZyrMainWindow& w = f.Make();
@@ -45,6 +45,8 @@ TEST(MainWindowInfo, CountersReportExportAndShortcuts) {
     ASSERT_TRUE(WaitIdle(w, 60000));
     EXPECT_EQ(w.Statistic("m_iProgramStarted"), 2.0);
     EXPECT_EQ(w.Statistic("m_iSingleImagesLoaded"), 1.0);
+    // The preview chain's run time, counted from its worker thread.
+    EXPECT_GT(w.Statistic("m_iHighestPPCalcTime"), 0.0);
     EXPECT_EQ(QSettings(f.HomePath() + "statistic.ini", QSettings::IniFormat)
                   .value("m_iProgramStarted").toInt(), 2);
 

@@ -1,10 +1,12 @@
 // Shows the statistics report (sample counters) or the RAW camera list (Canon chosen) on a
-// screen, for screenshots: info_demo report|raw <folder>.
+// screen, and the shortcut list and welcome window, for screenshots:
+// info_demo report|raw|shortcuts|welcome <folder> [milliseconds].
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QTimer>
 
+#include "app/Shortcuts.h"
 #include "info/InfoWindows.h"
 #include "info/Statistic.h"
 
@@ -19,7 +21,23 @@ int main(int argc, char** argv) {
     statistic.AddValue("m_iHighestPPCalcTime", 1234);
     ZyrStatisticWindow report(nullptr, &statistic);
     ZyrRawformatWindow raw(nullptr, folder);
-    if (which == "raw") {
+    ZyrShortcutWindow shortcuts(nullptr, folder);
+    ZyrWelcomeWindow welcome("<h2>Willkommen bei Quietra</h2><p>Fotos entrauschen: "
+                             "<a href=\"https://example.org\">Anleitung</a></p>",
+                             folder, nullptr);
+    if (which == "shortcuts") {
+        CShortcutRegistry registry(CShortcutRegistry::DefaultFile(QCoreApplication::applicationDirPath() + "/../../app"));
+        registry.SetGroup("Menu");
+        for (const char* action : {"saveProjectAsAct", "loadImageAct", "exitAct"})
+            registry.ReadShortcut(action, CShortcutRegistry::eAsWritten);
+        registry.SetGroup("Other");
+        registry.ReadShortcut("zoomIn", CShortcutRegistry::eAsWritten);
+        registry.ReadShortcut("magnifierLock", CShortcutRegistry::eAsWritten);
+        shortcuts.BuildShortcutList(&registry);
+        shortcuts.show();
+    } else if (which == "welcome") {
+        welcome.show();
+    } else if (which == "raw") {
         raw.ProducerComboBox()->setCurrentIndex(raw.ProducerComboBox()->findText("Canon"));
         raw.show();
     } else {

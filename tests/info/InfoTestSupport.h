@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-#include "info/InfoPages.h"
+#include "info/RecordingOpener.h"
 
 inline QApplication& TestApplication() {
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
@@ -17,18 +17,6 @@ inline QApplication& TestApplication() {
     static QApplication* app = new QApplication(argc, argv);
     return *app;
 }
-
-// Installs itself as the windows' opener while it lives and keeps what it was given.
-class CRecordingOpener : public Info::IUrlOpener {
-public:
-    CRecordingOpener() { Info::SetUrlOpener(this); }
-    ~CRecordingOpener() override { Info::SetUrlOpener(nullptr); }
-    bool Open(const QUrl& url) override {
-        urls << url;
-        return true;
-    }
-    QList<QUrl> urls;
-};
 
 // A fresh per-user folder ending in "/".
 struct STempHome {

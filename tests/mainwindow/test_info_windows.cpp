@@ -10,21 +10,10 @@
 #include <QTextBrowser>
 
 #include "MainWindowTestSupport.h"
-#include "info/InfoPages.h"
+#include "info/RecordingOpener.h"
 #include "info/InfoWindows.h"
 
 namespace {
-
-class CRecordingOpener : public Info::IUrlOpener {
-public:
-    CRecordingOpener() { Info::SetUrlOpener(this); }
-    ~CRecordingOpener() override { Info::SetUrlOpener(nullptr); }
-    bool Open(const QUrl& url) override {
-        urls << url;
-        return true;
-    }
-    QList<QUrl> urls;
-};
 
 template <class Window>
 Window* Part(const ZyrMainWindow& w, const char* member) {

@@ -759,4 +759,11 @@
         <translation>Willkommensfenster schließen</translation>
     </message>
 </context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>EDITION_NAME QUIETRA</source>
+        <translation>Rauschfrei</translation>
+    </message>
+</context>
 </TS>

@@ -1117,4 +1117,11 @@
         <translation>Close the welcome window</translation>
     </message>
 </context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>EDITION_NAME QUIETRA</source>
+        <translation>Noise-free</translation>
+    </message>
+</context>
 </TS>

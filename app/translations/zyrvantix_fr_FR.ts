@@ -1117,4 +1117,11 @@
         <translation>Fermer la fenêtre de bienvenue</translation>
     </message>
 </context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>EDITION_NAME QUIETRA</source>
+        <translation>Sans bruit</translation>
+    </message>
+</context>
 </TS>

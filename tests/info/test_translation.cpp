@@ -37,7 +37,7 @@ void FillRegistry(CShortcutRegistry& registry) {
 QStringList Untranslated(const QString& text) {
     static const QRegularExpression key(
         "KEY_\\w+|Category \\[\\w+\\]|\\[\\w+\\]\\w+|Rawformat \\w+|Shortcut \\w+|Statistic \\w+|"
-        "[Tt]ooltip [^<]*|\\w+ verlassen");
+        "[Tt]ooltip [^<]*|\\w+ verlassen|VERSION_NAME|EDITION_NAME");
     QStringList found;
     auto it = key.globalMatch(text);
     while (it.hasNext()) found << it.next().captured();

@@ -37,7 +37,9 @@ QTextBrowser* MakeBrowser(QWidget* parent) {
 
 QPushButton* MakeButton(QWidget* parent, const QString& text, const QString& tip, int width) {
     auto* button = new QPushButton(text, parent);
-    button->setFixedSize(width, 34);
+    // The given width at least; wider when the style's padding would clip the text.
+    button->setFixedHeight(34);
+    button->setMinimumWidth(width);
     button->setToolTip(tip);
     return button;
 }

@@ -53,6 +53,7 @@ const std::vector<SActionDescriptor> kActions = {
     {"aboutAct",                       "About",                    "Über Quietra...",                           true,  false, false, "about",                       "aboutAct"},
     {"shortcutWindowAct",              "ShortCutWindow",           "Shortcut Window...",                        true,  false, false, "shortcut",                    ""},
     {"rawFormatWindowAct",             "RawFormatWindow",          "Rawformat Window...",                       true,  false, false, "rawformat",                   ""},
+    {"statisticAct",                   "Statistic",                "Statistik",                                 true,  false, false, "statistic",                   ""},
     {"showInfoAct",                    "help",                     "Informationsfenster",                       false, true,  false, "showInfoClicked",             ""},
     {"showExifAct",                    "showExifInfo",             "Exif",                                      false, true,  false, "showExifClicked",             "showExifAct"},
     {"showHistogramAct",               "histogramm",               "Histogramm",                                false, true,  false, "showHistogramClicked",        ""},
@@ -102,7 +103,7 @@ const std::vector<SMenuDescriptor> kMenus = {
     {"resetMenu", "Zurücksetzen", "GlobalReset", "extrasMenu",
      {"resetInterfaceSettingsAct", "resetGrainEngineModeSettingsAct"}},
     {"informationMenu", "Information", "", "",
-     {"homepageAct", "shortcutWindowAct", "rawFormatWindowAct", "---", "updateCheckAct", "aboutAct"}},
+     {"homepageAct", "shortcutWindowAct", "rawFormatWindowAct", "statisticAct", "---", "updateCheckAct", "aboutAct"}},
     {"addonsMenu", "Addons", "", "", {"importAddonAct", "removeAddonAct", "infoAddonAct"}},
 };
 // clang-format on

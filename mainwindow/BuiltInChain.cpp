@@ -90,7 +90,8 @@ RgbImagePtr ScaleIntoBox(const SRgb48Image& image, int boxWidth, int boxHeight, 
 
 RgbImagePtr RunBuiltInChain(const SRgb48Image& image, const SBuiltInChainSettings& settings,
                             bool fullSize, IKernelRunner& runner, QString* error,
-                            int32_t pictureWidth, int32_t pictureHeight) {
+                            int32_t pictureWidth, int32_t pictureHeight,
+                            IChainRunObserver* observer) {
     if (image.width < 1 || image.height < 1) {
         if (error) *error = QStringLiteral("no picture");
         return nullptr;
@@ -111,6 +112,7 @@ RgbImagePtr RunBuiltInChain(const SRgb48Image& image, const SBuiltInChainSetting
     SChainRunContext context;
     context.settings = &runSettings;
     context.runner = &runner;
+    context.observer = observer;
     const SChainRunResult result =
         chain.Process(pictureWidth > 0 ? pictureWidth : image.width,
                       pictureHeight > 0 ? pictureHeight : image.height, thumbnail, context);

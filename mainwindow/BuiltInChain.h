@@ -9,6 +9,7 @@
 #include "mainwindow/SeriesAccess.h"
 #include "pipeline/chain/PostProcessing.h"
 
+class IChainRunObserver;
 class IKernelRunner;
 
 struct SBuiltInChainSettings {
@@ -37,7 +38,8 @@ CPostProcessing MakeBuiltInChain(const SBuiltInChainSettings& settings);
 // a full-size run releases the buffers. Null with a message on failure.
 RgbImagePtr RunBuiltInChain(const SRgb48Image& image, const SBuiltInChainSettings& settings,
                             bool fullSize, IKernelRunner& runner, QString* error,
-                            int32_t pictureWidth = 0, int32_t pictureHeight = 0);
+                            int32_t pictureWidth = 0, int32_t pictureHeight = 0,
+                            IChainRunObserver* observer = nullptr);
 // The runner of the chain: the OpenCL runner when start-up's OpenCL set-up found a device
 // (every kernel without a device twin, and every device error, ends on the CPU routine), the
 // CPU runner otherwise.

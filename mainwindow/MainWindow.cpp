@@ -27,6 +27,7 @@
 #include <atomic>
 #include <cmath>
 #include <iostream>
+#include <limits>
 
 #include "app/AppIcons.h"
 #include "app/Progress.h"
@@ -34,6 +35,7 @@
 #include "app/StartupFiles.h"
 #include "app/Style.h"
 #include "app/Version.h"
+#include "info/Statistic.h"
 #include "engine/core/EngineState.h"
 #include "engine/imaging/PictureFile.h"
 #include "mainwindow/ActionIcons.h"
@@ -46,6 +48,7 @@
 #include "model/ImageImport.h"
 #include "model/PostProcessingPixmaps.h"
 #include "pipeline/chain/KernelRunner.h"
+#include "pipeline/chain/RunSettings.h"
 #include "pipeline/chain/WorkBuffers.h"
 #include "views/InfoDock.h"
 #include "views/PreviewWidget.h"
@@ -57,6 +60,21 @@ constexpr int kLoadStep = 2;     // progress step of reading the pictures
 constexpr int kChainStep = 4;    // progress step of a chain run
 
 QString Tr(const char* text) { return QCoreApplication::translate("ZyrMainWindow", text); }
+
+// The chain run's counts (its run time) go straight to the usage counters, from the job's
+// thread: the counters take their own lock.
+class CStatisticChainObserver : public IChainRunObserver {
+public:
+    explicit CStatisticChainObserver(std::shared_ptr<ZyrStatistic> statistic)
+        : m_statistic(std::move(statistic)) {}
+    void AddStatistic(const QString& counter, int64_t amount) override {
+        if (m_statistic)
+            m_statistic->AddValue(counter, int(std::clamp<int64_t>(amount, INT32_MIN, INT32_MAX)));
+    }
+
+private:
+    std::shared_ptr<ZyrStatistic> m_statistic;
+};
 
 // Runs the chain's kernels on the window's runner, telling the progress window how far the
 // chain has come.
@@ -183,6 +201,8 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
 
     // 7. Start time.
     t = MP_GetTimeStamp();
+    m_pZyrStatistic = std::make_shared<ZyrStatistic>(m_strProgramHomePath);
+    m_pWindowFactory->SetInfoContext(m_strProgramHomePath, m_pZyrStatistic.get());
     CountStatistic("m_iProgramStarted", 1);
     UpdateStartTime(m_strProgramHomePath, m_uiStartTime, *m_trace);
     TimedLine(t, "Create m_pZyrStatistic");
@@ -490,6 +510,12 @@ void ZyrMainWindow::ConnectAction(QAction* action, const QString& slot) {
         connect(action, &QAction::triggered, this, [this, action] {
             m_pInfoDockWidget->setVisible(action->isEnabled() && action->isChecked());
         });
+    } else if (slot == QLatin1String("resetWindowState")) {
+        // The welcome window shows again at the next start; the rest of the reset is not built.
+        connect(action, &QAction::triggered, this, [this, slot] {
+            m_parts.welcomeWindow->ResetShowAlways();
+            Unbuilt(slot);
+        });
     } else if (slot == QLatin1String("exit")) {
         connect(action, &QAction::triggered, this, [this] { close(); });
     } else if (slot == QLatin1String("frameColorClicked")) {
@@ -523,6 +549,7 @@ IDialogPart* ZyrMainWindow::DialogOfSlot(const QString& slot) const {
         {"about", m_parts.aboutWindow},
         {"shortcut", m_parts.shortcutWindow},
         {"rawformat", m_parts.rawformatWindow},
+        {"statistic", m_parts.statisticWindow},
         {"benchmark", m_parts.benchmarkWindow},
         {"batchProcessing", m_parts.batchWindow},
         {"properties", m_parts.optionsWindow},
@@ -646,6 +673,8 @@ void ZyrMainWindow::CreateShortCuts() {
             m_parts.postProcessingDock->OnRadarLock();
         });
     }
+    // The shortcut list shows what was set up here.
+    m_parts.shortcutWindow->BuildShortcutList(&registry);
 }
 
 void ZyrMainWindow::ApplyDocument() {
@@ -1020,12 +1049,15 @@ void ZyrMainWindow::AddStatistic(const QString& name, double value) {
 }
 
 void ZyrMainWindow::CountStatistic(const QString& name, double value) {
-    if (!std::isfinite(value)) return;
-    double& counter = m_statistics[name];
-    // The largest picture and the largest series are maxima, every other counter a sum.
-    const bool maximum = name == QLatin1String("m_iLargestImageLoaded") ||
-                         name == QLatin1String("m_iSeriesHighestImageAmount");
-    counter = maximum ? std::max(counter, value) : counter + value;
+    if (!std::isfinite(value) || !m_pZyrStatistic) return;
+    // The counters are 32-bit: a larger amount counts as the limit.
+    const double limited = std::clamp(value, double(std::numeric_limits<int>::min()),
+                                      double(std::numeric_limits<int>::max()));
+    m_pZyrStatistic->AddValue(name, int(limited));
+}
+
+double ZyrMainWindow::Statistic(const QString& name) const {
+    return m_pZyrStatistic ? double(m_pZyrStatistic->Value(name)) : 0.0;
 }
 
 void ZyrMainWindow::ShowCriticalMessage(const QString& title, const QString& text) {
@@ -1101,7 +1133,7 @@ void ZyrMainWindow::RunPreviewChain() {
     const SBuiltInChainSettings base = m_chainSettings;
     m_pJobs->Start(
         QFileInfo(master->sourcePath).fileName(), 1, 500,
-        [master, out, base, kernelRunner = m_pKernelRunner] {
+        [master, out, base, kernelRunner = m_pKernelRunner, statistic = m_pZyrStatistic] {
             ZyrProgressThread::AddStep(kChainStep, false);
             SBuiltInChainSettings s = BuiltInChainSettingsFor(MeasureNoiseLevel(*master));
             s.previewBoxWidth = base.previewBoxWidth;
@@ -1115,8 +1147,9 @@ void ZyrMainWindow::RunPreviewChain() {
             CProgressRunner runner(*kernelRunner, kChainStep, 2);
             // The reduced copy fits the preview box: the run leaves its result in the preview
             // work buffer, which the done function draws.
+            CStatisticChainObserver observer(statistic);
             out->result = RunBuiltInChain(*original, s, false, runner, &out->error, master->width,
-                                          master->height);
+                                          master->height, &observer);
         },
         [this, out, generation] {
             if (generation != m_loadGeneration || !m_pExposureSeries) return;  // outdated
@@ -1294,10 +1327,13 @@ void ZyrMainWindow::saveResultImage() {
     auto problem = std::make_shared<MP_PictureResult>();
     m_pJobs->Start(
         QFileInfo(path).fileName(), 1, 500,
-        [master, settings, target, saveOptions, error, problem, kernelRunner = m_pKernelRunner] {
+        [master, settings, target, saveOptions, error, problem, kernelRunner = m_pKernelRunner,
+         statistic = m_pZyrStatistic] {
             ZyrProgressThread::AddStep(kChainStep, false);
             CProgressRunner runner(*kernelRunner, kChainStep, 2);
-            RgbImagePtr result = RunBuiltInChain(*master, settings, true, runner, error.get());
+            CStatisticChainObserver observer(statistic);
+            RgbImagePtr result =
+                RunBuiltInChain(*master, settings, true, runner, error.get(), 0, 0, &observer);
             if (!result) return;
             const MP_PictureResult r = MP_SavePicture(target, result->pixels.data(), result->width,
                                                       result->height, saveOptions);

@@ -38,6 +38,7 @@ class CWindowFactory;
 class CWorkerJobs;
 class IPrompts;
 class IWindowPart;
+class ZyrStatistic;
 
 // What the program and the tests hand to the constructor; empty members take the program's
 // defaults.
@@ -147,7 +148,8 @@ public:
     const SDocument& Document() const { return m_document; }
     ISeriesAccess* Series() const { return m_pExposureSeries.get(); }
     // The usage counters (0 for a counter never given).
-    double Statistic(const QString& name) const { return m_statistics.value(name, 0.0); }
+    double Statistic(const QString& name) const;
+    ZyrStatistic* StatisticCounters() const { return m_pZyrStatistic.get(); }
     int CalculationCount() const { return m_calculationCount; }
     ZyrImagePreview* Preview() const { return m_pImagePreview; }
     // The preview's pictures (the shown result and the unprocessed one).
@@ -275,7 +277,7 @@ private:
     SDocument m_document;
     std::shared_ptr<ISeriesAccess> m_pExposureSeries;  // shared with a running load job
     CWindowModelProgress m_modelProgress;
-    QHash<QString, double> m_statistics;
+    std::shared_ptr<ZyrStatistic> m_pZyrStatistic;  // shared with the chain jobs  // "statistic.ini" in the per-user folder
     int m_calculationCount = 0;
     std::atomic<int> m_seriesSaveMode{8};
     mutable std::mutex m_handOverMutex;

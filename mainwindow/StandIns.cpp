@@ -1,6 +1,8 @@
 #include "mainwindow/StandIns.h"
 
 #include <QCoreApplication>
+#include "mainwindow/InfoParts.h"
+
 #include <QLabel>
 
 #include "mainwindow/ViewParts.h"
@@ -65,7 +67,8 @@ IOptionsWindow* CWindowFactory::CreateOptionsWindow(QWidget* parent) {
 }
 
 IWelcomeWindow* CWindowFactory::CreateWelcomeWindow(QWidget* parent) {
-    return new TStandInDialog<IWelcomeWindow>(parent);
+    // The welcome text arrives later (download); until then the page is empty.
+    return new CWelcomePart(QString(), m_strHomePath, parent);
 }
 
 IRawDevelopmentWindow* CWindowFactory::CreateRawDevelopmentWindow(QWidget* parent) {
@@ -77,11 +80,11 @@ IAboutWindow* CWindowFactory::CreateAboutWindow(QWidget* parent) {
 }
 
 IShortcutWindow* CWindowFactory::CreateShortcutWindow(QWidget* parent) {
-    return new TStandInDialog<IShortcutWindow>(parent);
+    return new CShortcutPart(parent, m_strHomePath);
 }
 
 IRawformatWindow* CWindowFactory::CreateRawformatWindow(QWidget* parent) {
-    return new TStandInDialog<IRawformatWindow>(parent);
+    return new CRawformatPart(parent, m_strHomePath);
 }
 
 ITMStyleWindow* CWindowFactory::CreateTMStyleWindow(QWidget* parent) {
@@ -141,7 +144,7 @@ ITextureSelector* CWindowFactory::CreateTextureSelector(QWidget* parent) {
 }
 
 IStatisticWindow* CWindowFactory::CreateStatisticWindow(QWidget* parent) {
-    return new TStandInDialog<IStatisticWindow>(parent);
+    return new CStatisticPart(parent, m_pStatistic);
 }
 
 IBenchmarkWindow* CWindowFactory::CreateBenchmarkWindow(QWidget* parent) {

@@ -16,6 +16,9 @@
 #include "model/ModelServices.h"
 
 class CExposureSeries;
+class CShortcutRegistry;
+class QTextBrowser;
+class ZyrStatistic;
 
 // What every dock and dialog gives the main window: its widget (placement, visibility).
 class IWindowPart {
@@ -103,9 +106,11 @@ class IOptionsWindow : public IDialogPart {
 public:
 };
 
-// The welcome window.
+// The welcome window: "Fenster immer anzeigen" and its reset.
 class IWelcomeWindow : public IDialogPart {
 public:
+    virtual bool IsShowAlwaysChecked() const = 0;
+    virtual void ResetShowAlways() = 0;
 };
 
 // The import options (RAW development) window: its controls, copied into a plain record.
@@ -121,9 +126,10 @@ class IAboutWindow : public IDialogPart {
 public:
 };
 
-// The shortcut window.
+// The shortcut window: its page is built once from the registry of the start.
 class IShortcutWindow : public IDialogPart {
 public:
+    virtual void BuildShortcutList(const CShortcutRegistry* registry) = 0;
 };
 
 // The RAW format window.
@@ -338,6 +344,12 @@ public:
 class CWindowFactory {
 public:
     virtual ~CWindowFactory() = default;
+    // What the information windows need: the per-user folder ("/" at the end) and the usage
+    // counters; set before the windows are made.
+    void SetInfoContext(const QString& homePath, ZyrStatistic* statistic) {
+        m_strHomePath = homePath;
+        m_pStatistic = statistic;
+    }
     virtual IExposureDock* CreateExposureDock(const QString& title, QWidget* parent);
     virtual IOperatorDock* CreateOperatorDock(const QString& title, QWidget* parent);
     virtual IExifDock* CreateExifDock(const QString& title, QWidget* parent);
@@ -371,4 +383,8 @@ public:
     virtual ICropWindow* CreateCropWindow(QWidget* parent);
     virtual IBatchWindow* CreateBatchWindow(QWidget* parent);
     virtual IPresetCombineWindow* CreatePresetCombineWindow(QWidget* parent);
+
+protected:
+    QString m_strHomePath;
+    ZyrStatistic* m_pStatistic = nullptr;
 };

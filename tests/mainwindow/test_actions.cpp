@@ -1,5 +1,8 @@
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QTimer>
 #include <QSpinBox>
 #include <QWheelEvent>
 #include <QMenu>
@@ -147,7 +150,7 @@ TEST(MainWindowActions, MenuOrder) {
                            "Timeline"}));
     EXPECT_EQ(Entries(w.Menu("resetMenu")), (QStringList{"Interface", "Natürliches Korn"}));
     EXPECT_EQ(Entries(w.Menu("informationMenu")),
-              (QStringList{"Quietra Homepage", "Shortcut Window...", "Rawformat Window...", "---",
+              (QStringList{"Quietra Homepage", "Shortcut Window...", "Rawformat Window...", "Statistik", "---",
                            "Updateprüfung", "Über Quietra..."}));
     EXPECT_EQ(Entries(w.Menu("addonsMenu")),
               (QStringList{"Addon importieren", "Addon entfernen", "Addon Informationen"}));
@@ -244,6 +247,7 @@ TEST(MainWindowActions, CommandsReachTheirDocksAndDialogs) {
         {"aboutAct", "m_pAboutWindow", "exec"},
         {"shortcutWindowAct", "m_pShortcutWindow", "exec"},
         {"rawFormatWindowAct", "m_pRawformatWindow", "exec"},
+        {"statisticAct", "m_pStatisticWindow", "exec"},
         {"benchmarkAct", "m_pBenchmarkWindow", "exec"},
         {"batchProcessingAct", "m_pBatchWindow", "exec"},
         {"propertiesAct", "m_pOptionsWindow", "exec"},
@@ -256,6 +260,11 @@ TEST(MainWindowActions, CommandsReachTheirDocksAndDialogs) {
         QAction* a = w.Action(c.action);
         ASSERT_NE(a, nullptr);
         a->setEnabled(true);
+        // A finished dialog runs modally: close it once it is up.
+        QTimer::singleShot(0, [] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (qobject_cast<QDialog*>(top) && top->isVisible()) top->close();
+        });
         a->trigger();
         EXPECT_EQ(CallsOf(w, c.member).count(c.call), 1);
     }

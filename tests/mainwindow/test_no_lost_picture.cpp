@@ -1,8 +1,12 @@
 #include <QAction>
 #include <functional>
+#include <memory>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QWidgetAction>
 #include <gtest/gtest.h>
 
@@ -93,6 +97,15 @@ TEST(MainWindowNoLostPicture, EveryCommandKeepsThePicture) {
         SCOPED_TRACE(text.toStdString());
         const size_t prompts = f.prompts.log.size();
         const bool checked = a->isChecked();
+        // A finished window runs modally (the information windows): close it once it is up.
+        auto windowShown = std::make_shared<bool>(false);
+        QTimer::singleShot(0, [windowShown] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (qobject_cast<QDialog*>(top) && top->isVisible()) {
+                    *windowShown = true;
+                    top->close();
+                }
+        });
         a->trigger();
         ASSERT_TRUE(WaitIdle(w));
         ++run;
@@ -100,7 +113,8 @@ TEST(MainWindowNoLostPicture, EveryCommandKeepsThePicture) {
         EXPECT_TRUE(w.isVisible());
         if (a->menu() && !a->isCheckable() && a->parent() != &w) continue;  // a submenu's title
         if (AnswersOnTheScreen(text)) continue;
-        // Anything else answers the user: a file dialog or a box.
+        // Anything else answers the user: a file dialog, a box or its own window.
+        if (*windowShown) continue;
         EXPECT_GT(f.prompts.log.size(), prompts);
         if (f.prompts.log.size() > prompts && f.prompts.log.back().kind == "tell") {
             EXPECT_TRUE(f.prompts.log.back().text.contains("noch nicht verfügbar"))

@@ -357,6 +357,17 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
         const QRect area = screen->availableGeometry();
         resize(area.width() * 8 / 10, area.height() * 8 / 10);
         move(area.center() - rect().center());
+        // A floating dock opens inside the window's right edge, below the tool bars, one under
+        // the other, rather than over the menu bar at the screen's corner.
+        int top = y() + height() / 8;
+        for (const char* floating : {"m_pExifDock", "m_pHistogramDock", "m_pCompareDock"}) {
+            QWidget* dock = m_standIns.value(floating)->Widget();
+            if (!qobject_cast<QDockWidget*>(dock) || !static_cast<QDockWidget*>(dock)->isFloating()) continue;
+            const QSize size = dock->sizeHint().boundedTo(QSize(width() / 3, height() / 3));
+            dock->resize(size);
+            dock->move(x() + width() - size.width() - 24, top);
+            top += size.height() + 24;
+        }
     }
     MP_UI_SetScreenSizeLevel(ScreenSizeLevelFor(screenWidth));
 

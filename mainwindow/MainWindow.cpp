@@ -1348,10 +1348,7 @@ void ZyrMainWindow::saveResultImage() {
             if (!result) return;
             const MP_PictureResult r = MP_SavePicture(target, result->pixels.data(), result->width,
                                                       result->height, saveOptions);
-            if (!r.ok()) {
-                *error = QString::fromStdString(r.message);
-                *problem = r;
-            }
+            if (!r.ok()) *problem = r;
         },
         [this, path, error, problem] {
             if (!problem->ok()) {

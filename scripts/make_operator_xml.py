@@ -582,19 +582,6 @@ def display_name(kernel, parts):
     return None
 
 
-def display_name_old(kernel, parts):
-    pat = re.compile(r'`%s`[^.\n]{0,80}?(?:operator XML|offers it as|XML entry)\s*(?:entry\s*)?"([^"]+)"' % re.escape(kernel))
-    pat2 = re.compile(r'"([^"]+)",\s*`%s`' % re.escape(kernel))
-    pat3 = re.compile(r'`%s`\s*\|\s*operator XML (?:entry )?"([^"]+)"' % re.escape(kernel))
-    for part in parts:
-        text = "\n".join(part["lines"])
-        for p in (pat3, pat, pat2):
-            m = p.search(text)
-            if m:
-                return m.group(1)
-    return None
-
-
 def by_name_only(kernel, parts):
     for part in parts:
         text = "\n".join(part["lines"])

@@ -21,7 +21,6 @@ ZyrInfoDockWidget::ZyrInfoDockWidget(const QString& title, QWidget* parent, Qt::
 }
 
 void ZyrInfoDockWidget::SetInfoText(const QString& text) {
-    m_strInfoText = text;
     m_pBrowser->setHtml(text);
 }
 

@@ -37,7 +37,6 @@ private:
     void ApplySizeRules();
 
     QTextBrowser* m_pBrowser = nullptr;
-    QString m_strInfoText;
     bool m_bSizeConstrained = false;
     bool m_bStartMode = false;
 };

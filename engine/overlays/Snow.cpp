@@ -51,7 +51,7 @@ MP_OVERLAY_ROUTINE(MP_calcPixelSnow) {
     if (!(atlas && MP_GetTextureWidth(32) >= kAtlasW && MP_GetTextureHeight(32) >= kAtlasH &&
           MP_GetTextureBytesPerPixel(32) == 6))
         return MP_OUTOFMEMORY;
-    const int32_t atlasW = atlas ? MP_GetTextureWidth(32) : 0;
+    const int32_t atlasW = MP_GetTextureWidth(32);
 
     MP_OperatorRows rows;
     rows.layerRow = 3;
@@ -78,7 +78,7 @@ MP_OVERLAY_ROUTINE(MP_calcPixelSnow) {
     if (dst != src) std::memcpy(dst, src, bytes);
 
     MP_SetRandomSeed(0x12345678u);
-    if (atlas && u > 0) {
+    if (u > 0) {
         const float k = e * 0.166f / 32768.0f;
         size_t n = 0;
         for (int32_t layer = 0; layer < 10; ++layer)

@@ -8,6 +8,7 @@
 #include "mainwindow/ViewParts.h"
 
 #include "app/StartupFiles.h"
+#include "docks/postprocessing/PostProcessingDock.h"
 #include "pipeline/widgets/OperatorListsPanel.h"
 
 CStandInPostProcessingDock::CStandInPostProcessingDock(const QString& title, QWidget* parent)
@@ -47,7 +48,7 @@ IHistogramDock* CWindowFactory::CreateHistogramDock(const QString& title, QWidge
 }
 
 IPostProcessingDock* CWindowFactory::CreatePostProcessingDock(const QString& title, QWidget* parent) {
-    return new CStandInPostProcessingDock(title, parent);
+    return new ZyrPostProcessingDockWidget(title, parent, nullptr, Startup::ProgramHomePath());
 }
 
 IPresetsDock* CWindowFactory::CreatePresetsDock(const QString& title, QWidget* parent) {

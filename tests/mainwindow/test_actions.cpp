@@ -14,6 +14,7 @@
 #include "mainwindow/ActionTable.h"
 #include "mainwindow/Document.h"
 #include "views/ExifDock.h"
+#include "docks/postprocessing/PostProcessingDock.h"
 
 namespace {
 
@@ -295,8 +296,9 @@ TEST(MainWindowActions, LoadTalksToTheDocks) {
     auto* exif = qobject_cast<ZyrExifDockwidget*>(w.StandIn("m_pExifDock")->Widget());
     ASSERT_NE(exif, nullptr);
     EXPECT_EQ(exif->windowTitle(), "Exif-Informationen: a.png");
-    EXPECT_EQ(CallsOf(w, "m_pPostProcessingDockWidget"),
-              (QStringList{"SetupAfterLoad(newProject)", "ClickDeNoiseAutoButton"}));
+    auto* dock = dynamic_cast<ZyrPostProcessingDockWidget*>(w.StandIn("m_pPostProcessingDockWidget"));
+    ASSERT_NE(dock, nullptr);
+    EXPECT_TRUE(dock->DeNoiseState().modeAuto);  // the new project pressed the automatic mode
 }
 
 // The usage counters of starting and loading: one start; a single picture counts once; the

@@ -1,0 +1,44 @@
+// What the post-processing dock needs of the windows around it: the main window's recalculation
+// and collapsible-state file, the options window's switches and luminance weights, the presets
+// dock's category captions and tiles, and the questions and messages. The defaults answer as a
+// program without those windows would (no presets: nothing is selected); the main window and
+// the tests give their own host.
+#pragma once
+
+#include <QString>
+
+class IPostProcessingDockHost {
+public:
+    virtual ~IPostProcessingDockHost() = default;
+    // --- main window --------------------------------------------------------------------------
+    // The current chain's result is recalculated (or marked out of date).
+    virtual void UpdateCurrentPostProcessing() {}
+    // The series is recalculated (without redisplay when redisplay is false).
+    virtual void RecalculateSeries(bool redisplay) {}
+    // 0xRRGGBB of the interface background.
+    virtual unsigned BackgroundColor() const;
+    // --- options window -----------------------------------------------------------------------
+    virtual bool SafetyQuestions() const { return true; }      // m_pAutoSafeBoxCheckBox
+    virtual bool AutoDenoiseOption() const { return true; }    // m_pAutoDenoiseCheckBox
+    virtual bool ResetGrainOption() const { return false; }    // m_pResetGrainEngineCheckBox
+    virtual bool AutoInfoBoxOption() const { return false; }   // m_pAutoInfoBoxCheckBox
+    // The options window's three luminance-weight controls, passed on to the engine.
+    virtual void SetLuminanceWeights(float r, float g, float b);
+    // --- presets dock -------------------------------------------------------------------------
+    virtual QString CategoryText(int index) const;
+    // Selects the tile of this title (scrolls to it, clicks the category) and applies its chain;
+    // the result is run when it does not belong to that chain yet. False: no such tile.
+    virtual bool SelectPresetByTitle(const QString& title, int category) { return false; }
+    // The result noise the last run measured.
+    virtual float ResultNoise() const { return 0.0f; }
+    // The user mode: apply the last applied tile again, or show the category.
+    virtual void ReapplyLastPreset() {}
+    virtual bool IsCategoryChecked(int index) const { return false; }
+    virtual void ClickCategory(int index) {}
+    virtual void ScrollToSelectedPreset() {}
+    // --- questions and messages ---------------------------------------------------------------
+    // Yes/no question (question icon); true for yes.
+    virtual bool Ask(const QString& title, const QString& text);
+    // Information box with one button.
+    virtual void Inform(const QString& title, const QString& text);
+};

@@ -1,0 +1,727 @@
+#include "docks/postprocessing/PostProcessingDock.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QSettings>
+#include <QVBoxLayout>
+#include <cmath>
+#include <cstdio>
+
+#include "app/StartupFiles.h"
+#include "app/widgets/ZyrSlider.h"
+#include "docks/postprocessing/DeNoiseIcons.h"
+#include "docks/postprocessing/IsoSteps.h"
+#include "engine/core/EngineState.h"
+#include "pipeline/chain/PostProcessing.h"
+#include "pipeline/widgets/OperatorListsPanel.h"
+
+ZyrPostProcessingDockWidget* g_pPostProcessingDock = nullptr;
+
+namespace {
+
+constexpr const char* kCollapsibleFile = "collapsibles.ini";
+// Keys of the stored open states of the denoise sections, in section order.
+constexpr const char* kSectionKeys[eSectionCount] = {
+    "PostProcessingDock/DeNoiseAnalytic", "PostProcessingDock/DeNoiseAutomatic",
+    "PostProcessingDock/DeNoiseRGB",      "PostProcessingDock/DeNoiseShow",
+    "PostProcessingDock/DeNoiseArea",     "PostProcessingDock/DeNoiseDarkFlat"};
+constexpr const char* kPostProcessKey = "PostProcessingDock/PostProcess";
+
+QString Rgb(uint32_t c) {
+    return QStringLiteral("rgb(%1, %2, %3)").arg((c >> 16) & 0xFF).arg((c >> 8) & 0xFF).arg(c & 0xFF);
+}
+
+template <size_t N>
+int IndexOf(const std::array<QPushButton*, N>& buttons, QObject* sender) {
+    for (size_t i = 0; i < N; ++i)
+        if (buttons[i] == sender) return int(i);
+    return -1;
+}
+
+}  // namespace
+
+ZyrPostProcessingDockWidget::ZyrPostProcessingDockWidget(const QString& title, QWidget* parent,
+                                                         IPostProcessingDockHost* host, const QString& home)
+    : ZyrDockWidget(title, parent), m_pHost(host ? host : &m_defaultHost), m_strHome(home) {
+    setObjectName(QStringLiteral("ZyrPostProcessingDockWidget"));
+    g_pPostProcessingDock = this;
+    m_pTitleBarWidget = new QWidget();
+    m_pTitleLayout = new QVBoxLayout(m_pTitleBarWidget);
+    m_pTitleLayout->setContentsMargins(4, 2, 4, 2);
+    setTitleBarWidget(m_pTitleBarWidget);
+    m_pTitleBarWidget->setParent(this);
+    Timed("InitializeEditingMode", [this] { InitializeEditingMode(); });
+    Timed("InitializeRadarArea", [] {});
+    Timed("InitializeInfoArea", [] {});
+    Timed("InitializeDeNoiseArea", [this] { InitializeDeNoiseArea(); });
+    Timed("InitializeTonemappingPostprocessList", [this] { InitializeTonemappingPostprocessList(); });
+    for (const char* later : {"InitializeGreyConversion", "InitializeFilmtypes", "InitializeMultipleTonemapping",
+                              "InitializeStructureDetection", "InitializeOptimizerArea", "InitializeColorTones",
+                              "InitializeGrainEngine", "InitializeSelectivePainter", "InitializeStencilPainter",
+                              "InitializeWebAnimArea", "InitializeFilterStack", "AddEffectsToStackedWidget",
+                              "RecalcExpertInfoArea", "updateListHeader"})
+        Timed(later, [] {});
+    Timed("SetDynamicStyleSheets", [this] { SetDynamicStyleSheets(); });
+    Timed("ResetAllFilterButtons", [this] { ResetAllFilterButtons(); });
+    Timed("SetupDockWidgetByMode", [this] { SetupDockWidgetByMode(); });
+    m_pContentLayout->addStretch(1);
+}
+
+ZyrPostProcessingDockWidget::~ZyrPostProcessingDockWidget() {
+    if (g_pPostProcessingDock == this) g_pPostProcessingDock = nullptr;
+}
+
+QString ZyrPostProcessingDockWidget::Tr(const char* text) const {
+    return QCoreApplication::translate("ZyrPostProcessingDockWidget", text);
+}
+
+QString ZyrPostProcessingDockWidget::Tooltip(const QString& text) {
+    return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
+}
+
+void ZyrPostProcessingDockWidget::Timed(const char* step, const std::function<void()>& build) {
+    QElapsedTimer timer;
+    timer.start();
+    build();
+    std::printf(" %lld ms - %s\n", static_cast<long long>(timer.elapsed()), step);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frame
+// ---------------------------------------------------------------------------------------------
+
+void ZyrPostProcessingDockWidget::InitializeEditingMode() {
+    auto* row = new QHBoxLayout();
+    m_pTitleLayout->addLayout(row);
+    m_pFinishModeButton = new QPushButton(Tr("Finalisieren"), this);
+    m_pExpertModeButton = new QPushButton(Tr("Experte"), this);
+    for (QPushButton* b : {m_pFinishModeButton, m_pExpertModeButton}) {
+        b->setCheckable(true);
+        b->setFixedHeight(24);
+        row->addWidget(b);
+        connect(b, &QPushButton::clicked, this, &ZyrPostProcessingDockWidget::modeButtonClicked);
+    }
+    m_pFinishModeButton->setChecked(true);
+    m_pFinishModeButton->setToolTip(Tooltip(Tr("tooltip Finalisieren Button")));
+    m_pExpertModeButton->setToolTip(Tooltip(Tr("tooltip Expertenmodus Button")));
+}
+
+void ZyrPostProcessingDockWidget::InitializeTonemappingPostprocessList() {
+    // Until the chosen-filter stack exists, the expert mode shows the operator lists plainly.
+    m_pPostProcessCollapsible = new ZyrCollapsible(this);
+    m_pPostProcessCollapsible->SetTitle(Tr("Nachbearbeitung"));
+    m_pOperatorLists = new COperatorListsPanel(m_strHome.isEmpty() ? Startup::ProgramHomePath() : m_strHome, {},
+                                               m_pPostProcessCollapsible);
+    m_pPostProcessCollapsible->AddWidget(m_pOperatorLists, true, true);
+    m_pContentLayout->addWidget(m_pPostProcessCollapsible);
+}
+
+void ZyrPostProcessingDockWidget::modeButtonClicked() {
+    if (sender() == m_pExpertModeButton) {
+        m_pExpertModeButton->setChecked(true);
+        m_pFinishModeButton->setChecked(false);
+    } else if (sender() == m_pFinishModeButton) {
+        m_pExpertModeButton->setChecked(false);
+        m_pFinishModeButton->setChecked(true);
+    }
+    SetupDockWidgetByMode();
+}
+
+void ZyrPostProcessingDockWidget::finishModeButtonClicked() {
+    m_pExpertModeButton->setChecked(false);
+    m_pFinishModeButton->setChecked(true);
+    SetupDockWidgetByMode();
+}
+
+void ZyrPostProcessingDockWidget::SetupDockWidgetByMode() {
+    // Areas that are not built yet have no widget and are skipped.
+    auto column = [this](bool expert) {
+        if (m_pPostProcessCollapsible) m_pPostProcessCollapsible->setVisible(expert);
+        if (m_pDeNoiseGroupBox) m_pDeNoiseGroupBox->setVisible(!expert);
+    };
+    if (m_pExpertModeButton && m_pExpertModeButton->isChecked()) column(true);
+    if (m_pFinishModeButton && m_pFinishModeButton->isChecked()) column(false);
+}
+
+void ZyrPostProcessingDockWidget::SetPostProcessing(CPostProcessing* chain) {
+    // Without a chain (no series) the dock keeps what it shows.
+    if (!chain) return;
+    m_strTitle = Tr("Expertenmodus") + QStringLiteral(": ") + chain->GetTranslatedName();
+    SetHighlighted(false);
+    m_pPostProcessing = chain;
+    chain->SetFilmType(GetFilmTypeIndex());
+}
+
+void ZyrPostProcessingDockWidget::RefreshChainAndPresets() { RefreshDeNoise(); }
+
+QString ZyrPostProcessingDockWidget::GetDockInfoText() {
+    m_strInfoText = Tr("DockInfo PostProcessingDock") + QStringLiteral("</br>");
+    return m_strInfoText;
+}
+
+void ZyrPostProcessingDockWidget::SetDynamicStyleSheets() {
+    const DeNoiseIso::SButtonColors c = DeNoiseIso::ButtonColors(Host().BackgroundColor());
+    const QString sheet =
+        QStringLiteral("QPushButton { background-color: %1; border: none; border-radius: 3px; }"
+                       "QPushButton:hover { background-color: %2; }"
+                       "QPushButton:hover:checked { background-color: %3; }"
+                       "QPushButton:checked { background-color: %4; }")
+            .arg(Rgb(c.normal), Rgb(c.hover), Rgb(c.hoverChecked), Rgb(c.checked));
+    QList<QPushButton*> buttons = {m_pDeNoiseAutoButton, m_pDeNoiseSharpenAutoButton};
+    for (QPushButton* b : m_pDeNoisePrimeButton) buttons << b;
+    for (QPushButton* b : m_pSectionButton) buttons << b;
+    for (QPushButton* b : buttons)
+        if (b) b->setStyleSheet(sheet);
+}
+
+void ZyrPostProcessingDockWidget::LoadCollapsibleStates() {
+    if (m_strHome.isEmpty()) return;
+    QSettings ini(m_strHome + kCollapsibleFile, QSettings::IniFormat);
+    if (m_pPostProcessCollapsible && ini.contains(kPostProcessKey))
+        m_pPostProcessCollapsible->SetOpened(ini.value(kPostProcessKey).toBool());
+    for (int i = 0; i < eSectionCount; ++i)
+        if (ini.contains(kSectionKeys[i])) m_state.sectionOpen[size_t(i)] = ini.value(kSectionKeys[i]).toBool();
+    ApplyState();
+}
+
+void ZyrPostProcessingDockWidget::SaveCollapsibleStates() {
+    if (m_strHome.isEmpty()) return;
+    QSettings ini(m_strHome + kCollapsibleFile, QSettings::IniFormat);
+    if (m_pPostProcessCollapsible) ini.setValue(kPostProcessKey, m_pPostProcessCollapsible->IsOpened());
+    for (int i = 0; i < eSectionCount; ++i) ini.setValue(kSectionKeys[i], m_state.sectionOpen[size_t(i)]);
+    ini.sync();
+}
+
+void ZyrPostProcessingDockWidget::ResetDeNoiseModes() {
+    DeNoiseClicks::ResetModes(m_state);
+    MP_UI_SetDeNoiseShow(0);
+    ApplyState();
+}
+
+void ZyrPostProcessingDockWidget::ResetDeNoiseColorSpace() {
+    DeNoiseClicks::ResetColorSpace(m_state);
+    ApplyState();
+    ApplyDeNoiseColorSpace();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Denoise group box
+// ---------------------------------------------------------------------------------------------
+
+QPushButton* ZyrPostProcessingDockWidget::MakeHeader(QVBoxLayout* box, QPushButton*& header, QLabel*& caption,
+                                                     const char* text, const char* tooltip) {
+    auto* row = new QHBoxLayout();
+    header = new QPushButton(QStringLiteral("+"), this);
+    header->setFixedSize(20, 20);
+    header->setCheckable(true);
+    header->setFlat(true);
+    header->setToolTip(Tooltip(Tr(tooltip)));
+    caption = new QLabel(Tr(text), this);
+    caption->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    row->addWidget(header);
+    row->addWidget(caption, 1);
+    box->addLayout(row);
+    connect(header, &QPushButton::clicked, this, &ZyrPostProcessingDockWidget::deNoiseSectionPlusButtonClicked);
+    return header;
+}
+
+QPushButton* ZyrPostProcessingDockWidget::MakeButton(const QString& icon, const char* tooltip, QSize size,
+                                                     bool fixedWidth) {
+    auto* b = new QPushButton(this);
+    b->setIcon(DeNoiseIcon(icon));
+    b->setIconSize(size - QSize(2, 2));
+    if (fixedWidth)
+        b->setFixedSize(size);
+    else
+        b->setFixedHeight(size.height());
+    b->setCheckable(true);
+    b->setFlat(true);
+    b->setToolTip(Tooltip(Tr(tooltip)));
+    return b;
+}
+
+void ZyrPostProcessingDockWidget::InitializeDeNoiseArea() {
+    m_bDeNoiseAutoSearch = Host().AutoDenoiseOption();
+    m_pDeNoiseGroupBox = new QGroupBox(Tr("Rauschverhalten"), this);
+    m_pDeNoiseGroupBox->setFixedWidth(254);
+    m_pDeNoiseGroupBox->setToolTip(Tooltip(Tr("tooltip Rauschverhalten")));
+    m_pContentLayout->addWidget(m_pDeNoiseGroupBox);
+    auto* box = new QVBoxLayout(m_pDeNoiseGroupBox);
+    auto label = [this](const QString& text, Qt::Alignment align, QSize size = QSize()) {
+        auto* l = new QLabel(text, this);
+        l->setAlignment(align | Qt::AlignVCenter);
+        if (size.isValid()) l->setFixedSize(size);
+        return l;
+    };
+    auto spacer = [this] {
+        auto* l = new QLabel(this);
+        l->setFixedHeight(10);
+        return l;
+    };
+
+    // Section 1: analysis.
+    MakeHeader(box, m_pSectionButton[eSectionAnalytic], m_pSectionLabel[eSectionAnalytic], "Analyse",
+               "tooltip Denoise Analytic PlusButton");
+    m_pDeNoiseAnalyticPlusButton = m_pSectionButton[eSectionAnalytic];
+    auto* isoRow = new QHBoxLayout();
+    m_pDeNoiseIsoCaptionLabel = label(Tr("ISO-Wert der Aufnahme") + QStringLiteral(": "), Qt::AlignLeft);
+    m_pDeNoiseIsoValueLabel = label(QString(), Qt::AlignRight);
+    isoRow->addWidget(m_pDeNoiseIsoCaptionLabel, 1);
+    isoRow->addWidget(m_pDeNoiseIsoValueLabel, 1);
+    box->addLayout(isoRow);
+    m_pDeNoiseAnalyticSpacer = spacer();
+    box->addWidget(m_pDeNoiseAnalyticSpacer);
+    auto noiseRow = [&](const char* caption, const char* tip, QLabel*& c, QLabel*& v, QLabel*& icon) {
+        auto* row = new QHBoxLayout();
+        c = label(Tr(caption), Qt::AlignLeft, QSize(120, 20));
+        v = label(QStringLiteral("---"), Qt::AlignRight, QSize(80, 20));
+        icon = label(QString(), Qt::AlignRight);
+        icon->setFixedHeight(20);
+        icon->setMinimumWidth(20);
+        for (QLabel* l : {c, v, icon}) l->setToolTip(Tooltip(Tr(tip)));
+        row->addWidget(c, 1);
+        row->addWidget(v, 2);
+        row->addWidget(icon, 2);
+        box->addLayout(row);
+    };
+    noiseRow("Quellbild-Rauschen:", "tooltip DenoiseBefore Label", m_pDeNoiseBeforeLabel,
+             m_pDeNoiseBeforeValueLabel, m_pDeNoiseBeforeIsoLabel);
+    noiseRow("Ergebnisbild-Rauschen:", "tooltip DenoiseAfter Label", m_pDeNoiseAfterLabel,
+             m_pDeNoiseAfterValueLabel, m_pDeNoiseAfterIsoLabel);
+    box->addSpacing(8);
+
+    // Section 2: automatic.
+    MakeHeader(box, m_pSectionButton[eSectionAutomatic], m_pSectionLabel[eSectionAutomatic], "Automatik",
+               "tooltip Denoise Automatic PlusButton");
+    m_pDeNoiseAutomaticPlusButton = m_pSectionButton[eSectionAutomatic];
+    auto* primeRow = new QHBoxLayout();
+    static const char* kPrimeText[3] = {"Denoise Prime 0", "Denoise Prime 1", "Denoise Prime 2"};
+    static const char* kPrimeTip[3] = {"tooltip Denoise Prime0 Button", "tooltip Denoise Prime1 Button",
+                                       "tooltip Denoise Prime2 Button"};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QPushButton(Tr(kPrimeText[i]), this);
+        b->setCheckable(true);
+        b->setFlat(true);
+        b->setFixedHeight(24);
+        b->setToolTip(Tooltip(Tr(kPrimeTip[i])));
+        primeRow->addWidget(b);
+        connect(b, &QPushButton::clicked, this, &ZyrPostProcessingDockWidget::deNoisePrimeButtonClicked);
+        m_pDeNoisePrimeButton[size_t(i)] = b;
+    }
+    box->addLayout(primeRow);
+    m_pDeNoiseAutomaticSpacer = spacer();
+    box->addWidget(m_pDeNoiseAutomaticSpacer);
+    auto* modeRow = new QHBoxLayout();
+    m_pDeNoiseShowButton = MakeButton("NoiseShowAreas", "tooltip Messbereiche anzeigen", QSize(34, 34), true);
+    m_pDeNoiseAutoButton = MakeButton("NoisePresetSelect_Green", "tooltip optimales Preset auswählen", QSize(34, 34), false);
+    m_pDeNoiseSharpenAutoButton = MakeButton("NoisePresetSelectSharpen", "tooltip schärfen Preset auswählen", QSize(34, 34), false);
+    m_pDeNoiseOriginalButton = MakeButton("NoiseCustomSelect", "tooltip Customize auswählen", QSize(34, 34), true);
+    for (QPushButton* b : {m_pDeNoiseShowButton, m_pDeNoiseAutoButton, m_pDeNoiseSharpenAutoButton, m_pDeNoiseOriginalButton})
+        modeRow->addWidget(b);
+    box->addLayout(modeRow);
+    connect(m_pDeNoiseShowButton, &QPushButton::clicked, this, &ZyrPostProcessingDockWidget::deNoiseShowButtonClicked);
+    connect(m_pDeNoiseAutoButton, &QPushButton::clicked, this, &ZyrPostProcessingDockWidget::deNoiseAutoButtonClicked);
+    connect(m_pDeNoiseSharpenAutoButton, &QPushButton::clicked, this, &ZyrPostProcessingDockWidget::deNoiseSharpenAutoButtonClicked);
+    connect(m_pDeNoiseOriginalButton, &QPushButton::clicked, this, &ZyrPostProcessingDockWidget::deNoiseOriginalButtonClicked);
+    auto* levelRow = new QHBoxLayout();
+    for (int i = 0; i < 5; ++i) {
+        const QByteArray icon = "DenoiseAutoLevel" + QByteArray::number(i);
+        const QByteArray tip = "tooltip DeNoise AutoLevel" + QByteArray::number(i);
+        QPushButton* b = MakeButton(QString::fromLatin1(icon), tip.constData(), QSize(44, 30), false);
+        m_pDeNoiseAutoLevelButton[size_t(i)] = b;
+        connect(b, &QPushButton::clicked, this, &ZyrPostProcessingDockWidget::deNoiseAutoLevelButtonClicked);
+    }
+    for (int i = 4; i >= 0; --i) levelRow->addWidget(m_pDeNoiseAutoLevelButton[size_t(i)]);
+    box->addLayout(levelRow);
+    auto* colorRow = new QHBoxLayout();
+    m_pDeNoiseColorNoiseLabel = label(Tr("Quellbild-Farbrauschen:"), Qt::AlignLeft, QSize(190, 22));
+    m_pDeNoiseColorNoiseValueLabel = label(QStringLiteral("---"), Qt::AlignRight, QSize(34, 22));
+    for (QLabel* l : {m_pDeNoiseColorNoiseLabel, m_pDeNoiseColorNoiseValueLabel})
+        l->setToolTip(Tooltip(Tr("tooltip Quellbid-Farbrauschen")));
+    colorRow->addWidget(m_pDeNoiseColorNoiseLabel, 1);
+    colorRow->addWidget(m_pDeNoiseColorNoiseValueLabel, 2);
+    box->addLayout(colorRow);
+    box->addSpacing(8);
+
+    // Section 3: denoise colour space.
+    MakeHeader(box, m_pSectionButton[eSectionRGB], m_pSectionLabel[eSectionRGB], "Entrauschungs-Farbraum",
+               "tooltip Denoise Colorspace PlusButton");
+    m_pDeNoiseRGBPlusButton = m_pSectionButton[eSectionRGB];
+    static const char* kSpace[10] = {"Auto", "weiss", "rot", "orange", "gelb", "grun", "cyan", "blau", "violett", "Eye"};
+    static const char* kSpaceTip[10] = {"Tooltip DeNoiseRGB Mittelwert", "Tooltip DeNoiseRGB weiss",
+                                        "Tooltip DeNoiseRGB rot",         "Tooltip DeNoiseRGB orange",
+                                        "Tooltip DeNoiseRGB gelb",        "Tooltip DeNoiseRGB grun",
+                                        "Tooltip DeNoiseRGB cyan",        "Tooltip DeNoiseRGB blau",
+                                        "Tooltip DeNoiseRGB violett",     "Tooltip DeNoiseRGB Auge"};
+    for (int i = 0; i < 10; ++i) {
+        m_pDeNoiseRGBButton[size_t(i)] =
+            MakeButton(QStringLiteral("DeNoiseRGB_") + kSpace[i], kSpaceTip[i], QSize(16, 16), true);
+        m_pDeNoiseRGBButton[size_t(i)]->setIconSize(QSize(16, 16));
+        connect(m_pDeNoiseRGBButton[size_t(i)], &QPushButton::clicked, this,
+                &ZyrPostProcessingDockWidget::denoiseRGBButtonClicked);
+    }
+    auto* spaceRow = new QHBoxLayout();
+    spaceRow->addWidget(m_pDeNoiseRGBButton[0]);
+    spaceRow->addWidget(m_pDeNoiseRGBButton[9]);
+    spaceRow->addSpacing(6);
+    for (int i = 1; i <= 8; ++i) spaceRow->addWidget(m_pDeNoiseRGBButton[size_t(i)]);
+    box->addLayout(spaceRow);
+    box->addSpacing(8);
+
+    // Section 4: display channels.
+    MakeHeader(box, m_pSectionButton[eSectionShow], m_pSectionLabel[eSectionShow], "Darstellung",
+               "tooltip Denoise ShowChannels PlusButton");
+    m_pDeNoiseShowPlusButton = m_pSectionButton[eSectionShow];
+    static const char* kChannel[7] = {"01ShowRGB", "02ShowLum", "03ShowCol", "04ShowRed",
+                                      "05ShowGreen", "06ShowBlue", "07ShowDifference"};
+    static const char* kChannelTip[7] = {"Tooltip DeNoiseShowRGB",   "Tooltip DeNoiseShowLum",
+                                         "Tooltip DeNoiseShowColormap", "Tooltip DeNoiseShowRed",
+                                         "Tooltip DeNoiseShowGreen", "Tooltip DeNoiseShowBlue",
+                                         "Tooltip DeNoiseShowDifference"};
+    auto* channelRow = new QHBoxLayout();
+    for (int i = 0; i < 7; ++i) {
+        QPushButton* b = MakeButton(QStringLiteral("DeNoiseRGB_") + kChannel[i], kChannelTip[i], QSize(24, 20), true);
+        m_pDeNoiseChannelButton[size_t(i)] = b;
+        connect(b, &QPushButton::clicked, this, &ZyrPostProcessingDockWidget::denoiseChannelModeButtonClicked);
+        if (i == 1 || i == 3 || i == 6) channelRow->addSpacing(10);
+        channelRow->addWidget(b);
+    }
+    box->addLayout(channelRow);
+    m_pDeNoiseChannelDifferenceSlider =
+        new ZyrSlider(this, Tr("Differenz-Kontrast"), QStringLiteral("-"), QStringLiteral("+"), QStringLiteral("%"),
+                      100, 200, 1, 1, false, QStringLiteral("stop:0 #7f7f7f, stop:1.00 #efefef"), false);
+    m_pDeNoiseChannelDifferenceSlider->setDefaultValueRel(0.0f);
+    m_pDeNoiseChannelDifferenceSlider->resetToDefault();
+    m_pDeNoiseChannelDifferenceSlider->setToolTip(Tooltip(Tr("tooltip DeNoiseChannelDifference Slider")));
+    box->addWidget(m_pDeNoiseChannelDifferenceSlider);
+    connect(m_pDeNoiseChannelDifferenceSlider, &ZyrSlider::valueUpdated, this,
+            &ZyrPostProcessingDockWidget::deNoiseChannelDifferenceSliderChanged);
+    box->addSpacing(8);
+
+    // Section 5: area.
+    MakeHeader(box, m_pSectionButton[eSectionArea], m_pSectionLabel[eSectionArea], "Bereich reduzieren",
+               "tooltip Denoise ShowAreas PlusButton");
+    m_pDeNoiseAreaPlusButton = m_pSectionButton[eSectionArea];
+    auto* areaRow = new QHBoxLayout();
+    areaRow->setSpacing(3);
+    for (int i = 0; i < 8; ++i) {
+        const int side = i == 7 ? 26 : 24;
+        QPushButton* b = MakeButton(QStringLiteral("DeNoise_Area%1").arg(i + 1, 2, 10, QLatin1Char('0')),
+                                    i == 0 ? "Tooltip DeNoiseArea Button 1" : "Tooltip DeNoiseArea Button 2-8",
+                                    QSize(side, side), true);
+        m_pDeNoiseAreaButton[size_t(i)] = b;
+        connect(b, &QPushButton::clicked, this, &ZyrPostProcessingDockWidget::denoiseAreaButtonClicked);
+        if (i == 1 || i == 4) areaRow->addSpacing(10);
+        areaRow->addWidget(b);
+    }
+    box->addLayout(areaRow);
+    auto* areaSizeRow = new QHBoxLayout();
+    m_pDeNoiseShowAreaButton = MakeButton("DeNoise_ShowArea", "Tooltip DeNoiseShowArea Button", QSize(20, 20), true);
+    connect(m_pDeNoiseShowAreaButton, &QPushButton::clicked, this, &ZyrPostProcessingDockWidget::denoiseShowAreaButtonClicked);
+    m_pDeNoiseAreaSlider = new ZyrSlider(this, Tr("Bereichsgröße"), QStringLiteral("-"), QStringLiteral("+"),
+                                         QStringLiteral("%"), 50, 150, 10, 1, false,
+                                         QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), false);
+    m_pDeNoiseAreaSlider->setDefaultValueRel(0.5f);
+    m_pDeNoiseAreaSlider->resetToDefault();
+    m_pDeNoiseAreaSlider->setToolTip(Tooltip(Tr("tooltip DeNoiseArea Slider")));
+    connect(m_pDeNoiseAreaSlider, &ZyrSlider::valueUpdated, this, &ZyrPostProcessingDockWidget::deNoiseAreaSliderChanged);
+    areaSizeRow->addWidget(m_pDeNoiseShowAreaButton);
+    areaSizeRow->addWidget(m_pDeNoiseAreaSlider, 1);
+    box->addLayout(areaSizeRow);
+    box->addSpacing(8);
+
+    // Section 6: correction frames (their row arrives with the dark and flat frames).
+    MakeHeader(box, m_pSectionButton[eSectionDarkFlat], m_pSectionLabel[eSectionDarkFlat], "Korrekturbilder",
+               "tooltip Denoise DarkFlat PlusButton");
+    m_pDeNoiseDarkFlatPlusButton = m_pSectionButton[eSectionDarkFlat];
+
+    // Start state.
+    ResetDeNoiseColorSpace();
+    ResetDeNoiseModes();
+    ApplyState();
+}
+
+void ZyrPostProcessingDockWidget::ApplyState() {
+    if (!m_pDeNoiseGroupBox) return;
+    const SDeNoiseState& s = m_state;
+    const SDeNoiseVisibility v = DeNoiseVisibility(s);
+    for (int i = 0; i < eSectionCount; ++i) {
+        m_pSectionButton[size_t(i)]->setChecked(s.sectionOpen[size_t(i)]);
+        m_pSectionButton[size_t(i)]->setText(s.sectionOpen[size_t(i)] ? QStringLiteral("-") : QStringLiteral("+"));
+    }
+    const bool analytic = v.sectionRows[eSectionAnalytic];
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             m_pDeNoiseIsoCaptionLabel, m_pDeNoiseIsoValueLabel, m_pDeNoiseAnalyticSpacer, m_pDeNoiseBeforeLabel,
+             m_pDeNoiseBeforeValueLabel, m_pDeNoiseBeforeIsoLabel, m_pDeNoiseAfterLabel, m_pDeNoiseAfterValueLabel,
+             m_pDeNoiseAfterIsoLabel})
+        w->setVisible(analytic);
+    const bool automatic = v.sectionRows[eSectionAutomatic];
+    for (size_t i = 0; i < 3; ++i) {
+        m_pDeNoisePrimeButton[i]->setChecked(s.prime[i]);
+        m_pDeNoisePrimeButton[i]->setVisible(automatic);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{m_pDeNoiseAutomaticSpacer, m_pDeNoiseShowButton, m_pDeNoiseAutoButton,
+                                                      m_pDeNoiseSharpenAutoButton, m_pDeNoiseOriginalButton})
+        w->setVisible(automatic);
+    m_pDeNoiseShowButton->setChecked(s.showAreas);
+    m_pDeNoiseAutoButton->setChecked(s.modeAuto);
+    m_pDeNoiseSharpenAutoButton->setChecked(s.modeSharpenAuto);
+    m_pDeNoiseOriginalButton->setChecked(s.modeOriginal);
+    const bool enabled = s.ModeButtonsEnabled();
+    for (QPushButton* b : {m_pDeNoiseAutoButton, m_pDeNoiseSharpenAutoButton, m_pDeNoiseOriginalButton}) b->setEnabled(enabled);
+    for (size_t i = 0; i < 5; ++i) {
+        m_pDeNoiseAutoLevelButton[i]->setChecked(s.level[i]);
+        m_pDeNoiseAutoLevelButton[i]->setVisible(v.levelButtons);
+        m_pDeNoiseAutoLevelButton[i]->setEnabled(enabled);
+    }
+    m_pDeNoiseColorNoiseLabel->setVisible(v.colorNoise);
+    m_pDeNoiseColorNoiseValueLabel->setVisible(v.colorNoise);
+    for (size_t i = 0; i < 10; ++i) {
+        m_pDeNoiseRGBButton[i]->setChecked(s.colorSpace[i]);
+        m_pDeNoiseRGBButton[i]->setVisible(v.sectionRows[eSectionRGB]);
+    }
+    for (size_t i = 0; i < 7; ++i) {
+        m_pDeNoiseChannelButton[i]->setChecked(s.channel[i]);
+        m_pDeNoiseChannelButton[i]->setVisible(v.sectionRows[eSectionShow]);
+    }
+    m_pDeNoiseChannelDifferenceSlider->setVisible(v.differenceSlider);
+    for (size_t i = 0; i < 8; ++i) {
+        m_pDeNoiseAreaButton[i]->setChecked(s.area[i]);
+        m_pDeNoiseAreaButton[i]->setVisible(v.sectionRows[eSectionArea]);
+    }
+    m_pDeNoiseShowAreaButton->setChecked(s.showAreaOutline);
+    m_pDeNoiseShowAreaButton->setVisible(v.areaSliderAndOutline);
+    m_pDeNoiseAreaSlider->setVisible(v.areaSliderAndOutline);
+}
+
+void ZyrPostProcessingDockWidget::RefreshDeNoise() {
+    if (!m_pPostProcessing) return;
+    m_pPostProcessing->m_bThumbnailOutdated = true;
+    m_pPostProcessing->m_bResultOutdated = true;
+    Host().UpdateCurrentPostProcessing();
+    emit updateCurrentPostProcessing();
+}
+
+void ZyrPostProcessingDockWidget::deNoiseSectionPlusButtonClicked() {
+    const int i = IndexOf(m_pSectionButton, sender());
+    if (i < 0) return;
+    DeNoiseClicks::Section(m_state, EDeNoiseSection(i));
+    ApplyState();
+}
+
+void ZyrPostProcessingDockWidget::deNoisePrimeButtonClicked() {
+    const int i = IndexOf(m_pDeNoisePrimeButton, sender());
+    const bool changed = DeNoiseClicks::Prime(m_state, i, Host().SafetyQuestions(), [this] {
+        return Host().Ask(Tr("Denoise Prime Plus aktivieren"), Tr("Wollen Sie den Denoise Prime Plus Modus aktivieren?"));
+    });
+    ApplyState();
+    if (changed) RefreshDeNoise();
+}
+
+void ZyrPostProcessingDockWidget::denoiseRGBButtonClicked() {
+    const int i = IndexOf(m_pDeNoiseRGBButton, sender());
+    const bool changed = DeNoiseClicks::ColorSpace(m_state, i);
+    ApplyState();
+    ApplyDeNoiseColorSpace();
+    if (changed) {
+        Host().RecalculateSeries(false);
+        RefreshDeNoise();
+    }
+}
+
+void ZyrPostProcessingDockWidget::ApplyDeNoiseColorSpace() {
+    for (int i = 0; i < 10; ++i)
+        if (m_state.colorSpace[size_t(i)]) {
+            const DeNoiseIso::SWeights w = DeNoiseIso::ColorSpaceWeights(i);
+            Host().SetLuminanceWeights(w.r, w.g, w.b);
+        }
+}
+
+void ZyrPostProcessingDockWidget::deNoiseShowButtonClicked() {
+    DeNoiseClicks::ShowAreas(m_state);
+    MP_UI_SetDeNoiseShow(m_state.showAreas ? 1 : 0);
+    ApplyState();
+    RefreshDeNoise();
+}
+
+void ZyrPostProcessingDockWidget::denoiseChannelModeButtonClicked() {
+    const bool changed = DeNoiseClicks::Channel(m_state, IndexOf(m_pDeNoiseChannelButton, sender()));
+    ApplyState();
+    if (changed) RefreshDeNoise();
+}
+
+void ZyrPostProcessingDockWidget::denoiseAreaButtonClicked() {
+    const bool changed = DeNoiseClicks::Area(m_state, IndexOf(m_pDeNoiseAreaButton, sender()));
+    ApplyState();
+    if (changed) RefreshDeNoise();
+}
+
+void ZyrPostProcessingDockWidget::denoiseShowAreaButtonClicked() {
+    m_state.showAreaOutline = m_pDeNoiseShowAreaButton->isChecked();
+    RefreshDeNoise();
+}
+
+void ZyrPostProcessingDockWidget::deNoiseAreaSliderChanged() {
+    m_state.areaSizeRel = m_pDeNoiseAreaSlider->valueRel();
+    RefreshDeNoise();
+}
+
+void ZyrPostProcessingDockWidget::deNoiseChannelDifferenceSliderChanged() {
+    m_state.differenceRel = m_pDeNoiseChannelDifferenceSlider->valueRel();
+    RefreshDeNoise();
+}
+
+void ZyrPostProcessingDockWidget::ResetDeNoisePrime() {
+    DeNoiseClicks::ResetPrime(m_state);
+    ApplyState();
+}
+
+void ZyrPostProcessingDockWidget::ResetDeNoiseAutoLevel() {
+    DeNoiseClicks::ResetLevel(m_state);
+    ApplyState();
+}
+
+void ZyrPostProcessingDockWidget::ResetDeNoiseChannelMode() {
+    DeNoiseClicks::ResetChannel(m_state);
+    ApplyState();
+}
+
+void ZyrPostProcessingDockWidget::ResetDeNoiseArea() {
+    DeNoiseClicks::ResetArea(m_state);
+    ApplyState();
+}
+
+void ZyrPostProcessingDockWidget::deNoiseSharpenAutoButtonClicked() {
+    DeNoiseClicks::SharpenAuto(m_state);
+    ApplyState();
+    const int iso = DeNoiseIso::PresetIso(m_fDeNoiseSourceIso);
+    if (iso < 0) return;  // unknown source ISO: nothing to look up
+    Host().SelectPresetByTitle(DeNoiseIso::PresetTitle(Host().CategoryText(3), iso), 3);
+}
+
+void ZyrPostProcessingDockWidget::deNoiseOriginalButtonClicked() {
+    DeNoiseClicks::Original(m_state);
+    ApplyState();
+    if (Host().IsCategoryChecked(2))
+        Host().ReapplyLastPreset();
+    else
+        Host().ClickCategory(2);
+    Host().ScrollToSelectedPreset();
+}
+
+void ZyrPostProcessingDockWidget::deNoiseAutoLevelButtonClicked() {
+    const int i = IndexOf(m_pDeNoiseAutoLevelButton, sender());
+    const bool runs = DeNoiseClicks::Level(m_state, i, Host().AutoDenoiseOption());
+    ApplyState();
+    if (runs) {
+        m_bDeNoiseAutoSearch = true;
+        deNoiseAutoButtonClicked();
+    }
+}
+
+void ZyrPostProcessingDockWidget::ClickDeNoiseAutoButton() {
+    if (m_pDeNoiseAutoButton) m_pDeNoiseAutoButton->click();
+}
+
+void ZyrPostProcessingDockWidget::deNoiseAutoButtonClicked() {
+    DeNoiseClicks::Auto(m_state);
+    ApplyState();
+    if (Host().ResetGrainOption()) SetDeNoiseAutoGrainValues(true);
+    const bool search = m_bDeNoiseAutoSearch;
+    m_lastSearch = RunAutoDenoise(m_fDeNoiseSourceIso, m_state.LevelTarget(), search, *this);
+    if (!m_lastSearch.ran) return;  // unknown source noise: no preset, no search
+    m_fDeNoiseSourceIso = m_lastSearch.sourceIso;
+    if (search) m_bDeNoiseAutoSearch = false;
+    if (!MP_UI_GetBatchMode() && Host().AutoInfoBoxOption()) {
+        const int64_t factor = DeNoiseIso::SuccessFactor(m_fDeNoiseSourceValue, m_fDeNoiseResultValue);
+        Host().Inform(Tr("Entrauschen erfolgreich"),
+                      QStringLiteral("<font size=\"5\">") +
+                          Tr("Ihr Bild ist jetzt fertig entrauscht.<br/><br/>Es enthält jetzt %1-mal weniger Bildrauschen.")
+                              .arg(factor) +
+                          QStringLiteral("</font>"));
+    }
+}
+
+float ZyrPostProcessingDockWidget::SelectIsoPreset(int iso) {
+    if (Host().SelectPresetByTitle(DeNoiseIso::PresetTitle(Host().CategoryText(2), iso), 2))
+        m_fDeNoiseResultValue = Host().ResultNoise();
+    return m_fDeNoiseResultValue;
+}
+
+void ZyrPostProcessingDockWidget::SetSearchProgress(int steps) { MP_UI_SetDeNoiseAutoProgress(steps); }
+int ZyrPostProcessingDockWidget::SearchProgress() const { return MP_UI_GetDeNoiseAutoProgress(); }
+
+// ---------------------------------------------------------------------------------------------
+// Noise figures
+// ---------------------------------------------------------------------------------------------
+
+void ZyrPostProcessingDockWidget::ShowNoiseAsIso(bool source, float noise) {
+    QLabel* label = source ? m_pDeNoiseBeforeIsoLabel : m_pDeNoiseAfterIsoLabel;
+    if (!label) return;
+    const int step = DeNoiseIso::StepOfNoise(noise);
+    if (!MP_UI_GetBatchMode()) {
+        // No step (an estimate that is not a number or below zero): the ISO is unknown.
+        if (step >= 0)
+            label->setPixmap(IsoStepPixmap(step));
+        else
+            label->setText(QStringLiteral("?"));
+    }
+    const float iso = step < 0 ? -1.0f : float(DeNoiseIso::IsoOfStep(step));
+    (source ? m_fDeNoiseSourceIso : m_fDeNoiseResultIso) = iso;
+}
+
+void ZyrPostProcessingDockWidget::SetDeNoiseIsoText(int iso) {
+    if (m_pDeNoiseIsoValueLabel) m_pDeNoiseIsoValueLabel->setText(DeNoiseIso::IsoValueText(iso));
+}
+
+void ZyrPostProcessingDockWidget::ClearDeNoiseIsoIcon(bool source) {
+    if (MP_UI_GetBatchMode()) return;
+    if (QLabel* label = source ? m_pDeNoiseBeforeIsoLabel : m_pDeNoiseAfterIsoLabel) label->setPixmap(QPixmap());
+}
+
+void ZyrPostProcessingDockWidget::SetDeNoiseSourceText(const QString& text) {
+    if (m_pDeNoiseBeforeValueLabel) m_pDeNoiseBeforeValueLabel->setText(text);
+}
+
+void ZyrPostProcessingDockWidget::SetDeNoiseResultText(const QString& text) {
+    if (m_pDeNoiseAfterValueLabel) m_pDeNoiseAfterValueLabel->setText(text);
+}
+
+void ZyrPostProcessingDockWidget::SetDeNoiseColorNoiseText(const QString& text) {
+    if (m_pDeNoiseColorNoiseValueLabel) m_pDeNoiseColorNoiseValueLabel->setText(text);
+}
+
+void ZyrPostProcessingDockWidget::SetResultNoise(float value, const QString& text, bool showIso) {
+    m_fDeNoiseResultValue = value;
+    SetDeNoiseResultText(text);
+    if (showIso)
+        ShowNoiseAsIso(false, value);
+    else
+        ClearDeNoiseIsoIcon(false);
+}
+
+void ZyrPostProcessingDockWidget::ShowNoiseFigures(const SNoiseFigures& f) {
+    m_fDeNoiseSourceValue = f.source;
+    m_fDeNoiseResultValue = f.source;
+    SetDeNoiseSourceText(f.sourceText);
+    SetDeNoiseResultText(f.sourceText);
+    if (f.colorKnown) SetDeNoiseColorNoiseText(f.colorText);
+    ShowNoiseAsIso(true, f.source);
+    ShowNoiseAsIso(false, f.source);
+    SetDeNoiseIsoText(f.iso);
+}
+
+SCorrectionFrameSettings ZyrPostProcessingDockWidget::CorrectionFrames() const {
+    SCorrectionFrameSettings c;
+    c.darkActive = m_state.dark;
+    c.flatActive = m_state.flat;
+    return c;
+}
+
+void ZyrPostProcessingDockWidget::SetupAfterLoad(bool newProject) {
+    show();
+    if (newProject) m_bDeNoiseAutoSearch = Host().AutoDenoiseOption();
+}

@@ -1,0 +1,243 @@
+// The post-processing dock ZyrPostProcessingDockWidget: the frame with its two editing modes
+// ("Finalisieren", "Experte"), the denoise group box "Rauschverhalten" over the plain check-state
+// record SDeNoiseState, noise shown as ISO and the automatic denoise mode. The areas that are
+// not built yet are timed steps that build nothing; in the expert mode the operator lists are
+// shown plainly. Interface thread only; a chain run reads CaptureRunSettings(), taken here.
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <array>
+
+#include "app/Collapsible.h"
+#include "app/DialogBases.h"
+#include "docks/postprocessing/DeNoiseState.h"
+#include "docks/postprocessing/DockHost.h"
+#include "docks/postprocessing/IsoSearch.h"
+#include "mainwindow/StandIns.h"
+#include "model/Series.h"
+#include "pipeline/chain/RunSettings.h"
+
+class CPostProcessing;
+class COperatorListsPanel;
+class QGroupBox;
+class QHBoxLayout;
+class QVBoxLayout;
+class ZyrSlider;
+
+class ZyrPostProcessingDockWidget : public ZyrDockWidget,
+                                    public IPostProcessingDock,
+                                    public IPostProcessingDockState,
+                                    public ISeriesPostProcessingDock,
+                                    private IIsoPresetSelector {
+    Q_OBJECT
+public:
+    // host: the windows around the dock (not owned; null: the defaults of
+    // IPostProcessingDockHost); home: the per-user folder ("/" at the end) that holds
+    // "collapsibles.ini".
+    ZyrPostProcessingDockWidget(const QString& title, QWidget* parent,
+                                IPostProcessingDockHost* host = nullptr, const QString& home = QString());
+    ~ZyrPostProcessingDockWidget() override;
+
+    // --- IPostProcessingDock --------------------------------------------------------------------
+    QWidget* Widget() override { return this; }
+    void Show() override { show(); }
+    void SetupAfterLoad(bool newProject) override;
+    void ClickDeNoiseAutoButton() override;
+    void OnRadarLock() override {}
+
+    // --- frame ----------------------------------------------------------------------------------
+    QString GetDockInfoText() override;
+    void SetPostProcessing(CPostProcessing* chain);
+    CPostProcessing* PostProcessing() const { return m_pPostProcessing; }
+    void SetupDockWidgetByMode();
+    void SetDynamicStyleSheets();
+    void ApplyStyleSheets() { SetDynamicStyleSheets(); }
+    void LoadCollapsibleStates();
+    void SaveCollapsibleStates();
+    void RefreshChainAndPresets();
+    void ResetAllFilterButtons() {}
+    void ResetDeNoiseModes();
+    void ResetDeNoiseColorSpace();
+    void ResetDarkFlatFrames() {}
+    void ResetFractalGrain() {}
+
+    // --- denoise control set --------------------------------------------------------------------
+    float GetDeNoisePrimeFactor() const { return m_state.PrimeFactor(); }
+    bool IsDeNoiseColorSpaceAuto() const { return m_state.IsColorSpaceAuto(); }
+    int GetDeNoiseChannelMode() const { return m_state.ChannelMode(); }
+    int GetDeNoiseAreaIndex() const { return m_state.AreaIndex(); }
+    const SDeNoiseState& DeNoiseState() const { return m_state; }
+    void UpdateDeNoiseAnalyticSection() { ApplyState(); }
+    void UpdateDeNoiseAutomaticSection() { ApplyState(); }
+    void UpdateDeNoiseRGBSection() { ApplyState(); }
+    void UpdateDeNoiseShowSection() { ApplyState(); }
+    void UpdateDeNoiseAreaSection() { ApplyState(); }
+    void UpdateDeNoiseDarkFlatSection() { ApplyState(); }
+    void UpdateDeNoiseAutoLevelVisibility() { ApplyState(); }
+    void UpdateDeNoiseModeEnabled() { ApplyState(); }
+    void ApplyDeNoiseColorSpace();
+    void ResetDeNoisePrime();
+    void ResetDeNoiseAutoLevel();
+    void ResetDeNoiseChannelMode();
+    void ResetDeNoiseArea();
+    void ClearDeNoiseIsoIcon(bool source);
+    void SetDeNoiseSourceText(const QString& text);
+    void SetDeNoiseResultText(const QString& text);
+    void SetDeNoiseColorNoiseText(const QString& text);
+    // Noise as ISO (a NaN or negative estimate: no step, no icon, ISO unknown = -1).
+    void ShowNoiseAsIso(bool source, float noise);
+    void SetDeNoiseIsoText(int iso);
+    // The result noise of a chain run (value, label text, whether the icon is shown).
+    void SetResultNoise(float value, const QString& text, bool showIso);
+    void SetDeNoiseAutoGrainValues(bool update) {}
+    // The automatic search runs on the next automatic mode run.
+    void SetDeNoiseAutoSearch(bool on) { m_bDeNoiseAutoSearch = on; }
+    bool IsDeNoiseAutoSearch() const { return m_bDeNoiseAutoSearch; }
+    float SourceNoiseValue() const { return m_fDeNoiseSourceValue; }
+    float ResultNoiseValue() const { return m_fDeNoiseResultValue; }
+    float SourceIso() const { return m_fDeNoiseSourceIso; }
+    float ResultIso() const { return m_fDeNoiseResultIso; }
+    void SetSourceIso(float iso) { m_fDeNoiseSourceIso = iso; }
+    const SIsoSearchOutcome& LastSearch() const { return m_lastSearch; }
+
+    // --- the record a chain run reads -----------------------------------------------------------
+    SChainRunSettings CaptureRunSettings() const { return CaptureChainRunSettings(this, nullptr, nullptr); }
+
+    // --- IPostProcessingDockState (answers from the check-state record) -------------------------
+    int32_t GetFilmTypeIndex() const override { return 0; }
+    float FilmTypeIntensity() const override { return 0.0f; }
+    float FilmTypeGrain() const override { return 0.0f; }
+    std::vector<SFilmTypeRow> FilmTypeTable() const override { return {}; }
+    bool IsAutoLuminanceWeights() const override { return m_state.IsColorSpaceAuto(); }
+    float GetPrimeFactor() const override { return m_state.PrimeFactor(); }
+    int32_t GetAreaMode() const override { return m_state.AreaIndex(); }
+    float AreaSize() const override { return m_state.areaSizeRel; }
+    bool IsAreaOutline() const override { return m_state.showAreaOutline; }
+    int32_t GetChannelView() const override { return m_state.ChannelMode(); }
+    float DifferenceValue() const override { return m_state.differenceRel; }
+    bool IsDarkFrameView() const override { return m_state.darkShow; }
+    bool IsFlatFrameView() const override { return m_state.flatShow; }
+    bool IsDarkFrameActive() const override { return m_state.dark; }
+    float DarkFlatIterations() const override { return 0.0f; }
+    float DarkFlatSigma() const override { return 0.0f; }
+    float DarkFlatMatrix() const override { return 0.0f; }
+    bool IsAnalogGrain() const override { return false; }
+    int32_t GetAnalogGrainForm() const override { return 0; }
+    float AnalogGrainIso() const override { return 0.0f; }
+    float AnalogGrainSize() const override { return 0.0f; }
+    float AnalogGrainRandom() const override { return 0.0f; }
+    int32_t GetAnalogGrainMask() const override { return 1; }
+    bool IsFractalGrain() const override { return false; }
+    float FractalGrainIso() const override { return 0.0f; }
+    float FractalGrainRandom() const override { return 0.0f; }
+    float FractalGrainIteration() const override { return 0.0f; }
+    float SourceNoise() const override { return m_fDeNoiseSourceValue; }
+
+    // --- ISeriesPostProcessingDock ------------------------------------------------------------
+    SCorrectionFrameSettings CorrectionFrames() const override;
+    bool IsVisible() const override { return isVisible(); }
+    void UpdateDarkFlatButtons() override {}
+    void UpdateDarkFlatLoadButton() override {}
+    void ShowNoiseFigures(const SNoiseFigures& figures) override;
+
+    // --- widgets (tests drive them) -------------------------------------------------------------
+    QPushButton* m_pFinishModeButton = nullptr;
+    QPushButton* m_pExpertModeButton = nullptr;
+    ZyrCollapsible* m_pPostProcessCollapsible = nullptr;
+    COperatorListsPanel* m_pOperatorLists = nullptr;
+    QGroupBox* m_pDeNoiseGroupBox = nullptr;
+    QPushButton* m_pDeNoiseAnalyticPlusButton = nullptr;
+    QPushButton* m_pDeNoiseAutomaticPlusButton = nullptr;
+    QPushButton* m_pDeNoiseRGBPlusButton = nullptr;
+    QPushButton* m_pDeNoiseShowPlusButton = nullptr;
+    QPushButton* m_pDeNoiseAreaPlusButton = nullptr;
+    QPushButton* m_pDeNoiseDarkFlatPlusButton = nullptr;
+    QLabel* m_pDeNoiseIsoCaptionLabel = nullptr;
+    QLabel* m_pDeNoiseIsoValueLabel = nullptr;
+    QLabel* m_pDeNoiseAnalyticSpacer = nullptr;
+    QLabel* m_pDeNoiseBeforeLabel = nullptr;
+    QLabel* m_pDeNoiseBeforeValueLabel = nullptr;
+    QLabel* m_pDeNoiseBeforeIsoLabel = nullptr;
+    QLabel* m_pDeNoiseAfterLabel = nullptr;
+    QLabel* m_pDeNoiseAfterValueLabel = nullptr;
+    QLabel* m_pDeNoiseAfterIsoLabel = nullptr;
+    std::array<QPushButton*, 3> m_pDeNoisePrimeButton{};
+    QLabel* m_pDeNoiseAutomaticSpacer = nullptr;
+    QPushButton* m_pDeNoiseShowButton = nullptr;
+    QPushButton* m_pDeNoiseAutoButton = nullptr;
+    QPushButton* m_pDeNoiseSharpenAutoButton = nullptr;
+    QPushButton* m_pDeNoiseOriginalButton = nullptr;
+    std::array<QPushButton*, 5> m_pDeNoiseAutoLevelButton{};
+    QLabel* m_pDeNoiseColorNoiseLabel = nullptr;
+    QLabel* m_pDeNoiseColorNoiseValueLabel = nullptr;
+    std::array<QPushButton*, 10> m_pDeNoiseRGBButton{};
+    std::array<QPushButton*, 7> m_pDeNoiseChannelButton{};
+    ZyrSlider* m_pDeNoiseChannelDifferenceSlider = nullptr;
+    std::array<QPushButton*, 8> m_pDeNoiseAreaButton{};
+    QPushButton* m_pDeNoiseShowAreaButton = nullptr;
+    ZyrSlider* m_pDeNoiseAreaSlider = nullptr;
+
+signals:
+    void updateCurrentPostProcessing();
+
+public slots:
+    void modeButtonClicked();
+    void finishModeButtonClicked();
+    void deNoisePrimeButtonClicked();
+    void deNoiseAutoButtonClicked();
+    void deNoiseSharpenAutoButtonClicked();
+    void deNoiseOriginalButtonClicked();
+    void deNoiseAutoLevelButtonClicked();
+    void denoiseRGBButtonClicked();
+    void deNoiseShowButtonClicked();
+    void denoiseChannelModeButtonClicked();
+    void denoiseAreaButtonClicked();
+    void denoiseShowAreaButtonClicked();
+    void deNoiseAreaSliderChanged();
+    void deNoiseChannelDifferenceSliderChanged();
+    void deNoiseSectionPlusButtonClicked();
+
+private:
+    // IIsoPresetSelector: selects the denoise ISO preset and answers its result noise.
+    float SelectIsoPreset(int iso) override;
+    void SetSearchProgress(int steps) override;
+    int SearchProgress() const override;
+
+    void Timed(const char* step, const std::function<void()>& build);
+    void InitializeEditingMode();
+    void InitializeDeNoiseArea();
+    void InitializeTonemappingPostprocessList();
+    QPushButton* MakeHeader(QVBoxLayout* box, QPushButton*& header, QLabel*& caption,
+                            const char* text, const char* tooltip);
+    QPushButton* MakeButton(const QString& icon, const char* tooltip, QSize size, bool fixedWidth);
+    // Mirrors the record into the widgets (check states, visibility, enabling).
+    void ApplyState();
+    void RefreshDeNoise();
+    IPostProcessingDockHost& Host() const { return *m_pHost; }
+    QString Tr(const char* text) const;
+    static QString Tooltip(const QString& text);
+
+    IPostProcessingDockHost m_defaultHost;
+    IPostProcessingDockHost* m_pHost = nullptr;
+    QString m_strHome;
+    QString m_strInfoText;
+    QWidget* m_pTitleBarWidget = nullptr;
+    QVBoxLayout* m_pTitleLayout = nullptr;
+    CPostProcessing* m_pPostProcessing = nullptr;
+    std::array<float, 256> m_GeometrySetTable{};
+    SDeNoiseState m_state;
+    std::array<QLabel*, eSectionCount> m_pSectionLabel{};
+    std::array<QPushButton*, eSectionCount> m_pSectionButton{};
+    float m_fDeNoiseSourceValue = 0.0f;
+    float m_fDeNoiseResultValue = 0.0f;
+    float m_fDeNoiseSourceIso = -1.0f;
+    float m_fDeNoiseResultIso = -1.0f;
+    bool m_bDeNoiseAutoSearch = true;
+    bool m_bApplying = false;
+    SIsoSearchOutcome m_lastSearch;
+};
+
+// The dock's project group and the global pointer the series and the chain run reach it by.
+extern ZyrPostProcessingDockWidget* g_pPostProcessingDock;

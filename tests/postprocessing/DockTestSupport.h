@@ -1,0 +1,49 @@
+// The application object of the dock tests (offscreen unless a platform is named) and a host
+// that records what the dock asks of the windows around it, with ISO presets whose result
+// noise comes from a table.
+#pragma once
+
+#include <QApplication>
+#include <QMap>
+#include <QStringList>
+#include <vector>
+
+#include "docks/postprocessing/DockHost.h"
+
+QApplication* DockApplication();
+
+class CRecordingHost : public IPostProcessingDockHost {
+public:
+    unsigned background = 0x000000;
+    bool safety = true;
+    bool autoDenoise = true;
+    bool answer = true;
+    int asked = 0;
+    int updates = 0;
+    int seriesRecalcs = 0;
+    std::vector<std::array<float, 3>> weights;
+    QMap<QString, float> presets;  // title -> result noise of its chain
+    QStringList selections;        // titles whose chain was applied
+    QString current;               // title of the chain shown
+    float result = 0.0f;
+
+    void UpdateCurrentPostProcessing() override { ++updates; }
+    void RecalculateSeries(bool) override { ++seriesRecalcs; }
+    unsigned BackgroundColor() const override { return background; }
+    bool SafetyQuestions() const override { return safety; }
+    bool AutoDenoiseOption() const override { return autoDenoise; }
+    void SetLuminanceWeights(float r, float g, float b) override { weights.push_back({r, g, b}); }
+    bool SelectPresetByTitle(const QString& title, int) override {
+        if (!presets.contains(title)) return false;
+        if (title != current) selections << title;
+        current = title;
+        result = presets.value(title);
+        return true;
+    }
+    float ResultNoise() const override { return result; }
+    bool Ask(const QString&, const QString&) override {
+        ++asked;
+        return answer;
+    }
+    void Inform(const QString&, const QString&) override {}
+};

@@ -820,4 +820,207 @@
         <translation>Willkommensfenster schließen</translation>
     </message>
 </context>
+<context>
+    <name>ZyrPostProcessingDockWidget</name>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Zeigt die Bereiche zum Fertigstellen des Bildes</translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Zeigt die Operatorlisten der Nachbearbeitung</translation>
+    </message>
+    <message>
+        <source>DockInfo PostProcessingDock</source>
+        <translation>Hier steuern Sie die Rauschminderung und die Nachbearbeitung des Ergebnisbildes.</translation>
+    </message>
+    <message>
+        <source>tooltip Rauschverhalten</source>
+        <translation>Rauschen des Bildes messen und reduzieren</translation>
+    </message>
+    <message>
+        <source>tooltip Denoise Analytic PlusButton</source>
+        <translation>Analyse ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip DenoiseBefore Label</source>
+        <translation>Gemessenes Rauschen des Quellbildes und sein ISO-Gegenwert</translation>
+    </message>
+    <message>
+        <source>tooltip DenoiseAfter Label</source>
+        <translation>Gemessenes Rauschen des Ergebnisbildes und sein ISO-Gegenwert</translation>
+    </message>
+    <message>
+        <source>tooltip Denoise Automatic PlusButton</source>
+        <translation>Automatik ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Denoise Prime 0</source>
+        <translation>Prime 1,0</translation>
+    </message>
+    <message>
+        <source>Denoise Prime 1</source>
+        <translation>Prime 1,75</translation>
+    </message>
+    <message>
+        <source>Denoise Prime 2</source>
+        <translation>Prime Plus</translation>
+    </message>
+    <message>
+        <source>tooltip Denoise Prime0 Button</source>
+        <translation>Normale Suchweite der Rauschminderung</translation>
+    </message>
+    <message>
+        <source>tooltip Denoise Prime1 Button</source>
+        <translation>Erweiterte Suchweite (Faktor 1,75)</translation>
+    </message>
+    <message>
+        <source>tooltip Denoise Prime2 Button</source>
+        <translation>Größte Suchweite (Faktor 2,5), langsamer</translation>
+    </message>
+    <message>
+        <source>tooltip Messbereiche anzeigen</source>
+        <translation>Markiert die Bereiche, in denen das Rauschen gemessen wurde</translation>
+    </message>
+    <message>
+        <source>tooltip optimales Preset auswählen</source>
+        <translation>Wählt das ISO-Preset, das die gewählte Rauschstufe erreicht</translation>
+    </message>
+    <message>
+        <source>tooltip schärfen Preset auswählen</source>
+        <translation>Wählt das ISO-Preset mit Schärfung</translation>
+    </message>
+    <message>
+        <source>tooltip Customize auswählen</source>
+        <translation>Eigene Einstellungen: zeigt die Presets</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoise AutoLevel0</source>
+        <translation>Sehr wenig Restrauschen</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoise AutoLevel1</source>
+        <translation>Wenig Restrauschen</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoise AutoLevel2</source>
+        <translation>Mittleres Restrauschen</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoise AutoLevel3</source>
+        <translation>Mehr Restrauschen</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoise AutoLevel4</source>
+        <translation>Viel Restrauschen</translation>
+    </message>
+    <message>
+        <source>tooltip Quellbid-Farbrauschen</source>
+        <translation>Gemessenes Farbrauschen des Quellbildes</translation>
+    </message>
+    <message>
+        <source>tooltip Denoise Colorspace PlusButton</source>
+        <translation>Entrauschungs-Farbraum ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB Mittelwert</source>
+        <translation>Gewichte aus den Kanalsummen des Bildes</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB weiss</source>
+        <translation>Alle Kanäle gleich gewichtet</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB rot</source>
+        <translation>Rot betont</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB orange</source>
+        <translation>Orange betont</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB gelb</source>
+        <translation>Gelb betont</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB grun</source>
+        <translation>Grün betont</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB cyan</source>
+        <translation>Cyan betont</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB blau</source>
+        <translation>Blau betont</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB violett</source>
+        <translation>Violett betont</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB Auge</source>
+        <translation>Gewichtet wie das Auge (0,3 / 0,5 / 0,2)</translation>
+    </message>
+    <message>
+        <source>tooltip Denoise ShowChannels PlusButton</source>
+        <translation>Darstellung ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowRGB</source>
+        <translation>Ergebnis in RGB</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowLum</source>
+        <translation>Luminanz</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowColormap</source>
+        <translation>Farbkarte</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowRed</source>
+        <translation>Rotkanal</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowGreen</source>
+        <translation>Grünkanal</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowBlue</source>
+        <translation>Blaukanal</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowDifference</source>
+        <translation>Differenz zum unbearbeiteten Bild</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseChannelDifference Slider</source>
+        <translation>Kontrast der Differenzansicht</translation>
+    </message>
+    <message>
+        <source>tooltip Denoise ShowAreas PlusButton</source>
+        <translation>Bereich ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseArea Button 1</source>
+        <translation>Ganzes Bild</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseArea Button 2-8</source>
+        <translation>Nur in diesem Bereich bearbeiten</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowArea Button</source>
+        <translation>Umriss des Bereichs zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseArea Slider</source>
+        <translation>Größe des Bereichs</translation>
+    </message>
+    <message>
+        <source>tooltip Denoise DarkFlat PlusButton</source>
+        <translation>Korrekturbilder ein- oder ausblenden</translation>
+    </message>
+</context>
 </TS>

@@ -1663,4 +1663,323 @@
         <translation>Close the welcome window</translation>
     </message>
 </context>
+<context>
+    <name>ZyrPostProcessingDockWidget</name>
+    <message>
+        <source>Finalisieren</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Expert mode</translation>
+    </message>
+    <message>
+        <source>Nachbearbeitung</source>
+        <translation>Post-processing</translation>
+    </message>
+    <message>
+        <source>Rauschverhalten</source>
+        <translation>Noise</translation>
+    </message>
+    <message>
+        <source>Analyse</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>ISO-Wert der Aufnahme</source>
+        <translation>ISO value of the shot</translation>
+    </message>
+    <message>
+        <source>Quellbild-Rauschen:</source>
+        <translation>Source noise:</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild-Rauschen:</source>
+        <translation>Result noise:</translation>
+    </message>
+    <message>
+        <source>Automatik</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Quellbild-Farbrauschen:</source>
+        <translation>Source colour noise:</translation>
+    </message>
+    <message>
+        <source>Entrauschungs-Farbraum</source>
+        <translation>Denoise colour space</translation>
+    </message>
+    <message>
+        <source>Darstellung</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Bereich reduzieren</source>
+        <translation>Restrict to an area</translation>
+    </message>
+    <message>
+        <source>Korrekturbilder</source>
+        <translation>Correction frames</translation>
+    </message>
+    <message>
+        <source>Differenz-Kontrast</source>
+        <translation>Difference contrast</translation>
+    </message>
+    <message>
+        <source>Bereichsgröße</source>
+        <translation>Area size</translation>
+    </message>
+    <message>
+        <source>Denoise Prime Plus aktivieren</source>
+        <translation>Activate Denoise Prime Plus</translation>
+    </message>
+    <message>
+        <source>Wollen Sie den Denoise Prime Plus Modus aktivieren?</source>
+        <translation>Do you want to activate the Denoise Prime Plus mode?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Entrauschen erfolgreich</source>
+        <translation>Denoising successful</translation>
+    </message>
+    <message>
+        <source>Ihr Bild ist jetzt fertig entrauscht.&lt;br/&gt;&lt;br/&gt;Es enthält jetzt %1-mal weniger Bildrauschen.</source>
+        <translation>Your picture is now denoised.&lt;br/&gt;&lt;br/&gt;It now holds %1 times less noise.</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>&gt; 60000</source>
+        <translation>&gt; 60000</translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Prozentual</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Shows the areas that finish the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Shows the post-processing operator lists</translation>
+    </message>
+    <message>
+        <source>DockInfo PostProcessingDock</source>
+        <translation>Here you steer the noise reduction and the finishing of the result picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Rauschverhalten</source>
+        <translation>Measure and reduce the picture's noise</translation>
+    </message>
+    <message>
+        <source>tooltip Denoise Analytic PlusButton</source>
+        <translation>Show or hide the analysis</translation>
+    </message>
+    <message>
+        <source>tooltip DenoiseBefore Label</source>
+        <translation>Measured noise of the source picture and its ISO equivalent</translation>
+    </message>
+    <message>
+        <source>tooltip DenoiseAfter Label</source>
+        <translation>Measured noise of the result picture and its ISO equivalent</translation>
+    </message>
+    <message>
+        <source>tooltip Denoise Automatic PlusButton</source>
+        <translation>Show or hide the automatic section</translation>
+    </message>
+    <message>
+        <source>Denoise Prime 0</source>
+        <translation>Prime 1.0</translation>
+    </message>
+    <message>
+        <source>Denoise Prime 1</source>
+        <translation>Prime 1.75</translation>
+    </message>
+    <message>
+        <source>Denoise Prime 2</source>
+        <translation>Prime Plus</translation>
+    </message>
+    <message>
+        <source>tooltip Denoise Prime0 Button</source>
+        <translation>Normal search width of the noise reduction</translation>
+    </message>
+    <message>
+        <source>tooltip Denoise Prime1 Button</source>
+        <translation>Wider search (factor 1.75)</translation>
+    </message>
+    <message>
+        <source>tooltip Denoise Prime2 Button</source>
+        <translation>Widest search (factor 2.5), slower</translation>
+    </message>
+    <message>
+        <source>tooltip Messbereiche anzeigen</source>
+        <translation>Marks the areas in which the noise was measured</translation>
+    </message>
+    <message>
+        <source>tooltip optimales Preset auswählen</source>
+        <translation>Selects the ISO preset that meets the chosen noise level</translation>
+    </message>
+    <message>
+        <source>tooltip schärfen Preset auswählen</source>
+        <translation>Selects the ISO preset with sharpening</translation>
+    </message>
+    <message>
+        <source>tooltip Customize auswählen</source>
+        <translation>Own settings: shows the presets</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoise AutoLevel0</source>
+        <translation>Very little remaining noise</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoise AutoLevel1</source>
+        <translation>Little remaining noise</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoise AutoLevel2</source>
+        <translation>Medium remaining noise</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoise AutoLevel3</source>
+        <translation>More remaining noise</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoise AutoLevel4</source>
+        <translation>Much remaining noise</translation>
+    </message>
+    <message>
+        <source>tooltip Quellbid-Farbrauschen</source>
+        <translation>Measured colour noise of the source picture</translation>
+    </message>
+    <message>
+        <source>tooltip Denoise Colorspace PlusButton</source>
+        <translation>Show or hide the denoise colour space</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB Mittelwert</source>
+        <translation>Weights from the picture's channel sums</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB weiss</source>
+        <translation>All channels weighted alike</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB rot</source>
+        <translation>Red weighted most</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB orange</source>
+        <translation>Orange weighted most</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB gelb</source>
+        <translation>Yellow weighted most</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB grun</source>
+        <translation>Green weighted most</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB cyan</source>
+        <translation>Cyan weighted most</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB blau</source>
+        <translation>Blue weighted most</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB violett</source>
+        <translation>Violet weighted most</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB Auge</source>
+        <translation>Weighted like the eye (0.3 / 0.5 / 0.2)</translation>
+    </message>
+    <message>
+        <source>tooltip Denoise ShowChannels PlusButton</source>
+        <translation>Show or hide the display section</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowRGB</source>
+        <translation>Result in RGB</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowLum</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowColormap</source>
+        <translation>Colour map</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowRed</source>
+        <translation>Red channel</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowGreen</source>
+        <translation>Green channel</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowBlue</source>
+        <translation>Blue channel</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowDifference</source>
+        <translation>Difference to the unprocessed picture</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseChannelDifference Slider</source>
+        <translation>Contrast of the difference view</translation>
+    </message>
+    <message>
+        <source>tooltip Denoise ShowAreas PlusButton</source>
+        <translation>Show or hide the area section</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseArea Button 1</source>
+        <translation>Whole picture</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseArea Button 2-8</source>
+        <translation>Process only inside this area</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowArea Button</source>
+        <translation>Show the area's outline</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseArea Slider</source>
+        <translation>Size of the area</translation>
+    </message>
+    <message>
+        <source>tooltip Denoise DarkFlat PlusButton</source>
+        <translation>Show or hide the correction frames</translation>
+    </message>
+</context>
 </TS>

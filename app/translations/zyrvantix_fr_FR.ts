@@ -1663,4 +1663,323 @@
         <translation>Fermer la fenêtre de bienvenue</translation>
     </message>
 </context>
+<context>
+    <name>ZyrPostProcessingDockWidget</name>
+    <message>
+        <source>Finalisieren</source>
+        <translation>Finaliser</translation>
+    </message>
+    <message>
+        <source>Experte</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Expertenmodus</source>
+        <translation>Mode expert</translation>
+    </message>
+    <message>
+        <source>Nachbearbeitung</source>
+        <translation>Post-traitement</translation>
+    </message>
+    <message>
+        <source>Rauschverhalten</source>
+        <translation>Bruit</translation>
+    </message>
+    <message>
+        <source>Analyse</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>ISO-Wert der Aufnahme</source>
+        <translation>Valeur ISO de la prise de vue</translation>
+    </message>
+    <message>
+        <source>Quellbild-Rauschen:</source>
+        <translation>Bruit source :</translation>
+    </message>
+    <message>
+        <source>Ergebnisbild-Rauschen:</source>
+        <translation>Bruit résultat :</translation>
+    </message>
+    <message>
+        <source>Automatik</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Quellbild-Farbrauschen:</source>
+        <translation>Bruit chromatique source :</translation>
+    </message>
+    <message>
+        <source>Entrauschungs-Farbraum</source>
+        <translation>Espace colorimétrique du débruitage</translation>
+    </message>
+    <message>
+        <source>Darstellung</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Bereich reduzieren</source>
+        <translation>Limiter à une zone</translation>
+    </message>
+    <message>
+        <source>Korrekturbilder</source>
+        <translation>Images de correction</translation>
+    </message>
+    <message>
+        <source>Differenz-Kontrast</source>
+        <translation>Contraste de différence</translation>
+    </message>
+    <message>
+        <source>Bereichsgröße</source>
+        <translation>Taille de la zone</translation>
+    </message>
+    <message>
+        <source>Denoise Prime Plus aktivieren</source>
+        <translation>Activer Denoise Prime Plus</translation>
+    </message>
+    <message>
+        <source>Wollen Sie den Denoise Prime Plus Modus aktivieren?</source>
+        <translation>Voulez-vous activer le mode Denoise Prime Plus ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Entrauschen erfolgreich</source>
+        <translation>Débruitage réussi</translation>
+    </message>
+    <message>
+        <source>Ihr Bild ist jetzt fertig entrauscht.&lt;br/&gt;&lt;br/&gt;Es enthält jetzt %1-mal weniger Bildrauschen.</source>
+        <translation>Votre image est maintenant débruitée.&lt;br/&gt;&lt;br/&gt;Elle contient maintenant %1 fois moins de bruit.</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>&gt; 60000</source>
+        <translation>&gt; 60000</translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>Prozentual</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>tooltip Finalisieren Button</source>
+        <translation>Affiche les zones de finition de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Expertenmodus Button</source>
+        <translation>Affiche les listes d'opérateurs de post-traitement</translation>
+    </message>
+    <message>
+        <source>DockInfo PostProcessingDock</source>
+        <translation>Ici, vous pilotez la réduction du bruit et la finition de l'image résultat.</translation>
+    </message>
+    <message>
+        <source>tooltip Rauschverhalten</source>
+        <translation>Mesurer et réduire le bruit de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Denoise Analytic PlusButton</source>
+        <translation>Afficher ou masquer l'analyse</translation>
+    </message>
+    <message>
+        <source>tooltip DenoiseBefore Label</source>
+        <translation>Bruit mesuré de l'image source et son équivalent ISO</translation>
+    </message>
+    <message>
+        <source>tooltip DenoiseAfter Label</source>
+        <translation>Bruit mesuré de l'image résultat et son équivalent ISO</translation>
+    </message>
+    <message>
+        <source>tooltip Denoise Automatic PlusButton</source>
+        <translation>Afficher ou masquer la section automatique</translation>
+    </message>
+    <message>
+        <source>Denoise Prime 0</source>
+        <translation>Prime 1,0</translation>
+    </message>
+    <message>
+        <source>Denoise Prime 1</source>
+        <translation>Prime 1,75</translation>
+    </message>
+    <message>
+        <source>Denoise Prime 2</source>
+        <translation>Prime Plus</translation>
+    </message>
+    <message>
+        <source>tooltip Denoise Prime0 Button</source>
+        <translation>Rayon de recherche normal du débruitage</translation>
+    </message>
+    <message>
+        <source>tooltip Denoise Prime1 Button</source>
+        <translation>Recherche élargie (facteur 1,75)</translation>
+    </message>
+    <message>
+        <source>tooltip Denoise Prime2 Button</source>
+        <translation>Recherche la plus large (facteur 2,5), plus lente</translation>
+    </message>
+    <message>
+        <source>tooltip Messbereiche anzeigen</source>
+        <translation>Marque les zones où le bruit a été mesuré</translation>
+    </message>
+    <message>
+        <source>tooltip optimales Preset auswählen</source>
+        <translation>Sélectionne le préréglage ISO qui atteint le niveau de bruit choisi</translation>
+    </message>
+    <message>
+        <source>tooltip schärfen Preset auswählen</source>
+        <translation>Sélectionne le préréglage ISO avec netteté</translation>
+    </message>
+    <message>
+        <source>tooltip Customize auswählen</source>
+        <translation>Réglages personnels : affiche les préréglages</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoise AutoLevel0</source>
+        <translation>Très peu de bruit résiduel</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoise AutoLevel1</source>
+        <translation>Peu de bruit résiduel</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoise AutoLevel2</source>
+        <translation>Bruit résiduel moyen</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoise AutoLevel3</source>
+        <translation>Plus de bruit résiduel</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoise AutoLevel4</source>
+        <translation>Beaucoup de bruit résiduel</translation>
+    </message>
+    <message>
+        <source>tooltip Quellbid-Farbrauschen</source>
+        <translation>Bruit chromatique mesuré de l'image source</translation>
+    </message>
+    <message>
+        <source>tooltip Denoise Colorspace PlusButton</source>
+        <translation>Afficher ou masquer l'espace colorimétrique</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB Mittelwert</source>
+        <translation>Poids issus des sommes des canaux de l'image</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB weiss</source>
+        <translation>Tous les canaux pondérés de même</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB rot</source>
+        <translation>Rouge privilégié</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB orange</source>
+        <translation>Orange privilégié</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB gelb</source>
+        <translation>Jaune privilégié</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB grun</source>
+        <translation>Vert privilégié</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB cyan</source>
+        <translation>Cyan privilégié</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB blau</source>
+        <translation>Bleu privilégié</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB violett</source>
+        <translation>Violet privilégié</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseRGB Auge</source>
+        <translation>Pondéré comme l'œil (0,3 / 0,5 / 0,2)</translation>
+    </message>
+    <message>
+        <source>tooltip Denoise ShowChannels PlusButton</source>
+        <translation>Afficher ou masquer l'affichage</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowRGB</source>
+        <translation>Résultat en RVB</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowLum</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowColormap</source>
+        <translation>Carte des couleurs</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowRed</source>
+        <translation>Canal rouge</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowGreen</source>
+        <translation>Canal vert</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowBlue</source>
+        <translation>Canal bleu</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowDifference</source>
+        <translation>Différence avec l'image non traitée</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseChannelDifference Slider</source>
+        <translation>Contraste de la vue de différence</translation>
+    </message>
+    <message>
+        <source>tooltip Denoise ShowAreas PlusButton</source>
+        <translation>Afficher ou masquer la zone</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseArea Button 1</source>
+        <translation>Image entière</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseArea Button 2-8</source>
+        <translation>Traiter uniquement dans cette zone</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseShowArea Button</source>
+        <translation>Afficher le contour de la zone</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseArea Slider</source>
+        <translation>Taille de la zone</translation>
+    </message>
+    <message>
+        <source>tooltip Denoise DarkFlat PlusButton</source>
+        <translation>Afficher ou masquer les images de correction</translation>
+    </message>
+</context>
 </TS>

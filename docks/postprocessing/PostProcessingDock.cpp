@@ -141,8 +141,11 @@ void ZyrPostProcessingDockWidget::SetupDockWidgetByMode() {
         if (m_pPostProcessCollapsible) m_pPostProcessCollapsible->setVisible(expert);
         if (m_pDeNoiseGroupBox) m_pDeNoiseGroupBox->setVisible(!expert);
     };
-    if (m_pExpertModeButton && m_pExpertModeButton->isChecked()) column(true);
-    if (m_pFinishModeButton && m_pFinishModeButton->isChecked()) column(false);
+    if (!m_pExpertModeButton || !m_pFinishModeButton) return;
+    // Neither button checked (a project that stored neither): the finish mode applies.
+    if (!m_pExpertModeButton->isChecked() && !m_pFinishModeButton->isChecked()) m_pFinishModeButton->setChecked(true);
+    if (m_pExpertModeButton->isChecked()) column(true);
+    if (m_pFinishModeButton->isChecked()) column(false);
 }
 
 void ZyrPostProcessingDockWidget::SetPostProcessing(CPostProcessing* chain) {

@@ -49,12 +49,15 @@ TEST(PostProcessingDock, ModesShowTheirAreas) {
     d.m_pFinishModeButton->setChecked(true);
     d.SetupDockWidgetByMode();
     EXPECT_TRUE(finishShown());
-    // Neither checked: nothing changes.
+    // Neither checked: the finish mode applies.
     d.m_pExpertModeButton->click();
+    EXPECT_TRUE(expertShown());
     d.m_pExpertModeButton->setChecked(false);
     d.m_pFinishModeButton->setChecked(false);
     d.SetupDockWidgetByMode();
-    EXPECT_TRUE(expertShown());
+    EXPECT_TRUE(finishShown());
+    EXPECT_TRUE(d.m_pFinishModeButton->isChecked());
+    d.m_pExpertModeButton->click();
     d.finishModeButtonClicked();
     EXPECT_TRUE(finishShown());
 }

@@ -1711,7 +1711,7 @@
     </message>
     <message>
         <source>Entrauschungs-Farbraum</source>
-        <translation>Espace colorimétrique du débruitage</translation>
+        <translation>Espace de débruitage</translation>
     </message>
     <message>
         <source>Darstellung</source>

@@ -83,9 +83,10 @@ QPixmap ChannelPixmap(int index) {
     case 4: p.fillRect(r, QColor(50, 180, 60)); break;
     case 5: p.fillRect(r, QColor(50, 80, 220)); break;
     default:  // difference: two overlapping frames
-        p.setPen(QPen(QColor(230, 230, 230), 1.5));
+        p.fillRect(QRectF(3, 2, 12, 11), QColor(200, 200, 200));
+        p.fillRect(QRectF(9, 7, 12, 11), QColor(90, 90, 90));
+        p.setPen(QPen(QColor(30, 30, 30), 1));
         p.drawRect(QRectF(3, 2, 12, 11));
-        p.setPen(QPen(QColor(120, 120, 120), 1.5));
         p.drawRect(QRectF(9, 7, 12, 11));
         break;
     }
@@ -203,8 +204,11 @@ QIcon DeNoiseIcon(const QString& name) {
     if (name == "DeNoise_ShowArea") {
         QPixmap pm = Canvas(20, 20);
         QPainter p(&pm);
-        p.setPen(QPen(QColor(230, 230, 230), 1.5, Qt::DashLine));
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(60, 60, 60), 1.5, Qt::DashLine));
         p.drawEllipse(QRectF(3, 3, 14, 14));
+        p.setPen(QPen(QColor(111, 160, 111), 1.5));
+        p.drawEllipse(QRectF(7, 7, 6, 6));
         return QIcon(pm);
     }
     for (int i = 0; i < 5; ++i)

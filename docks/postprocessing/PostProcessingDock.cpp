@@ -253,6 +253,7 @@ void ZyrPostProcessingDockWidget::InitializeDeNoiseArea() {
     m_pDeNoiseGroupBox->setToolTip(Tooltip(Tr("tooltip Rauschverhalten")));
     m_pContentLayout->addWidget(m_pDeNoiseGroupBox);
     auto* box = new QVBoxLayout(m_pDeNoiseGroupBox);
+    box->setContentsMargins(5, 8, 5, 6);
     auto label = [this](const QString& text, Qt::Alignment align, QSize size = QSize()) {
         auto* l = new QLabel(text, this);
         l->setAlignment(align | Qt::AlignVCenter);
@@ -279,12 +280,16 @@ void ZyrPostProcessingDockWidget::InitializeDeNoiseArea() {
     box->addWidget(m_pDeNoiseAnalyticSpacer);
     auto noiseRow = [&](const char* caption, const char* tip, QLabel*& c, QLabel*& v, QLabel*& icon) {
         auto* row = new QHBoxLayout();
-        c = label(Tr(caption), Qt::AlignLeft, QSize(120, 20));
-        v = label(QStringLiteral("---"), Qt::AlignRight, QSize(80, 20));
-        icon = label(QString(), Qt::AlignRight);
-        icon->setFixedHeight(20);
-        icon->setMinimumWidth(20);
+        // The ISO badge is 64 x 20; caption and value share the rest of the row.
+        c = label(Tr(caption), Qt::AlignLeft);
+        c->setFixedHeight(20);
+        QFont small = c->font();
+        if (small.pointSizeF() > 0) small.setPointSizeF(small.pointSizeF() * 0.92);
+        c->setFont(small);
+        v = label(QStringLiteral("---"), Qt::AlignRight, QSize(40, 20));
+        icon = label(QString(), Qt::AlignRight | Qt::AlignVCenter, QSize(64, 20));
         for (QLabel* l : {c, v, icon}) l->setToolTip(Tooltip(Tr(tip)));
+        row->setSpacing(3);
         row->addWidget(c, 1);
         row->addWidget(v, 2);
         row->addWidget(icon, 2);

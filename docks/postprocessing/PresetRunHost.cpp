@@ -116,7 +116,11 @@ bool CPresetRunHost::SelectPresetByTitle(const QString& title, int category) {
     if (!preset) return false;
     // The figure must belong to the preset just selected: run unless it already does.
     if (title == m_current && m_resultValid) return true;
-    m_current = title;
+    if (title != m_current) {
+        m_current = title;
+        m_chain = MakeIsoPresetChain(*preset, title);
+        if (m_pDock) m_pDock->SetPostProcessing(&m_chain);
+    }
     SPicture48 out;
     float noise = std::nanf("");
     m_resultValid = Run(*preset, m_preview, &out, &noise, nullptr);
@@ -132,7 +136,7 @@ bool CPresetRunHost::SelectPresetByTitle(const QString& title, int category) {
 void CPresetRunHost::UpdateCurrentPostProcessing() {
     // A control changed the settings: the shown result is out of date; run the current preset.
     m_resultValid = false;
-    if (!m_current.isEmpty()) SelectPresetByTitle(m_current, 2);
+    if (!m_current.isEmpty()) SelectPresetByTitle(m_current, 0);
 }
 
 bool CPresetRunHost::RunCurrent(const SPicture48& in, SPicture48* out, QString* error) {

@@ -55,6 +55,7 @@ private:
     ZyrPostProcessingDockWidget* m_pDock = nullptr;
     CIsoPresetStandIn m_presets;
     std::shared_ptr<IKernelRunner> m_runner;
+    CPostProcessing m_chain;  // the chain of the selected preset, handed to the dock
     SPicture48 m_preview;
     SPicture48 m_result;
     float m_resultNoise = 0.0f;

@@ -46,27 +46,38 @@ ZyrPostProcessingDockWidget::ZyrPostProcessingDockWidget(const QString& title, Q
                                                          IPostProcessingDockHost* host, const QString& home)
     : ZyrDockWidget(title, parent), m_pHost(host ? host : &m_defaultHost), m_strHome(home) {
     setObjectName(QStringLiteral("ZyrPostProcessingDockWidget"));
-    g_pPostProcessingDock = this;
+    // The title row holds the mode buttons instead of a standard title bar.
     m_pTitleBarWidget = new QWidget();
+    m_pTitleBarWidget->setFixedWidth(kDockWidth - 10);
     m_pTitleLayout = new QVBoxLayout(m_pTitleBarWidget);
     m_pTitleLayout->setContentsMargins(4, 2, 4, 2);
     setTitleBarWidget(m_pTitleBarWidget);
-    m_pTitleBarWidget->setParent(this);
+    m_pContentLayout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    m_pContentLayout->setSizeConstraint(QLayout::SetFixedSize);
+    m_pContentLayout->setSpacing(5);
+    m_pContentLayout->setContentsMargins(9, 11, 7, 11);
+    g_pPostProcessingDock = this;
+    Timed("Clear Data", [] {});
+    Timed("SetupOptimizerTrends", [] {});
+    // The areas from top to bottom; those of later work are timed steps that build nothing yet.
     Timed("InitializeEditingMode", [this] { InitializeEditingMode(); });
-    Timed("InitializeRadarArea", [] {});
-    Timed("InitializeInfoArea", [] {});
+    for (const char* later : {"InitializeExportArea", "InitializeRadarLabel", "InitializeExpertInfoArea"})
+        Timed(later, [] {});
     Timed("InitializeDeNoiseArea", [this] { InitializeDeNoiseArea(); });
     Timed("InitializeTonemappingPostprocessList", [this] { InitializeTonemappingPostprocessList(); });
     for (const char* later : {"InitializeGreyConversion", "InitializeFilmtypes", "InitializeMultipleTonemapping",
                               "InitializeStructureDetection", "InitializeOptimizerArea", "InitializeColorTones",
                               "InitializeGrainEngine", "InitializeSelectivePainter", "InitializeStencilPainter",
-                              "InitializeWebAnimArea", "InitializeFilterStack", "AddEffectsToStackedWidget",
-                              "RecalcExpertInfoArea", "updateListHeader"})
+                              "InitializeWebAnimArea", "InitializeFilterStack"})
         Timed(later, [] {});
+    // The operator definitions (embedded and add-on files) and the lists they fill are read by
+    // the operator-list panel of the expert mode (built above) until the parameter pages exist.
+    for (const char* step : {"AddEffectsToStackedWidget", "Addons AddEffectsToStackedWidget",
+                             "AddEffectsToListWidgets", "RecalcExpertInfoArea", "updateListHeader"})
+        Timed(step, [] {});
     Timed("SetDynamicStyleSheets", [this] { SetDynamicStyleSheets(); });
     Timed("ResetAllFilterButtons", [this] { ResetAllFilterButtons(); });
     Timed("SetupDockWidgetByMode", [this] { SetupDockWidgetByMode(); });
-    m_pContentLayout->addStretch(1);
 }
 
 ZyrPostProcessingDockWidget::~ZyrPostProcessingDockWidget() {
@@ -114,6 +125,8 @@ void ZyrPostProcessingDockWidget::InitializeTonemappingPostprocessList() {
     m_pPostProcessCollapsible->SetTitle(Tr("Nachbearbeitung"));
     m_pOperatorLists = new COperatorListsPanel(m_strHome.isEmpty() ? Startup::ProgramHomePath() : m_strHome, {},
                                                m_pPostProcessCollapsible);
+    m_pPostProcessCollapsible->setFixedWidth(254);
+    m_pOperatorLists->setMaximumWidth(240);
     m_pPostProcessCollapsible->AddWidget(m_pOperatorLists, true, true);
     m_pContentLayout->addWidget(m_pPostProcessCollapsible);
 }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
+#include <unistd.h>
+#include <cstdio>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtConcurrent/QtConcurrentRun>
@@ -257,4 +260,43 @@ TEST(PostProcessingDock, RunSettingsReadOnAWorkerThreadWhileClicking) {
     }
     EXPECT_FLOAT_EQ(worker.result(), 20000.0f * 1.75f);
     EXPECT_FLOAT_EQ(settings.primeFactor, 1.75f);
+}
+
+// The construction's timing lines: " <ms> ms - <step>", the steps in the order of the frame.
+TEST(PostProcessingDock, TimingLinesInOrder) {
+    DockApplication();
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/out.txt";
+    std::fflush(stdout);
+    const int saved = dup(1);
+    FILE* file = std::fopen(path.toLocal8Bit().constData(), "w");
+    ASSERT_NE(file, nullptr);
+    dup2(fileno(file), 1);
+    {
+        CRecordingHost host;
+        ZyrPostProcessingDockWidget dock("Expertenmodus", nullptr, &host, dir.path() + "/");
+        std::fflush(stdout);
+    }
+    dup2(saved, 1);
+    close(saved);
+    std::fclose(file);
+    QFile in(path);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    QStringList steps;
+    const QRegularExpression line("^ \\d+ ms - (.+)$");
+    for (const QString& l : QString::fromUtf8(in.readAll()).split('\n')) {
+        const QRegularExpressionMatch m = line.match(l);
+        if (m.hasMatch()) steps << m.captured(1);
+    }
+    const QStringList expected = {
+        "Clear Data", "SetupOptimizerTrends", "InitializeEditingMode", "InitializeExportArea",
+        "InitializeRadarLabel", "InitializeExpertInfoArea", "InitializeDeNoiseArea",
+        "InitializeTonemappingPostprocessList", "InitializeGreyConversion", "InitializeFilmtypes",
+        "InitializeMultipleTonemapping", "InitializeStructureDetection", "InitializeOptimizerArea",
+        "InitializeColorTones", "InitializeGrainEngine", "InitializeSelectivePainter",
+        "InitializeStencilPainter", "InitializeWebAnimArea", "InitializeFilterStack",
+        "AddEffectsToStackedWidget", "Addons AddEffectsToStackedWidget", "AddEffectsToListWidgets",
+        "RecalcExpertInfoArea", "updateListHeader", "SetDynamicStyleSheets", "ResetAllFilterButtons",
+        "SetupDockWidgetByMode"};
+    EXPECT_EQ(steps, expected);
 }

@@ -688,7 +688,7 @@ void ZyrPostProcessingDockWidget::ShowNoiseAsIso(bool source, float noise) {
         if (step >= 0)
             label->setPixmap(IsoStepPixmap(step));
         else
-            label->setText(QStringLiteral("?"));
+            label->setText(Tr("unbekannt"));
     }
     const float iso = step < 0 ? -1.0f : float(DeNoiseIso::IsoOfStep(step));
     (source ? m_fDeNoiseSourceIso : m_fDeNoiseResultIso) = iso;

@@ -86,7 +86,7 @@ public:
     void SetDeNoiseSourceText(const QString& text);
     void SetDeNoiseResultText(const QString& text);
     void SetDeNoiseColorNoiseText(const QString& text);
-    // Noise as ISO (a NaN or negative estimate: no step, no icon, ISO unknown = -1).
+    // Noise as ISO (a NaN or negative estimate: no step, no icon but "unbekannt", ISO -1).
     void ShowNoiseAsIso(bool source, float noise);
     void SetDeNoiseIsoText(int iso);
     // The result noise of a chain run (value, label text, whether the icon is shown).

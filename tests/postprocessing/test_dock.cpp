@@ -227,7 +227,7 @@ TEST(PostProcessingDock, UnknownNoiseHasNoIsoAndSelectsNothing) {
     figures.iso = -1;
     d.ShowNoiseFigures(figures);
     EXPECT_EQ(d.SourceIso(), -1.0f);
-    EXPECT_EQ(d.m_pDeNoiseBeforeIsoLabel->text(), "?");
+    EXPECT_EQ(d.m_pDeNoiseBeforeIsoLabel->text(), "unbekannt");
     EXPECT_EQ(d.m_pDeNoiseIsoValueLabel->text(), "unbekannt  ");
     d.ClickDeNoiseAutoButton();
     EXPECT_TRUE(f.host.selections.isEmpty());

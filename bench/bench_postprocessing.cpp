@@ -12,7 +12,6 @@
 #include <QImage>
 #include <cmath>
 #include <cstdlib>
-#include <random>
 
 #include "docks/postprocessing/PostProcessingDock.h"
 #include "docks/postprocessing/PresetRunHost.h"
@@ -27,23 +26,10 @@ QString PhotoPath() {
 }
 
 SPicture48 Noisy(int width, int height, double sigma) {
-    SPicture48 p;
     QImage image(PhotoPath());
-    if (image.isNull()) return p;
-    if (width > 0) image = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    image = image.convertToFormat(QImage::Format_RGBX64);
-    p.width = image.width();
-    p.height = image.height();
-    p.pixels.resize(size_t(p.width) * size_t(p.height) * 3);
-    std::mt19937 random(11);
-    std::normal_distribution<double> noise(0.0, sigma);
-    for (int y = 0; y < p.height; ++y) {
-        const auto* row = reinterpret_cast<const uint16_t*>(image.constScanLine(y));
-        for (int x = 0; x < p.width; ++x)
-            for (int c = 0; c < 3; ++c)
-                p.pixels[(size_t(y) * size_t(p.width) + size_t(x)) * 3 + size_t(c)] =
-                    uint16_t(std::clamp(std::lround(row[4 * x + c] + noise(random)), 0L, 65535L));
-    }
+    if (!image.isNull() && width > 0) image = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    SPicture48 p = PictureFromImage(image);
+    AddGaussianNoise(p, sigma, 11);
     return p;
 }
 

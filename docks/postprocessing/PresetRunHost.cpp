@@ -1,9 +1,11 @@
 #include "docks/postprocessing/PresetRunHost.h"
 
+#include <QImage>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <random>
 
 #include "docks/postprocessing/PostProcessingDock.h"
 #include "engine/core/EngineState.h"
@@ -26,6 +28,28 @@ QString NoiseText(float noise) {
 }
 
 }  // namespace
+
+SPicture48 PictureFromImage(const QImage& source) {
+    SPicture48 p;
+    if (source.isNull()) return p;
+    const QImage image = source.convertToFormat(QImage::Format_RGBX64);
+    p.width = image.width();
+    p.height = image.height();
+    p.pixels.resize(size_t(p.width) * size_t(p.height) * 3);
+    for (int y = 0; y < p.height; ++y) {
+        const auto* row = reinterpret_cast<const uint16_t*>(image.constScanLine(y));
+        uint16_t* out = &p.pixels[size_t(y) * size_t(p.width) * 3];
+        for (int x = 0; x < p.width; ++x)
+            for (int c = 0; c < 3; ++c) out[3 * x + c] = row[4 * x + c];
+    }
+    return p;
+}
+
+void AddGaussianNoise(SPicture48& picture, double sigma, unsigned seed) {
+    std::mt19937 random(seed);
+    std::normal_distribution<double> noise(0.0, sigma);
+    for (uint16_t& v : picture.pixels) v = uint16_t(std::clamp(std::lround(v + noise(random)), 0L, 65535L));
+}
 
 CPresetRunHost::CPresetRunHost(std::vector<SIsoPreset> presets)
     : m_presets(std::move(presets)), m_runner(std::make_shared<CCpuKernelRunner>()) {}

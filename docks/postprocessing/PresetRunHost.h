@@ -16,12 +16,20 @@
 
 class ZyrPostProcessingDockWidget;
 class IKernelRunner;
+class QImage;
 
 struct SPicture48 {
     int32_t width = 0;
     int32_t height = 0;
     std::vector<uint16_t> pixels;  // RGB48, rows one after the other
 };
+
+// A picture read through Qt (16 bits per channel where the file has them); empty when the
+// image is null.
+SPicture48 PictureFromImage(const QImage& image);
+// Adds Gaussian noise of the given sigma (16-bit units), the same for the same seed: the test
+// scenes on which the ISO presets are checked, timed and shown.
+void AddGaussianNoise(SPicture48& picture, double sigma, unsigned seed);
 
 class CPresetRunHost : public IPostProcessingDockHost {
 public:

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <cmath>
-#include <random>
 
 #include "DockTestSupport.h"
 #include "common/SamplePhotos.h"
@@ -30,24 +29,10 @@ void StartEngine() {
 // A photograph with Gaussian noise of the given sigma (16-bit units) added, or an empty picture
 // when the photograph is not installed.
 SPicture48 NoisyPhoto(const char* name, double sigma, unsigned seed = 7) {
-    SPicture48 p;
     const std::string path = quietra_test::SamplePhoto(name);
-    if (path.empty()) return p;
-    const QImage image = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGBX64);
-    p.width = image.width();
-    p.height = image.height();
-    p.pixels.resize(size_t(p.width) * size_t(p.height) * 3);
-    std::mt19937 random(seed);
-    std::normal_distribution<double> noise(0.0, sigma);
-    for (int y = 0; y < p.height; ++y) {
-        const auto* row = reinterpret_cast<const uint16_t*>(image.constScanLine(y));
-        for (int x = 0; x < p.width; ++x)
-            for (int c = 0; c < 3; ++c) {
-                const double v = row[4 * x + c] + noise(random);
-                p.pixels[(size_t(y) * size_t(p.width) + size_t(x)) * 3 + size_t(c)] =
-                    uint16_t(std::clamp(std::lround(v), 0L, 65535L));
-            }
-    }
+    if (path.empty()) return {};
+    SPicture48 p = PictureFromImage(QImage(QString::fromStdString(path)));
+    AddGaussianNoise(p, sigma, seed);
     return p;
 }
 
@@ -173,13 +158,8 @@ TEST(IsoPresets, AutomaticModeOnANoisyPhotograph) {
     }
     const QString path = home.path() + "/result.png";
     ASSERT_TRUE(out.save(path));
-    const QImage back = QImage(path).convertToFormat(QImage::Format_RGBX64);
-    SPicture48 saved = full;
-    for (int y = 0; y < saved.height; ++y) {
-        const auto* row = reinterpret_cast<const uint16_t*>(back.constScanLine(y));
-        for (int x = 0; x < saved.width; ++x)
-            for (int c = 0; c < 3; ++c) saved.pixels[(size_t(y) * size_t(saved.width) + size_t(x)) * 3 + size_t(c)] = row[4 * x + c];
-    }
+    const SPicture48 saved = PictureFromImage(QImage(path));
+    ASSERT_EQ(saved.pixels.size(), full.pixels.size());
     const float before = NoiseOf(photo, photo);
     const float after = NoiseOf(photo, saved);
     EXPECT_LT(after, 0.6f * before) << before << " -> " << after;

@@ -10,7 +10,6 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <cstdio>
-#include <random>
 
 #include "docks/postprocessing/PostProcessingDock.h"
 #include "docks/postprocessing/PresetRunHost.h"
@@ -20,21 +19,8 @@
 namespace {
 
 SPicture48 Noisy(const QString& path, double sigma) {
-    SPicture48 p;
-    const QImage image = QImage(path).convertToFormat(QImage::Format_RGBX64);
-    if (image.isNull()) return p;
-    p.width = image.width();
-    p.height = image.height();
-    p.pixels.resize(size_t(p.width) * size_t(p.height) * 3);
-    std::mt19937 random(7);
-    std::normal_distribution<double> noise(0.0, sigma);
-    for (int y = 0; y < p.height; ++y) {
-        const auto* row = reinterpret_cast<const uint16_t*>(image.constScanLine(y));
-        for (int x = 0; x < p.width; ++x)
-            for (int c = 0; c < 3; ++c)
-                p.pixels[(size_t(y) * size_t(p.width) + size_t(x)) * 3 + size_t(c)] =
-                    uint16_t(std::clamp(std::lround(row[4 * x + c] + noise(random)), 0L, 65535L));
-    }
+    SPicture48 p = PictureFromImage(QImage(path));
+    AddGaussianNoise(p, sigma, 7);
     return p;
 }
 

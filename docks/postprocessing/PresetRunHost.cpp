@@ -1,11 +1,12 @@
 #include "docks/postprocessing/PresetRunHost.h"
 
 #include <QImage>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <random>
+#include <system_error>
+#include <thread>
 
 #include "docks/postprocessing/PostProcessingDock.h"
 #include "engine/core/EngineState.h"
@@ -109,17 +110,21 @@ bool CPresetRunHost::Run(const SIsoPreset& preset, const SPicture48& in, SPictur
     settings.optionLumG = m_weights[1];
     settings.optionLumB = m_weights[2];
     CPostProcessing chain = MakeIsoPresetChain(preset, QString());
-    auto runner = m_runner;
-    auto job = QtConcurrent::run([&in, &chain, settings, runner, out, noise] {
+    IKernelRunner* runner = m_runner.get();
+    SChainRunResult result;
+    // The interface thread waits for the run (joined, so the run's writes are seen here).
+    auto run = [&in, &chain, &settings, runner, out, noise, &result] {
         CNoiseObserver observer;
         SChainRunContext context;
         context.settings = &settings;
-        context.runner = runner.get();
+        context.runner = runner;
         context.observer = &observer;
         std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
-        if (ScaleToPostProcessingBuffer(in.pixels.data(), in.width, in.height, in.width, in.height, false) != 0)
-            return SChainRunResult{false, -1, ChainOutOfMemoryMessage(), 0.0};
-        const SChainRunResult result = chain.Process(in.width, in.height, false, context);
+        if (ScaleToPostProcessingBuffer(in.pixels.data(), in.width, in.height, in.width, in.height, false) != 0) {
+            result = SChainRunResult{false, -1, ChainOutOfMemoryMessage(), 0.0};
+            return;
+        }
+        result = chain.Process(in.width, in.height, false, context);
         if (result.ok) {
             int32_t w = 0, h = 0;
             const uint16_t* buffer = GetPostProcessingBuffer(false, &w, &h);
@@ -128,9 +133,13 @@ bool CPresetRunHost::Run(const SIsoPreset& preset, const SPicture48& in, SPictur
             out->pixels.assign(buffer, buffer + size_t(w) * size_t(h) * 3);
             *noise = observer.noise;
         }
-        return result;
-    });
-    const SChainRunResult result = job.result();
+    };
+    try {
+        std::thread worker(run);
+        worker.join();
+    } catch (const std::system_error&) {
+        run();  // no thread to be had: the run goes on this thread
+    }
     if (!result.ok && error) *error = result.message;
     return result.ok;
 }

@@ -12,7 +12,9 @@ namespace {
 int g_threadCount = 32;
 std::atomic<int> g_abort{0};
 int g_logOutput = 1;
-float g_lumR = 0.3333f, g_lumG = 0.3334f, g_lumB = 0.3333f;
+// Set by the interface (the post-processing dock's colour space) while a chain may run on a
+// worker, which reads them: atomic.
+std::atomic<float> g_lumR{0.3333f}, g_lumG{0.3334f}, g_lumB{0.3333f};
 float g_kernelExponent = 4.0f;
 float g_unitKernelMultiplier = 0.5f;
 float g_loopstepMultiplier = 0.65f;
@@ -58,8 +60,9 @@ int g_selectivePainterActive = 1;
 int g_selectivePainterOptimizer = 0;
 int g_selectivePainterFlag = 0;  // static
 int g_selectivePainterOpen = 0;  // static
-int g_deNoiseShow = 0;
-int g_deNoiseAutoProgress = 0;
+// Switched by the post-processing dock while a chain may run on a worker: atomic.
+std::atomic<int> g_deNoiseShow{0};
+std::atomic<int> g_deNoiseAutoProgress{0};
 int g_galleryMode = 0;
 float g_galleryProgress = 0.0f;     // static
 float g_galleryElapsedTime = 0.0f;  // static

@@ -1,5 +1,8 @@
 #include "DockTestSupport.h"
 
+#include "engine/core/EngineStartup.h"
+#include "engine/core/EngineState.h"
+
 QApplication* DockApplication() {
     static QApplication* app = nullptr;
     if (!app) {
@@ -10,4 +13,12 @@ QApplication* DockApplication() {
         app = new QApplication(argc, argv);
     }
     return app;
+}
+
+void StartEngine() {
+    static bool started = false;
+    if (!started) {
+        MP_UI_InitEngine("", MP_UI_GetThreadCount());
+        started = true;
+    }
 }

@@ -11,6 +11,8 @@
 #include "docks/postprocessing/DockHost.h"
 
 QApplication* DockApplication();
+// Starts the engine once per test program.
+void StartEngine();
 
 class CRecordingHost : public IPostProcessingDockHost {
 public:

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
 #include <limits>
 
@@ -17,6 +16,12 @@
 #include "docks/postprocessing/PostProcessingDock.h"
 #include "engine/core/EngineState.h"
 #include "pipeline/chain/PostProcessing.h"
+#include "pipeline/chain/WorkBuffers.h"
+#include "docks/postprocessing/IsoPresets.h"
+#include "docks/postprocessing/PresetRunHost.h"
+#include "engine/core/EngineStartup.h"
+#include <thread>
+#include <mutex>
 
 namespace {
 
@@ -242,24 +247,46 @@ TEST(PostProcessingDock, UnknownNoiseHasNoIsoAndSelectsNothing) {
 }
 
 // A chain run on a worker reads the settings record taken before it starts while the dock is
-// clicked on the interface thread.
-TEST(PostProcessingDock, RunSettingsReadOnAWorkerThreadWhileClicking) {
+// clicked on the interface thread (the threads meet only at the join).
+TEST(PostProcessingDock, ChainRunOnAWorkerThreadWhileClicking) {
     SDockFixture f;
     auto& d = *f.dock;
+    StartEngine();
     d.m_pDeNoisePrimeButton[1]->click();
+    d.m_pDeNoiseAreaPlusButton->click();
     const SChainRunSettings settings = d.CaptureRunSettings();
-    auto worker = QtConcurrent::run([settings] {
-        float sum = 0.0f;
-        for (int k = 0; k < 20000; ++k) sum += settings.primeFactor + float(settings.areaMode + settings.channelView);
-        return sum;
+    EXPECT_FLOAT_EQ(settings.primeFactor, 1.75f);
+    // A small noisy picture in the preview buffer and the ISO 400 denoise preset.
+    SPicture48 picture;
+    picture.width = 97;
+    picture.height = 61;
+    picture.pixels.assign(size_t(97 * 61 * 3), 30000);
+    AddGaussianNoise(picture, 3000.0, 5);
+    const std::vector<SIsoPreset> presets = SystemIsoPresets();
+    CIsoPresetStandIn standIn(presets);
+    const SIsoPreset* preset = standIn.Find("Prozentual ISO 400", "Prozentual", "Schärfen");
+    ASSERT_NE(preset, nullptr);
+    CPostProcessing chain = MakeIsoPresetChain(*preset, "Prozentual ISO 400");
+    SChainRunResult result;
+    std::thread worker([&] {
+        SChainRunContext context;
+        context.settings = &settings;
+        std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
+        if (ScaleToPostProcessingBuffer(picture.pixels.data(), 97, 61, 97, 61, false) == 0)
+            result = chain.Process(97, 61, false, context);
+        else
+            result.ok = false;
     });
-    for (int k = 0; k < 50; ++k) {
+    for (int k = 0; k < 30; ++k) {
         d.m_pDeNoisePrimeButton[size_t(k % 3 == 2 ? 0 : k % 3)]->click();
         d.m_pDeNoiseAreaButton[size_t(k % 8)]->click();
         d.m_pDeNoiseChannelButton[size_t(k % 7)]->click();
+        d.m_pDeNoiseRGBButton[size_t(k % 10)]->click();
+        d.m_pDeNoiseShowButton->click();
     }
-    EXPECT_FLOAT_EQ(worker.result(), 20000.0f * 1.75f);
-    EXPECT_FLOAT_EQ(settings.primeFactor, 1.75f);
+    worker.join();
+    EXPECT_TRUE(result.ok) << result.message.toStdString();
+    MP_UI_SetDeNoiseShow(0);
 }
 
 // The construction's timing lines: " <ms> ms - <step>", the steps in the order of the frame.

@@ -18,14 +18,6 @@
 
 namespace {
 
-void StartEngine() {
-    static bool started = false;
-    if (!started) {
-        MP_UI_InitEngine("", MP_UI_GetThreadCount());
-        started = true;
-    }
-}
-
 // A photograph with Gaussian noise of the given sigma (16-bit units) added, or an empty picture
 // when the photograph is not installed.
 SPicture48 NoisyPhoto(const char* name, double sigma, unsigned seed = 7) {

@@ -129,6 +129,15 @@ TEST(IsoPresets, AutomaticModeOnANoisyPhotograph) {
     const float level2 = dock.ResultNoiseValue();
     EXPECT_NEAR(level2, 0.011f, 0.2f * 0.011f);  // the search met the middle target
     EXPECT_EQ(host.ResultNoise(), level2);
+    // Selecting the shown preset again runs nothing; a prime click runs it with the new factor.
+    const int runs = host.Runs();
+    EXPECT_TRUE(host.SelectPresetByTitle(host.CurrentTitle(), 2));
+    EXPECT_EQ(host.Runs(), runs);
+    dock.m_pDeNoisePrimeButton[1]->click();
+    EXPECT_EQ(host.Runs(), runs + 1);
+    dock.m_pDeNoisePrimeButton[0]->click();
+    EXPECT_EQ(host.Runs(), runs + 2);
+    EXPECT_EQ(dock.ResultNoiseValue(), level2);  // the same preset and settings, the same figure
     dock.m_pDeNoiseAutoLevelButton[0]->click();
     const float level0 = dock.ResultNoiseValue();
     EXPECT_LT(level0, level2);

@@ -28,12 +28,20 @@ public:
     QStringList selections;        // titles whose chain was applied
     QString current;               // title of the chain shown
     float result = 0.0f;
+    bool infoBox = false;
+    bool category2Checked = false;
+    QStringList calls;             // presets-dock calls of the user mode, messages shown
 
     void UpdateCurrentPostProcessing() override { ++updates; }
     void RecalculateSeries(bool) override { ++seriesRecalcs; }
     unsigned BackgroundColor() const override { return background; }
     bool SafetyQuestions() const override { return safety; }
     bool AutoDenoiseOption() const override { return autoDenoise; }
+    bool AutoInfoBoxOption() const override { return infoBox; }
+    bool IsCategoryChecked(int index) const override { return index == 2 && category2Checked; }
+    void ReapplyLastPreset() override { calls << "ReapplyLastPreset"; }
+    void ClickCategory(int index) override { calls << QStringLiteral("ClickCategory(%1)").arg(index); }
+    void ScrollToSelectedPreset() override { calls << "ScrollToSelectedPreset"; }
     void SetLuminanceWeights(float r, float g, float b) override { weights.push_back({r, g, b}); }
     bool SelectPresetByTitle(const QString& title, int) override {
         if (!presets.contains(title)) return false;
@@ -47,5 +55,5 @@ public:
         ++asked;
         return answer;
     }
-    void Inform(const QString&, const QString&) override {}
+    void Inform(const QString& title, const QString& text) override { calls << title + ": " + text; }
 };

@@ -327,3 +327,52 @@ TEST(PostProcessingDock, TimingLinesInOrder) {
         "SetupDockWidgetByMode"};
     EXPECT_EQ(steps, expected);
 }
+
+// The sharpen mode looks up the category-3 title of the source ISO (truncated, clamped); the
+// user mode applies the last tile again or shows category 2; the success message names the
+// factor source / result.
+TEST(PostProcessingDock, SharpenUserModesAndTheSuccessMessage) {
+    SDockFixture f;
+    auto& d = *f.dock;
+    const QString sharpen = f.host.CategoryText(3);
+    f.host.presets[sharpen + " ISO 10"] = 0.001f;
+    f.host.presets[sharpen + " ISO 5000000"] = 0.001f;
+    d.SetSourceIso(3.0f);
+    d.m_pDeNoiseSharpenAutoButton->click();
+    EXPECT_EQ(f.host.selections, QStringList{sharpen + " ISO 10"});
+    EXPECT_TRUE(d.m_pDeNoiseSharpenAutoButton->isChecked());
+    EXPECT_FALSE(d.m_pDeNoiseAutoLevelButton[2]->isVisibleTo(&d));
+    d.SetSourceIso(6000000.0f);
+    d.m_pDeNoiseSharpenAutoButton->click();  // checked again: still the sharpen mode
+    EXPECT_TRUE(d.m_pDeNoiseSharpenAutoButton->isChecked());
+    EXPECT_EQ(f.host.selections.last(), sharpen + " ISO 5000000");
+
+    d.m_pDeNoiseOriginalButton->click();
+    EXPECT_EQ(f.host.calls, (QStringList{"ClickCategory(2)", "ScrollToSelectedPreset"}));
+    EXPECT_TRUE(d.m_pDeNoiseOriginalButton->isChecked() && !d.m_pDeNoiseSharpenAutoButton->isChecked());
+    f.host.calls.clear();
+    f.host.category2Checked = true;
+    d.m_pDeNoiseOriginalButton->click();
+    EXPECT_EQ(f.host.calls, (QStringList{"ReapplyLastPreset", "ScrollToSelectedPreset"}));
+
+    // Success message: source 0.08 over result 0.02 gives 4.
+    f.host.calls.clear();
+    f.host.infoBox = true;
+    f.host.presets[f.host.CategoryText(2) + " ISO 10"] = 0.02f;
+    SNoiseFigures figures;
+    figures.source = 0.0003f;  // ISO 10
+    d.ShowNoiseFigures(figures);
+    d.SetDeNoiseAutoSearch(false);
+    d.ClickDeNoiseAutoButton();
+    // The factor uses the source estimate the series measured (0.0003 / 0.02 < 1: factor 1).
+    ASSERT_EQ(f.host.calls.size(), 1);
+    EXPECT_TRUE(f.host.calls[0].contains("1-mal weniger")) << f.host.calls[0].toStdString();
+    figures.source = 0.08f;
+    d.ShowNoiseFigures(figures);
+    d.SetSourceIso(10.0f);
+    f.host.current.clear();  // the tile is applied anew
+    d.ClickDeNoiseAutoButton();
+    ASSERT_EQ(f.host.calls.size(), 2);
+    EXPECT_TRUE(f.host.calls[1].startsWith("Entrauschen erfolgreich: <font size=\"5\">"));
+    EXPECT_TRUE(f.host.calls[1].contains("4-mal weniger Bildrauschen.</font>")) << f.host.calls[1].toStdString();
+}

@@ -192,13 +192,25 @@ void ZyrPostProcessingDockWidget::SetDynamicStyleSheets() {
         if (b) b->setStyleSheet(sheet);
 }
 
+namespace {
+// A stored open state: "true"/"false" (or 1/0); anything else counts as not stored.
+bool ReadOpenState(const QSettings& ini, const char* key, bool* open) {
+    if (!ini.contains(key)) return false;
+    const QString v = ini.value(key).toString().trimmed().toLower();
+    if (v == QLatin1String("true") || v == QLatin1String("1")) *open = true;
+    else if (v == QLatin1String("false") || v == QLatin1String("0")) *open = false;
+    else return false;
+    return true;
+}
+}  // namespace
+
 void ZyrPostProcessingDockWidget::LoadCollapsibleStates() {
     if (m_strHome.isEmpty()) return;
     QSettings ini(m_strHome + kCollapsibleFile, QSettings::IniFormat);
-    if (m_pPostProcessCollapsible && ini.contains(kPostProcessKey))
-        m_pPostProcessCollapsible->SetOpened(ini.value(kPostProcessKey).toBool());
+    bool open = false;
+    if (m_pPostProcessCollapsible && ReadOpenState(ini, kPostProcessKey, &open)) m_pPostProcessCollapsible->SetOpened(open);
     for (int i = 0; i < eSectionCount; ++i)
-        if (ini.contains(kSectionKeys[i])) m_state.sectionOpen[size_t(i)] = ini.value(kSectionKeys[i]).toBool();
+        if (ReadOpenState(ini, kSectionKeys[i], &open)) m_state.sectionOpen[size_t(i)] = open;
     ApplyState();
 }
 

@@ -106,6 +106,7 @@ TEST(PostProcessingDock, SectionStatesRoundTripAndMissingKeysKeepTheBuiltState) 
     {
         QSettings ini(f.home.path() + "/collapsibles.ini", QSettings::IniFormat);
         ini.setValue("PostProcessingDock/DeNoiseArea", true);
+        ini.setValue("PostProcessingDock/DeNoiseRGB", "maybe");  // not a state: kept as built
     }
     ZyrPostProcessingDockWidget third("Expertenmodus", nullptr, &f.host, f.home.path() + "/");
     third.LoadCollapsibleStates();

@@ -9,6 +9,19 @@ void CheckOnly(std::array<bool, N>& buttons, int index) {
     for (size_t i = 0; i < N; ++i) buttons[i] = int(i) == index;
 }
 
+// A click on button `index` of a group whose first button means "none": the button is chosen,
+// or, when it was the chosen one, the group returns to the first. True when that changes the
+// choice.
+template <size_t N>
+bool ChooseOrReturnToFirst(std::array<bool, N>& buttons, int index) {
+    if (!buttons[size_t(index)]) {
+        CheckOnly(buttons, index);
+        return true;
+    }
+    CheckOnly(buttons, 0);
+    return index != 0;
+}
+
 template <size_t N>
 int Highest(const std::array<bool, N>& buttons) {
     for (int i = int(N) - 1; i > 0; --i)
@@ -80,26 +93,12 @@ bool Channel(SDeNoiseState& s, int index) {
     if (index < 0 || index > 6) return false;
     s.darkShow = false;
     s.flatShow = false;
-    bool changed = !s.channel[size_t(index)];
-    if (changed) {
-        CheckOnly(s.channel, index);
-    } else {
-        CheckOnly(s.channel, 0);
-        changed = index != 0;
-    }
-    return changed;
+    return ChooseOrReturnToFirst(s.channel, index);
 }
 
 bool Area(SDeNoiseState& s, int index) {
     if (index < 0 || index > 7) return false;
-    bool changed = !s.area[size_t(index)];
-    if (changed) {
-        CheckOnly(s.area, index);
-    } else {
-        CheckOnly(s.area, 0);
-        changed = index != 0;
-    }
-    return changed;
+    return ChooseOrReturnToFirst(s.area, index);
 }
 
 bool ShowAreas(SDeNoiseState& s) {

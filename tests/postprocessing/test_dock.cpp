@@ -377,3 +377,25 @@ TEST(PostProcessingDock, SharpenUserModesAndTheSuccessMessage) {
     EXPECT_TRUE(f.host.calls[1].startsWith("Entrauschen erfolgreich: <font size=\"5\">"));
     EXPECT_TRUE(f.host.calls[1].contains("4-mal weniger Bildrauschen.</font>")) << f.host.calls[1].toStdString();
 }
+
+// In batch mode neither icons nor the success message appear; the ISO values are still stored.
+TEST(PostProcessingDock, BatchModeStoresIsoWithoutIconsOrMessage) {
+    SDockFixture f;
+    auto& d = *f.dock;
+    f.host.infoBox = true;
+    f.host.presets[f.host.CategoryText(2) + " ISO 400"] = 0.01f;
+    MP_UI_SetBatchMode(1);
+    SNoiseFigures figures;
+    figures.source = 0.039f;  // ISO 400
+    d.ShowNoiseFigures(figures);
+    d.SetDeNoiseAutoSearch(false);
+    d.ClickDeNoiseAutoButton();
+    d.SetResultNoise(0.01f, " 0.67%", true);
+    MP_UI_SetBatchMode(0);
+    EXPECT_EQ(d.SourceIso(), 400.0f);
+    EXPECT_EQ(d.ResultIso(), 100.0f);
+    EXPECT_TRUE(d.m_pDeNoiseBeforeIsoLabel->pixmap().isNull());
+    EXPECT_TRUE(d.m_pDeNoiseAfterIsoLabel->pixmap().isNull());
+    EXPECT_EQ(f.host.selections, QStringList{f.host.CategoryText(2) + " ISO 400"});
+    EXPECT_TRUE(f.host.calls.isEmpty());  // no success message
+}

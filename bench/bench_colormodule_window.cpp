@@ -15,6 +15,7 @@
 
 #include "app/Style.h"
 #include "colormodule/ColorModuleDialog.h"
+#include "colormodule/StaticLayerList.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/Tables.h"
 #include "engine/imaging/View.h"
@@ -51,24 +52,6 @@ std::vector<uint16_t> Picture(int w, int h) {
     return p;
 }
 
-class CLayers : public CColorLayerList {
-public:
-    explicit CLayers(QWidget* parent) : CColorLayerList(parent) {}
-    std::vector<SLayerData> layers;
-    int GetLayerCount() const override { return int(layers.size()); }
-    std::vector<SLayerData> CollectLayerData() const override { return layers; }
-    SLayerData GetLayerData(int i) const override { return layers[size_t(i)]; }
-    int GetOpenLayer() const override { return -1; }
-    int GetSrcPickingLayer() const override { return -1; }
-    int GetDstPickingLayer() const override { return -1; }
-    bool IsOpenLayerShowingMask() const override { return false; }
-    void Update(unsigned) override {}
-    void StopAllPicking() override {}
-    void CloseAllLayers() override {}
-    void OnSetSrcColor(QColor, QPointF) override {}
-    void OnSetDstColor(QColor, QPointF) override {}
-};
-
 class CServices : public IColorModuleServices {
 public:
     std::vector<uint16_t> picture;
@@ -89,9 +72,9 @@ void BM_Cycle99(benchmark::State& state) {
     services.picture = Picture(w, h);
     services.w = w;
     services.h = h;
-    CLayers* list = nullptr;
+    CStaticLayerList* list = nullptr;
     CColorModule dialog(&services, nullptr, [&](IColorModuleHost&, bool, QWidget* parent) {
-        return list = new CLayers(parent);
+        return list = new CStaticLayerList(parent);
     });
     dialog.Worker().SetInline(true);
     for (int i = 0; i < state.range(1); ++i) {

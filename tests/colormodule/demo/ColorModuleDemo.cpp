@@ -1,6 +1,7 @@
 // colormodule_demo PICTURE SHOTDIR: the program on a screen (xvfb-run) with a photograph
 // loaded, the colour module opened through "Bearbeiten -> Farbmodul...", the wheel turned over
-// the picture, 1:1 and back, the pointer moved over two places; screenshots with ImageMagick's
+// the picture, 1:1 and back, the pointer moved over two places; then the module on its own with
+// a given layer: source pick, layer mask, destination pick. Screenshots with ImageMagick's
 // import at each step. Built with the tests, never run by them.
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include "colormodule/ColorModuleDialog.h"
 #include "colormodule/ImageView.h"
 #include "colormodule/Sections.h"
+#include "colormodule/StaticLayerList.h"
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
 #include "mainwindow/MainWindow.h"
@@ -39,6 +41,7 @@ public:
 };
 
 QString g_shots;
+QString g_picture;
 
 void Shot(const QString& name) {
     QApplication::processEvents();
@@ -59,6 +62,75 @@ void Move(QWidget* widget, const QPointF& at) {
     QApplication::sendEvent(widget, &event);
 }
 
+// The module on its own with a list of given layers (the real list is not built yet): a
+// source pick with the unpickable colours covered and the loupe, the open layer's mask in its
+// marker colour, and a destination pick on the colour wheel.
+struct SPictureServices : ColorModule::IColorModuleServices {
+    std::vector<uint16_t> rgb48;
+    int w = 0, h = 0;
+    Helper::SImageData GetResultImage() override { return Helper::SImageData(rgb48.data(), QSize(w, h)); }
+    void SaveMask(int, int, const uint16_t*) override {}
+};
+
+void ShowMasks(ZyrMainWindow* window, QApplication* app) {
+    static SPictureServices services;
+    const QImage photo = QImage(g_picture).convertToFormat(QImage::Format_RGB32);
+    services.w = photo.width();
+    services.h = photo.height();
+    services.rgb48.resize(size_t(services.w) * size_t(services.h) * 3);
+    for (int y = 0; y < services.h; ++y)
+        for (int x = 0; x < services.w; ++x) {
+            const QRgb p = photo.pixel(x, y);
+            uint16_t* q = &services.rgb48[(size_t(y) * size_t(services.w) + size_t(x)) * 3];
+            q[0] = uint16_t(qRed(p) * 257), q[1] = uint16_t(qGreen(p) * 257), q[2] = uint16_t(qBlue(p) * 257);
+        }
+    static ColorModule::CStaticLayerList* list = nullptr;
+    auto* module = new CColorModule(&services, window, [](ColorModule::IColorModuleHost&, bool, QWidget* parent) {
+        return list = new ColorModule::CStaticLayerList(parent, QStringLiteral("(given layers)"));
+    });
+    ColorModule::SLayerData reds;
+    reds.active = true;
+    reds.SetSrcColor(QColor(170, 60, 30), QPointF());
+    reds.dstHue = 0.58f;
+    reds.dstSat = 0.7f;
+    list->layers = {reds};
+    module->Prepare();
+    module->show();
+    QTimer::singleShot(1500, [module, app] {
+        ColorModule::CImage* view = module->ImageView();
+        list->srcPicking = 0;
+        module->OnUpdate(ColorModule::kUpdateResultMask);
+        Move(view, QPointF(view->width() * 0.45, view->height() * 0.62));
+        QTimer::singleShot(800, [module, app, view] {
+            Shot("08_source_pick_mask_and_loupe.png");
+            list->srcPicking = -1;
+            list->open = 0;
+            list->layers[0].showModifiedMask = true;
+            module->DisplayControls()->OnMMColorChanged(5);
+            module->OnUpdate(ColorModule::kUpdateResultMask);
+            QTimer::singleShot(800, [module, app, view] {
+                Shot("09_open_layer_mask_marker_colour.png");
+                list->layers[0].showModifiedMask = false;
+                list->open = -1;
+                list->dstPicking = 0;
+                module->SetViewPicksDestination(true);
+                module->OnUpdate(ColorModule::kUpdateResultMask);
+                Move(view, QPointF(view->width() * 0.6, view->height() * 0.4));
+                QTimer::singleShot(800, [module, app] {
+                    Shot("10_destination_pick_wheel.png");
+                    list->dstPicking = -1;
+                    module->SetViewPicksDestination(false);
+                    module->OnUpdate(ColorModule::kUpdateResultMask);
+                    QTimer::singleShot(800, [app] {
+                        Shot("11_result_with_the_layer.png");
+                        app->quit();
+                    });
+                });
+            });
+        });
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,6 +147,7 @@ int main(int argc, char** argv) {
     CDemoPrompts prompts;
     prompts.open = QString::fromLocal8Bit(argv[1]);
     g_shots = QString::fromLocal8Bit(argv[2]);
+    g_picture = QString::fromLocal8Bit(argv[1]);
     SMainWindowOptions options;
     options.prompts = &prompts;
     options.homePath = QDir::tempPath() + "/quietra-colormodule-demo-home/";
@@ -114,7 +187,7 @@ int main(int argc, char** argv) {
                                     QTimer::singleShot(400, [&] {
                                         Shot("07_pointer_colour_b.png");
                                         module->OnClose();
-                                        app.quit();
+                                        QTimer::singleShot(300, [&] { ShowMasks(window, &app); });
                                     });
                                 });
                             });

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <functional>
 
 #include "colormodule/LayerData.h"
 
@@ -38,62 +39,70 @@ TEST(ColorLayerData, DefaultsSelectRedsWithTheDestinationEqualToTheSource) {
     for (float v : {d.srcValReset, d.dstVal, d.dstValReset}) EXPECT_EQ(v, 1.0f);
 }
 
-struct SourceCase {
+// The record's rules as one table: each row acts on a fresh record and lists the ranges, the
+// source and the destination it must have afterwards, and whether its effective part still
+// equals a fresh record's.
+struct SLayerCase {
     const char* name;
-    QColor colour;  // picked colour (or, with useHsv, ignored)
-    bool useHsv;
-    float h, s, v;  // SetSrcHsv arguments with offsets -0.05, +0.05, -0.2, +0.2
+    std::function<void(SLayerData&)> act;
     float hueStart, hueEnd, srcHue, satMin, satMax, srcSat, srcVal;
+    float dstHue, dstSat, dstVal;
+    bool effectiveDefault;
 };
 
-TEST(ColorLayerData, SourceRangeAroundAPickedColour) {
-    const SourceCase cases[] = {
-        // A hue near red: the range wraps through 0 and its centre is the hue again.
-        {"hsv near red", {}, true, 0.02f, 0.5f, 0.5f, 0.97f, 0.07f, 0.02f, 0.3f, 0.7f, 0.5f, 0.5f},
-        // Saturation 0 (grey): both bounds limited at 0.1 below and 0.2 above, centre 0.15.
-        {"grey", QColor(128, 128, 128), false, 0, 0, 0, 0.95f, 0.05f, 0.0f, 0.1f, 0.2f, 0.15f,
-         128.0f / 255.0f},
-        // White has no hue (hsvHueF -1) and counts as hue 0; value 1.
-        {"white", QColor(255, 255, 255), false, 0, 0, 0, 0.95f, 0.05f, 0.0f, 0.1f, 0.2f, 0.15f,
-         1.0f},
-        // Pure green: hue 1/3, saturation 1 -> range 0.8..1 (upper bound limited at 1).
-        {"green", QColor(0, 255, 0), false, 0, 0, 0, 1.0f / 3 - 0.05f, 1.0f / 3 + 0.05f,
-         1.0f / 3, 0.8f, 1.0f, 0.9f, 1.0f},
+TEST(ColorLayerData, RulesAsOneTable) {
+    const float g = 128.0f / 255.0f;
+    const SLayerCase cases[] = {
+        // A fresh record selects reds: a range wrapping through 0, centre wrap(1) = 0.
+        {"fresh record", [](SLayerData&) {}, 0.95f, 0.05f, 0.0f, 0.8f, 1.0f, 0.9f, 1.0f, 0.0f, 0.9f, 1.0f, true},
+        // Near red: the range wraps and its centre is the hue again.
+        {"SetSrcHsv(0.02, 0.5, 0.5)", [](SLayerData& d) { d.SetSrcHsv(0.02f, 0.5f, 0.5f, -0.05f, 0.05f, -0.2f, 0.2f); },
+         0.97f, 0.07f, 0.02f, 0.3f, 0.7f, 0.5f, 0.5f, 0.0f, 0.9f, 1.0f, false},
+        // Saturation 0: both bounds held at 0.1 below and 0.2 above, centre 0.15.
+        {"grey picked", [](SLayerData& d) { d.SetSrcColor(QColor(128, 128, 128), QPointF(0.25, 0.75)); },
+         0.95f, 0.05f, 0.0f, 0.1f, 0.2f, 0.15f, g, 0.0f, 0.9f, 1.0f, false},
+        // White has no hue (hsvHueF -1): hue 0; value 1.
+        {"white picked", [](SLayerData& d) { d.SetSrcColor(QColor(255, 255, 255), QPointF(0.25, 0.75)); },
+         0.95f, 0.05f, 0.0f, 0.1f, 0.2f, 0.15f, 1.0f, 0.0f, 0.9f, 1.0f, false},
+        // Pure green: hue 1/3, saturation range 0.8..1 (upper bound held at 1).
+        {"green picked", [](SLayerData& d) { d.SetSrcColor(QColor(0, 255, 0), QPointF(0.25, 0.75)); },
+         1.0f / 3 - 0.05f, 1.0f / 3 + 0.05f, 1.0f / 3, 0.8f, 1.0f, 0.9f, 1.0f, 0.0f, 0.9f, 1.0f, false},
+        // A grey destination: hue 0, saturation 0, the destination value kept.
+        {"grey destination", [](SLayerData& d) { d.dstVal = 0.4f; d.SetDstColor(QColor(100, 100, 100), QPointF(0.5, 0.5)); },
+         0.95f, 0.05f, 0.0f, 0.8f, 1.0f, 0.9f, 1.0f, 0.0f, 0.0f, 0.4f, false},
+        // A coloured destination: its hue and saturation, the value still kept.
+        {"cyan destination", [](SLayerData& d) { d.SetDstColor(QColor::fromHsvF(0.5f, 0.25f, 0.9f), QPointF()); },
+         0.95f, 0.05f, 0.0f, 0.8f, 1.0f, 0.9f, 1.0f, 0.5f, 0.25f, 1.0f, false},
+        // Flags and positions are not part of the effective record.
+        {"flags and positions only", [](SLayerData& d) {
+             d.active = d.showModifiedMask = d.srcSectionOpen = true;
+             d.srcNotSet = d.dstNotSet = false;
+             d.srcPos = QPointF(0.1, 0.2);
+             d.dstPos = QPointF(0.3, 0.4);
+         }, 0.95f, 0.05f, 0.0f, 0.8f, 1.0f, 0.9f, 1.0f, 0.0f, 0.9f, 1.0f, true},
     };
-    for (const SourceCase& c : cases) {
+    const SLayerData fresh;
+    for (const SLayerCase& c : cases) {
         SCOPED_TRACE(c.name);
         SLayerData d;
-        if (c.useHsv)
-            d.SetSrcHsv(c.h, c.s, c.v, -0.05f, 0.05f, -0.2f, 0.2f);
-        else
-            d.SetSrcColor(c.colour, QPointF(0.25, 0.75));
-        EXPECT_NEAR(d.hueStart, c.hueStart, 1e-5f);
-        EXPECT_NEAR(d.hueEnd, c.hueEnd, 1e-5f);
-        EXPECT_NEAR(d.srcHue, c.srcHue, 1e-5f);
-        EXPECT_NEAR(d.satMin, c.satMin, 1e-5f);
-        EXPECT_NEAR(d.satMax, c.satMax, 1e-5f);
-        EXPECT_NEAR(d.srcSat, c.srcSat, 1e-5f);
-        EXPECT_NEAR(d.srcVal, c.srcVal, 1e-5f);
-        if (!c.useHsv) {
-            EXPECT_EQ(d.srcPos, QPointF(0.25, 0.75));
-        }
-        // The destination is not touched by a source pick.
-        EXPECT_NEAR(d.dstSat, 0.9f, kTol);
+        c.act(d);
+        const float tol = 1e-5f;  // single precision, QColor's 16-bit channels
+        EXPECT_NEAR(d.hueStart, c.hueStart, tol);
+        EXPECT_NEAR(d.hueEnd, c.hueEnd, tol);
+        EXPECT_NEAR(d.srcHue, c.srcHue, tol);
+        EXPECT_NEAR(d.satMin, c.satMin, tol);
+        EXPECT_NEAR(d.satMax, c.satMax, tol);
+        EXPECT_NEAR(d.srcSat, c.srcSat, tol);
+        EXPECT_NEAR(d.srcVal, c.srcVal, tol);
+        EXPECT_NEAR(d.dstHue, c.dstHue, 1e-4f);
+        EXPECT_NEAR(d.dstSat, c.dstSat, 1e-4f);
+        EXPECT_NEAR(d.dstVal, c.dstVal, tol);
+        EXPECT_EQ(d.IsEffectiveEqual(fresh), c.effectiveDefault);
     }
-}
-
-TEST(ColorLayerData, DestinationPickKeepsTheDestinationValue) {
+    // A picked colour's position is kept with it.
     SLayerData d;
-    d.dstVal = 0.4f;
-    d.SetDstColor(QColor(100, 100, 100), QPointF(0.5, 0.5));  // grey: no hue, no saturation
-    EXPECT_EQ(d.dstHue, 0.0f);
-    EXPECT_EQ(d.dstSat, 0.0f);
-    EXPECT_EQ(d.dstVal, 0.4f);
-    EXPECT_EQ(d.dstPos, QPointF(0.5, 0.5));
-    d.SetDstColor(QColor::fromHsvF(0.5f, 0.25f, 0.9f), QPointF());
-    EXPECT_NEAR(d.dstHue, 0.5f, 1e-4f);
-    EXPECT_NEAR(d.dstSat, 0.25f, 1e-4f);
-    EXPECT_EQ(d.dstVal, 0.4f);
+    d.SetSrcColor(QColor(0, 255, 0), QPointF(0.25, 0.75));
+    EXPECT_EQ(d.srcPos, QPointF(0.25, 0.75));
 }
 
 TEST(ColorLayerData, EffectiveEqualityIgnoresFlagsAndPositions) {

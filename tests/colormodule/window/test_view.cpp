@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QShortcut>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "ColorModuleTestSupport.h"
@@ -253,4 +254,23 @@ TEST(ColorModuleView, RejectDuringAPickOnlyEndsThePick) {
     f.dialog->reject();
     EXPECT_FALSE(f.dialog->isVisible());
     EXPECT_EQ(f.dialog->result(), QDialog::Rejected);
+}
+
+TEST(ColorModuleView, EscapeEndsAPickAndOtherwiseClosesTheDialog) {
+    SViewFixture f;
+    f.dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.dialog.get()));
+    // A pick: the layer list enables the shortcut; Escape ends the pick only.
+    f.list->srcPicking = 0;
+    f.dialog->SetPickShortcutEnabled(true);
+    QSignalSpy shortcut(f.dialog->PickShortcut(), &QShortcut::activated);
+    QTest::keyClick(f.dialog.get(), Qt::Key_Escape);
+    EXPECT_EQ(shortcut.count(), 1);
+    EXPECT_EQ(f.list->stopAllPicking, 1);
+    EXPECT_TRUE(f.dialog->isVisible());
+    // No pick, shortcut off: Escape is the dialog's own and closes it.
+    f.dialog->SetPickShortcutEnabled(false);
+    QTest::keyClick(f.dialog.get(), Qt::Key_Escape);
+    EXPECT_FALSE(f.dialog->isVisible());
+    EXPECT_EQ(f.list->stopAllPicking, 1);
 }

@@ -288,8 +288,12 @@ bool CImage::PickColor(QColor& colour, const QImage& image, bool withAlpha, cons
     colour = QColor(0, 0, 0);
     if (image.isNull()) return false;
     const int w = image.width(), h = image.height();
-    const int x = std::clamp(int(r.x() * w), 0, w - 1);
-    const int y = std::clamp(int(r.y() * h), 0, h - 1);
+    // Positions outside the picture give its nearest edge pixel (NaN the first).
+    const auto index = [](double t, int n) {
+        const double v = t * n;
+        return v > 0.0 ? (v < n - 1 ? int(v) : n - 1) : 0;
+    };
+    const int x = index(r.x(), w), y = index(r.y(), h);
     const QRgb p = image.pixel(x, y);
     colour = withAlpha ? QColor(qRed(p), qGreen(p), qBlue(p), qAlpha(p)) : QColor(qRed(p), qGreen(p), qBlue(p));
     return true;

@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QShortcut>
 #include <QSignalSpy>
+#include <cmath>
 #include <QTest>
 
 #include "ColorModuleTestSupport.h"
@@ -273,4 +274,27 @@ TEST(ColorModuleView, EscapeEndsAPickAndOtherwiseClosesTheDialog) {
     QTest::keyClick(f.dialog.get(), Qt::Key_Escape);
     EXPECT_FALSE(f.dialog->isVisible());
     EXPECT_EQ(f.list->stopAllPicking, 1);
+}
+
+TEST(ColorModuleView, PickColorTakesTheNearestEdgePixelOutsideThePicture) {
+    ColorModuleApplication();
+    QImage image(4, 2, QImage::Format_ARGB32);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) image.setPixel(x, y, qRgba(x * 60, y * 100, 7, 128));
+    const struct {
+        QPointF r;
+        QPoint pixel;
+    } cases[] = {{{0.0, 0.0}, {0, 0}},   {{0.49, 0.51}, {1, 1}}, {{0.99, 0.2}, {3, 0}},
+                 {{-3.0, 9.0}, {0, 1}},  {{1e12, -1e12}, {3, 0}},
+                 {{std::nan(""), 0.7}, {0, 1}}};
+    for (const auto& c : cases) {
+        QColor colour;
+        ASSERT_TRUE(CImage::PickColor(colour, image, false, c.r));
+        EXPECT_EQ(colour, QColor(c.pixel.x() * 60, c.pixel.y() * 100, 7)) << c.r.x() << "," << c.r.y();
+        ASSERT_TRUE(CImage::PickColor(colour, image, true, c.r));
+        EXPECT_EQ(colour.alpha(), 128);
+    }
+    QColor colour(1, 2, 3);
+    EXPECT_FALSE(CImage::PickColor(colour, QImage(), false, QPointF(0.5, 0.5)));
+    EXPECT_EQ(colour, QColor(0, 0, 0));
 }

@@ -78,12 +78,8 @@ void ShowMasks(ZyrMainWindow* window, QApplication* app) {
     services.w = photo.width();
     services.h = photo.height();
     services.rgb48.resize(size_t(services.w) * size_t(services.h) * 3);
-    for (int y = 0; y < services.h; ++y)
-        for (int x = 0; x < services.w; ++x) {
-            const QRgb p = photo.pixel(x, y);
-            uint16_t* q = &services.rgb48[(size_t(y) * size_t(services.w) + size_t(x)) * 3];
-            q[0] = uint16_t(qRed(p) * 257), q[1] = uint16_t(qGreen(p) * 257), q[2] = uint16_t(qBlue(p) * 257);
-        }
+    Helper::CopyARGB32ToRGB48(photo.size(), services.rgb48.data(),
+                              reinterpret_cast<const uint32_t*>(photo.constBits()));
     static ColorModule::CStaticLayerList* list = nullptr;
     auto* module = new CColorModule(&services, window, [](ColorModule::IColorModuleHost&, bool, QWidget* parent) {
         return list = new ColorModule::CStaticLayerList(parent, QStringLiteral("(given layers)"));

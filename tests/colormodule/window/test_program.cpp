@@ -22,12 +22,7 @@ TEST(ColorModuleProgram, OpensOnACopyOfARealPhotograph) {
     const QImage photo = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(photo.size(), QSize(600, 400));
     std::vector<uint16_t> rgb48(size_t(600) * 400 * 3);
-    for (int y = 0; y < 400; ++y)
-        for (int x = 0; x < 600; ++x) {
-            const QRgb p = photo.pixel(x, y);
-            uint16_t* q = &rgb48[(size_t(y) * 600 + size_t(x)) * 3];
-            q[0] = uint16_t(qRed(p) * 257), q[1] = uint16_t(qGreen(p) * 257), q[2] = uint16_t(qBlue(p) * 257);
-        }
+    Helper::CopyARGB32ToRGB48(photo.size(), rgb48.data(), reinterpret_cast<const uint32_t*>(photo.constBits()));
     QWidget window;
     CColorModulePart part(&window, [&] { return Helper::SImageData(rgb48.data(), QSize(600, 400)); });
     CColorModule* dialog = part.Dialog();

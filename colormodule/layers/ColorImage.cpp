@@ -193,7 +193,9 @@ bool CColorImage::UpdateWheelImage() {
             view = PixelView(side);
             if (view.isNull()) return false;
         }
-        m_WheelImage = view;
+        // The only holder of the view, so that filling it writes the shared pixels.
+        view = QImage();
+        m_WheelImage = PixelView(side);
         m_WheelImage.fill(Qt::transparent);
         GUI::Trace("ColorModule::CColorImage(): image object created.");
     }

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "app/Shortcuts.h"
@@ -45,6 +46,8 @@ CColorControls::CColorControls(IColorModuleHost& host, bool disableWhilePicking,
     column->addLayout(m_pLayerLayout);
     column->addStretch(1);
     setWidget(m_pContent);
+    // The layers are 348 pixels wide: room for them and the scroll bar.
+    setMinimumWidth(348 + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * frameWidth() + 2);
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &CScrollArea::VerticalRangeChanged);
     CreateShortcuts(shortcutFile);
 }

@@ -112,33 +112,17 @@ void CColorImage::StoreRange(const Wheel::SRange& range) {
     d.UpdateCenters();
 }
 
-bool CColorImage::SetHueStart(float x) {
+bool CColorImage::Edit(bool (*rule)(Wheel::SRange&, float), float x) {
     Wheel::SRange r = Range();
-    if (!Wheel::SetHueStart(r, x)) return false;
+    if (!rule(r, x)) return false;
     StoreRange(r);
     return true;
 }
 
-bool CColorImage::SetHueEnd(float x) {
-    Wheel::SRange r = Range();
-    if (!Wheel::SetHueEnd(r, x)) return false;
-    StoreRange(r);
-    return true;
-}
-
-bool CColorImage::SetSatMin(float x) {
-    Wheel::SRange r = Range();
-    if (!Wheel::SetSatMin(r, x)) return false;
-    StoreRange(r);
-    return true;
-}
-
-bool CColorImage::SetSatMax(float x) {
-    Wheel::SRange r = Range();
-    if (!Wheel::SetSatMax(r, x)) return false;
-    StoreRange(r);
-    return true;
-}
+bool CColorImage::SetHueStart(float x) { return Edit(Wheel::SetHueStart, x); }
+bool CColorImage::SetHueEnd(float x) { return Edit(Wheel::SetHueEnd, x); }
+bool CColorImage::SetSatMin(float x) { return Edit(Wheel::SetSatMin, x); }
+bool CColorImage::SetSatMax(float x) { return Edit(Wheel::SetSatMax, x); }
 
 void CColorImage::MoveSelection(float hue, float saturation) {
     Wheel::SRange r = Range();

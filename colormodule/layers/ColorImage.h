@@ -77,6 +77,8 @@ private:
     Wheel::SRange Range() const;
     // Writes the range back into the record and makes the centres current.
     void StoreRange(const Wheel::SRange& range);
+    // One editing rule applied to the record's range; true when it changed it.
+    bool Edit(bool (*rule)(Wheel::SRange&, float), float x);
     bool IsShownActive() const;
     void PaintWheel(QPainter& painter, bool activeLook);
     void CleanUp();

@@ -59,9 +59,20 @@ CColorModule::CColorModule(IColorModuleServices* services, QWidget* parent, Laye
     setWindowTitle(tr("Farbmodul"));
     setObjectName(QStringLiteral("color_module_window"));
     setModal(true);
-    m_worker = std::make_unique<CCycleWorker>([this](SCycleJob& job) {
-        auto result = std::make_shared<SCycleResult>(RunCycleJob(m_data, job, m_calcEffects));
-        if (m_worker->IsInline())
+    m_worker = std::make_unique<CCycleWorker>([this](SCycleJob& job, bool inlineRun) {
+        auto result = std::make_shared<SCycleResult>();
+        try {
+            *result = RunCycleJob(m_data, job, m_calcEffects);
+        } catch (const std::exception& e) {
+            // Out of memory for a picture of the cycle: this cycle is abandoned, the shown
+            // pictures stay.
+            GUI::Trace(QStringLiteral("CColorModule cycle -> %1").arg(QLatin1String(e.what())));
+            result = std::make_shared<SCycleResult>();
+            result->session = job.session;
+            result->flags = job.flags;
+            result->calcOk = false;
+        }
+        if (inlineRun)
             ApplyCycleResult(*result);
         else
             QMetaObject::invokeMethod(this, [this, result] { ApplyCycleResult(*result); }, Qt::QueuedConnection);

@@ -235,7 +235,7 @@ CCycleWorker::~CCycleWorker() {
 
 void CCycleWorker::Post(SCycleJob job) {
     if (m_inline) {
-        m_runner(job);
+        m_runner(job, true);
         return;
     }
     {
@@ -256,7 +256,7 @@ void CCycleWorker::Loop() {
         m_pending.reset();
         m_running = true;
         lock.unlock();
-        m_runner(job);
+        m_runner(job, false);
         lock.lock();
         m_running = false;
         if (!m_pending) m_idle.notify_all();

@@ -140,7 +140,8 @@ SCycleResult RunCycleJob(SData& data, const SCycleJob& job, const CalcEffectsFun
 // thread runs one job at a time. In inline mode Post() runs the job on the caller's thread.
 class CCycleWorker {
 public:
-    using Runner = std::function<void(SCycleJob&)>;
+    // inlineRun: the job runs on the caller's thread (inline mode).
+    using Runner = std::function<void(SCycleJob&, bool inlineRun)>;
     explicit CCycleWorker(Runner runner);
     ~CCycleWorker();
     CCycleWorker(const CCycleWorker&) = delete;

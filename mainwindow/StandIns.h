@@ -383,6 +383,7 @@ public:
     virtual ICropWindow* CreateCropWindow(QWidget* parent);
     virtual IBatchWindow* CreateBatchWindow(QWidget* parent);
     virtual IPresetCombineWindow* CreatePresetCombineWindow(QWidget* parent);
+    virtual IDialogPart* CreateColorModule(QWidget* parent);  // mainwindow/ColorModulePart.cpp
 
 protected:
     QString m_strHomePath;

@@ -150,6 +150,10 @@
         <translation>Tonemapping/Post-Processing</translation>
     </message>
     <message>
+        <source>Farbmodul...</source>
+        <translation>Colour Module...</translation>
+    </message>
+    <message>
         <source>StyleSheet free</source>
         <translation>StyleSheet free</translation>
     </message>
@@ -1661,6 +1665,93 @@
     <message>
         <source>Welcome verlassen</source>
         <translation>Close the welcome window</translation>
+    </message>
+</context>
+<context>
+    <name>CColorModule</name>
+    <message>
+        <source>Farbmodul</source>
+        <translation>Colour Module</translation>
+    </message>
+    <message>
+        <source>Nicht genügend Speicher für das Farbmodul.</source>
+        <translation>Not enough memory for the colour module.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Noch keine Farbebenen</source>
+        <translation>No colour layers yet</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Save mask</translation>
+    </message>
+    <message>
+        <source>PNG (*.png);;TIFF (*.tif *.tiff)</source>
+        <translation>PNG (*.png);;TIFF (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Die Maske konnte nicht geschrieben werden:
+%1</source>
+        <translation>The mask could not be written:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CRadarImage</name>
+    <message>
+        <source>tooltip Color Module Radar</source>
+        <translation>The whole picture: click or drag to move the visible part, turn the wheel to zoom</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CRadarControls</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Color Module Zoom</source>
+        <translation>Zoom of the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Color Module Zoom 1:1</source>
+        <translation>One screen pixel per picture pixel</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CDisplayControls</name>
+    <message>
+        <source>tooltip Color Module Realtime Update</source>
+        <translation>Recalculate the picture while a colour wheel is dragged</translation>
+    </message>
+    <message>
+        <source>tooltip Color Module Pickable Mask Color</source>
+        <translation>Colour that covers what cannot be picked: black or white</translation>
+    </message>
+    <message>
+        <source>tooltip Color Module Marker Color</source>
+        <translation>Colour of the mask of the open layer</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CHistogrammControls</name>
+    <message>
+        <source>tooltip Color Module Color Under Mouse</source>
+        <translation>Colour under the pointer</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CPageControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

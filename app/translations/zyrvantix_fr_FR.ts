@@ -150,6 +150,10 @@
         <translation>Tonemapping/post-traitement</translation>
     </message>
     <message>
+        <source>Farbmodul...</source>
+        <translation>Module couleur...</translation>
+    </message>
+    <message>
         <source>StyleSheet free</source>
         <translation>Style libre</translation>
     </message>
@@ -1661,6 +1665,93 @@
     <message>
         <source>Welcome verlassen</source>
         <translation>Fermer la fenêtre de bienvenue</translation>
+    </message>
+</context>
+<context>
+    <name>CColorModule</name>
+    <message>
+        <source>Farbmodul</source>
+        <translation>Module couleur</translation>
+    </message>
+    <message>
+        <source>Nicht genügend Speicher für das Farbmodul.</source>
+        <translation>Mémoire insuffisante pour le module couleur.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Noch keine Farbebenen</source>
+        <translation>Pas encore de calques de couleur</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Enregistrer le masque</translation>
+    </message>
+    <message>
+        <source>PNG (*.png);;TIFF (*.tif *.tiff)</source>
+        <translation>PNG (*.png);;TIFF (*.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Die Maske konnte nicht geschrieben werden:
+%1</source>
+        <translation>Le masque n'a pas pu être écrit :
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CRadarImage</name>
+    <message>
+        <source>tooltip Color Module Radar</source>
+        <translation>L'image entière : cliquer ou glisser pour déplacer la partie visible, tourner la molette pour zoomer</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CRadarControls</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Color Module Zoom</source>
+        <translation>Zoom de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Color Module Zoom 1:1</source>
+        <translation>Un pixel d'écran par pixel d'image</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CDisplayControls</name>
+    <message>
+        <source>tooltip Color Module Realtime Update</source>
+        <translation>Recalculer l'image pendant qu'une roue chromatique est déplacée</translation>
+    </message>
+    <message>
+        <source>tooltip Color Module Pickable Mask Color</source>
+        <translation>Couleur qui couvre ce qui ne peut pas être prélevé : noir ou blanc</translation>
+    </message>
+    <message>
+        <source>tooltip Color Module Marker Color</source>
+        <translation>Couleur du masque du calque ouvert</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CHistogrammControls</name>
+    <message>
+        <source>tooltip Color Module Color Under Mouse</source>
+        <translation>Couleur sous le pointeur</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CPageControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>

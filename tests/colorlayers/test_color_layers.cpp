@@ -303,6 +303,9 @@ TEST(ColorLayerList, FirstPickSetsTheResetPointsAndLaterPicksKeepThePrevious) {
     EXPECT_EQ(rig.flags.back(), 115u);
     EXPECT_FALSE(layer->IsPickingSrc());
     EXPECT_TRUE(d.active);
+    EXPECT_TRUE(layer->Widgets().active->isChecked());
+    EXPECT_TRUE(layer->Widgets().pickDst->isEnabled());
+    EXPECT_FALSE(layer->Widgets().pickSrc->isChecked());
     EXPECT_FALSE(d.srcNotSet);
     EXPECT_FALSE(d.dstNotSet);
     EXPECT_NEAR(d.srcHue, 2.0f / 3.0f, 1e-5f);

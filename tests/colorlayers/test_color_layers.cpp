@@ -315,12 +315,15 @@ TEST(ColorLayerList, FirstPickSetsTheResetPointsAndLaterPicksKeepThePrevious) {
     EXPECT_NEAR(d.dstHue, 2.0f / 3.0f, 1e-5f);
     EXPECT_NEAR(d.dstHueReset, 2.0f / 3.0f, 1e-5f);
     EXPECT_EQ(d.srcPos, QPointF(0.5, 0.25));
+    // Source and destination are equal: nothing to copy.
+    EXPECT_FALSE(layer->Widgets().dstHeadline->isEnabled());
     // The second pick: green becomes the source, blue the reset point; the destination stays.
     layer->OnPickSrcColor(true);
     rig.list.OnSetSrcColor(QColor(0, 255, 0), QPointF(0.1, 0.1));
     EXPECT_NEAR(d.srcHue, 1.0f / 3.0f, 1e-5f);
     EXPECT_NEAR(d.srcHueReset, 2.0f / 3.0f, 1e-5f);
     EXPECT_NEAR(d.dstHue, 2.0f / 3.0f, 1e-5f);
+    EXPECT_TRUE(layer->Widgets().dstHeadline->isEnabled());
     // The colour elements show the record: green source, blue destination.
     EXPECT_EQ(layer->Widgets().srcColor->Color().rgb(), QColor::fromHsvF(1.0f / 3.0f, 0.9f, 1.0f).rgb());
     EXPECT_EQ(layer->Widgets().dstColor->Color().blue(), 255);
@@ -422,4 +425,32 @@ TEST(ColorLayerList, ShortcutsActOnTheOpenLayer) {
     rig.list.OnSCDeleteLayer();
     Flush();
     EXPECT_EQ(rig.list.GetLayerCount(), 0);
+}
+
+TEST(ColorLayerWidget, CopyingTheSourceIntoTheDestinationTakesTheResetPointAsAPickDoes) {
+    SListRig rig;
+    rig.list.OnAddLayer();
+    CColorLayer* layer = rig.Layer(0);
+    SLayerData& d = layer->Data();
+    d.SetSrcHsv(0.25f, 0.6f, 0.7f, -0.05f, 0.05f, -0.2f, 0.2f);
+    d.dstHue = 0.5f;
+    d.dstSat = 0.3f;
+    d.dstVal = 0.4f;
+    rig.flags.clear();
+    // Never set: the copied colour becomes the reset point.
+    layer->OnDstHeadline();
+    EXPECT_EQ(rig.flags, (Flags{35}));
+    EXPECT_FALSE(d.dstNotSet);
+    EXPECT_NEAR(d.dstHue, 0.25f, 1e-6f);
+    EXPECT_NEAR(d.dstSat, 0.6f, 1e-6f);
+    EXPECT_NEAR(d.dstVal, 0.7f, 1e-6f);
+    EXPECT_NEAR(d.dstHueReset, 0.25f, 1e-6f);
+    EXPECT_NEAR(d.dstValReset, 0.7f, 1e-6f);
+    // Set before: the previous destination becomes the reset point.
+    d.SetSrcHsv(0.75f, 0.5f, 0.9f, -0.05f, 0.05f, -0.2f, 0.2f);
+    layer->OnDstHeadline();
+    EXPECT_NEAR(d.dstHue, 0.75f, 1e-6f);
+    EXPECT_NEAR(d.dstVal, 0.9f, 1e-6f);
+    EXPECT_NEAR(d.dstHueReset, 0.25f, 1e-6f);
+    EXPECT_NEAR(d.dstValReset, 0.7f, 1e-6f);
 }

@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QKeySequence>
-#include <QLabel>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -11,6 +10,7 @@
 #include "app/widgets/Common.h"
 #include "colormodule/ImageView.h"
 #include "colormodule/Sections.h"
+#include "colormodule/StaticLayerList.h"
 
 using namespace ColorModule;
 
@@ -18,36 +18,12 @@ namespace {
 
 constexpr unsigned kFirstCycle = 0xFF;  // every part built once when the dialog opens
 
-// The layer section until the layer list is built: no layers, nothing picks.
-class CEmptyLayerList : public CColorLayerList {
-public:
-    explicit CEmptyLayerList(QWidget* parent) : CColorLayerList(parent) {
-        auto* label = new QLabel(QObject::tr("Noch keine Farbebenen"), this);
-        label->setAlignment(Qt::AlignCenter);
-        setWidget(label);
-        setWidgetResizable(true);
-        setMinimumWidth(360);
-    }
-    int GetLayerCount() const override { return 0; }
-    std::vector<SLayerData> CollectLayerData() const override { return {}; }
-    SLayerData GetLayerData(int) const override { return SLayerData(); }
-    int GetOpenLayer() const override { return -1; }
-    int GetSrcPickingLayer() const override { return -1; }
-    int GetDstPickingLayer() const override { return -1; }
-    bool IsOpenLayerShowingMask() const override { return false; }
-    void Update(unsigned) override {}
-    void StopAllPicking() override {}
-    void CloseAllLayers() override {}
-    void OnSetSrcColor(QColor, QPointF) override { emit SigUpdate(kUpdateResultWheelMask); }
-    void OnSetDstColor(QColor, QPointF) override { emit SigUpdate(kUpdateResultWheelMask); }
-};
-
 LayerListMaker DefaultLayerListMaker() {
     return [](IColorModuleHost& host, bool disableWhilePicking, QWidget* parent) -> CColorLayerList* {
 #ifdef QUIETRA_COLOR_LAYERS
         return CreateColorControls(host, disableWhilePicking, parent);
 #else
-        return new CEmptyLayerList(parent);
+        return new CStaticLayerList(parent, QObject::tr("Noch keine Farbebenen"));
 #endif
     };
 }
@@ -80,7 +56,7 @@ CColorModule::CColorModule(IColorModuleServices* services, QWidget* parent, Laye
 
     if (!maker) maker = DefaultLayerListMaker();
     m_pLayers = maker(*this, true, this);
-    if (!m_pLayers) m_pLayers = new CEmptyLayerList(this);
+    if (!m_pLayers) m_pLayers = new CStaticLayerList(this);
     m_pImageControls = new CImageControls(this, this);
     m_pImage = m_pImageControls->Image();
     m_pRadar = new CRadarControls(this, true, this);

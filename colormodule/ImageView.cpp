@@ -175,6 +175,7 @@ bool CImage::UpdateImage() {
         if (!(m_fSavedZoom > 0.0f)) m_fSavedZoom = m_fZoom;
         m_fZoom = 1.0f;
         m_displayed = m_wheel;
+        m_shownPixels.reset();
     } else {
         if (m_fSavedZoom > 0.0f) {
             m_fZoom = m_fSavedZoom;
@@ -184,6 +185,7 @@ bool CImage::UpdateImage() {
         const int w = m_viewPixels->GetWidth(), h = m_viewPixels->GetHeight();
         m_displayed = QImage(reinterpret_cast<const uchar*>(m_viewPixels->GetData()), w, h, w * 4,
                              QImage::Format_ARGB32);
+        m_shownPixels = m_viewPixels;
     }
     UpdateGeometry();
     emit SigSetZoomArea(m_geometry.zoomArea);

@@ -123,7 +123,9 @@ private:
     CColorModule* m_pDialog;
     float m_fZoom = 1.0f;
     SZoomGeometry m_geometry;
-    std::shared_ptr<Helper::CARGB32Buffer> m_viewPixels;
+    std::shared_ptr<Helper::CARGB32Buffer> m_viewPixels;  // the last delivered display pixels
+    // The pixels the displayed image views: held while shown, so the worker never reuses them.
+    std::shared_ptr<Helper::CARGB32Buffer> m_shownPixels;
     std::shared_ptr<Helper::CARGB32Buffer> m_overlayPixels;
     Helper::CARGB32Buffer m_wheelPixels;
     QImage m_displayed;

@@ -168,8 +168,14 @@ SCycleResult RunCycleJob(SData& data, const SCycleJob& job, const CalcEffectsFun
     if (job.image) {
         const BufferRGB48& src = job.showBase ? job.base : job.result;
         if (Valid(src)) {
-            auto pixels = std::make_shared<Helper::CARGB32Buffer>();
-            pixels->Create(src->GetSize(), Helper::eCP_ON_CREATE);
+            std::shared_ptr<Helper::CARGB32Buffer> pixels;
+            for (const auto& b : data.viewPool)
+                if (b.use_count() == 1) pixels = b;  // nobody shows it any more
+            if (!pixels) {
+                pixels = std::make_shared<Helper::CARGB32Buffer>();
+                if (data.viewPool.size() < 3) data.viewPool.push_back(pixels);
+            }
+            pixels->Create(src->GetSize(), Helper::eCP_NO_CLEAR);
             MP_MT_ConvertRGB48ToARGB32(src->GetWidth(), src->GetHeight(), src->GetData(), pixels->GetData());
             out.viewPixels = std::move(pixels);
             out.image = true;

@@ -71,6 +71,9 @@ struct SData {
     // Touched by the worker only while a job runs.
     SCachedRecord lastResult;
     SCachedRecord lastMask;
+    // Display pixels of earlier jobs, reused by the worker once the view has let go of them
+    // (fully overwritten, so never cleared).
+    std::vector<std::shared_ptr<Helper::CARGB32Buffer>> viewPool;
 
     // The base picture as pointer and size; invalid without one.
     Helper::SImageData GetBaseImage() const;

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
@@ -47,7 +48,9 @@ bool PickingDisables(CColorModule* dialog, bool disableWhilePicking) {
 
 }  // namespace
 
-QIcon SectionIcon(const QString& name) {
+namespace {
+
+QIcon DrawSectionIcon(const QString& name) {
     if (name == QLatin1String("CM_Realtime_on") || name == QLatin1String("CM_Realtime_off")) {
         const bool on = name.endsWith(QLatin1String("_on"));
         return QIcon(IconPixmap([on](QPainter& p) {
@@ -81,6 +84,16 @@ QIcon SectionIcon(const QString& name) {
         }));
     }
     return ThemeIcon(name);
+}
+
+}  // namespace
+
+QIcon SectionIcon(const QString& name) {
+    // Drawn once per name (the display section asks on every update).
+    static QHash<QString, QIcon> drawn;
+    auto it = drawn.find(name);
+    if (it == drawn.end()) it = drawn.insert(name, DrawSectionIcon(name));
+    return *it;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -33,7 +33,7 @@ void CColorModulePart::SaveMask(int width, int height, const uint16_t* mask) {
     if (!mask || width <= 0 || height <= 0) return;
     const QString path = QFileDialog::getSaveFileName(
         m_pDialog, QObject::tr("Maske speichern"), QString(),
-        QObject::tr("PNG (*.png);;TIFF (*.tif *.tiff)"));
+        QObject::tr("PNG (*.png)"));
     if (path.isEmpty()) return;
     QImage image(width, height, QImage::Format_Grayscale16);
     if (image.isNull()) return;
@@ -41,9 +41,7 @@ void CColorModulePart::SaveMask(int width, int height, const uint16_t* mask) {
         std::memcpy(image.scanLine(y), mask + size_t(y) * size_t(width), size_t(width) * 2u);
     QPointer<CColorModule> dialog(m_pDialog);
     QThreadPool::globalInstance()->start([image, path, dialog] {
-        QSaveFile file(path);
-        const bool ok = file.open(QIODevice::WriteOnly) && image.save(&file) && file.commit();
-        if (ok || !dialog) return;
+        if (WriteMask(path, image) || !dialog) return;
         QMetaObject::invokeMethod(dialog, [dialog, path] {
             if (dialog)
                 GUI::Information(dialog, QObject::tr("Maske speichern"),
@@ -51,6 +49,11 @@ void CColorModulePart::SaveMask(int width, int height, const uint16_t* mask) {
                                  QObject::tr("OK"));
         }, Qt::QueuedConnection);
     });
+}
+
+bool CColorModulePart::WriteMask(const QString& path, const QImage& mask) {
+    QSaveFile file(path);
+    return !mask.isNull() && file.open(QIODevice::WriteOnly) && mask.save(&file, "PNG") && file.commit();
 }
 
 // The factory's colour module: the real dialog.

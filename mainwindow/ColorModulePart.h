@@ -2,6 +2,8 @@
 // module modally on a copy of the current result, and saves the masks the module hands back.
 #pragma once
 
+#include <QImage>
+#include <QString>
 #include <functional>
 
 #include "colormodule/ModuleData.h"
@@ -21,9 +23,12 @@ public:
 
     // --- ColorModule::IColorModuleServices ---
     Helper::SImageData GetResultImage() override;
-    // Until the main window's mask saving exists: asks for a PNG or TIFF file and writes the
-    // grey16 mask there on a worker (through a temporary file); a failure is reported.
+    // Until the main window's mask saving exists: asks for a PNG file and writes the grey16
+    // mask there on a worker (through a temporary file); a failure is reported.
     void SaveMask(int width, int height, const uint16_t* mask) override;
+    // The writer behind SaveMask: a 16-bit grey PNG through a temporary file beside it; false
+    // when nothing could be written.
+    static bool WriteMask(const QString& path, const QImage& mask);
 
 private:
     std::function<Helper::SImageData()> m_resultImage;

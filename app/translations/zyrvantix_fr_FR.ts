@@ -1693,8 +1693,8 @@
         <translation>Enregistrer le masque</translation>
     </message>
     <message>
-        <source>PNG (*.png);;TIFF (*.tif *.tiff)</source>
-        <translation>PNG (*.png);;TIFF (*.tif *.tiff)</translation>
+        <source>PNG (*.png)</source>
+        <translation>PNG (*.png)</translation>
     </message>
     <message>
         <source>Die Maske konnte nicht geschrieben werden:

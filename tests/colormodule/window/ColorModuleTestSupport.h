@@ -12,37 +12,23 @@
 #include "colormodule/ColorLayerList.h"
 #include "colormodule/ColorModuleDialog.h"
 #include "colormodule/ModuleData.h"
+#include "colormodule/StaticLayerList.h"
 
 QApplication* ColorModuleApplication();
 
-class CFakeLayerList : public ColorModule::CColorLayerList {
-    Q_OBJECT
+// The static list with counters and the picked colours kept.
+class CFakeLayerList : public ColorModule::CStaticLayerList {
 public:
-    explicit CFakeLayerList(QWidget* parent) : ColorModule::CColorLayerList(parent) {}
+    explicit CFakeLayerList(QWidget* parent) : ColorModule::CStaticLayerList(parent) {}
 
-    std::vector<ColorModule::SLayerData> layers;
-    int open = -1, srcPicking = -1, dstPicking = -1;
     int updates = 0, stopAllPicking = 0;
     std::vector<std::pair<QColor, QPointF>> srcPicks, dstPicks;
 
-    int GetLayerCount() const override { return int(layers.size()); }
-    std::vector<ColorModule::SLayerData> CollectLayerData() const override { return layers; }
-    ColorModule::SLayerData GetLayerData(int i) const override {
-        return i >= 0 && i < int(layers.size()) ? layers[size_t(i)] : ColorModule::SLayerData();
-    }
-    int GetOpenLayer() const override { return open; }
-    int GetSrcPickingLayer() const override { return srcPicking; }
-    int GetDstPickingLayer() const override { return dstPicking; }
-    bool IsOpenLayerShowingMask() const override {
-        return open >= 0 && open < int(layers.size()) && layers[size_t(open)].active &&
-               layers[size_t(open)].showModifiedMask;
-    }
     void Update(unsigned) override { ++updates; }
     void StopAllPicking() override {
         ++stopAllPicking;
-        srcPicking = dstPicking = -1;
+        CStaticLayerList::StopAllPicking();
     }
-    void CloseAllLayers() override { open = -1; }
     void OnSetSrcColor(QColor c, QPointF p) override { srcPicks.emplace_back(c, p); }
     void OnSetDstColor(QColor c, QPointF p) override { dstPicks.emplace_back(c, p); }
 };

@@ -110,14 +110,14 @@ TEST(ColorModuleCycle, FailedEngineRunLeavesTheCacheAndReportsFalse) {
 }
 
 TEST(ColorModuleCycle, PictureAndBufferOfDifferentSizesKeepThePictures) {
-    SDialogFixture f(80, 60);
+    SDialogFixture f(800, 600);
     f.list->layers = {RedLayer(0.6f)};
     f.Show();
     SData& d = f.dialog->Data();
     const QImage shown = f.dialog->ImageView()->DisplayedImage().copy();
-    ASSERT_EQ(shown.size(), QSize(80, 60));
+    ASSERT_EQ(shown.size(), QSize(800, 600));
     d.result = std::make_shared<Helper::CRGB48Buffer>();
-    d.result->Create(QSize(80, 61));
+    d.result->Create(QSize(800, 601));
     EXPECT_THROW(d.PrepareBaseData(-1, false), Helper::CExceptionInvalidImageMetric);
     // Caught where the cycle starts: no engine run, nothing replaced.
     f.list->layers[0].dstHue = 0.2f;

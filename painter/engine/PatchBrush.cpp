@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/EngineState.h"
@@ -13,38 +14,58 @@
 namespace {
 
 // One blur pass over `in` into `out` through `work` (all width x height). The window is
-// [i - r, i + r] with indices clamped to the line; the output is the rounded mean through a
-// reciprocal with 32 fraction bits (sixteen would lose one step of every value above 32768),
-// so a flat line keeps its value.
-template <class T>
+// [i - r, i + r] with indices clamped to the line; the output is the window's mean rounded to
+// nearest (in double precision, exact for every window a plane can hold), so a flat line keeps
+// its value. S is the type of the running sums (32 bits while 65535 x (2r + 1) fits).
+template <class T, class S>
 void BoxPass(int w, int h, int r, const T* in, T* work, T* out) {
-    const int64_t n = 2 * int64_t(r) + 1;
-    const int64_t hw = ((int64_t(1) << 32) + n / 2) / n;
-    auto scaled = [hw](int64_t sum) { return T((sum * hw + (int64_t(1) << 31)) >> 32); };
-    // Horizontal: one running sum per row.
+    const double inv = 1.0 / double(2 * int64_t(r) + 1);
+    auto scaled = [inv](S sum) {
+        const double v = double(sum) * inv + 0.5;
+        if constexpr (std::is_signed_v<T>) return T(std::floor(v));
+        else return T(int64_t(v));
+    };
+    // Horizontal: one running sum per row; the interior needs no clamping.
     for (int y = 0; y < h; ++y) {
         const T* row = in + size_t(y) * w;
         T* o = work + size_t(y) * w;
-        int64_t sum = 0;
+        S sum = 0;
         for (int i = -r; i <= r; ++i) sum += row[std::clamp(i, 0, w - 1)];
-        for (int x = 0; x < w; ++x) {
+        const int a = std::min(r, w), b = std::max(a, w - r - 1);
+        int x = 0;
+        for (; x < a; ++x) {
             o[x] = scaled(sum);
-            sum += row[std::min(x + r + 1, w - 1)] - int64_t(row[std::max(x - r, 0)]);
+            sum += S(row[std::min(x + r + 1, w - 1)]) - S(row[0]);
+        }
+        for (; x < b; ++x) {
+            o[x] = scaled(sum);
+            sum += S(row[x + r + 1]) - S(row[x - r]);
+        }
+        for (; x < w; ++x) {
+            o[x] = scaled(sum);
+            sum += S(row[w - 1]) - S(row[std::max(x - r, 0)]);
         }
     }
     // Vertical: running sums of a whole row of columns at once.
-    std::vector<int64_t> sums(size_t(w), 0);
+    std::vector<S> sums(size_t(w), 0);
     for (int i = -r; i <= r; ++i) {
         const T* row = work + size_t(std::clamp(i, 0, h - 1)) * w;
         for (int x = 0; x < w; ++x) sums[size_t(x)] += row[x];
     }
+    S* sp = sums.data();
     for (int y = 0; y < h; ++y) {
         T* o = out + size_t(y) * w;
-        for (int x = 0; x < w; ++x) o[x] = scaled(sums[size_t(x)]);
+        for (int x = 0; x < w; ++x) o[x] = scaled(sp[x]);
         const T* add = work + size_t(std::min(y + r + 1, h - 1)) * w;
         const T* sub = work + size_t(std::max(y - r, 0)) * w;
-        for (int x = 0; x < w; ++x) sums[size_t(x)] += int64_t(add[x]) - int64_t(sub[x]);
+        for (int x = 0; x < w; ++x) sp[x] += S(add[x]) - S(sub[x]);
     }
+}
+
+template <class T>
+void BoxPass(int w, int h, int r, const T* in, T* work, T* out) {
+    if (r < 16000) BoxPass<T, int32_t>(w, h, r, in, work, out);
+    else BoxPass<T, int64_t>(w, h, r, in, work, out);
 }
 
 template <class T>

@@ -6,6 +6,9 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <vector>
+
+class QThread;
 
 class IStencilJobRunner {
 public:
@@ -13,6 +16,9 @@ public:
     // progressSteps 0: no progress window.
     virtual void Start(const QString& title, int progressSteps, std::function<void()> work,
                        std::function<void()> done) = 0;
+    // Waits until no work runs any more; done functions not yet run are dropped (the window
+    // is going away).
+    virtual void Abandon() {}
 };
 
 // Runs work and done at once on the calling thread (tests, scripted runs).
@@ -28,6 +34,11 @@ public:
 class CThreadStencilJobs : public QObject, public IStencilJobRunner {
 public:
     explicit CThreadStencilJobs(QObject* parent = nullptr) : QObject(parent) {}
+    ~CThreadStencilJobs() override { Abandon(); }
     void Start(const QString& title, int progressSteps, std::function<void()> work,
                std::function<void()> done) override;
+    void Abandon() override;
+
+private:
+    std::vector<QThread*> m_threads;
 };

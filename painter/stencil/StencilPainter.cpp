@@ -291,6 +291,8 @@ CStencilPainter::CStencilPainter(QWidget* parent, IStencilJobRunner* jobs, QSize
 }
 
 CStencilPainter::~CStencilPainter() {
+    // A search still running reads the picture copy: it ends before the buffers go.
+    m_jobs->Abandon();
     if (m_busy) qApp->removeEventFilter(this);
     ReleaseBuffers();
 }
@@ -635,6 +637,11 @@ void CStencilPainter::SetBusy(bool busy) {
 }
 
 bool CStencilPainter::eventFilter(QObject* watched, QEvent* event) {
+    // Closing waits for the search too: it reads the picture copy that closing releases.
+    if (m_busy && event->type() == QEvent::Close && watched == this) {
+        event->ignore();
+        return true;
+    }
     if (m_busy && IsInput(event->type())) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && widget->window() == this) return true;

@@ -456,3 +456,46 @@ TEST(StencilWindow, KeyboardMovesOnlyTheTargetWhileMatchingIsOffAndPixmapsShowTh
 }
 
 }  // namespace
+
+namespace {
+
+// Keeps the job until the test lets it finish.
+struct CHeldJobs : IStencilJobRunner {
+    std::function<void()> work, done;
+    void Start(const QString&, int, std::function<void()> w, std::function<void()> d) override {
+        work = std::move(w);
+        done = std::move(d);
+    }
+};
+
+// While a search runs, mouse input and closing are held back; the answer lands afterwards.
+TEST(StencilWindow, InputIsHeldBackWhileASearchRuns) {
+    App();
+    CHeldJobs jobs;
+    CStencilPainter window(nullptr, &jobs, QSize(1000, 700));
+    const std::vector<uint16_t> picture = Texture(160, 120, 4);
+    ASSERT_TRUE(window.Prepare(picture.data(), 160, 120));
+    window.show();
+    QApplication::processEvents();
+    window.SetStencil(0, Circle(0.3, 0.5, 0.03f));
+    window.Model().SelectOther(199, true);
+    window.OnMoveStencil(1);  // the moved circle is searched again
+    ASSERT_TRUE(window.IsBusy());
+    ASSERT_TRUE(jobs.work);
+    QWidget* view = window.View();
+    const QPointF p = window.Model().ToViewPoint(0.8, 0.8);
+    QMouseEvent press(QEvent::MouseButtonPress, p, view->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::instance()->notify(view, &press);
+    EXPECT_FALSE(window.Model().ButtonDown());  // the press never reached the view
+    window.close();
+    EXPECT_TRUE(window.isVisible());
+    jobs.work();
+    jobs.done();
+    EXPECT_FALSE(window.IsBusy());
+    EXPECT_NE(window.GetStencil(0).srcx, 0.7);  // the search's answer, not the stored source
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+}
+
+}  // namespace

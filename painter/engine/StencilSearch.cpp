@@ -35,13 +35,24 @@ struct SWorkerResult {
 SSearchJob g_job;
 SWorkerResult g_results[kMaxWorkers];
 
-inline int Cost(const uint16_t* a, const uint16_t* b, const int32_t* table) {
-    const int32_t ea = table[(a[0] >> 11) * 1024 + (a[1] >> 11) * 32 + (a[2] >> 11)];
-    const int32_t eb = table[(b[0] >> 11) * 1024 + (b[1] >> 11) * 32 + (b[2] >> 11)];
-    const int brightness = std::abs(int(a[0]) - int(b[0])) + std::abs(int(a[1]) - int(b[1])) +
-                           std::abs(int(a[2]) - int(b[2]));
-    const int hue = std::abs(((ea >> 16) & 255) - ((eb >> 16) & 255)) +
-                    std::abs(((ea >> 8) & 255) - ((eb >> 8) & 255)) + std::abs((ea & 255) - (eb & 255));
+// One sample of the target ring: its colour, its unit colour vector and its offset from the
+// centre in pixels of the search image.
+struct STargetSample {
+    int r, g, b;     // 16-bit colour
+    int r8, g8, b8;  // the stencil match table's entry
+    int offset;      // dy x w + dx
+};
+
+inline int32_t Entry(const int32_t* table, const uint16_t* p) {
+    return table[(p[0] >> 11) * 1024 + (p[1] >> 11) * 32 + (p[2] >> 11)];
+}
+
+// Brightness differences count once, differences of hue and saturation (the table's 8-bit unit
+// colour vectors) 256-fold.
+inline int Cost(const STargetSample& t, const uint16_t* c, const int32_t* table) {
+    const int32_t e = Entry(table, c);
+    const int brightness = std::abs(t.r - int(c[0])) + std::abs(t.g - int(c[1])) + std::abs(t.b - int(c[2]));
+    const int hue = std::abs(t.r8 - ((e >> 16) & 255)) + std::abs(t.g8 - ((e >> 8) & 255)) + std::abs(t.b8 - (e & 255));
     return brightness + 256 * hue;
 }
 
@@ -58,35 +69,46 @@ void MatchWorker(TaskFuncParams t) {
     const int Tx = int(float(w) * job.tx), Ty = int(float(h) * job.ty);
     const int tr = int(rp);
     const int32_t* table = MP_GetStencilMatchTable();
+    const uint16_t* img = job.image;
     auto inside = [w, h](int x, int y) { return x >= 0 && x < w && y >= 0 && y < h; };
     // The target's rays whose samples lie in the picture (the others never count). A target at
     // 1.0 has its centre one pixel beyond the edge, so every sample is checked, not only the
-    // outer one.
+    // outer one. Their samples are read once here.
     std::vector<int> targetRays;
+    std::vector<STargetSample> samples;
     for (int a = 0; a < nr; ++a) {
         bool all = true;
         for (int j = 0; j < S; ++j) all = all && inside(Tx + dx[size_t(a) * S + j], Ty + dy[size_t(a) * S + j]);
-        if (all) targetRays.push_back(a);
+        if (!all) continue;
+        targetRays.push_back(a);
+        for (int j = 0; j < S; ++j) {
+            const int ox = dx[size_t(a) * S + j], oy = dy[size_t(a) * S + j];
+            const uint16_t* p = img + (size_t(Ty + oy) * w + size_t(Tx + ox)) * 3;
+            const int32_t e = Entry(table, p);
+            samples.push_back({p[0], p[1], p[2], (e >> 16) & 255, (e >> 8) & 255, e & 255, oy * w + ox});
+        }
     }
+    const int nt = int(targetRays.size());
+    // Candidates this far from every edge have every ray's first sample inside.
+    int reach = 0;
+    for (int a : targetRays) reach = std::max({reach, std::abs(dx[size_t(a) * S]), std::abs(dy[size_t(a) * S])});
     float E = rays.exact * float(S) * 3.0f * 65535.0f;
     int bx = -1, by = -1, bm = 0;
-    const uint16_t* img = job.image;
     for (int y = tr; y + tr < h; ++y) {
+        const bool rowInside = y - reach >= 0 && y + reach < h;
         for (int x = t.index; x < w; x += t.count) {
             if (x - tr < 0 || x + tr >= w || job.mask[size_t(y) * w + x]) continue;
+            const bool allInside = rowInside && x - reach >= 0 && x + reach < w;
+            const uint16_t* centre = img + (size_t(y) * w + size_t(x)) * 3;
             float C = 0.0f;
             int m = 0;
             bool stopped = false;
-            for (int a : targetRays) {
-                const int* rx = &dx[size_t(a) * S];
-                const int* ry = &dy[size_t(a) * S];
-                if (!inside(x + rx[0], y + ry[0])) continue;
+            for (int k = 0; k < nt; ++k) {
+                const int a = targetRays[size_t(k)];
+                if (!allInside && !inside(x + dx[size_t(a) * S], y + dy[size_t(a) * S])) continue;
+                const STargetSample* ts = &samples[size_t(k) * S];
                 int64_t sum = 0;
-                for (int j = 0; j < S; ++j) {
-                    const uint16_t* p = img + (size_t(Ty + ry[j]) * w + size_t(Tx + rx[j])) * 3;
-                    const uint16_t* c = img + (size_t(y + ry[j]) * w + size_t(x + rx[j])) * 3;
-                    sum += Cost(p, c, table);
-                }
+                for (int j = 0; j < S; ++j) sum += Cost(ts[j], centre + ptrdiff_t(ts[j].offset) * 3, table);
                 C += float(sum);
                 m += S;
                 if (C >= E) {

@@ -2,7 +2,8 @@
 // placed by scripted mouse input, screenshots are written, and the spots are measured before and
 // after the circles apply. Also times a new circle up to its corrected display and a
 // "Neuberechnung" of 200 circles.
-//   stencil_demo PICTURE SHOTDIR   (under xvfb-run -a -s "-screen 0 1920x1080x24")
+//   stencil_demo PICTURE SHOTDIR [WIDTH]   (under xvfb-run -a -s "-screen 0 1920x1080x24")
+// WIDTH scales the photograph first (1732: a 2-megapixel preview of a 3:2 picture).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEnterEvent>
@@ -12,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <vector>
 
@@ -24,7 +26,7 @@ namespace {
 struct SSpot {
     int x, y;
 };
-const SSpot kSpots[2] = {{150, 60}, {330, 210}};
+SSpot kSpots[2] = {{150, 60}, {330, 210}};
 
 void AddDust(std::vector<uint16_t>& rgb, int w, int h) {
     for (const SSpot& s : kSpots)
@@ -70,9 +72,14 @@ int main(int argc, char** argv) {
     MP_InitStencilMatchTable();
     MP_SetThreadCount(8);
     MP_UI_SetStencilQuality(1);
-    const QImage photo = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB888);
+    QImage photo = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB888);
     if (photo.isNull()) return 2;
+    if (argc > 3) photo = photo.scaledToWidth(std::atoi(argv[3]), Qt::SmoothTransformation);
     const int w = photo.width(), h = photo.height();
+    for (SSpot& s : kSpots) {
+        s.x = s.x * w / 451;
+        s.y = s.y * h / 300;
+    }
     std::vector<uint16_t> clean(size_t(w) * h * 3);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w * 3; ++x) clean[size_t(y) * w * 3 + x] = uint16_t(photo.constScanLine(y)[x] * 257);

@@ -1,6 +1,8 @@
 // Best-match search of the stencil painter: the source centre whose ring of colour samples looks
 // most like the ring around a circle's target.
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -30,10 +32,35 @@ struct SWorkerResult {
     int x = -1, y = -1;
     float error = 0.0f;  // the summed error of the best centre
     int samples = 0;
+    uint64_t key = ~uint64_t(0);
 };
 
 SSearchJob g_job;
 SWorkerResult g_results[kMaxWorkers];
+
+// The best centre any worker has found so far, as one ordered key: the error's float bits
+// (errors are never negative, so the bits order like the values) above the centre's index in
+// row order. A smaller key is a better centre; ties of the error go to the earlier centre.
+std::atomic<uint64_t> g_bestKey{0};
+
+inline uint64_t Key(float error, uint32_t index) {
+    uint32_t bits;
+    std::memcpy(&bits, &error, sizeof bits);
+    return (uint64_t(bits) << 32) | index;
+}
+
+inline float KeyError(uint64_t key) {
+    const uint32_t bits = uint32_t(key >> 32);
+    float e;
+    std::memcpy(&e, &bits, sizeof e);
+    return e;
+}
+
+void OfferKey(uint64_t key) {
+    uint64_t seen = g_bestKey.load(std::memory_order_relaxed);
+    while (key < seen && !g_bestKey.compare_exchange_weak(seen, key, std::memory_order_relaxed)) {
+    }
+}
 
 // One sample of the target ring: its colour, its unit colour vector and its offset from the
 // centre in pixels of the search image.
@@ -92,12 +119,19 @@ void MatchWorker(TaskFuncParams t) {
     // Candidates this far from every edge have every ray's first sample inside.
     int reach = 0;
     for (int a : targetRays) reach = std::max({reach, std::abs(dx[size_t(a) * S]), std::abs(dy[size_t(a) * S])});
-    float E = rays.exact * float(S) * 3.0f * 65535.0f;
+    // Every worker stops a centre as soon as its summed error can no longer beat the best centre
+    // of any worker: the answer (the lowest error, ties to the first centre in row order) is the
+    // same at every worker count, only found sooner.
     int bx = -1, by = -1, bm = 0;
+    uint64_t own = ~uint64_t(0);
     for (int y = tr; y + tr < h; ++y) {
         const bool rowInside = y - reach >= 0 && y + reach < h;
         for (int x = t.index; x < w; x += t.count) {
             if (x - tr < 0 || x + tr >= w || job.mask[size_t(y) * w + x]) continue;
+            const uint32_t index = uint32_t(size_t(y) * w + x);
+            const uint64_t bound = std::min(own, g_bestKey.load(std::memory_order_relaxed));
+            const float E = KeyError(bound);
+            const uint32_t boundIndex = uint32_t(bound);
             const bool allInside = rowInside && x - reach >= 0 && x + reach < w;
             const uint16_t* centre = img + (size_t(y) * w + size_t(x)) * 3;
             float C = 0.0f;
@@ -111,14 +145,15 @@ void MatchWorker(TaskFuncParams t) {
                 for (int j = 0; j < S; ++j) sum += Cost(ts[j], centre + ptrdiff_t(ts[j].offset) * 3, table);
                 C += float(sum);
                 m += S;
-                if (C >= E) {
+                if (C > E || (C == E && index > boundIndex)) {
                     stopped = true;
                     break;
                 }
             }
             // A centre compared on no sample at all is no match.
-            if (!stopped && m > 0 && C < E) {
-                E = C;
+            if (!stopped && m > 0 && (C < E || (C == E && index < boundIndex))) {
+                own = Key(C, index);
+                OfferKey(own);
                 bx = x;
                 by = y;
                 bm = m;
@@ -127,8 +162,9 @@ void MatchWorker(TaskFuncParams t) {
     }
     out.x = bx;
     out.y = by;
-    out.error = E;
+    out.error = bx >= 0 ? KeyError(own) : 0.0f;
     out.samples = bm;
+    out.key = own;
 }
 
 }  // namespace
@@ -232,6 +268,12 @@ int32_t MP_StencilFindBestMatch(float scale, int32_t count, int32_t index, const
     task.y1 = h;
     task.count = n;
     for (SWorkerResult& res : g_results) res = SWorkerResult{};
+    {
+        // Nothing at or above the error of a centre that differs everywhere counts (index 0:
+        // an equal error never wins).
+        const SStencilRays r0 = MP_StencilBuildRays(float(std::min(w, h)) * r, g_job.preset);
+        g_bestKey.store(Key(r0.exact * float(r0.samples) * 3.0f * 65535.0f, 0), std::memory_order_relaxed);
+    }
     try {
         MP_MT_RunWorkers(&MatchWorker, task, n);
     } catch (const std::bad_alloc&) {
@@ -239,17 +281,8 @@ int32_t MP_StencilFindBestMatch(float scale, int32_t count, int32_t index, const
     }
     // The lowest summed error wins; of equal ones the first centre in row order.
     int best = -1;
-    for (int k = 0; k < n; ++k) {
-        const SWorkerResult& c = g_results[k];
-        if (c.x < 0) continue;
-        if (best < 0) {
-            best = k;
-            continue;
-        }
-        const SWorkerResult& b = g_results[best];
-        if (c.error < b.error || (c.error == b.error && (c.y < b.y || (c.y == b.y && c.x < b.x))))
-            best = k;
-    }
+    for (int k = 0; k < n; ++k)
+        if (g_results[k].x >= 0 && (best < 0 || g_results[k].key < g_results[best].key)) best = k;
     int32_t rc = MP_SUCCESS;
     float meanError = 0.0f;
     if (best < 0) {

@@ -6,14 +6,17 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QThread;
+class ZyrProgressThread;
 
 class IStencilJobRunner {
 public:
     virtual ~IStencilJobRunner() = default;
-    // progressSteps 0: no progress window.
+    // progressSteps 0: no progress window; otherwise one with that many steps and the title,
+    // to which the work reports (ZyrProgressThread, from any thread).
     virtual void Start(const QString& title, int progressSteps, std::function<void()> work,
                        std::function<void()> done) = 0;
     // Waits until no work runs any more; done functions not yet run are dropped (the window
@@ -33,12 +36,13 @@ public:
 // One worker thread per job; done is posted back to the thread that started the job.
 class CThreadStencilJobs : public QObject, public IStencilJobRunner {
 public:
-    explicit CThreadStencilJobs(QObject* parent = nullptr) : QObject(parent) {}
-    ~CThreadStencilJobs() override { Abandon(); }
+    explicit CThreadStencilJobs(QObject* parent = nullptr);
+    ~CThreadStencilJobs() override;
     void Start(const QString& title, int progressSteps, std::function<void()> work,
                std::function<void()> done) override;
     void Abandon() override;
 
 private:
     std::vector<QThread*> m_threads;
+    std::unique_ptr<ZyrProgressThread> m_progress;
 };

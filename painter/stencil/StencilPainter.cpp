@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/Progress.h"
 #include "app/Shortcuts.h"
 #include "app/widgets/Buttons.h"
 #include "app/widgets/Editors.h"
@@ -33,6 +34,7 @@
 namespace {
 
 constexpr int kFrame = 3;
+constexpr int kRecalcStep = 19;  // the progress step of "Neuberechnung"
 const char* const kGradient = "stop:0 #3f3f3f, stop:1 #dfdfdf";
 
 QString Tip(const char* key) {
@@ -649,7 +651,7 @@ bool CStencilPainter::eventFilter(QObject* watched, QEvent* event) {
     return GUI::CDialog::eventFilter(watched, event);
 }
 
-void CStencilPainter::RunSearches() {
+void CStencilPainter::RunSearches(bool progress) {
     std::vector<int> indices = m_model.TakeSearchRequests();
     const bool sort = m_model.TakeSortRequest();
     if (indices.empty() || m_picture.empty()) {
@@ -665,14 +667,20 @@ void CStencilPainter::RunSearches() {
     const SStencilCircleArrays arrays = m_model.BuildCircleArrays();
     const int quality = m_iQuality, w = m_model.PictureWidth(), h = m_model.PictureHeight();
     const uint16_t* picture = m_picture.data();
+    const QString text = tr("Neuberechnung");
     SetBusy(true);
-    auto work = [answers, arrays, quality, w, h, picture, indices]() {
+    auto work = [answers, arrays, quality, w, h, picture, indices, progress, text]() {
+        if (progress) {
+            ZyrProgressThread::AddStep(kRecalcStep, false);
+            ZyrProgressThread::SendMessage(kRecalcStep, text, 0, 0.0f);
+        }
         MP_UI_SetStencilQuality(quality);
         for (int i : indices) {
             SAnswer a{i, -1, -1.0f, -1.0f};
             a.code = MP_StencilFindBestMatch(1.0f, arrays.count, i, arrays.dstx.data(), arrays.dsty.data(),
                                              arrays.radius.data(), w, h, picture, &a.x, &a.y);
             answers->push_back(a);
+            if (progress) ZyrProgressThread::SendProgress(kRecalcStep, float(answers->size()) / float(indices.size()));
         }
     };
     auto done = [this, answers, sort]() {
@@ -682,7 +690,8 @@ void CStencilPainter::RunSearches() {
         m_bRebuild = true;
         Refresh();
     };
-    m_jobs->Start(tr("Neuberechnung"), 0, std::move(work), std::move(done));
+    m_jobs->Start(QCoreApplication::translate("ProgressWindowTitle", "Stencil Painter"), progress ? 1 : 0,
+                  std::move(work), std::move(done));
 }
 
 // ---- Slots -------------------------------------------------------------------------------------
@@ -738,7 +747,7 @@ void CStencilPainter::OnRecalcAll() {
         t.start();
         for (int i = 0; i < STENCIL_MAX_CIRCLES; ++i)
             if (m_model.Slot(i).active) m_model.FindBestMatch(i);
-        RunSearches();
+        RunSearches(true);
         qDebug().noquote() << "OnRecalcAll: " << t.elapsed() << " ms";
     }
     Refresh();

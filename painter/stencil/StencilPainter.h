@@ -169,8 +169,9 @@ private:
     void Build();
     void UpdateControls();
     void UpdateShortcuts();
-    // Runs the searches the model has queued as one job, then sorts when asked.
-    void RunSearches();
+    // Runs the searches the model has queued as one job, then sorts when asked; progress: under
+    // a progress window.
+    void RunSearches(bool progress = false);
     void ApplySizeToSelected(bool finished);
     void SetBestMatchOfSelected(bool toggle);
     void SetBusy(bool busy);

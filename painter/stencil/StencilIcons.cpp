@@ -68,7 +68,7 @@ QIcon StencilIcon(const QString& name) {
     for (const char* n : names) known = known || name == QLatin1String(n);
     if (!known) return QIcon();
     QIcon icon;
-    icon.addPixmap(Drawn(name, QColor(0xE6E6E6)), QIcon::Normal);
-    icon.addPixmap(Drawn(name, QColor(0x6E6E6E)), QIcon::Disabled);
+    icon.addPixmap(Drawn(name, QColor(0x3A3A3A)), QIcon::Normal);
+    icon.addPixmap(Drawn(name, QColor(0xB4B4B4)), QIcon::Disabled);
     return icon;
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QShortcut>
 #include <QTimer>
 #include <cmath>
@@ -496,6 +497,41 @@ TEST(StencilWindow, InputIsHeldBackWhileASearchRuns) {
     EXPECT_NE(window.GetStencil(0).srcx, 0.7);  // the search's answer, not the stored source
     window.close();
     EXPECT_FALSE(window.isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// The overview: a click moves the view's centre to the clicked place (clamped so the picture
+// covers the view), the wheel over it zooms the view; the size sliders map 0..1 to 0.009..0.05.
+TEST(StencilWindow, OverviewMovesAndZoomsTheViewAndSizesMap) {
+    SWindowFixture f;
+    CStencilPainterRadarLabel* radar = f.window->Radar();
+    CStencilModel& m = f.window->Model();
+    m.SetZoom(2.0f);
+    f.window->Refresh();
+    const QRectF fit = radar->FittedRect();
+    ASSERT_FALSE(fit.isEmpty());
+    const QPointF at(fit.x() + 0.6 * fit.width(), fit.y() + 0.5 * fit.height());
+    Send(radar, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    Send(radar, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    EXPECT_NEAR(m.ZoomCentre().x(), 0.6, 1e-6);
+    EXPECT_NEAR(m.ZoomCentre().y(), 0.5, 1e-6);
+    const QPointF corner(fit.x() + 1, fit.y() + 1);
+    Send(radar, QEvent::MouseButtonPress, corner, Qt::LeftButton, Qt::LeftButton);
+    const QRectF inner = f.window->View()->InnerRect();
+    EXPECT_NEAR(m.ZoomCentre().x(), inner.width() / (2.0 * m.PictureRect().width()), 1e-6);
+    Send(radar, QEvent::MouseButtonRelease, corner, Qt::LeftButton, Qt::NoButton);
+    const float before = m.Zoom();
+    QWheelEvent wheel(at, radar->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(radar, &wheel);
+    EXPECT_NEAR(m.Zoom(), std::min(before * 1.1f, m.MaxZoom()), 1e-4);
+    struct Case { float v, r; } cases[] = {{0.0f, 0.009f}, {1.0f, 0.05f}, {0.5f, 0.0295f}, {-3.0f, 0.009f}, {7.0f, 0.05f}};
+    for (const Case& c : cases) EXPECT_NEAR(CStencilPainter::SizeToRadius(c.v), c.r, 1e-6) << c.v;
+    EXPECT_NEAR(CStencilPainter::RadiusToSize(0.025f), 0.3902439f, 1e-5);
+    EXPECT_NEAR(CStencilPainter::RadiusToSize(0.5f), 1.0f, 1e-6);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "StencilPainter.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDebug>
 #include <QElapsedTimer>
@@ -480,6 +481,8 @@ bool CStencilPainter::Show(const uint16_t* image, int32_t width, int32_t height)
     bool result = false;
     if (Prepare(image, width, height)) {
         result = GUI::CDialog::Show() != GUI::CDialog::eCONTROLLED_CLOSED;
+        // A search the dialog's end overtook still reads the picture: its answer lands first.
+        while (m_busy) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         ReleaseBuffers();
         m_model.SetPictureSize(0, 0);
     }

@@ -686,6 +686,7 @@ void ZyrMainWindow::CreateShortCuts() {
             m_parts.postProcessingDock->OnRadarLock();
         });
     }
+    m_parts.stencilPainter->CreateShortcuts(registry);
     // The shortcut list shows what was set up here.
     m_parts.shortcutWindow->BuildShortcutList(&registry);
 }

@@ -934,4 +934,143 @@
         <translation>Helligkeit des Ziels</translation>
     </message>
 </context>
+<context>
+    <name>CStencilPainter</name>
+    <message>
+        <source>Stencil Painter</source>
+        <translation>Stempelmaler</translation>
+    </message>
+    <message>
+        <source>Allgemeine Elemente</source>
+        <translation>Allgemeine Elemente</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Stencil Parameter</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Korrektureinheiten</source>
+        <translation>Korrektureinheiten</translation>
+    </message>
+    <message>
+        <source>Selektierter Bereich</source>
+        <translation>Ausgewählte Korrektur</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Neuberechnung</source>
+        <translation>Neuberechnung</translation>
+    </message>
+    <message>
+        <source>Alle Korrekturen löschen</source>
+        <translation>Alle Korrekturen löschen</translation>
+    </message>
+    <message>
+        <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
+        <translation>Sollen alle Korrekturen wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Korrektur löschen</source>
+        <translation>Korrektur löschen</translation>
+    </message>
+    <message>
+        <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
+        <translation>Soll die ausgewählte Korrektur wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>StencilQualityFast</source>
+        <translation>Schnelle Suche</translation>
+    </message>
+    <message>
+        <source>StencilQualityGood</source>
+        <translation>Gute Suche</translation>
+    </message>
+    <message>
+        <source>StencilQualityExcellent</source>
+        <translation>Gründliche Suche</translation>
+    </message>
+    <message>
+        <source>StencilQualityWiderange</source>
+        <translation>Weiter Ring</translation>
+    </message>
+    <message>
+        <source>StencilQualityUltrawiderange</source>
+        <translation>Weitester Ring</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Zoom</source>
+        <translation>Vergrößert das Bild; Kreise lassen sich bearbeiten, sobald der kleinste Kreis sechs Bildschirmpunkte misst.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <translation>Zeigt lokalen Kontrast als Helligkeit, damit Staub und Flecken hervortreten.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Variation Intensity</source>
+        <translation>Stärke der Kontrastansicht.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <translation>Zeigt das Bild mit oder ohne Korrekturen (Taste S).</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <translation>Zeigt, woher jede Korrektur kopiert.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Qualities</source>
+        <translation>Wie gründlich die passendste Stelle gesucht wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <translation>Der nächste Klick ins Bild setzt eine neue Korrektur (Taste N).</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <translation>Größe der nächsten neuen Korrektur.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <translation>Sucht die Quelle jeder Korrektur neu.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <translation>Löscht alle Korrekturen.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <translation>Größe der ausgewählten Korrektur.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <translation>Lässt das Programm die Quelle der ausgewählten Korrektur wieder wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <translation>Löscht die ausgewählte Korrektur (Taste Entf).</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Finish</source>
+        <translation>Schließt das Fenster; die Vorschau zeigt die Korrekturen.</translation>
+    </message>
+</context>
 </TS>

@@ -1979,4 +1979,143 @@
         <translation>Non</translation>
     </message>
 </context>
+<context>
+    <name>CStencilPainter</name>
+    <message>
+        <source>Stencil Painter</source>
+        <translation>Pinceau à pochoir</translation>
+    </message>
+    <message>
+        <source>Allgemeine Elemente</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Stencil Parameter</source>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <source>Korrektureinheiten</source>
+        <translation>Corrections</translation>
+    </message>
+    <message>
+        <source>Selektierter Bereich</source>
+        <translation>Correction sélectionnée</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Neuberechnung</source>
+        <translation>Nouvelle recherche</translation>
+    </message>
+    <message>
+        <source>Alle Korrekturen löschen</source>
+        <translation>Supprimer toutes les corrections</translation>
+    </message>
+    <message>
+        <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
+        <translation>Supprimer toutes les corrections de cette image ?</translation>
+    </message>
+    <message>
+        <source>Korrektur löschen</source>
+        <translation>Supprimer la correction</translation>
+    </message>
+    <message>
+        <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
+        <translation>Supprimer la correction sélectionnée ?</translation>
+    </message>
+    <message>
+        <source>StencilQualityFast</source>
+        <translation>Recherche rapide</translation>
+    </message>
+    <message>
+        <source>StencilQualityGood</source>
+        <translation>Bonne recherche</translation>
+    </message>
+    <message>
+        <source>StencilQualityExcellent</source>
+        <translation>Recherche soignée</translation>
+    </message>
+    <message>
+        <source>StencilQualityWiderange</source>
+        <translation>Anneau large</translation>
+    </message>
+    <message>
+        <source>StencilQualityUltrawiderange</source>
+        <translation>Anneau le plus large</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Zoom</source>
+        <translation>Agrandit l'image ; les cercles se modifient dès que le plus petit cercle mesure six pixels à l'écran.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <translation>Montre le contraste local en luminosité pour faire ressortir poussières et taches.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Variation Intensity</source>
+        <translation>Intensité de la vue de contraste.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <translation>Affiche l'image avec ou sans ses corrections (touche S).</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <translation>Montre d'où chaque correction copie.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Qualities</source>
+        <translation>Soin de la recherche de l'endroit le plus ressemblant.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <translation>Le prochain clic sur l'image place une nouvelle correction (touche N).</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <translation>Taille de la prochaine correction.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <translation>Recherche à nouveau la source de chaque correction.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <translation>Supprime toutes les corrections.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <translation>Taille de la correction sélectionnée.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <translation>Laisse le programme choisir à nouveau la source de la correction sélectionnée.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <translation>Supprime la correction sélectionnée (touche Suppr).</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Finish</source>
+        <translation>Ferme la fenêtre ; l'aperçu montre les corrections.</translation>
+    </message>
+</context>
 </TS>

@@ -92,10 +92,6 @@
         <translation>Einstellung „Gelb“.</translation>
     </message>
     <message>
-        <source>tooltip Gewichtung</source>
-        <translation>Einstellung „Gewichtung“.</translation>
-    </message>
-    <message>
         <source>tooltip Glätten</source>
         <translation>Einstellung „Glätten“.</translation>
     </message>
@@ -158,10 +154,6 @@
     <message>
         <source>tooltip Körnung</source>
         <translation>Einstellung „Körnung“.</translation>
-    </message>
-    <message>
-        <source>tooltip Licht</source>
-        <translation>Einstellung „Licht“.</translation>
     </message>
     <message>
         <source>tooltip Lichter</source>
@@ -1196,10 +1188,6 @@
         <translation>Einstellung „Seitenverhältnis“.</translation>
     </message>
     <message>
-        <source>tooltip Skalierung</source>
-        <translation>Einstellung „Skalierung“.</translation>
-    </message>
-    <message>
         <source>tooltip Stärke</source>
         <translation>Einstellung „Stärke“.</translation>
     </message>
@@ -1234,34 +1222,6 @@
     <message>
         <source>tooltip Weißpunkt</source>
         <translation>Einstellung „Weißpunkt“.</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 1</source>
-        <translation>Einstellung „Wert 1“.</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 2</source>
-        <translation>Einstellung „Wert 2“.</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 3</source>
-        <translation>Einstellung „Wert 3“.</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 4</source>
-        <translation>Einstellung „Wert 4“.</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 5</source>
-        <translation>Einstellung „Wert 5“.</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 6</source>
-        <translation>Einstellung „Wert 6“.</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 7</source>
-        <translation>Einstellung „Wert 7“.</translation>
     </message>
     <message>
         <source>tooltip Winkel</source>

@@ -100,8 +100,32 @@
         <translation>Another arrangement of the strokes.</translation>
     </message>
     <message>
+        <source>Anfang kürzen</source>
+        <translation>Trim start</translation>
+    </message>
+    <message>
+        <source>Anfang und Ende des Blitzes.</source>
+        <translation>Start and end of the lightning.</translation>
+    </message>
+    <message>
+        <source>Anfang und Ende des Lichtvorhangs.</source>
+        <translation>Start and end of the light curtain.</translation>
+    </message>
+    <message>
         <source>Anteil der Helligkeit des Bildes, der in die Zellen zurückkehrt.</source>
         <translation>Share of the picture's brightness that returns into the cells.</translation>
+    </message>
+    <message>
+        <source>Anteil der Kernwerte, der erhalten bleibt.</source>
+        <translation>Share of the kernel values that is kept.</translation>
+    </message>
+    <message>
+        <source>Anteil der Tönung am Ergebnis.</source>
+        <translation>Share of the toning in the result.</translation>
+    </message>
+    <message>
+        <source>Anteil der Tönung über der Helligkeit des Bildes.</source>
+        <translation>Share of the toning over the picture's brightness.</translation>
     </message>
     <message>
         <source>Anteil der Umgebung unter der Schwelle.</source>
@@ -160,12 +184,32 @@
         <translation>Number of dots.</translation>
     </message>
     <message>
+        <source>Anzahl der Regentropfen.</source>
+        <translation>Number of raindrops.</translation>
+    </message>
+    <message>
+        <source>Anzahl der Schneeflocken.</source>
+        <translation>Number of snowflakes.</translation>
+    </message>
+    <message>
         <source>Anzahl der Spiegelsegmente.</source>
         <translation>Number of mirror segments.</translation>
     </message>
     <message>
+        <source>Anzahl der Staubflecken.</source>
+        <translation>Number of dust specks.</translation>
+    </message>
+    <message>
+        <source>Anzahl der Strahlen.</source>
+        <translation>Number of rays.</translation>
+    </message>
+    <message>
         <source>Anzahl der Striche.</source>
         <translation>Number of strokes.</translation>
+    </message>
+    <message>
+        <source>Anzahl der Suchschritte für die Gammawerte der Kanäle.</source>
+        <translation>Number of search steps for the channels' gamma values.</translation>
     </message>
     <message>
         <source>Anzahl der Wellen über die Bildbreite.</source>
@@ -186,6 +230,34 @@
     <message>
         <source>Aquarell</source>
         <translation>Watercolour</translation>
+    </message>
+    <message>
+        <source>Art der Prägung.</source>
+        <translation>Kind of embossing.</translation>
+    </message>
+    <message>
+        <source>Art der Risse.</source>
+        <translation>Kind of cracks.</translation>
+    </message>
+    <message>
+        <source>Art der Wellen.</source>
+        <translation>Kind of waves.</translation>
+    </message>
+    <message>
+        <source>Art des Papiers.</source>
+        <translation>Kind of paper.</translation>
+    </message>
+    <message>
+        <source>Art des Staubs.</source>
+        <translation>Kind of dust.</translation>
+    </message>
+    <message>
+        <source>Art des Steins.</source>
+        <translation>Kind of stone.</translation>
+    </message>
+    <message>
+        <source>Art des Stoffs.</source>
+        <translation>Kind of cloth.</translation>
     </message>
     <message>
         <source>Aufhellung</source>
@@ -276,6 +348,18 @@
         <translation>Blue</translation>
     </message>
     <message>
+        <source>Blauanteil in den Lichtern.</source>
+        <translation>Blue share in the highlights.</translation>
+    </message>
+    <message>
+        <source>Blauanteil in den Schatten.</source>
+        <translation>Blue share in the shadows.</translation>
+    </message>
+    <message>
+        <source>Blauwert</source>
+        <translation>Blue value</translation>
+    </message>
+    <message>
         <source>Bleistift</source>
         <translation>Pencil</translation>
     </message>
@@ -288,12 +372,20 @@
         <translation>Lightning</translation>
     </message>
     <message>
+        <source>Blitzfarbe</source>
+        <translation>Lightning colour</translation>
+    </message>
+    <message>
         <source>Bogenminuten</source>
         <translation>Arc minutes</translation>
     </message>
     <message>
         <source>Breite</source>
         <translation>Width</translation>
+    </message>
+    <message>
+        <source>Breite des Farbbands.</source>
+        <translation>Width of the colour band.</translation>
     </message>
     <message>
         <source>Breite des Rahmens, gemessen an der längeren Bildseite.</source>
@@ -340,6 +432,10 @@
         <translation>Cyan</translation>
     </message>
     <message>
+        <source>Cyan-Rot</source>
+        <translation>Cyan-red</translation>
+    </message>
+    <message>
         <source>Deckkraft</source>
         <translation>Opacity</translation>
     </message>
@@ -368,6 +464,10 @@
         <translation>Coverage</translation>
     </message>
     <message>
+        <source>Detailabhängigkeit</source>
+        <translation>Detail dependence</translation>
+    </message>
+    <message>
         <source>Details</source>
         <translation>Details</translation>
     </message>
@@ -380,8 +480,36 @@
         <translation>Density</translation>
     </message>
     <message>
+        <source>Dichte des Nebels auf der Linie.</source>
+        <translation>Density of the fog on the line.</translation>
+    </message>
+    <message>
         <source>Dichte des Rauchs.</source>
         <translation>Density of the smoke.</translation>
+    </message>
+    <message>
+        <source>Dicke</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>Dicke des Blitzes.</source>
+        <translation>Thickness of the lightning.</translation>
+    </message>
+    <message>
+        <source>Die Höhe der Wasserlinie.</source>
+        <translation>The height of the waterline.</translation>
+    </message>
+    <message>
+        <source>Die Linie, entlang der der Nebel am dichtesten ist.</source>
+        <translation>The line along which the fog is densest.</translation>
+    </message>
+    <message>
+        <source>Die senkrechte Ausdehnung der Linie bestimmt die Höhe der Unschärfe.</source>
+        <translation>The line's vertical extent sets the height of the blur.</translation>
+    </message>
+    <message>
+        <source>Die waagrechte Ausdehnung der Linie bestimmt die Breite der Unschärfe.</source>
+        <translation>The line's horizontal extent sets the width of the blur.</translation>
     </message>
     <message>
         <source>Dilatation</source>
@@ -412,6 +540,14 @@
         <translation>Rotation</translation>
     </message>
     <message>
+        <source>Drehung der Farbvorlage.</source>
+        <translation>Rotation of the colour template.</translation>
+    </message>
+    <message>
+        <source>Drehung des Steinmusters.</source>
+        <translation>Rotation of the stone pattern.</translation>
+    </message>
+    <message>
         <source>Drehung im Strudel.</source>
         <translation>Rotation in the twirl.</translation>
     </message>
@@ -436,8 +572,20 @@
         <translation>Drift</translation>
     </message>
     <message>
+        <source>Dunkelblau</source>
+        <translation>Dark blue</translation>
+    </message>
+    <message>
+        <source>Dunkelgrün</source>
+        <translation>Dark green</translation>
+    </message>
+    <message>
         <source>Dunkelheit der Striche.</source>
         <translation>Darkness of the strokes.</translation>
+    </message>
+    <message>
+        <source>Dunkelrot</source>
+        <translation>Dark red</translation>
     </message>
     <message>
         <source>Durchgänge</source>
@@ -456,8 +604,24 @@
         <translation>Own colour</translation>
     </message>
     <message>
+        <source>Eine andere zufällige Form des Blitzes.</source>
+        <translation>Another random shape of the lightning.</translation>
+    </message>
+    <message>
+        <source>Eine andere zufällige Form des Vorhangs.</source>
+        <translation>Another random shape of the curtain.</translation>
+    </message>
+    <message>
+        <source>Eine andere zufällige Verteilung des Staubs.</source>
+        <translation>Another random spread of the dust.</translation>
+    </message>
+    <message>
         <source>Empfindlichkeit für Bilddetails.</source>
         <translation>Sensitivity to picture details.</translation>
+    </message>
+    <message>
+        <source>Ende kürzen</source>
+        <translation>Trim end</translation>
     </message>
     <message>
         <source>Entfärbung</source>
@@ -576,8 +740,20 @@
         <translation>Colour of the cell borders.</translation>
     </message>
     <message>
+        <source>Farbe des Blitzes.</source>
+        <translation>Colour of the lightning.</translation>
+    </message>
+    <message>
+        <source>Farbe des Leuchtens.</source>
+        <translation>Colour of the glow.</translation>
+    </message>
+    <message>
         <source>Farbe des Leuchtens: grau, eigene Farben oder verstärkte Farben.</source>
         <translation>Colour of the glow: grey, own colours or stronger colours.</translation>
+    </message>
+    <message>
+        <source>Farbe des Nebels.</source>
+        <translation>Colour of the fog.</translation>
     </message>
     <message>
         <source>Farbe des Ornaments.</source>
@@ -586,6 +762,10 @@
     <message>
         <source>Farbe des Papiers.</source>
         <translation>Colour of the paper.</translation>
+    </message>
+    <message>
+        <source>Farbe des Polarlichts.</source>
+        <translation>Colour of the aurora.</translation>
     </message>
     <message>
         <source>Farbe des Rahmens.</source>
@@ -688,6 +868,10 @@
         <translation>Expose hues</translation>
     </message>
     <message>
+        <source>Farbvorlage, nach der das Bild getönt wird.</source>
+        <translation>Colour template the picture is toned after.</translation>
+    </message>
+    <message>
         <source>Farbwert kalibrieren</source>
         <translation>Calibrate colour</translation>
     </message>
@@ -768,8 +952,20 @@
         <translation>Shape of the green curve.</translation>
     </message>
     <message>
+        <source>Form der Kerne: spitz bei 0, flach bei 100.</source>
+        <translation>Shape of the kernels: pointed at 0, flat at 100.</translation>
+    </message>
+    <message>
+        <source>Form der Puzzleteile.</source>
+        <translation>Shape of the puzzle pieces.</translation>
+    </message>
+    <message>
         <source>Form der Rotkurve.</source>
         <translation>Shape of the red curve.</translation>
+    </message>
+    <message>
+        <source>Form der Vignette.</source>
+        <translation>Shape of the vignette.</translation>
     </message>
     <message>
         <source>Form des Pinsels.</source>
@@ -800,8 +996,32 @@
         <translation>Gamma</translation>
     </message>
     <message>
+        <source>Gamma Blauanteil</source>
+        <translation>Gamma blue share</translation>
+    </message>
+    <message>
+        <source>Gamma Grünanteil</source>
+        <translation>Gamma green share</translation>
+    </message>
+    <message>
         <source>Gamma Korrektur</source>
         <translation>Gamma correction</translation>
+    </message>
+    <message>
+        <source>Gamma Rotanteil</source>
+        <translation>Gamma red share</translation>
+    </message>
+    <message>
+        <source>Gamma des Blaukanals.</source>
+        <translation>Gamma of the blue channel.</translation>
+    </message>
+    <message>
+        <source>Gamma des Grünkanals.</source>
+        <translation>Gamma of the green channel.</translation>
+    </message>
+    <message>
+        <source>Gamma des Rotkanals.</source>
+        <translation>Gamma of the red channel.</translation>
     </message>
     <message>
         <source>Gauss-Weichzeichnung</source>
@@ -812,16 +1032,16 @@
         <translation>Yellow</translation>
     </message>
     <message>
+        <source>Gelb-Blau</source>
+        <translation>Yellow-blue</translation>
+    </message>
+    <message>
         <source>Geometrie</source>
         <translation>Geometry</translation>
     </message>
     <message>
         <source>Gesamtstärke der Verschiebung.</source>
         <translation>Overall strength of the shift.</translation>
-    </message>
-    <message>
-        <source>Gewichtung</source>
-        <translation>Weighting</translation>
     </message>
     <message>
         <source>Glasstruktur</source>
@@ -876,6 +1096,10 @@
         <translation>Size of the colour patches.</translation>
     </message>
     <message>
+        <source>Größe der Flocken in den vorderen Schichten.</source>
+        <translation>Size of the flakes in the front layers.</translation>
+    </message>
+    <message>
         <source>Größe der Kreidestriche und der Körnung.</source>
         <translation>Size of the chalk strokes and the grain.</translation>
     </message>
@@ -884,12 +1108,28 @@
         <translation>Size of the sphere fields: up to 5 % of the shorter picture side.</translation>
     </message>
     <message>
+        <source>Größe der Papierstruktur.</source>
+        <translation>Size of the paper texture.</translation>
+    </message>
+    <message>
+        <source>Größe der Prägung.</source>
+        <translation>Size of the embossing.</translation>
+    </message>
+    <message>
         <source>Größe der Punkte.</source>
         <translation>Size of the dots.</translation>
     </message>
     <message>
+        <source>Größe der Puzzleteile.</source>
+        <translation>Size of the puzzle pieces.</translation>
+    </message>
+    <message>
         <source>Größe der Rasterpunkte.</source>
         <translation>Size of the halftone dots.</translation>
+    </message>
+    <message>
+        <source>Größe der Staubflecken.</source>
+        <translation>Size of the dust specks.</translation>
     </message>
     <message>
         <source>Größe der Umgebung, aus der die Schwelle kommt.</source>
@@ -912,8 +1152,52 @@
         <translation>Size of the colour's relief.</translation>
     </message>
     <message>
+        <source>Größe des Rissmusters.</source>
+        <translation>Size of the crack pattern.</translation>
+    </message>
+    <message>
+        <source>Größe des Steinmusters.</source>
+        <translation>Size of the stone pattern.</translation>
+    </message>
+    <message>
+        <source>Größe des Stoffmusters.</source>
+        <translation>Size of the cloth pattern.</translation>
+    </message>
+    <message>
+        <source>Größe des Suchfensters: höher ist gründlicher und langsamer.</source>
+        <translation>Size of the search window: higher is more thorough and slower.</translation>
+    </message>
+    <message>
+        <source>Größter Radius der gelernten Schärfungskerne.</source>
+        <translation>Largest radius of the learned sharpening kernels.</translation>
+    </message>
+    <message>
         <source>Grün</source>
         <translation>Green</translation>
+    </message>
+    <message>
+        <source>Grün-Blau</source>
+        <translation>Green-blue</translation>
+    </message>
+    <message>
+        <source>Grünanteil in den Lichtern.</source>
+        <translation>Green share in the highlights.</translation>
+    </message>
+    <message>
+        <source>Grünanteil in den Schatten.</source>
+        <translation>Green share in the shadows.</translation>
+    </message>
+    <message>
+        <source>Grünwert</source>
+        <translation>Green value</translation>
+    </message>
+    <message>
+        <source>Hellblau</source>
+        <translation>Light blue</translation>
+    </message>
+    <message>
+        <source>Hellgrün</source>
+        <translation>Light green</translation>
     </message>
     <message>
         <source>Helligkeit</source>
@@ -936,8 +1220,16 @@
         <translation>Brightness of the flames.</translation>
     </message>
     <message>
+        <source>Helligkeit der Flocken.</source>
+        <translation>Brightness of the flakes.</translation>
+    </message>
+    <message>
         <source>Helligkeit der Herbstfarben.</source>
         <translation>Brightness of the autumn colours.</translation>
+    </message>
+    <message>
+        <source>Helligkeit der Lichtstrahlen.</source>
+        <translation>Brightness of the light rays.</translation>
     </message>
     <message>
         <source>Helligkeit des Leuchtens der Kanten.</source>
@@ -948,12 +1240,24 @@
         <translation>Brightness of the glow.</translation>
     </message>
     <message>
+        <source>Helligkeit des Regenbogens.</source>
+        <translation>Brightness of the rainbow.</translation>
+    </message>
+    <message>
         <source>Helligkeit ebnen</source>
         <translation>Even out brightness</translation>
     </message>
     <message>
+        <source>Helligkeitsdämpfung</source>
+        <translation>Brightness damping</translation>
+    </message>
+    <message>
         <source>Helligkeitsstufe, bis zu der Nachbarn zur Fläche gehören.</source>
         <translation>Brightness step up to which neighbours belong to the area.</translation>
+    </message>
+    <message>
+        <source>Hellrot</source>
+        <translation>Light red</translation>
     </message>
     <message>
         <source>High Key</source>
@@ -980,6 +1284,10 @@
         <translation>Holga</translation>
     </message>
     <message>
+        <source>Horizont</source>
+        <translation>Horizon</translation>
+    </message>
+    <message>
         <source>Horizont ausrichten</source>
         <translation>Level horizon</translation>
     </message>
@@ -1000,8 +1308,16 @@
         <translation>Hardness of the light: soft or hard transitions between light and shadow.</translation>
     </message>
     <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
         <source>Höhe einer Farbzelle; Zellen sind doppelt so breit.</source>
         <translation>Height of a colour cell; cells are twice as wide.</translation>
+    </message>
+    <message>
+        <source>Höhe und Dichte der Wellen.</source>
+        <translation>Height and density of the waves.</translation>
     </message>
     <message>
         <source>ISO</source>
@@ -1054,6 +1370,14 @@
     <message>
         <source>Kantensuche</source>
         <translation>Edge search</translation>
+    </message>
+    <message>
+        <source>Kerndichte</source>
+        <translation>Kernel density</translation>
+    </message>
+    <message>
+        <source>Kernform</source>
+        <translation>Kernel shape</translation>
     </message>
     <message>
         <source>Kirlian</source>
@@ -1124,6 +1448,10 @@
         <translation>Add grain</translation>
     </message>
     <message>
+        <source>Lage des Steinmusters.</source>
+        <translation>Position of the stone pattern.</translation>
+    </message>
+    <message>
         <source>Laser</source>
         <translation>Laser</translation>
     </message>
@@ -1168,8 +1496,24 @@
         <translation>Adjust highlights</translation>
     </message>
     <message>
+        <source>Lichter blau</source>
+        <translation>Highlights blue</translation>
+    </message>
+    <message>
         <source>Lichter färben</source>
         <translation>Colour highlights</translation>
+    </message>
+    <message>
+        <source>Lichter grün</source>
+        <translation>Highlights green</translation>
+    </message>
+    <message>
+        <source>Lichter rot</source>
+        <translation>Highlights red</translation>
+    </message>
+    <message>
+        <source>Lichtfarbe</source>
+        <translation>Light colour</translation>
     </message>
     <message>
         <source>Lichtkompression</source>
@@ -1186,6 +1530,10 @@
     <message>
         <source>Lichtrand</source>
         <translation>Light border</translation>
+    </message>
+    <message>
+        <source>Lichtrichtung</source>
+        <translation>Light direction</translation>
     </message>
     <message>
         <source>Lichtstruktur</source>
@@ -1248,6 +1596,14 @@
         <translation>Length</translation>
     </message>
     <message>
+        <source>Länge der Regenstriche.</source>
+        <translation>Length of the rain streaks.</translation>
+    </message>
+    <message>
+        <source>Länge der Strahlen im Verhältnis zur Bildhöhe.</source>
+        <translation>Length of the rays relative to the picture height.</translation>
+    </message>
+    <message>
         <source>Länge der Strahlen zum Zentrum.</source>
         <translation>Length of the rays towards the centre.</translation>
     </message>
@@ -1262,6 +1618,10 @@
     <message>
         <source>Magenta</source>
         <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Magenta-Grün</source>
+        <translation>Magenta-green</translation>
     </message>
     <message>
         <source>Magnet</source>
@@ -1376,6 +1736,18 @@
         <translation>Mixes one side with the mirror image of the other.</translation>
     </message>
     <message>
+        <source>Mitte der S-Kurve des Blaukanals.</source>
+        <translation>Centre of the blue channel's S-curve.</translation>
+    </message>
+    <message>
+        <source>Mitte der S-Kurve des Grünkanals.</source>
+        <translation>Centre of the green channel's S-curve.</translation>
+    </message>
+    <message>
+        <source>Mitte der S-Kurve des Rotkanals.</source>
+        <translation>Centre of the red channel's S-curve.</translation>
+    </message>
+    <message>
         <source>Mitte der Vignette.</source>
         <translation>Centre of the vignette.</translation>
     </message>
@@ -1384,8 +1756,20 @@
         <translation>Centre of the view.</translation>
     </message>
     <message>
+        <source>Mittelpunkt der Vignette.</source>
+        <translation>Centre of the vignette.</translation>
+    </message>
+    <message>
         <source>Mittelpunkt der Wölbung.</source>
         <translation>Centre of the bulge.</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt des Bogens; er kann unter dem Bild liegen.</source>
+        <translation>Centre of the arc; it may lie below the picture.</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt des Leuchtens.</source>
+        <translation>Centre of the glow.</translation>
     </message>
     <message>
         <source>Mittelpunkt des Magneten.</source>
@@ -1420,6 +1804,10 @@
         <translation>Pattern</translation>
     </message>
     <message>
+        <source>Muster des Nebels.</source>
+        <translation>Pattern of the fog.</translation>
+    </message>
+    <message>
         <source>Nachleuchten</source>
         <translation>Afterglow</translation>
     </message>
@@ -1428,8 +1816,16 @@
         <translation>Reduce haze</translation>
     </message>
     <message>
+        <source>Nebelfarbe</source>
+        <translation>Fog colour</translation>
+    </message>
+    <message>
         <source>Nebelschicht</source>
         <translation>Fog layer</translation>
+    </message>
+    <message>
+        <source>Nebeltextur</source>
+        <translation>Fog texture</translation>
     </message>
     <message>
         <source>Negativ</source>
@@ -1490,6 +1886,10 @@
     <message>
         <source>Papier</source>
         <translation>Paper</translation>
+    </message>
+    <message>
+        <source>Papierfarbe</source>
+        <translation>Paper colour</translation>
     </message>
     <message>
         <source>Papierstruktur</source>
@@ -1572,6 +1972,10 @@
         <translation>Puzzle</translation>
     </message>
     <message>
+        <source>Quadrat</source>
+        <translation>Square</translation>
+    </message>
+    <message>
         <source>Qualität</source>
         <translation>Quality</translation>
     </message>
@@ -1588,12 +1992,28 @@
         <translation>Radius</translation>
     </message>
     <message>
+        <source>Radius der Nachbarschaft, über die geglättet wird.</source>
+        <translation>Radius of the neighbourhood that is smoothed over.</translation>
+    </message>
+    <message>
+        <source>Radius des Bogens.</source>
+        <translation>Radius of the arc.</translation>
+    </message>
+    <message>
+        <source>Radius des Leuchtens.</source>
+        <translation>Radius of the glow.</translation>
+    </message>
+    <message>
         <source>Radius des Rings im Verhältnis zur kürzeren Bildseite.</source>
         <translation>Radius of the ring relative to the shorter picture side.</translation>
     </message>
     <message>
         <source>Radius des Strudels im Verhältnis zur kürzeren Bildseite.</source>
         <translation>Radius of the twirl relative to the shorter picture side.</translation>
+    </message>
+    <message>
+        <source>Radiusschritt</source>
+        <translation>Radius step</translation>
     </message>
     <message>
         <source>Rahmen</source>
@@ -1676,12 +2096,36 @@
         <translation>Direction from which the light falls.</translation>
     </message>
     <message>
+        <source>Richtung, aus der das Relief beleuchtet wird.</source>
+        <translation>Direction the relief is lit from.</translation>
+    </message>
+    <message>
         <source>Risse</source>
         <translation>Cracks</translation>
     </message>
     <message>
         <source>Rot</source>
         <translation>Red</translation>
+    </message>
+    <message>
+        <source>Rot-Blau</source>
+        <translation>Red-blue</translation>
+    </message>
+    <message>
+        <source>Rot-Grün</source>
+        <translation>Red-green</translation>
+    </message>
+    <message>
+        <source>Rotanteil in den Lichtern.</source>
+        <translation>Red share in the highlights.</translation>
+    </message>
+    <message>
+        <source>Rotanteil in den Schatten.</source>
+        <translation>Red share in the shadows.</translation>
+    </message>
+    <message>
+        <source>Rotwert</source>
+        <translation>Red value</translation>
     </message>
     <message>
         <source>Ränder</source>
@@ -1700,8 +2144,20 @@
         <translation>Adjust shadows</translation>
     </message>
     <message>
+        <source>Schatten blau</source>
+        <translation>Shadows blue</translation>
+    </message>
+    <message>
         <source>Schatten färben</source>
         <translation>Colour shadows</translation>
+    </message>
+    <message>
+        <source>Schatten grün</source>
+        <translation>Shadows green</translation>
+    </message>
+    <message>
+        <source>Schatten rot</source>
+        <translation>Shadows red</translation>
     </message>
     <message>
         <source>Scheren</source>
@@ -1724,8 +2180,24 @@
         <translation>Snow</translation>
     </message>
     <message>
+        <source>Schneidet das linke Ende des Bogens ab.</source>
+        <translation>Cuts off the left end of the arc.</translation>
+    </message>
+    <message>
+        <source>Schneidet das rechte Ende des Bogens ab.</source>
+        <translation>Cuts off the right end of the arc.</translation>
+    </message>
+    <message>
         <source>Schraffur</source>
         <translation>Hatching</translation>
+    </message>
+    <message>
+        <source>Schräglage des Regens.</source>
+        <translation>Slant of the rain.</translation>
+    </message>
+    <message>
+        <source>Schutz</source>
+        <translation>Protection</translation>
     </message>
     <message>
         <source>Schwarz</source>
@@ -1734,6 +2206,18 @@
     <message>
         <source>Schwarzpunkt</source>
         <translation>Black point</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt des Blaukanals.</source>
+        <translation>Black point of the blue channel.</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt des Grünkanals.</source>
+        <translation>Black point of the green channel.</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt des Rotkanals.</source>
+        <translation>Black point of the red channel.</translation>
     </message>
     <message>
         <source>Schwarzweiß-Schwelle</source>
@@ -1776,6 +2260,10 @@
         <translation>Sharpen luminance (UHD)</translation>
     </message>
     <message>
+        <source>Schützt Stellen, die sich schon stark ändern, vor weiterer Schärfung.</source>
+        <translation>Protects places that already change strongly from further sharpening.</translation>
+    </message>
+    <message>
         <source>Segmente</source>
         <translation>Segments</translation>
     </message>
@@ -1806,6 +2294,10 @@
     <message>
         <source>Senkrechte Spiegelachse.</source>
         <translation>Vertical mirror axis.</translation>
+    </message>
+    <message>
+        <source>Senkrechte Streckung des Spiegelbilds.</source>
+        <translation>Vertical stretch of the reflection.</translation>
     </message>
     <message>
         <source>Skalierung</source>
@@ -1840,8 +2332,16 @@
         <translation>Spotlight</translation>
     </message>
     <message>
+        <source>Spreizung</source>
+        <translation>Spread</translation>
+    </message>
+    <message>
         <source>Staub</source>
         <translation>Dust</translation>
+    </message>
+    <message>
+        <source>Staubtextur</source>
+        <translation>Dust texture</translation>
     </message>
     <message>
         <source>Staucht das Bild zum Zentrum hin.</source>
@@ -1852,8 +2352,16 @@
         <translation>Compression</translation>
     </message>
     <message>
+        <source>Steilheit der S-Kurve des Kanals.</source>
+        <translation>Steepness of the channel's S-curve.</translation>
+    </message>
+    <message>
         <source>Steinstruktur</source>
         <translation>Stone structure</translation>
+    </message>
+    <message>
+        <source>Stern</source>
+        <translation>Star</translation>
     </message>
     <message>
         <source>Sternenhimmel</source>
@@ -1862,6 +2370,14 @@
     <message>
         <source>Stoffstruktur</source>
         <translation>Cloth structure</translation>
+    </message>
+    <message>
+        <source>Strahlen</source>
+        <translation>Rays</translation>
+    </message>
+    <message>
+        <source>Strahlentiefe</source>
+        <translation>Ray depth</translation>
     </message>
     <message>
         <source>Strecken</source>
@@ -1882,6 +2398,10 @@
     <message>
         <source>Streckt oder staucht das Bild waagrecht.</source>
         <translation>Stretches or compresses the picture horizontally.</translation>
+    </message>
+    <message>
+        <source>Streckung</source>
+        <translation>Stretch</translation>
     </message>
     <message>
         <source>Streuung</source>
@@ -1916,6 +2436,18 @@
         <translation>Strength</translation>
     </message>
     <message>
+        <source>Stärke der Entrauschung eines Durchgangs.</source>
+        <translation>Denoising strength of one pass.</translation>
+    </message>
+    <message>
+        <source>Stärke der Entrauschung über der Helligkeit des Bildes.</source>
+        <translation>Denoising strength over the picture's brightness.</translation>
+    </message>
+    <message>
+        <source>Stärke der Glättung über der Helligkeit des Bildes.</source>
+        <translation>Smoothing strength over the picture's brightness.</translation>
+    </message>
+    <message>
         <source>Stärke der Gradation.</source>
         <translation>Strength of the curve.</translation>
     </message>
@@ -1930,6 +2462,18 @@
     <message>
         <source>Stärke der Schwarzweiß-Spreizung.</source>
         <translation>Strength of the black and white spread.</translation>
+    </message>
+    <message>
+        <source>Stärke der Schärfung.</source>
+        <translation>Strength of the sharpening.</translation>
+    </message>
+    <message>
+        <source>Stärke der Unschärfe über der Helligkeit des Bildes.</source>
+        <translation>Blur strength over the picture's brightness.</translation>
+    </message>
+    <message>
+        <source>Stärke der Wirkung über der Helligkeit des Bildes.</source>
+        <translation>Strength of the effect over the picture's brightness.</translation>
     </message>
     <message>
         <source>Stärke des Effekts nach Helligkeit.</source>
@@ -1958,6 +2502,10 @@
     <message>
         <source>Stärke und Richtung des Verwischens entlang der Kanten.</source>
         <translation>Strength and direction of the smear along the edges.</translation>
+    </message>
+    <message>
+        <source>Stärke und Weite des Leuchtens um den Blitz.</source>
+        <translation>Strength and reach of the glow around the lightning.</translation>
     </message>
     <message>
         <source>Sättigung</source>
@@ -1992,12 +2540,24 @@
         <translation>Tolerance</translation>
     </message>
     <message>
+        <source>Ton</source>
+        <translation>Tone</translation>
+    </message>
+    <message>
         <source>Tonemapping Fattal</source>
         <translation>Tone mapping Fattal</translation>
     </message>
     <message>
         <source>Tonfarbe</source>
         <translation>Tone colour</translation>
+    </message>
+    <message>
+        <source>Tonkarte</source>
+        <translation>Tone map</translation>
+    </message>
+    <message>
+        <source>Tonkurve</source>
+        <translation>Tone curve</translation>
     </message>
     <message>
         <source>Tonne</source>
@@ -2010,6 +2570,10 @@
     <message>
         <source>Tonwerte justieren</source>
         <translation>Adjust tonal values</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Transparency</translation>
     </message>
     <message>
         <source>Trapez</source>
@@ -2032,6 +2596,10 @@
         <translation>Type</translation>
     </message>
     <message>
+        <source>Umriss von Stern über Kreis bis zum abgerundeten Quadrat.</source>
+        <translation>Outline from star through circle to rounded square.</translation>
+    </message>
+    <message>
         <source>Umrisse</source>
         <translation>Outlines</translation>
     </message>
@@ -2050,6 +2618,10 @@
     <message>
         <source>Unterwasser</source>
         <translation>Under water</translation>
+    </message>
+    <message>
+        <source>Variante</source>
+        <translation>Variant</translation>
     </message>
     <message>
         <source>Variation</source>
@@ -2088,8 +2660,20 @@
         <translation>Enlargement of the amount.</translation>
     </message>
     <message>
+        <source>Verhältnis des Radius einer Stufe zum Radius der vorigen.</source>
+        <translation>Ratio of one level's radius to the previous one's.</translation>
+    </message>
+    <message>
         <source>Verkleinert das Bild und lässt einen schwarzen Rahmen.</source>
         <translation>Reduces the picture and leaves a black frame.</translation>
+    </message>
+    <message>
+        <source>Verlauf</source>
+        <translation>Course</translation>
+    </message>
+    <message>
+        <source>Versatz</source>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>Verschieben</source>
@@ -2100,6 +2684,10 @@
         <translation>Shifts all hues.</translation>
     </message>
     <message>
+        <source>Verschiebt alle Staubflecken.</source>
+        <translation>Shifts all dust specks.</translation>
+    </message>
+    <message>
         <source>Verschiebt das Bild senkrecht; was hinausläuft, kommt auf der anderen Seite wieder herein.</source>
         <translation>Shifts the picture vertically; what runs out comes back in on the other side.</translation>
     </message>
@@ -2108,8 +2696,28 @@
         <translation>Shifts the picture horizontally; what runs out comes back in on the other side.</translation>
     </message>
     <message>
+        <source>Verschiebt den Farbton der Tönung.</source>
+        <translation>Shifts the hue of the toning.</translation>
+    </message>
+    <message>
         <source>Verschiebt den Helligkeitsverlauf.</source>
         <translation>Shifts the brightness gradient.</translation>
+    </message>
+    <message>
+        <source>Verschiebt die Farben zwischen Cyan und Rot.</source>
+        <translation>Shifts the colours between cyan and red.</translation>
+    </message>
+    <message>
+        <source>Verschiebt die Farben zwischen Gelb und Blau.</source>
+        <translation>Shifts the colours between yellow and blue.</translation>
+    </message>
+    <message>
+        <source>Verschiebt die Farben zwischen Magenta und Grün.</source>
+        <translation>Shifts the colours between magenta and green.</translation>
+    </message>
+    <message>
+        <source>Verschiebung</source>
+        <translation>Displacement</translation>
     </message>
     <message>
         <source>Verschiebung der Herbstfarben.</source>
@@ -2136,8 +2744,20 @@
         <translation>Distortion</translation>
     </message>
     <message>
+        <source>Verzweigung</source>
+        <translation>Branching</translation>
+    </message>
+    <message>
+        <source>Verändert die Sättigung der Tönung.</source>
+        <translation>Changes the saturation of the toning.</translation>
+    </message>
+    <message>
         <source>Vierecke</source>
         <translation>Quadrilaterals</translation>
+    </message>
+    <message>
+        <source>Vignettenform</source>
+        <translation>Vignette shape</translation>
     </message>
     <message>
         <source>Vignettierung</source>
@@ -2216,6 +2836,18 @@
         <translation>White point</translation>
     </message>
     <message>
+        <source>Weißpunkt des Blaukanals.</source>
+        <translation>White point of the blue channel.</translation>
+    </message>
+    <message>
+        <source>Weißpunkt des Grünkanals.</source>
+        <translation>White point of the green channel.</translation>
+    </message>
+    <message>
+        <source>Weißpunkt des Rotkanals.</source>
+        <translation>White point of the red channel.</translation>
+    </message>
+    <message>
         <source>Wellen</source>
         <translation>Waves</translation>
     </message>
@@ -2224,32 +2856,28 @@
         <translation>Wave structure</translation>
     </message>
     <message>
-        <source>Wert 1</source>
-        <translation>Value 1</translation>
+        <source>Wie deutlich das Spiegelbild auf dem Wasser erscheint.</source>
+        <translation>How clearly the reflection shows on the water.</translation>
     </message>
     <message>
-        <source>Wert 2</source>
-        <translation>Value 2</translation>
+        <source>Wie deutlich die Papierstruktur erscheint.</source>
+        <translation>How clearly the paper texture shows.</translation>
     </message>
     <message>
-        <source>Wert 3</source>
-        <translation>Value 3</translation>
+        <source>Wie deutlich die Strahlen hervortreten.</source>
+        <translation>How clearly the rays stand out.</translation>
     </message>
     <message>
-        <source>Wert 4</source>
-        <translation>Value 4</translation>
+        <source>Wie durchsichtig die Tropfen sind.</source>
+        <translation>How transparent the drops are.</translation>
     </message>
     <message>
-        <source>Wert 5</source>
-        <translation>Value 5</translation>
+        <source>Wie grob die Farbstufen sind, auf die das Bild gerastert wird.</source>
+        <translation>How coarse the colour steps are that the picture is dithered to.</translation>
     </message>
     <message>
-        <source>Wert 6</source>
-        <translation>Value 6</translation>
-    </message>
-    <message>
-        <source>Wert 7</source>
-        <translation>Value 7</translation>
+        <source>Wie hart der Übergang zum unveränderten Bild ist.</source>
+        <translation>How hard the transition to the unchanged picture is.</translation>
     </message>
     <message>
         <source>Wie hell die Punktmitte bleibt.</source>
@@ -2264,6 +2892,10 @@
         <translation>How slowly the light trails fade.</translation>
     </message>
     <message>
+        <source>Wie oft die Entrauschung nacheinander läuft, jedes Mal etwas schwächer.</source>
+        <translation>How often the denoising runs in a row, a little weaker each time.</translation>
+    </message>
+    <message>
         <source>Wie oft die Helligkeit umklappt: von einer Welle bis zu drei.</source>
         <translation>How often the brightness folds over: from one wave up to three.</translation>
     </message>
@@ -2274,6 +2906,10 @@
     <message>
         <source>Wie oft jeder Bildpunkt mit einem zufälligen Nachbarn getauscht wird.</source>
         <translation>How often each pixel is swapped with a random neighbour.</translation>
+    </message>
+    <message>
+        <source>Wie oft sich Seitenäste abspalten.</source>
+        <translation>How often side branches split off.</translation>
     </message>
     <message>
         <source>Wie oft sich die Glasstruktur über das Bild wiederholt.</source>
@@ -2288,6 +2924,18 @@
         <translation>How fast the dots grow with darkness.</translation>
     </message>
     <message>
+        <source>Wie sehr die Schärfung den Details des Bildes folgt.</source>
+        <translation>How much the sharpening follows the picture's details.</translation>
+    </message>
+    <message>
+        <source>Wie sehr helle Bildteile den Nebel ausdünnen.</source>
+        <translation>How much bright parts of the picture thin the fog.</translation>
+    </message>
+    <message>
+        <source>Wie stark Kanten und Strukturen von der Glättung ausgenommen werden.</source>
+        <translation>How strongly edges and textures are kept from the smoothing.</translation>
+    </message>
+    <message>
         <source>Wie stark das Bild aufgehellt wird.</source>
         <translation>How much the picture is brightened.</translation>
     </message>
@@ -2300,12 +2948,24 @@
         <translation>How strongly the motif is multiplied in.</translation>
     </message>
     <message>
+        <source>Wie stark das Muster das Bild aufhellt und abdunkelt.</source>
+        <translation>How strongly the pattern lightens and darkens the picture.</translation>
+    </message>
+    <message>
+        <source>Wie stark der Dunst entfernt wird.</source>
+        <translation>How strongly the haze is removed.</translation>
+    </message>
+    <message>
         <source>Wie stark der Farbton mit der Helligkeit dreht.</source>
         <translation>How much the hue turns with the brightness.</translation>
     </message>
     <message>
         <source>Wie stark der Rauch den Kanten folgt.</source>
         <translation>How closely the smoke follows the edges.</translation>
+    </message>
+    <message>
+        <source>Wie stark der Vorhang hin und her schwingt.</source>
+        <translation>How strongly the curtain sways.</translation>
     </message>
     <message>
         <source>Wie stark die Flagge deckt.</source>
@@ -2316,12 +2976,28 @@
         <translation>How closely the flames follow the edges.</translation>
     </message>
     <message>
+        <source>Wie stark die Kanten der Teile gewölbt erscheinen.</source>
+        <translation>How strongly the edges of the pieces appear curved.</translation>
+    </message>
+    <message>
         <source>Wie stark die Linien zum Ende hin schrumpfen.</source>
         <translation>How much the lines shrink towards their end.</translation>
     </message>
     <message>
+        <source>Wie stark die Prägung schattiert wird.</source>
+        <translation>How strongly the embossing is shaded.</translation>
+    </message>
+    <message>
         <source>Wie stark die Spuren dem Helligkeitsverlauf folgen.</source>
         <translation>How closely the trails follow the brightness gradient.</translation>
+    </message>
+    <message>
+        <source>Wie stark die Unschärfe leuchtet.</source>
+        <translation>How strongly the blur glows.</translation>
+    </message>
+    <message>
+        <source>Wie stark die Wellen schattiert werden.</source>
+        <translation>How strongly the waves are shaded.</translation>
     </message>
     <message>
         <source>Wie stark die Würfel je nach Helligkeit des Bildes decken.</source>
@@ -2338,6 +3014,10 @@
     <message>
         <source>Wie tief das Bild unter Wasser liegt: erst verschwindet Rot, dann Grün, dann Blau.</source>
         <translation>How deep under water the picture lies: first red disappears, then green, then blue.</translation>
+    </message>
+    <message>
+        <source>Wie unruhig der Blitz verläuft.</source>
+        <translation>How restless the lightning's path is.</translation>
     </message>
     <message>
         <source>Wie viel Farbe das Bleichen übrig lässt.</source>
@@ -2360,12 +3040,60 @@
         <translation>How softly the frame fades inwards; 0 gives a hard edge.</translation>
     </message>
     <message>
+        <source>Wie weit Grün und Blau ihre Werte tauschen.</source>
+        <translation>How far green and blue swap their values.</translation>
+    </message>
+    <message>
+        <source>Wie weit Rot und Blau ihre Werte tauschen.</source>
+        <translation>How far red and blue swap their values.</translation>
+    </message>
+    <message>
+        <source>Wie weit Rot und Grün ihre Werte tauschen.</source>
+        <translation>How far red and green swap their values.</translation>
+    </message>
+    <message>
+        <source>Wie weit Schwarz- und Weißpunkt in das Histogramm rücken.</source>
+        <translation>How far the black and white points move into the histogram.</translation>
+    </message>
+    <message>
+        <source>Wie weit das Bild dem Relief der Textur folgend verschoben wird.</source>
+        <translation>How far the picture is shifted along the texture's relief.</translation>
+    </message>
+    <message>
+        <source>Wie weit der Blitz reicht.</source>
+        <translation>How far the lightning reaches.</translation>
+    </message>
+    <message>
+        <source>Wie weit der Nebel von der Linie reicht.</source>
+        <translation>How far the fog reaches from the line.</translation>
+    </message>
+    <message>
         <source>Wie weit die Blasen um die Mitte verteilt sind.</source>
         <translation>How far the bubbles spread about the middle.</translation>
     </message>
     <message>
         <source>Wie weit die Farben ineinander laufen.</source>
         <translation>How far the colours run into each other.</translation>
+    </message>
+    <message>
+        <source>Wie weit die Lichter zum mittleren Grau gezogen werden.</source>
+        <translation>How far the highlights are pulled towards mid-grey.</translation>
+    </message>
+    <message>
+        <source>Wie weit die Mitte der Form über das Bild gezogen wird.</source>
+        <translation>How far the middle of the shape is spread over the picture.</translation>
+    </message>
+    <message>
+        <source>Wie weit die Schatten zum mittleren Grau gezogen werden.</source>
+        <translation>How far the shadows are pulled towards mid-grey.</translation>
+    </message>
+    <message>
+        <source>Wie weit die dunklen Stellen in ihre Umgebung wachsen.</source>
+        <translation>How far the dark places grow into their surroundings.</translation>
+    </message>
+    <message>
+        <source>Wie weit die hellen Stellen in ihre Umgebung wachsen.</source>
+        <translation>How far the bright places grow into their surroundings.</translation>
     </message>
     <message>
         <source>Wie weit eine Farbfläche wachsen darf.</source>
@@ -2380,8 +3108,20 @@
         <translation>Repetitions</translation>
     </message>
     <message>
+        <source>Wind</source>
+        <translation>Wind</translation>
+    </message>
+    <message>
         <source>Winkel</source>
         <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Winter</source>
+        <translation>Winter</translation>
+    </message>
+    <message>
+        <source>Winter, Frühling, Sommer, Herbst und wieder Winter über den Regler.</source>
+        <translation>Winter, spring, summer, autumn and winter again along the slider.</translation>
     </message>
     <message>
         <source>Wählt ein anderes Wirbelmuster.</source>
@@ -2428,8 +3168,16 @@
         <translation>Centre of the correction.</translation>
     </message>
     <message>
+        <source>Zickzack</source>
+        <translation>Zigzag</translation>
+    </message>
+    <message>
         <source>Zieht einen Ring um das Zentrum nach innen oder drückt ihn nach außen.</source>
         <translation>Pulls a ring about the centre inwards or pushes it outwards.</translation>
+    </message>
+    <message>
+        <source>Zielhelligkeit, auf die der Median jedes Farbkanals gebracht wird.</source>
+        <translation>Target brightness each colour channel's median is brought to.</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -2476,6 +3224,14 @@
         <translation>Correct chromatic aberration</translation>
     </message>
     <message>
+        <source>dicht</source>
+        <translation>dense</translation>
+    </message>
+    <message>
+        <source>dick</source>
+        <translation>thick</translation>
+    </message>
+    <message>
         <source>drei</source>
         <translation>three</translation>
     </message>
@@ -2496,6 +3252,14 @@
         <translation>dark midtones</translation>
     </message>
     <message>
+        <source>dunkler</source>
+        <translation>darker</translation>
+    </message>
+    <message>
+        <source>dünn</source>
+        <translation>thin</translation>
+    </message>
+    <message>
         <source>eine</source>
         <translation>one</translation>
     </message>
@@ -2504,8 +3268,20 @@
         <translation>fine</translation>
     </message>
     <message>
+        <source>flach</source>
+        <translation>flat</translation>
+    </message>
+    <message>
+        <source>gerade</source>
+        <translation>straight</translation>
+    </message>
+    <message>
         <source>gering</source>
         <translation>low</translation>
+    </message>
+    <message>
+        <source>geringer</source>
+        <translation>less</translation>
     </message>
     <message>
         <source>gewogener Schwarz/Weißpunkt</source>
@@ -2544,6 +3320,10 @@
         <translation>bright shadows</translation>
     </message>
     <message>
+        <source>heller</source>
+        <translation>brighter</translation>
+    </message>
+    <message>
         <source>hoch</source>
         <translation>high</translation>
     </message>
@@ -2558,6 +3338,14 @@
     <message>
         <source>kräftig</source>
         <translation>strong</translation>
+    </message>
+    <message>
+        <source>kurz</source>
+        <translation>short</translation>
+    </message>
+    <message>
+        <source>lang</source>
+        <translation>long</translation>
     </message>
     <message>
         <source>links</source>
@@ -2600,6 +3388,10 @@
         <translation>weak</translation>
     </message>
     <message>
+        <source>spitz</source>
+        <translation>pointed</translation>
+    </message>
+    <message>
         <source>stark</source>
         <translation>strong</translation>
     </message>
@@ -2610,6 +3402,10 @@
     <message>
         <source>strecken</source>
         <translation>stretch</translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation>more</translation>
     </message>
     <message>
         <source>tiefe Schatten</source>
@@ -2640,6 +3436,10 @@
         <translation>few</translation>
     </message>
     <message>
+        <source>wild</source>
+        <translation>wild</translation>
+    </message>
+    <message>
         <source>ziehen</source>
         <translation>pull</translation>
     </message>
@@ -2654,6 +3454,14 @@
     <message>
         <source>Ölfarbe</source>
         <translation>Oil colour</translation>
+    </message>
+    <message>
+        <source>Über der Mitte dunkelt der Staub ab, darunter hellt er auf.</source>
+        <translation>Above the middle the dust darkens, below it brightens.</translation>
+    </message>
+    <message>
+        <source>Über der Mitte dunkelt die Vignette ab, darunter hellt sie auf.</source>
+        <translation>Above the middle the vignette darkens, below it brightens.</translation>
     </message>
     <message>
         <source>Überlappung</source>
@@ -2752,10 +3560,6 @@
         <translation>Setting “Yellow”.</translation>
     </message>
     <message>
-        <source>tooltip Gewichtung</source>
-        <translation>Setting “Weighting”.</translation>
-    </message>
-    <message>
         <source>tooltip Glätten</source>
         <translation>Setting “Smooth”.</translation>
     </message>
@@ -2818,10 +3622,6 @@
     <message>
         <source>tooltip Körnung</source>
         <translation>Setting “Graininess”.</translation>
-    </message>
-    <message>
-        <source>tooltip Licht</source>
-        <translation>Setting “Light”.</translation>
     </message>
     <message>
         <source>tooltip Lichter</source>
@@ -3856,10 +4656,6 @@
         <translation>Setting “Aspect ratio”.</translation>
     </message>
     <message>
-        <source>tooltip Skalierung</source>
-        <translation>Setting “Scale”.</translation>
-    </message>
-    <message>
         <source>tooltip Stärke</source>
         <translation>Setting “Strength”.</translation>
     </message>
@@ -3894,34 +4690,6 @@
     <message>
         <source>tooltip Weißpunkt</source>
         <translation>Setting “White point”.</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 1</source>
-        <translation>Setting “Value 1”.</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 2</source>
-        <translation>Setting “Value 2”.</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 3</source>
-        <translation>Setting “Value 3”.</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 4</source>
-        <translation>Setting “Value 4”.</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 5</source>
-        <translation>Setting “Value 5”.</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 6</source>
-        <translation>Setting “Value 6”.</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 7</source>
-        <translation>Setting “Value 7”.</translation>
     </message>
     <message>
         <source>tooltip Winkel</source>

@@ -100,8 +100,32 @@
         <translation>Autre disposition des traits.</translation>
     </message>
     <message>
+        <source>Anfang kürzen</source>
+        <translation>Raccourcir le début</translation>
+    </message>
+    <message>
+        <source>Anfang und Ende des Blitzes.</source>
+        <translation>Début et fin de l'éclair.</translation>
+    </message>
+    <message>
+        <source>Anfang und Ende des Lichtvorhangs.</source>
+        <translation>Début et fin du rideau de lumière.</translation>
+    </message>
+    <message>
         <source>Anteil der Helligkeit des Bildes, der in die Zellen zurückkehrt.</source>
         <translation>Part de la luminosité de l'image qui revient dans les cellules.</translation>
+    </message>
+    <message>
+        <source>Anteil der Kernwerte, der erhalten bleibt.</source>
+        <translation>Part des valeurs du noyau conservée.</translation>
+    </message>
+    <message>
+        <source>Anteil der Tönung am Ergebnis.</source>
+        <translation>Part du virage dans le résultat.</translation>
+    </message>
+    <message>
+        <source>Anteil der Tönung über der Helligkeit des Bildes.</source>
+        <translation>Part du virage selon la luminosité de l'image.</translation>
     </message>
     <message>
         <source>Anteil der Umgebung unter der Schwelle.</source>
@@ -160,12 +184,32 @@
         <translation>Nombre de points.</translation>
     </message>
     <message>
+        <source>Anzahl der Regentropfen.</source>
+        <translation>Nombre de gouttes de pluie.</translation>
+    </message>
+    <message>
+        <source>Anzahl der Schneeflocken.</source>
+        <translation>Nombre de flocons de neige.</translation>
+    </message>
+    <message>
         <source>Anzahl der Spiegelsegmente.</source>
         <translation>Nombre de segments de miroir.</translation>
     </message>
     <message>
+        <source>Anzahl der Staubflecken.</source>
+        <translation>Nombre de taches de poussière.</translation>
+    </message>
+    <message>
+        <source>Anzahl der Strahlen.</source>
+        <translation>Nombre de rayons.</translation>
+    </message>
+    <message>
         <source>Anzahl der Striche.</source>
         <translation>Nombre de traits.</translation>
+    </message>
+    <message>
+        <source>Anzahl der Suchschritte für die Gammawerte der Kanäle.</source>
+        <translation>Nombre d'étapes de recherche des gammas des canaux.</translation>
     </message>
     <message>
         <source>Anzahl der Wellen über die Bildbreite.</source>
@@ -186,6 +230,34 @@
     <message>
         <source>Aquarell</source>
         <translation>Aquarelle</translation>
+    </message>
+    <message>
+        <source>Art der Prägung.</source>
+        <translation>Type de gaufrage.</translation>
+    </message>
+    <message>
+        <source>Art der Risse.</source>
+        <translation>Type de fissures.</translation>
+    </message>
+    <message>
+        <source>Art der Wellen.</source>
+        <translation>Type de vagues.</translation>
+    </message>
+    <message>
+        <source>Art des Papiers.</source>
+        <translation>Type de papier.</translation>
+    </message>
+    <message>
+        <source>Art des Staubs.</source>
+        <translation>Type de poussière.</translation>
+    </message>
+    <message>
+        <source>Art des Steins.</source>
+        <translation>Type de pierre.</translation>
+    </message>
+    <message>
+        <source>Art des Stoffs.</source>
+        <translation>Type de tissu.</translation>
     </message>
     <message>
         <source>Aufhellung</source>
@@ -276,6 +348,18 @@
         <translation>Bleu</translation>
     </message>
     <message>
+        <source>Blauanteil in den Lichtern.</source>
+        <translation>Part de bleu dans les hautes lumières.</translation>
+    </message>
+    <message>
+        <source>Blauanteil in den Schatten.</source>
+        <translation>Part de bleu dans les ombres.</translation>
+    </message>
+    <message>
+        <source>Blauwert</source>
+        <translation>Valeur du bleu</translation>
+    </message>
+    <message>
         <source>Bleistift</source>
         <translation>Crayon</translation>
     </message>
@@ -288,12 +372,20 @@
         <translation>Éclair</translation>
     </message>
     <message>
+        <source>Blitzfarbe</source>
+        <translation>Couleur de l'éclair</translation>
+    </message>
+    <message>
         <source>Bogenminuten</source>
         <translation>Minutes d'arc</translation>
     </message>
     <message>
         <source>Breite</source>
         <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Breite des Farbbands.</source>
+        <translation>Largeur de la bande de couleurs.</translation>
     </message>
     <message>
         <source>Breite des Rahmens, gemessen an der längeren Bildseite.</source>
@@ -340,6 +432,10 @@
         <translation>Cyan</translation>
     </message>
     <message>
+        <source>Cyan-Rot</source>
+        <translation>Cyan-rouge</translation>
+    </message>
+    <message>
         <source>Deckkraft</source>
         <translation>Opacité</translation>
     </message>
@@ -368,6 +464,10 @@
         <translation>Couverture</translation>
     </message>
     <message>
+        <source>Detailabhängigkeit</source>
+        <translation>Dépendance aux détails</translation>
+    </message>
+    <message>
         <source>Details</source>
         <translation>Détails</translation>
     </message>
@@ -380,8 +480,36 @@
         <translation>Densité</translation>
     </message>
     <message>
+        <source>Dichte des Nebels auf der Linie.</source>
+        <translation>Densité du brouillard sur la ligne.</translation>
+    </message>
+    <message>
         <source>Dichte des Rauchs.</source>
         <translation>Densité de la fumée.</translation>
+    </message>
+    <message>
+        <source>Dicke</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>Dicke des Blitzes.</source>
+        <translation>Épaisseur de l'éclair.</translation>
+    </message>
+    <message>
+        <source>Die Höhe der Wasserlinie.</source>
+        <translation>La hauteur de la ligne d'eau.</translation>
+    </message>
+    <message>
+        <source>Die Linie, entlang der der Nebel am dichtesten ist.</source>
+        <translation>La ligne le long de laquelle le brouillard est le plus dense.</translation>
+    </message>
+    <message>
+        <source>Die senkrechte Ausdehnung der Linie bestimmt die Höhe der Unschärfe.</source>
+        <translation>L'étendue verticale de la ligne fixe la hauteur du flou.</translation>
+    </message>
+    <message>
+        <source>Die waagrechte Ausdehnung der Linie bestimmt die Breite der Unschärfe.</source>
+        <translation>L'étendue horizontale de la ligne fixe la largeur du flou.</translation>
     </message>
     <message>
         <source>Dilatation</source>
@@ -412,6 +540,14 @@
         <translation>Rotation</translation>
     </message>
     <message>
+        <source>Drehung der Farbvorlage.</source>
+        <translation>Rotation du modèle de couleurs.</translation>
+    </message>
+    <message>
+        <source>Drehung des Steinmusters.</source>
+        <translation>Rotation du motif de pierre.</translation>
+    </message>
+    <message>
         <source>Drehung im Strudel.</source>
         <translation>Rotation dans le tourbillon.</translation>
     </message>
@@ -436,8 +572,20 @@
         <translation>Dérive</translation>
     </message>
     <message>
+        <source>Dunkelblau</source>
+        <translation>Bleu foncé</translation>
+    </message>
+    <message>
+        <source>Dunkelgrün</source>
+        <translation>Vert foncé</translation>
+    </message>
+    <message>
         <source>Dunkelheit der Striche.</source>
         <translation>Obscurité des traits.</translation>
+    </message>
+    <message>
+        <source>Dunkelrot</source>
+        <translation>Rouge foncé</translation>
     </message>
     <message>
         <source>Durchgänge</source>
@@ -456,8 +604,24 @@
         <translation>Couleur propre</translation>
     </message>
     <message>
+        <source>Eine andere zufällige Form des Blitzes.</source>
+        <translation>Une autre forme aléatoire de l'éclair.</translation>
+    </message>
+    <message>
+        <source>Eine andere zufällige Form des Vorhangs.</source>
+        <translation>Une autre forme aléatoire du rideau.</translation>
+    </message>
+    <message>
+        <source>Eine andere zufällige Verteilung des Staubs.</source>
+        <translation>Une autre répartition aléatoire de la poussière.</translation>
+    </message>
+    <message>
         <source>Empfindlichkeit für Bilddetails.</source>
         <translation>Sensibilité aux détails de l'image.</translation>
+    </message>
+    <message>
+        <source>Ende kürzen</source>
+        <translation>Raccourcir la fin</translation>
     </message>
     <message>
         <source>Entfärbung</source>
@@ -576,8 +740,20 @@
         <translation>Couleur des bords des cellules.</translation>
     </message>
     <message>
+        <source>Farbe des Blitzes.</source>
+        <translation>Couleur de l'éclair.</translation>
+    </message>
+    <message>
+        <source>Farbe des Leuchtens.</source>
+        <translation>Couleur de la lueur.</translation>
+    </message>
+    <message>
         <source>Farbe des Leuchtens: grau, eigene Farben oder verstärkte Farben.</source>
         <translation>Couleur de la lueur : gris, couleurs propres ou couleurs renforcées.</translation>
+    </message>
+    <message>
+        <source>Farbe des Nebels.</source>
+        <translation>Couleur du brouillard.</translation>
     </message>
     <message>
         <source>Farbe des Ornaments.</source>
@@ -586,6 +762,10 @@
     <message>
         <source>Farbe des Papiers.</source>
         <translation>Couleur du papier.</translation>
+    </message>
+    <message>
+        <source>Farbe des Polarlichts.</source>
+        <translation>Couleur de l'aurore.</translation>
     </message>
     <message>
         <source>Farbe des Rahmens.</source>
@@ -688,6 +868,10 @@
         <translation>Exposer les teintes</translation>
     </message>
     <message>
+        <source>Farbvorlage, nach der das Bild getönt wird.</source>
+        <translation>Modèle de couleurs selon lequel l'image est virée.</translation>
+    </message>
+    <message>
         <source>Farbwert kalibrieren</source>
         <translation>Calibrer la couleur</translation>
     </message>
@@ -768,8 +952,20 @@
         <translation>Forme de la courbe du vert.</translation>
     </message>
     <message>
+        <source>Form der Kerne: spitz bei 0, flach bei 100.</source>
+        <translation>Forme des noyaux : pointue à 0, plate à 100.</translation>
+    </message>
+    <message>
+        <source>Form der Puzzleteile.</source>
+        <translation>Forme des pièces du puzzle.</translation>
+    </message>
+    <message>
         <source>Form der Rotkurve.</source>
         <translation>Forme de la courbe du rouge.</translation>
+    </message>
+    <message>
+        <source>Form der Vignette.</source>
+        <translation>Forme du vignettage.</translation>
     </message>
     <message>
         <source>Form des Pinsels.</source>
@@ -800,8 +996,32 @@
         <translation>Gamma</translation>
     </message>
     <message>
+        <source>Gamma Blauanteil</source>
+        <translation>Gamma part de bleu</translation>
+    </message>
+    <message>
+        <source>Gamma Grünanteil</source>
+        <translation>Gamma part de vert</translation>
+    </message>
+    <message>
         <source>Gamma Korrektur</source>
         <translation>Correction gamma</translation>
+    </message>
+    <message>
+        <source>Gamma Rotanteil</source>
+        <translation>Gamma part de rouge</translation>
+    </message>
+    <message>
+        <source>Gamma des Blaukanals.</source>
+        <translation>Gamma du canal bleu.</translation>
+    </message>
+    <message>
+        <source>Gamma des Grünkanals.</source>
+        <translation>Gamma du canal vert.</translation>
+    </message>
+    <message>
+        <source>Gamma des Rotkanals.</source>
+        <translation>Gamma du canal rouge.</translation>
     </message>
     <message>
         <source>Gauss-Weichzeichnung</source>
@@ -812,16 +1032,16 @@
         <translation>Jaune</translation>
     </message>
     <message>
+        <source>Gelb-Blau</source>
+        <translation>Jaune-bleu</translation>
+    </message>
+    <message>
         <source>Geometrie</source>
         <translation>Géométrie</translation>
     </message>
     <message>
         <source>Gesamtstärke der Verschiebung.</source>
         <translation>Intensité globale du décalage.</translation>
-    </message>
-    <message>
-        <source>Gewichtung</source>
-        <translation>Pondération</translation>
     </message>
     <message>
         <source>Glasstruktur</source>
@@ -876,6 +1096,10 @@
         <translation>Taille des taches de couleur.</translation>
     </message>
     <message>
+        <source>Größe der Flocken in den vorderen Schichten.</source>
+        <translation>Taille des flocons des couches avant.</translation>
+    </message>
+    <message>
         <source>Größe der Kreidestriche und der Körnung.</source>
         <translation>Taille des traits de craie et du grain.</translation>
     </message>
@@ -884,12 +1108,28 @@
         <translation>Taille des cases des sphères : jusqu'à 5 % du petit côté de l'image.</translation>
     </message>
     <message>
+        <source>Größe der Papierstruktur.</source>
+        <translation>Taille de la structure du papier.</translation>
+    </message>
+    <message>
+        <source>Größe der Prägung.</source>
+        <translation>Taille du gaufrage.</translation>
+    </message>
+    <message>
         <source>Größe der Punkte.</source>
         <translation>Taille des points.</translation>
     </message>
     <message>
+        <source>Größe der Puzzleteile.</source>
+        <translation>Taille des pièces du puzzle.</translation>
+    </message>
+    <message>
         <source>Größe der Rasterpunkte.</source>
         <translation>Taille des points de trame.</translation>
+    </message>
+    <message>
+        <source>Größe der Staubflecken.</source>
+        <translation>Taille des taches de poussière.</translation>
     </message>
     <message>
         <source>Größe der Umgebung, aus der die Schwelle kommt.</source>
@@ -912,8 +1152,52 @@
         <translation>Taille du relief de la couleur.</translation>
     </message>
     <message>
+        <source>Größe des Rissmusters.</source>
+        <translation>Taille du motif de fissures.</translation>
+    </message>
+    <message>
+        <source>Größe des Steinmusters.</source>
+        <translation>Taille du motif de pierre.</translation>
+    </message>
+    <message>
+        <source>Größe des Stoffmusters.</source>
+        <translation>Taille du motif de tissu.</translation>
+    </message>
+    <message>
+        <source>Größe des Suchfensters: höher ist gründlicher und langsamer.</source>
+        <translation>Taille de la fenêtre de recherche : plus haut est plus soigné et plus lent.</translation>
+    </message>
+    <message>
+        <source>Größter Radius der gelernten Schärfungskerne.</source>
+        <translation>Plus grand rayon des noyaux de netteté appris.</translation>
+    </message>
+    <message>
         <source>Grün</source>
         <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Grün-Blau</source>
+        <translation>Vert-bleu</translation>
+    </message>
+    <message>
+        <source>Grünanteil in den Lichtern.</source>
+        <translation>Part de vert dans les hautes lumières.</translation>
+    </message>
+    <message>
+        <source>Grünanteil in den Schatten.</source>
+        <translation>Part de vert dans les ombres.</translation>
+    </message>
+    <message>
+        <source>Grünwert</source>
+        <translation>Valeur du vert</translation>
+    </message>
+    <message>
+        <source>Hellblau</source>
+        <translation>Bleu clair</translation>
+    </message>
+    <message>
+        <source>Hellgrün</source>
+        <translation>Vert clair</translation>
     </message>
     <message>
         <source>Helligkeit</source>
@@ -936,8 +1220,16 @@
         <translation>Luminosité des flammes.</translation>
     </message>
     <message>
+        <source>Helligkeit der Flocken.</source>
+        <translation>Luminosité des flocons.</translation>
+    </message>
+    <message>
         <source>Helligkeit der Herbstfarben.</source>
         <translation>Luminosité des couleurs d'automne.</translation>
+    </message>
+    <message>
+        <source>Helligkeit der Lichtstrahlen.</source>
+        <translation>Luminosité des rayons de lumière.</translation>
     </message>
     <message>
         <source>Helligkeit des Leuchtens der Kanten.</source>
@@ -948,12 +1240,24 @@
         <translation>Luminosité de la lueur.</translation>
     </message>
     <message>
+        <source>Helligkeit des Regenbogens.</source>
+        <translation>Luminosité de l'arc-en-ciel.</translation>
+    </message>
+    <message>
         <source>Helligkeit ebnen</source>
         <translation>Égaliser la luminosité</translation>
     </message>
     <message>
+        <source>Helligkeitsdämpfung</source>
+        <translation>Atténuation par la luminosité</translation>
+    </message>
+    <message>
         <source>Helligkeitsstufe, bis zu der Nachbarn zur Fläche gehören.</source>
         <translation>Écart de luminosité jusqu'auquel les voisins appartiennent à la surface.</translation>
+    </message>
+    <message>
+        <source>Hellrot</source>
+        <translation>Rouge clair</translation>
     </message>
     <message>
         <source>High Key</source>
@@ -980,6 +1284,10 @@
         <translation>Holga</translation>
     </message>
     <message>
+        <source>Horizont</source>
+        <translation>Horizon</translation>
+    </message>
+    <message>
         <source>Horizont ausrichten</source>
         <translation>Redresser l'horizon</translation>
     </message>
@@ -1000,8 +1308,16 @@
         <translation>Dureté de la lumière : transitions douces ou dures entre lumière et ombre.</translation>
     </message>
     <message>
+        <source>Höhe</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
         <source>Höhe einer Farbzelle; Zellen sind doppelt so breit.</source>
         <translation>Hauteur d'une cellule de couleur ; les cellules sont deux fois plus larges.</translation>
+    </message>
+    <message>
+        <source>Höhe und Dichte der Wellen.</source>
+        <translation>Hauteur et densité des vagues.</translation>
     </message>
     <message>
         <source>ISO</source>
@@ -1054,6 +1370,14 @@
     <message>
         <source>Kantensuche</source>
         <translation>Recherche des contours</translation>
+    </message>
+    <message>
+        <source>Kerndichte</source>
+        <translation>Densité du noyau</translation>
+    </message>
+    <message>
+        <source>Kernform</source>
+        <translation>Forme du noyau</translation>
     </message>
     <message>
         <source>Kirlian</source>
@@ -1124,6 +1448,10 @@
         <translation>Ajouter du grain</translation>
     </message>
     <message>
+        <source>Lage des Steinmusters.</source>
+        <translation>Position du motif de pierre.</translation>
+    </message>
+    <message>
         <source>Laser</source>
         <translation>Laser</translation>
     </message>
@@ -1168,8 +1496,24 @@
         <translation>Ajuster les hautes lumières</translation>
     </message>
     <message>
+        <source>Lichter blau</source>
+        <translation>Hautes lumières bleu</translation>
+    </message>
+    <message>
         <source>Lichter färben</source>
         <translation>Colorer les hautes lumières</translation>
+    </message>
+    <message>
+        <source>Lichter grün</source>
+        <translation>Hautes lumières vert</translation>
+    </message>
+    <message>
+        <source>Lichter rot</source>
+        <translation>Hautes lumières rouge</translation>
+    </message>
+    <message>
+        <source>Lichtfarbe</source>
+        <translation>Couleur de la lumière</translation>
     </message>
     <message>
         <source>Lichtkompression</source>
@@ -1186,6 +1530,10 @@
     <message>
         <source>Lichtrand</source>
         <translation>Bord lumineux</translation>
+    </message>
+    <message>
+        <source>Lichtrichtung</source>
+        <translation>Direction de la lumière</translation>
     </message>
     <message>
         <source>Lichtstruktur</source>
@@ -1248,6 +1596,14 @@
         <translation>Longueur</translation>
     </message>
     <message>
+        <source>Länge der Regenstriche.</source>
+        <translation>Longueur des traits de pluie.</translation>
+    </message>
+    <message>
+        <source>Länge der Strahlen im Verhältnis zur Bildhöhe.</source>
+        <translation>Longueur des rayons par rapport à la hauteur de l'image.</translation>
+    </message>
+    <message>
         <source>Länge der Strahlen zum Zentrum.</source>
         <translation>Longueur des rayons vers le centre.</translation>
     </message>
@@ -1262,6 +1618,10 @@
     <message>
         <source>Magenta</source>
         <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Magenta-Grün</source>
+        <translation>Magenta-vert</translation>
     </message>
     <message>
         <source>Magnet</source>
@@ -1376,6 +1736,18 @@
         <translation>Mélange un côté avec le reflet de l'autre.</translation>
     </message>
     <message>
+        <source>Mitte der S-Kurve des Blaukanals.</source>
+        <translation>Centre de la courbe en S du canal bleu.</translation>
+    </message>
+    <message>
+        <source>Mitte der S-Kurve des Grünkanals.</source>
+        <translation>Centre de la courbe en S du canal vert.</translation>
+    </message>
+    <message>
+        <source>Mitte der S-Kurve des Rotkanals.</source>
+        <translation>Centre de la courbe en S du canal rouge.</translation>
+    </message>
+    <message>
         <source>Mitte der Vignette.</source>
         <translation>Centre du vignettage.</translation>
     </message>
@@ -1384,8 +1756,20 @@
         <translation>Centre de la vue.</translation>
     </message>
     <message>
+        <source>Mittelpunkt der Vignette.</source>
+        <translation>Centre du vignettage.</translation>
+    </message>
+    <message>
         <source>Mittelpunkt der Wölbung.</source>
         <translation>Centre du bombement.</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt des Bogens; er kann unter dem Bild liegen.</source>
+        <translation>Centre de l'arc ; il peut se trouver sous l'image.</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt des Leuchtens.</source>
+        <translation>Centre de la lueur.</translation>
     </message>
     <message>
         <source>Mittelpunkt des Magneten.</source>
@@ -1420,6 +1804,10 @@
         <translation>Motif</translation>
     </message>
     <message>
+        <source>Muster des Nebels.</source>
+        <translation>Motif du brouillard.</translation>
+    </message>
+    <message>
         <source>Nachleuchten</source>
         <translation>Rémanence</translation>
     </message>
@@ -1428,8 +1816,16 @@
         <translation>Réduire le voile</translation>
     </message>
     <message>
+        <source>Nebelfarbe</source>
+        <translation>Couleur du brouillard</translation>
+    </message>
+    <message>
         <source>Nebelschicht</source>
         <translation>Couche de brouillard</translation>
+    </message>
+    <message>
+        <source>Nebeltextur</source>
+        <translation>Texture du brouillard</translation>
     </message>
     <message>
         <source>Negativ</source>
@@ -1490,6 +1886,10 @@
     <message>
         <source>Papier</source>
         <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Papierfarbe</source>
+        <translation>Couleur du papier</translation>
     </message>
     <message>
         <source>Papierstruktur</source>
@@ -1572,6 +1972,10 @@
         <translation>Puzzle</translation>
     </message>
     <message>
+        <source>Quadrat</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
         <source>Qualität</source>
         <translation>Qualité</translation>
     </message>
@@ -1588,12 +1992,28 @@
         <translation>Rayon</translation>
     </message>
     <message>
+        <source>Radius der Nachbarschaft, über die geglättet wird.</source>
+        <translation>Rayon du voisinage sur lequel on lisse.</translation>
+    </message>
+    <message>
+        <source>Radius des Bogens.</source>
+        <translation>Rayon de l'arc.</translation>
+    </message>
+    <message>
+        <source>Radius des Leuchtens.</source>
+        <translation>Rayon de la lueur.</translation>
+    </message>
+    <message>
         <source>Radius des Rings im Verhältnis zur kürzeren Bildseite.</source>
         <translation>Rayon de l'anneau par rapport au petit côté de l'image.</translation>
     </message>
     <message>
         <source>Radius des Strudels im Verhältnis zur kürzeren Bildseite.</source>
         <translation>Rayon du tourbillon par rapport au petit côté de l'image.</translation>
+    </message>
+    <message>
+        <source>Radiusschritt</source>
+        <translation>Pas du rayon</translation>
     </message>
     <message>
         <source>Rahmen</source>
@@ -1676,12 +2096,36 @@
         <translation>Direction d'où vient la lumière.</translation>
     </message>
     <message>
+        <source>Richtung, aus der das Relief beleuchtet wird.</source>
+        <translation>Direction d'où le relief est éclairé.</translation>
+    </message>
+    <message>
         <source>Risse</source>
         <translation>Fissures</translation>
     </message>
     <message>
         <source>Rot</source>
         <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Rot-Blau</source>
+        <translation>Rouge-bleu</translation>
+    </message>
+    <message>
+        <source>Rot-Grün</source>
+        <translation>Rouge-vert</translation>
+    </message>
+    <message>
+        <source>Rotanteil in den Lichtern.</source>
+        <translation>Part de rouge dans les hautes lumières.</translation>
+    </message>
+    <message>
+        <source>Rotanteil in den Schatten.</source>
+        <translation>Part de rouge dans les ombres.</translation>
+    </message>
+    <message>
+        <source>Rotwert</source>
+        <translation>Valeur du rouge</translation>
     </message>
     <message>
         <source>Ränder</source>
@@ -1700,8 +2144,20 @@
         <translation>Ajuster les ombres</translation>
     </message>
     <message>
+        <source>Schatten blau</source>
+        <translation>Ombres bleu</translation>
+    </message>
+    <message>
         <source>Schatten färben</source>
         <translation>Colorer les ombres</translation>
+    </message>
+    <message>
+        <source>Schatten grün</source>
+        <translation>Ombres vert</translation>
+    </message>
+    <message>
+        <source>Schatten rot</source>
+        <translation>Ombres rouge</translation>
     </message>
     <message>
         <source>Scheren</source>
@@ -1724,8 +2180,24 @@
         <translation>Neige</translation>
     </message>
     <message>
+        <source>Schneidet das linke Ende des Bogens ab.</source>
+        <translation>Coupe l'extrémité gauche de l'arc.</translation>
+    </message>
+    <message>
+        <source>Schneidet das rechte Ende des Bogens ab.</source>
+        <translation>Coupe l'extrémité droite de l'arc.</translation>
+    </message>
+    <message>
         <source>Schraffur</source>
         <translation>Hachures</translation>
+    </message>
+    <message>
+        <source>Schräglage des Regens.</source>
+        <translation>Inclinaison de la pluie.</translation>
+    </message>
+    <message>
+        <source>Schutz</source>
+        <translation>Protection</translation>
     </message>
     <message>
         <source>Schwarz</source>
@@ -1734,6 +2206,18 @@
     <message>
         <source>Schwarzpunkt</source>
         <translation>Point noir</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt des Blaukanals.</source>
+        <translation>Point noir du canal bleu.</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt des Grünkanals.</source>
+        <translation>Point noir du canal vert.</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt des Rotkanals.</source>
+        <translation>Point noir du canal rouge.</translation>
     </message>
     <message>
         <source>Schwarzweiß-Schwelle</source>
@@ -1776,6 +2260,10 @@
         <translation>Netteté luminance (UHD)</translation>
     </message>
     <message>
+        <source>Schützt Stellen, die sich schon stark ändern, vor weiterer Schärfung.</source>
+        <translation>Protège les endroits qui changent déjà fortement d'une netteté supplémentaire.</translation>
+    </message>
+    <message>
         <source>Segmente</source>
         <translation>Segments</translation>
     </message>
@@ -1806,6 +2294,10 @@
     <message>
         <source>Senkrechte Spiegelachse.</source>
         <translation>Axe de miroir vertical.</translation>
+    </message>
+    <message>
+        <source>Senkrechte Streckung des Spiegelbilds.</source>
+        <translation>Étirement vertical du reflet.</translation>
     </message>
     <message>
         <source>Skalierung</source>
@@ -1840,8 +2332,16 @@
         <translation>Projecteur</translation>
     </message>
     <message>
+        <source>Spreizung</source>
+        <translation>Étalement</translation>
+    </message>
+    <message>
         <source>Staub</source>
         <translation>Poussière</translation>
+    </message>
+    <message>
+        <source>Staubtextur</source>
+        <translation>Texture de poussière</translation>
     </message>
     <message>
         <source>Staucht das Bild zum Zentrum hin.</source>
@@ -1852,8 +2352,16 @@
         <translation>Compression</translation>
     </message>
     <message>
+        <source>Steilheit der S-Kurve des Kanals.</source>
+        <translation>Pente de la courbe en S du canal.</translation>
+    </message>
+    <message>
         <source>Steinstruktur</source>
         <translation>Structure de pierre</translation>
+    </message>
+    <message>
+        <source>Stern</source>
+        <translation>Étoile</translation>
     </message>
     <message>
         <source>Sternenhimmel</source>
@@ -1862,6 +2370,14 @@
     <message>
         <source>Stoffstruktur</source>
         <translation>Structure de tissu</translation>
+    </message>
+    <message>
+        <source>Strahlen</source>
+        <translation>Rayons</translation>
+    </message>
+    <message>
+        <source>Strahlentiefe</source>
+        <translation>Profondeur des rayons</translation>
     </message>
     <message>
         <source>Strecken</source>
@@ -1882,6 +2398,10 @@
     <message>
         <source>Streckt oder staucht das Bild waagrecht.</source>
         <translation>Étire ou comprime l'image horizontalement.</translation>
+    </message>
+    <message>
+        <source>Streckung</source>
+        <translation>Étirement</translation>
     </message>
     <message>
         <source>Streuung</source>
@@ -1916,6 +2436,18 @@
         <translation>Intensité</translation>
     </message>
     <message>
+        <source>Stärke der Entrauschung eines Durchgangs.</source>
+        <translation>Intensité du débruitage d'une passe.</translation>
+    </message>
+    <message>
+        <source>Stärke der Entrauschung über der Helligkeit des Bildes.</source>
+        <translation>Intensité du débruitage selon la luminosité de l'image.</translation>
+    </message>
+    <message>
+        <source>Stärke der Glättung über der Helligkeit des Bildes.</source>
+        <translation>Intensité du lissage selon la luminosité de l'image.</translation>
+    </message>
+    <message>
         <source>Stärke der Gradation.</source>
         <translation>Intensité de la courbe.</translation>
     </message>
@@ -1930,6 +2462,18 @@
     <message>
         <source>Stärke der Schwarzweiß-Spreizung.</source>
         <translation>Intensité de l'étalement noir et blanc.</translation>
+    </message>
+    <message>
+        <source>Stärke der Schärfung.</source>
+        <translation>Intensité de la netteté.</translation>
+    </message>
+    <message>
+        <source>Stärke der Unschärfe über der Helligkeit des Bildes.</source>
+        <translation>Intensité du flou selon la luminosité de l'image.</translation>
+    </message>
+    <message>
+        <source>Stärke der Wirkung über der Helligkeit des Bildes.</source>
+        <translation>Intensité de l'effet selon la luminosité de l'image.</translation>
     </message>
     <message>
         <source>Stärke des Effekts nach Helligkeit.</source>
@@ -1958,6 +2502,10 @@
     <message>
         <source>Stärke und Richtung des Verwischens entlang der Kanten.</source>
         <translation>Intensité et direction du maculage le long des contours.</translation>
+    </message>
+    <message>
+        <source>Stärke und Weite des Leuchtens um den Blitz.</source>
+        <translation>Intensité et portée de la lueur autour de l'éclair.</translation>
     </message>
     <message>
         <source>Sättigung</source>
@@ -1992,12 +2540,24 @@
         <translation>Tolérance</translation>
     </message>
     <message>
+        <source>Ton</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
         <source>Tonemapping Fattal</source>
         <translation>Mappage des tons Fattal</translation>
     </message>
     <message>
         <source>Tonfarbe</source>
         <translation>Couleur de ton</translation>
+    </message>
+    <message>
+        <source>Tonkarte</source>
+        <translation>Carte de tons</translation>
+    </message>
+    <message>
+        <source>Tonkurve</source>
+        <translation>Courbe de tons</translation>
     </message>
     <message>
         <source>Tonne</source>
@@ -2010,6 +2570,10 @@
     <message>
         <source>Tonwerte justieren</source>
         <translation>Ajuster les valeurs tonales</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Transparence</translation>
     </message>
     <message>
         <source>Trapez</source>
@@ -2032,6 +2596,10 @@
         <translation>Type</translation>
     </message>
     <message>
+        <source>Umriss von Stern über Kreis bis zum abgerundeten Quadrat.</source>
+        <translation>Contour de l'étoile au carré arrondi en passant par le cercle.</translation>
+    </message>
+    <message>
         <source>Umrisse</source>
         <translation>Contours</translation>
     </message>
@@ -2050,6 +2618,10 @@
     <message>
         <source>Unterwasser</source>
         <translation>Sous l'eau</translation>
+    </message>
+    <message>
+        <source>Variante</source>
+        <translation>Variante</translation>
     </message>
     <message>
         <source>Variation</source>
@@ -2088,8 +2660,20 @@
         <translation>Agrandissement de la quantité.</translation>
     </message>
     <message>
+        <source>Verhältnis des Radius einer Stufe zum Radius der vorigen.</source>
+        <translation>Rapport du rayon d'un niveau à celui du précédent.</translation>
+    </message>
+    <message>
         <source>Verkleinert das Bild und lässt einen schwarzen Rahmen.</source>
         <translation>Réduit l'image et laisse un cadre noir.</translation>
+    </message>
+    <message>
+        <source>Verlauf</source>
+        <translation>Tracé</translation>
+    </message>
+    <message>
+        <source>Versatz</source>
+        <translation>Décalage</translation>
     </message>
     <message>
         <source>Verschieben</source>
@@ -2100,6 +2684,10 @@
         <translation>Décale toutes les teintes.</translation>
     </message>
     <message>
+        <source>Verschiebt alle Staubflecken.</source>
+        <translation>Décale toutes les taches de poussière.</translation>
+    </message>
+    <message>
         <source>Verschiebt das Bild senkrecht; was hinausläuft, kommt auf der anderen Seite wieder herein.</source>
         <translation>Décale l'image verticalement ; ce qui sort revient de l'autre côté.</translation>
     </message>
@@ -2108,8 +2696,28 @@
         <translation>Décale l'image horizontalement ; ce qui sort revient de l'autre côté.</translation>
     </message>
     <message>
+        <source>Verschiebt den Farbton der Tönung.</source>
+        <translation>Décale la teinte du virage.</translation>
+    </message>
+    <message>
         <source>Verschiebt den Helligkeitsverlauf.</source>
         <translation>Décale le dégradé de luminosité.</translation>
+    </message>
+    <message>
+        <source>Verschiebt die Farben zwischen Cyan und Rot.</source>
+        <translation>Décale les couleurs entre cyan et rouge.</translation>
+    </message>
+    <message>
+        <source>Verschiebt die Farben zwischen Gelb und Blau.</source>
+        <translation>Décale les couleurs entre jaune et bleu.</translation>
+    </message>
+    <message>
+        <source>Verschiebt die Farben zwischen Magenta und Grün.</source>
+        <translation>Décale les couleurs entre magenta et vert.</translation>
+    </message>
+    <message>
+        <source>Verschiebung</source>
+        <translation>Déplacement</translation>
     </message>
     <message>
         <source>Verschiebung der Herbstfarben.</source>
@@ -2136,8 +2744,20 @@
         <translation>Distorsion</translation>
     </message>
     <message>
+        <source>Verzweigung</source>
+        <translation>Ramification</translation>
+    </message>
+    <message>
+        <source>Verändert die Sättigung der Tönung.</source>
+        <translation>Modifie la saturation du virage.</translation>
+    </message>
+    <message>
         <source>Vierecke</source>
         <translation>Quadrilatères</translation>
+    </message>
+    <message>
+        <source>Vignettenform</source>
+        <translation>Forme du vignettage</translation>
     </message>
     <message>
         <source>Vignettierung</source>
@@ -2216,6 +2836,18 @@
         <translation>Point blanc</translation>
     </message>
     <message>
+        <source>Weißpunkt des Blaukanals.</source>
+        <translation>Point blanc du canal bleu.</translation>
+    </message>
+    <message>
+        <source>Weißpunkt des Grünkanals.</source>
+        <translation>Point blanc du canal vert.</translation>
+    </message>
+    <message>
+        <source>Weißpunkt des Rotkanals.</source>
+        <translation>Point blanc du canal rouge.</translation>
+    </message>
+    <message>
         <source>Wellen</source>
         <translation>Vagues</translation>
     </message>
@@ -2224,32 +2856,28 @@
         <translation>Structure ondulée</translation>
     </message>
     <message>
-        <source>Wert 1</source>
-        <translation>Valeur 1</translation>
+        <source>Wie deutlich das Spiegelbild auf dem Wasser erscheint.</source>
+        <translation>Netteté du reflet sur l'eau.</translation>
     </message>
     <message>
-        <source>Wert 2</source>
-        <translation>Valeur 2</translation>
+        <source>Wie deutlich die Papierstruktur erscheint.</source>
+        <translation>Visibilité de la structure du papier.</translation>
     </message>
     <message>
-        <source>Wert 3</source>
-        <translation>Valeur 3</translation>
+        <source>Wie deutlich die Strahlen hervortreten.</source>
+        <translation>Netteté avec laquelle les rayons ressortent.</translation>
     </message>
     <message>
-        <source>Wert 4</source>
-        <translation>Valeur 4</translation>
+        <source>Wie durchsichtig die Tropfen sind.</source>
+        <translation>Transparence des gouttes.</translation>
     </message>
     <message>
-        <source>Wert 5</source>
-        <translation>Valeur 5</translation>
+        <source>Wie grob die Farbstufen sind, auf die das Bild gerastert wird.</source>
+        <translation>Grossièreté des niveaux de couleur de la trame.</translation>
     </message>
     <message>
-        <source>Wert 6</source>
-        <translation>Valeur 6</translation>
-    </message>
-    <message>
-        <source>Wert 7</source>
-        <translation>Valeur 7</translation>
+        <source>Wie hart der Übergang zum unveränderten Bild ist.</source>
+        <translation>Dureté de la transition vers l'image inchangée.</translation>
     </message>
     <message>
         <source>Wie hell die Punktmitte bleibt.</source>
@@ -2264,6 +2892,10 @@
         <translation>Lenteur avec laquelle les traces lumineuses s'estompent.</translation>
     </message>
     <message>
+        <source>Wie oft die Entrauschung nacheinander läuft, jedes Mal etwas schwächer.</source>
+        <translation>Nombre de passes successives du débruitage, chacune un peu plus faible.</translation>
+    </message>
+    <message>
         <source>Wie oft die Helligkeit umklappt: von einer Welle bis zu drei.</source>
         <translation>Nombre de retournements de la luminosité : d'une vague à trois.</translation>
     </message>
@@ -2274,6 +2906,10 @@
     <message>
         <source>Wie oft jeder Bildpunkt mit einem zufälligen Nachbarn getauscht wird.</source>
         <translation>Nombre d'échanges de chaque pixel avec un voisin au hasard.</translation>
+    </message>
+    <message>
+        <source>Wie oft sich Seitenäste abspalten.</source>
+        <translation>Fréquence des ramifications latérales.</translation>
     </message>
     <message>
         <source>Wie oft sich die Glasstruktur über das Bild wiederholt.</source>
@@ -2288,6 +2924,18 @@
         <translation>Vitesse à laquelle les points grossissent avec l'obscurité.</translation>
     </message>
     <message>
+        <source>Wie sehr die Schärfung den Details des Bildes folgt.</source>
+        <translation>Dans quelle mesure la netteté suit les détails de l'image.</translation>
+    </message>
+    <message>
+        <source>Wie sehr helle Bildteile den Nebel ausdünnen.</source>
+        <translation>Dans quelle mesure les parties claires éclaircissent le brouillard.</translation>
+    </message>
+    <message>
+        <source>Wie stark Kanten und Strukturen von der Glättung ausgenommen werden.</source>
+        <translation>Dans quelle mesure les contours et textures échappent au lissage.</translation>
+    </message>
+    <message>
         <source>Wie stark das Bild aufgehellt wird.</source>
         <translation>Degré d'éclaircissement de l'image.</translation>
     </message>
@@ -2300,12 +2948,24 @@
         <translation>Intensité avec laquelle le motif est multiplié.</translation>
     </message>
     <message>
+        <source>Wie stark das Muster das Bild aufhellt und abdunkelt.</source>
+        <translation>Intensité avec laquelle le motif éclaircit et assombrit l'image.</translation>
+    </message>
+    <message>
+        <source>Wie stark der Dunst entfernt wird.</source>
+        <translation>Intensité de la suppression du voile.</translation>
+    </message>
+    <message>
         <source>Wie stark der Farbton mit der Helligkeit dreht.</source>
         <translation>Rotation de la teinte selon la luminosité.</translation>
     </message>
     <message>
         <source>Wie stark der Rauch den Kanten folgt.</source>
         <translation>Degré auquel la fumée suit les contours.</translation>
+    </message>
+    <message>
+        <source>Wie stark der Vorhang hin und her schwingt.</source>
+        <translation>Amplitude de l'ondulation du rideau.</translation>
     </message>
     <message>
         <source>Wie stark die Flagge deckt.</source>
@@ -2316,12 +2976,28 @@
         <translation>Degré auquel les flammes suivent les contours.</translation>
     </message>
     <message>
+        <source>Wie stark die Kanten der Teile gewölbt erscheinen.</source>
+        <translation>Bombement apparent des bords des pièces.</translation>
+    </message>
+    <message>
         <source>Wie stark die Linien zum Ende hin schrumpfen.</source>
         <translation>Rétrécissement des lignes vers leur fin.</translation>
     </message>
     <message>
+        <source>Wie stark die Prägung schattiert wird.</source>
+        <translation>Intensité de l'ombrage du gaufrage.</translation>
+    </message>
+    <message>
         <source>Wie stark die Spuren dem Helligkeitsverlauf folgen.</source>
         <translation>Degré auquel les traces suivent le dégradé de luminosité.</translation>
+    </message>
+    <message>
+        <source>Wie stark die Unschärfe leuchtet.</source>
+        <translation>Intensité de la lueur du flou.</translation>
+    </message>
+    <message>
+        <source>Wie stark die Wellen schattiert werden.</source>
+        <translation>Intensité de l'ombrage des vagues.</translation>
     </message>
     <message>
         <source>Wie stark die Würfel je nach Helligkeit des Bildes decken.</source>
@@ -2338,6 +3014,10 @@
     <message>
         <source>Wie tief das Bild unter Wasser liegt: erst verschwindet Rot, dann Grün, dann Blau.</source>
         <translation>Profondeur de l'image sous l'eau : d'abord le rouge disparaît, puis le vert, puis le bleu.</translation>
+    </message>
+    <message>
+        <source>Wie unruhig der Blitz verläuft.</source>
+        <translation>Agitation du tracé de l'éclair.</translation>
     </message>
     <message>
         <source>Wie viel Farbe das Bleichen übrig lässt.</source>
@@ -2360,12 +3040,60 @@
         <translation>Douceur du fondu du cadre vers l'intérieur ; 0 donne un bord net.</translation>
     </message>
     <message>
+        <source>Wie weit Grün und Blau ihre Werte tauschen.</source>
+        <translation>Degré d'échange des valeurs du vert et du bleu.</translation>
+    </message>
+    <message>
+        <source>Wie weit Rot und Blau ihre Werte tauschen.</source>
+        <translation>Degré d'échange des valeurs du rouge et du bleu.</translation>
+    </message>
+    <message>
+        <source>Wie weit Rot und Grün ihre Werte tauschen.</source>
+        <translation>Degré d'échange des valeurs du rouge et du vert.</translation>
+    </message>
+    <message>
+        <source>Wie weit Schwarz- und Weißpunkt in das Histogramm rücken.</source>
+        <translation>Distance dont les points noir et blanc entrent dans l'histogramme.</translation>
+    </message>
+    <message>
+        <source>Wie weit das Bild dem Relief der Textur folgend verschoben wird.</source>
+        <translation>Distance dont l'image est décalée selon le relief de la texture.</translation>
+    </message>
+    <message>
+        <source>Wie weit der Blitz reicht.</source>
+        <translation>Portée de l'éclair.</translation>
+    </message>
+    <message>
+        <source>Wie weit der Nebel von der Linie reicht.</source>
+        <translation>Portée du brouillard depuis la ligne.</translation>
+    </message>
+    <message>
         <source>Wie weit die Blasen um die Mitte verteilt sind.</source>
         <translation>Dispersion des bulles autour du milieu.</translation>
     </message>
     <message>
         <source>Wie weit die Farben ineinander laufen.</source>
         <translation>Degré auquel les couleurs se mélangent.</translation>
+    </message>
+    <message>
+        <source>Wie weit die Lichter zum mittleren Grau gezogen werden.</source>
+        <translation>Dans quelle mesure les hautes lumières tendent vers le gris moyen.</translation>
+    </message>
+    <message>
+        <source>Wie weit die Mitte der Form über das Bild gezogen wird.</source>
+        <translation>Étendue du milieu de la forme sur l'image.</translation>
+    </message>
+    <message>
+        <source>Wie weit die Schatten zum mittleren Grau gezogen werden.</source>
+        <translation>Dans quelle mesure les ombres tendent vers le gris moyen.</translation>
+    </message>
+    <message>
+        <source>Wie weit die dunklen Stellen in ihre Umgebung wachsen.</source>
+        <translation>Extension des zones sombres dans leur voisinage.</translation>
+    </message>
+    <message>
+        <source>Wie weit die hellen Stellen in ihre Umgebung wachsen.</source>
+        <translation>Extension des zones claires dans leur voisinage.</translation>
     </message>
     <message>
         <source>Wie weit eine Farbfläche wachsen darf.</source>
@@ -2380,8 +3108,20 @@
         <translation>Répétitions</translation>
     </message>
     <message>
+        <source>Wind</source>
+        <translation>Vent</translation>
+    </message>
+    <message>
         <source>Winkel</source>
         <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Winter</source>
+        <translation>Hiver</translation>
+    </message>
+    <message>
+        <source>Winter, Frühling, Sommer, Herbst und wieder Winter über den Regler.</source>
+        <translation>Hiver, printemps, été, automne et de nouveau hiver le long du curseur.</translation>
     </message>
     <message>
         <source>Wählt ein anderes Wirbelmuster.</source>
@@ -2428,8 +3168,16 @@
         <translation>Centre de la correction.</translation>
     </message>
     <message>
+        <source>Zickzack</source>
+        <translation>Zigzag</translation>
+    </message>
+    <message>
         <source>Zieht einen Ring um das Zentrum nach innen oder drückt ihn nach außen.</source>
         <translation>Tire un anneau autour du centre vers l'intérieur ou le pousse vers l'extérieur.</translation>
+    </message>
+    <message>
+        <source>Zielhelligkeit, auf die der Median jedes Farbkanals gebracht wird.</source>
+        <translation>Luminosité cible vers laquelle la médiane de chaque canal est amenée.</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -2476,6 +3224,14 @@
         <translation>Corriger l'aberration chromatique</translation>
     </message>
     <message>
+        <source>dicht</source>
+        <translation>dense</translation>
+    </message>
+    <message>
+        <source>dick</source>
+        <translation>épais</translation>
+    </message>
+    <message>
         <source>drei</source>
         <translation>trois</translation>
     </message>
@@ -2496,6 +3252,14 @@
         <translation>tons moyens sombres</translation>
     </message>
     <message>
+        <source>dunkler</source>
+        <translation>plus sombre</translation>
+    </message>
+    <message>
+        <source>dünn</source>
+        <translation>mince</translation>
+    </message>
+    <message>
         <source>eine</source>
         <translation>une</translation>
     </message>
@@ -2504,8 +3268,20 @@
         <translation>fin</translation>
     </message>
     <message>
+        <source>flach</source>
+        <translation>plat</translation>
+    </message>
+    <message>
+        <source>gerade</source>
+        <translation>droit</translation>
+    </message>
+    <message>
         <source>gering</source>
         <translation>faible</translation>
+    </message>
+    <message>
+        <source>geringer</source>
+        <translation>moins</translation>
     </message>
     <message>
         <source>gewogener Schwarz/Weißpunkt</source>
@@ -2544,6 +3320,10 @@
         <translation>ombres claires</translation>
     </message>
     <message>
+        <source>heller</source>
+        <translation>plus clair</translation>
+    </message>
+    <message>
         <source>hoch</source>
         <translation>élevé</translation>
     </message>
@@ -2558,6 +3338,14 @@
     <message>
         <source>kräftig</source>
         <translation>vif</translation>
+    </message>
+    <message>
+        <source>kurz</source>
+        <translation>court</translation>
+    </message>
+    <message>
+        <source>lang</source>
+        <translation>long</translation>
     </message>
     <message>
         <source>links</source>
@@ -2600,6 +3388,10 @@
         <translation>faible</translation>
     </message>
     <message>
+        <source>spitz</source>
+        <translation>pointu</translation>
+    </message>
+    <message>
         <source>stark</source>
         <translation>fort</translation>
     </message>
@@ -2610,6 +3402,10 @@
     <message>
         <source>strecken</source>
         <translation>étirer</translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation>plus</translation>
     </message>
     <message>
         <source>tiefe Schatten</source>
@@ -2640,6 +3436,10 @@
         <translation>peu nombreux</translation>
     </message>
     <message>
+        <source>wild</source>
+        <translation>sauvage</translation>
+    </message>
+    <message>
         <source>ziehen</source>
         <translation>tirer</translation>
     </message>
@@ -2654,6 +3454,14 @@
     <message>
         <source>Ölfarbe</source>
         <translation>Couleur à l'huile</translation>
+    </message>
+    <message>
+        <source>Über der Mitte dunkelt der Staub ab, darunter hellt er auf.</source>
+        <translation>Au-dessus du milieu la poussière assombrit, en dessous elle éclaircit.</translation>
+    </message>
+    <message>
+        <source>Über der Mitte dunkelt die Vignette ab, darunter hellt sie auf.</source>
+        <translation>Au-dessus du milieu le vignettage assombrit, en dessous il éclaircit.</translation>
     </message>
     <message>
         <source>Überlappung</source>
@@ -2752,10 +3560,6 @@
         <translation>Réglage « Jaune ».</translation>
     </message>
     <message>
-        <source>tooltip Gewichtung</source>
-        <translation>Réglage « Pondération ».</translation>
-    </message>
-    <message>
         <source>tooltip Glätten</source>
         <translation>Réglage « Lisser ».</translation>
     </message>
@@ -2818,10 +3622,6 @@
     <message>
         <source>tooltip Körnung</source>
         <translation>Réglage « Granulation ».</translation>
-    </message>
-    <message>
-        <source>tooltip Licht</source>
-        <translation>Réglage « Lumière ».</translation>
     </message>
     <message>
         <source>tooltip Lichter</source>
@@ -3856,10 +4656,6 @@
         <translation>Réglage « Rapport d'aspect ».</translation>
     </message>
     <message>
-        <source>tooltip Skalierung</source>
-        <translation>Réglage « Échelle ».</translation>
-    </message>
-    <message>
         <source>tooltip Stärke</source>
         <translation>Réglage « Intensité ».</translation>
     </message>
@@ -3894,34 +4690,6 @@
     <message>
         <source>tooltip Weißpunkt</source>
         <translation>Réglage « Point blanc ».</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 1</source>
-        <translation>Réglage « Valeur 1 ».</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 2</source>
-        <translation>Réglage « Valeur 2 ».</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 3</source>
-        <translation>Réglage « Valeur 3 ».</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 4</source>
-        <translation>Réglage « Valeur 4 ».</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 5</source>
-        <translation>Réglage « Valeur 5 ».</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 6</source>
-        <translation>Réglage « Valeur 6 ».</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 7</source>
-        <translation>Réglage « Valeur 7 ».</translation>
     </message>
     <message>
         <source>tooltip Winkel</source>

@@ -271,7 +271,7 @@ constexpr Row kCatalogue[] = {
     {"MP_calcPixelSmoke", KW | KC, SizeS(25), -1, 9, 3},
     {"MP_calcPixelSnow", KC, SizeFixed(0), -1, 4, 3},
     {"MP_calcPixelSoapBubbles", KC, SizeFixed(0), -1, 6, 3},
-    {"MP_calcPixelSoftBorderlight", KC, SizeFixed(0), 2, 8, 2},
+    {"MP_calcPixelSoftBorderlight", KC, SizeFixed(0), 6, 8, 2},
     {"MP_calcPixelSoftContour", KC, SizeFixed(0), 2, 4, 3},
     {"MP_calcPixelSoftContrast", KC, SizeFixed(0), 2, 4, 1},
     {"MP_calcPixelSoftDetail", KC, SizeFixed(0), 2, 4, 1},

@@ -248,7 +248,7 @@ const Expected kExpected[] = {
     {"MP_calcPixelSmoke", "W C", "25·s", -1, 9, 3},
     {"MP_calcPixelSnow", "C", "0", -1, 4, 3},
     {"MP_calcPixelSoapBubbles", "C", "0", -1, 6, 3},
-    {"MP_calcPixelSoftBorderlight", "C", "0", 2, 8, 2},
+    {"MP_calcPixelSoftBorderlight", "C", "0", 6, 8, 2},  // its masking curve is row 6 (the overview table said 2)
     {"MP_calcPixelSoftContour", "C", "0", 2, 4, 3},
     {"MP_calcPixelSoftContrast", "C", "0", 2, 4, 1},
     {"MP_calcPixelSoftDetail", "C", "0", 2, 4, 1},

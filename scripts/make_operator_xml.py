@@ -765,8 +765,8 @@ for _k, _v in MASKS.items():
 # Operators whose rows the notes describe in prose or in tables of their own shape: every row
 # written here, from what the kernel reads, with a German caption from the row's meaning and a
 # tooltip that says what the row does. The layer row and the geometry follow.
-def T(name, unit, lo, hi, d, tip, low="", high="", tex="0", radius="0", style=None):
-    r = S(name, unit, lo, hi, d, low, high, radius=radius, tex=tex, tip=tip)
+def T(name, unit, lo, hi, d, tip, low="", high="", tex="0", radius="0", style=None, vis="1"):
+    r = S(name, unit, lo, hi, d, low, high, radius=radius, tex=tex, tip=tip, vis=vis)
     if style:
         r["style"] = style
     return r
@@ -998,6 +998,167 @@ HAND = {
         T("Verlauf", " ", "1", "2", "0.5", "Wie weit die Mitte der Form über das Bild gezogen wird."),
         POS("Zentrum", "Mittelpunkt der Vignette.")],
 }
+_TURN_TIP = "Dreht die Textur."
+_HUE_TIP = "Verschiebt den Farbton des Lichts."
+_SAT_TIP = "Verändert die Sättigung des Lichts."
+_MASK_TIP = "Stärke des Lichts über der Helligkeit des Bildes."
+HAND.update({
+    "LightBorder": [
+        TEX("Randtextur", "630", "653", "Form des Lichtrahmens."),
+        T("Größe", "%", "0", "100", "0.5", "Wie weit der Lichtrahmen über das Bild hinausreicht."),
+        T("Drehung", "%", "0", "100", "0.5", _TURN_TIP),
+        T("Stärke", "%", "0", "100", "0.5", "Helligkeit des scharfen Lichts."),
+        T("Leuchten", "%", "0", "100", "0.5", "Stärke und Weite des weichen Lichtscheins."),
+        T("Farbton", "%", "-100", "100", "0.5", _HUE_TIP),
+        T("Sättigung", "%", "-100", "100", "0.5", _SAT_TIP),
+        CURVE("Maskierung", _MASK_TIP)],
+    "StructureGlow": [
+        TEX("Lichttextur", "600", "623", "Form der Lichtquelle."),
+        T("Größe", "%", "0", "100", "0.5", "Größe der Lichtquelle."),
+        T("Drehung", "%", "0", "100", "0.5", _TURN_TIP),
+        T("Stärke", "%", "0", "100", "0.5", "Helligkeit des Lichts."),
+        T("Farbton", "%", "-100", "100", "0.5", _HUE_TIP),
+        T("Sättigung", "%", "-100", "100", "0.5", _SAT_TIP),
+        POS("Zentrum", "Mittelpunkt der Lichtquelle."),
+        CURVE("Maskierung", _MASK_TIP)],
+    "LightWindow": [
+        TEX("Fenstertextur", "790", "799", "Form des Fensters."),
+        T("Größe", "%", "0", "100", "0.5", "Wie weit das Fensterlicht über das Bild hinausreicht."),
+        T("Drehung", "%", "0", "100", "0.5", _TURN_TIP),
+        T("Stärke", "%", "0", "100", "0.5", "Helligkeit des Lichts und Tiefe der Schatten."),
+        T("Leuchten", "%", "0", "100", "0.5", "Stärke und Weite des weichen Lichtscheins."),
+        CURVE("Maskierung", _MASK_TIP)],
+    "FaultExposure": [
+        TEX("Lichttextur", "680", "689", "Form des Lichteinfalls."),
+        T("Größe", "%", "0", "100", "0.5", "Wie weit der Lichteinfall über das Bild hinausreicht."),
+        T("Drehung", "%", "0", "100", "0.5", _TURN_TIP),
+        T("Stärke", "%", "0", "100", "0.5", "Helligkeit des scharfen Lichts."),
+        T("Leuchten", "%", "0", "100", "0.5", "Stärke und Weite des weichen Lichtscheins."),
+        T("Farbton", "%", "-100", "100", "0.5", _HUE_TIP),
+        T("Sättigung", "%", "-100", "100", "0.5", _SAT_TIP),
+        CURVE("Maskierung", _MASK_TIP)],
+    "StructureLaser": [
+        TEX("Lasertextur", "930", "941", "Form der Laserstrahlen."),
+        T("Größe", "%", "0", "100", "0.5", "Wie weit die Strahlen über das Bild hinausreichen."),
+        T("Drehung", "%", "0", "100", "0.5", _TURN_TIP),
+        T("Stärke", "%", "0", "100", "0.5", "Helligkeit der scharfen Strahlen."),
+        T("Leuchten", "%", "0", "100", "0.5", "Stärke und Weite des weichen Lichtscheins."),
+        T("Farbton", "%", "-100", "100", "0.5", _HUE_TIP),
+        T("Sättigung", "%", "-100", "100", "0.5", _SAT_TIP),
+        CURVE("Maskierung", _MASK_TIP)],
+    "StructureLight": [
+        TEX("Lichttextur", "110", "139", "Muster des Lichts."),
+        T("Stärke", "%", "0", "100", "0.5", "Helligkeit des Lichts."),
+        T("Farbton", "%", "-100", "100", "0.5", _HUE_TIP),
+        T("Sättigung", "%", "-100", "100", "0.5", _SAT_TIP),
+        POS("Ausschnitt", "Welcher Teil der Lichttextur über dem Bild liegt."),
+        CURVE("Maskierung", _MASK_TIP)],
+    "StructureSpot": [
+        TEX("Spottextur", "740", "763", "Form des Lichtkegels."),
+        T("Größe", "%", "0", "100", "0.5", "Größe des Lichtkegels."),
+        T("Drehung", "%", "0", "100", "0.625", _TURN_TIP),
+        T("Stärke", "%", "0", "100", "0.5", "Helligkeit des Lichts."),
+        T("Gamma", " ", "1", "4", "0.5", "Wie hart der Lichtkegel abfällt."),
+        POS("Zentrum", "Mittelpunkt des Lichtkegels."),
+        COLOUR("Lichtfarbe", "Farbe des Lichts.")],
+    "StructureFirework": [
+        TEX("Feuerwerkstextur", "720", "737", "Form des Feuerwerks."),
+        T("Größe", "%", "0", "100", "0.5", "Größe des Feuerwerks."),
+        T("Drehung", "%", "0", "100", "0.5", _TURN_TIP),
+        T("Stärke", "%", "0", "100", "0.5", "Helligkeit des Feuerwerks."),
+        T("Farbton", "%", "-100", "100", "0.5", _HUE_TIP),
+        T("Sättigung", "%", "-100", "100", "0.5", _SAT_TIP),
+        T("Funkeln", " ", "0", "1000", "0.5", "Wie stark die Funken zittern; jeder Wert ein anderes Muster."),
+        POS("Zentrum", "Mittelpunkt des Feuerwerks.")],
+    "StructureDouble": [
+        TEX("Zweites Bild", "280", "291", "Das Bild, das über dieses belichtet wird; ganz links das Bild selbst."),
+        T("Stärke", "%", "0", "100", "0.5", "Anteil des zweiten Bildes."),
+        T("Kontrast", "%", "0", "200", "0.5", "Kontrast des zweiten Bildes."),
+        T("Sättigung", "%", "-100", "100", "0.5", "Sättigung des zweiten Bildes."),
+        POS("Ausschnitt", "Welcher Teil des zweiten Bildes erscheint."),
+        CURVE("Maskierung", "Anteil des zweiten Bildes über der Helligkeit des Bildes.")],
+    "StructureFilmframe": [
+        TEX("Rahmen", "300", "329", "Art des Filmrahmens."),
+        T("Stärke", "%", "0", "100", "0.5", "Wie deutlich der Rahmen erscheint.")],
+    "StructureProjection": [
+        TEX("Raum", "340", "345", "Der Raum, in den das Bild projiziert wird."),
+        T("Helligkeit", "%", "0", "100", "0.5", "Helligkeit der Projektion."),
+        T("Größe", "%", "0", "100", "0.5", "Größe der Projektion."),
+        T("Umkehren", " ", "0", "1", "0.0", "Über der Mitte steht die Projektion auf dem Kopf, wie in einer echten Camera obscura.",
+          "aus", "an")],
+    "AddMicroStructure": [
+        T("Texturensatz", " ", "0", "20", "0.5", "Welche Mikrostrukturen verwendet werden."),
+        T("Grundstärke", "%", "0", "100", "0.5", "Stärke in grauen und schwach gefärbten Bereichen."),
+        T("Rot", "%", "0", "100", "0.5", "Stärke in roten Bereichen."),
+        T("Gelb", "%", "0", "100", "0.5", "Stärke in gelben Bereichen."),
+        T("Grün", "%", "0", "100", "0.5", "Stärke in grünen Bereichen."),
+        T("Cyan", "%", "0", "100", "0.5", "Stärke in cyanfarbenen Bereichen."),
+        T("Blau", "%", "0", "100", "0.5", "Stärke in blauen Bereichen."),
+        T("Magenta", "%", "0", "100", "0.5", "Stärke in magentafarbenen Bereichen.")],
+    "LensFlare": [
+        T("Intensität", "%", "0", "100", "0.5", "Helligkeit der Blendenflecke."),
+        T("Größe", "%", "0", "100", "0.5", "Größe der Blendenflecke."),
+        T("Form", "%", "0", "100", "0.5", "Umriss von Stern über Kreis bis zum abgerundeten Quadrat.", "Stern", "Quadrat"),
+        T("Strahlen", " ", "3", "50", "0.5", "Anzahl der Strahlen."),
+        T("Strahlenstärke", "%", "0", "100", "0.5", "Wie deutlich die Strahlen hervortreten."),
+        POS("Lichtquelle", "Wo die Lichtquelle liegt."),
+        COLOUR("Farbe", "Farbe der Blendenflecke.")],
+    "Moon": [
+        T("Größe", "%", "0", "100", "0.5", "Radius des Mondes."),
+        T("Mondphase", "%", "0", "100", "0.5", "Neumond an beiden Enden, Vollmond in der Mitte.", "Neumond", "Neumond"),
+        T("Helligkeit", "%", "0", "100", "0.5", "Helligkeit des Mondes."),
+        T("Farbe", "%", "0", "100", "0.5", "Farbe des Mondes."),
+        T("Leuchten", "%", "0", "100", "0.5", "Stärke und Weite des Scheins um den Mond."),
+        POS("Zentrum", "Mittelpunkt des Mondes.")],
+    "Stars": [
+        T("Dichte", "%", "0", "100", "0.5", "Anzahl der Sterne.", "wenig", "viel"),
+        T("Größe", "%", "0", "100", "0.5", "Größe der Sterne."),
+        T("Farbauswahl", "%", "0", "100", "0.5", "Wie genau der Himmel der Himmelsfarbe gleichen muss, damit Sterne erscheinen."),
+        POS("Horizont", "Höhe des Horizonts; darunter erscheinen keine Sterne."),
+        COLOUR("Himmelsfarbe", "Farbe des Himmels, in dem die Sterne erscheinen.")],
+    "Daytime": [
+        T("Tageszeit", " ", "0", "100", "0.5", "Von Mitternacht über Mittag bis zum Ende des Tages.", "0:00", "24:00"),
+        CURVE("Maskierung", "Stärke der Wirkung über der Helligkeit des Bildes.")],
+    "DirSharpen": [
+        T("Stärke", "%", "0", "100", "0.5", "Stärke der Schärfung."),
+        LINE("Linie", "Richtung und Länge der Bewegung, die entfernt wird."),
+        CURVE("Maskierung", "Stärke der Schärfung über der Helligkeit des Bildes.")],
+    "ColorTemperature": [
+        T("Temperatur", "K", "1000", "14500", "0.353851852", "Farbtemperatur des Lichts im Bild."),
+        CURVE("Maskierung", "Stärke der Wirkung über der Helligkeit des Bildes.")],
+    "FlattenLuminance": [
+        T("Stärke", "%", "0", "100", "0.75", "Wie stark die Helligkeit geebnet wird."),
+        T("Glättung", "%", "0", "100", "0.20", "Wie großflächig die Helligkeit gemessen wird."),
+        T("Helligkeit", "%", "-100", "100", "0.50", "Hebt oder senkt die Helligkeit des Ergebnisses."),
+        COLOUR("Basisfarbe", "Farbe, zu der die Helligkeit geebnet wird.", "0.15", "0.15", "0.15")],
+    "ToneCalibrate": [
+        T("Rot", "‰", "-1000", "1000", "0.50", "Biegt die Rotkurve um den gewählten Farbton."),
+        T("Grün", "‰", "-1000", "1000", "0.50", "Biegt die Grünkurve um den gewählten Farbton."),
+        T("Blau", "‰", "-1000", "1000", "0.50", "Biegt die Blaukurve um den gewählten Farbton."),
+        T("Luminanz", "‰", "-1000", "1000", "0.50", "Biegt die Helligkeitskurve um den gewählten Farbton."),
+        T("Glättung", "‰", "0", "1000", "0.50", "Wie weich die Kurven gebogen werden."),
+        T("Anzeige", " ", "0", "1", "0.00", "Zeichnet die vier Kurven ins Bild.", "aus", "an", vis="0"),
+        COLOUR("Farbton", "Der Farbton, um den die Kurven gebogen werden.", "0.50", "0.50", "0.50")],
+    "Whitebalance": [COLOUR("Farbe", "Die Farbe, die neutral werden soll.")],
+})
+# Rows the notes' tables give in full but whose caption the reading took from a wrong word:
+# caption and tooltip, everything else as read.
+RENAME = {
+    "DeNoiseMedian": {0: ("Schärfe", "Anteil des Medians am Ergebnis.")},
+    "DeNoiseIterative": {0: ("Radius", "Radius der Vorglättung."),
+                         1: ("Durchgänge", "Anzahl der Entrauschungsdurchgänge."),
+                         2: ("Stärke", "Stärke der Vorglättung und der Durchgänge.")},
+    "GradientSharpen": {0: ("Radius", "Radius, über den das Gefälle gemessen wird."),
+                        1: ("Stärke", "Stärke der Schärfung."),
+                        2: ("Flächenunschärfe", "Wie stark die Helligkeit vor der Messung weichgezeichnet wird."),
+                        3: ("Luminanzschutz", "Schützt Stellen mit großem Helligkeitsunterschied."),
+                        4: ("Detailabhängigkeit", "Wie stark flache Bereiche die Schärfung mindern."),
+                        5: ("Luminanzanteil", "Anteil des Ergebnisses, der nur die Helligkeit ändert und die Farbe behält.")},
+    "RadialBlur": {0: ("Bogenlänge", "Länge des Bogens, über den verwischt wird."),
+                   1: ("Drehwinkel", "Richtung und Stärke der Drehung.")},
+}
+
+
 for _k, _rows in HAND.items():
     EXACT.setdefault("MP_calcPixel" + _k, (None, _rows + [dict(kind="M"), dict(kind="G")]))
 
@@ -1062,6 +1223,10 @@ def main():
         kinds = layout_from_catalogue(spline, geometry, rows)
         if rows and len(rows) != len(kinds):
             rows = rows if geometry < 0 else None
+        if short(kernel) in RENAME and rows:
+            rows = [dict(r) for r in rows]
+            for i, (caption_de, tip) in RENAME[short(kernel)].items():
+                rows[i].update(name=caption_de, tip=tip)
         if kernel in ROW_OVERRIDES:
             rows = [dict(r) for r in rows] if rows else [{"kind": k} for k in kinds]
             for i, r in ROW_OVERRIDES[kernel].items():

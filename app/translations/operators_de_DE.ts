@@ -8,18 +8,6 @@
         <translation>Einstellung „Abdunkeln“.</translation>
     </message>
     <message>
-        <source>tooltip Abstand</source>
-        <translation>Einstellung „Abstand“.</translation>
-    </message>
-    <message>
-        <source>tooltip Anzahl</source>
-        <translation>Einstellung „Anzahl“.</translation>
-    </message>
-    <message>
-        <source>tooltip Anzeige</source>
-        <translation>Einstellung „Anzeige“.</translation>
-    </message>
-    <message>
         <source>tooltip Ausdehnung</source>
         <translation>Einstellung „Ausdehnung“.</translation>
     </message>
@@ -48,16 +36,8 @@
         <translation>Einstellung „Cyan“.</translation>
     </message>
     <message>
-        <source>tooltip Deckkraft</source>
-        <translation>Einstellung „Deckkraft“.</translation>
-    </message>
-    <message>
         <source>tooltip Details</source>
         <translation>Einstellung „Details“.</translation>
-    </message>
-    <message>
-        <source>tooltip Dichte</source>
-        <translation>Einstellung „Dichte“.</translation>
     </message>
     <message>
         <source>tooltip Dynamik</source>
@@ -68,16 +48,8 @@
         <translation>Einstellung „Entfärbung“.</translation>
     </message>
     <message>
-        <source>tooltip Farbe</source>
-        <translation>Einstellung „Farbe“.</translation>
-    </message>
-    <message>
         <source>tooltip Farbton</source>
         <translation>Einstellung „Farbton“.</translation>
-    </message>
-    <message>
-        <source>tooltip Fenster</source>
-        <translation>Einstellung „Fenster“.</translation>
     </message>
     <message>
         <source>tooltip Gamma</source>
@@ -184,16 +156,8 @@
         <translation>Einstellung „Linie“.</translation>
     </message>
     <message>
-        <source>tooltip Luminanz</source>
-        <translation>Einstellung „Luminanz“.</translation>
-    </message>
-    <message>
         <source>tooltip Luminanz addieren</source>
         <translation>Einstellung „Luminanz addieren“.</translation>
-    </message>
-    <message>
-        <source>tooltip Länge</source>
-        <translation>Einstellung „Länge“.</translation>
     </message>
     <message>
         <source>tooltip MA Farbtonauswahl</source>
@@ -1148,10 +1112,6 @@
         <translation>Einstellung „Radius“.</translation>
     </message>
     <message>
-        <source>tooltip Richtung</source>
-        <translation>Einstellung „Richtung“.</translation>
-    </message>
-    <message>
         <source>tooltip Rot</source>
         <translation>Einstellung „Rot“.</translation>
     </message>
@@ -1196,20 +1156,12 @@
         <translation>Einstellung „Sättigung“.</translation>
     </message>
     <message>
-        <source>tooltip Textur</source>
-        <translation>Einstellung „Textur“.</translation>
-    </message>
-    <message>
         <source>tooltip Toleranz</source>
         <translation>Einstellung „Toleranz“.</translation>
     </message>
     <message>
         <source>tooltip Typ</source>
         <translation>Einstellung „Typ“.</translation>
-    </message>
-    <message>
-        <source>tooltip Unschärfe</source>
-        <translation>Einstellung „Unschärfe“.</translation>
     </message>
     <message>
         <source>tooltip Violett</source>
@@ -1222,14 +1174,6 @@
     <message>
         <source>tooltip Weißpunkt</source>
         <translation>Einstellung „Weißpunkt“.</translation>
-    </message>
-    <message>
-        <source>tooltip Winkel</source>
-        <translation>Einstellung „Winkel“.</translation>
-    </message>
-    <message>
-        <source>tooltip Zeit</source>
-        <translation>Einstellung „Zeit“.</translation>
     </message>
     <message>
         <source>tooltip Zentrum</source>

@@ -24,6 +24,10 @@
         <translation>0: each cube in the mean colour of its field, 1: in the colours of the picture beneath.</translation>
     </message>
     <message>
+        <source>0:00</source>
+        <translation>0:00</translation>
+    </message>
+    <message>
         <source>1</source>
         <translation>1</translation>
     </message>
@@ -42,6 +46,10 @@
     <message>
         <source>20</source>
         <translation>20</translation>
+    </message>
+    <message>
+        <source>24:00</source>
+        <translation>24:00</translation>
     </message>
     <message>
         <source>50</source>
@@ -144,8 +152,16 @@
         <translation>Share of the picture beneath the flames.</translation>
     </message>
     <message>
+        <source>Anteil des Ergebnisses, der nur die Helligkeit ändert und die Farbe behält.</source>
+        <translation>Share of the result that changes only the brightness and keeps the colour.</translation>
+    </message>
+    <message>
         <source>Anteil des Leuchtens gegenüber dem Strahlenmittel.</source>
         <translation>Share of the glow against the mean of the rays.</translation>
+    </message>
+    <message>
+        <source>Anteil des Medians am Ergebnis.</source>
+        <translation>Share of the median in the result.</translation>
     </message>
     <message>
         <source>Anteil des eigenen Bildpunkts, der in jedem Durchgang bleibt.</source>
@@ -154,6 +170,14 @@
     <message>
         <source>Anteil des geglätteten Bildes unter dem Leuchten.</source>
         <translation>Share of the smoothed picture beneath the glow.</translation>
+    </message>
+    <message>
+        <source>Anteil des zweiten Bildes über der Helligkeit des Bildes.</source>
+        <translation>Share of the second picture over the picture's brightness.</translation>
+    </message>
+    <message>
+        <source>Anteil des zweiten Bildes.</source>
+        <translation>Share of the second picture.</translation>
     </message>
     <message>
         <source>Anzahl</source>
@@ -174,6 +198,10 @@
     <message>
         <source>Anzahl der Durchgänge, in denen das Leuchten breiter wird.</source>
         <translation>Number of passes in which the glow widens.</translation>
+    </message>
+    <message>
+        <source>Anzahl der Entrauschungsdurchgänge.</source>
+        <translation>Number of denoising passes.</translation>
     </message>
     <message>
         <source>Anzahl der Linien.</source>
@@ -200,6 +228,10 @@
         <translation>Number of dust specks.</translation>
     </message>
     <message>
+        <source>Anzahl der Sterne.</source>
+        <translation>Number of stars.</translation>
+    </message>
+    <message>
         <source>Anzahl der Strahlen.</source>
         <translation>Number of rays.</translation>
     </message>
@@ -224,10 +256,6 @@
         <translation>Number of cells along the longer side of the picture.</translation>
     </message>
     <message>
-        <source>Anzeige</source>
-        <translation>Display</translation>
-    </message>
-    <message>
         <source>Aquarell</source>
         <translation>Watercolour</translation>
     </message>
@@ -242,6 +270,10 @@
     <message>
         <source>Art der Wellen.</source>
         <translation>Kind of waves.</translation>
+    </message>
+    <message>
+        <source>Art des Filmrahmens.</source>
+        <translation>Kind of film frame.</translation>
     </message>
     <message>
         <source>Art des Papiers.</source>
@@ -300,6 +332,14 @@
         <translation>Extent of the ornament.</translation>
     </message>
     <message>
+        <source>Ausschnitt</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>Basisfarbe</source>
+        <translation>Base colour</translation>
+    </message>
+    <message>
         <source>Belichtung</source>
         <translation>Exposure</translation>
     </message>
@@ -334,6 +374,22 @@
     <message>
         <source>Bewegungsunschärfe entfernen</source>
         <translation>Remove motion blur</translation>
+    </message>
+    <message>
+        <source>Biegt die Blaukurve um den gewählten Farbton.</source>
+        <translation>Bends the blue curve around the chosen hue.</translation>
+    </message>
+    <message>
+        <source>Biegt die Grünkurve um den gewählten Farbton.</source>
+        <translation>Bends the green curve around the chosen hue.</translation>
+    </message>
+    <message>
+        <source>Biegt die Helligkeitskurve um den gewählten Farbton.</source>
+        <translation>Bends the brightness curve around the chosen hue.</translation>
+    </message>
+    <message>
+        <source>Biegt die Rotkurve um den gewählten Farbton.</source>
+        <translation>Bends the red curve around the chosen hue.</translation>
     </message>
     <message>
         <source>Bild</source>
@@ -374,6 +430,10 @@
     <message>
         <source>Blitzfarbe</source>
         <translation>Lightning colour</translation>
+    </message>
+    <message>
+        <source>Bogenlänge</source>
+        <translation>Arc length</translation>
     </message>
     <message>
         <source>Bogenminuten</source>
@@ -436,8 +496,8 @@
         <translation>Cyan-red</translation>
     </message>
     <message>
-        <source>Deckkraft</source>
-        <translation>Opacity</translation>
+        <source>Das Bild, das über dieses belichtet wird; ganz links das Bild selbst.</source>
+        <translation>The picture exposed over this one; at the far left the picture itself.</translation>
     </message>
     <message>
         <source>Deckkraft der Farbe jedes Kleckses.</source>
@@ -462,6 +522,14 @@
     <message>
         <source>Deckung</source>
         <translation>Coverage</translation>
+    </message>
+    <message>
+        <source>Der Farbton, um den die Kurven gebogen werden.</source>
+        <translation>The hue the curves are bent around.</translation>
+    </message>
+    <message>
+        <source>Der Raum, in den das Bild projiziert wird.</source>
+        <translation>The room the picture is projected into.</translation>
     </message>
     <message>
         <source>Detailabhängigkeit</source>
@@ -494,6 +562,10 @@
     <message>
         <source>Dicke des Blitzes.</source>
         <translation>Thickness of the lightning.</translation>
+    </message>
+    <message>
+        <source>Die Farbe, die neutral werden soll.</source>
+        <translation>The colour that is to become neutral.</translation>
     </message>
     <message>
         <source>Die Höhe der Wasserlinie.</source>
@@ -536,6 +608,10 @@
         <translation>Turns the picture by up to ten degrees to level the horizon.</translation>
     </message>
     <message>
+        <source>Dreht die Textur.</source>
+        <translation>Turns the texture.</translation>
+    </message>
+    <message>
         <source>Drehung</source>
         <translation>Rotation</translation>
     </message>
@@ -554,6 +630,10 @@
     <message>
         <source>Drehunschärfe</source>
         <translation>Radial blur</translation>
+    </message>
+    <message>
+        <source>Drehwinkel</source>
+        <translation>Turning angle</translation>
     </message>
     <message>
         <source>Drehwinkel des Bildes.</source>
@@ -704,6 +784,10 @@
         <translation>Colour adjustment</translation>
     </message>
     <message>
+        <source>Farbauswahl</source>
+        <translation>Colour selection</translation>
+    </message>
+    <message>
         <source>Farbbalance</source>
         <translation>Colour balance</translation>
     </message>
@@ -714,6 +798,10 @@
     <message>
         <source>Farbe</source>
         <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Farbe der Blendenflecke.</source>
+        <translation>Colour of the lens flare.</translation>
     </message>
     <message>
         <source>Farbe der Flammen.</source>
@@ -744,12 +832,24 @@
         <translation>Colour of the lightning.</translation>
     </message>
     <message>
+        <source>Farbe des Himmels, in dem die Sterne erscheinen.</source>
+        <translation>Colour of the sky in which the stars appear.</translation>
+    </message>
+    <message>
         <source>Farbe des Leuchtens.</source>
         <translation>Colour of the glow.</translation>
     </message>
     <message>
         <source>Farbe des Leuchtens: grau, eigene Farben oder verstärkte Farben.</source>
         <translation>Colour of the glow: grey, own colours or stronger colours.</translation>
+    </message>
+    <message>
+        <source>Farbe des Lichts.</source>
+        <translation>Colour of the light.</translation>
+    </message>
+    <message>
+        <source>Farbe des Mondes.</source>
+        <translation>Colour of the moon.</translation>
     </message>
     <message>
         <source>Farbe des Nebels.</source>
@@ -774,6 +874,10 @@
     <message>
         <source>Farbe des Rauchs.</source>
         <translation>Colour of the smoke.</translation>
+    </message>
+    <message>
+        <source>Farbe, zu der die Helligkeit geebnet wird.</source>
+        <translation>Colour the brightness is evened out towards.</translation>
     </message>
     <message>
         <source>Farbe, zu der die Spuren hin verblassen.</source>
@@ -844,6 +948,10 @@
         <translation>Colour temperature</translation>
     </message>
     <message>
+        <source>Farbtemperatur des Lichts im Bild.</source>
+        <translation>Colour temperature of the light in the picture.</translation>
+    </message>
+    <message>
         <source>Farbton</source>
         <translation>Hue</translation>
     </message>
@@ -900,12 +1008,12 @@
         <translation>Fineness of the tiles: from 3 % to 0.8 % of the picture side.</translation>
     </message>
     <message>
-        <source>Fenster</source>
-        <translation>Window</translation>
-    </message>
-    <message>
         <source>Fensterlicht</source>
         <translation>Window light</translation>
+    </message>
+    <message>
+        <source>Fenstertextur</source>
+        <translation>Window texture</translation>
     </message>
     <message>
         <source>Feuer</source>
@@ -914,6 +1022,10 @@
     <message>
         <source>Feuerwerk</source>
         <translation>Fireworks</translation>
+    </message>
+    <message>
+        <source>Feuerwerkstextur</source>
+        <translation>Firework texture</translation>
     </message>
     <message>
         <source>Filmrahmen</source>
@@ -936,6 +1048,10 @@
         <translation>Area painting</translation>
     </message>
     <message>
+        <source>Flächenunschärfe</source>
+        <translation>Area blur</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Shape</translation>
     </message>
@@ -956,6 +1072,14 @@
         <translation>Shape of the kernels: pointed at 0, flat at 100.</translation>
     </message>
     <message>
+        <source>Form der Laserstrahlen.</source>
+        <translation>Shape of the laser beams.</translation>
+    </message>
+    <message>
+        <source>Form der Lichtquelle.</source>
+        <translation>Shape of the light source.</translation>
+    </message>
+    <message>
         <source>Form der Puzzleteile.</source>
         <translation>Shape of the puzzle pieces.</translation>
     </message>
@@ -966,6 +1090,26 @@
     <message>
         <source>Form der Vignette.</source>
         <translation>Shape of the vignette.</translation>
+    </message>
+    <message>
+        <source>Form des Fensters.</source>
+        <translation>Shape of the window.</translation>
+    </message>
+    <message>
+        <source>Form des Feuerwerks.</source>
+        <translation>Shape of the fireworks.</translation>
+    </message>
+    <message>
+        <source>Form des Lichteinfalls.</source>
+        <translation>Shape of the light leak.</translation>
+    </message>
+    <message>
+        <source>Form des Lichtkegels.</source>
+        <translation>Shape of the light cone.</translation>
+    </message>
+    <message>
+        <source>Form des Lichtrahmens.</source>
+        <translation>Shape of the light frame.</translation>
     </message>
     <message>
         <source>Form des Pinsels.</source>
@@ -990,6 +1134,10 @@
     <message>
         <source>Frequenz vertikal</source>
         <translation>Vertical frequency</translation>
+    </message>
+    <message>
+        <source>Funkeln</source>
+        <translation>Sparkle</translation>
     </message>
     <message>
         <source>Gamma</source>
@@ -1084,12 +1232,20 @@
         <translation>Base picture</translation>
     </message>
     <message>
+        <source>Grundstärke</source>
+        <translation>Base strength</translation>
+    </message>
+    <message>
         <source>Größe</source>
         <translation>Size</translation>
     </message>
     <message>
         <source>Größe der Blasen.</source>
         <translation>Size of the bubbles.</translation>
+    </message>
+    <message>
+        <source>Größe der Blendenflecke.</source>
+        <translation>Size of the lens flare.</translation>
     </message>
     <message>
         <source>Größe der Farbflecken.</source>
@@ -1108,8 +1264,16 @@
         <translation>Size of the sphere fields: up to 5 % of the shorter picture side.</translation>
     </message>
     <message>
+        <source>Größe der Lichtquelle.</source>
+        <translation>Size of the light source.</translation>
+    </message>
+    <message>
         <source>Größe der Papierstruktur.</source>
         <translation>Size of the paper texture.</translation>
+    </message>
+    <message>
+        <source>Größe der Projektion.</source>
+        <translation>Size of the projection.</translation>
     </message>
     <message>
         <source>Größe der Prägung.</source>
@@ -1132,6 +1296,10 @@
         <translation>Size of the dust specks.</translation>
     </message>
     <message>
+        <source>Größe der Sterne.</source>
+        <translation>Size of the stars.</translation>
+    </message>
+    <message>
         <source>Größe der Umgebung, aus der die Schwelle kommt.</source>
         <translation>Size of the surroundings the threshold comes from.</translation>
     </message>
@@ -1146,6 +1314,14 @@
     <message>
         <source>Größe des Bereichs, aus dem die Neigung des Reliefs geschätzt wird.</source>
         <translation>Size of the area from which the slope of the relief is estimated.</translation>
+    </message>
+    <message>
+        <source>Größe des Feuerwerks.</source>
+        <translation>Size of the fireworks.</translation>
+    </message>
+    <message>
+        <source>Größe des Lichtkegels.</source>
+        <translation>Size of the light cone.</translation>
     </message>
     <message>
         <source>Größe des Reliefs der Farbe.</source>
@@ -1192,6 +1368,10 @@
         <translation>Green value</translation>
     </message>
     <message>
+        <source>Hebt oder senkt die Helligkeit des Ergebnisses.</source>
+        <translation>Raises or lowers the brightness of the result.</translation>
+    </message>
+    <message>
         <source>Hellblau</source>
         <translation>Light blue</translation>
     </message>
@@ -1216,6 +1396,10 @@
         <translation>Brightness of the bubbles.</translation>
     </message>
     <message>
+        <source>Helligkeit der Blendenflecke.</source>
+        <translation>Brightness of the lens flare.</translation>
+    </message>
+    <message>
         <source>Helligkeit der Flammen.</source>
         <translation>Brightness of the flames.</translation>
     </message>
@@ -1232,6 +1416,18 @@
         <translation>Brightness of the light rays.</translation>
     </message>
     <message>
+        <source>Helligkeit der Projektion.</source>
+        <translation>Brightness of the projection.</translation>
+    </message>
+    <message>
+        <source>Helligkeit der scharfen Strahlen.</source>
+        <translation>Brightness of the sharp beams.</translation>
+    </message>
+    <message>
+        <source>Helligkeit des Feuerwerks.</source>
+        <translation>Brightness of the fireworks.</translation>
+    </message>
+    <message>
         <source>Helligkeit des Leuchtens der Kanten.</source>
         <translation>Brightness of the edges' glow.</translation>
     </message>
@@ -1240,8 +1436,24 @@
         <translation>Brightness of the glow.</translation>
     </message>
     <message>
+        <source>Helligkeit des Lichts und Tiefe der Schatten.</source>
+        <translation>Brightness of the light and depth of the shadows.</translation>
+    </message>
+    <message>
+        <source>Helligkeit des Lichts.</source>
+        <translation>Brightness of the light.</translation>
+    </message>
+    <message>
+        <source>Helligkeit des Mondes.</source>
+        <translation>Brightness of the moon.</translation>
+    </message>
+    <message>
         <source>Helligkeit des Regenbogens.</source>
         <translation>Brightness of the rainbow.</translation>
+    </message>
+    <message>
+        <source>Helligkeit des scharfen Lichts.</source>
+        <translation>Brightness of the sharp light.</translation>
     </message>
     <message>
         <source>Helligkeit ebnen</source>
@@ -1273,6 +1485,10 @@
     </message>
     <message>
         <source>Himmelfarbe</source>
+        <translation>Sky colour</translation>
+    </message>
+    <message>
+        <source>Himmelsfarbe</source>
         <translation>Sky colour</translation>
     </message>
     <message>
@@ -1310,6 +1526,10 @@
     <message>
         <source>Höhe</source>
         <translation>Height</translation>
+    </message>
+    <message>
+        <source>Höhe des Horizonts; darunter erscheinen keine Sterne.</source>
+        <translation>Height of the horizon; no stars appear below it.</translation>
     </message>
     <message>
         <source>Höhe einer Farbzelle; Zellen sind doppelt so breit.</source>
@@ -1404,6 +1624,10 @@
         <translation>Contrast</translation>
     </message>
     <message>
+        <source>Kontrast des zweiten Bildes.</source>
+        <translation>Contrast of the second picture.</translation>
+    </message>
+    <message>
         <source>Konturen</source>
         <translation>Contours</translation>
     </message>
@@ -1454,6 +1678,10 @@
     <message>
         <source>Laser</source>
         <translation>Laser</translation>
+    </message>
+    <message>
+        <source>Lasertextur</source>
+        <translation>Laser texture</translation>
     </message>
     <message>
         <source>Lenkung</source>
@@ -1540,6 +1768,10 @@
         <translation>Light structure</translation>
     </message>
     <message>
+        <source>Lichttextur</source>
+        <translation>Light texture</translation>
+    </message>
+    <message>
         <source>Lila</source>
         <translation>Purple</translation>
     </message>
@@ -1592,6 +1824,14 @@
         <translation>Add luminance</translation>
     </message>
     <message>
+        <source>Luminanzanteil</source>
+        <translation>Luminance share</translation>
+    </message>
+    <message>
+        <source>Luminanzschutz</source>
+        <translation>Luminance protection</translation>
+    </message>
+    <message>
         <source>Länge</source>
         <translation>Length</translation>
     </message>
@@ -1614,6 +1854,10 @@
     <message>
         <source>Länge der Verwischung.</source>
         <translation>Length of the smear.</translation>
+    </message>
+    <message>
+        <source>Länge des Bogens, über den verwischt wird.</source>
+        <translation>Length of the arc that is blurred along.</translation>
     </message>
     <message>
         <source>Magenta</source>
@@ -1756,6 +2000,10 @@
         <translation>Centre of the view.</translation>
     </message>
     <message>
+        <source>Mittelpunkt der Lichtquelle.</source>
+        <translation>Centre of the light source.</translation>
+    </message>
+    <message>
         <source>Mittelpunkt der Vignette.</source>
         <translation>Centre of the vignette.</translation>
     </message>
@@ -1768,12 +2016,24 @@
         <translation>Centre of the arc; it may lie below the picture.</translation>
     </message>
     <message>
+        <source>Mittelpunkt des Feuerwerks.</source>
+        <translation>Centre of the fireworks.</translation>
+    </message>
+    <message>
         <source>Mittelpunkt des Leuchtens.</source>
         <translation>Centre of the glow.</translation>
     </message>
     <message>
+        <source>Mittelpunkt des Lichtkegels.</source>
+        <translation>Centre of the light cone.</translation>
+    </message>
+    <message>
         <source>Mittelpunkt des Magneten.</source>
         <translation>Centre of the magnet.</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt des Mondes.</source>
+        <translation>Centre of the moon.</translation>
     </message>
     <message>
         <source>Mittelpunkt des Strudels.</source>
@@ -1792,6 +2052,10 @@
         <translation>Moon</translation>
     </message>
     <message>
+        <source>Mondphase</source>
+        <translation>Moon phase</translation>
+    </message>
+    <message>
         <source>Motiv</source>
         <translation>Motif</translation>
     </message>
@@ -1802,6 +2066,10 @@
     <message>
         <source>Muster</source>
         <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>Muster des Lichts.</source>
+        <translation>Pattern of the light.</translation>
     </message>
     <message>
         <source>Muster des Nebels.</source>
@@ -1838,6 +2106,14 @@
     <message>
         <source>Neigung der Striche.</source>
         <translation>Slant of the strokes.</translation>
+    </message>
+    <message>
+        <source>Neumond</source>
+        <translation>New moon</translation>
+    </message>
+    <message>
+        <source>Neumond an beiden Enden, Vollmond in der Mitte.</source>
+        <translation>New moon at both ends, full moon in the middle.</translation>
     </message>
     <message>
         <source>NonDetails</source>
@@ -1996,6 +2272,10 @@
         <translation>Radius of the neighbourhood that is smoothed over.</translation>
     </message>
     <message>
+        <source>Radius der Vorglättung.</source>
+        <translation>Radius of the pre-smoothing.</translation>
+    </message>
+    <message>
         <source>Radius des Bogens.</source>
         <translation>Radius of the arc.</translation>
     </message>
@@ -2004,12 +2284,20 @@
         <translation>Radius of the glow.</translation>
     </message>
     <message>
+        <source>Radius des Mondes.</source>
+        <translation>Radius of the moon.</translation>
+    </message>
+    <message>
         <source>Radius des Rings im Verhältnis zur kürzeren Bildseite.</source>
         <translation>Radius of the ring relative to the shorter picture side.</translation>
     </message>
     <message>
         <source>Radius des Strudels im Verhältnis zur kürzeren Bildseite.</source>
         <translation>Radius of the twirl relative to the shorter picture side.</translation>
+    </message>
+    <message>
+        <source>Radius, über den das Gefälle gemessen wird.</source>
+        <translation>Radius over which the gradient is measured.</translation>
     </message>
     <message>
         <source>Radiusschritt</source>
@@ -2032,6 +2320,10 @@
         <translation>Border light</translation>
     </message>
     <message>
+        <source>Randtextur</source>
+        <translation>Border texture</translation>
+    </message>
+    <message>
         <source>Raster</source>
         <translation>Halftone</translation>
     </message>
@@ -2042,6 +2334,10 @@
     <message>
         <source>Rauchfarbe</source>
         <translation>Smoke colour</translation>
+    </message>
+    <message>
+        <source>Raum</source>
+        <translation>Room</translation>
     </message>
     <message>
         <source>Rechentiefe der Fraktalgrenze.</source>
@@ -2078,6 +2374,14 @@
     <message>
         <source>Richtung</source>
         <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Richtung und Länge der Bewegung, die entfernt wird.</source>
+        <translation>Direction and length of the motion that is removed.</translation>
+    </message>
+    <message>
+        <source>Richtung und Stärke der Drehung.</source>
+        <translation>Direction and strength of the turn.</translation>
     </message>
     <message>
         <source>Richtung, aus der das Licht auf das Glas fällt.</source>
@@ -2260,6 +2564,10 @@
         <translation>Sharpen luminance (UHD)</translation>
     </message>
     <message>
+        <source>Schützt Stellen mit großem Helligkeitsunterschied.</source>
+        <translation>Protects places with a large brightness difference.</translation>
+    </message>
+    <message>
         <source>Schützt Stellen, die sich schon stark ändern, vor weiterer Schärfung.</source>
         <translation>Protects places that already change strongly from further sharpening.</translation>
     </message>
@@ -2332,6 +2640,10 @@
         <translation>Spotlight</translation>
     </message>
     <message>
+        <source>Spottextur</source>
+        <translation>Spot texture</translation>
+    </message>
+    <message>
         <source>Spreizung</source>
         <translation>Spread</translation>
     </message>
@@ -2374,6 +2686,10 @@
     <message>
         <source>Strahlen</source>
         <translation>Rays</translation>
+    </message>
+    <message>
+        <source>Strahlenstärke</source>
+        <translation>Ray strength</translation>
     </message>
     <message>
         <source>Strahlentiefe</source>
@@ -2464,6 +2780,10 @@
         <translation>Strength of the black and white spread.</translation>
     </message>
     <message>
+        <source>Stärke der Schärfung über der Helligkeit des Bildes.</source>
+        <translation>Sharpening strength over the picture's brightness.</translation>
+    </message>
+    <message>
         <source>Stärke der Schärfung.</source>
         <translation>Strength of the sharpening.</translation>
     </message>
@@ -2472,12 +2792,20 @@
         <translation>Blur strength over the picture's brightness.</translation>
     </message>
     <message>
+        <source>Stärke der Vorglättung und der Durchgänge.</source>
+        <translation>Strength of the pre-smoothing and of the passes.</translation>
+    </message>
+    <message>
         <source>Stärke der Wirkung über der Helligkeit des Bildes.</source>
         <translation>Strength of the effect over the picture's brightness.</translation>
     </message>
     <message>
         <source>Stärke des Effekts nach Helligkeit.</source>
         <translation>Strength of the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>Stärke des Lichts über der Helligkeit des Bildes.</source>
+        <translation>Strength of the light over the picture's brightness.</translation>
     </message>
     <message>
         <source>Stärke des Looks.</source>
@@ -2496,6 +2824,34 @@
         <translation>Strength of the local contrast in the tone levels.</translation>
     </message>
     <message>
+        <source>Stärke in blauen Bereichen.</source>
+        <translation>Strength in blue areas.</translation>
+    </message>
+    <message>
+        <source>Stärke in cyanfarbenen Bereichen.</source>
+        <translation>Strength in cyan areas.</translation>
+    </message>
+    <message>
+        <source>Stärke in gelben Bereichen.</source>
+        <translation>Strength in yellow areas.</translation>
+    </message>
+    <message>
+        <source>Stärke in grauen und schwach gefärbten Bereichen.</source>
+        <translation>Strength in grey and weakly coloured areas.</translation>
+    </message>
+    <message>
+        <source>Stärke in grünen Bereichen.</source>
+        <translation>Strength in green areas.</translation>
+    </message>
+    <message>
+        <source>Stärke in magentafarbenen Bereichen.</source>
+        <translation>Strength in magenta areas.</translation>
+    </message>
+    <message>
+        <source>Stärke in roten Bereichen.</source>
+        <translation>Strength in red areas.</translation>
+    </message>
+    <message>
         <source>Stärke und Richtung des Fließens.</source>
         <translation>Strength and direction of the flow.</translation>
     </message>
@@ -2508,6 +2864,14 @@
         <translation>Strength and reach of the glow around the lightning.</translation>
     </message>
     <message>
+        <source>Stärke und Weite des Scheins um den Mond.</source>
+        <translation>Strength and reach of the glow around the moon.</translation>
+    </message>
+    <message>
+        <source>Stärke und Weite des weichen Lichtscheins.</source>
+        <translation>Strength and reach of the soft glow.</translation>
+    </message>
+    <message>
         <source>Sättigung</source>
         <translation>Saturation</translation>
     </message>
@@ -2516,12 +2880,24 @@
         <translation>Saturation of the autumn colours.</translation>
     </message>
     <message>
+        <source>Sättigung des zweiten Bildes.</source>
+        <translation>Saturation of the second picture.</translation>
+    </message>
+    <message>
         <source>Tageszeit</source>
         <translation>Time of day</translation>
     </message>
     <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
         <source>Textur</source>
         <translation>Texture</translation>
+    </message>
+    <message>
+        <source>Texturensatz</source>
+        <translation>Texture set</translation>
     </message>
     <message>
         <source>Thema</source>
@@ -2596,16 +2972,16 @@
         <translation>Type</translation>
     </message>
     <message>
+        <source>Umkehren</source>
+        <translation>Invert</translation>
+    </message>
+    <message>
         <source>Umriss von Stern über Kreis bis zum abgerundeten Quadrat.</source>
         <translation>Outline from star through circle to rounded square.</translation>
     </message>
     <message>
         <source>Umrisse</source>
         <translation>Outlines</translation>
-    </message>
-    <message>
-        <source>Unschärfe</source>
-        <translation>Blur</translation>
     </message>
     <message>
         <source>Unschärfe senkrecht</source>
@@ -2700,6 +3076,10 @@
         <translation>Shifts the hue of the toning.</translation>
     </message>
     <message>
+        <source>Verschiebt den Farbton des Lichts.</source>
+        <translation>Shifts the hue of the light.</translation>
+    </message>
+    <message>
         <source>Verschiebt den Helligkeitsverlauf.</source>
         <translation>Shifts the brightness gradient.</translation>
     </message>
@@ -2752,6 +3132,10 @@
         <translation>Changes the saturation of the toning.</translation>
     </message>
     <message>
+        <source>Verändert die Sättigung des Lichts.</source>
+        <translation>Changes the saturation of the light.</translation>
+    </message>
+    <message>
         <source>Vierecke</source>
         <translation>Quadrilaterals</translation>
     </message>
@@ -2766,6 +3150,10 @@
     <message>
         <source>Violett</source>
         <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Von Mitternacht über Mittag bis zum Ende des Tages.</source>
+        <translation>From midnight through noon to the end of the day.</translation>
     </message>
     <message>
         <source>Waagrechte Auslenkung der Wellen.</source>
@@ -2848,6 +3236,18 @@
         <translation>White point of the red channel.</translation>
     </message>
     <message>
+        <source>Welche Mikrostrukturen verwendet werden.</source>
+        <translation>Which micro structures are used.</translation>
+    </message>
+    <message>
+        <source>Welcher Teil der Lichttextur über dem Bild liegt.</source>
+        <translation>Which part of the light texture lies over the picture.</translation>
+    </message>
+    <message>
+        <source>Welcher Teil des zweiten Bildes erscheint.</source>
+        <translation>Which part of the second picture appears.</translation>
+    </message>
+    <message>
         <source>Wellen</source>
         <translation>Waves</translation>
     </message>
@@ -2858,6 +3258,10 @@
     <message>
         <source>Wie deutlich das Spiegelbild auf dem Wasser erscheint.</source>
         <translation>How clearly the reflection shows on the water.</translation>
+    </message>
+    <message>
+        <source>Wie deutlich der Rahmen erscheint.</source>
+        <translation>How clearly the frame shows.</translation>
     </message>
     <message>
         <source>Wie deutlich die Papierstruktur erscheint.</source>
@@ -2872,8 +3276,20 @@
         <translation>How transparent the drops are.</translation>
     </message>
     <message>
+        <source>Wie genau der Himmel der Himmelsfarbe gleichen muss, damit Sterne erscheinen.</source>
+        <translation>How closely the sky must match the sky colour for stars to appear.</translation>
+    </message>
+    <message>
         <source>Wie grob die Farbstufen sind, auf die das Bild gerastert wird.</source>
         <translation>How coarse the colour steps are that the picture is dithered to.</translation>
+    </message>
+    <message>
+        <source>Wie großflächig die Helligkeit gemessen wird.</source>
+        <translation>Over how large an area the brightness is measured.</translation>
+    </message>
+    <message>
+        <source>Wie hart der Lichtkegel abfällt.</source>
+        <translation>How hard the light cone falls off.</translation>
     </message>
     <message>
         <source>Wie hart der Übergang zum unveränderten Bild ist.</source>
@@ -2976,6 +3392,18 @@
         <translation>How closely the flames follow the edges.</translation>
     </message>
     <message>
+        <source>Wie stark die Funken zittern; jeder Wert ein anderes Muster.</source>
+        <translation>How strongly the sparks shimmer; every value another pattern.</translation>
+    </message>
+    <message>
+        <source>Wie stark die Helligkeit geebnet wird.</source>
+        <translation>How strongly the brightness is evened out.</translation>
+    </message>
+    <message>
+        <source>Wie stark die Helligkeit vor der Messung weichgezeichnet wird.</source>
+        <translation>How strongly the brightness is blurred before measuring.</translation>
+    </message>
+    <message>
         <source>Wie stark die Kanten der Teile gewölbt erscheinen.</source>
         <translation>How strongly the edges of the pieces appear curved.</translation>
     </message>
@@ -3002,6 +3430,10 @@
     <message>
         <source>Wie stark die Würfel je nach Helligkeit des Bildes decken.</source>
         <translation>How strongly the cubes cover, by the picture's brightness.</translation>
+    </message>
+    <message>
+        <source>Wie stark flache Bereiche die Schärfung mindern.</source>
+        <translation>How strongly flat areas reduce the sharpening.</translation>
     </message>
     <message>
         <source>Wie stark jede Kachel die Farbe des Bildes darunter annimmt.</source>
@@ -3040,6 +3472,10 @@
         <translation>How softly the frame fades inwards; 0 gives a hard edge.</translation>
     </message>
     <message>
+        <source>Wie weich die Kurven gebogen werden.</source>
+        <translation>How softly the curves are bent.</translation>
+    </message>
+    <message>
         <source>Wie weit Grün und Blau ihre Werte tauschen.</source>
         <translation>How far green and blue swap their values.</translation>
     </message>
@@ -3060,8 +3496,20 @@
         <translation>How far the picture is shifted along the texture's relief.</translation>
     </message>
     <message>
+        <source>Wie weit das Fensterlicht über das Bild hinausreicht.</source>
+        <translation>How far the window light reaches beyond the picture.</translation>
+    </message>
+    <message>
         <source>Wie weit der Blitz reicht.</source>
         <translation>How far the lightning reaches.</translation>
+    </message>
+    <message>
+        <source>Wie weit der Lichteinfall über das Bild hinausreicht.</source>
+        <translation>How far the light leak reaches beyond the picture.</translation>
+    </message>
+    <message>
+        <source>Wie weit der Lichtrahmen über das Bild hinausreicht.</source>
+        <translation>How far the light frame reaches beyond the picture.</translation>
     </message>
     <message>
         <source>Wie weit der Nebel von der Linie reicht.</source>
@@ -3086,6 +3534,10 @@
     <message>
         <source>Wie weit die Schatten zum mittleren Grau gezogen werden.</source>
         <translation>How far the shadows are pulled towards mid-grey.</translation>
+    </message>
+    <message>
+        <source>Wie weit die Strahlen über das Bild hinausreichen.</source>
+        <translation>How far the beams reach beyond the picture.</translation>
     </message>
     <message>
         <source>Wie weit die dunklen Stellen in ihre Umgebung wachsen.</source>
@@ -3124,6 +3576,10 @@
         <translation>Winter, spring, summer, autumn and winter again along the slider.</translation>
     </message>
     <message>
+        <source>Wo die Lichtquelle liegt.</source>
+        <translation>Where the light source lies.</translation>
+    </message>
+    <message>
         <source>Wählt ein anderes Wirbelmuster.</source>
         <translation>Chooses another swirl pattern.</translation>
     </message>
@@ -3142,10 +3598,6 @@
     <message>
         <source>Würfelgröße</source>
         <translation>Cube size</translation>
-    </message>
-    <message>
-        <source>Zeit</source>
-        <translation>Time</translation>
     </message>
     <message>
         <source>Zellen</source>
@@ -3210,6 +3662,18 @@
     <message>
         <source>Zusätzliche Zufallszahlen zwischen den Durchgängen.</source>
         <translation>Additional random numbers between the passes.</translation>
+    </message>
+    <message>
+        <source>Zweites Bild</source>
+        <translation>Second picture</translation>
+    </message>
+    <message>
+        <source>an</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>off</translation>
     </message>
     <message>
         <source>breit</source>
@@ -3464,6 +3928,10 @@
         <translation>Above the middle the vignette darkens, below it brightens.</translation>
     </message>
     <message>
+        <source>Über der Mitte steht die Projektion auf dem Kopf, wie in einer echten Camera obscura.</source>
+        <translation>Above the middle the projection stands upside down, as in a real camera obscura.</translation>
+    </message>
+    <message>
         <source>Überlappung</source>
         <translation>Overlap</translation>
     </message>
@@ -3474,18 +3942,6 @@
     <message>
         <source>tooltip Abdunkeln</source>
         <translation>Setting “Darken”.</translation>
-    </message>
-    <message>
-        <source>tooltip Abstand</source>
-        <translation>Setting “Distance”.</translation>
-    </message>
-    <message>
-        <source>tooltip Anzahl</source>
-        <translation>Setting “Count”.</translation>
-    </message>
-    <message>
-        <source>tooltip Anzeige</source>
-        <translation>Setting “Display”.</translation>
     </message>
     <message>
         <source>tooltip Ausdehnung</source>
@@ -3516,16 +3972,8 @@
         <translation>Setting “Cyan”.</translation>
     </message>
     <message>
-        <source>tooltip Deckkraft</source>
-        <translation>Setting “Opacity”.</translation>
-    </message>
-    <message>
         <source>tooltip Details</source>
         <translation>Setting “Details”.</translation>
-    </message>
-    <message>
-        <source>tooltip Dichte</source>
-        <translation>Setting “Density”.</translation>
     </message>
     <message>
         <source>tooltip Dynamik</source>
@@ -3536,16 +3984,8 @@
         <translation>Setting “Desaturation”.</translation>
     </message>
     <message>
-        <source>tooltip Farbe</source>
-        <translation>Setting “Colour”.</translation>
-    </message>
-    <message>
         <source>tooltip Farbton</source>
         <translation>Setting “Hue”.</translation>
-    </message>
-    <message>
-        <source>tooltip Fenster</source>
-        <translation>Setting “Window”.</translation>
     </message>
     <message>
         <source>tooltip Gamma</source>
@@ -3652,16 +4092,8 @@
         <translation>Setting “Line”.</translation>
     </message>
     <message>
-        <source>tooltip Luminanz</source>
-        <translation>Setting “Luminance”.</translation>
-    </message>
-    <message>
         <source>tooltip Luminanz addieren</source>
         <translation>Setting “Add luminance”.</translation>
-    </message>
-    <message>
-        <source>tooltip Länge</source>
-        <translation>Setting “Length”.</translation>
     </message>
     <message>
         <source>tooltip MA Farbtonauswahl</source>
@@ -4616,10 +5048,6 @@
         <translation>Setting “Radius”.</translation>
     </message>
     <message>
-        <source>tooltip Richtung</source>
-        <translation>Setting “Direction”.</translation>
-    </message>
-    <message>
         <source>tooltip Rot</source>
         <translation>Setting “Red”.</translation>
     </message>
@@ -4664,20 +5092,12 @@
         <translation>Setting “Saturation”.</translation>
     </message>
     <message>
-        <source>tooltip Textur</source>
-        <translation>Setting “Texture”.</translation>
-    </message>
-    <message>
         <source>tooltip Toleranz</source>
         <translation>Setting “Tolerance”.</translation>
     </message>
     <message>
         <source>tooltip Typ</source>
         <translation>Setting “Type”.</translation>
-    </message>
-    <message>
-        <source>tooltip Unschärfe</source>
-        <translation>Setting “Blur”.</translation>
     </message>
     <message>
         <source>tooltip Violett</source>
@@ -4690,14 +5110,6 @@
     <message>
         <source>tooltip Weißpunkt</source>
         <translation>Setting “White point”.</translation>
-    </message>
-    <message>
-        <source>tooltip Winkel</source>
-        <translation>Setting “Angle”.</translation>
-    </message>
-    <message>
-        <source>tooltip Zeit</source>
-        <translation>Setting “Time”.</translation>
     </message>
     <message>
         <source>tooltip Zentrum</source>

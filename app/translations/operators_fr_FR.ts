@@ -24,6 +24,10 @@
         <translation>0 : chaque cube dans la couleur moyenne de sa case, 1 : dans les couleurs de l'image dessous.</translation>
     </message>
     <message>
+        <source>0:00</source>
+        <translation>0:00</translation>
+    </message>
+    <message>
         <source>1</source>
         <translation>1</translation>
     </message>
@@ -42,6 +46,10 @@
     <message>
         <source>20</source>
         <translation>20</translation>
+    </message>
+    <message>
+        <source>24:00</source>
+        <translation>24:00</translation>
     </message>
     <message>
         <source>50</source>
@@ -144,8 +152,16 @@
         <translation>Part de l'image sous les flammes.</translation>
     </message>
     <message>
+        <source>Anteil des Ergebnisses, der nur die Helligkeit ändert und die Farbe behält.</source>
+        <translation>Part du résultat qui ne change que la luminosité et garde la couleur.</translation>
+    </message>
+    <message>
         <source>Anteil des Leuchtens gegenüber dem Strahlenmittel.</source>
         <translation>Part de la lueur par rapport à la moyenne des rayons.</translation>
+    </message>
+    <message>
+        <source>Anteil des Medians am Ergebnis.</source>
+        <translation>Part de la médiane dans le résultat.</translation>
     </message>
     <message>
         <source>Anteil des eigenen Bildpunkts, der in jedem Durchgang bleibt.</source>
@@ -154,6 +170,14 @@
     <message>
         <source>Anteil des geglätteten Bildes unter dem Leuchten.</source>
         <translation>Part de l'image lissée sous la lueur.</translation>
+    </message>
+    <message>
+        <source>Anteil des zweiten Bildes über der Helligkeit des Bildes.</source>
+        <translation>Part de la deuxième image selon la luminosité de l'image.</translation>
+    </message>
+    <message>
+        <source>Anteil des zweiten Bildes.</source>
+        <translation>Part de la deuxième image.</translation>
     </message>
     <message>
         <source>Anzahl</source>
@@ -174,6 +198,10 @@
     <message>
         <source>Anzahl der Durchgänge, in denen das Leuchten breiter wird.</source>
         <translation>Nombre de passes pendant lesquelles la lueur s'élargit.</translation>
+    </message>
+    <message>
+        <source>Anzahl der Entrauschungsdurchgänge.</source>
+        <translation>Nombre de passes de débruitage.</translation>
     </message>
     <message>
         <source>Anzahl der Linien.</source>
@@ -200,6 +228,10 @@
         <translation>Nombre de taches de poussière.</translation>
     </message>
     <message>
+        <source>Anzahl der Sterne.</source>
+        <translation>Nombre d'étoiles.</translation>
+    </message>
+    <message>
         <source>Anzahl der Strahlen.</source>
         <translation>Nombre de rayons.</translation>
     </message>
@@ -224,10 +256,6 @@
         <translation>Nombre de cellules le long du grand côté de l'image.</translation>
     </message>
     <message>
-        <source>Anzeige</source>
-        <translation>Affichage</translation>
-    </message>
-    <message>
         <source>Aquarell</source>
         <translation>Aquarelle</translation>
     </message>
@@ -242,6 +270,10 @@
     <message>
         <source>Art der Wellen.</source>
         <translation>Type de vagues.</translation>
+    </message>
+    <message>
+        <source>Art des Filmrahmens.</source>
+        <translation>Type de cadre de film.</translation>
     </message>
     <message>
         <source>Art des Papiers.</source>
@@ -300,6 +332,14 @@
         <translation>Étendue de l'ornement.</translation>
     </message>
     <message>
+        <source>Ausschnitt</source>
+        <translation>Cadrage</translation>
+    </message>
+    <message>
+        <source>Basisfarbe</source>
+        <translation>Couleur de base</translation>
+    </message>
+    <message>
         <source>Belichtung</source>
         <translation>Exposition</translation>
     </message>
@@ -334,6 +374,22 @@
     <message>
         <source>Bewegungsunschärfe entfernen</source>
         <translation>Supprimer le flou de mouvement</translation>
+    </message>
+    <message>
+        <source>Biegt die Blaukurve um den gewählten Farbton.</source>
+        <translation>Courbe la courbe du bleu autour de la teinte choisie.</translation>
+    </message>
+    <message>
+        <source>Biegt die Grünkurve um den gewählten Farbton.</source>
+        <translation>Courbe la courbe du vert autour de la teinte choisie.</translation>
+    </message>
+    <message>
+        <source>Biegt die Helligkeitskurve um den gewählten Farbton.</source>
+        <translation>Courbe la courbe de luminosité autour de la teinte choisie.</translation>
+    </message>
+    <message>
+        <source>Biegt die Rotkurve um den gewählten Farbton.</source>
+        <translation>Courbe la courbe du rouge autour de la teinte choisie.</translation>
     </message>
     <message>
         <source>Bild</source>
@@ -374,6 +430,10 @@
     <message>
         <source>Blitzfarbe</source>
         <translation>Couleur de l'éclair</translation>
+    </message>
+    <message>
+        <source>Bogenlänge</source>
+        <translation>Longueur d'arc</translation>
     </message>
     <message>
         <source>Bogenminuten</source>
@@ -436,8 +496,8 @@
         <translation>Cyan-rouge</translation>
     </message>
     <message>
-        <source>Deckkraft</source>
-        <translation>Opacité</translation>
+        <source>Das Bild, das über dieses belichtet wird; ganz links das Bild selbst.</source>
+        <translation>L'image exposée par-dessus celle-ci ; tout à gauche l'image elle-même.</translation>
     </message>
     <message>
         <source>Deckkraft der Farbe jedes Kleckses.</source>
@@ -462,6 +522,14 @@
     <message>
         <source>Deckung</source>
         <translation>Couverture</translation>
+    </message>
+    <message>
+        <source>Der Farbton, um den die Kurven gebogen werden.</source>
+        <translation>La teinte autour de laquelle les courbes sont courbées.</translation>
+    </message>
+    <message>
+        <source>Der Raum, in den das Bild projiziert wird.</source>
+        <translation>La pièce dans laquelle l'image est projetée.</translation>
     </message>
     <message>
         <source>Detailabhängigkeit</source>
@@ -494,6 +562,10 @@
     <message>
         <source>Dicke des Blitzes.</source>
         <translation>Épaisseur de l'éclair.</translation>
+    </message>
+    <message>
+        <source>Die Farbe, die neutral werden soll.</source>
+        <translation>La couleur qui doit devenir neutre.</translation>
     </message>
     <message>
         <source>Die Höhe der Wasserlinie.</source>
@@ -536,6 +608,10 @@
         <translation>Fait pivoter l'image jusqu'à dix degrés pour redresser l'horizon.</translation>
     </message>
     <message>
+        <source>Dreht die Textur.</source>
+        <translation>Fait tourner la texture.</translation>
+    </message>
+    <message>
         <source>Drehung</source>
         <translation>Rotation</translation>
     </message>
@@ -554,6 +630,10 @@
     <message>
         <source>Drehunschärfe</source>
         <translation>Flou radial</translation>
+    </message>
+    <message>
+        <source>Drehwinkel</source>
+        <translation>Angle de rotation</translation>
     </message>
     <message>
         <source>Drehwinkel des Bildes.</source>
@@ -704,6 +784,10 @@
         <translation>Ajustement des couleurs</translation>
     </message>
     <message>
+        <source>Farbauswahl</source>
+        <translation>Sélection de couleur</translation>
+    </message>
+    <message>
         <source>Farbbalance</source>
         <translation>Balance des couleurs</translation>
     </message>
@@ -714,6 +798,10 @@
     <message>
         <source>Farbe</source>
         <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Farbe der Blendenflecke.</source>
+        <translation>Couleur des reflets.</translation>
     </message>
     <message>
         <source>Farbe der Flammen.</source>
@@ -744,12 +832,24 @@
         <translation>Couleur de l'éclair.</translation>
     </message>
     <message>
+        <source>Farbe des Himmels, in dem die Sterne erscheinen.</source>
+        <translation>Couleur du ciel où les étoiles apparaissent.</translation>
+    </message>
+    <message>
         <source>Farbe des Leuchtens.</source>
         <translation>Couleur de la lueur.</translation>
     </message>
     <message>
         <source>Farbe des Leuchtens: grau, eigene Farben oder verstärkte Farben.</source>
         <translation>Couleur de la lueur : gris, couleurs propres ou couleurs renforcées.</translation>
+    </message>
+    <message>
+        <source>Farbe des Lichts.</source>
+        <translation>Couleur de la lumière.</translation>
+    </message>
+    <message>
+        <source>Farbe des Mondes.</source>
+        <translation>Couleur de la lune.</translation>
     </message>
     <message>
         <source>Farbe des Nebels.</source>
@@ -774,6 +874,10 @@
     <message>
         <source>Farbe des Rauchs.</source>
         <translation>Couleur de la fumée.</translation>
+    </message>
+    <message>
+        <source>Farbe, zu der die Helligkeit geebnet wird.</source>
+        <translation>Couleur vers laquelle la luminosité est égalisée.</translation>
     </message>
     <message>
         <source>Farbe, zu der die Spuren hin verblassen.</source>
@@ -844,6 +948,10 @@
         <translation>Température de couleur</translation>
     </message>
     <message>
+        <source>Farbtemperatur des Lichts im Bild.</source>
+        <translation>Température de couleur de la lumière de l'image.</translation>
+    </message>
+    <message>
         <source>Farbton</source>
         <translation>Teinte</translation>
     </message>
@@ -900,12 +1008,12 @@
         <translation>Finesse des carreaux : de 3 % à 0,8 % du côté de l'image.</translation>
     </message>
     <message>
-        <source>Fenster</source>
-        <translation>Fenêtre</translation>
-    </message>
-    <message>
         <source>Fensterlicht</source>
         <translation>Lumière de fenêtre</translation>
+    </message>
+    <message>
+        <source>Fenstertextur</source>
+        <translation>Texture de fenêtre</translation>
     </message>
     <message>
         <source>Feuer</source>
@@ -914,6 +1022,10 @@
     <message>
         <source>Feuerwerk</source>
         <translation>Feu d'artifice</translation>
+    </message>
+    <message>
+        <source>Feuerwerkstextur</source>
+        <translation>Texture de feu d'artifice</translation>
     </message>
     <message>
         <source>Filmrahmen</source>
@@ -936,6 +1048,10 @@
         <translation>Peinture en aplats</translation>
     </message>
     <message>
+        <source>Flächenunschärfe</source>
+        <translation>Flou de surface</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Forme</translation>
     </message>
@@ -956,6 +1072,14 @@
         <translation>Forme des noyaux : pointue à 0, plate à 100.</translation>
     </message>
     <message>
+        <source>Form der Laserstrahlen.</source>
+        <translation>Forme des rayons laser.</translation>
+    </message>
+    <message>
+        <source>Form der Lichtquelle.</source>
+        <translation>Forme de la source de lumière.</translation>
+    </message>
+    <message>
         <source>Form der Puzzleteile.</source>
         <translation>Forme des pièces du puzzle.</translation>
     </message>
@@ -966,6 +1090,26 @@
     <message>
         <source>Form der Vignette.</source>
         <translation>Forme du vignettage.</translation>
+    </message>
+    <message>
+        <source>Form des Fensters.</source>
+        <translation>Forme de la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Form des Feuerwerks.</source>
+        <translation>Forme du feu d'artifice.</translation>
+    </message>
+    <message>
+        <source>Form des Lichteinfalls.</source>
+        <translation>Forme de la fuite de lumière.</translation>
+    </message>
+    <message>
+        <source>Form des Lichtkegels.</source>
+        <translation>Forme du cône de lumière.</translation>
+    </message>
+    <message>
+        <source>Form des Lichtrahmens.</source>
+        <translation>Forme du cadre lumineux.</translation>
     </message>
     <message>
         <source>Form des Pinsels.</source>
@@ -990,6 +1134,10 @@
     <message>
         <source>Frequenz vertikal</source>
         <translation>Fréquence verticale</translation>
+    </message>
+    <message>
+        <source>Funkeln</source>
+        <translation>Scintillement</translation>
     </message>
     <message>
         <source>Gamma</source>
@@ -1084,12 +1232,20 @@
         <translation>Image de base</translation>
     </message>
     <message>
+        <source>Grundstärke</source>
+        <translation>Intensité de base</translation>
+    </message>
+    <message>
         <source>Größe</source>
         <translation>Taille</translation>
     </message>
     <message>
         <source>Größe der Blasen.</source>
         <translation>Taille des bulles.</translation>
+    </message>
+    <message>
+        <source>Größe der Blendenflecke.</source>
+        <translation>Taille des reflets.</translation>
     </message>
     <message>
         <source>Größe der Farbflecken.</source>
@@ -1108,8 +1264,16 @@
         <translation>Taille des cases des sphères : jusqu'à 5 % du petit côté de l'image.</translation>
     </message>
     <message>
+        <source>Größe der Lichtquelle.</source>
+        <translation>Taille de la source de lumière.</translation>
+    </message>
+    <message>
         <source>Größe der Papierstruktur.</source>
         <translation>Taille de la structure du papier.</translation>
+    </message>
+    <message>
+        <source>Größe der Projektion.</source>
+        <translation>Taille de la projection.</translation>
     </message>
     <message>
         <source>Größe der Prägung.</source>
@@ -1132,6 +1296,10 @@
         <translation>Taille des taches de poussière.</translation>
     </message>
     <message>
+        <source>Größe der Sterne.</source>
+        <translation>Taille des étoiles.</translation>
+    </message>
+    <message>
         <source>Größe der Umgebung, aus der die Schwelle kommt.</source>
         <translation>Taille de l'entourage dont provient le seuil.</translation>
     </message>
@@ -1146,6 +1314,14 @@
     <message>
         <source>Größe des Bereichs, aus dem die Neigung des Reliefs geschätzt wird.</source>
         <translation>Taille de la zone d'où la pente du relief est estimée.</translation>
+    </message>
+    <message>
+        <source>Größe des Feuerwerks.</source>
+        <translation>Taille du feu d'artifice.</translation>
+    </message>
+    <message>
+        <source>Größe des Lichtkegels.</source>
+        <translation>Taille du cône de lumière.</translation>
     </message>
     <message>
         <source>Größe des Reliefs der Farbe.</source>
@@ -1192,6 +1368,10 @@
         <translation>Valeur du vert</translation>
     </message>
     <message>
+        <source>Hebt oder senkt die Helligkeit des Ergebnisses.</source>
+        <translation>Augmente ou baisse la luminosité du résultat.</translation>
+    </message>
+    <message>
         <source>Hellblau</source>
         <translation>Bleu clair</translation>
     </message>
@@ -1216,6 +1396,10 @@
         <translation>Luminosité des bulles.</translation>
     </message>
     <message>
+        <source>Helligkeit der Blendenflecke.</source>
+        <translation>Luminosité des reflets.</translation>
+    </message>
+    <message>
         <source>Helligkeit der Flammen.</source>
         <translation>Luminosité des flammes.</translation>
     </message>
@@ -1232,6 +1416,18 @@
         <translation>Luminosité des rayons de lumière.</translation>
     </message>
     <message>
+        <source>Helligkeit der Projektion.</source>
+        <translation>Luminosité de la projection.</translation>
+    </message>
+    <message>
+        <source>Helligkeit der scharfen Strahlen.</source>
+        <translation>Luminosité des rayons nets.</translation>
+    </message>
+    <message>
+        <source>Helligkeit des Feuerwerks.</source>
+        <translation>Luminosité du feu d'artifice.</translation>
+    </message>
+    <message>
         <source>Helligkeit des Leuchtens der Kanten.</source>
         <translation>Luminosité de la lueur des contours.</translation>
     </message>
@@ -1240,8 +1436,24 @@
         <translation>Luminosité de la lueur.</translation>
     </message>
     <message>
+        <source>Helligkeit des Lichts und Tiefe der Schatten.</source>
+        <translation>Luminosité de la lumière et profondeur des ombres.</translation>
+    </message>
+    <message>
+        <source>Helligkeit des Lichts.</source>
+        <translation>Luminosité de la lumière.</translation>
+    </message>
+    <message>
+        <source>Helligkeit des Mondes.</source>
+        <translation>Luminosité de la lune.</translation>
+    </message>
+    <message>
         <source>Helligkeit des Regenbogens.</source>
         <translation>Luminosité de l'arc-en-ciel.</translation>
+    </message>
+    <message>
+        <source>Helligkeit des scharfen Lichts.</source>
+        <translation>Luminosité de la lumière nette.</translation>
     </message>
     <message>
         <source>Helligkeit ebnen</source>
@@ -1273,6 +1485,10 @@
     </message>
     <message>
         <source>Himmelfarbe</source>
+        <translation>Couleur du ciel</translation>
+    </message>
+    <message>
+        <source>Himmelsfarbe</source>
         <translation>Couleur du ciel</translation>
     </message>
     <message>
@@ -1310,6 +1526,10 @@
     <message>
         <source>Höhe</source>
         <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Höhe des Horizonts; darunter erscheinen keine Sterne.</source>
+        <translation>Hauteur de l'horizon ; aucune étoile n'apparaît en dessous.</translation>
     </message>
     <message>
         <source>Höhe einer Farbzelle; Zellen sind doppelt so breit.</source>
@@ -1404,6 +1624,10 @@
         <translation>Contraste</translation>
     </message>
     <message>
+        <source>Kontrast des zweiten Bildes.</source>
+        <translation>Contraste de la deuxième image.</translation>
+    </message>
+    <message>
         <source>Konturen</source>
         <translation>Contours</translation>
     </message>
@@ -1454,6 +1678,10 @@
     <message>
         <source>Laser</source>
         <translation>Laser</translation>
+    </message>
+    <message>
+        <source>Lasertextur</source>
+        <translation>Texture laser</translation>
     </message>
     <message>
         <source>Lenkung</source>
@@ -1540,6 +1768,10 @@
         <translation>Structure lumineuse</translation>
     </message>
     <message>
+        <source>Lichttextur</source>
+        <translation>Texture de lumière</translation>
+    </message>
+    <message>
         <source>Lila</source>
         <translation>Violet</translation>
     </message>
@@ -1592,6 +1824,14 @@
         <translation>Ajouter la luminance</translation>
     </message>
     <message>
+        <source>Luminanzanteil</source>
+        <translation>Part de luminance</translation>
+    </message>
+    <message>
+        <source>Luminanzschutz</source>
+        <translation>Protection de la luminance</translation>
+    </message>
+    <message>
         <source>Länge</source>
         <translation>Longueur</translation>
     </message>
@@ -1614,6 +1854,10 @@
     <message>
         <source>Länge der Verwischung.</source>
         <translation>Longueur du maculage.</translation>
+    </message>
+    <message>
+        <source>Länge des Bogens, über den verwischt wird.</source>
+        <translation>Longueur de l'arc le long duquel on floute.</translation>
     </message>
     <message>
         <source>Magenta</source>
@@ -1756,6 +2000,10 @@
         <translation>Centre de la vue.</translation>
     </message>
     <message>
+        <source>Mittelpunkt der Lichtquelle.</source>
+        <translation>Centre de la source de lumière.</translation>
+    </message>
+    <message>
         <source>Mittelpunkt der Vignette.</source>
         <translation>Centre du vignettage.</translation>
     </message>
@@ -1768,12 +2016,24 @@
         <translation>Centre de l'arc ; il peut se trouver sous l'image.</translation>
     </message>
     <message>
+        <source>Mittelpunkt des Feuerwerks.</source>
+        <translation>Centre du feu d'artifice.</translation>
+    </message>
+    <message>
         <source>Mittelpunkt des Leuchtens.</source>
         <translation>Centre de la lueur.</translation>
     </message>
     <message>
+        <source>Mittelpunkt des Lichtkegels.</source>
+        <translation>Centre du cône de lumière.</translation>
+    </message>
+    <message>
         <source>Mittelpunkt des Magneten.</source>
         <translation>Centre de l'aimant.</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt des Mondes.</source>
+        <translation>Centre de la lune.</translation>
     </message>
     <message>
         <source>Mittelpunkt des Strudels.</source>
@@ -1792,6 +2052,10 @@
         <translation>Lune</translation>
     </message>
     <message>
+        <source>Mondphase</source>
+        <translation>Phase de la lune</translation>
+    </message>
+    <message>
         <source>Motiv</source>
         <translation>Motif</translation>
     </message>
@@ -1802,6 +2066,10 @@
     <message>
         <source>Muster</source>
         <translation>Motif</translation>
+    </message>
+    <message>
+        <source>Muster des Lichts.</source>
+        <translation>Motif de la lumière.</translation>
     </message>
     <message>
         <source>Muster des Nebels.</source>
@@ -1838,6 +2106,14 @@
     <message>
         <source>Neigung der Striche.</source>
         <translation>Inclinaison des traits.</translation>
+    </message>
+    <message>
+        <source>Neumond</source>
+        <translation>Nouvelle lune</translation>
+    </message>
+    <message>
+        <source>Neumond an beiden Enden, Vollmond in der Mitte.</source>
+        <translation>Nouvelle lune aux deux extrémités, pleine lune au milieu.</translation>
     </message>
     <message>
         <source>NonDetails</source>
@@ -1996,6 +2272,10 @@
         <translation>Rayon du voisinage sur lequel on lisse.</translation>
     </message>
     <message>
+        <source>Radius der Vorglättung.</source>
+        <translation>Rayon du prélissage.</translation>
+    </message>
+    <message>
         <source>Radius des Bogens.</source>
         <translation>Rayon de l'arc.</translation>
     </message>
@@ -2004,12 +2284,20 @@
         <translation>Rayon de la lueur.</translation>
     </message>
     <message>
+        <source>Radius des Mondes.</source>
+        <translation>Rayon de la lune.</translation>
+    </message>
+    <message>
         <source>Radius des Rings im Verhältnis zur kürzeren Bildseite.</source>
         <translation>Rayon de l'anneau par rapport au petit côté de l'image.</translation>
     </message>
     <message>
         <source>Radius des Strudels im Verhältnis zur kürzeren Bildseite.</source>
         <translation>Rayon du tourbillon par rapport au petit côté de l'image.</translation>
+    </message>
+    <message>
+        <source>Radius, über den das Gefälle gemessen wird.</source>
+        <translation>Rayon sur lequel le gradient est mesuré.</translation>
     </message>
     <message>
         <source>Radiusschritt</source>
@@ -2032,6 +2320,10 @@
         <translation>Lumière de bord</translation>
     </message>
     <message>
+        <source>Randtextur</source>
+        <translation>Texture de bord</translation>
+    </message>
+    <message>
         <source>Raster</source>
         <translation>Trame</translation>
     </message>
@@ -2042,6 +2334,10 @@
     <message>
         <source>Rauchfarbe</source>
         <translation>Couleur de la fumée</translation>
+    </message>
+    <message>
+        <source>Raum</source>
+        <translation>Pièce</translation>
     </message>
     <message>
         <source>Rechentiefe der Fraktalgrenze.</source>
@@ -2078,6 +2374,14 @@
     <message>
         <source>Richtung</source>
         <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Richtung und Länge der Bewegung, die entfernt wird.</source>
+        <translation>Direction et longueur du mouvement supprimé.</translation>
+    </message>
+    <message>
+        <source>Richtung und Stärke der Drehung.</source>
+        <translation>Direction et intensité de la rotation.</translation>
     </message>
     <message>
         <source>Richtung, aus der das Licht auf das Glas fällt.</source>
@@ -2260,6 +2564,10 @@
         <translation>Netteté luminance (UHD)</translation>
     </message>
     <message>
+        <source>Schützt Stellen mit großem Helligkeitsunterschied.</source>
+        <translation>Protège les endroits à forte différence de luminosité.</translation>
+    </message>
+    <message>
         <source>Schützt Stellen, die sich schon stark ändern, vor weiterer Schärfung.</source>
         <translation>Protège les endroits qui changent déjà fortement d'une netteté supplémentaire.</translation>
     </message>
@@ -2332,6 +2640,10 @@
         <translation>Projecteur</translation>
     </message>
     <message>
+        <source>Spottextur</source>
+        <translation>Texture de projecteur</translation>
+    </message>
+    <message>
         <source>Spreizung</source>
         <translation>Étalement</translation>
     </message>
@@ -2374,6 +2686,10 @@
     <message>
         <source>Strahlen</source>
         <translation>Rayons</translation>
+    </message>
+    <message>
+        <source>Strahlenstärke</source>
+        <translation>Intensité des rayons</translation>
     </message>
     <message>
         <source>Strahlentiefe</source>
@@ -2464,6 +2780,10 @@
         <translation>Intensité de l'étalement noir et blanc.</translation>
     </message>
     <message>
+        <source>Stärke der Schärfung über der Helligkeit des Bildes.</source>
+        <translation>Intensité de la netteté selon la luminosité de l'image.</translation>
+    </message>
+    <message>
         <source>Stärke der Schärfung.</source>
         <translation>Intensité de la netteté.</translation>
     </message>
@@ -2472,12 +2792,20 @@
         <translation>Intensité du flou selon la luminosité de l'image.</translation>
     </message>
     <message>
+        <source>Stärke der Vorglättung und der Durchgänge.</source>
+        <translation>Intensité du prélissage et des passes.</translation>
+    </message>
+    <message>
         <source>Stärke der Wirkung über der Helligkeit des Bildes.</source>
         <translation>Intensité de l'effet selon la luminosité de l'image.</translation>
     </message>
     <message>
         <source>Stärke des Effekts nach Helligkeit.</source>
         <translation>Intensité de l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Stärke des Lichts über der Helligkeit des Bildes.</source>
+        <translation>Intensité de la lumière selon la luminosité de l'image.</translation>
     </message>
     <message>
         <source>Stärke des Looks.</source>
@@ -2496,6 +2824,34 @@
         <translation>Intensité du contraste local dans les niveaux de ton.</translation>
     </message>
     <message>
+        <source>Stärke in blauen Bereichen.</source>
+        <translation>Intensité dans les zones bleues.</translation>
+    </message>
+    <message>
+        <source>Stärke in cyanfarbenen Bereichen.</source>
+        <translation>Intensité dans les zones cyan.</translation>
+    </message>
+    <message>
+        <source>Stärke in gelben Bereichen.</source>
+        <translation>Intensité dans les zones jaunes.</translation>
+    </message>
+    <message>
+        <source>Stärke in grauen und schwach gefärbten Bereichen.</source>
+        <translation>Intensité dans les zones grises et peu colorées.</translation>
+    </message>
+    <message>
+        <source>Stärke in grünen Bereichen.</source>
+        <translation>Intensité dans les zones vertes.</translation>
+    </message>
+    <message>
+        <source>Stärke in magentafarbenen Bereichen.</source>
+        <translation>Intensité dans les zones magenta.</translation>
+    </message>
+    <message>
+        <source>Stärke in roten Bereichen.</source>
+        <translation>Intensité dans les zones rouges.</translation>
+    </message>
+    <message>
         <source>Stärke und Richtung des Fließens.</source>
         <translation>Intensité et direction de l'écoulement.</translation>
     </message>
@@ -2508,6 +2864,14 @@
         <translation>Intensité et portée de la lueur autour de l'éclair.</translation>
     </message>
     <message>
+        <source>Stärke und Weite des Scheins um den Mond.</source>
+        <translation>Intensité et portée du halo autour de la lune.</translation>
+    </message>
+    <message>
+        <source>Stärke und Weite des weichen Lichtscheins.</source>
+        <translation>Intensité et portée de la lueur douce.</translation>
+    </message>
+    <message>
         <source>Sättigung</source>
         <translation>Saturation</translation>
     </message>
@@ -2516,12 +2880,24 @@
         <translation>Saturation des couleurs d'automne.</translation>
     </message>
     <message>
+        <source>Sättigung des zweiten Bildes.</source>
+        <translation>Saturation de la deuxième image.</translation>
+    </message>
+    <message>
         <source>Tageszeit</source>
         <translation>Moment de la journée</translation>
     </message>
     <message>
+        <source>Temperatur</source>
+        <translation>Température</translation>
+    </message>
+    <message>
         <source>Textur</source>
         <translation>Texture</translation>
+    </message>
+    <message>
+        <source>Texturensatz</source>
+        <translation>Jeu de textures</translation>
     </message>
     <message>
         <source>Thema</source>
@@ -2596,16 +2972,16 @@
         <translation>Type</translation>
     </message>
     <message>
+        <source>Umkehren</source>
+        <translation>Inverser</translation>
+    </message>
+    <message>
         <source>Umriss von Stern über Kreis bis zum abgerundeten Quadrat.</source>
         <translation>Contour de l'étoile au carré arrondi en passant par le cercle.</translation>
     </message>
     <message>
         <source>Umrisse</source>
         <translation>Contours</translation>
-    </message>
-    <message>
-        <source>Unschärfe</source>
-        <translation>Flou</translation>
     </message>
     <message>
         <source>Unschärfe senkrecht</source>
@@ -2700,6 +3076,10 @@
         <translation>Décale la teinte du virage.</translation>
     </message>
     <message>
+        <source>Verschiebt den Farbton des Lichts.</source>
+        <translation>Décale la teinte de la lumière.</translation>
+    </message>
+    <message>
         <source>Verschiebt den Helligkeitsverlauf.</source>
         <translation>Décale le dégradé de luminosité.</translation>
     </message>
@@ -2752,6 +3132,10 @@
         <translation>Modifie la saturation du virage.</translation>
     </message>
     <message>
+        <source>Verändert die Sättigung des Lichts.</source>
+        <translation>Modifie la saturation de la lumière.</translation>
+    </message>
+    <message>
         <source>Vierecke</source>
         <translation>Quadrilatères</translation>
     </message>
@@ -2766,6 +3150,10 @@
     <message>
         <source>Violett</source>
         <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Von Mitternacht über Mittag bis zum Ende des Tages.</source>
+        <translation>De minuit à la fin de la journée en passant par midi.</translation>
     </message>
     <message>
         <source>Waagrechte Auslenkung der Wellen.</source>
@@ -2848,6 +3236,18 @@
         <translation>Point blanc du canal rouge.</translation>
     </message>
     <message>
+        <source>Welche Mikrostrukturen verwendet werden.</source>
+        <translation>Microstructures utilisées.</translation>
+    </message>
+    <message>
+        <source>Welcher Teil der Lichttextur über dem Bild liegt.</source>
+        <translation>Partie de la texture de lumière posée sur l'image.</translation>
+    </message>
+    <message>
+        <source>Welcher Teil des zweiten Bildes erscheint.</source>
+        <translation>Partie de la deuxième image qui apparaît.</translation>
+    </message>
+    <message>
         <source>Wellen</source>
         <translation>Vagues</translation>
     </message>
@@ -2858,6 +3258,10 @@
     <message>
         <source>Wie deutlich das Spiegelbild auf dem Wasser erscheint.</source>
         <translation>Netteté du reflet sur l'eau.</translation>
+    </message>
+    <message>
+        <source>Wie deutlich der Rahmen erscheint.</source>
+        <translation>Visibilité du cadre.</translation>
     </message>
     <message>
         <source>Wie deutlich die Papierstruktur erscheint.</source>
@@ -2872,8 +3276,20 @@
         <translation>Transparence des gouttes.</translation>
     </message>
     <message>
+        <source>Wie genau der Himmel der Himmelsfarbe gleichen muss, damit Sterne erscheinen.</source>
+        <translation>Fidélité requise du ciel à la couleur du ciel pour que les étoiles apparaissent.</translation>
+    </message>
+    <message>
         <source>Wie grob die Farbstufen sind, auf die das Bild gerastert wird.</source>
         <translation>Grossièreté des niveaux de couleur de la trame.</translation>
+    </message>
+    <message>
+        <source>Wie großflächig die Helligkeit gemessen wird.</source>
+        <translation>Étendue de la mesure de la luminosité.</translation>
+    </message>
+    <message>
+        <source>Wie hart der Lichtkegel abfällt.</source>
+        <translation>Dureté de la décroissance du cône de lumière.</translation>
     </message>
     <message>
         <source>Wie hart der Übergang zum unveränderten Bild ist.</source>
@@ -2976,6 +3392,18 @@
         <translation>Degré auquel les flammes suivent les contours.</translation>
     </message>
     <message>
+        <source>Wie stark die Funken zittern; jeder Wert ein anderes Muster.</source>
+        <translation>Scintillement des étincelles ; chaque valeur un autre motif.</translation>
+    </message>
+    <message>
+        <source>Wie stark die Helligkeit geebnet wird.</source>
+        <translation>Intensité de l'égalisation de la luminosité.</translation>
+    </message>
+    <message>
+        <source>Wie stark die Helligkeit vor der Messung weichgezeichnet wird.</source>
+        <translation>Intensité du flou de la luminosité avant la mesure.</translation>
+    </message>
+    <message>
         <source>Wie stark die Kanten der Teile gewölbt erscheinen.</source>
         <translation>Bombement apparent des bords des pièces.</translation>
     </message>
@@ -3002,6 +3430,10 @@
     <message>
         <source>Wie stark die Würfel je nach Helligkeit des Bildes decken.</source>
         <translation>Couverture des cubes selon la luminosité de l'image.</translation>
+    </message>
+    <message>
+        <source>Wie stark flache Bereiche die Schärfung mindern.</source>
+        <translation>Dans quelle mesure les zones plates réduisent la netteté.</translation>
     </message>
     <message>
         <source>Wie stark jede Kachel die Farbe des Bildes darunter annimmt.</source>
@@ -3040,6 +3472,10 @@
         <translation>Douceur du fondu du cadre vers l'intérieur ; 0 donne un bord net.</translation>
     </message>
     <message>
+        <source>Wie weich die Kurven gebogen werden.</source>
+        <translation>Douceur de la courbure des courbes.</translation>
+    </message>
+    <message>
         <source>Wie weit Grün und Blau ihre Werte tauschen.</source>
         <translation>Degré d'échange des valeurs du vert et du bleu.</translation>
     </message>
@@ -3060,8 +3496,20 @@
         <translation>Distance dont l'image est décalée selon le relief de la texture.</translation>
     </message>
     <message>
+        <source>Wie weit das Fensterlicht über das Bild hinausreicht.</source>
+        <translation>Débordement de la lumière de fenêtre au-delà de l'image.</translation>
+    </message>
+    <message>
         <source>Wie weit der Blitz reicht.</source>
         <translation>Portée de l'éclair.</translation>
+    </message>
+    <message>
+        <source>Wie weit der Lichteinfall über das Bild hinausreicht.</source>
+        <translation>Débordement de la fuite de lumière au-delà de l'image.</translation>
+    </message>
+    <message>
+        <source>Wie weit der Lichtrahmen über das Bild hinausreicht.</source>
+        <translation>Débordement du cadre lumineux au-delà de l'image.</translation>
     </message>
     <message>
         <source>Wie weit der Nebel von der Linie reicht.</source>
@@ -3086,6 +3534,10 @@
     <message>
         <source>Wie weit die Schatten zum mittleren Grau gezogen werden.</source>
         <translation>Dans quelle mesure les ombres tendent vers le gris moyen.</translation>
+    </message>
+    <message>
+        <source>Wie weit die Strahlen über das Bild hinausreichen.</source>
+        <translation>Débordement des rayons au-delà de l'image.</translation>
     </message>
     <message>
         <source>Wie weit die dunklen Stellen in ihre Umgebung wachsen.</source>
@@ -3124,6 +3576,10 @@
         <translation>Hiver, printemps, été, automne et de nouveau hiver le long du curseur.</translation>
     </message>
     <message>
+        <source>Wo die Lichtquelle liegt.</source>
+        <translation>Position de la source de lumière.</translation>
+    </message>
+    <message>
         <source>Wählt ein anderes Wirbelmuster.</source>
         <translation>Choisit un autre motif de tourbillon.</translation>
     </message>
@@ -3142,10 +3598,6 @@
     <message>
         <source>Würfelgröße</source>
         <translation>Taille des cubes</translation>
-    </message>
-    <message>
-        <source>Zeit</source>
-        <translation>Heure</translation>
     </message>
     <message>
         <source>Zellen</source>
@@ -3210,6 +3662,18 @@
     <message>
         <source>Zusätzliche Zufallszahlen zwischen den Durchgängen.</source>
         <translation>Nombres aléatoires supplémentaires entre les passes.</translation>
+    </message>
+    <message>
+        <source>Zweites Bild</source>
+        <translation>Deuxième image</translation>
+    </message>
+    <message>
+        <source>an</source>
+        <translation>activé</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>désactivé</translation>
     </message>
     <message>
         <source>breit</source>
@@ -3464,6 +3928,10 @@
         <translation>Au-dessus du milieu le vignettage assombrit, en dessous il éclaircit.</translation>
     </message>
     <message>
+        <source>Über der Mitte steht die Projektion auf dem Kopf, wie in einer echten Camera obscura.</source>
+        <translation>Au-dessus du milieu la projection est à l'envers, comme dans une vraie camera obscura.</translation>
+    </message>
+    <message>
         <source>Überlappung</source>
         <translation>Chevauchement</translation>
     </message>
@@ -3474,18 +3942,6 @@
     <message>
         <source>tooltip Abdunkeln</source>
         <translation>Réglage « Assombrir ».</translation>
-    </message>
-    <message>
-        <source>tooltip Abstand</source>
-        <translation>Réglage « Distance ».</translation>
-    </message>
-    <message>
-        <source>tooltip Anzahl</source>
-        <translation>Réglage « Nombre ».</translation>
-    </message>
-    <message>
-        <source>tooltip Anzeige</source>
-        <translation>Réglage « Affichage ».</translation>
     </message>
     <message>
         <source>tooltip Ausdehnung</source>
@@ -3516,16 +3972,8 @@
         <translation>Réglage « Cyan ».</translation>
     </message>
     <message>
-        <source>tooltip Deckkraft</source>
-        <translation>Réglage « Opacité ».</translation>
-    </message>
-    <message>
         <source>tooltip Details</source>
         <translation>Réglage « Détails ».</translation>
-    </message>
-    <message>
-        <source>tooltip Dichte</source>
-        <translation>Réglage « Densité ».</translation>
     </message>
     <message>
         <source>tooltip Dynamik</source>
@@ -3536,16 +3984,8 @@
         <translation>Réglage « Désaturation ».</translation>
     </message>
     <message>
-        <source>tooltip Farbe</source>
-        <translation>Réglage « Couleur ».</translation>
-    </message>
-    <message>
         <source>tooltip Farbton</source>
         <translation>Réglage « Teinte ».</translation>
-    </message>
-    <message>
-        <source>tooltip Fenster</source>
-        <translation>Réglage « Fenêtre ».</translation>
     </message>
     <message>
         <source>tooltip Gamma</source>
@@ -3652,16 +4092,8 @@
         <translation>Réglage « Ligne ».</translation>
     </message>
     <message>
-        <source>tooltip Luminanz</source>
-        <translation>Réglage « Luminance ».</translation>
-    </message>
-    <message>
         <source>tooltip Luminanz addieren</source>
         <translation>Réglage « Ajouter la luminance ».</translation>
-    </message>
-    <message>
-        <source>tooltip Länge</source>
-        <translation>Réglage « Longueur ».</translation>
     </message>
     <message>
         <source>tooltip MA Farbtonauswahl</source>
@@ -4616,10 +5048,6 @@
         <translation>Réglage « Rayon ».</translation>
     </message>
     <message>
-        <source>tooltip Richtung</source>
-        <translation>Réglage « Direction ».</translation>
-    </message>
-    <message>
         <source>tooltip Rot</source>
         <translation>Réglage « Rouge ».</translation>
     </message>
@@ -4664,20 +5092,12 @@
         <translation>Réglage « Saturation ».</translation>
     </message>
     <message>
-        <source>tooltip Textur</source>
-        <translation>Réglage « Texture ».</translation>
-    </message>
-    <message>
         <source>tooltip Toleranz</source>
         <translation>Réglage « Tolérance ».</translation>
     </message>
     <message>
         <source>tooltip Typ</source>
         <translation>Réglage « Type ».</translation>
-    </message>
-    <message>
-        <source>tooltip Unschärfe</source>
-        <translation>Réglage « Flou ».</translation>
     </message>
     <message>
         <source>tooltip Violett</source>
@@ -4690,14 +5110,6 @@
     <message>
         <source>tooltip Weißpunkt</source>
         <translation>Réglage « Point blanc ».</translation>
-    </message>
-    <message>
-        <source>tooltip Winkel</source>
-        <translation>Réglage « Angle ».</translation>
-    </message>
-    <message>
-        <source>tooltip Zeit</source>
-        <translation>Réglage « Heure ».</translation>
     </message>
     <message>
         <source>tooltip Zentrum</source>

@@ -277,6 +277,13 @@ TEST(DefinitionFiles, ProseRowsHaveTheKindsTheKernelsRead) {
         {"MP_calcPixelHorBlur", "SLCMG", -1, -1},             // glow, line, luminance curve
         {"MP_calcPixelVerBlur", "SLCMG", -1, -1},
         {"MP_calcPixelSoftBorderlight", "SSSSSSCMG", -1, -1},  // four border values before the curve
+        {"MP_calcPixelLightBorder", "SSSSSSSCMG", 630, 653},   // border textures, halo strength in row 4
+        {"MP_calcPixelStructureGlow", "SSSSSSPCMG", 600, 623},  // glow textures, centre in row 6
+        {"MP_calcPixelStructureSpot", "SSSSSPKMG", 740, 763},
+        {"MP_calcPixelDirSharpen", "SLCMG", -1, -1},
+        {"MP_calcPixelFlattenLuminance", "SSSKMG", -1, -1},   // base colour in row 3
+        {"MP_calcPixelToneCalibrate", "SSSSSSKMG", -1, -1},   // picked colour in row 6
+        {"MP_calcPixelWhitebalance", "KMG", -1, -1},
         {"MP_calcPixelAutoRGBTransform", "SSMG", -1, -1},
         {"MP_calcPixelManualRGBpoint", "SSSSSSMG", -1, -1},
     };

@@ -1002,55 +1002,44 @@ _TURN_TIP = "Dreht die Textur."
 _HUE_TIP = "Verschiebt den Farbton des Lichts."
 _SAT_TIP = "Verändert die Sättigung des Lichts."
 _MASK_TIP = "Stärke des Lichts über der Helligkeit des Bildes."
+
+
+def _light_shift():
+    """Hue and saturation of a light texture's colour."""
+    return [T("Farbton", "%", "-100", "100", "0.5", _HUE_TIP), T("Sättigung", "%", "-100", "100", "0.5", _SAT_TIP)]
+
+
+def _halo(texture, lo, hi, texture_tip, size_tip, strength_tip, shift=True):
+    """The light overlays with a sharp pass and a blurred halo pass over a turned texture."""
+    rows = [TEX(texture, lo, hi, texture_tip),
+            T("Größe", "%", "0", "100", "0.5", size_tip),
+            T("Drehung", "%", "0", "100", "0.5", _TURN_TIP),
+            T("Stärke", "%", "0", "100", "0.5", strength_tip),
+            T("Leuchten", "%", "0", "100", "0.5", "Stärke und Weite des weichen Lichtscheins.")]
+    return rows + (_light_shift() if shift else []) + [CURVE("Maskierung", _MASK_TIP)]
+
 HAND.update({
-    "LightBorder": [
-        TEX("Randtextur", "630", "653", "Form des Lichtrahmens."),
-        T("Größe", "%", "0", "100", "0.5", "Wie weit der Lichtrahmen über das Bild hinausreicht."),
-        T("Drehung", "%", "0", "100", "0.5", _TURN_TIP),
-        T("Stärke", "%", "0", "100", "0.5", "Helligkeit des scharfen Lichts."),
-        T("Leuchten", "%", "0", "100", "0.5", "Stärke und Weite des weichen Lichtscheins."),
-        T("Farbton", "%", "-100", "100", "0.5", _HUE_TIP),
-        T("Sättigung", "%", "-100", "100", "0.5", _SAT_TIP),
-        CURVE("Maskierung", _MASK_TIP)],
+    "LightBorder": _halo("Randtextur", "630", "653", "Form des Lichtrahmens.",
+                         "Wie weit der Lichtrahmen über das Bild hinausreicht.", "Helligkeit des scharfen Lichts."),
     "StructureGlow": [
         TEX("Lichttextur", "600", "623", "Form der Lichtquelle."),
         T("Größe", "%", "0", "100", "0.5", "Größe der Lichtquelle."),
         T("Drehung", "%", "0", "100", "0.5", _TURN_TIP),
         T("Stärke", "%", "0", "100", "0.5", "Helligkeit des Lichts."),
-        T("Farbton", "%", "-100", "100", "0.5", _HUE_TIP),
-        T("Sättigung", "%", "-100", "100", "0.5", _SAT_TIP),
+        *_light_shift(),
         POS("Zentrum", "Mittelpunkt der Lichtquelle."),
         CURVE("Maskierung", _MASK_TIP)],
-    "LightWindow": [
-        TEX("Fenstertextur", "790", "799", "Form des Fensters."),
-        T("Größe", "%", "0", "100", "0.5", "Wie weit das Fensterlicht über das Bild hinausreicht."),
-        T("Drehung", "%", "0", "100", "0.5", _TURN_TIP),
-        T("Stärke", "%", "0", "100", "0.5", "Helligkeit des Lichts und Tiefe der Schatten."),
-        T("Leuchten", "%", "0", "100", "0.5", "Stärke und Weite des weichen Lichtscheins."),
-        CURVE("Maskierung", _MASK_TIP)],
-    "FaultExposure": [
-        TEX("Lichttextur", "680", "689", "Form des Lichteinfalls."),
-        T("Größe", "%", "0", "100", "0.5", "Wie weit der Lichteinfall über das Bild hinausreicht."),
-        T("Drehung", "%", "0", "100", "0.5", _TURN_TIP),
-        T("Stärke", "%", "0", "100", "0.5", "Helligkeit des scharfen Lichts."),
-        T("Leuchten", "%", "0", "100", "0.5", "Stärke und Weite des weichen Lichtscheins."),
-        T("Farbton", "%", "-100", "100", "0.5", _HUE_TIP),
-        T("Sättigung", "%", "-100", "100", "0.5", _SAT_TIP),
-        CURVE("Maskierung", _MASK_TIP)],
-    "StructureLaser": [
-        TEX("Lasertextur", "930", "941", "Form der Laserstrahlen."),
-        T("Größe", "%", "0", "100", "0.5", "Wie weit die Strahlen über das Bild hinausreichen."),
-        T("Drehung", "%", "0", "100", "0.5", _TURN_TIP),
-        T("Stärke", "%", "0", "100", "0.5", "Helligkeit der scharfen Strahlen."),
-        T("Leuchten", "%", "0", "100", "0.5", "Stärke und Weite des weichen Lichtscheins."),
-        T("Farbton", "%", "-100", "100", "0.5", _HUE_TIP),
-        T("Sättigung", "%", "-100", "100", "0.5", _SAT_TIP),
-        CURVE("Maskierung", _MASK_TIP)],
+    "LightWindow": _halo("Fenstertextur", "790", "799", "Form des Fensters.",
+                         "Wie weit das Fensterlicht über das Bild hinausreicht.",
+                         "Helligkeit des Lichts und Tiefe der Schatten.", shift=False),
+    "FaultExposure": _halo("Lichttextur", "680", "689", "Form des Lichteinfalls.",
+                           "Wie weit der Lichteinfall über das Bild hinausreicht.", "Helligkeit des scharfen Lichts."),
+    "StructureLaser": _halo("Lasertextur", "930", "941", "Form der Laserstrahlen.",
+                            "Wie weit die Strahlen über das Bild hinausreichen.", "Helligkeit der scharfen Strahlen."),
     "StructureLight": [
         TEX("Lichttextur", "110", "139", "Muster des Lichts."),
         T("Stärke", "%", "0", "100", "0.5", "Helligkeit des Lichts."),
-        T("Farbton", "%", "-100", "100", "0.5", _HUE_TIP),
-        T("Sättigung", "%", "-100", "100", "0.5", _SAT_TIP),
+        *_light_shift(),
         POS("Ausschnitt", "Welcher Teil der Lichttextur über dem Bild liegt."),
         CURVE("Maskierung", _MASK_TIP)],
     "StructureSpot": [
@@ -1066,8 +1055,7 @@ HAND.update({
         T("Größe", "%", "0", "100", "0.5", "Größe des Feuerwerks."),
         T("Drehung", "%", "0", "100", "0.5", _TURN_TIP),
         T("Stärke", "%", "0", "100", "0.5", "Helligkeit des Feuerwerks."),
-        T("Farbton", "%", "-100", "100", "0.5", _HUE_TIP),
-        T("Sättigung", "%", "-100", "100", "0.5", _SAT_TIP),
+        *_light_shift(),
         T("Funkeln", " ", "0", "1000", "0.5", "Wie stark die Funken zittern; jeder Wert ein anderes Muster."),
         POS("Zentrum", "Mittelpunkt des Feuerwerks.")],
     "StructureDouble": [

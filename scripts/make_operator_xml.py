@@ -812,7 +812,7 @@ HAND = {
         CURVE("Maskierung", "Stärke der Glättung über der Helligkeit des Bildes.")],
     "DeNoiseLumIterHD": [
         T("Schärfe", "%", "0", "100", "0.5", "Stärke der Entrauschung eines Durchgangs.", "gering", "stark"),
-        T("Qualität", " ", "1", "10", "0.223", "Größe des Suchfensters: höher ist gründlicher und langsamer.", "1", "10"),
+        T("Qualität", " ", "0", "9", "0.5", "Größe des Suchfensters: höher ist gründlicher und langsamer."),
         T("Durchgänge", " ", "1", "200", "0.0", "Wie oft die Entrauschung nacheinander läuft, jedes Mal etwas schwächer."),
         CURVE("Maskierung", "Stärke der Entrauschung über der Helligkeit des Bildes.")],
     "KernelSharpen": _SHARPEN_KERNEL,

@@ -4173,7 +4173,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAddGrain</source>
-        <translation>Add grain – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Add grain – Lays fine film grain over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddMicroStructure</source>
@@ -4181,11 +4181,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustHSL</source>
-        <translation>Correct hue – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Correct hue – Hue, saturation and lightness separately for single colour ranges.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance</source>
-        <translation>Adjust tonal values – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Adjust tonal values – Sets the brightness without shifting the colours.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAging</source>
@@ -4201,7 +4201,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain</source>
-        <translation>Analogue grain – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Analogue grain – Grain from real film samples in a chosen size and colour.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAquaPaintbrush</source>
@@ -4209,27 +4209,27 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform</source>
-        <translation>RGB transformation (auto) – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>RGB transformation (auto) – Finds black point, white point and gamma of each colour channel by itself.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection</source>
-        <translation>White correction – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>White correction – Removes or adds colour casts and brightness in the highlights and in the shadows.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceChroma</source>
-        <translation>Balance chrominance – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Balance chrominance – Evens out the colour saturation over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
-        <translation>Normalise (RGB) – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Normalise (RGB) – Sets every colour channel separately in the shadows and the highlights.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceShadowLight</source>
-        <translation>Normalise – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Normalise – Stretches the brightness to the full range from black to white.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools</source>
-        <translation>Brightness contrast gamma – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Brightness contrast gamma – Brightness, contrast and gamma in one step.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBlackWhite</source>
@@ -4253,7 +4253,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration</source>
-        <translation>Correct chromatic aberration – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Correct chromatic aberration – Removes coloured fringes at edges.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticMove</source>
@@ -4261,39 +4261,39 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom</source>
-        <translation>Chromatic correction – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Chromatic correction – Shifts the colour channels against each other, more towards the edge.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBalance</source>
-        <translation>Colour balance – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Colour balance – Shifts the colours between cyan and red, magenta and green, yellow and blue.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds</source>
-        <translation>Denoise colour clouds – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Denoise colour clouds – Removes the large colour clouds of colour noise.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorExchange</source>
-        <translation>Mix colour channels – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Mix colour channels – Swaps values between two colour channels.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorFilter</source>
-        <translation>Colour filter – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Colour filter – Lays a colour filter over the picture, as in front of the lens.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorGradation</source>
-        <translation>Colour channel curve – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Colour channel curve – Tone curve for each colour channel.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
-        <translation>Colour intensity – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Colour intensity – Raises the luminosity of the colours.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorLightShadow</source>
-        <translation>Colour light/shadow – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Colour light/shadow – Colours highlights and shadows separately.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette</source>
-        <translation>Colour palette – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Colour palette – Saturation of single colours of the palette.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPencilPaint</source>
@@ -4301,7 +4301,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSmooth</source>
-        <translation>Hue smoothing – Smoothing: softens the picture.</translation>
+        <translation>Hue smoothing – Smooths the colours and keeps the brightness.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSolarize</source>
@@ -4313,11 +4313,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature</source>
-        <translation>Colour temperature – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Colour temperature – Shifts the colours after the light's colour temperature.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance</source>
-        <translation>Vibrance – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Vibrance – Raises pale colours more than strong ones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelComicPaint</source>
@@ -4333,19 +4333,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding</source>
-        <translation>Denoise (banding) – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Denoise (banding) – Smooths stripes and steps in soft gradients.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseColor</source>
-        <translation>Denoise (colour) – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Denoise (colour) – Denoises the colours and leaves the brightness as it is.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseFlatten</source>
-        <translation>Denoise (smooth areas) – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Denoise (smooth areas) – Smooths flat areas and leaves edges standing.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill</source>
-        <translation>Denoise (gap fill) – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Denoise (gap fill) – Replaces single outliers by values of their neighbours.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseIterative</source>
@@ -4353,27 +4353,27 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD</source>
-        <translation>Denoise luminance (HD) – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Denoise luminance (HD) – Denoises the brightness: every pixel is averaged from similar places around it.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
-        <translation>Denoise luminance iterative (HD) – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Denoise luminance iterative (HD) – Denoises the brightness in several passes, each a little weaker.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumU2HD</source>
-        <translation>Denoise luminance (U2HD) – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Denoise luminance (U2HD) – Denoises the brightness with a search window of up to 50 pixels.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
-        <translation>Denoise luminance (UHD) – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Denoise luminance (UHD) – Denoises the brightness with a larger search window, more thoroughly and more slowly.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian</source>
-        <translation>Denoise (median) – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Denoise (median) – Mixes the neighbourhood's median into the picture; removes salt-and-pepper noise.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseRecover</source>
-        <translation>Restore details – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Restore details – Brings back fine detail that a denoising smoothed away.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseVariance</source>
@@ -4381,7 +4381,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate</source>
-        <translation>Dilation – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Dilation – Lets bright places grow into their surroundings.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDirBlur</source>
@@ -4397,15 +4397,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDitherFS</source>
-        <translation>Dither (Floyd Steinberg) – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Dither (Floyd Steinberg) – Dithers the picture to coarse colour steps and spreads the error to the neighbours.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode</source>
-        <translation>Erosion – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Erosion – Lets dark places grow into their surroundings.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue</source>
-        <translation>Set exposure – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Set exposure – Brightens or darkens the picture by exposure steps.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFaultExposure</source>
@@ -4425,7 +4425,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFlattenLuminance</source>
-        <translation>Even out brightness – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Even out brightness – Evens out the brightness of large areas towards a base colour.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFluidKirlian</source>
@@ -4437,19 +4437,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain</source>
-        <translation>Fractal grain – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Fractal grain – Grain from noise of many sizes, as on film.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGammaColor</source>
-        <translation>Colour channel gamma – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Colour channel gamma – Gamma of each colour channel on its own.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussAura</source>
-        <translation>Aura – Smoothing: softens the picture.</translation>
+        <translation>Aura – Lays a soft glow over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussSmooth</source>
-        <translation>Gaussian blur – Smoothing: softens the picture.</translation>
+        <translation>Gaussian blur – Blurs the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGlasStruct</source>
@@ -4457,11 +4457,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGradationLagrange</source>
-        <translation>Tone curve – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Tone curve – Shapes the brightness with a tone curve.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientHDSharpen</source>
-        <translation>Sharpen HD gradient – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Sharpen HD gradient – Sharpens the edges along their brightness gradient.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSharpen</source>
@@ -4469,15 +4469,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSoften</source>
-        <translation>Denoise (soften) – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Denoise (soften) – Smooths along the edges, not across them.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen</source>
-        <translation>Sharpen luminance (HD) – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Sharpen luminance (HD) – Sharpens the brightness with the help of similar places around, without raising the noise.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL</source>
-        <translation>Hue saturation exposure – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Hue saturation exposure – Hue, saturation and lightness of the whole picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHWMotiv</source>
@@ -4493,11 +4493,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightRecover</source>
-        <translation>Recover highlights – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Recover highlights – Brings detail back into nearly blown highlights.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHistogramEqualize</source>
-        <translation>Histogram equalisation – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Histogram equalisation – Bends the tone curve after the picture's brightness distribution.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorBlur</source>
@@ -4509,19 +4509,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHorizon</source>
-        <translation>Level horizon – Geometry: straightens and corrects the picture.</translation>
+        <translation>Level horizon – Turns the picture so that the horizon lies level.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose</source>
-        <translation>Expose hues – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Expose hues – Lightens or darkens single hues.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift</source>
-        <translation>Adjust hues – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Adjust hues – Turns the hues of the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageSmooth</source>
-        <translation>Edge-preserving smoothing – Smoothing: softens the picture.</translation>
+        <translation>Edge-preserving smoothing – Smooths the picture and keeps the edges.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop</source>
@@ -4561,7 +4561,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow</source>
-        <translation>Adjust light/shadow – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Adjust light/shadow – Clips highlights and shadows and lightens or darkens them.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightWindow</source>
@@ -4569,7 +4569,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast</source>
-        <translation>Local contrast – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Local contrast – Raises the contrast in the small without changing the large.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalKernelSharpen</source>
@@ -4577,15 +4577,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLogColorGradation</source>
-        <translation>Colour channel curve (logarithmic) – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Colour channel curve (logarithmic) – Tone curves of the colour channels on a logarithmic axis.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogGradationLagrange</source>
-        <translation>Tone curve (logarithmic) – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Tone curve (logarithmic) – Tone curve on a logarithmic brightness axis.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast</source>
-        <translation>Luminance contrast – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Luminance contrast – Raises the contrast of the brightness and leaves the colours as they are.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMagnet</source>
@@ -4597,71 +4597,71 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint</source>
-        <translation>Manual RGB point – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Manual RGB point – Black and white point of each colour channel by hand.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor</source>
-        <translation>Mask - hue – Mask: limits the following operators to a part of the picture.</translation>
+        <translation>Mask - hue – Mask from the places whose hue matches the chosen one.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
-        <translation>Mask denoise luminance (HD) – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Mask denoise luminance (HD) – Denoises the brightness only in the areas without detail; the details stay untouched.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail</source>
-        <translation>Mask - details – Mask: limits the following operators to a part of the picture.</translation>
+        <translation>Mask - details – Mask from the detailed places of the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation</source>
-        <translation>Mask - curve – Mask: limits the following operators to a part of the picture.</translation>
+        <translation>Mask - curve – Mask from the brightness, shaped by a curve.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradient</source>
-        <translation>Mask - gradient – Mask: limits the following operators to a part of the picture.</translation>
+        <translation>Mask - gradient – Mask as a gradient along a line.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
-        <translation>Mask sharpen luminance (HD) – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Mask sharpen luminance (HD) – Sharpens the brightness only where a detail mask lets it.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights</source>
-        <translation>Mask - highlights – Mask: limits the following operators to a part of the picture.</translation>
+        <translation>Mask - highlights – Mask from the bright places of the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast</source>
-        <translation>Local contrast (mask) – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Local contrast (mask) – Raises the local contrast, limited by a mask.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance</source>
-        <translation>Mask - luminance – Mask: limits the following operators to a part of the picture.</translation>
+        <translation>Mask - luminance – Mask from the picture's brightness.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones</source>
-        <translation>Mask - midtones – Mask: limits the following operators to a part of the picture.</translation>
+        <translation>Mask - midtones – Mask from the middle brightness values.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax</source>
-        <translation>Mask - min/max – Mask: limits the following operators to a part of the picture.</translation>
+        <translation>Mask - min/max – Mask from the brightness values between a black and a white point.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail</source>
-        <translation>Mask - non-details – Mask: limits the following operators to a part of the picture.</translation>
+        <translation>Mask - non-details – Mask from the areas without detail.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskRemove</source>
-        <translation>Remove mask – Mask: limits the following operators to a part of the picture.</translation>
+        <translation>Remove mask – Lifts an earlier mask: the following operators act on the whole picture again.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation</source>
-        <translation>Mask - saturation – Mask: limits the following operators to a part of the picture.</translation>
+        <translation>Mask - saturation – Mask from the picture's colour saturation.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows</source>
-        <translation>Mask - shadows – Mask: limits the following operators to a part of the picture.</translation>
+        <translation>Mask - shadows – Mask from the dark places of the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskVignette</source>
-        <translation>Mask - vignette – Mask: limits the following operators to a part of the picture.</translation>
+        <translation>Mask - vignette – Mask as a circle around a centre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMoon</source>
@@ -4705,7 +4705,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelPerspective</source>
-        <translation>Correct perspective – Geometry: straightens and corrects the picture.</translation>
+        <translation>Correct perspective – Corrects converging lines.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPlastics</source>
@@ -4737,7 +4737,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform</source>
-        <translation>RGB transformation – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>RGB transformation – Black point, gamma and white point of each colour channel by hand.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRadialBlur</source>
@@ -4749,7 +4749,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog</source>
-        <translation>Reduce haze – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Reduce haze – Removes haze: black and white points, shadows and highlights, large-scale contrast.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReflection</source>
@@ -4761,7 +4761,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelRotate</source>
-        <translation>Rotation – Geometry: straightens and corrects the picture.</translation>
+        <translation>Rotation – Turns the picture by any angle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelScissor</source>
@@ -4769,11 +4769,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSigmoidColor</source>
-        <translation>Colour channel sigmoid – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Colour channel sigmoid – S-curve for each colour channel.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSkySmooth</source>
-        <translation>Denoise sky – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Denoise sky – Smooths the sky-blue areas of the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSmoke</source>
@@ -4789,11 +4789,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast</source>
-        <translation>Soft contrast – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Soft contrast – Soft contrast from a smoothed brightness.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail</source>
-        <translation>Soft details – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Soft details – Raises or smooths soft detail.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftKirlian</source>
@@ -4925,7 +4925,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelTMfattal</source>
-        <translation>Tone mapping Fattal – Tone mapping: evens out large brightness differences and lifts local detail.</translation>
+        <translation>Tone mapping Fattal – Compresses large brightness differences and lifts macro and micro detail.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelThemeMosaik</source>
@@ -4937,11 +4937,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate</source>
-        <translation>Calibrate colour – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Calibrate colour – Bends the colour and brightness curves around a chosen hue.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTrapez</source>
-        <translation>Correct keystone – Geometry: straightens and corrects the picture.</translation>
+        <translation>Correct keystone – Corrects a keystone-distorted picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTwirl</source>
@@ -4949,7 +4949,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelUHDLumSharpen</source>
-        <translation>Sharpen luminance (UHD) – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Sharpen luminance (UHD) – Sharpens the brightness with a larger search window.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelUnderWater</source>
@@ -4965,7 +4965,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelVignette</source>
-        <translation>Vignetting – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Vignetting – Darkens or brightens the picture's edges.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWarp</source>
@@ -4981,11 +4981,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelWeighedBW</source>
-        <translation>Weighted black/white point – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Weighted black/white point – Finds the black and white points in the histogram and stretches the picture between them.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWhitebalance</source>
-        <translation>Manual white balance – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Manual white balance – Makes the chosen colour neutral.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelYeartime</source>
@@ -4993,11 +4993,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint</source>
-        <translation>Manual black/white point – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Manual black/white point – Sets the black and white points by hand.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelpercentbwpoint</source>
-        <translation>Adjust percentiles – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Adjust percentiles – Sets black and white point by shares of the histogram.</translation>
     </message>
     <message>
         <source>tooltip Magenta</source>

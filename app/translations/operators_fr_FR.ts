@@ -4173,7 +4173,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAddGrain</source>
-        <translation>Ajouter du grain – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Ajouter du grain – Pose un grain de film fin sur l'image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddMicroStructure</source>
@@ -4181,11 +4181,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustHSL</source>
-        <translation>Corriger la teinte – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Corriger la teinte – Teinte, saturation et luminosité séparément par plage de couleurs.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance</source>
-        <translation>Ajuster les valeurs tonales – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Ajuster les valeurs tonales – Règle la luminosité sans décaler les couleurs.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAging</source>
@@ -4201,7 +4201,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain</source>
-        <translation>Grain analogique – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Grain analogique – Grain issu de vrais films, dans une taille et une couleur au choix.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAquaPaintbrush</source>
@@ -4209,27 +4209,27 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform</source>
-        <translation>Transformation RVB (auto) – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Transformation RVB (auto) – Trouve seul les points noir et blanc et le gamma de chaque canal.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection</source>
-        <translation>Correction du blanc – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Correction du blanc – Supprime ou ajoute des dominantes et de la luminosité dans les hautes lumières et les ombres.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceChroma</source>
-        <translation>Équilibrer la chrominance – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Équilibrer la chrominance – Égalise la saturation sur l'image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
-        <translation>Normaliser (RVB) – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Normaliser (RVB) – Règle chaque canal séparément dans les ombres et les hautes lumières.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceShadowLight</source>
-        <translation>Normaliser – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Normaliser – Étend la luminosité à toute la plage du noir au blanc.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools</source>
-        <translation>Luminosité contraste gamma – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Luminosité contraste gamma – Luminosité, contraste et gamma en une étape.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBlackWhite</source>
@@ -4253,7 +4253,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration</source>
-        <translation>Corriger l'aberration chromatique – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Corriger l'aberration chromatique – Supprime les franges colorées des contours.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticMove</source>
@@ -4261,39 +4261,39 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom</source>
-        <translation>Correction chromatique – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Correction chromatique – Décale les canaux de couleur les uns par rapport aux autres, davantage vers le bord.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBalance</source>
-        <translation>Balance des couleurs – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Balance des couleurs – Décale les couleurs entre cyan et rouge, magenta et vert, jaune et bleu.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds</source>
-        <translation>Débruitage des nuages de couleur – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Débruitage des nuages de couleur – Supprime les grands nuages de couleur du bruit chromatique.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorExchange</source>
-        <translation>Mélanger les canaux – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Mélanger les canaux – Échange des valeurs entre deux canaux.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorFilter</source>
-        <translation>Filtre de couleur – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Filtre de couleur – Pose un filtre coloré sur l'image, comme devant l'objectif.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorGradation</source>
-        <translation>Courbe des canaux – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Courbe des canaux – Courbe de tonalité pour chaque canal.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
-        <translation>Intensité des couleurs – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Intensité des couleurs – Renforce l'éclat des couleurs.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorLightShadow</source>
-        <translation>Colorer lumière/ombre – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Colorer lumière/ombre – Colore séparément hautes lumières et ombres.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette</source>
-        <translation>Palette de couleurs – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Palette de couleurs – Saturation de couleurs isolées de la palette.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPencilPaint</source>
@@ -4301,7 +4301,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSmooth</source>
-        <translation>Lissage de teinte – Lissage : adoucit l'image.</translation>
+        <translation>Lissage de teinte – Lisse les couleurs en préservant la luminosité.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSolarize</source>
@@ -4313,11 +4313,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature</source>
-        <translation>Température de couleur – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Température de couleur – Décale les couleurs selon la température de couleur de la lumière.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance</source>
-        <translation>Vibrance – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Vibrance – Renforce les couleurs pâles plus que les couleurs vives.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelComicPaint</source>
@@ -4333,19 +4333,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding</source>
-        <translation>Débruitage (bandes) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Débruitage (bandes) – Lisse les bandes et paliers des dégradés doux.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseColor</source>
-        <translation>Débruitage (couleur) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Débruitage (couleur) – Débruite les couleurs et laisse la luminosité telle quelle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseFlatten</source>
-        <translation>Débruitage (lisser les surfaces) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Débruitage (lisser les surfaces) – Lisse les surfaces planes et préserve les contours.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill</source>
-        <translation>Débruitage (comblement) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Débruitage (comblement) – Remplace les valeurs aberrantes isolées par celles de leurs voisins.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseIterative</source>
@@ -4353,27 +4353,27 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD</source>
-        <translation>Débruitage luminance (HD) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Débruitage luminance (HD) – Débruite la luminosité : chaque pixel est moyenné à partir d'endroits semblables autour de lui.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
-        <translation>Débruitage luminance itératif (HD) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Débruitage luminance itératif (HD) – Débruite la luminosité en plusieurs passes, chacune un peu plus faible.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumU2HD</source>
-        <translation>Débruitage luminance (U2HD) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Débruitage luminance (U2HD) – Débruite la luminosité avec une fenêtre de recherche jusqu'à 50 pixels.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
-        <translation>Débruitage luminance (UHD) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Débruitage luminance (UHD) – Débruite la luminosité avec une fenêtre de recherche plus grande, plus soigneusement et plus lentement.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian</source>
-        <translation>Débruitage (médian) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Débruitage (médian) – Mélange la médiane du voisinage à l'image ; supprime le bruit poivre et sel.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseRecover</source>
-        <translation>Restaurer les détails – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Restaurer les détails – Récupère les détails fins qu'un débruitage a lissés.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseVariance</source>
@@ -4381,7 +4381,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate</source>
-        <translation>Dilatation – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Dilatation – Étend les zones claires dans leur voisinage.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDirBlur</source>
@@ -4397,15 +4397,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDitherFS</source>
-        <translation>Tramage (Floyd Steinberg) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Tramage (Floyd Steinberg) – Tramage de l'image en niveaux grossiers, l'erreur étant répartie sur les voisins.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode</source>
-        <translation>Érosion – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Érosion – Étend les zones sombres dans leur voisinage.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue</source>
-        <translation>Régler l'exposition – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Régler l'exposition – Éclaircit ou assombrit l'image par pas d'exposition.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFaultExposure</source>
@@ -4425,7 +4425,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFlattenLuminance</source>
-        <translation>Égaliser la luminosité – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Égaliser la luminosité – Égalise la luminosité des grandes zones vers une couleur de base.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFluidKirlian</source>
@@ -4437,19 +4437,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain</source>
-        <translation>Grain fractal – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Grain fractal – Grain fait de bruit de nombreuses tailles, comme sur un film.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGammaColor</source>
-        <translation>Gamma des canaux – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Gamma des canaux – Gamma de chaque canal séparément.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussAura</source>
-        <translation>Aura – Lissage : adoucit l'image.</translation>
+        <translation>Aura – Pose une lueur douce sur l'image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussSmooth</source>
-        <translation>Flou gaussien – Lissage : adoucit l'image.</translation>
+        <translation>Flou gaussien – Floute l'image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGlasStruct</source>
@@ -4457,11 +4457,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGradationLagrange</source>
-        <translation>Courbe de tonalité – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Courbe de tonalité – Façonne la luminosité avec une courbe de tonalité.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientHDSharpen</source>
-        <translation>Netteté HD gradient – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Netteté HD gradient – Accentue les contours selon leur gradient de luminosité.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSharpen</source>
@@ -4469,15 +4469,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSoften</source>
-        <translation>Débruitage (adoucir) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Débruitage (adoucir) – Lisse le long des contours, pas à travers.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen</source>
-        <translation>Netteté luminance (HD) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Netteté luminance (HD) – Accentue la luminosité à l'aide d'endroits semblables alentour, sans renforcer le bruit.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL</source>
-        <translation>Teinte saturation exposition – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Teinte saturation exposition – Teinte, saturation et luminosité de toute l'image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHWMotiv</source>
@@ -4493,11 +4493,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightRecover</source>
-        <translation>Récupérer les hautes lumières – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Récupérer les hautes lumières – Récupère du détail dans les hautes lumières presque brûlées.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHistogramEqualize</source>
-        <translation>Égalisation d'histogramme – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Égalisation d'histogramme – Courbe la gradation selon la répartition de luminosité de l'image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorBlur</source>
@@ -4509,19 +4509,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHorizon</source>
-        <translation>Redresser l'horizon – Géométrie : redresse et corrige l'image.</translation>
+        <translation>Redresser l'horizon – Fait tourner l'image pour que l'horizon soit horizontal.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose</source>
-        <translation>Exposer les teintes – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Exposer les teintes – Éclaircit ou assombrit certaines teintes.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift</source>
-        <translation>Ajuster les teintes – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Ajuster les teintes – Fait tourner les teintes de l'image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageSmooth</source>
-        <translation>Lissage préservant les contours – Lissage : adoucit l'image.</translation>
+        <translation>Lissage préservant les contours – Lisse l'image en préservant les contours.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop</source>
@@ -4561,7 +4561,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow</source>
-        <translation>Ajuster lumière/ombre – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Ajuster lumière/ombre – Écrête hautes lumières et ombres et les éclaircit ou assombrit.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightWindow</source>
@@ -4569,7 +4569,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast</source>
-        <translation>Contraste local – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Contraste local – Augmente le contraste local sans changer le contraste global.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalKernelSharpen</source>
@@ -4577,15 +4577,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLogColorGradation</source>
-        <translation>Courbe des canaux (logarithm.) – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Courbe des canaux (logarithm.) – Courbes des canaux sur un axe logarithmique.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogGradationLagrange</source>
-        <translation>Courbe de tonalité (logarithm.) – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Courbe de tonalité (logarithm.) – Courbe de tonalité sur un axe de luminosité logarithmique.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast</source>
-        <translation>Contraste de luminance – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Contraste de luminance – Augmente le contraste de luminosité et laisse les couleurs telles quelles.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMagnet</source>
@@ -4597,71 +4597,71 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint</source>
-        <translation>Point RVB manuel – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Point RVB manuel – Points noir et blanc de chaque canal à la main.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor</source>
-        <translation>Masque - teinte – Masque : limite les opérateurs suivants à une partie de l'image.</translation>
+        <translation>Masque - teinte – Masque des zones dont la teinte ressemble à celle choisie.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
-        <translation>Masque débruitage luminance (HD) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Masque débruitage luminance (HD) – Débruite la luminosité dans les zones sans détails seulement ; les détails restent intacts.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail</source>
-        <translation>Masque - détails – Masque : limite les opérateurs suivants à une partie de l'image.</translation>
+        <translation>Masque - détails – Masque des zones détaillées de l'image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation</source>
-        <translation>Masque - courbe – Masque : limite les opérateurs suivants à une partie de l'image.</translation>
+        <translation>Masque - courbe – Masque tiré de la luminosité, façonné par une courbe.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradient</source>
-        <translation>Masque - dégradé – Masque : limite les opérateurs suivants à une partie de l'image.</translation>
+        <translation>Masque - dégradé – Masque en dégradé le long d'une ligne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
-        <translation>Masque netteté luminance (HD) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Masque netteté luminance (HD) – Accentue la luminosité seulement là où un masque de détails le permet.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights</source>
-        <translation>Masque - hautes lumières – Masque : limite les opérateurs suivants à une partie de l'image.</translation>
+        <translation>Masque - hautes lumières – Masque des zones claires de l'image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast</source>
-        <translation>Contraste local (masque) – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Contraste local (masque) – Augmente le contraste local, limité par un masque.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance</source>
-        <translation>Masque - luminance – Masque : limite les opérateurs suivants à une partie de l'image.</translation>
+        <translation>Masque - luminance – Masque tiré de la luminosité de l'image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones</source>
-        <translation>Masque - tons moyens – Masque : limite les opérateurs suivants à une partie de l'image.</translation>
+        <translation>Masque - tons moyens – Masque des luminosités moyennes.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax</source>
-        <translation>Masque - min/max – Masque : limite les opérateurs suivants à une partie de l'image.</translation>
+        <translation>Masque - min/max – Masque des luminosités comprises entre un point noir et un point blanc.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail</source>
-        <translation>Masque - hors détails – Masque : limite les opérateurs suivants à une partie de l'image.</translation>
+        <translation>Masque - hors détails – Masque des zones sans détails.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskRemove</source>
-        <translation>Supprimer le masque – Masque : limite les opérateurs suivants à une partie de l'image.</translation>
+        <translation>Supprimer le masque – Lève un masque précédent : les opérateurs suivants agissent de nouveau sur toute l'image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation</source>
-        <translation>Masque - saturation – Masque : limite les opérateurs suivants à une partie de l'image.</translation>
+        <translation>Masque - saturation – Masque tiré de la saturation de l'image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows</source>
-        <translation>Masque - ombres – Masque : limite les opérateurs suivants à une partie de l'image.</translation>
+        <translation>Masque - ombres – Masque des zones sombres de l'image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskVignette</source>
-        <translation>Masque - vignette – Masque : limite les opérateurs suivants à une partie de l'image.</translation>
+        <translation>Masque - vignette – Masque en cercle autour d'un centre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMoon</source>
@@ -4705,7 +4705,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelPerspective</source>
-        <translation>Corriger la perspective – Géométrie : redresse et corrige l'image.</translation>
+        <translation>Corriger la perspective – Corrige les lignes fuyantes.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPlastics</source>
@@ -4737,7 +4737,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform</source>
-        <translation>Transformation RVB – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Transformation RVB – Point noir, gamma et point blanc de chaque canal à la main.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRadialBlur</source>
@@ -4749,7 +4749,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog</source>
-        <translation>Réduire le voile – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Réduire le voile – Supprime le voile : points noir et blanc, ombres et hautes lumières, contraste à grande échelle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReflection</source>
@@ -4761,7 +4761,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelRotate</source>
-        <translation>Rotation – Géométrie : redresse et corrige l'image.</translation>
+        <translation>Rotation – Fait tourner l'image d'un angle quelconque.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelScissor</source>
@@ -4769,11 +4769,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSigmoidColor</source>
-        <translation>Sigmoïde des canaux – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Sigmoïde des canaux – Courbe en S pour chaque canal.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSkySmooth</source>
-        <translation>Débruiter le ciel – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Débruiter le ciel – Lisse les zones bleu ciel de l'image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSmoke</source>
@@ -4789,11 +4789,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast</source>
-        <translation>Contraste doux – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Contraste doux – Contraste doux tiré d'une luminosité lissée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail</source>
-        <translation>Détails doux – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Détails doux – Renforce ou lisse les détails doux.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftKirlian</source>
@@ -4925,7 +4925,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelTMfattal</source>
-        <translation>Mappage des tons Fattal – Mappage des tons : atténue les grands écarts de luminosité et fait ressortir les détails locaux.</translation>
+        <translation>Mappage des tons Fattal – Comprime les grands écarts de luminosité et fait ressortir les macro- et microdétails.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelThemeMosaik</source>
@@ -4937,11 +4937,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate</source>
-        <translation>Calibrer la couleur – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Calibrer la couleur – Courbe les courbes de couleur et de luminosité autour d'une teinte choisie.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTrapez</source>
-        <translation>Corriger le trapèze – Géométrie : redresse et corrige l'image.</translation>
+        <translation>Corriger le trapèze – Corrige une image déformée en trapèze.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTwirl</source>
@@ -4949,7 +4949,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelUHDLumSharpen</source>
-        <translation>Netteté luminance (UHD) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Netteté luminance (UHD) – Accentue la luminosité avec une fenêtre de recherche plus grande.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelUnderWater</source>
@@ -4965,7 +4965,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelVignette</source>
-        <translation>Vignettage – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Vignettage – Assombrit ou éclaircit les bords de l'image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWarp</source>
@@ -4981,11 +4981,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelWeighedBW</source>
-        <translation>Point noir/blanc pondéré – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Point noir/blanc pondéré – Trouve les points noir et blanc dans l'histogramme et étale l'image entre eux.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWhitebalance</source>
-        <translation>Balance des blancs manuelle – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Balance des blancs manuelle – Rend neutre la couleur choisie.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelYeartime</source>
@@ -4993,11 +4993,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint</source>
-        <translation>Point noir/blanc manuel – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Point noir/blanc manuel – Place les points noir et blanc à la main.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelpercentbwpoint</source>
-        <translation>Ajuster les centiles – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Ajuster les centiles – Place les points noir et blanc selon des parts de l'histogramme.</translation>
     </message>
     <message>
         <source>tooltip Magenta</source>

@@ -536,8 +536,8 @@ def operator_xml(kernel, name, typ, visible, version, pano, calc_gradation, kind
         elif k == "C":
             tip = tip or "tooltip " + (r.get("name") or "Maskierung")
             out.append("    <spline %s/>" % " ".join([a("visible", vis), a("version", "1"), a("tooltip", tip),
-                                                     a("name", r.get("name") or "Maskierung"), a("category", "1"),
-                                                     a("default", "1"), a("color", "0")]))
+                                                     a("name", r.get("name") or "Maskierung"), a("category", r.get("category", "1")),
+                                                     a("default", "1"), a("color", r.get("color", "0"))]))
         elif k == "K":
             tip = tip or "tooltip " + (r.get("name") or "Farbton")
             out.append("    <color %s/>" % " ".join([a("visible", vis), a("version", "1"), a("tooltip", tip),
@@ -788,8 +788,14 @@ def COLOUR(name, tip, r="1.00", g="1.00", b="1.00"):
     return dict(kind="K", name=name, r=r, g=g, b=b, tip=tip)
 
 
-def CURVE(name, tip):
-    return dict(kind="C", name=name, tip=tip)
+def CURVE(name, tip, category="1", colour="0"):
+    return dict(kind="C", name=name, tip=tip, category=category, color=colour)
+
+
+def _channel_curves(first_colour, tip):
+    """Red, green and blue gradation curves, drawn in the curve editor's colours from first_colour on."""
+    return [CURVE(n, tip % d, "0", str(first_colour + i))
+            for i, (n, d) in enumerate((("Rot", "Rotkanals"), ("Grün", "Grünkanals"), ("Blau", "Blaukanals")))]
 
 
 _SHARPEN_KERNEL = [
@@ -1145,6 +1151,17 @@ RENAME = {
     "RadialBlur": {0: ("Bogenlänge", "Länge des Bogens, über den verwischt wird."),
                    1: ("Drehwinkel", "Richtung und Stärke der Drehung.")},
 }
+
+
+HAND.update({
+    "ColorGradation": _channel_curves(1, "Gradationskurve des %s."),
+    "LogColorGradation": _channel_curves(5, "Gradationskurve des %s auf logarithmischer Achse."),
+    "RGBTransform": [T(n, "‰", lo, "1000", d, tip % c)
+                     for c in ("Rotkanals", "Grünkanals", "Blaukanals")
+                     for n, lo, d, tip in (("Schwarzpunkt", "0", "0.00", "Schwarzpunkt des %s."),
+                                           ("Gamma", "-1000", "0.50", "Gamma des %s."),
+                                           ("Weißpunkt", "0", "1.00", "Weißpunkt des %s."))],
+})
 
 
 for _k, _rows in HAND.items():

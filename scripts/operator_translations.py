@@ -1076,3 +1076,14 @@ DESCRIPTIONS = {
     "ColorSmooth": ("Glättet die Farben und erhält die Helligkeit.", "Smooths the colours and keeps the brightness.",
                     "Lisse les couleurs en préservant la luminosité."),
 }
+
+TOOLTIPS.update({
+    "Gradationskurve des Rotkanals.": ("Tone curve of the red channel.", "Courbe de tonalité du canal rouge."),
+    "Gradationskurve des Grünkanals.": ("Tone curve of the green channel.", "Courbe de tonalité du canal vert."),
+    "Gradationskurve des Blaukanals.": ("Tone curve of the blue channel.", "Courbe de tonalité du canal bleu."),
+    "Gradationskurve des Rotkanals auf logarithmischer Achse.": ("Tone curve of the red channel on a logarithmic axis.", "Courbe de tonalité du canal rouge sur un axe logarithmique."),
+    "Gradationskurve des Grünkanals auf logarithmischer Achse.": ("Tone curve of the green channel on a logarithmic axis.", "Courbe de tonalité du canal vert sur un axe logarithmique."),
+    "Gradationskurve des Blaukanals auf logarithmischer Achse.": ("Tone curve of the blue channel on a logarithmic axis.", "Courbe de tonalité du canal bleu sur un axe logarithmique."),
+})
+
+CAPTIONS.update({"100": ("100", "100")})

@@ -52,10 +52,6 @@
         <translation>Einstellung „Farbton“.</translation>
     </message>
     <message>
-        <source>tooltip Gamma</source>
-        <translation>Einstellung „Gamma“.</translation>
-    </message>
-    <message>
         <source>tooltip Gamma Korrektur</source>
         <translation>Einstellung „Gamma Korrektur“.</translation>
     </message>

@@ -36,6 +36,10 @@
         <translation>10</translation>
     </message>
     <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
         <source>1:1</source>
         <translation>1:1</translation>
     </message>
@@ -1222,6 +1226,30 @@
     <message>
         <source>Gradationskurve (logarithm.)</source>
         <translation>Tone curve (logarithmic)</translation>
+    </message>
+    <message>
+        <source>Gradationskurve des Blaukanals auf logarithmischer Achse.</source>
+        <translation>Tone curve of the blue channel on a logarithmic axis.</translation>
+    </message>
+    <message>
+        <source>Gradationskurve des Blaukanals.</source>
+        <translation>Tone curve of the blue channel.</translation>
+    </message>
+    <message>
+        <source>Gradationskurve des Grünkanals auf logarithmischer Achse.</source>
+        <translation>Tone curve of the green channel on a logarithmic axis.</translation>
+    </message>
+    <message>
+        <source>Gradationskurve des Grünkanals.</source>
+        <translation>Tone curve of the green channel.</translation>
+    </message>
+    <message>
+        <source>Gradationskurve des Rotkanals auf logarithmischer Achse.</source>
+        <translation>Tone curve of the red channel on a logarithmic axis.</translation>
+    </message>
+    <message>
+        <source>Gradationskurve des Rotkanals.</source>
+        <translation>Tone curve of the red channel.</translation>
     </message>
     <message>
         <source>Grenzwert</source>
@@ -3986,10 +4014,6 @@
     <message>
         <source>tooltip Farbton</source>
         <translation>Setting “Hue”.</translation>
-    </message>
-    <message>
-        <source>tooltip Gamma</source>
-        <translation>Setting “Gamma”.</translation>
     </message>
     <message>
         <source>tooltip Gamma Korrektur</source>

@@ -36,6 +36,10 @@
         <translation>10</translation>
     </message>
     <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
         <source>1:1</source>
         <translation>1:1</translation>
     </message>
@@ -1222,6 +1226,30 @@
     <message>
         <source>Gradationskurve (logarithm.)</source>
         <translation>Courbe de tonalité (logarithm.)</translation>
+    </message>
+    <message>
+        <source>Gradationskurve des Blaukanals auf logarithmischer Achse.</source>
+        <translation>Courbe de tonalité du canal bleu sur un axe logarithmique.</translation>
+    </message>
+    <message>
+        <source>Gradationskurve des Blaukanals.</source>
+        <translation>Courbe de tonalité du canal bleu.</translation>
+    </message>
+    <message>
+        <source>Gradationskurve des Grünkanals auf logarithmischer Achse.</source>
+        <translation>Courbe de tonalité du canal vert sur un axe logarithmique.</translation>
+    </message>
+    <message>
+        <source>Gradationskurve des Grünkanals.</source>
+        <translation>Courbe de tonalité du canal vert.</translation>
+    </message>
+    <message>
+        <source>Gradationskurve des Rotkanals auf logarithmischer Achse.</source>
+        <translation>Courbe de tonalité du canal rouge sur un axe logarithmique.</translation>
+    </message>
+    <message>
+        <source>Gradationskurve des Rotkanals.</source>
+        <translation>Courbe de tonalité du canal rouge.</translation>
     </message>
     <message>
         <source>Grenzwert</source>
@@ -3986,10 +4014,6 @@
     <message>
         <source>tooltip Farbton</source>
         <translation>Réglage « Teinte ».</translation>
-    </message>
-    <message>
-        <source>tooltip Gamma</source>
-        <translation>Réglage « Gamma ».</translation>
     </message>
     <message>
         <source>tooltip Gamma Korrektur</source>

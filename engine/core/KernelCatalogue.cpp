@@ -215,7 +215,7 @@ constexpr Row kCatalogue[] = {
     {"MP_calcPixelMaskGrass", KC | KM, SizeFixed(1), -1, 5, 1},
     {"MP_calcPixelMaskHDLumSharpen", KC, SizeFixed(80), 7, 9, 1},
     {"MP_calcPixelMaskHighlights", KC | KM, SizeFixed(1), -1, 6, 1},
-    {"MP_calcPixelMaskLocalContrast", KC, SizeR(500), 2, 9, 1},
+    {"MP_calcPixelMaskLocalContrast", KC, SizeR(500), 7, 9, 1},
     {"MP_calcPixelMaskLuminance", KC | KM, SizeFixed(1), -1, 6, 2},
     {"MP_calcPixelMaskMidtones", KC | KM, SizeFixed(1), -1, 6, 1},
     {"MP_calcPixelMaskMinMax", KC | KM, SizeFixed(1), -1, 7, 1},

@@ -192,7 +192,7 @@ const Expected kExpected[] = {
     {"MP_calcPixelMaskGrass", "C M", "1", -1, 5, 1},
     {"MP_calcPixelMaskHDLumSharpen", "C", "80", 7, 9, 1},
     {"MP_calcPixelMaskHighlights", "C M", "1", -1, 6, 1},
-    {"MP_calcPixelMaskLocalContrast", "C", "500·r", 2, 9, 1},
+    {"MP_calcPixelMaskLocalContrast", "C", "500·r", 7, 9, 1},  // its masking curve is row 7 (the overview table said 2)
     {"MP_calcPixelMaskLuminance", "C M", "1", -1, 6, 2},
     {"MP_calcPixelMaskMidtones", "C M", "1", -1, 6, 1},
     {"MP_calcPixelMaskMinMax", "C M", "1", -1, 7, 1},

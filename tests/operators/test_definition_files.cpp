@@ -284,6 +284,8 @@ TEST(DefinitionFiles, ProseRowsHaveTheKindsTheKernelsRead) {
         {"MP_calcPixelFlattenLuminance", "SSSKMG", -1, -1},   // base colour in row 3
         {"MP_calcPixelToneCalibrate", "SSSSSSKMG", -1, -1},   // picked colour in row 6
         {"MP_calcPixelWhitebalance", "KMG", -1, -1},
+        {"MP_calcPixelMaskLocalContrast", "SSSSSSSCMG", -1, -1},  // mask rows 2..6 before the curve in row 7
+        {"MP_calcPixelColorGradation", "CCCMG", -1, -1},          // red, green and blue curves
         {"MP_calcPixelAutoRGBTransform", "SSMG", -1, -1},
         {"MP_calcPixelManualRGBpoint", "SSSSSSMG", -1, -1},
     };

@@ -37,8 +37,9 @@ CRawModule::CRawModule(QWidget* parent, SeriesFacts series, QScreen* screen)
     if (!screen) screen = parent ? parent->screen() : nullptr;
     if (!screen) screen = QGuiApplication::primaryScreen();
     const QRect geometry = screen ? screen->geometry() : QRect(0, 0, 1280, 800);
-    m_iWidth = int((geometry.right() - geometry.left() + 1) * double(0.9f));
-    m_iHeight = int((geometry.bottom() - geometry.top() + 1) * double(0.9f));
+    const QSize size = DialogSize(geometry);
+    m_iWidth = size.width();
+    m_iHeight = size.height();
 
     setWindowTitle(QCoreApplication::translate("CRawModule", "Raw Adjust Window"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -108,6 +109,10 @@ CRawModule::CRawModule(QWidget* parent, SeriesFacts series, QScreen* screen)
     connect(m_pControls, &CRawModuleControls::SigUpdate, this, &CRawModule::OnUpdate);
     connect(m_pSelector, &CRawModuleSelector::SigGroupSelected, m_pControls, &CRawModuleControls::OnGroupSelected);
     Clear();
+}
+
+QSize CRawModule::DialogSize(const QRect& g) {
+    return QSize(int((g.right() - g.left() + 1) * double(0.9f)), int((g.bottom() - g.top() + 1) * double(0.9f)));
 }
 
 CRawModule::~CRawModule() {

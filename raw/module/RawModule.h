@@ -35,6 +35,9 @@ public:
     // Prepares the parts for the current series and runs the dialog modally; when the user
     // applies, SigApply carries the values. Without a series (or an empty one) returns at once.
     void Show();
+    // Nine tenths of the screen's width and height (the factor in single precision),
+    // truncated: 1727 x 971 on a 1920 x 1080 screen.
+    static QSize DialogSize(const QRect& screenGeometry);
     // The preparation steps of Show alone (tests show the dialog themselves); false without
     // a usable series.
     bool Prepare();

@@ -112,7 +112,9 @@ TEST(RawModuleActivation, HiddenControlsStayHidden) {
     EXPECT_TRUE(f.Control(41)->ControlWidget()->isVisible());    // micro detail, 50
     // "Details" and "Weiche Details" stand above sliders of minimum 500 only.
     for (auto* h : f.Controls().m_Headlines) {
-        if (h->m_iGroup == 4) EXPECT_EQ(h->isVisible(), h->m_Desc.strText == "Mikrodetails") << h->m_Desc.strText.toStdString();
+        if (h->m_iGroup == 4) {
+            EXPECT_EQ(h->isVisible(), h->m_Desc.strText == "Mikrodetails") << h->m_Desc.strText.toStdString();
+        }
     }
     // A control becoming active shows at the next request.
     f.Control(37)->m_bActive = true;

@@ -9,6 +9,18 @@
 
 int CRawModuleControlBase::s_iControlCount = 0;
 
+namespace {
+// Separators and headlines: as wide as the group, fixed height, one tight column.
+QVBoxLayout* LayoutControlFrame(QWidget* widget) {
+    widget->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+    widget->setMinimumWidth(10);
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+}  // namespace
+
 bool CRawModuleControlBase::RefuseShow(bool visible) const {
     if (!visible || m_bActive) return false;
     GUI::Trace(QStringLiteral("CRawModuleControl::setVisible() -> Hide control %1 since it's not active.")
@@ -67,11 +79,7 @@ void CRawModuleCheckBox::SetUp(const QColor& accent) {
 CRawModuleLayoutControlSeperator::CRawModuleLayoutControlSeperator(CRawModuleControls* controls, QWidget* parent,
                                                                    int group, const SRawModuleSeperatorDesc& desc)
     : CRawModuleLayoutControlBase(controls, parent, group, desc) {
-    setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    setMinimumWidth(10);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    QVBoxLayout* layout = LayoutControlFrame(this);
     int h = desc.iHeight;
     if (desc.bDividingLine) {
         auto* line = new QFrame(this);
@@ -96,11 +104,7 @@ void CRawModuleLayoutControlSeperator::showEvent(QShowEvent* event) {
 CRawModuleLayoutControlHeadline::CRawModuleLayoutControlHeadline(CRawModuleControls* controls, QWidget* parent,
                                                                  int group, const SRawModuleHeadlineDesc& desc)
     : CRawModuleLayoutControlBase(controls, parent, group, desc) {
-    setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    setMinimumWidth(10);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    QVBoxLayout* layout = LayoutControlFrame(this);
     auto* label = new QLabel(this);
     QFont font = label->font();
     font.setPixelSize(12);

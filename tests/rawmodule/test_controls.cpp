@@ -232,3 +232,40 @@ TEST(RawModuleControls, InjectedPresets) {
     EXPECT_FLOAT_EQ(f.Current().Value(V::eEXPOSE_EV), 0.4f);
     EXPECT_EQ(box->currentText(), "Dunkel");
 }
+
+// Widgets built from their descriptors: separator heights (a line adds 7), consecutive control
+// numbers, tooltips, the default mark at the descriptor default and the double-click value
+// from the values.
+TEST(RawModuleControls, WidgetsFromDescriptors) {
+    SRawModuleFixture f;
+    f.Open();
+    CRawModuleControls& c = f.Controls();
+    ASSERT_EQ(c.m_Seperators.size(), 32);
+    ASSERT_EQ(c.m_Headlines.size(), 25);
+    EXPECT_EQ(c.m_Sliders.size(), 97);
+    EXPECT_EQ(c.m_CheckBoxes.size(), 2);
+    for (auto* s : c.m_Seperators)
+        EXPECT_EQ(s->height(), s->m_Desc.iHeight + (s->m_Desc.bDividingLine ? 7 : 0));
+    const CRawModuleLayoutControlSeperator* gap = nullptr;  // group 8's last: the gap before auto-fit
+    for (auto* s : c.m_Seperators)
+        if (s->m_iGroup == 8) gap = s;
+    ASSERT_TRUE(gap);
+    EXPECT_EQ(gap->m_Desc.iHeight, 30);
+    EXPECT_FALSE(gap->m_Desc.bDividingLine);
+    EXPECT_EQ(gap->height(), 30);
+    // Control numbers run on across kinds in construction order.
+    for (int i = 1; i < c.m_Sliders.size(); ++i)
+        EXPECT_GT(c.m_Sliders[i]->m_iControlId, c.m_Sliders[i - 1]->m_iControlId);
+    EXPECT_EQ(c.GetControlById(c.m_Sliders[0]->m_iControlId), c.m_Sliders[0]);
+    EXPECT_EQ(c.GetControl(4), nullptr);  // the colour picker joins with the preview
+    auto* temperature = f.Control<CRawModuleSlider>(0);
+    EXPECT_EQ(temperature->toolTip(), QString("<H4><p>tooltip Raw Adjust Window Weißabgleich Temperatur</p></H4><p></p>"));
+    EXPECT_TRUE(temperature->IsAtReference());
+    temperature->SetValue(5800, true);
+    EXPECT_FALSE(temperature->IsAtReference());
+    EXPECT_EQ(temperature->Slider()->DefaultValue(), 5700);  // double-click value from the values
+    auto* autofit = f.Control<CRawModuleCheckBox>(83);
+    EXPECT_EQ(autofit->text(), "Automatisch einpassen");
+    EXPECT_TRUE(autofit->isChecked());
+    EXPECT_TRUE(autofit->IsAtReference());
+}

@@ -6,6 +6,8 @@
 #include <QLabel>
 
 #include "mainwindow/ViewParts.h"
+#include "mainwindow/MainWindow.h"
+#include "raw/module/RawModule.h"
 
 #include "app/StartupFiles.h"
 #include "docks/postprocessing/PostProcessingDock.h"
@@ -129,8 +131,22 @@ ISequencePlayer* CWindowFactory::CreateSequencePlayer(QWidget* parent) {
     return new TStandInDialog<ISequencePlayer>(parent);
 }
 
+// The RAW adjust window on the main window's current series (its master picture's size).
+class CRawModulePart : public CRawModule, public IRawModule {
+public:
+    using CRawModule::CRawModule;
+    QWidget* Widget() override { return this; }
+    void Open() override { Show(); }
+};
+
 IRawModule* CWindowFactory::CreateRawModule(QWidget* parent) {
-    return new TStandInDialog<IRawModule>(parent);
+    auto* window = qobject_cast<ZyrMainWindow*>(parent);
+    return new CRawModulePart(parent, [window]() -> std::optional<SRawModuleSeriesFacts> {
+        ISeriesAccess* series = window ? window->Series() : nullptr;
+        const RgbImagePtr master = series && series->Count() > 0 ? series->Master() : nullptr;
+        if (!master) return std::nullopt;
+        return SRawModuleSeriesFacts{series->Count(), QSize(master->width, master->height)};
+    });
 }
 
 ISelectivePainter* CWindowFactory::CreateSelectivePainter(QWidget* parent) {

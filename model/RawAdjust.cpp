@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "engine/core/EngineState.h"
+#include "engine/core/Helper.h"
 #include "engine/core/MP_Params.h"
 #include "engine/imaging/ImageStatistics.h"
 #include "engine/imaging/Rescale.h"
@@ -34,6 +35,16 @@ void SRawModuleData::Reset() {
     iType = 0;
     iVersionMajor = 1;
     iVersionMinor = 0;
+}
+
+bool SRawModuleData::IsEqual(const SRawModuleData& other) const {
+    for (int e = 0; e < eFLOAT_COUNT; ++e)
+        if (!Helper::IsEqual(Helper::Clamp(0.0f, Value(e), 1.0f),
+                             Helper::Clamp(0.0f, other.Value(e), 1.0f)))
+            return false;
+    for (int e = 0; e < eBOOL_COUNT; ++e)
+        if (Flag(e) != other.Flag(e)) return false;
+    return true;
 }
 
 const float* SRawModuleData::GetValuePtr(int e) const {

@@ -11,13 +11,14 @@
 
 #include <cstdint>
 
+#include "model/RawModuleBlock.h"
 #include "painter/engine/PainterEffects.h"
 
 class IKernelRunner;
 
 // The RAW module's values: 101 slider positions 0..1 and two switches, addressed by the two
 // enumerations. The value block keeps the order in which the set is handed on word by word.
-struct SRawModuleData {
+struct SRawModuleData : SRawModuleValueBlock {
     enum EValueFloat {
         eWHITEBALANCE_TEMPERATURE, eWHITEBALANCE_RED, eWHITEBALANCE_GREEN, eWHITEBALANCE_BLUE,
         eDENOISE_QUALITY, eDENOISE_NOISE, eDENOISE_COLOR, eDENOISE_COLORCLOUDS, eDENOISE_BANDING,
@@ -82,19 +83,13 @@ struct SRawModuleData {
     // A set at which the development runs no call at all.
     static SRawModuleData Neutral();
 
-    // ---- the value block, in hand-over order ----
-    int32_t m_iLead0 = 0;
-    int32_t m_iLead1 = 0;
-    float m_fLead2 = 0.05f;
-    float m_afMain[67] = {};         // eWHITEBALANCE_TEMPERATURE .. ePALETTE_MAGENTA
-    float m_afColorFilter[8] = {};   // eCOLORFILTER_RED .. eCOLORFILTER_PURPLE
-    float m_afDistortion[13] = {};   // eDISTORTION_VIGNETTE .. eDISTORTION_SCROLLV
-    int32_t m_iAutofit = 0;          // eDISTORTION_AUTOFIT
-    float m_afEffects[4] = {};       // eFX_FOG .. eFX_POLFILTER
-    float m_afGrain[3] = {};         // eFX_SEPIA, eFX_GRAIN, eFX_FRACTALGRAIN
-    float m_afBlur[2] = {};          // eFX_GAUSS_BLUR, eFX_AURA
-    float m_afNd[4] = {};            // eFX_ND_TOP .. eFX_ND_RIGHT
-    int32_t m_iPanorama = 0;         // ePANORAMA_MODE
+    // The value block alone (what leaves the RAW dialog).
+    const SRawModuleValueBlock& Block() const { return *this; }
+    void SetBlock(const SRawModuleValueBlock& block) { static_cast<SRawModuleValueBlock&>(*this) = block; }
+    // All 101 values and both switches alike: each value clamped to 0..1 on both sides and
+    // within 1.1920929e-6 (Helper::IsEqual), the switches as on/off. The leading fields and the
+    // header are not compared.
+    bool IsEqual(const SRawModuleData& other) const;
 
     QString strName;
     QString strHash;

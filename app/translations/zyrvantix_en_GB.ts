@@ -2437,4 +2437,824 @@
         <translation>Closes the window; the preview shows the corrections.</translation>
     </message>
 </context>
+<context>
+    <name>CRawModule</name>
+    <message>
+        <source>Raw Adjust Window</source>
+        <translation>Raw Adjust Window</translation>
+    </message>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Reset settings</translation>
+    </message>
+    <message>
+        <source>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Reset all settings to their default values?</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleControls</name>
+    <message>
+        <source>Bereich zurücksetzen</source>
+        <translation>Reset section</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Reset the settings of this section to their default values?</translation>
+    </message>
+    <message>
+        <source>Bereich Eigene Einstellungen überschreiben</source>
+        <translation>Overwrite own section settings</translation>
+    </message>
+    <message>
+        <source>Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?</source>
+        <translation>Really overwrite your own settings of this section?</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Group Defaults</source>
+        <translation>Sets every value of this section back to its default.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window No Presets Available</source>
+        <translation>No presets are available for this section.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Section Presets</source>
+        <translation>Presets of this section.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleLowerControls</name>
+    <message>
+        <source>Anwenden</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Anwenden</source>
+        <translation>Develops every usable picture of the series with these values.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Schließen</source>
+        <translation>Closes the window without developing.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSelector</name>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
+        <translation>Shows all sections.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <translation>Shows only the section %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleCheckBoxDescContainer</name>
+    <message>
+        <source>Automatisch einpassen</source>
+        <translation>Fit automatically</translation>
+    </message>
+    <message>
+        <source>360-Grad Panorama-Modus</source>
+        <translation>360-degree panorama mode</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window DistortionAutofit</source>
+        <translation>Scales the corrected picture so that no empty border remains.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window PanoramaMode</source>
+        <translation>Treats the picture as a 360-degree panorama whose left and right edges meet.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSpinBoxDescContainer</name>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
+        <translation>Red, green and blue of the colour that becomes neutral grey.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGroupData</name>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>White balance</translation>
+    </message>
+    <message>
+        <source>Entrauschen / Schärfen</source>
+        <translation>Denoise / Sharpen</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Colour balance</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Colour filter</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Verzeichnung</source>
+        <translation>Distortion</translation>
+    </message>
+    <message>
+        <source>FX</source>
+        <translation>FX</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Chromatische Adaption</source>
+        <translation>Chromatic adaptation</translation>
+    </message>
+    <message>
+        <source>Präzision</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <source>Bildrauschen</source>
+        <translation>Image noise</translation>
+    </message>
+    <message>
+        <source>Bildschärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>White correction</translation>
+    </message>
+    <message>
+        <source>Schwarzkorrektur</source>
+        <translation>Black correction</translation>
+    </message>
+    <message>
+        <source>EV-Wert</source>
+        <translation>EV value</translation>
+    </message>
+    <message>
+        <source>Helligkeit &amp; Kontrast</source>
+        <translation>Brightness &amp; contrast</translation>
+    </message>
+    <message>
+        <source>Schatten &amp; Licht</source>
+        <translation>Shadows &amp; light</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Micro details</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Soft details</translation>
+    </message>
+    <message>
+        <source>Farbfehlerkorrektur</source>
+        <translation>Colour fringe correction</translation>
+    </message>
+    <message>
+        <source>Farb FX</source>
+        <translation>Colour FX</translation>
+    </message>
+    <message>
+        <source>Farbkanäle</source>
+        <translation>Colour channels</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Colour palette</translation>
+    </message>
+    <message>
+        <source>Objektiv-Verzeichnung</source>
+        <translation>Lens distortion</translation>
+    </message>
+    <message>
+        <source>Horizont &amp; Perspektive</source>
+        <translation>Horizon &amp; perspective</translation>
+    </message>
+    <message>
+        <source>Trapez-Korrektur</source>
+        <translation>Keystone correction</translation>
+    </message>
+    <message>
+        <source>Aspekt-Ratio</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <source>Bildrettung</source>
+        <translation>Image rescue</translation>
+    </message>
+    <message>
+        <source>Spezial-Effekte</source>
+        <translation>Special effects</translation>
+    </message>
+    <message>
+        <source>Verläufe</source>
+        <translation>Gradients</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSliderDescContainer</name>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>cold</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>warm</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch </source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Denoise</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>Farbrauschen</source>
+        <translation>Colour noise</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>Farbwolken</source>
+        <translation>Colour clouds</translation>
+    </message>
+    <message>
+        <source>Banding</source>
+        <translation>Banding</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Smooth</translation>
+    </message>
+    <message>
+        <source>rau</source>
+        <translation>rough</translation>
+    </message>
+    <message>
+        <source>glatt</source>
+        <translation>smooth</translation>
+    </message>
+    <message>
+        <source>Hotpixel</source>
+        <translation>Hot pixels</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>Cyan/Rot</source>
+        <translation>Cyan/Red</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Magenta/Grün</source>
+        <translation>Magenta/Green</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Gelb/Blau</source>
+        <translation>Yellow/Blue</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>EV</source>
+        <translation>EV</translation>
+    </message>
+    <message>
+        <source>-10 EV</source>
+        <translation>-10 EV</translation>
+    </message>
+    <message>
+        <source>10 EV</source>
+        <translation>10 EV</translation>
+    </message>
+    <message>
+        <source>EV Feinheit</source>
+        <translation>EV fine</translation>
+    </message>
+    <message>
+        <source>-1 EV</source>
+        <translation>-1 EV</translation>
+    </message>
+    <message>
+        <source>1 EV</source>
+        <translation>1 EV</translation>
+    </message>
+    <message>
+        <source>Brillianz</source>
+        <translation>Brilliance</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>brilliant</source>
+        <translation>brilliant</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Dynamic brightness</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>dunkler</source>
+        <translation>darker</translation>
+    </message>
+    <message>
+        <source>heller</source>
+        <translation>brighter</translation>
+    </message>
+    <message>
+        <source>Schatten normalisieren</source>
+        <translation>Normalise shadows</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>Lichter normalisieren</source>
+        <translation>Normalise highlights</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation>Soft contrast</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Black point</translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation>black</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>grey</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>White point</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>Klarheit</source>
+        <translation>Clarity</translation>
+    </message>
+    <message>
+        <source>klar</source>
+        <translation>clear</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Midtones</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Micro details</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Soft details</translation>
+    </message>
+    <message>
+        <source>details</source>
+        <translation>detailed</translation>
+    </message>
+    <message>
+        <source>Beugung Grün</source>
+        <translation>Fringe green</translation>
+    </message>
+    <message>
+        <source>Beugung Blau</source>
+        <translation>Fringe blue</translation>
+    </message>
+    <message>
+        <source>Beugung Rot</source>
+        <translation>Fringe red</translation>
+    </message>
+    <message>
+        <source>Aberrationsk.</source>
+        <translation>Aberration corr.</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Colour dynamics</translation>
+    </message>
+    <message>
+        <source>Leuchtkraft</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>farblos</source>
+        <translation>colourless</translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <translation>colourful</translation>
+    </message>
+    <message>
+        <source>Pastell</source>
+        <translation>Pastel</translation>
+    </message>
+    <message>
+        <source>Bleichen</source>
+        <translation>Bleach</translation>
+    </message>
+    <message>
+        <source>Gamma Rot</source>
+        <translation>Gamma red</translation>
+    </message>
+    <message>
+        <source>Gamma Grün</source>
+        <translation>Gamma green</translation>
+    </message>
+    <message>
+        <source>Gamma Blau</source>
+        <translation>Gamma blue</translation>
+    </message>
+    <message>
+        <source>Farbwinkel</source>
+        <translation>Hue angle</translation>
+    </message>
+    <message>
+        <source>-180</source>
+        <translation>-180</translation>
+    </message>
+    <message>
+        <source>180</source>
+        <translation>180</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation>Sky blue</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation>Royal blue</translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Randlicht</source>
+        <translation>Vignetting</translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation>Lens correction</translation>
+    </message>
+    <message>
+        <source>Tonne</source>
+        <translation>Barrel</translation>
+    </message>
+    <message>
+        <source>Kissen</source>
+        <translation>Pincushion</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>vorn</source>
+        <translation>front</translation>
+    </message>
+    <message>
+        <source>hinten</source>
+        <translation>back</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>smaller</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>larger</translation>
+    </message>
+    <message>
+        <source>Trapez L-R</source>
+        <translation>Keystone L-R</translation>
+    </message>
+    <message>
+        <source>Trapez O-U</source>
+        <translation>Keystone T-B</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>top</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>bottom</translation>
+    </message>
+    <message>
+        <source>Strecken L-R</source>
+        <translation>Stretch L-R</translation>
+    </message>
+    <message>
+        <source>Strecken O-U</source>
+        <translation>Stretch T-B</translation>
+    </message>
+    <message>
+        <source>Aspekt</source>
+        <translation>Aspect</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>narrow</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>wide</translation>
+    </message>
+    <message>
+        <source>Verschiebung L-R</source>
+        <translation>Shift L-R</translation>
+    </message>
+    <message>
+        <source>rechts </source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>Verschiebung O-U</source>
+        <translation>Shift T-B</translation>
+    </message>
+    <message>
+        <source>Dunst &amp; Nebel</source>
+        <translation>Haze &amp; fog</translation>
+    </message>
+    <message>
+        <source>Spitzlichter retten</source>
+        <translation>Recover highlights</translation>
+    </message>
+    <message>
+        <source>Streulicht reduzieren</source>
+        <translation>Reduce veiling glare</translation>
+    </message>
+    <message>
+        <source>Polfilter</source>
+        <translation>Polariser</translation>
+    </message>
+    <message>
+        <source>Gauss-Blur</source>
+        <translation>Gaussian blur</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>Filmkorn</source>
+        <translation>Film grain</translation>
+    </message>
+    <message>
+        <source>Alterung</source>
+        <translation>Ageing</translation>
+    </message>
+    <message>
+        <source>alt</source>
+        <translation>old</translation>
+    </message>
+    <message>
+        <source>Verlauf oben</source>
+        <translation>Gradient top</translation>
+    </message>
+    <message>
+        <source>Verlauf unten</source>
+        <translation>Gradient bottom</translation>
+    </message>
+    <message>
+        <source>Verlauf links</source>
+        <translation>Gradient left</translation>
+    </message>
+    <message>
+        <source>Verlauf rechts</source>
+        <translation>Gradient right</translation>
+    </message>
+    <message>
+        <source>Farbfilter Rot</source>
+        <translation>Colour filter red</translation>
+    </message>
+    <message>
+        <source>Farbfilter Orange</source>
+        <translation>Colour filter orange</translation>
+    </message>
+    <message>
+        <source>Farbfilter Gelb</source>
+        <translation>Colour filter yellow</translation>
+    </message>
+    <message>
+        <source>Farbfilter Gelb-Grün</source>
+        <translation>Colour filter yellow-green</translation>
+    </message>
+    <message>
+        <source>Farbfilter Grün</source>
+        <translation>Colour filter green</translation>
+    </message>
+    <message>
+        <source>Farbfilter Cyan</source>
+        <translation>Colour filter cyan</translation>
+    </message>
+    <message>
+        <source>Farbfilter Blau</source>
+        <translation>Colour filter blue</translation>
+    </message>
+    <message>
+        <source>Farbfilter Violett</source>
+        <translation>Colour filter violet</translation>
+    </message>
+</context>
 </TS>

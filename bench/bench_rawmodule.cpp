@@ -1,0 +1,91 @@
+// The RAW adjust window's costs on the GUI thread: building the whole dialog (descriptors,
+// groups, 99 controls) and one refresh of every control from the values, as after a profile or
+// a reset. The development of the series runs elsewhere.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <QThread>
+#include <random>
+#include <vector>
+
+#include "engine/core/EngineStartup.h"
+#include "engine/core/EngineState.h"
+#include "model/Series.h"
+#include "raw/module/RawModule.h"
+
+namespace {
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "bench_rawmodule";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    return *app;
+}
+
+std::optional<SRawModuleSeriesFacts> Series() { return SRawModuleSeriesFacts{1, QSize(6000, 4000)}; }
+
+void BM_RawModuleConstruction(benchmark::State& state) {
+    App();
+    for (auto _ : state) {
+        CRawModule dialog(nullptr, Series);
+        benchmark::DoNotOptimize(dialog.m_pControls);
+    }
+}
+BENCHMARK(BM_RawModuleConstruction)->Unit(benchmark::kMillisecond);
+
+void BM_RawModuleRefreshAllControls(benchmark::State& state) {
+    App();
+    CRawModule dialog(nullptr, Series);
+    dialog.Prepare();
+    dialog.show();
+    QApplication::processEvents();
+    float v = 0.0f;
+    for (auto _ : state) {
+        v = v > 0.9f ? 0.0f : v + 0.1f;
+        dialog.m_CurrentData.Set(SRawModuleData::eEXPOSE_EV, v);
+        dialog.OnUpdate(4);
+    }
+}
+BENCHMARK(BM_RawModuleRefreshAllControls)->Unit(benchmark::kMicrosecond);
+// The values "Anwenden" hands onward, developed on one 24 MP picture (6000 x 4000) by the
+// series' RAW development: typical ("EV" +1) and heavy (denoise, clarity, micro details,
+// colour, vignette, grain as well), on 1 thread and on all of the machine's.
+SRawModuleData Values(bool heavy) {
+    CRawModuleValueContainer container;
+    SRawModuleData v = container.DefaultData();
+    v.Set(SRawModuleData::eEXPOSE_EV, 0.55f);
+    if (heavy) {
+        v.Set(SRawModuleData::eDENOISE_NOISE, 0.3f);
+        v.Set(SRawModuleData::eDETAIL_CLARITY, 0.4f);
+        v.Set(SRawModuleData::eDETAIL_MICRODETAIL, 0.4f);
+        v.Set(SRawModuleData::eCOLOR_INTENSITY, 0.6f);
+        v.Set(SRawModuleData::eDISTORTION_VIGNETTE, 0.4f);
+        v.Set(SRawModuleData::eFX_GRAIN, 0.2f);
+    }
+    return v;
+}
+
+void BM_RawDevelopment24MP(benchmark::State& state) {
+    App();
+    const bool heavy = state.range(0) != 0;
+    const int threads = state.range(1) ? QThread::idealThreadCount() : 1;
+    MP_UI_InitEngine(nullptr, threads);
+    constexpr int kW = 6000, kH = 4000;
+    std::vector<uint16_t> source(size_t(kW) * kH * 3), work(source.size());
+    std::mt19937 random(7);
+    for (size_t i = 0; i < source.size(); ++i) source[i] = uint16_t(8000 + (i / 3 % kW) * 6 + random() % 2000);
+    CExposureSeries series;
+    series.m_iWidth = kW;
+    series.m_iHeight = kH;
+    const SRawModuleData values = Values(heavy);
+    for (auto _ : state)
+        series.CalcRAWAdjustOnBuffer(values, kW, kH, source.data(), work.data(), -1, 0.0f, 1.0f, 1.0f);
+    state.SetLabel(std::string(heavy ? "heavy" : "typical") + ", threads " + std::to_string(threads));
+    MP_UI_ReleaseEngine();
+}
+BENCHMARK(BM_RawDevelopment24MP)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(1);
+}  // namespace

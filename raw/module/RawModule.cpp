@@ -1,0 +1,180 @@
+#include "raw/module/RawModule.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "app/widgets/Common.h"
+#include "raw/module/RawModuleContent.h"
+
+namespace {
+CRawModule* g_pRawModule = nullptr;
+
+QString Tr(const char* source) { return QCoreApplication::translate("CRawModule", source); }
+
+bool DefaultQuestion(QWidget* parent, const QString& title, const QString& text) {
+    return GUI::SecurityQuery(parent, title, text, Tr("Ja"), Tr("Nein"), true, true);
+}
+
+// A frame that keeps the place of a part that is not built yet.
+QWidget* EmptyFrame(QWidget* parent, const QString& name, QSize minimum) {
+    auto* frame = new GUI::CGlobalSectionFrame(parent);
+    frame->setObjectName(name);
+    frame->setMinimumSize(minimum);
+    frame->setFrameShape(QFrame::StyledPanel);
+    return frame;
+}
+}  // namespace
+
+CRawModule* RawModuleInstance() { return g_pRawModule; }
+
+CRawModule::CRawModule(QWidget* parent, SeriesFacts series, QScreen* screen)
+    : GUI::CDialog(parent), m_Series(std::move(series)), m_Ask(DefaultQuestion) {
+    g_pRawModule = this;
+    if (!screen) screen = parent ? parent->screen() : nullptr;
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    const QRect geometry = screen ? screen->geometry() : QRect(0, 0, 1280, 800);
+    const QSize size = DialogSize(geometry);
+    m_iWidth = size.width();
+    m_iHeight = size.height();
+
+    setWindowTitle(QCoreApplication::translate("CRawModule", "Raw Adjust Window"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::WindowModal);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setFixedSize(m_iWidth, m_iHeight);
+
+    auto* outer = new QVBoxLayout(this);
+    auto* columns = new QHBoxLayout;
+    outer->addLayout(columns);
+    auto* left = new QVBoxLayout;
+    auto* middle = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    columns->addLayout(left, 0);
+    columns->addLayout(middle, 0);
+    columns->addLayout(right, 0);
+
+    m_pExposureSeries = EmptyFrame(this, QStringLiteral("raw_exposure_strip"), QSize(180, 100));
+    m_pExposureSeries->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    left->addWidget(m_pExposureSeries, 0);
+
+    m_pValueContainer = new CRawModuleValueContainer(this);
+    SetUpDefaultData();
+    // Until the profile bar supplies a profile, the dialog starts at the defaults: a first
+    // development with every value at its range minimum (EV -10, zoom 50 %) would be plainly wrong.
+    m_CurrentData = m_DefaultData;
+
+    m_pProfileControls = EmptyFrame(this, QStringLiteral("raw_profile_controls"), QSize(200, 40));
+    middle->addWidget(m_pProfileControls, 0);
+    m_pImage = EmptyFrame(this, QStringLiteral("raw_preview"), QSize(200, 200));
+    m_pImage->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    middle->addWidget(m_pImage, 0);
+
+    const auto area = [this](const char* title) {
+        auto* a = new ZyrCollapsible(this);
+        a->setFixedWidth(370);
+        a->SetTitle(QCoreApplication::translate("CRawModule", title));
+        return a;
+    };
+    m_pOptionsAera = area(QT_TRANSLATE_NOOP("CRawModule", "Optionen"));
+    m_pHistogrammAera = area(QT_TRANSLATE_NOOP("CRawModule", "Histogramm"));
+    right->addWidget(m_pOptionsAera, 0);
+    right->addWidget(m_pHistogrammAera, 0);
+
+    m_pGroupData = new CRawModuleGroupData(this);
+    SRawModuleContext context;
+    context.values = m_pValueContainer;
+    context.groups = m_pGroupData;
+    context.current = &m_CurrentData;
+    context.defaults = &m_DefaultData;
+    context.seriesSize = [this]() -> std::optional<QSize> {
+        const std::optional<SRawModuleSeriesFacts> facts = m_Series ? m_Series() : std::nullopt;
+        if (!facts || facts->exposures <= 0) return std::nullopt;
+        return facts->fullSize;
+    };
+    context.ask = [this](QWidget* p, const QString& title, const QString& text) { return !m_Ask || m_Ask(p, title, text); };
+    m_pSelector = new CRawModuleSelector(this, [this](int g) { return m_pControls && m_pControls->IsGroupChanged(g); });
+    m_pControls = new CRawModuleControls(this, context);
+    m_pLowerControls = new CRawModuleLowerControls(this);
+    right->addWidget(m_pSelector, 0);
+    right->addWidget(m_pControls, 0);
+    right->addWidget(m_pLowerControls, 0);
+    connect(m_pLowerControls->m_pApplyButton, &QPushButton::clicked, this, &CRawModule::OnFinish);
+    connect(m_pLowerControls->m_pCloseButton, &QPushButton::clicked, this, &CRawModule::OnClose);
+
+    connect(m_pControls, &CRawModuleControls::SigUpdate, this, &CRawModule::OnUpdate);
+    connect(m_pSelector, &CRawModuleSelector::SigGroupSelected, m_pControls, &CRawModuleControls::OnGroupSelected);
+    Clear();
+}
+
+QSize CRawModule::DialogSize(const QRect& g) {
+    return QSize(int((g.right() - g.left() + 1) * double(0.9f)), int((g.bottom() - g.top() + 1) * double(0.9f)));
+}
+
+CRawModule::~CRawModule() {
+    if (g_pRawModule == this) g_pRawModule = nullptr;
+}
+
+void CRawModule::SetUpDefaultData() {
+    m_DefaultData = m_pValueContainer->DefaultData();
+    GUI::Trace(QStringLiteral("CRawModule::SetUpDefaultData()"));
+}
+
+void CRawModule::Clear() {
+    GUI::Trace(QStringLiteral("CRawModule::Clear()"));
+    m_pOptionsAera->SetOpened(true);
+    m_pHistogrammAera->SetOpened(false);
+}
+
+bool CRawModule::Prepare() {
+    const std::optional<SRawModuleSeriesFacts> facts = m_Series ? m_Series() : std::nullopt;
+    if (!facts || facts->exposures <= 0) return false;
+    m_pControls->ActivateContent();
+    m_pSelector->SelectAll();
+    return true;
+}
+
+void CRawModule::Show() {
+    if (!Prepare()) return;
+    const EReturnValue result = GUI::CDialog::Show();
+    if (result == eACCEPTED) emit SigApply(m_CurrentData);
+}
+
+void CRawModule::showEvent(QShowEvent* event) {
+    // Without a profile to select, the controls take the current values (and open the groups
+    // that hold changes) as they would from the camera's own profile.
+    m_pControls->SetControlResetValues();
+    m_pControls->m_bOpenChangedGroups = true;
+    QDialog::showEvent(event);
+    OnUpdate(4);
+    setFocus(Qt::OtherFocusReason);
+}
+
+void CRawModule::OnUpdate(quint32 uiUpdateFlags) {
+    m_pLowerControls->m_pApplyButton->setEnabled(!m_CurrentData.IsEqual(m_DefaultData));
+    m_pControls->UpdateControls((uiUpdateFlags & 4) != 0);
+    if (uiUpdateFlags & 1) ++m_iPreviewRequests;
+    if (uiUpdateFlags & 2) ++m_iThumbnailRequests;
+    m_pSelector->UpdateMarks();
+}
+
+void CRawModule::OnResetToDefaults() {
+    if (m_Ask && !m_Ask(this, Tr("Einstellungen zurücksetzen"),
+                        Tr("Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?")))
+        return;
+    m_CurrentData.SetBlock(m_DefaultData.Block());
+    m_pControls->SetControlResetValues();
+    m_pControls->m_bOpenChangedGroups = true;
+    OnUpdate(7);
+}
+
+void CRawModule::accept() { QDialog::accept(); }
+
+void CRawModule::reject() {
+    if (m_bBusy) return;
+    QDialog::reject();
+}

@@ -1,0 +1,91 @@
+// The RAW adjustment dialog: 101 development values and two switches in 11 groups of controls.
+// It edits its current value set against a default set built from the control descriptors;
+// accepting hands a copy of the values onward (SigApply) and returns at once, so whoever
+// develops the series does it without the GUI thread waiting. The preview, exposure strip,
+// histogram, options and profile bar are empty frames here; they join later.
+#pragma once
+
+#include <QSize>
+#include <functional>
+#include <optional>
+
+#include "app/Collapsible.h"
+#include "app/widgets/Dialog.h"
+#include "raw/module/RawModuleBars.h"
+#include "raw/module/RawModuleControls.h"
+
+class QScreen;
+
+// The series as the dialog sees it: how many pictures it holds and their full size.
+struct SRawModuleSeriesFacts {
+    int exposures = 0;
+    QSize fullSize;
+};
+
+class CRawModule : public GUI::CDialog {
+    Q_OBJECT
+public:
+    using SeriesFacts = std::function<std::optional<SRawModuleSeriesFacts>()>;
+
+    // parent: the main window; series: the current series (none without one); screen: the
+    // screen whose size fixes the dialog's size (null: the parent's screen, else the primary).
+    CRawModule(QWidget* parent, SeriesFacts series, QScreen* screen = nullptr);
+    ~CRawModule() override;
+
+    // Prepares the parts for the current series and runs the dialog modally; when the user
+    // applies, SigApply carries the values. Without a series (or an empty one) returns at once.
+    void Show();
+    // Nine tenths of the screen's width and height (the factor in single precision),
+    // truncated: 1727 x 971 on a 1920 x 1080 screen.
+    static QSize DialogSize(const QRect& screenGeometry);
+    // The preparation steps of Show alone (tests show the dialog themselves); false without
+    // a usable series.
+    bool Prepare();
+
+    // Reset to defaults, asked first (the profile bar's button reaches it).
+    void OnResetToDefaults();
+    void SetQuestion(std::function<bool(QWidget*, const QString&, const QString&)> ask) { m_Ask = std::move(ask); }
+
+    int m_iWidth = 0;
+    int m_iHeight = 0;
+    bool m_bBusy = false;
+    CRawModuleValueContainer* m_pValueContainer = nullptr;
+    CRawModuleGroupData* m_pGroupData = nullptr;
+    CRawModuleSelector* m_pSelector = nullptr;
+    CRawModuleControls* m_pControls = nullptr;
+    CRawModuleLowerControls* m_pLowerControls = nullptr;
+    ZyrCollapsible* m_pOptionsAera = nullptr;
+    ZyrCollapsible* m_pHistogrammAera = nullptr;
+    QWidget* m_pExposureSeries = nullptr;
+    QWidget* m_pProfileControls = nullptr;
+    QWidget* m_pImage = nullptr;
+    SRawModuleData m_DefaultData;
+    SRawModuleData m_CurrentData;
+    // Requests the preview and the exposure strip would carry out (bits 0 and 1 of OnUpdate).
+    int m_iPreviewRequests = 0;
+    int m_iThumbnailRequests = 0;
+
+    void SetUpDefaultData();
+    void Clear();
+
+signals:
+    // The accepted values, a copy: the RAW development of the series takes them.
+    void SigApply(SRawModuleData values);
+
+public slots:
+    void OnUpdate(quint32 uiUpdateFlags);
+    void OnFinish() { accept(); }
+    void OnClose() { reject(); }
+    void accept() override;
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    SeriesFacts m_Series;
+    std::function<bool(QWidget*, const QString&, const QString&)> m_Ask;
+};
+
+// The one dialog of the program (null before it is made and after it is gone).
+CRawModule* RawModuleInstance();

@@ -1,0 +1,94 @@
+// rawmodule_window_demo PICTURE HOME SHOTDIR: the main window on HOME (xvfb-run) with the
+// picture loaded; "Bearbeiten" -> "Raw Adjust Window", group "Belichtung", "EV" +1, "Anwenden";
+// the window opened again (values kept, the group's button framed). Screenshots with
+// ImageMagick's import. Built with the tests, never run by them.
+#include <QApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTimer>
+#include <QTranslator>
+#include <iostream>
+
+#include "app/Style.h"
+#include "engine/core/EngineStartup.h"
+#include "mainwindow/MainWindow.h"
+#include "raw/module/RawModule.h"
+
+namespace {
+void Shot(const QString& file) {
+    QProcess::execute("import", {"-window", "root", file});
+    std::cout << "screenshot " << file.toStdString() << std::endl;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::cerr << "usage: rawmodule_window_demo PICTURE HOME SHOTDIR" << std::endl;
+        return 2;
+    }
+    QApplication app(argc, argv);
+    MP_UI_InitEngine("", 0);
+    CStyle style;
+    SetActiveStyle(&style);
+    QTranslator translator;
+    if (translator.load(QCoreApplication::applicationDirPath() + "/../../app/translations/zyrvantix_de_DE.qm"))
+        QCoreApplication::installTranslator(&translator);
+    const QString picture = QString::fromLocal8Bit(argv[1]);
+    const QString shots = QString::fromLocal8Bit(argv[3]);
+    SMainWindowOptions options;
+    options.homePath = QString::fromLocal8Bit(argv[2]) + "/";
+    options.programFolder = QCoreApplication::applicationDirPath() + "/../../app";
+    delete new ZyrMainWindow(-1, QString(), "Linux", options);  // the first start
+    auto* window = new ZyrMainWindow(-1, QString(), "Linux", options);
+    window->show();
+    QObject::connect(window, &ZyrMainWindow::resultShown, [&] {
+        CRawModule* raw = RawModuleInstance();
+        if (!raw) {
+            std::cerr << "no RAW adjust window" << std::endl;
+            app.exit(1);
+            return;
+        }
+        QObject::connect(raw, &CRawModule::SigApply, [](const SRawModuleData& v) {
+            std::cout << "handed onward: EV " << v.Value(SRawModuleData::eEXPOSE_EV) << std::endl;
+        });
+        // The window's commands follow the loaded picture a moment after the result shows.
+        QTimer::singleShot(1500, [&, raw] {
+        QTimer::singleShot(1200, [&, raw] {
+            raw->m_pSelector->m_Buttons[4]->click();  // group 3 "Belichtung"
+            dynamic_cast<CRawModuleSlider*>(raw->m_pControls->GetControl(24))->SetValue(1, false);
+            QTimer::singleShot(600, [&, raw] {
+                Shot(shots + "/raw_e2e_exposure_plus1.png");
+                raw->m_pLowerControls->m_pApplyButton->click();
+                QTimer::singleShot(1500, [&] {
+                    Shot(shots + "/raw_e2e_after_apply.png");
+                    QTimer::singleShot(1200, [&] {
+                        QTimer::singleShot(800, [&] {
+                            Shot(shots + "/raw_e2e_reopened.png");
+                            if (CRawModule* r = RawModuleInstance()) r->reject();
+                            app.quit();
+                        });
+                    });
+                    window->Action("rawModuleAct")->trigger();
+                });
+            });
+        });
+        window->Action("rawModuleAct")->trigger();
+        });
+    });
+    // Notices of the start (a first run on HOME) are answered as a person would, with OK.
+    QTimer notices;
+    QObject::connect(&notices, &QTimer::timeout, [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
+                std::cout << "notice: " << box->text().toStdString() << std::endl;
+                box->accept();
+            }
+    });
+    notices.start(500);
+    window->loadImage(picture, true);
+    const int rc = app.exec();
+    delete window;
+    SetActiveStyle(nullptr);
+    MP_UI_ReleaseEngine();
+    return rc;
+}

@@ -139,7 +139,9 @@ TEST(MainWindowShortcuts, WindowHasNoAmbiguousKey) {
         seen.insert(s, who);
     };
     for (const QString& member : w.ActionMembers()) add(w.Action(member)->shortcut(), member);
-    for (QShortcut* s : w.findChildren<QShortcut*>()) add(s->key(), s->objectName());
+    // A dialog's shortcuts live in their own window: only those of the main window can clash.
+    for (QShortcut* s : w.findChildren<QShortcut*>())
+        if (s->parentWidget() && s->parentWidget()->window() == &w) add(s->key(), s->objectName());
     EXPECT_TRUE(duplicates.isEmpty()) << duplicates.join('\n').toStdString();
     EXPECT_GE(seen.size(), 25);
 }

@@ -685,3 +685,12 @@ void CProcessingCommands::showResultImage() {
     }
     m_view.ClearExposureHighlights();
 }
+
+void CProcessingCommands::editExposureLatitude() {
+    MP_UI_SetExposureEditMode(1);
+    UpdateResultDisplay(false, true, false);
+    if (IsFinishing()) showResultImage();
+    m_chain = nullptr;
+    SetDockMode(1);
+    m_view.RefreshCompareDock();
+}

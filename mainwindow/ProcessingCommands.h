@@ -182,6 +182,11 @@ public:
     IProcessingDocument* Document() const { return m_document; }
     void SetCurrentChain(IProcessingChain* chain) { m_chain = chain; }
     IProcessingChain* CurrentChain() const { return m_chain; }
+    // The two switches as the program starts with them (no command runs).
+    void SetModes(bool previewMode, bool realTimeMode) {
+        m_previewMode = previewMode;
+        m_realTimeMode = realTimeMode;
+    }
     bool PreviewMode() const { return m_previewMode; }
     bool RealTimeMode() const { return m_realTimeMode; }
     void SetFilterMode(bool on) { m_filterMode = on; }
@@ -234,6 +239,8 @@ public:
     void displayExposureColour(int index);
     void displayExposureWeightmap(int index);
     void showResultImage();
+    // Back to series work: the series result, no current chain.
+    void editExposureLatitude();
 
     // ---- state for the window and the tests ----
     int DisplayedExposure() const { return m_displayed; }

@@ -56,6 +56,8 @@ public:
     virtual void SetProjectPath(const QString& path) = 0;
     // The exposure series behind the access, null for a series of another kind.
     virtual CExposureSeries* ExposureSeries() { return nullptr; }
+    // Takes the image the chain runs on from the series again (after a command changed it).
+    virtual void RefreshMaster() {}
 };
 
 using SeriesFactory = std::function<std::unique_ptr<ISeriesAccess>()>;
@@ -77,9 +79,7 @@ public:
     QString ProjectPath() const override { return m_projectPath; }
     void SetProjectPath(const QString& path) override { m_projectPath = path; }
     CExposureSeries* ExposureSeries() override { return m_series.get(); }
-    // Takes the image the chain runs on from the series again (after a project load or a
-    // change of the pictures).
-    void RefreshMaster();
+    void RefreshMaster() override;
 
 private:
     std::unique_ptr<CExposureSeries> m_series;

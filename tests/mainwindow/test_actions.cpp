@@ -295,8 +295,13 @@ TEST(MainWindowActions, LoadTalksToTheDocks) {
     auto* exif = qobject_cast<ZyrExifDockwidget*>(w.StandIn("m_pExifDock")->Widget());
     ASSERT_NE(exif, nullptr);
     EXPECT_EQ(exif->windowTitle(), "Exif-Informationen: a.png");
+    // Pictures open in finishing with the presets dock marked: the post-processing dock is
+    // unmarked by the switch to finishing and again by the chosen chain.
     EXPECT_EQ(CallsOf(w, "m_pPostProcessingDockWidget"),
-              (QStringList{"SetupAfterLoad(newProject)", "ClickDeNoiseAutoButton"}));
+              (QStringList{"SetupAfterLoad(newProject)", "ClickDeNoiseAutoButton",
+                           "SetHighlighted(false)", "SetHighlighted(false)"}));
+    EXPECT_EQ(CallsOf(w, "m_pPresetsDockWidget").filter("SetHighlighted"),
+              (QStringList{"SetHighlighted(true)", "SetHighlighted(true)"}));
 }
 
 // The usage counters of starting and loading: one start; a single picture counts once; the

@@ -40,7 +40,9 @@ public:
     // window. title: the progress window's title.
     void Start(const QString& title, int progressSteps, int delayMs, std::function<void()> work,
                std::function<void()> done) override;
-    bool IsBusy() const override { return m_running != nullptr || !m_queue.empty(); }
+    // Also busy while a finished job's progress window closes and its done function runs (the
+    // close runs the event loop; the next job is not started yet).
+    bool IsBusy() const override { return m_running != nullptr || !m_queue.empty() || m_finishing; }
     // In a done function: whether the user cancelled the job from its progress window.
     bool Cancelled() const { return m_cancelled; }
     // Runs the event loop until every queued job is done (tests and the program's close).
@@ -68,4 +70,5 @@ private:
     SJob m_current;
     std::unique_ptr<ZyrProgressThread> m_progress;
     bool m_cancelled = false;
+    bool m_finishing = false;
 };

@@ -629,6 +629,16 @@ TEST_F(ProcessingCommandsTest, QuickSliderChangesRunAtMostTwoChainsAndShowTheLas
     EXPECT_EQ(chain.maxActive.load(), 1);
 }
 
+TEST_F(ProcessingCommandsTest, RunnerStaysBusyUntilTheDoneFunctionHasRun) {
+    // The progress window's close runs the event loop: a caller polling IsBusy there must not
+    // see an idle runner while the job's result has not reached the window yet.
+    bool busyInDone = false;
+    jobs->Start("t", 1, 0, [] {}, [&] { busyInDone = jobs->IsBusy(); });
+    Idle();
+    EXPECT_TRUE(busyInDone);
+    EXPECT_FALSE(jobs->IsBusy());
+}
+
 // ---------------------------------------------------------------------------------------------
 // Crop arithmetic
 

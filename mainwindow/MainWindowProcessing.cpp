@@ -198,9 +198,18 @@ const uint16_t* CSeriesDocument::MasterBuffer(bool preview) const {
     return master ? master->pixels.data() : nullptr;
 }
 
+void CSeriesDocument::PrepareAfterChange() {
+    // The estimate runs over the whole master picture: seconds for a large one.
+    if (const CExposureSeries* series = m_series->ExposureSeries()) m_figures = series->CalcNoiseFigures();
+    m_master = m_series->MasterFromSeries();
+}
+
 void CSeriesDocument::AfterChange() {
-    if (CExposureSeries* series = m_series->ExposureSeries()) series->SetDenoiseSourceValue();
-    m_series->RefreshMaster();
+    if (m_figures)
+        if (ISeriesPostProcessingDock* dock = SeriesServices::PostProcessingDock()) dock->ShowNoiseFigures(*m_figures);
+    m_series->SetMaster(m_master ? std::move(m_master) : m_series->MasterFromSeries());
+    m_master = nullptr;
+    m_figures.reset();
 }
 
 bool CSeriesDocument::CalcMerge(bool force, bool) {

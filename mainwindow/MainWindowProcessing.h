@@ -5,10 +5,12 @@
 
 #include <QImage>
 #include <memory>
+#include <optional>
 
 #include "mainwindow/BuiltInChain.h"
 #include "mainwindow/ProcessingCommands.h"
 #include "mainwindow/SeriesAccess.h"
+#include "model/Series.h"
 
 class CExposure;
 class ZyrMainWindow;
@@ -65,6 +67,7 @@ public:
     void SetActive(int index, bool active) override;
     const uint16_t* ResultBuffer(bool preview) const override;
     const uint16_t* MasterBuffer(bool preview) const override;
+    void PrepareAfterChange() override;
     void AfterChange() override;
     bool CalcMerge(bool force, bool preview) override;
     void Transform(Processing::EGeometry op) override;
@@ -77,6 +80,9 @@ public:
 private:
     CExposure* Exposure(int index) const;
     std::shared_ptr<ISeriesAccess> m_series;
+    // Worked out by the last job, handed over by AfterChange.
+    std::optional<SNoiseFigures> m_figures;
+    RgbImagePtr m_master;
     ZyrMainWindow& m_window;
 };
 

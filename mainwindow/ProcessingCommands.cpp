@@ -559,6 +559,7 @@ void CProcessingCommands::geometryClicked() {
         [document, preview] {
             ZyrProgressThread::AddStep(Processing::kMergeStep, false);
             document->CalcMerge(true, preview);
+            document->PrepareAfterChange();
         },
         [this, document] {
             if (document != m_document) return;
@@ -622,7 +623,10 @@ void CProcessingCommands::syntheticExposure(int index) {
         const int count = document->Count();
         RunDocumentJob(
             Tr("Synthetisches Bild"), GetProgressDelay(),
-            [document, index] { document->AddSyntheticExposure(index); },
+            [document, index] {
+                document->AddSyntheticExposure(index);
+                document->PrepareAfterChange();
+            },
             [this, document, count] {
                 if (document != m_document) return;
                 document->AfterChange();
@@ -641,7 +645,10 @@ void CProcessingCommands::deleteExposure(int index) {
         else if (m_displayed > index) --m_displayed;
         RunDocumentJob(
             Tr("Bild entfernen"), GetProgressDelay(),
-            [document, index] { document->RemoveExposure(index); },
+            [document, index] {
+                document->RemoveExposure(index);
+                document->PrepareAfterChange();
+            },
             [this, document] {
                 if (document != m_document) return;
                 document->AfterChange();

@@ -112,7 +112,9 @@ public:
     // The result buffer and the master picture's buffer at preview or full size.
     virtual const uint16_t* ResultBuffer(bool preview) const = 0;
     virtual const uint16_t* MasterBuffer(bool preview) const = 0;
-    // After a job changed the series: its automatic denoise estimate and its copies.
+    // After a job changed the series: its automatic denoise estimate and its copies, worked
+    // out in the job (worker) and handed over afterwards on the GUI thread.
+    virtual void PrepareAfterChange() = 0;
     virtual void AfterChange() = 0;
     // worker
     virtual bool CalcMerge(bool force, bool preview) = 0;

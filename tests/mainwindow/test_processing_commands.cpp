@@ -131,7 +131,16 @@ public:
     void SetActive(int i, bool a) override { Gui(QString("SetActive %1 %2").arg(i).arg(a)); }
     const uint16_t* ResultBuffer(bool) const override { return result.data(); }
     const uint16_t* MasterBuffer(bool) const override { return master.data(); }
-    void AfterChange() override { Gui("AfterChange"); }
+    void PrepareAfterChange() override {
+        EXPECT_FALSE(OnGuiThread());
+        ++prepared;
+    }
+    void AfterChange() override {
+        Gui("AfterChange");
+        EXPECT_EQ(prepared.load(), ++handedOver);  // every hand-over follows its own job
+    }
+    std::atomic<int> prepared{0};
+    int handedOver = 0;
     bool CalcMerge(bool force, bool p) override {
         Worker(QString("CalcMerge(%1) %2").arg(force ? "true" : "false").arg(p ? "preview" : "full"));
         return mergeOk;

@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     probe.setInterval(10);
     QObject::connect(&probe, &QTimer::timeout, [&] {
         const qint64 now = probeClock.elapsed();
-        if (lastTick > 0) worstLateness = std::max(worstLateness, now - lastTick - 10);
+        worstLateness = std::max(worstLateness, now - lastTick - 10);
         lastTick = now;
     });
 
@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     });
     next = [&] {
         worstLateness = 0;
-        lastTick = 0;
+        lastTick = probeClock.elapsed();  // a command that blocks at once counts too
         probe.start();
         stepClock.start();
         steps[index].action();

@@ -13,6 +13,8 @@
 #include "pipeline/chain/WorkBuffers.h"
 #include "views/PreviewWidget.h"
 
+#include <memory>
+
 using Processing::EDock;
 using Processing::EGeometry;
 
@@ -96,9 +98,27 @@ void CWindowProcessingView::ShowSeriesResult() {
         m_window.m_pPreviewHost->Clear();
         return;
     }
-    // The series result without the chain: the unprocessed picture on both sides.
-    const QImage image = DisplayImageOf(*master);
-    m_window.m_pPreviewHost->ShowPictures(image, QPixmap::fromImage(image), false);
+    // The series result without the chain: the unprocessed picture on both sides. The display
+    // conversion takes seconds for a large picture: it runs as a job (no progress window), in
+    // preview mode on the picture fitted into the chain's preview box.
+    const bool preview = m_window.Commands().PreviewMode();
+    const SBuiltInChainSettings box = m_window.ChainSettings();
+    auto image = std::make_shared<QImage>();
+    ZyrMainWindow* window = &m_window;
+    m_window.Jobs().Start(
+        QString(), 0, 0,
+        [master, preview, box, image] {
+            QString error;
+            const RgbImagePtr shown =
+                preview ? ScaleIntoBox(*master, box.previewBoxWidth, box.previewBoxHeight, &error) : master;
+            if (shown) *image = DisplayImageOf(*shown);
+        },
+        [window, master, image] {
+            // Only while the series still shows this picture.
+            const ISeriesAccess* now = window->Series();
+            if (image->isNull() || !now || now->Master() != master) return;
+            window->m_pPreviewHost->ShowPictures(*image, QPixmap::fromImage(*image), false);
+        });
 }
 
 void CWindowProcessingView::ShowExposure(int index, bool colour) {

@@ -68,6 +68,7 @@ TEST(MainWindowProcessing, PhotographTurnsMirrorsAndSwitchesWorkspaces) {
     // Back to series work: the series result, no post-processing result; then finishing again
     // through the action, which runs the chain.
     w.editExposureLatitude();
+    ASSERT_TRUE(WaitIdle(w, 60000));
     EXPECT_TRUE(Visible(w, "m_pExposureSeriesDock"));
     EXPECT_FALSE(w.Action("postProcessingAct")->isChecked());
     EXPECT_EQ(w.GetResultImage().pixels, nullptr);

@@ -1166,6 +1166,14 @@ void ZyrMainWindow::SetCommandDocument() {
     if (!m_pJobs->IsBusy()) m_retiredDocuments.clear();
 }
 
+void ZyrMainWindow::HideWorkspace() {
+    using Processing::EDock;
+    for (EDock dock : {EDock::Exposure, EDock::Operator, EDock::Presets, EDock::PostProcessing})
+        m_pProcessingView->SetDockVisible(dock, false);
+    m_pProcessingView->SetPostProcessingChecked(false);
+    m_pCommands->SetCurrentChain(nullptr);
+}
+
 int ZyrMainWindow::ExposureIndex(const CExposure* exposure) const {
     const CExposureSeries* series = m_pExposureSeries ? m_pExposureSeries->ExposureSeries() : nullptr;
     if (!series || !exposure) return -1;
@@ -1372,6 +1380,7 @@ bool ZyrMainWindow::resetProject() {
     if (QAction* action = Action("showHistogramMenuAct")) action->setIcon(ActionIcon("histogramm"));
     m_pImagePreview->hide();
     m_pToolBarImage->hide();
+    HideWorkspace();
     m_pInfoDockWidgetStart->show();
     FitStartPage();
     const SDocument old = m_document;

@@ -304,6 +304,8 @@ private:
     void TellScaledOnLoad(const QStringList& paths, const std::vector<QSize>& fileSizes);
     // The series behind the commands after a load (null: none).
     void SetCommandDocument();
+    // The start state of the working docks (after a project reset).
+    void HideWorkspace();
     int ExposureIndex(const CExposure* exposure) const;
     bool GuardedReset();
     int AskToSaveProject();

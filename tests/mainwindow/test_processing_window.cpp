@@ -86,4 +86,13 @@ TEST(MainWindowProcessing, PhotographTurnsMirrorsAndSwitchesWorkspaces) {
     EXPECT_GT(int(shown.size()), before_raw);
     for (const CScriptedPrompts::SPrompt& p : f.prompts.log) ADD_FAILURE() << p.text.toStdString();
     EXPECT_TRUE(w.windowTitle().endsWith(QDir::toNativeSeparators(path)));
+
+    // A reset returns to the start state: no working dock, no file in the title.
+    ASSERT_TRUE(w.resetProject());
+    for (const char* dock : {"m_pExposureSeriesDock", "m_pZyrOperatorDock", "m_pPresetsDockWidget",
+                             "m_pPostProcessingDockWidget"})
+        EXPECT_FALSE(Visible(w, dock)) << dock;
+    EXPECT_FALSE(w.Action("postProcessingAct")->isChecked());
+    EXPECT_FALSE(w.windowTitle().contains(QDir::toNativeSeparators(path)));
+    EXPECT_EQ(w.GetCurrentImage().pixels, nullptr);
 }

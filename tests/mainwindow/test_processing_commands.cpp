@@ -12,6 +12,7 @@
 #include <mutex>
 
 #include "MainWindowTestSupport.h"
+#include "app/Progress.h"
 #include "mainwindow/ProcessingCommands.h"
 
 using Processing::EDock;
@@ -145,10 +146,22 @@ public:
         Worker(QString("CalcMerge(%1) %2").arg(force ? "true" : "false").arg(p ? "preview" : "full"));
         return mergeOk;
     }
-    void Transform(EGeometry op) override { Worker(QString("Transform %1").arg(int(op))); }
+    void Transform(EGeometry op) override {
+        Worker(QString("Transform %1").arg(int(op)));
+        stepAtWork = RegisteredStep({25, 26});
+    }
     void CalcRAWAdjust(const SRawModuleData& v) override {
         Worker(QString("CalcRAWAdjust %1").arg(v.Value(SRawModuleData::eEXPOSE_EV)));
+        stepAtWork = RegisteredStep({22});
     }
+    // Which of the steps the running job's progress window has registered (-1: none).
+    static int RegisteredStep(std::initializer_list<int> ids) {
+        const ZyrProgressThread* progress = ZyrProgressThread::Global();
+        for (int id : ids)
+            if (progress && progress->HasStep(id)) return id;
+        return -1;
+    }
+    std::atomic<int> stepAtWork{-1};
     void RemoveExposure(int i) override {
         Worker(QString("RemoveExposure %1").arg(i));
         --count;
@@ -572,6 +585,7 @@ TEST_F(ProcessingCommandsTest, GeometryCommandsTurnPicturesAndMasksAndRefuseRota
         (commands.get()->*r.command)();
         Idle();
         EXPECT_EQ(document.Work().first(), QString("Transform %1").arg(r.op));
+        EXPECT_EQ(document.stepAtWork.load(), r.op >= 2 ? 25 : 26);  // rotations 25, mirrors 26
         EXPECT_TRUE(view.log.contains(r.counter));
         EXPECT_TRUE(view.log.contains(QString("PainterMasks %1").arg(r.op)));
     }
@@ -606,6 +620,7 @@ TEST_F(ProcessingCommandsTest, RawDevelopmentRunsOnACopyOfTheValues) {
     Idle();
     ASSERT_GE(document.Work().size(), 2);
     EXPECT_EQ(document.Work()[0], "CalcRAWAdjust 0.25");
+    EXPECT_EQ(document.stepAtWork.load(), 22);  // the RAW development's progress step
     EXPECT_EQ(document.Work()[1], "CalcMerge(true) preview");
 }
 

@@ -145,7 +145,8 @@ CProcessingCommands::CProcessingCommands(IProcessingView& view, IJobRunner& jobs
 
 void CProcessingCommands::SetDocument(IProcessingDocument* document) {
     m_document = document;
-    m_pendingPreview = nullptr;  // a waiting run belongs to the old document
+    m_pendingPreview = nullptr;  // a waiting run and waiting changes belong to the old document
+    m_deferred.clear();
     m_displayed = -1;
     if (!document) m_chain = nullptr;
 }
@@ -255,6 +256,13 @@ void CProcessingCommands::PreviewJobDone() {
 }
 
 void CProcessingCommands::RecalculatePreview(bool force, std::function<void()> show) {
+    if (m_flushing) {
+        // Changes that waited for a series job: one merge for all of them afterwards.
+        m_flushMerge = true;
+        m_flushForce = m_flushForce || force;
+        m_flushShow = std::move(show);
+        return;
+    }
     RunPreviewJob([this, force, show] {
         IProcessingDocument* document = m_document;
         if (!document) {
@@ -265,6 +273,7 @@ void CProcessingCommands::RecalculatePreview(bool force, std::function<void()> s
         auto ok = std::make_shared<bool>(false);
         PausePresetPreviews();
         ++m_writingJobs;
+        ++m_seriesJobs;
         m_jobs.Start(
             TrTitle("Berechnung"), 1, GetProgressDelay(),
             [document, force, preview, ok] {
@@ -276,6 +285,7 @@ void CProcessingCommands::RecalculatePreview(bool force, std::function<void()> s
                 const bool superseded = m_pendingPreview != nullptr;
                 PreviewJobDone();
                 if (!superseded && *ok && show) show();
+                SeriesJobEnded();
                 ResumePresetPreviews();
             });
     });
@@ -318,12 +328,33 @@ void CProcessingCommands::RunDocumentJob(const QString& title, int delay,
                                          std::function<void()> work,
                                          std::function<void()> done) {
     ++m_writingJobs;
+    ++m_seriesJobs;
     PausePresetPreviews();
     m_jobs.Start(title, 1, delay, std::move(work), [this, done] {
         --m_writingJobs;
         if (done) done();
+        SeriesJobEnded();
         ResumePresetPreviews();
     });
+}
+
+bool CProcessingCommands::DeferWhileSeriesBusy(std::function<void()> command) {
+    if (m_seriesJobs == 0 || m_flushing) return false;
+    m_deferred.push_back(std::move(command));
+    return true;
+}
+
+void CProcessingCommands::SeriesJobEnded() {
+    if (m_seriesJobs > 0) --m_seriesJobs;
+    if (m_seriesJobs > 0 || m_deferred.empty()) return;
+    // The series is free: the changes that waited are made in their order, then merged once.
+    m_flushing = true;
+    std::vector<std::function<void()>> commands;
+    commands.swap(m_deferred);
+    for (const auto& command : commands) command();
+    m_flushing = false;
+    if (std::exchange(m_flushMerge, false))
+        RecalculatePreview(std::exchange(m_flushForce, false), std::exchange(m_flushShow, nullptr));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -347,6 +378,7 @@ void CProcessingCommands::previewModeToggled(bool enabled) {
             auto ok = std::make_shared<bool>(false);
             PausePresetPreviews();
             ++m_writingJobs;
+            ++m_seriesJobs;
             m_jobs.Start(
                 TrTitle(chain ? "Entrauschen" : "Berechnung"), chain ? 2 : 1, GetProgressDelay(),
                 [document, preview, run, ok] {
@@ -373,6 +405,7 @@ void CProcessingCommands::previewModeToggled(bool enabled) {
                         m_view.ActualSize();
                         m_view.UpdateDynamicRangeText();
                     }
+                    SeriesJobEnded();
                     ResumePresetPreviews();
                 });
         });
@@ -403,6 +436,7 @@ void CProcessingCommands::refreshClicked() {
 }
 
 void CProcessingCommands::OperatorUpdate(bool forced) {
+    if (DeferWhileSeriesBusy([this, forced] { OperatorUpdate(forced); })) return;
     if (m_document) {
         m_document->StoreChangeState();
         m_document->TakeOperatorSettings();
@@ -595,6 +629,7 @@ void CProcessingCommands::StartRawDevelopment(const SRawModuleData& values) {
 // Exposure commands
 
 void CProcessingCommands::activateExposure(int index, bool active) {
+    if (DeferWhileSeriesBusy([this, index, active] { activateExposure(index, active); })) return;
     if (m_document && index >= 0 && index < m_document->Count()) {
         m_document->StoreChangeState();
         m_document->SetActive(index, active);
@@ -605,6 +640,10 @@ void CProcessingCommands::activateExposure(int index, bool active) {
 }
 
 void CProcessingCommands::globalWeightChanged(int index, float weight, bool fromPreset) {
+    if (DeferWhileSeriesBusy([this, index, weight, fromPreset] {
+            globalWeightChanged(index, weight, fromPreset);
+        }))
+        return;
     if (m_document && index >= 0 && index < m_document->Count()) {
         if (!fromPreset) m_view.ResetWeightPreset();
         m_document->StoreChangeState();

@@ -15,6 +15,8 @@
 //     burst of changes costs at most two runs and shows the newest values.
 //   - Document jobs (geometry, RAW development, removing a picture) queue behind the running
 //     job and are never dropped.
+//   - Commands that change the series on the GUI thread (operator, weight, active switch) wait
+//     while a job works on the series; then they are made in their order and merged once.
 //   - While a job that writes the series or the chain's work buffer is queued or running, the
 //     image accessors hand out nothing (null, 0 x 0).
 #pragma once
@@ -23,6 +25,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/core/Helper.h"
 #include "mainwindow/WorkerJobs.h"
@@ -265,6 +268,10 @@ private:
     void RunDocumentJob(const QString& title, int delay, std::function<void()> work,
                         std::function<void()> done);
     void OperatorUpdate(bool forced);
+    // A command that changes the series on the GUI thread waits while a job works on the series
+    // (answers true: it was kept and runs when the last such job has ended).
+    bool DeferWhileSeriesBusy(std::function<void()> command);
+    void SeriesJobEnded();
 
     IProcessingView& m_view;
     IJobRunner& m_jobs;
@@ -279,4 +286,9 @@ private:
     int m_writingJobs = 0;
     bool m_previewRunning = false;
     std::function<void()> m_pendingPreview;
+    int m_seriesJobs = 0;  // queued or running jobs that read or write the series
+    std::vector<std::function<void()>> m_deferred;
+    bool m_flushing = false;
+    bool m_flushMerge = false, m_flushForce = false;
+    std::function<void()> m_flushShow;
 };

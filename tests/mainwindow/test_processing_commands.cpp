@@ -2,6 +2,7 @@
 // calls each command makes, at which size, on which thread, and what the view shows after.
 // The jobs run on the real job runner (worker thread, done on the GUI thread); the tests wait
 // for it to become idle, never for fixed times.
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QThread>
 #include <QWidget>
@@ -142,7 +143,9 @@ public:
     }
     std::atomic<int> prepared{0};
     int handedOver = 0;
+    QSemaphore* mergeGate = nullptr;  // acquired once by the next merge
     bool CalcMerge(bool force, bool p) override {
+        if (QSemaphore* g = std::exchange(mergeGate, nullptr)) g->acquire();
         Worker(QString("CalcMerge(%1) %2").arg(force ? "true" : "false").arg(p ? "preview" : "full"));
         return mergeOk;
     }
@@ -651,6 +654,24 @@ TEST_F(ProcessingCommandsTest, QuickSliderChangesRunAtMostTwoChainsAndShowTheLas
     // Only the newest result reaches the preview; never two runs at once.
     EXPECT_EQ(view.CountOf("ShowChainResult"), 1);
     EXPECT_EQ(chain.maxActive.load(), 1);
+}
+
+TEST_F(ProcessingCommandsTest, SeriesChangesWaitForTheRunningMergeThenMergeOnce) {
+    commands->SetDocument(&document);
+    QSemaphore gate;
+    document.mergeGate = &gate;
+    commands->operatorUpdatedForced();  // a merge that holds the series
+    commands->globalWeightChanged(0, 0.25f, false);
+    commands->globalWeightChanged(1, 0.75f, false);
+    commands->activateExposure(1, false);
+    // Nothing touched the series while the merge works on it.
+    EXPECT_TRUE(document.calls.filter(QRegularExpression("^Set")).isEmpty());
+    gate.release();
+    Idle();
+    EXPECT_EQ(document.calls.filter(QRegularExpression("^Set")),
+              QStringList({"SetGlobalWeight 0 0.25", "SetGlobalWeight 1 0.75", "SetActive 1 0"}));
+    EXPECT_EQ(document.Work(), QStringList({"CalcMerge(true) preview", "CalcMerge(false) preview"}));
+    EXPECT_TRUE(view.visible[EDock::Exposure]);
 }
 
 TEST_F(ProcessingCommandsTest, RunnerStaysBusyUntilTheDoneFunctionHasRun) {

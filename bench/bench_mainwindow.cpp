@@ -14,6 +14,7 @@
 #include <QThread>
 #include <QTimer>
 #include <cstring>
+#include <functional>
 #include <ostream>
 #include <random>
 #include <streambuf>
@@ -169,6 +170,38 @@ void BM_SaveFullSize(benchmark::State& state) {
     MP_SetThreadCount(QThread::idealThreadCount());
 }
 BENCHMARK(BM_SaveFullSize)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The processing commands on the loaded 24 MP picture: a chain change (a slider) in preview mode
+// and at full size, and a left turn (transform, merge, noise figures, chain), each from the
+// command to the idle window, with the GUI thread's longest stall meanwhile.
+void CommandOnLoadedPicture(benchmark::State& state, bool preview,
+                            const std::function<void(ZyrMainWindow&)>& command) {
+    EnsureApp();
+    SWindow w;
+    w.prompts.open = Picture("jpg");
+    w.window->Action("loadImageAct")->trigger();
+    RunUntilIdle(*w.window);
+    w.window->previewModeToggled(preview);
+    RunUntilIdle(*w.window);
+    double stall = 0.0;
+    for (auto _ : state) {
+        command(*w.window);
+        stall = std::max(stall, RunUntilIdle(*w.window));
+    }
+    state.counters["max_gui_stall_ms"] = stall;
+}
+void BM_ChainChangePreview(benchmark::State& s) {
+    CommandOnLoadedPicture(s, true, [](ZyrMainWindow& w) { w.updateCurrentPostProcessing(); });
+}
+void BM_ChainChangeFullSize(benchmark::State& s) {
+    CommandOnLoadedPicture(s, false, [](ZyrMainWindow& w) { w.updateCurrentPostProcessing(); });
+}
+void BM_RotateLeftPreview(benchmark::State& s) {
+    CommandOnLoadedPicture(s, true, [](ZyrMainWindow& w) { w.RotateLeft(); });
+}
+BENCHMARK(BM_ChainChangePreview)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_ChainChangeFullSize)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_RotateLeftPreview)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 // The same two kernels with the same rows, called directly at full size (kernel_run's work
 // without the file reading and writing).

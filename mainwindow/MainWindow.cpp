@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDockWidget>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -30,6 +31,7 @@
 #include <limits>
 
 #include "app/AppIcons.h"
+#include "app/LanguageManager.h"
 #include "app/Progress.h"
 #include "app/Shortcuts.h"
 #include "app/StartupFiles.h"
@@ -40,6 +42,7 @@
 #include "engine/imaging/PictureFile.h"
 #include "mainwindow/ActionIcons.h"
 #include "mainwindow/ActionTable.h"
+#include "mainwindow/MainWindowProcessing.h"
 #include "mainwindow/Prompts.h"
 #include "mainwindow/StandIns.h"
 #include "mainwindow/ViewParts.h"
@@ -188,8 +191,16 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
     m_pJobs = new CWorkerJobs(this);
     connect(m_pJobs, &CWorkerJobs::busyChanged, this, [this](bool busy) {
         m_document.busy = busy;
+        if (!busy) m_retiredDocuments.clear();
         ApplyDocument();
     });
+    // The processing commands over the window's docks, series and built-in chain.
+    m_pProcessingView = std::make_unique<CWindowProcessingView>(*this);
+    m_pBuiltInChain = std::make_unique<CBuiltInChainRun>(*this);
+    m_pCommands = std::make_unique<CProcessingCommands>(*m_pProcessingView, *m_pJobs);
+    if (const CLanguageManager* modes = CLanguageManager::instance())
+        m_pCommands->SetModes(modes->m_bPreviewMode, modes->m_bRealTimeMode);
+    m_pCommands->megapixelBudget = MP_UI_GetPreviewMegapixels();
 
     // 2.-4. Sibling applications, link file, add-ons: none are installed with this program.
     double t = MP_GetTimeStamp();
@@ -232,6 +243,11 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
     m_parts.histogramDock = AddDock("m_pHistogramDock", "Zyr-Histogramm", "m_pHistogramDock", "createHistogramDock", &CWindowFactory::CreateHistogramDock);
     m_parts.postProcessingDock = AddDock("m_pPostProcessingDockWidget", "Expertenmodus", "m_pPostProcessingDockWidget", "createPostProcessingDock", &CWindowFactory::CreatePostProcessingDock);
     m_parts.presetsDock = AddDock("m_pPresetsDockWidget", "Voreinstellungen", "m_pPresetsDockWidget", "createPresetDock", &CWindowFactory::CreatePresetsDock);
+    // A working dock that comes on screen chooses its dock mode.
+    for (IDockPart* part : {static_cast<IDockPart*>(m_parts.exposureDock), static_cast<IDockPart*>(m_parts.operatorDock),
+                            static_cast<IDockPart*>(m_parts.postProcessingDock), static_cast<IDockPart*>(m_parts.presetsDock)})
+        if (auto* dock = part ? qobject_cast<QDockWidget*>(part->Widget()) : nullptr)
+            connect(dock, &QDockWidget::visibilityChanged, this, &ZyrMainWindow::dockVisibilityChanged);
 
     // 17. Start screen.
     t = MP_GetTimeStamp();
@@ -528,6 +544,8 @@ void ZyrMainWindow::ConnectAction(QAction* action, const QString& slot) {
             m_parts.welcomeWindow->ResetShowAlways();
             Unbuilt(slot);
         });
+    } else if (slot == QLatin1String("postProcessing")) {
+        connect(action, &QAction::triggered, this, &ZyrMainWindow::postProcessing);
     } else if (slot == QLatin1String("exit")) {
         connect(action, &QAction::triggered, this, [this] { close(); });
     } else if (slot == QLatin1String("frameColorClicked")) {
@@ -717,13 +735,25 @@ void ZyrMainWindow::ApplyDocument() {
 }
 
 void ZyrMainWindow::UpdateWindowTitle() {
-    QString title = QStringLiteral("Quietra %1").arg(Quietra::kVersionText);
-    if (!m_document.projectPath.isEmpty())
-        title += " - " + QFileInfo(m_document.projectPath).fileName();
-    else if (m_pExposureSeries && m_pExposureSeries->Count() > 0)
-        title += " - " + QFileInfo(m_pExposureSeries->PicturePath(0)).fileName();
-    if (m_document.changeCount > 0 && m_document.seriesLoaded) title += " *";
-    setWindowTitle(title);
+    if (MP_UI_GetBatchMode() != 0) return;
+    STitleParts p;
+    p.versionName = QCoreApplication::translate("Program", "VERSION_NAME QUIETRA");
+    p.editionName = QCoreApplication::translate("Program", "EDITION_NAME QUIETRA");
+    p.bits = Tr("64-Bit");
+    p.version = QStringLiteral("V3.32.03498");
+    p.filterMode = m_document.IsFilterMode();
+    p.projectPath = m_document.projectPath;
+    const QAction* save = m_actions.value("saveProjectAct");
+    p.projectUnsaved = save && save->isEnabled();
+    p.haveSeries = m_pExposureSeries != nullptr;
+    if (m_pExposureSeries) {
+        p.pictureCount = m_pExposureSeries->Count();
+        const CExposureSeries* series = m_pExposureSeries->ExposureSeries();
+        if (series && series->Master()) p.masterPath = series->Master()->GetFilePath();
+        else if (p.pictureCount > 0) p.masterPath = m_pExposureSeries->PicturePath(0);
+        p.masterPath = QDir::toNativeSeparators(p.masterPath);
+    }
+    setWindowTitle(Processing::BuildWindowTitle(p));
     setWindowIcon(AppIcon("Quietra"));
 }
 
@@ -792,11 +822,7 @@ void ZyrMainWindow::InterpretReceivedMessage(const QString& message, bool freshS
 
 bool ZyrMainWindow::IsBusy() const { return m_pJobs->IsBusy(); }
 
-void ZyrMainWindow::ShowFilterPluginModeInfo(int reason) {
-    (void)reason;  // 1: new image data
-    m_prompts->Tell(IPrompts::eInformation, Tr("Hinweis"),
-                    Tr("Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden."));
-}
+int ZyrMainWindow::ShowFilterPluginModeInfo(int code) { return m_pCommands->ShowFilterPluginModeInfo(code); }
 
 QString ZyrMainWindow::LastDialogPath() const {
     return QSettings(m_strProgramHomePath + "lastsaveformat.ini", QSettings::IniFormat)
@@ -950,6 +976,7 @@ bool ZyrMainWindow::EnsureExposureSeries() {
 
 void ZyrMainWindow::DeleteSeries() {
     m_pExposureSeries.reset();
+    SetCommandDocument();  // no series: the commands do nothing
     m_document.seriesLoaded = false;
     m_document.pictureShown = false;
 }
@@ -1118,72 +1145,175 @@ void ZyrMainWindow::TellScaledOnLoad(const QStringList& paths, const std::vector
 
 void ZyrMainWindow::SetupAfterLoad(bool forceNewProject) {
     m_document.seriesLoaded = true;
+    SetCommandDocument();
+    MP_UI_SetExposureEditMode(0);
     m_parts.exposureDock->RefreshExposureWidgets();
     m_parts.exifDock->RefreshExif();
     m_parts.postProcessingDock->SetupAfterLoad(forceNewProject);
     if (forceNewProject) m_parts.postProcessingDock->ClickDeNoiseAutoButton();
+    m_pCommands->SetCurrentChain(nullptr);
     m_pInfoDockWidgetStart->hide();
     m_pImagePreview->show();
     m_pToolBarImage->show();
+    m_pImagePreview->HidePreviewModeButton(true);
     ApplyDocument();
-    RunPreviewChain();
+    // Pictures open in finishing.
+    postProcessing();
 }
+
+void ZyrMainWindow::SetCommandDocument() {
+    if (m_pSeriesDocument) m_retiredDocuments.push_back(std::move(m_pSeriesDocument));
+    if (m_pExposureSeries)
+        m_pSeriesDocument = std::make_unique<CSeriesDocument>(m_pExposureSeries, *this);
+    m_pCommands->SetDocument(m_pSeriesDocument.get());
+    if (!m_pJobs->IsBusy()) m_retiredDocuments.clear();
+}
+
+void ZyrMainWindow::HideWorkspace() {
+    using Processing::EDock;
+    for (EDock dock : {EDock::Exposure, EDock::Operator, EDock::Presets, EDock::PostProcessing})
+        m_pProcessingView->SetDockVisible(dock, false);
+    m_pProcessingView->SetPostProcessingChecked(false);
+    m_pCommands->SetCurrentChain(nullptr);
+}
+
+int ZyrMainWindow::ExposureIndex(const CExposure* exposure) const {
+    const CExposureSeries* series = m_pExposureSeries ? m_pExposureSeries->ExposureSeries() : nullptr;
+    if (!series || !exposure) return -1;
+    for (int i = 0; i < series->Count(); ++i)
+        if (series->Exposure(i) == exposure) return i;
+    return -1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Processing commands: the slots forward to the controller.
 
 void ZyrMainWindow::updateCurrentPostProcessing() {
-    if (m_pExposureSeries && m_pExposureSeries->Master()) RunPreviewChain();
+    // Until the post-processing dock marks its chain's changes, every call is a change.
+    if (IProcessingChain* chain = m_pCommands->CurrentChain()) chain->changed = chain->pending = true;
+    m_pCommands->updateCurrentPostProcessing();
 }
 
-void ZyrMainWindow::RunPreviewChain() {
-    const RgbImagePtr master = m_pExposureSeries ? m_pExposureSeries->Master() : nullptr;
-    if (!master) return;
-    const uint64_t generation = ++m_loadGeneration;
-    struct SOut {
-        SBuiltInChainSettings settings;
-        RgbImagePtr result;
-        QImage original;
-        QString error;
-    };
+void ZyrMainWindow::previewModeToggled(bool enabled) {
+    CLanguageManager::instance()->m_bPreviewMode = enabled;
+    m_pCommands->previewModeToggled(enabled);
+}
+
+void ZyrMainWindow::realTimeModeToggled(bool enabled) {
+    CLanguageManager::instance()->m_bRealTimeMode = enabled;
+    m_pCommands->realTimeModeToggled(enabled);
+}
+
+void ZyrMainWindow::refreshClicked() { m_pCommands->refreshClicked(); }
+void ZyrMainWindow::operatorUpdated() { m_pCommands->operatorUpdated(); }
+void ZyrMainWindow::operatorUpdatedForced() { m_pCommands->operatorUpdatedForced(); }
+
+void ZyrMainWindow::postProcessing() {
+    const QAction* action = m_actions.value("postProcessingAct");
+    const bool unchecked = action && sender() == action && !action->isChecked();
+    m_pCommands->postProcessing(unchecked);
+    // Until the presets dock hands out its chains, the built-in chain is the chosen tile's.
+    if (!unchecked && !m_pCommands->CurrentChain() && m_pCommands->Document())
+        m_pCommands->updatePostProcessing(m_pBuiltInChain.get());
+}
+
+void ZyrMainWindow::dockVisibilityChanged(bool visible) {
+    const QObject* from = sender();
+    const std::pair<IDockPart*, Processing::EDock> docks[] = {
+        {m_parts.exposureDock, Processing::EDock::Exposure},
+        {m_parts.operatorDock, Processing::EDock::Operator},
+        {m_parts.presetsDock, Processing::EDock::Presets},
+        {m_parts.postProcessingDock, Processing::EDock::PostProcessing}};
+    for (const auto& [part, dock] : docks)
+        if (part && from && part->Widget() == from) m_pCommands->dockVisibilityChanged(dock, visible);
+}
+
+void ZyrMainWindow::Mirror() { m_pCommands->Mirror(); }
+void ZyrMainWindow::Flip() { m_pCommands->Flip(); }
+void ZyrMainWindow::RotateLeft() {
+    m_pCommands->SetFilterMode(IsFilterMode());
+    m_pCommands->RotateLeft();
+}
+void ZyrMainWindow::RotateRight() {
+    m_pCommands->SetFilterMode(IsFilterMode());
+    m_pCommands->RotateRight();
+}
+void ZyrMainWindow::geometryClicked() { m_pCommands->geometryClicked(); }
+void ZyrMainWindow::activateExposure(CExposure* e, bool active) {
+    m_pCommands->activateExposure(ExposureIndex(e), active);
+}
+void ZyrMainWindow::globalWeightChanged(CExposure* e, float weight, bool fromPreset) {
+    m_pCommands->globalWeightChanged(ExposureIndex(e), weight, fromPreset);
+}
+void ZyrMainWindow::syntheticExposure(CExposure* e) { m_pCommands->syntheticExposure(ExposureIndex(e)); }
+void ZyrMainWindow::deleteExposure(CExposure* e) { m_pCommands->deleteExposure(ExposureIndex(e)); }
+void ZyrMainWindow::displayExposureColour(CExposure* e) {
+    m_pCommands->displayExposureColour(ExposureIndex(e));
+}
+void ZyrMainWindow::displayExposureWeightmap(CExposure* e) {
+    m_pCommands->displayExposureWeightmap(ExposureIndex(e));
+}
+void ZyrMainWindow::showResultImage() { m_pCommands->showResultImage(); }
+void ZyrMainWindow::editExposureLatitude() { m_pCommands->editExposureLatitude(); }
+
+std::function<bool()> CBuiltInChainRun::PrepareRun(int, bool previewMode) {
+    changed = false;
+    const RgbImagePtr master =
+        m_window.m_pExposureSeries ? m_window.m_pExposureSeries->Master() : nullptr;
+    if (!master) return nullptr;
     auto out = std::make_shared<SOut>();
-    const SBuiltInChainSettings base = m_chainSettings;
-    m_pJobs->Start(
-        QFileInfo(master->sourcePath).fileName(), 1, 500,
-        [master, out, base, kernelRunner = m_pKernelRunner, statistic = m_pZyrStatistic] {
-            ZyrProgressThread::AddStep(kChainStep, false);
-            SBuiltInChainSettings s = BuiltInChainSettingsFor(MeasureNoiseLevel(*master));
-            s.previewBoxWidth = base.previewBoxWidth;
-            s.previewBoxHeight = base.previewBoxHeight;
-            out->settings = s;
-            // The picture is reduced once; the chain runs on the reduced copy.
-            const RgbImagePtr original =
-                ScaleIntoBox(*master, s.previewBoxWidth, s.previewBoxHeight, &out->error);
-            if (!original) return;
-            out->original = DisplayImageOf(*original);
-            CProgressRunner runner(*kernelRunner, kChainStep, 2);
-            // The reduced copy fits the preview box: the run leaves its result in the preview
-            // work buffer, which the done function draws.
-            CStatisticChainObserver observer(statistic);
-            out->result = RunBuiltInChain(*original, s, false, runner, &out->error, master->width,
-                                          master->height, &observer);
-        },
-        [this, out, generation] {
-            if (generation != m_loadGeneration || !m_pExposureSeries) return;  // outdated
-            if (!out->result) {
-                // A cancelled run leaves the picture shown before; only a failure is told.
-                if (!m_pJobs->Cancelled()) m_prompts->Tell(IPrompts::eCritical, Tr("Fehler"), out->error);
-                return;
-            }
-            m_chainSettings = out->settings;
-            m_pExposureSeries->SetResult(out->result);
-            // The result and its histogram are drawn from the preview work buffer the run left
-            // (the result pixmap leaves its border colour as the ambient colour).
-            m_pPreviewHost->ShowPictures(out->original, CreatePostProcessingPixmap(true, false),
-                                         !m_document.pictureShown);
-            DrawPostProcessingHistogram();
-            m_document.pictureShown = true;
-            ++m_document.changeCount;
-            ApplyDocument();
-            emit resultShown();
-        });
+    m_last = out;
+    SBuiltInChainSettings base = m_window.m_chainSettings;
+    if (!previewMode) {
+        // Full size: the box is the picture itself, so the result stays in the preview buffer.
+        base.previewBoxWidth = master->width;
+        base.previewBoxHeight = master->height;
+    }
+    return [master, out, base, kernelRunner = m_window.m_pKernelRunner,
+            statistic = m_window.m_pZyrStatistic] {
+        SBuiltInChainSettings s = BuiltInChainSettingsFor(MeasureNoiseLevel(*master));
+        s.previewBoxWidth = base.previewBoxWidth;
+        s.previewBoxHeight = base.previewBoxHeight;
+        out->settings = s;
+        // The picture is reduced once; the chain runs on the reduced copy.
+        const RgbImagePtr original =
+            ScaleIntoBox(*master, s.previewBoxWidth, s.previewBoxHeight, &out->error);
+        if (!original) return true;
+        out->original = DisplayImageOf(*original);
+        CProgressRunner runner(*kernelRunner, Processing::kChainStep, 2);
+        // The reduced copy fits the box: the run leaves its result in the preview work buffer,
+        // which the display draws.
+        CStatisticChainObserver observer(statistic);
+        out->result = RunBuiltInChain(*original, s, false, runner, &out->error, master->width,
+                                      master->height, &observer);
+        return true;  // the display tells a failure
+    };
+}
+
+void CWindowProcessingView::ShowChainResult() {
+    ZyrMainWindow& w = m_window;
+    const std::shared_ptr<const CBuiltInChainRun::SOut> out = w.m_pBuiltInChain->Last();
+    if (!out || !w.m_pExposureSeries) return;
+    if (!out->result) {
+        // A cancelled run leaves the picture shown before; only a failure is told.
+        if (!w.m_pJobs->Cancelled()) w.m_prompts->Tell(IPrompts::eCritical, Tr("Fehler"), out->error);
+        return;
+    }
+    // The measured strengths are kept for the next full-size run.
+    const int boxWidth = w.m_chainSettings.previewBoxWidth, boxHeight = w.m_chainSettings.previewBoxHeight;
+    w.m_chainSettings = out->settings;
+    w.m_chainSettings.previewBoxWidth = boxWidth;
+    w.m_chainSettings.previewBoxHeight = boxHeight;
+    w.m_pExposureSeries->SetResult(out->result);
+    // The result and its histogram are drawn from the preview work buffer the run left (the
+    // result pixmap leaves its border colour as the ambient colour).
+    w.m_pPreviewHost->ShowPictures(out->original, CreatePostProcessingPixmap(true, false),
+                                   !w.m_document.pictureShown);
+    w.DrawPostProcessingHistogram();
+    w.m_document.pictureShown = true;
+    ++w.m_document.changeCount;
+    w.ApplyDocument();
+    emit w.resultShown();
 }
 
 void ZyrMainWindow::DrawPostProcessingHistogram() {
@@ -1247,13 +1377,13 @@ int ZyrMainWindow::AskToSaveProject() {
 
 bool ZyrMainWindow::resetProject() {
     if (OffersToSave() && AskToSaveProject() < 0) return false;
-    ++m_loadGeneration;  // a preview still on its way belongs to the old project
     DeleteSeries();
     m_pPreviewHost->Clear();
     m_parts.exifDock->Reset();
     if (QAction* action = Action("showHistogramMenuAct")) action->setIcon(ActionIcon("histogramm"));
     m_pImagePreview->hide();
     m_pToolBarImage->hide();
+    HideWorkspace();
     m_pInfoDockWidgetStart->show();
     FitStartPage();
     const SDocument old = m_document;

@@ -23,6 +23,7 @@
 #include "app/MainWindowServices.h"
 #include "mainwindow/BuiltInChain.h"
 #include "mainwindow/Document.h"
+#include "mainwindow/ProcessingCommands.h"
 #include "mainwindow/SeriesAccess.h"
 #include "mainwindow/StandIns.h"
 #include "model/ModelServices.h"
@@ -36,6 +37,9 @@ class ZyrImagePreview;
 class ZyrInfoDockWidget;
 class CWindowFactory;
 class CWorkerJobs;
+class CBuiltInChainRun;
+class CSeriesDocument;
+class CWindowProcessingView;
 class IPrompts;
 class IWindowPart;
 class ZyrStatistic;
@@ -71,6 +75,10 @@ class ZyrMainWindow : public QMainWindow,
                       public IMainWindowServices,
                       public ISeriesMainWindow {
     Q_OBJECT
+    friend class CWindowProcessingView;
+    friend class CBuiltInChainRun;
+    friend class CSeriesDocument;
+
 public:
     // The docks and dialogs, each through its own interface (owned by the window as children).
     struct SWindowParts {
@@ -155,7 +163,25 @@ public:
     ZyrImagePreview* Preview() const { return m_pImagePreview; }
     // The preview's pictures (the shown result and the unprocessed one).
     const CPreviewHost& PreviewHost() const { return *m_pPreviewHost; }
+    // The runner of the window's jobs (one at a time, each under a progress window); windows
+    // that calculate start their jobs here so they queue behind the window's own.
     CWorkerJobs& Jobs() const { return *m_pJobs; }
+    // The processing commands (the slots below forward to them).
+    CProcessingCommands& Commands() const { return *m_pCommands; }
+    // The image buffers to display, compare or process (GUI thread; never freed by callers, not
+    // kept across a load, a reset or a job; null and 0 x 0 without a series or while a job
+    // writes them).
+    SImageRef GetSeriesImage() const { return m_pCommands->GetSeriesImage(); }
+    SImageRef GetCurrentImage() const { return m_pCommands->GetCurrentImage(); }
+    SImageRef GetResultImage() const { return m_pCommands->GetResultImage(); }
+    SImageRef GetFirstExposureImage() const { return m_pCommands->GetFirstExposureImage(); }
+    // Develops every picture of the series with a copy of the RAW module's values (a job;
+    // nothing without a series), then re-prepares and redisplays.
+    void StartRawDevelopment(const SRawModuleData& values) { m_pCommands->StartRawDevelopment(values); }
+    // The information box of a filter-mode refusal 0..5; answers the code (others show nothing).
+    int ShowFilterPluginModeInfo(int code);
+    bool IsFilterMode() const { return m_document.IsFilterMode(); }
+    void UpdateWindowTitle();
     // A dock or dialog by its member name; the typed ones in Parts().
     IWindowPart* StandIn(const QString& member) const { return m_standIns.value(member); }
     const SWindowParts& Parts() const { return m_parts; }
@@ -205,7 +231,29 @@ public slots:
     bool resetProject();
     // The result.
     void saveResultImage();
+    // Processing commands (each forwards to Commands()).
     void updateCurrentPostProcessing();
+    void previewModeToggled(bool enabled);
+    void realTimeModeToggled(bool enabled);
+    void refreshClicked();
+    void operatorUpdated();
+    void operatorUpdatedForced();
+    void postProcessing();
+    void dockVisibilityChanged(bool visible);
+    void Mirror();
+    void Flip();
+    void RotateLeft();
+    void RotateRight();
+    void geometryClicked();
+    void activateExposure(CExposure* exposure, bool active);
+    // fromPreset: the weight comes from the exposure dock's weight preset.
+    void globalWeightChanged(CExposure* exposure, float weight, bool fromPreset);
+    void syntheticExposure(CExposure* exposure);
+    void deleteExposure(CExposure* exposure);
+    void displayExposureColour(CExposure* exposure);
+    void displayExposureWeightmap(CExposure* exposure);
+    void showResultImage();
+    void editExposureLatitude();
 
 signals:
     // A load finished: true when the series holds pictures.
@@ -255,16 +303,18 @@ private:
     // Tells the user which of the loaded pictures the load scaled (the import options' scale,
     // the common size of a series), from the sizes their files declare.
     void TellScaledOnLoad(const QStringList& paths, const std::vector<QSize>& fileSizes);
-    void RunPreviewChain();
+    // The series behind the commands after a load (null: none).
+    void SetCommandDocument();
+    // The start state of the working docks (after a project reset).
+    void HideWorkspace();
+    int ExposureIndex(const CExposure* exposure) const;
     bool GuardedReset();
-    void ShowFilterPluginModeInfo(int reason);
     int AskToSaveProject();
     QString LastDialogPath() const;
     void StoreLastDialogPath(const QString& filePath);
     QString LastFileFilter() const;
     void StoreLastFileFilter(const QString& filter);
     void InterpretReceivedMessage(const QString& message, bool freshStart);
-    void UpdateWindowTitle();
     QString StartPageHtml() const;
     void FitStartPage();
 
@@ -285,7 +335,12 @@ private:
     QString m_sourceApplication;  // copy of the hand-over's application for the series
     SBuiltInChainSettings m_chainSettings;
     std::shared_ptr<IKernelRunner> m_pKernelRunner;  // shared with the chain jobs
-    uint64_t m_loadGeneration = 0;  // results of older loads are dropped
+    std::unique_ptr<CWindowProcessingView> m_pProcessingView;
+    std::unique_ptr<CBuiltInChainRun> m_pBuiltInChain;
+    std::unique_ptr<CSeriesDocument> m_pSeriesDocument;
+    // Documents replaced while jobs still held them; dropped once the runner is idle.
+    std::vector<std::unique_ptr<CSeriesDocument>> m_retiredDocuments;
+    std::unique_ptr<CProcessingCommands> m_pCommands;
 
     QHash<QString, QAction*> m_actions;
     QList<QString> m_actionOrder;

@@ -93,14 +93,14 @@ QStringList CExposureSeriesAccess::LoadPictures(const QStringList& paths) {
     return {};
 }
 
-void CExposureSeriesAccess::RefreshMaster() {
+RgbImagePtr CExposureSeriesAccess::MasterFromSeries() const {
     CExposure* master = m_series->Master();
     const QString source = master ? master->GetFilePath() : QString();
     // The merged result carries the dark- and flat-frame corrections; before the first merge
     // the master picture itself is the input.
-    m_master = CopyPlane(m_series->m_pImage, m_series->m_iWidth, m_series->m_iHeight, source);
-    if (!m_master && master)
-        m_master = CopyPlane(master->m_pImage, master->m_iWidth, master->m_iHeight, source);
+    RgbImagePtr copy = CopyPlane(m_series->m_pImage, m_series->m_iWidth, m_series->m_iHeight, source);
+    if (!copy && master) copy = CopyPlane(master->m_pImage, master->m_iWidth, master->m_iHeight, source);
+    return copy;
 }
 
 int CExposureSeriesAccess::Count() const { return m_series->Count(); }

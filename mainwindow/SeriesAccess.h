@@ -56,6 +56,11 @@ public:
     virtual void SetProjectPath(const QString& path) = 0;
     // The exposure series behind the access, null for a series of another kind.
     virtual CExposureSeries* ExposureSeries() { return nullptr; }
+    // Takes the image the chain runs on from the series again (after a command changed it):
+    // the copy may be made in a job (it reads the series only), the hand-over on the GUI thread.
+    virtual RgbImagePtr MasterFromSeries() const { return Master(); }
+    virtual void SetMaster(RgbImagePtr) {}
+    void RefreshMaster() { SetMaster(MasterFromSeries()); }
 };
 
 using SeriesFactory = std::function<std::unique_ptr<ISeriesAccess>()>;
@@ -77,9 +82,8 @@ public:
     QString ProjectPath() const override { return m_projectPath; }
     void SetProjectPath(const QString& path) override { m_projectPath = path; }
     CExposureSeries* ExposureSeries() override { return m_series.get(); }
-    // Takes the image the chain runs on from the series again (after a project load or a
-    // change of the pictures).
-    void RefreshMaster();
+    RgbImagePtr MasterFromSeries() const override;
+    void SetMaster(RgbImagePtr master) override { m_master = std::move(master); }
 
 private:
     std::unique_ptr<CExposureSeries> m_series;

@@ -130,19 +130,35 @@ QIcon CPreviewHost::Icon(const QString& name) const { return ActionIcon(name); }
 void CPreviewHost::ResultOutOfDate() { m_window.OnCalculationStarted(); }
 
 void CPreviewHost::PreviewCommand(EPreviewCommand command, bool on) {
-    CLanguageManager* modes = CLanguageManager::instance();
     switch (command) {
     case EPreviewCommand::ePreviewMode:
-        modes->m_bPreviewMode = on;
+        m_window.previewModeToggled(on);
         return;
     case EPreviewCommand::eRealTime:
-        modes->m_bRealTimeMode = on;
+        m_window.realTimeModeToggled(on);
         return;
     case EPreviewCommand::eRefresh:
-        m_window.updateCurrentPostProcessing();
-        m_window.Preview()->SetSkipRefreshUpdate(false);
-        m_window.Preview()->SetRefreshNeeded(false);
+        m_window.refreshClicked();
         return;
+    case EPreviewCommand::eMirror:
+        m_window.Mirror();
+        return;
+    case EPreviewCommand::eFlip:
+        m_window.Flip();
+        return;
+    case EPreviewCommand::eRotateLeft:
+        m_window.RotateLeft();
+        return;
+    case EPreviewCommand::eRotateRight:
+        m_window.RotateRight();
+        return;
+    case EPreviewCommand::eCrop:
+        // The crop window is not built yet; filter mode refuses the crop first.
+        if (m_window.IsFilterMode()) {
+            m_window.ShowFilterPluginModeInfo(0);
+            return;
+        }
+        break;
     case EPreviewCommand::eDrawQuit:
         return;  // the weight brush's end: nothing to do
     default:

@@ -56,6 +56,7 @@ void CWorkerJobs::Finished() {
     m_running->wait();
     delete m_running;
     m_running = nullptr;
+    m_finishing = true;
     // The job has ended: the GUI thread's own engine work (views, the done function) runs with
     // the stop flag down again.
     m_cancelled = m_progress && m_progress->CancelClicked();
@@ -66,6 +67,7 @@ void CWorkerJobs::Finished() {
     SJob job = std::move(m_current);
     m_current = SJob{};
     if (job.done) job.done();
+    m_finishing = false;
     if (!m_running) {
         if (m_queue.empty()) {
             QCoreApplication::instance()->removeEventFilter(this);

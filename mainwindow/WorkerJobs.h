@@ -19,7 +19,18 @@ class QThread;
 class QWidget;
 class ZyrProgressThread;
 
-class CWorkerJobs : public QObject {
+// Runs jobs one at a time: work on a worker thread, done afterwards on the GUI thread. Windows
+// that calculate get the main window's runner (ZyrMainWindow::Jobs()) through this interface.
+class IJobRunner {
+public:
+    virtual ~IJobRunner() = default;
+    // progressSteps 0: no progress window.
+    virtual void Start(const QString& title, int progressSteps, int delayMs,
+                       std::function<void()> work, std::function<void()> done) = 0;
+    virtual bool IsBusy() const = 0;
+};
+
+class CWorkerJobs : public QObject, public IJobRunner {
     Q_OBJECT
 public:
     explicit CWorkerJobs(QWidget* window);
@@ -28,8 +39,10 @@ public:
     // Queues a job; it starts at once when no other job runs. progressSteps 0: no progress
     // window. title: the progress window's title.
     void Start(const QString& title, int progressSteps, int delayMs, std::function<void()> work,
-               std::function<void()> done);
-    bool IsBusy() const { return m_running != nullptr || !m_queue.empty(); }
+               std::function<void()> done) override;
+    // Also busy while a finished job's progress window closes and its done function runs (the
+    // close runs the event loop; the next job is not started yet).
+    bool IsBusy() const override { return m_running != nullptr || !m_queue.empty() || m_finishing; }
     // In a done function: whether the user cancelled the job from its progress window.
     bool Cancelled() const { return m_cancelled; }
     // Runs the event loop until every queued job is done (tests and the program's close).
@@ -57,4 +70,5 @@ private:
     SJob m_current;
     std::unique_ptr<ZyrProgressThread> m_progress;
     bool m_cancelled = false;
+    bool m_finishing = false;
 };

@@ -277,6 +277,9 @@ public:
     bool CalcMerge(bool force);
     void CalcGlobalZyrWeights(int method);
     void SetDenoiseSourceValue();
+    // The figures SetDenoiseSourceValue shows, without showing them (reads the series only: a
+    // job may compute them while the GUI thread leaves the series alone).
+    SNoiseFigures CalcNoiseFigures() const;
     // The colour noise of an RGB48 image, 0..1 (0 for a null image or when memory is short).
     static float EstimateColorNoise(const uint16_t* image, int width, int height);
     // The colour-noise curve: m (mean largest channel change, 0..1) -> 0..1.

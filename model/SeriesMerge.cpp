@@ -298,6 +298,11 @@ void CExposureSeries::CalcGlobalZyrWeights(int method) {
 // ---------------------------------------------------------------------------------------------
 
 void CExposureSeries::SetDenoiseSourceValue() {
+    const SNoiseFigures f = CalcNoiseFigures();
+    if (ISeriesPostProcessingDock* dock = SeriesServices::PostProcessingDock()) dock->ShowNoiseFigures(f);
+}
+
+SNoiseFigures CExposureSeries::CalcNoiseFigures() const {
     CExposure* master = nullptr;
     for (CExposure* e : m_Exposures)
         if (e->m_bMaster && e->m_pImage) master = e;
@@ -314,5 +319,5 @@ void CExposureSeries::SetDenoiseSourceValue() {
         f.colorText = QString::asprintf("%5.1f%%", std::clamp(f.color * 100.0f, 0.0f, 99.9f));
     }
     f.iso = m_pMaster ? m_pMaster->m_iIso : -1;
-    if (ISeriesPostProcessingDock* dock = SeriesServices::PostProcessingDock()) dock->ShowNoiseFigures(f);
+    return f;
 }

@@ -74,6 +74,54 @@
 <context>
     <name>ZyrMainWindow</name>
     <message>
+        <source>64-Bit</source>
+        <translation>64-Bit</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>Calculating post-processing</translation>
+    </message>
+    <message>
+        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+        <translation>The image size cannot be changed in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+        <translation>Batch processing cannot be started in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+        <translation>Image browsers cannot be used in filter plug-in mode.</translation>
+    </message>
+    <message>
+        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+        <translation>Image data from the filter plug-in cannot be loaded in stand-alone mode. Please close the stand-alone mode.</translation>
+    </message>
+    <message>
+        <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+        <translation>In filter plug-in mode, image data can only be sent to the filter plug-in.</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation>Rotating image data</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation>Mirroring image data</translation>
+    </message>
+    <message>
+        <source>Synthetisches Bild</source>
+        <translation>Synthetic picture</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Remove picture</translation>
+    </message>
+    <message>
         <source>„%1“ ist zu groß.</source>
         <translation>“%1” is too large.</translation>
     </message>
@@ -575,6 +623,14 @@
 </context>
 <context>
     <name>ProgressWindowTitle</name>
+    <message>
+        <source>Berechnung</source>
+        <translation>Calculation</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Denoising</translation>
+    </message>
     <message>
         <source>Ladevorgang</source>
         <translation>Loading</translation>

@@ -74,6 +74,54 @@
 <context>
     <name>ZyrMainWindow</name>
     <message>
+        <source>64-Bit</source>
+        <translation>64 bits</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Berechne Post Processing</source>
+        <translation>Calcul du post-traitement</translation>
+    </message>
+    <message>
+        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+        <translation>La taille de l&apos;image ne peut pas être modifiée en mode module filtre.</translation>
+    </message>
+    <message>
+        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+        <translation>Le traitement par lots ne peut pas être lancé en mode module filtre.</translation>
+    </message>
+    <message>
+        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+        <translation>Les navigateurs d&apos;images ne peuvent pas être utilisés en mode module filtre.</translation>
+    </message>
+    <message>
+        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+        <translation>Les images du module filtre ne peuvent pas être chargées en mode autonome. Veuillez fermer le mode autonome.</translation>
+    </message>
+    <message>
+        <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+        <translation>En mode module filtre, les images ne peuvent être envoyées qu&apos;au module filtre.</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gedreht</source>
+        <translation>Rotation des images</translation>
+    </message>
+    <message>
+        <source>Bilddaten werden gespiegelt</source>
+        <translation>Mise en miroir des images</translation>
+    </message>
+    <message>
+        <source>Synthetisches Bild</source>
+        <translation>Image synthétique</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Retirer l&apos;image</translation>
+    </message>
+    <message>
         <source>„%1“ ist zu groß.</source>
         <translation>« %1 » est trop grande.</translation>
     </message>
@@ -575,6 +623,14 @@
 </context>
 <context>
     <name>ProgressWindowTitle</name>
+    <message>
+        <source>Berechnung</source>
+        <translation>Calcul</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Débruitage</translation>
+    </message>
     <message>
         <source>Ladevorgang</source>
         <translation>Chargement</translation>

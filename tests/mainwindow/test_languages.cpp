@@ -187,7 +187,8 @@ TEST(MainWindowLanguages, EveryTranslatedTextHasItsTranslations) {
     QSet<QString> englishSources;
     for (const SActionDescriptor& row : ActionDescriptors()) englishSources << QString::fromUtf8(row.text);
     const QSet<QString> same = {"Exif", "Benchmark", "Information", "Interface", "Timeline",
-                                "Extras", "Ok", "OK", "Styles...", "Histogramm"};
+                                "Extras", "Ok", "OK", "Styles...", "Histogramm",
+                                "64-Bit", "Info", "Quietra 3.32"};
     QTranslator en, fr;
     ASSERT_TRUE(en.load("zyrvantix_en_GB", QStringLiteral(QUIETRA_APP_DIR "/translations")));
     ASSERT_TRUE(fr.load("zyrvantix_fr_FR", QStringLiteral(QUIETRA_APP_DIR "/translations")));

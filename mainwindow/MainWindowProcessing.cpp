@@ -1,0 +1,279 @@
+#include "mainwindow/MainWindowProcessing.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDockWidget>
+#include <QSignalBlocker>
+
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Prompts.h"
+#include "mainwindow/ViewParts.h"
+#include "model/Exposure.h"
+#include "model/Series.h"
+#include "pipeline/chain/WorkBuffers.h"
+#include "views/PreviewWidget.h"
+
+#include <memory>
+
+using Processing::EDock;
+using Processing::EGeometry;
+
+namespace {
+QString Tr(const char* text) { return QCoreApplication::translate("ZyrMainWindow", text); }
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// View
+
+QWidget* CWindowProcessingView::Dock(EDock dock) const {
+    const ZyrMainWindow::SWindowParts& p = m_window.Parts();
+    IDockPart* part = nullptr;
+    switch (dock) {
+        case EDock::Exposure: part = p.exposureDock; break;
+        case EDock::Operator: part = p.operatorDock; break;
+        case EDock::Presets: part = p.presetsDock; break;
+        case EDock::PostProcessing: part = p.postProcessingDock; break;
+    }
+    return part ? part->Widget() : nullptr;
+}
+
+bool CWindowProcessingView::DocksExist() const {
+    for (EDock d : {EDock::Exposure, EDock::Operator, EDock::Presets, EDock::PostProcessing})
+        if (!Dock(d)) return false;
+    return true;
+}
+
+// Whether the dock is meant to be on screen (also before the window itself is shown).
+bool CWindowProcessingView::IsDockVisible(EDock dock) const {
+    const QWidget* w = Dock(dock);
+    return w && !w->isHidden();
+}
+
+void CWindowProcessingView::SetDockVisible(EDock dock, bool visible) {
+    if (QWidget* w = Dock(dock)) {
+        const QSignalBlocker block(w);
+        w->setVisible(visible);
+    }
+}
+
+void CWindowProcessingView::RaiseDock(EDock dock) {
+    if (QWidget* w = Dock(dock)) w->raise();
+}
+
+void CWindowProcessingView::SetDockMarked(EDock dock, bool marked) {
+    // The stand-ins record the mark; the finished docks mark their titles.
+    if (auto* log = dynamic_cast<CCallLog*>(Dock(dock)))
+        log->Record(marked ? "SetHighlighted(true)" : "SetHighlighted(false)");
+}
+
+void CWindowProcessingView::SetPostProcessingChecked(bool checked) {
+    if (QAction* action = m_window.Action("postProcessingAct")) {
+        const QSignalBlocker block(action);
+        action->setChecked(checked);
+    }
+}
+
+void CWindowProcessingView::SetRefreshNeeded(bool needed) {
+    if (ZyrImagePreview* preview = m_window.Preview()) preview->SetRefreshNeeded(needed);
+    m_window.UpdateWindowTitle();
+}
+
+void CWindowProcessingView::SetSkipRefreshUpdate(bool skip) {
+    if (ZyrImagePreview* preview = m_window.Preview()) preview->SetSkipRefreshUpdate(skip);
+}
+
+bool CWindowProcessingView::IsPreviewEnabled() const {
+    const ZyrImagePreview* preview = m_window.Preview();
+    return preview && preview->isEnabled();
+}
+
+void CWindowProcessingView::ActualSize() {
+    if (ZyrImagePreview* preview = m_window.Preview()) preview->actualSizeClicked();
+}
+
+void CWindowProcessingView::ShowSeriesResult() {
+    ISeriesAccess* series = m_window.Series();
+    const RgbImagePtr master = series ? series->Master() : nullptr;
+    if (!master) {
+        m_window.m_pPreviewHost->Clear();
+        return;
+    }
+    // The series result without the chain: the unprocessed picture on both sides. The display
+    // conversion takes seconds for a large picture: it runs as a job (no progress window), in
+    // preview mode on the picture fitted into the chain's preview box.
+    const bool preview = m_window.Commands().PreviewMode();
+    const SBuiltInChainSettings box = m_window.ChainSettings();
+    auto image = std::make_shared<QImage>();
+    ZyrMainWindow* window = &m_window;
+    m_window.Jobs().Start(
+        QString(), 0, 0,
+        [master, preview, box, image] {
+            QString error;
+            const RgbImagePtr shown =
+                preview ? ScaleIntoBox(*master, box.previewBoxWidth, box.previewBoxHeight, &error) : master;
+            if (shown) *image = DisplayImageOf(*shown);
+        },
+        [window, master, image] {
+            // Only while the series still shows this picture.
+            const ISeriesAccess* now = window->Series();
+            if (image->isNull() || !now || now->Master() != master) return;
+            window->m_pPreviewHost->ShowPictures(*image, QPixmap::fromImage(*image), false);
+        });
+}
+
+void CWindowProcessingView::ShowExposure(int index, bool colour) {
+    CExposureSeries* series = m_window.Series() ? m_window.Series()->ExposureSeries() : nullptr;
+    CExposure* exposure = series ? series->Exposure(index) : nullptr;
+    if (!exposure) return;
+    const QPixmap pixmap = colour ? exposure->GetPixmap(-1, -1) : exposure->GetWeightMapPixmap(-1, -1);
+    if (ZyrImagePreview* preview = m_window.Preview()) preview->SetPreviewPixmap(pixmap);
+}
+
+void CWindowProcessingView::RefreshExposureDock(bool) {
+    m_window.Parts().exposureDock->RefreshExposureWidgets();
+}
+
+void CWindowProcessingView::RefreshCompareDock() {
+    const ZyrMainWindow::SWindowParts& p = m_window.Parts();
+    const bool working = IsDockVisible(EDock::Operator) || IsDockVisible(EDock::PostProcessing);
+    if (working && p.compareDock && !p.compareDock->Widget()->isHidden()) p.compareDock->Refresh();
+}
+
+void CWindowProcessingView::CountStatistic(const QString& name) { m_window.CountStatistic(name, 1); }
+
+void CWindowProcessingView::ShowRefusal(int code) {
+    m_window.m_prompts->Tell(IPrompts::eInformation, Tr("Info"), Processing::RefusalText(code));
+}
+
+void CWindowProcessingView::UpdateWindowTitle() { m_window.UpdateWindowTitle(); }
+
+// ---------------------------------------------------------------------------------------------
+// Document
+
+CExposure* CSeriesDocument::Exposure(int index) const {
+    CExposureSeries* series = m_series->ExposureSeries();
+    return series ? series->Exposure(index) : nullptr;
+}
+
+QSize CSeriesDocument::Size(bool preview) const {
+    if (const CExposureSeries* series = m_series->ExposureSeries()) {
+        const QSize full(series->m_iWidth, series->m_iHeight);
+        const QSize small(series->m_iPreviewWidth, series->m_iPreviewHeight);
+        if (preview && small.width() > 0 && small.height() > 0) return small;
+        if (full.width() > 0 && full.height() > 0) return full;
+    }
+    const RgbImagePtr master = m_series->Master();
+    return master ? QSize(master->width, master->height) : QSize();
+}
+
+QString CSeriesDocument::MasterPath() const {
+    const CExposureSeries* series = m_series->ExposureSeries();
+    if (series && series->Master()) return series->Master()->GetFilePath();
+    return m_series->Count() > 0 ? m_series->PicturePath(0) : QString();
+}
+
+void CSeriesDocument::StoreChangeState() {
+    if (CExposureSeries* series = m_series->ExposureSeries()) series->StoreChangeState();
+}
+
+bool CSeriesDocument::HasChanged(bool forget) {
+    CExposureSeries* series = m_series->ExposureSeries();
+    return series ? series->HasChanged(forget) : true;
+}
+
+void CSeriesDocument::TakeOperatorSettings() {
+    if (CExposureSeries* series = m_series->ExposureSeries())
+        m_window.Parts().operatorDock->CopyFusionSettings(*series);
+}
+
+float CSeriesDocument::GlobalWeight(int index) const {
+    const CExposure* e = Exposure(index);
+    return e ? e->m_fGlobalWeight : 0.0f;
+}
+
+void CSeriesDocument::SetGlobalWeight(int index, float weight) {
+    if (CExposure* e = Exposure(index)) e->m_fGlobalWeight = weight;
+}
+
+void CSeriesDocument::SetActive(int index, bool active) {
+    if (CExposure* e = Exposure(index)) e->m_bActive = active;
+}
+
+const uint16_t* CSeriesDocument::ResultBuffer(bool preview) const {
+    if (const CExposureSeries* series = m_series->ExposureSeries()) {
+        if (preview && series->m_pPreviewImage) return series->m_pPreviewImage;
+        if (series->m_pImage) return series->m_pImage;
+    }
+    const RgbImagePtr master = m_series->Master();
+    return master ? master->pixels.data() : nullptr;
+}
+
+const uint16_t* CSeriesDocument::MasterBuffer(bool preview) const {
+    const CExposureSeries* series = m_series->ExposureSeries();
+    if (series && series->Master()) {
+        const CExposure* m = series->Master();
+        return preview && m->m_pPreviewImage ? m->m_pPreviewImage : m->m_pImage;
+    }
+    const RgbImagePtr master = m_series->Master();
+    return master ? master->pixels.data() : nullptr;
+}
+
+void CSeriesDocument::PrepareAfterChange() {
+    // The estimate runs over the whole master picture: seconds for a large one.
+    if (const CExposureSeries* series = m_series->ExposureSeries()) m_figures = series->CalcNoiseFigures();
+    m_master = m_series->MasterFromSeries();
+}
+
+void CSeriesDocument::AfterChange() {
+    if (m_figures)
+        if (ISeriesPostProcessingDock* dock = SeriesServices::PostProcessingDock()) dock->ShowNoiseFigures(*m_figures);
+    m_series->SetMaster(m_master ? std::move(m_master) : m_series->MasterFromSeries());
+    m_master = nullptr;
+    m_figures.reset();
+}
+
+bool CSeriesDocument::CalcMerge(bool force, bool) {
+    CExposureSeries* series = m_series->ExposureSeries();
+    return series ? series->CalcMerge(force) : true;
+}
+
+void CSeriesDocument::Transform(EGeometry op) {
+    CExposureSeries* series = m_series->ExposureSeries();
+    if (!series) return;
+    switch (op) {
+        case EGeometry::Mirror: series->Mirror(); break;
+        case EGeometry::Flip: series->Flip(); break;
+        case EGeometry::RotateLeft: series->RotateLeft(); break;
+        case EGeometry::RotateRight: series->RotateRight(); break;
+    }
+}
+
+void CSeriesDocument::CalcRAWAdjust(const SRawModuleData& values) {
+    if (CExposureSeries* series = m_series->ExposureSeries()) series->CalcRAWAdjust(values);
+}
+
+void CSeriesDocument::RemoveExposure(int index) {
+    if (CExposure* e = Exposure(index)) m_series->ExposureSeries()->RemoveExposure(e, true, false);
+}
+
+void CSeriesDocument::AddSyntheticExposure(int index) {
+    if (CExposureSeries* series = m_series->ExposureSeries())
+        series->AddSyntheticExposure(index < 0 ? nullptr : Exposure(index), -1.0f, true, true);
+}
+
+void CSeriesDocument::ClearWeightMaps() {
+    if (CExposureSeries* series = m_series->ExposureSeries()) series->ClearWeightMaps();
+}
+
+void CSeriesDocument::AutoDeGhost(float strength) {
+    if (CExposureSeries* series = m_series->ExposureSeries()) series->AutoDeGhost(strength);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Chain
+
+SImageRef CBuiltInChainRun::WorkBuffer() const {
+    int32_t w = 0, h = 0;
+    GetPostProcessingPreviewSize(&w, &h);
+    return {GetPostProcessingPreviewBuffer(), w, h};
+}

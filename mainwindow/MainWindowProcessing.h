@@ -1,0 +1,109 @@
+// The main window behind the processing commands' interfaces: its docks, preview and actions
+// as the view; its series as the document; the built-in denoise chain as the current chain
+// until the presets dock hands out its own chains.
+#pragma once
+
+#include <QImage>
+#include <memory>
+#include <optional>
+
+#include "mainwindow/BuiltInChain.h"
+#include "mainwindow/ProcessingCommands.h"
+#include "mainwindow/SeriesAccess.h"
+#include "model/Series.h"
+
+class CExposure;
+class ZyrMainWindow;
+
+class CWindowProcessingView : public IProcessingView {
+public:
+    explicit CWindowProcessingView(ZyrMainWindow& window) : m_window(window) {}
+    bool DocksExist() const override;
+    bool IsDockVisible(Processing::EDock dock) const override;
+    void SetDockVisible(Processing::EDock dock, bool visible) override;
+    void RaiseDock(Processing::EDock dock) override;
+    void SetDockMarked(Processing::EDock dock, bool marked) override;
+    void SetPostProcessingChecked(bool checked) override;
+    void UpdateDynamicRangeText() override {}
+    void SetRefreshNeeded(bool needed) override;
+    void SetSkipRefreshUpdate(bool skip) override;
+    bool IsPreviewEnabled() const override;
+    void ActualSize() override;
+    void ShowSeriesResult() override;
+    void ShowExposure(int index, bool colour) override;
+    void ShowChainResult() override;
+    void ShowTileThumbnail(IProcessingChain*) override {}
+    void RefreshExposureDock(bool refresh) override;
+    void ClearExposureHighlights() override {}
+    void RefreshCompareDock() override;
+    void UpdateRadar() override {}
+    void RecalculatePresetPreviews() override {}
+    void SetPresetTimerRunning(bool) override {}
+    void ResetWeightPreset() override {}
+    void ResetCrop() override {}
+    void TransformPainterMasks(Processing::EGeometry) override {}
+    void CountStatistic(const QString& name) override;
+    void ShowRefusal(int code) override;
+    void UpdateWindowTitle() override;
+
+private:
+    QWidget* Dock(Processing::EDock dock) const;
+    ZyrMainWindow& m_window;
+};
+
+// The window's series. The access is shared with the jobs that run on it.
+class CSeriesDocument : public IProcessingDocument {
+public:
+    CSeriesDocument(std::shared_ptr<ISeriesAccess> series, ZyrMainWindow& window)
+        : m_series(std::move(series)), m_window(window) {}
+    int Count() const override { return m_series->Count(); }
+    QSize Size(bool preview) const override;
+    QString MasterPath() const override;
+    void StoreChangeState() override;
+    bool HasChanged(bool forget) override;
+    void TakeOperatorSettings() override;
+    float GlobalWeight(int index) const override;
+    void SetGlobalWeight(int index, float weight) override;
+    void SetActive(int index, bool active) override;
+    const uint16_t* ResultBuffer(bool preview) const override;
+    const uint16_t* MasterBuffer(bool preview) const override;
+    void PrepareAfterChange() override;
+    void AfterChange() override;
+    bool CalcMerge(bool force, bool preview) override;
+    void Transform(Processing::EGeometry op) override;
+    void CalcRAWAdjust(const SRawModuleData& values) override;
+    void RemoveExposure(int index) override;
+    void AddSyntheticExposure(int index) override;
+    void ClearWeightMaps() override;
+    void AutoDeGhost(float strength) override;
+
+private:
+    CExposure* Exposure(int index) const;
+    std::shared_ptr<ISeriesAccess> m_series;
+    // Worked out by the last job, handed over by AfterChange.
+    std::optional<SNoiseFigures> m_figures;
+    RgbImagePtr m_master;
+    ZyrMainWindow& m_window;
+};
+
+// The built-in denoise chain: its settings are measured from the picture at every run; in
+// preview mode it runs on the picture fitted into the preview box, else at full size. The run
+// leaves its result in the preview work buffer.
+class CBuiltInChainRun : public IProcessingChain {
+public:
+    struct SOut {
+        SBuiltInChainSettings settings;
+        RgbImagePtr result;
+        QImage original;
+        QString error;
+    };
+    explicit CBuiltInChainRun(ZyrMainWindow& window) : m_window(window) {}
+    std::function<bool()> PrepareRun(int mode, bool previewMode) override;
+    SImageRef WorkBuffer() const override;
+    // The output of the run prepared last (read after it ended).
+    std::shared_ptr<const SOut> Last() const { return m_last; }
+
+private:
+    ZyrMainWindow& m_window;
+    std::shared_ptr<SOut> m_last;
+};

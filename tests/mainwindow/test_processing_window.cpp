@@ -1,0 +1,98 @@
+// The processing commands in the window with the program's own series and a real photograph:
+// the picture opens in finishing, turns and mirrors on the worker, the workspace switches to
+// series work and back, and the title names the file throughout.
+#include <QAction>
+#include <QDir>
+#include <QImage>
+#include <QTransform>
+#include <gtest/gtest.h>
+
+#include "MainWindowTestSupport.h"
+#include "common/SamplePhotos.h"
+#include "mainwindow/ViewParts.h"
+
+namespace {
+
+// The astronaut of the sample photographs: 512 x 512, the smallest that a series takes.
+const std::string kPhoto = quietra_test::SamplePhoto("astronaut.png");
+
+QImage Source(const ZyrMainWindow& w) { return w.PreviewHost().SourcePixmap().toImage().convertToFormat(QImage::Format_RGB32); }
+
+bool Visible(const ZyrMainWindow& w, const QString& member) { return !w.StandIn(member)->Widget()->isHidden(); }
+
+}  // namespace
+
+TEST(MainWindowProcessing, PhotographTurnsMirrorsAndSwitchesWorkspaces) {
+    if (kPhoto.empty()) GTEST_SKIP() << "sample photographs not installed";
+    SWindowFixture f;
+    ZyrMainWindow& w = f.Make(QString(), f.Options(true));
+    w.show();
+    QSignalSpy shown(&w, &ZyrMainWindow::resultShown);
+    const QString path = QString::fromStdString(kPhoto);
+
+    // No series: every accessor hands out nothing.
+    EXPECT_EQ(w.GetCurrentImage().pixels, nullptr);
+    EXPECT_EQ(w.GetResultImage().width, 0);
+
+    w.loadImage(path, true);
+    ASSERT_TRUE(WaitIdle(w, 60000));
+    ASSERT_EQ(shown.size(), 1);
+    // Pictures open in finishing: presets and post-processing docks, the action checked.
+    EXPECT_FALSE(Visible(w, "m_pExposureSeriesDock"));
+    EXPECT_TRUE(Visible(w, "m_pPostProcessingDockWidget"));
+    EXPECT_TRUE(w.Action("postProcessingAct")->isChecked());
+    EXPECT_TRUE(w.windowTitle().endsWith(" - " + QDir::toNativeSeparators(path))) << w.windowTitle().toStdString();
+    // Finishing: the work buffer, at the series' size and at its own.
+    const SImageRef current = w.GetCurrentImage(), result = w.GetResultImage();
+    EXPECT_NE(current.pixels, nullptr);
+    EXPECT_EQ(current.pixels, result.pixels);
+    EXPECT_EQ(QSize(current.width, current.height), QSize(512, 512));
+    EXPECT_GT(result.width, 0);
+
+    // Rotating left turns the picture a quarter counter-clockwise; the chain runs again.
+    const QImage before = Source(w);
+    ASSERT_EQ(before.size(), QSize(512, 512));
+    w.RotateLeft();
+    ASSERT_TRUE(WaitIdle(w, 60000));
+    EXPECT_EQ(shown.size(), 2);
+    EXPECT_EQ(Source(w), before.transformed(QTransform().rotate(-90)));
+    // Mirroring swaps left and right.
+    const QImage turned = Source(w);
+    w.Mirror();
+    ASSERT_TRUE(WaitIdle(w, 60000));
+    EXPECT_EQ(shown.size(), 3);
+    EXPECT_EQ(Source(w), turned.mirrored(true, false));
+    EXPECT_EQ(w.Statistic("m_iRotateLeftClicked"), 1.0);
+    EXPECT_EQ(w.Statistic("m_iHMirrorClicked"), 1.0);
+
+    // Back to series work: the series result, no post-processing result; then finishing again
+    // through the action, which runs the chain.
+    w.editExposureLatitude();
+    ASSERT_TRUE(WaitIdle(w, 60000));
+    EXPECT_TRUE(Visible(w, "m_pExposureSeriesDock"));
+    EXPECT_FALSE(w.Action("postProcessingAct")->isChecked());
+    EXPECT_EQ(w.GetResultImage().pixels, nullptr);
+    EXPECT_EQ(w.PreviewHost().ResultPixmap().toImage().convertToFormat(QImage::Format_RGB32), Source(w));
+    w.Action("postProcessingAct")->trigger();
+    ASSERT_TRUE(WaitIdle(w, 60000));
+    EXPECT_EQ(shown.size(), 4);
+    EXPECT_TRUE(w.Action("postProcessingAct")->isChecked());
+    EXPECT_FALSE(Visible(w, "m_pExposureSeriesDock"));
+
+    // The RAW development with the module's neutral values runs and redisplays.
+    const int before_raw = int(shown.size());
+    w.StartRawDevelopment(SRawModuleData());
+    ASSERT_TRUE(WaitIdle(w, 60000));
+    EXPECT_GT(int(shown.size()), before_raw);
+    for (const CScriptedPrompts::SPrompt& p : f.prompts.log) ADD_FAILURE() << p.text.toStdString();
+    EXPECT_TRUE(w.windowTitle().endsWith(QDir::toNativeSeparators(path)));
+
+    // A reset returns to the start state: no working dock, no file in the title.
+    ASSERT_TRUE(w.resetProject());
+    for (const char* dock : {"m_pExposureSeriesDock", "m_pZyrOperatorDock", "m_pPresetsDockWidget",
+                             "m_pPostProcessingDockWidget"})
+        EXPECT_FALSE(Visible(w, dock)) << dock;
+    EXPECT_FALSE(w.Action("postProcessingAct")->isChecked());
+    EXPECT_FALSE(w.windowTitle().contains(QDir::toNativeSeparators(path)));
+    EXPECT_EQ(w.GetCurrentImage().pixels, nullptr);
+}

@@ -141,12 +141,15 @@ public:
 
 IRawModule* CWindowFactory::CreateRawModule(QWidget* parent) {
     auto* window = qobject_cast<ZyrMainWindow*>(parent);
-    return new CRawModulePart(parent, [window]() -> std::optional<SRawModuleSeriesFacts> {
+    auto* part = new CRawModulePart(parent, [window]() -> std::optional<SRawModuleSeriesFacts> {
         ISeriesAccess* series = window ? window->Series() : nullptr;
         const RgbImagePtr master = series && series->Count() > 0 ? series->Master() : nullptr;
         if (!master) return std::nullopt;
         return SRawModuleSeriesFacts{series->Count(), QSize(master->width, master->height)};
     });
+    // "Anwenden" develops the series as a job of the window on the copied values.
+    if (window) QObject::connect(part, &CRawModule::SigApply, window, &ZyrMainWindow::StartRawDevelopment);
+    return part;
 }
 
 ISelectivePainter* CWindowFactory::CreateSelectivePainter(QWidget* parent) {

@@ -13,6 +13,7 @@
 
 #include "app/LanguageManager.h"
 #include "app/Style.h"
+#include "app/widgets/Common.h"
 #include "app/widgets/ZyrSlider.h"
 #include "engine/core/EngineState.h"
 #include "model/Exposure.h"
@@ -28,10 +29,6 @@ QWidget* TransparentSpacer(QWidget* parent) {
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     return spacer;
 }
-
-QString Wrapped(const QString& text) {
-    return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
-}
 }  // namespace
 
 ZyrImagePreview* ZyrImagePreview::Instance() { return g_pImagePreview; }
@@ -42,7 +39,7 @@ QPushButton* ZyrImagePreview::MakeButton(const QString& icon, const char* toolti
     button->setIconSize(QSize(32, 32));
     button->setIcon(Icon(icon));
     button->setCheckable(checkable);
-    button->setToolTip(Wrapped(tr(tooltip)));
+    button->setToolTip(GUI::ToolTipHtml(tr(tooltip)));
     return button;
 }
 

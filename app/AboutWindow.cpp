@@ -8,6 +8,7 @@
 
 #include "app/MainWindowServices.h"
 #include "app/WidgetIcons.h"
+#include "app/widgets/Common.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ ZyrAboutWindow::ZyrAboutWindow(QWidget* parent) : ZyrInfoDialog(parent) {
     auto* row = new QHBoxLayout();
     m_pOkButton = new QPushButton(tr("OK"), this);
     m_pOkButton->setFixedSize(76, 34);
-    m_pOkButton->setToolTip("<H4><p>" + tr("About verlassen") + "</p></H4><p></p>");
+    m_pOkButton->setToolTip(GUI::ToolTipHtml(tr("About verlassen")));
     row->addWidget(m_pOkButton, 0, Qt::AlignRight | Qt::AlignVCenter);
     column->addLayout(row);
 

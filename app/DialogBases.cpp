@@ -10,6 +10,7 @@
 
 #include "app/MainWindowServices.h"
 #include "app/WidgetIcons.h"
+#include "app/widgets/Common.h"
 
 // ---------------------------------------------------------------------------------------------
 
@@ -49,7 +50,7 @@ void ZyrInfoDialog::CreateInfoButton() {
     m_pInfoButton->setIcon(ThemeIcon("help"));
     m_pInfoButton->setFixedSize(34, 34);
     m_pInfoButton->setCheckable(true);
-    m_pInfoButton->setToolTip("<H4><p>" + tr("Informationen") + "</p></H4><p></p>");
+    m_pInfoButton->setToolTip(GUI::ToolTipHtml(tr("Informationen")));
     m_pInfoButton->hide();
     connect(m_pInfoButton, &QPushButton::clicked, this, &ZyrInfoDialog::infoButtonClicked);
     m_pSideLayout->addWidget(m_pInfoButton);

@@ -16,6 +16,7 @@
 
 #include "app/AppIcons.h"
 #include "app/Style.h"
+#include "app/widgets/Common.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/Progress.h"
 
@@ -35,8 +36,6 @@ bool OnGuiThread() {
     return QCoreApplication::instance() &&
            QThread::currentThread() == QCoreApplication::instance()->thread();
 }
-
-QString ToolTip(const QString& title) { return "<H4><p>" + title + "</p></H4><p></p>"; }
 
 const char* const kButtonStyle =
     "QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 "
@@ -145,7 +144,7 @@ ZyrProgressWindow::ZyrProgressWindow()
     m_continue = new QPushButton(this);
     m_continue->setIcon(AppIcon("ProgressContinue"));
     m_continue->setFixedSize(34, 34);
-    m_continue->setToolTip(ToolTip(QCoreApplication::translate("ZyrProgressWindow", "Fortfahren")));
+    m_continue->setToolTip(GUI::ToolTipHtml(QCoreApplication::translate("ZyrProgressWindow", "Fortfahren")));
     m_continue->setStyleSheet(buttonStyle);
     m_continue->hide();
     rowBar->addWidget(m_continue);
@@ -153,7 +152,7 @@ ZyrProgressWindow::ZyrProgressWindow()
     m_cancel = new QPushButton(this);
     m_cancel->setIcon(AppIcon("ProgressStop"));
     m_cancel->setFixedSize(34, 34);
-    m_cancel->setToolTip(ToolTip(QCoreApplication::translate("ZyrProgressWindow", "Abbrechen")));
+    m_cancel->setToolTip(GUI::ToolTipHtml(QCoreApplication::translate("ZyrProgressWindow", "Abbrechen")));
     m_cancel->setStyleSheet(buttonStyle);
     m_cancel->setEnabled(false);
     m_cancel->hide();

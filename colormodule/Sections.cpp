@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "app/WidgetIcons.h"
+#include "app/widgets/Common.h"
 #include "app/widgets/Editors.h"
 #include "app/widgets/Sliders.h"
 #include "colormodule/ColorModuleDialog.h"
@@ -22,7 +23,6 @@ namespace ColorModule {
 
 namespace {
 
-QString Tip(const QString& text) { return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>"); }
 
 QPixmap IconPixmap(const std::function<void(QPainter&)>& draw) {
     QPixmap pixmap(32, 32);
@@ -112,7 +112,7 @@ CRadarImage::CRadarImage(CColorModule* dialog, QWidget* parent) : GUI::CBaseLabe
     setMinimumSize(220, 150);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     SetFrameWidth(1.0f);
-    setToolTip(Tip(tr("tooltip Color Module Radar")));
+    setToolTip(GUI::ToolTipHtml(tr("tooltip Color Module Radar")));
 }
 
 bool CRadarImage::UpdateImage() {
@@ -196,13 +196,13 @@ CRadarControls::CRadarControls(CColorModule* dialog, bool disableWhilePicking, Q
     auto* row = new QHBoxLayout();
     m_pSlider = new GUI::CSlider(this, tr("Zoom"), QString(), QString());
     m_pSlider->SetTracking(true);
-    m_pSlider->setToolTip(Tip(tr("tooltip Color Module Zoom")));
+    m_pSlider->setToolTip(GUI::ToolTipHtml(tr("tooltip Color Module Zoom")));
     row->addWidget(m_pSlider, 1);
     m_pOneToOne = new GUI::CPushButton(this);
     m_pOneToOne->setFixedSize(34, 34);
     m_pOneToOne->setIcon(SectionIcon(QStringLiteral("CM_Zoom1To1")));
     m_pOneToOne->setIconSize(QSize(28, 28));
-    m_pOneToOne->setToolTip(Tip(tr("tooltip Color Module Zoom 1:1")));
+    m_pOneToOne->setToolTip(GUI::ToolTipHtml(tr("tooltip Color Module Zoom 1:1")));
     row->addWidget(m_pOneToOne);
     layout->addLayout(row);
     connect(m_pRadar, &CRadarImage::SigUpdate, this, &CRadarControls::OnUpdate);
@@ -231,14 +231,14 @@ CDisplayControls::CDisplayControls(CColorModule* dialog, bool disableWhilePickin
     m_pRealtime->setCheckable(true);
     m_pRealtime->setFixedSize(30, 30);
     m_pRealtime->setIconSize(QSize(24, 24));
-    m_pRealtime->setToolTip(Tip(tr("tooltip Color Module Realtime Update")));
+    m_pRealtime->setToolTip(GUI::ToolTipHtml(tr("tooltip Color Module Realtime Update")));
     layout->addWidget(m_pRealtime);
     m_pPickableMask = new GUI::CPushButton(this);
     m_pPickableMask->setCheckable(true);
     m_pPickableMask->setFixedSize(30, 30);
     m_pPickableMask->setIconSize(QSize(24, 24));
     m_pPickableMask->setIcon(SectionIcon(QStringLiteral("CM_PickableMask")));
-    m_pPickableMask->setToolTip(Tip(tr("tooltip Color Module Pickable Mask Color")));
+    m_pPickableMask->setToolTip(GUI::ToolTipHtml(tr("tooltip Color Module Pickable Mask Color")));
     layout->addWidget(m_pPickableMask);
     layout->addSpacing(8);
     m_pMarkers = new QButtonGroup(this);
@@ -249,7 +249,7 @@ CDisplayControls::CDisplayControls(CColorModule* dialog, bool disableWhilePickin
         button->setFixedSize(24, 30);
         button->setIconSize(QSize(20, 20));
         button->setIcon(SwatchIcon(MarkerColor(id)));
-        button->setToolTip(Tip(tr("tooltip Color Module Marker Color")));
+        button->setToolTip(GUI::ToolTipHtml(tr("tooltip Color Module Marker Color")));
         m_pMarkers->addButton(button, id);
         layout->addWidget(button);
     }
@@ -333,7 +333,7 @@ CHistogrammControls::CHistogrammControls(CColorModule* dialog, bool disableWhile
     m_pFields[2] = new GUI::CColorElement(2, QSize(40, 22), this);
     for (GUI::CColorElement* field : m_pFields) {
         field->SetReadOnly(true);
-        field->setToolTip(Tip(tr("tooltip Color Module Color Under Mouse")));
+        field->setToolTip(GUI::ToolTipHtml(tr("tooltip Color Module Color Under Mouse")));
         row->addWidget(field);
     }
     row->addStretch(1);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <iostream>
 
+#include "app/widgets/Common.h"
 #include "app/widgets/Editors.h"
 #include "info/InfoPages.h"
 #include "info/Statistic.h"
@@ -18,7 +19,7 @@
 namespace {
 
 QString Tip(const char* context, const char* key) {
-    return "<H4><p>" + QCoreApplication::translate(context, key) + "</p></H4><p></p>";
+    return GUI::ToolTipHtml(QCoreApplication::translate(context, key));
 }
 
 // A read-only browser without context menus whose links go to Info::OpenWebLink.

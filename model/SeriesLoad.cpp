@@ -8,6 +8,14 @@
 
 namespace {
 QString TrSeries(const char* text) { return Model::Tr("CExposureSeries", text); }
+
+// A stop asked for is answered by lowering the engine's stop flag, so that what follows runs
+// whole; true when there was one.
+bool AnswerStop(IModelProgress& progress) {
+    if (!progress.CancelRequested()) return false;
+    MP_UI_SetAbort(0);
+    return true;
+}
 }  // namespace
 
 void CExposureSeries::LoadExposures(std::vector<SLoadItem>& items) {
@@ -107,13 +115,9 @@ void CExposureSeries::LoadExposures(std::vector<SLoadItem>& items) {
             window->AddStatistic("m_iLargestImageLoaded", double(m_iWidth) * double(m_iHeight));
         // The pictures kept get their result whole: a stop asked for before or during the
         // calculation is answered by lowering the engine's stop flag and calculating it anew.
-        const bool stopBefore = progress.CancelRequested();
-        if (stopBefore) MP_UI_SetAbort(0);
+        const bool stopBefore = AnswerStop(progress);
         CalcMerge(stopBefore);
-        if (!stopBefore && progress.CancelRequested()) {
-            MP_UI_SetAbort(0);
-            CalcMerge(true);
-        }
+        if (!stopBefore && AnswerStop(progress)) CalcMerge(true);
     }
     ReleaseReserve();
 }
@@ -159,13 +163,8 @@ void CExposureSeries::ProcessAfterLoad(CExposure* exposure) {
     // After a stop only what the window needs to show the pictures runs, with the engine's stop
     // flag lowered so that it runs whole.
     IModelProgress& progress = Model::Progress();
-    auto answerStop = [&progress] {
-        if (!progress.CancelRequested()) return false;
-        MP_UI_SetAbort(0);
-        return true;
-    };
-    if (o.optimizeExposure && o.optimizeExposureCheck && !answerStop()) OptimizeLatitude();
-    const bool stopped = answerStop();
+    if (o.optimizeExposure && o.optimizeExposureCheck && !AnswerStop(progress)) OptimizeLatitude();
+    const bool stopped = AnswerStop(progress);
     if (align || o.optimizeExposure) UpdateSyntheticExposures();
     if (o.deGhost && !exposure && !stopped) AutoDeGhost(o.deGhostStrength);
 }

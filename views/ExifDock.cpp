@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "app/Collapsible.h"
+#include "app/widgets/Common.h"
 #include "engine/core/EngineState.h"
 #include "model/Exposure.h"
 #include "views/ViewMath.h"
@@ -50,8 +51,7 @@ ZyrExifDockwidget::ZyrExifDockwidget(const QString& title, QWidget* parent, Qt::
     spacer->setFixedHeight(10);
     m_pContentLayout->addWidget(spacer);
     m_pGpsButton = new QPushButton(tr("GPS auf Google Maps öffnen"), m_pContentWidget);
-    m_pGpsButton->setToolTip(QStringLiteral("<H4><p>") + tr("tooltip GPS auf Google Maps öffnen") +
-                             QStringLiteral("</p></H4><p></p>"));
+    m_pGpsButton->setToolTip(GUI::ToolTipHtml(tr("tooltip GPS auf Google Maps öffnen")));
     m_pGpsButton->setFixedHeight(30);
     m_pContentLayout->addWidget(m_pGpsButton);
     connect(m_pGpsButton, &QPushButton::clicked, this, &ZyrExifDockwidget::gpsButtonClicked);

@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "app/widgets/Common.h"
+
 void _QLabel::mousePressEvent(QMouseEvent* event) {
     QLabel::mousePressEvent(event);
     emit clicked();
@@ -37,7 +39,7 @@ ZyrHistogramDockWidget::ZyrHistogramDockWidget(const QString& title, QWidget* pa
         row->addWidget(box);
         box->setChecked(b.checked);
         if (*b.style) box->setStyleSheet(QString::fromLatin1(b.style));
-        box->setToolTip(QStringLiteral("<H4><p>") + tr(b.tooltip) + QStringLiteral("</p></H4><p></p>"));
+        box->setToolTip(GUI::ToolTipHtml(tr(b.tooltip)));
         // Connected after the start state is set: building the dock asks for no histogram.
         connect(box, &QCheckBox::toggled, this, &ZyrHistogramDockWidget::checkBoxToggled);
         *b.box = box;

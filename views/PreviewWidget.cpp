@@ -13,6 +13,7 @@
 
 #include "app/LanguageManager.h"
 #include "app/Style.h"
+#include "app/widgets/Common.h"
 #include "app/widgets/ZyrSlider.h"
 #include "engine/core/EngineState.h"
 #include "model/Exposure.h"
@@ -28,9 +29,10 @@ QWidget* TransparentSpacer(QWidget* parent) {
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     return spacer;
 }
-
-QString Wrapped(const QString& text) {
-    return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
+// A style sheet is parsed and the widget polished again on every setStyleSheet, even with the
+// same text: the status line, written on every mouse move, sets its sheets only when they change.
+void SetStyleSheetOnChange(QWidget* widget, const QString& sheet) {
+    if (widget->styleSheet() != sheet) widget->setStyleSheet(sheet);
 }
 }  // namespace
 
@@ -42,7 +44,7 @@ QPushButton* ZyrImagePreview::MakeButton(const QString& icon, const char* toolti
     button->setIconSize(QSize(32, 32));
     button->setIcon(Icon(icon));
     button->setCheckable(checkable);
-    button->setToolTip(Wrapped(tr(tooltip)));
+    button->setToolTip(GUI::ToolTipHtml(tr(tooltip)));
     return button;
 }
 
@@ -376,7 +378,7 @@ void ZyrImagePreview::updateFrameColor(bool bAmbient) {
                        .arg(m_ambient[2])
                  : QStringLiteral("QScrollArea { border: 2px inset #STYLE_BORDERCOLOR; "
                                   "background-color: #STYLE_BACKGROUND; }");
-    m_pScrollArea->setStyleSheet(ActiveStyle().ReplaceStylePlaceholders(text));
+    SetStyleSheetOnChange(m_pScrollArea, ActiveStyle().ReplaceStylePlaceholders(text));
     m_bAmbientFrame = bAmbient;
 }
 
@@ -409,14 +411,14 @@ void ZyrImagePreview::updateStatusBar(QPoint pos, QRgb rgb) {
     m_pRedLabel->setText(QString::number(qRed(rgb)));
     m_pGreenLabel->setText(QString::number(qGreen(rgb)));
     m_pBlueLabel->setText(QString::number(qBlue(rgb)));
-    m_pRedLabel->setStyleSheet(QStringLiteral("QLabel { color: #ff3f3f; }"));
-    m_pGreenLabel->setStyleSheet(QStringLiteral("QLabel { color: #3fff3f; }"));
-    m_pBlueLabel->setStyleSheet(QStringLiteral("QLabel { color: #4f4fff; }"));
-    m_pSwatch->setStyleSheet(QStringLiteral("QLabel { background: rgb(%1, %2, %3); border: 1px solid; "
-                                            "border-color: #6f6f7f; }")
-                                 .arg(qRed(rgb))
-                                 .arg(qGreen(rgb))
-                                 .arg(qBlue(rgb)));
+    SetStyleSheetOnChange(m_pRedLabel, QStringLiteral("QLabel { color: #ff3f3f; }"));
+    SetStyleSheetOnChange(m_pGreenLabel, QStringLiteral("QLabel { color: #3fff3f; }"));
+    SetStyleSheetOnChange(m_pBlueLabel, QStringLiteral("QLabel { color: #4f4fff; }"));
+    SetStyleSheetOnChange(m_pSwatch, QStringLiteral("QLabel { background: rgb(%1, %2, %3); border: 1px solid; "
+                                                    "border-color: #6f6f7f; }")
+                                         .arg(qRed(rgb))
+                                         .arg(qGreen(rgb))
+                                         .arg(qBlue(rgb)));
     MoveRadar(pos);
 }
 
@@ -424,7 +426,7 @@ void ZyrImagePreview::clearStatusBar() {
     for (QLabel* l : {m_pInfoLabel, m_pCameraLabel, m_pPositionCaption, m_pPositionLabel,
                       m_pRedLabel, m_pGreenLabel, m_pBlueLabel})
         l->setText(QString());
-    m_pSwatch->setStyleSheet(QString());
+    SetStyleSheetOnChange(m_pSwatch, QString());
 }
 
 void ZyrImagePreview::additionalButtonToggled(bool bChecked) {

@@ -11,6 +11,7 @@
 #include "app/Style.h"
 #include "app/WidgetIcons.h"
 #include "app/widgets/Common.h"
+#include "app/widgets/Common.h"
 #include "app/widgets/Sliders.h"
 
 namespace GUI {
@@ -154,8 +155,7 @@ CLineEdit::CLineEdit(int mode, const QString& iconName, QWidget* parent)
             m_pClearButton->setIcon(ThemeIcon("LineeditClear"));
             m_pClearButton->setCursor(Qt::ArrowCursor);
             m_pClearButton->setToolTip(
-                "<H4><p>" + QCoreApplication::translate("GUI::CLineEdit", "tooltip LineEdit Clear Button") +
-                "</p></H4><p></p>");
+                ToolTipHtml(QCoreApplication::translate("GUI::CLineEdit", "tooltip LineEdit Clear Button")));
             m_pClearButton->setEnabled(false);
             m_pClearButton->hide();
             row->addWidget(m_pClearButton, 0, Qt::AlignRight | Qt::AlignVCenter);

@@ -73,7 +73,7 @@ GUI::CPushButton* Button(QWidget* parent, int side, const QString& icon, const Q
         b->setIcon(LayerIcon(icon));
         b->setIconSize(QSize(side - 8, side - 8));
     }
-    b->setToolTip(ToolTipHtml(tip));
+    b->setToolTip(GUI::ToolTipHtml(tip));
     b->setCheckable(checkable);
     b->setChecked(false);
     return b;
@@ -101,13 +101,11 @@ void SetSliders(CColorBaseControls* sliders, float hue, float hueReset, float sa
 }
 
 QString ColourToolTip(const QString& key, const QColor& colour) {
-    return "<H4><p>" + QString("<p style='white-space:pre'>") +
-           key.arg(colour.red()).arg(colour.green()).arg(colour.blue()) + "</p></H4><p></p>";
+    return GUI::ToolTipHtml("<p style='white-space:pre'>" +
+                            key.arg(colour.red()).arg(colour.green()).arg(colour.blue()));
 }
 
 }  // namespace
-
-QString ToolTipHtml(const QString& text) { return "<H4><p>" + text + "</p></H4><p></p>"; }
 
 float HueToSliderRel(float hue) { return Clamp01(hue) * (360.0f / 359.0f); }
 float SliderRelToHue(float relative) { return relative / kHueSliderFactor; }
@@ -145,7 +143,7 @@ CColorBaseControls::CColorBaseControls(int mode, QWidget* parent) : QWidget(pare
         s->setFixedWidth(322);
         s->SetTracking(false);
         s->SetGrooveGradient(gradient);
-        s->setToolTip(ToolTipHtml(tip));
+        s->setToolTip(GUI::ToolTipHtml(tip));
         s->SetDefaultValueRel(defaultRel);
         return s;
     };
@@ -246,7 +244,7 @@ void CColorLayer::BuildHeader(QVBoxLayout* layout) {
     row->addSpacing(10);
 
     m_W.active = new GUI::CCheckBox(area);
-    m_W.active->setToolTip(ToolTipHtml(tr("tooltip Color Adjust Window Layer Active")));
+    m_W.active->setToolTip(GUI::ToolTipHtml(tr("tooltip Color Adjust Window Layer Active")));
     connect(m_W.active, &QAbstractButton::toggled, this, &CColorLayer::OnLayerActive);
     row->addWidget(m_W.active);
     row->addSpacerItem(new QSpacerItem(0, 1, QSizePolicy::Expanding, QSizePolicy::Fixed));
@@ -335,7 +333,7 @@ void CColorLayer::BuildParameters(QVBoxLayout* layout) {
 
     column->addSpacing(10);
     auto* title = new QLabel(tr("Parameterbereich"), area);
-    title->setToolTip(ToolTipHtml(tr("tooltip Color Adjust Window Parameters Area")));
+    title->setToolTip(GUI::ToolTipHtml(tr("tooltip Color Adjust Window Parameters Area")));
     title->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     title->setAlignment(Qt::AlignCenter);
     title->setFont(font);
@@ -350,7 +348,7 @@ void CColorLayer::BuildParameters(QVBoxLayout* layout) {
     column->addSpacing(10);
 
     m_W.srcHeadline = new CHeadlineButton(tr("Quell Parameter"), area);
-    m_W.srcHeadline->setToolTip(ToolTipHtml(tr("tooltip Color Adjust Window Show Source Base Parameters")));
+    m_W.srcHeadline->setToolTip(GUI::ToolTipHtml(tr("tooltip Color Adjust Window Show Source Base Parameters")));
     connect(m_W.srcHeadline, &QAbstractButton::pressed, this, &CColorLayer::OnSrcHeadline);
     column->addWidget(m_W.srcHeadline);
     m_W.srcSliders = new CColorBaseControls(CColorBaseControls::eSOURCE, area);
@@ -367,7 +365,7 @@ void CColorLayer::BuildParameters(QVBoxLayout* layout) {
         "stop:1 #3f3f3f");
     m_W.softness->setFixedWidth(322);
     m_W.softness->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
-    m_W.softness->setToolTip(ToolTipHtml(tr("tooltip Color Adjust Window Source Softness")));
+    m_W.softness->setToolTip(GUI::ToolTipHtml(tr("tooltip Color Adjust Window Source Softness")));
     m_W.softness->SetDefaultValueRel(0.5f);
     m_W.softness->SetTracking(false);
     connect(m_W.softness, &GUI::CSlider::SigControlFinished, this, &CColorLayer::OnSrcSoftness);
@@ -377,7 +375,7 @@ void CColorLayer::BuildParameters(QVBoxLayout* layout) {
     m_W.dstHeadline = new CHeadlineButton(tr("Ziel Parameter"), area);
     m_W.dstHeadline->setIcon(LayerIcon("CM_DestParamCopy"));
     m_W.dstHeadline->setToolTip(
-        ToolTipHtml(tr("tooltip Color Adjust Window Copy Source Parameters To Destination")));
+        GUI::ToolTipHtml(tr("tooltip Color Adjust Window Copy Source Parameters To Destination")));
     connect(m_W.dstHeadline, &QAbstractButton::pressed, this, &CColorLayer::OnDstHeadline);
     column->addWidget(m_W.dstHeadline);
     m_W.dstSliders = new CColorBaseControls(CColorBaseControls::eDESTINATION, area);
@@ -392,7 +390,7 @@ void CColorLayer::BuildParameters(QVBoxLayout* layout) {
         s->SetGrooveGradient(gradient);
         s->setFixedWidth(322);
         s->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
-        s->setToolTip(ToolTipHtml(tip));
+        s->setToolTip(GUI::ToolTipHtml(tip));
         s->SetDefaultValueRel(0.5f);
         s->SetTracking(false);
         column->addWidget(s, 0, Qt::AlignHCenter);

@@ -192,7 +192,4 @@ private:
     SWidgets m_W;
 };
 
-// "<H4><p>" + text + "</p></H4><p></p>": the tooltip form of the colour module.
-QString ToolTipHtml(const QString& text);
-
 }  // namespace ColorModule

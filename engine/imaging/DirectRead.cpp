@@ -6,7 +6,8 @@
 #include <cstdio>
 #include <new>
 
-#include "engine/core/EngineState.h"
+#include "ImagingCommon.h"
+#include "PngMessages.h"
 
 // jpeglib.h needs size_t and FILE declared first.
 #include <jerror.h>
@@ -83,39 +84,11 @@ void EmitMessage(j_common_ptr cinfo, int level) {
     ++cinfo->err->num_warnings;
 }
 
-// The picture's RGB48 buffer, reserved first so that the kernel may back it with huge pages
-// before its first write. False when the memory cannot be had.
-bool AllocatePixels(std::vector<uint16_t>& out, size_t w, size_t h) {
-    try {
-        out.reserve(w * h * 3);
-        MP_AdviseHugePages(out.data(), out.capacity() * sizeof(uint16_t));
-        out.resize(w * h * 3);
-        return true;
-    } catch (const std::bad_alloc&) {
-    } catch (const std::length_error&) {
-    }
-    return false;
-}
-
-// libpng's reads, warnings and errors.
+// libpng's reads (its warnings and errors: PngMessages.h).
 struct PngSource {
     MP_DirectReadFn read;
     void* context;
-    std::vector<std::string>* messages;
 };
-
-void PngNote(png_structp png, png_const_charp message) {
-    auto* s = static_cast<PngSource*>(png_get_error_ptr(png));
-    try {
-        if (message) s->messages->emplace_back(message);
-    } catch (...) {
-    }
-}
-
-void PngError(png_structp png, png_const_charp message) {
-    PngNote(png, message);
-    png_longjmp(png, 1);
-}
 
 void PngRead(png_structp png, png_bytep data, size_t length) {
     auto* s = static_cast<PngSource*>(png_get_io_ptr(png));
@@ -133,8 +106,9 @@ MP_DirectDecodeResult MP_DecodePngRGB48(MP_DirectReadFn read, void* context, std
                                       int32_t* width, int32_t* height, std::vector<std::string>& messages) {
     // Everything with a destructor exists before the jump target is set.
     std::vector<uint16_t> out;
-    PngSource source{read, context, &messages};
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, PngError, PngNote);
+    PngSource source{read, context};
+    png_structp png =
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, &messages, imaging::PngFail, imaging::PngNote);
     if (!png) return MP_DirectDecodeResult::NotHandled;
     png_infop info = png_create_info_struct(png);
     if (!info) {
@@ -158,7 +132,7 @@ MP_DirectDecodeResult MP_DecodePngRGB48(MP_DirectReadFn read, void* context, std
     }
     png_set_swap(png);  // the file's samples are big-endian, ours in host order
     png_read_update_info(png, info);
-    if (!AllocatePixels(out, w, h)) {
+    if (!imaging::AllocateRGB48(out, w, h)) {
         outOfMemory = true;
         png_error(png, "not enough memory");
     }
@@ -219,7 +193,7 @@ MP_DirectDecodeResult MP_DecodeJpegRGB48(MP_DirectReadFn read, void* context, st
     } catch (const std::bad_alloc&) {
         outOfMemory = true;
     }
-    if (outOfMemory || !AllocatePixels(out, w, h)) {
+    if (outOfMemory || !imaging::AllocateRGB48(out, w, h)) {
         jpeg_destroy_decompress(&cinfo);
         return MP_DirectDecodeResult::OutOfMemory;
     }

@@ -1,10 +1,14 @@
-// Small helpers shared by the image utilities: checked sizes and safe float -> int truncation.
+// Small helpers shared by the image utilities: checked sizes, safe float -> int truncation and
+// the allocation of a picture's RGB48 buffer.
 #pragma once
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <new>
+#include <stdexcept>
+#include <vector>
 
 #include "engine/core/EngineState.h"
 
@@ -30,6 +34,21 @@ inline int TruncToInt(double x) {
     if (x >= 2147483647.0) return std::numeric_limits<int>::max();
     if (x <= -2147483648.0) return std::numeric_limits<int>::min();
     return static_cast<int>(x);
+}
+
+// The picture's RGB48 buffer (w x h pixels), reserved first so that the kernel may back it with
+// huge pages before its first write: a 24 MP picture then costs about 70 page faults instead of
+// 35,000. False when the memory cannot be had.
+inline bool AllocateRGB48(std::vector<uint16_t>& out, size_t w, size_t h) {
+    try {
+        out.reserve(w * h * 3);
+        MP_AdviseHugePages(out.data(), out.capacity() * sizeof(uint16_t));
+        out.resize(w * h * 3);
+        return true;
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) {
+    }
+    return false;
 }
 
 }  // namespace imaging

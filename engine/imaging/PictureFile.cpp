@@ -22,7 +22,9 @@
 
 #include "FreeImageConvert.h"
 #include "DirectRead.h"
+#include "ImagingCommon.h"
 #include "PictureHeader.h"
+#include "PngMessages.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/Progress.h"
@@ -414,28 +416,11 @@ void PngWrite(png_structp png, png_bytep data, size_t length) {
 
 void PngFlush(png_structp) {}
 
-void PngError(png_structp png, png_const_charp message) {
-    auto* messages = static_cast<std::vector<std::string>*>(png_get_error_ptr(png));
-    try {
-        if (messages && message) messages->emplace_back(message);
-    } catch (...) {
-    }
-    png_longjmp(png, 1);
-}
-
-void PngWarning(png_structp png, png_const_charp message) {
-    auto* messages = static_cast<std::vector<std::string>*>(png_get_error_ptr(png));
-    try {
-        if (messages && message) messages->emplace_back(message);
-    } catch (...) {
-    }
-}
-
 // Encodes the picture; false when libpng refused or a write failed (the reason in messages or
 // in file.error).
 bool WritePng48(CheckedFile& file, const uint16_t* rgb48, int32_t w, int32_t h, std::vector<std::string>& messages) {
     PngSink sink{&file, &messages};
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &messages, PngError, PngWarning);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &messages, imaging::PngFail, imaging::PngNote);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
     if (!info || setjmp(png_jmpbuf(png))) {
@@ -691,17 +676,7 @@ MP_PictureResult MP_LoadPicture(const std::string& path, MP_Picture& picture,
 
     if (!staleStop && MP_UI_GetAbort()) return stoppedResult();
     std::vector<uint16_t> pixels;
-    try {
-        // Reserved first, so that the kernel may back the buffer with huge pages before its
-        // first write: a 24 MP picture then costs about 70 page faults instead of 35,000.
-        pixels.reserve(size_t(w) * size_t(h) * 3);
-        MP_AdviseHugePages(pixels.data(), pixels.capacity() * sizeof(uint16_t));
-        pixels.resize(size_t(w) * size_t(h) * 3);
-    } catch (const std::bad_alloc&) {
-        return outOfMemory();
-    } catch (const std::length_error&) {
-        return outOfMemory();
-    }
+    if (!imaging::AllocateRGB48(pixels, size_t(w), size_t(h))) return outOfMemory();
     if (ConvertToRGB48(ready, w, h, pixels.data()) != MP_SUCCESS)
         return Result(MP_PictureStatus::DecodeFailed, "cannot convert the pixels of '" + path + "'");
 

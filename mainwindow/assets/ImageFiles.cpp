@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/EngineState.h"
+#include "engine/imaging/FreeImageConvert.h"
 #include "engine/imaging/PictureFile.h"
 #include "model/FreeImageIO.h"
 #include "model/ImageImport.h"
@@ -100,17 +101,8 @@ int SaveRGB48AsJpeg(const QString& path, const uint16_t* pixels, int flags, int 
         !path.endsWith(QLatin1String(".jpeg"), Qt::CaseInsensitive))
         return kImageUnreadable;
     BitmapOwner bitmap{FreeImage_AllocateT(FIT_BITMAP, width, height, 24)};
-    if (!bitmap.bitmap) return kImageUnreadable;
-    for (int i = 0; i < height; ++i) {
-        // FreeImage counts scan lines from the bottom.
-        BYTE* line = FreeImage_GetScanLine(bitmap.bitmap, i);
-        const uint16_t* row = pixels + size_t(height - 1 - i) * size_t(width) * 3;
-        for (int x = 0; x < width; ++x) {
-            line[3 * x + FI_RGBA_RED] = BYTE(row[3 * x] >> 8);
-            line[3 * x + FI_RGBA_GREEN] = BYTE(row[3 * x + 1] >> 8);
-            line[3 * x + FI_RGBA_BLUE] = BYTE(row[3 * x + 2] >> 8);
-        }
-    }
+    if (!bitmap.bitmap || MP_MT_CopyToFreeImage24(width, height, bitmap.bitmap, pixels) != MP_SUCCESS)
+        return kImageUnreadable;
     FIMEMORY* memory = FreeImage_OpenMemory();
     if (!memory) return kImageUnreadable;
     BYTE* data = nullptr;

@@ -12,12 +12,14 @@
 #include "TextureSlots.h"
 #include "UserTextures.h"
 #include "engine/core/EngineState.h"
+#include "engine/imaging/View.h"
 
 namespace Assets {
 namespace {
 
 constexpr int kWrittenCount = kUserTextureCount;
 constexpr size_t kSamples = size_t(kUserTextureBytes / 2);
+static_assert(kTextureTileBytes == int64_t(kUserTextureSide) * kUserTextureSide * 3, "a tile is one texture in 8 bits");
 
 int Fail(QString* error, const QString& text) {
     if (error) *error = text;
@@ -79,7 +81,8 @@ int WriteTextureDatabase(const QString& path, const QString& userFolder, QString
         const int id = kUserTextureFirstSlot + n;
         if (TextureSlotFileExists(userFolder, id) && MP_GetTextureData(id) &&
             ReadUserTexture(UserTextureFilePath(userFolder, id), samples)) {
-            for (size_t i = 0; i < tile.size(); ++i) tile[i] = char(samples[i] >> 8);
+            MP_MT_ConvertRGB48ToRGB24(kUserTextureSide, kUserTextureSide, samples.data(),
+                                      reinterpret_cast<uint8_t*>(tile.data()));
             ok = out.write(tile.data(), kTextureTileBytes) == kTextureTileBytes;
             head[size_t(4 + n)] = 1;
         }

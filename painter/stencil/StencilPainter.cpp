@@ -24,6 +24,7 @@
 #include "app/Progress.h"
 #include "app/Shortcuts.h"
 #include "app/widgets/Buttons.h"
+#include "app/widgets/Common.h"
 #include "app/widgets/Editors.h"
 #include "app/widgets/HelperDraw.h"
 #include "app/widgets/OpacityLabel.h"
@@ -38,9 +39,7 @@ constexpr int kFrame = 3;
 constexpr int kRecalcStep = 19;  // the progress step of "Neuberechnung"
 const char* const kGradient = "stop:0 #3f3f3f, stop:1 #dfdfdf";
 
-QString Tip(const char* key) {
-    return QStringLiteral("<H4><p>") + CStencilPainter::tr(key) + QStringLiteral("</p></H4><p></p>");
-}
+QString Tip(const char* key) { return GUI::ToolTipHtml(CStencilPainter::tr(key)); }
 
 GUI::COpacityPushButton* IconButton(QWidget* parent, const QString& icon, int w, int h, const char* tip,
                                     bool checkable) {

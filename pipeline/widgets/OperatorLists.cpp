@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QMenu>
 
+#include "app/widgets/Common.h"
 #include "engine/core/KernelCatalogue.h"
 
 // ---- Blend-mode list ----
@@ -121,7 +122,7 @@ int ApplyToneMappingFilter(QListWidget* list, const COperatorRegister& reg, cons
 QString OperatorListTooltip(const SOperatorDefinition& d) {
     const QByteArray key = ("tooltip " + d.kernel).toUtf8();
     const QString text = QCoreApplication::translate("PPOperators.xml", key.constData()).toHtmlEscaped();
-    return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
+    return GUI::ToolTipHtml(text);
 }
 
 QListWidgetItem* NewOperatorItem(const COperatorRegister& reg, int index) {

@@ -76,6 +76,22 @@ TEST_F(TextureDatabaseTest, PresenceNamesExactlyTheTilesWritten) {
     EXPECT_EQ(bytes.right(3), QByteArray("\x00\x01\xAB", 3));
 }
 
+// Every sample of a texture that differs from pixel to pixel and row to row reaches its tile as
+// its high byte, in place: no row or channel is moved, dropped or repeated.
+TEST_F(TextureDatabaseTest, EveryTileByteIsTheHighByteOfItsSample) {
+    std::vector<uint16_t> samples(size_t(kUserTextureBytes / 2));
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = uint16_t((i * 40503u) ^ (i >> 7));
+    AddTexture(4, samples);
+    const QString path = dir.path() + "/set.tdb";
+    ASSERT_EQ(WriteTextureDatabase(path, user, nullptr), 0);
+    const QByteArray bytes = ReadAll(path);
+    ASSERT_EQ(bytes.size(), 68 + kTextureTileBytes);
+    size_t wrong = 0, first = samples.size();
+    for (size_t i = 0; i < samples.size(); ++i)
+        if (uint8_t(bytes[qsizetype(68 + i)]) != uint8_t(samples[i] >> 8) && wrong++ == 0) first = i;
+    EXPECT_EQ(wrong, 0u) << "first wrong byte at sample " << first;
+}
+
 TEST_F(TextureDatabaseTest, WriteFailureIsReportedAndKeepsTheOldFile) {
     const QString path = dir.path() + "/missing-folder/set.tdb";
     QString error;

@@ -11,6 +11,7 @@
 #include <QToolBar>
 #include <QTranslator>
 #include <QVBoxLayout>
+#include <map>
 #include <memory>
 
 #include "ViewsTestSupport.h"
@@ -241,6 +242,42 @@ TEST(ImagePreview, StatusLineTellsFileSizePositionAndColour) {
     f.preview->clearStatusBar();
     EXPECT_EQ(f.preview->InfoLabel()->text(), "");
     EXPECT_EQ(f.preview->Swatch()->styleSheet(), "");
+}
+
+// Moves over the picture restyle the status line only where its look changes: the colour
+// labels once, the swatch when the colour under the mouse differs, the frame only when its
+// colour does.
+TEST(ImagePreview, StatusLineAndFrameAreRestyledOnlyOnChange) {
+    SPreviewFixture f(QSize(300, 200));
+    f.preview->SetPreviewPixmap(PositionPixmap(400, 300));
+    f.host.series = SPreviewSeries{"/p/a.jpg", "", 4000, 3000, 400, 300};
+    struct SCounter : QObject {
+        std::map<QObject*, int> styled;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::StyleChange) ++styled[o];
+            return false;
+        }
+    } counter;
+    QObject* const red = f.preview->RedLabel();
+    QObject* const swatch = f.preview->Swatch();
+    QObject* const frame = f.preview->ScrollArea();
+    for (QObject* o : {red, swatch, frame}) o->installEventFilter(&counter);
+
+    f.preview->updateStatusBar(QPoint(10, 20), qRgb(1, 2, 3));
+    const std::map<QObject*, int> first = counter.styled;
+    ASSERT_GE(counter.styled[swatch], 1);  // the filter does see a restyle
+    for (int i = 0; i < 5; ++i) f.preview->updateStatusBar(QPoint(11 + i, 20), qRgb(1, 2, 3));
+    for (QObject* o : {red, swatch, frame}) EXPECT_EQ(counter.styled[o], first.count(o) ? first.at(o) : 0);
+
+    const int redBefore = counter.styled[red], swatchBefore = counter.styled[swatch];
+    f.preview->updateStatusBar(QPoint(30, 20), qRgb(9, 2, 3));
+    EXPECT_EQ(counter.styled[red], redBefore);
+    EXPECT_GT(counter.styled[swatch], swatchBefore);
+    EXPECT_TRUE(f.preview->Swatch()->styleSheet().contains("rgb(9, 2, 3)"));
+    // A new result of the same ambient colour leaves the frame's sheet alone.
+    const int frameBefore = counter.styled[frame];
+    f.preview->SetPreviewPixmap(PositionPixmap(400, 300));
+    EXPECT_EQ(counter.styled[frame], frameBefore);
 }
 
 TEST(ImagePreview, RefreshButtonFollowsTheOutOfDateStateAndTheOneShotSkip) {

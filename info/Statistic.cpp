@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSettings>
 #include <algorithm>
 #include <cstdio>
 #include <limits>
@@ -128,28 +129,6 @@ int32_t Saturate(int64_t v) {
 
 QString Tr(const char* text) { return QCoreApplication::translate("Statistic", text); }
 
-// A counter's value as QSettings reads a number from an INI line: what stands before a ';'
-// comment, double quotes removed, spaces outside them dropped; a list (a comma outside quotes)
-// or a text that is no 32-bit number is none.
-bool ParseCounter(const QByteArray& text, int* value) {
-    QByteArray number;
-    bool quoted = false;
-    for (const char c : text) {
-        if (c == '"') {
-            quoted = !quoted;
-        } else if (!quoted && c == ';') {
-            break;
-        } else if (!quoted && c == ',') {
-            return false;
-        } else {
-            number += c;
-        }
-    }
-    bool ok = false;
-    *value = number.trimmed().toInt(&ok);
-    return ok;
-}
-
 }  // namespace
 
 const char* ZyrStatistic::Key(int index) { return kCounters[index].key; }
@@ -162,10 +141,8 @@ int ZyrStatistic::IndexOf(const QString& name) {
 }
 
 ZyrStatistic::ZyrStatistic(const QString& folder) : m_strFolder(folder) {
-    // One read at start-up; the file is rewritten only when it is not in the current form
-    // already (missing, an older version, changed by hand).
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    if (LoadLocked() != FileTextLocked()) SaveLocked();
+    LoadFromFile();
+    SaveToFile();
 }
 
 ZyrStatistic::~ZyrStatistic() = default;
@@ -193,19 +170,21 @@ int ZyrStatistic::ValueLocked(const char* key) const {
 
 void ZyrStatistic::LoadFromFile() {
     const std::lock_guard<std::mutex> lock(m_mutex);
-    LoadLocked();
-}
-
-QByteArray ZyrStatistic::LoadLocked() {
     QFile file(FilePath());
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray text = file.readAll();
-    // The counters from the general section (a value that is no number reads 0, the last line
-    // of a key counts); the file's other lines are kept as they stand.
+    if (!file.open(QIODevice::ReadOnly)) return;
+    // The values through QSettings' own parser; the file's other lines are kept as they stand.
+    const QSettings settings(FilePath(), QSettings::IniFormat);
+    for (int i = 0; i < kCounterCount; ++i) {
+        const QString key = QLatin1String(kCounters[i].key);
+        if (!settings.contains(key)) continue;
+        bool ok = false;
+        const int v = settings.value(key).toString().trimmed().toInt(&ok);
+        m_values[size_t(i)] = ok ? v : 0;
+    }
     m_foreignGeneral.clear();
     m_foreignSections.clear();
     bool general = true;
-    const QList<QByteArray> lines = text.split('\n');
+    const QList<QByteArray> lines = file.readAll().split('\n');
     for (QByteArray line : lines) {
         if (line.endsWith('\r')) line.chop(1);
         const QByteArray t = line.trimmed();
@@ -220,15 +199,9 @@ QByteArray ZyrStatistic::LoadLocked() {
         }
         const int eq = t.indexOf('=');
         const QByteArray key = (eq < 0 ? t : t.left(eq)).trimmed();
-        const int index = eq < 0 ? -1 : IndexOf(QString::fromLatin1(key));
-        if (index >= 0) {
-            int v = 0;
-            m_values[size_t(index)] = ParseCounter(t.mid(eq + 1), &v) ? v : 0;
-        }
         if (IsOwnKey(key)) continue;
         m_foreignGeneral += line + '\n';
     }
-    return text;
 }
 
 bool ZyrStatistic::IsOwnKey(const QByteArray& key) {
@@ -243,9 +216,10 @@ bool ZyrStatistic::SaveToFile() {
     return SaveLocked();
 }
 
-QByteArray ZyrStatistic::FileTextLocked() const {
+bool ZyrStatistic::SaveLocked() {
     // The file in QSettings' INI form: the header keys, the counters in table order, then what
-    // the file held besides.
+    // the file held besides. Written to a temporary file that replaces the old one, so a failed
+    // write leaves the last complete file.
     QByteArray text = "[General]\n";
     text += "Title=This values are generated for support and debug purposes.\n";
     text += "VERSION_FAMILY=Quietra\n";
@@ -257,13 +231,7 @@ QByteArray ZyrStatistic::FileTextLocked() const {
         text += QByteArray(kCounters[i].key) + '=' + QByteArray::number(m_values[size_t(i)]) + '\n';
     text += m_foreignGeneral;
     if (!m_foreignSections.isEmpty()) text += '\n' + m_foreignSections;
-    return text;
-}
 
-bool ZyrStatistic::SaveLocked() {
-    // Written to a temporary file that replaces the old one, so a failed write leaves the last
-    // complete file.
-    const QByteArray text = FileTextLocked();
     const QString path = FilePath();
     const QString temporary = path + QStringLiteral(".new");
     QFile file(temporary);

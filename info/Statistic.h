@@ -1,7 +1,6 @@
 // ZyrStatistic: the program's usage counters. 102 named counters (add or max), kept in memory
-// and in "statistic.ini" in the per-user folder; the file is read once at construction (and
-// brought to the current form when it is not) and rewritten completely after every AddValue.
-// AddValue may be called from any thread.
+// and in "statistic.ini" in the per-user folder; the file is read once at construction and
+// rewritten completely after every AddValue. AddValue may be called from any thread.
 #pragma once
 
 #include <QByteArray>
@@ -14,8 +13,7 @@ class ZyrStatistic {
 public:
     static constexpr int kCounterCount = 102;
 
-    // folder: the per-user folder ending in "/". Reads the file, then writes it complete unless
-    // it already holds exactly what would be written.
+    // folder: the per-user folder ending in "/". Reads the file, then writes it complete.
     explicit ZyrStatistic(const QString& folder);
     virtual ~ZyrStatistic();
     ZyrStatistic(const ZyrStatistic&) = delete;
@@ -39,10 +37,6 @@ public:
     static int IndexOf(const QString& name);
 
 private:
-    // Reads the file into the counters and the kept lines; its bytes (empty when unreadable).
-    QByteArray LoadLocked();
-    // The whole file as SaveLocked writes it.
-    QByteArray FileTextLocked() const;
     bool SaveLocked();
     static bool IsOwnKey(const QByteArray& key);
     int ValueLocked(const char* key) const;

@@ -4,11 +4,7 @@
 
 #include <QFile>
 #include <QSettings>
-#include <sys/stat.h>
-
-#include <iterator>
 #include <thread>
-#include <vector>
 
 #include "InfoTestSupport.h"
 #include "info/Statistic.h"
@@ -119,72 +115,6 @@ TEST(Statistic, FileValuesAreCheckedBeforeUse) {
     EXPECT_EQ(s.Value("m_iBenchmarkOpened"), 0);
     s.AddValue("m_iProgramStarted", 1);
     EXPECT_EQ(ZyrStatistic(home.Path()).Value("m_iProgramStarted"), 42);
-}
-
-// Counter lines written by hand read as QSettings reads them: spaces, quotes, a comment after
-// ';', a list, signs and other numbers; a key in another section is no counter.
-TEST(Statistic, HandWrittenValuesReadAsQSettingsReadsThem) {
-    struct SCase {
-        const char* key;
-        const char* value;
-    };
-    const SCase cases[] = {
-        {"m_iExifViewed", "  7  "},      {"m_iHistogramViewed", "\"8\""},   {"m_iHelpOpened", "9 ; note"},
-        {"m_iAboutOpened", "1,2"},       {"m_iOptionsOpened", "\" 10 \""}, {"m_iPresetCreated", "-3"},
-        {"m_iPresetDeleted", "+4"},      {"m_iAddonDeleted", "0x10"},      {"m_iUndoSaved", ""},
-        {"m_iUndoLoaded", "2147483648"}, {"m_iImagesSaved", "\"5\";6"},
-    };
-    STempHome home;
-    QByteArray text = "[General]\r\n";
-    for (const SCase& c : cases) text += QByteArray(c.key) + " = " + c.value + "\r\n";
-    text += "[Other]\nm_iProgramStarted=55\n";
-    {
-        QFile file(home.Path() + "statistic.ini");
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(text), text.size());
-    }
-    std::vector<int> expected;
-    {
-        const QSettings ini = Ini(home);
-        for (const SCase& c : cases) expected.push_back(ini.value(c.key).toString().trimmed().toInt());
-    }
-    EXPECT_EQ(expected[0], 7);  // the reference reads what it should
-    ZyrStatistic s(home.Path());
-    for (size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(s.Value(cases[i].key), expected[i]) << cases[i].key << "=" << cases[i].value;
-    EXPECT_EQ(s.Value("m_iProgramStarted"), 0);
-    EXPECT_EQ(Ini(home).value("Other/m_iProgramStarted").toInt(), 55);
-}
-
-// Start-up reads the file once and leaves a file that is already in the current form alone
-// (same inode: not replaced); an older or changed file is brought to it by replacement.
-TEST(Statistic, ConstructionReplacesTheFileOnlyWhenItsFormChanges) {
-    STempHome home;
-    const QString path = home.Path() + "statistic.ini";
-    const auto inode = [&path] {
-        struct stat st {};
-        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : ino_t(0);
-    };
-    { ZyrStatistic first(home.Path()); }
-    const ino_t written = inode();
-    ASSERT_NE(written, ino_t(0));
-    const QByteArray canonical = [&path] {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
-    { ZyrStatistic again(home.Path()); }
-    EXPECT_EQ(inode(), written);
-    {
-        QSettings ini = Ini(home);
-        ini.setValue("VERSION", 17);
-    }
-    const ino_t edited = inode();
-    ZyrStatistic third(home.Path());
-    EXPECT_NE(inode(), edited);
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), canonical);
-    EXPECT_FALSE(QFile::exists(path + ".new"));
 }
 
 // Two threads counting at once lose no count. 10,000 calls each where the file cannot be

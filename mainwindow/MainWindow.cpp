@@ -1152,6 +1152,7 @@ void ZyrMainWindow::SetupAfterLoad(bool forceNewProject) {
     m_parts.postProcessingDock->SetupAfterLoad(forceNewProject);
     if (forceNewProject) m_parts.postProcessingDock->ClickDeNoiseAutoButton();
     m_pCommands->SetCurrentChain(nullptr);
+    const bool fromStartPage = m_pImagePreview->isHidden();
     m_pInfoDockWidgetStart->hide();
     m_pImagePreview->show();
     m_pToolBarImage->show();
@@ -1159,6 +1160,24 @@ void ZyrMainWindow::SetupAfterLoad(bool forceNewProject) {
     ApplyDocument();
     // Pictures open in finishing.
     postProcessing();
+    if (fromStartPage) FitSideDocks();
+}
+
+void ZyrMainWindow::FitSideDocks() {
+    // While the start page showed, the docks beside it took the room of the hidden preview;
+    // the first picture gives the side docks a fifth of the window each and the rest to it.
+    QList<QDockWidget*> docks;
+    QList<int> widths;
+    const int width = std::max(260, this->width() / 5);
+    for (QDockWidget* dock : findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly)) {
+        const Qt::DockWidgetArea area = dockWidgetArea(dock);
+        if (dock->isHidden() || dock->isFloating() ||
+            (area != Qt::LeftDockWidgetArea && area != Qt::RightDockWidgetArea))
+            continue;
+        docks << dock;
+        widths << width;
+    }
+    if (!docks.isEmpty()) resizeDocks(docks, widths, Qt::Horizontal);
 }
 
 void ZyrMainWindow::SetCommandDocument() {

@@ -305,6 +305,7 @@ private:
     void TellScaledOnLoad(const QStringList& paths, const std::vector<QSize>& fileSizes);
     // The series behind the commands after a load (null: none).
     void SetCommandDocument();
+    void FitSideDocks();
     // The start state of the working docks (after a project reset).
     void HideWorkspace();
     int ExposureIndex(const CExposure* exposure) const;

@@ -5,11 +5,22 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/EngineStartup.h"
+#include "engine/core/EngineState.h"
 #include "painter/model/PainterHost.h"
 
 class CFakePainterHost : public ISePa_Host {
 public:
-    CFakePainterHost(int w, int h) { SetSize(w, h); }
+    CFakePainterHost(int w, int h) {
+        // The engine's tables (the compositor's curves) once per process.
+        static const bool engine = [] {
+            MP_UI_InitEngine(nullptr, 8);
+            MP_UI_SetLogOutput(0);
+            return true;
+        }();
+        (void)engine;
+        SetSize(w, h);
+    }
     void SetSize(int w, int h) {
         width = w;
         height = h;

@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "mainwindow/ViewParts.h"
+#include "mainwindow/PainterPart.h"
 
 #include "app/StartupFiles.h"
 #include "pipeline/widgets/OperatorListsPanel.h"
@@ -132,7 +133,7 @@ IRawModule* CWindowFactory::CreateRawModule(QWidget* parent) {
 }
 
 ISelectivePainter* CWindowFactory::CreateSelectivePainter(QWidget* parent) {
-    return new TStandInDialog<ISelectivePainter>(parent);
+    return new CSelectivePainterPart(parent);
 }
 
 ISRCompareWindow* CWindowFactory::CreateSRCompareWindow(QWidget* parent) {

@@ -78,22 +78,14 @@ void CSePa_ImageContainer::PerformTask(int task, int slot, const QRect& rect) {
     qInfo("CSePa_ImageContainer::%s()", kNames[task]);
     if (task != eGT_Mirror && task != eGT_Flip) slot = -1;
     const QSize out = SePa_GeometryResultSize(task, size, rect);
-    const size_t n = size_t(out.width()) * size_t(out.height()) * 3;
-    std::array<SePa_Buffer16, SEPA_COM_SLOTS> fresh;
-    auto named = [&](int k) {
-        return (slot < 0 || slot == k) &&
-               m_state.enabled[CSePa_MaskDescription::sSlotNumber(eMK_Composite, k)];
-    };
+    std::vector<SSePa_PlaneRef> planes;
     for (int k = 0; k < SEPA_COM_SLOTS; ++k)
-        if (named(k) && !m_state.images[k].empty()) fresh[k].resize(n);
+        if ((slot < 0 || slot == k) &&
+            m_state.enabled[CSePa_MaskDescription::sSlotNumber(eMK_Composite, k)])
+            planes.push_back({&m_state.images[k], m_state.imageParams[k].bOccupied});
     std::vector<uint16_t> board = Checkerboard(out);
     Lock lock(MP_EngineLock());
-    for (int k = 0; k < SEPA_COM_SLOTS; ++k) {
-        if (!named(k) || m_state.images[k].empty()) continue;
-        if (m_state.imageParams[k].bOccupied)
-            SePa_GeometryCopy(task, m_state.images[k].data(), size, 3, rect, fresh[k].data());
-        m_state.images[k].swap(fresh[k]);
-    }
+    SePa_TransformPlanes(task, planes, size, 3, rect);
     m_state.imageSize = out;
     m_state.fallbackImage.swap(board);
     m_state.Republish();

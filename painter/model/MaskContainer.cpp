@@ -437,21 +437,13 @@ void CSePa_MaskContainer::PerformTask(int task, const QRect& rect) {
     qInfo("CSePa_MaskContainer::%s()", kNames[task]);
     const QSize out = SePa_GeometryResultSize(task, size, rect);
     const size_t n = size_t(out.width()) * size_t(out.height());
-    // Every new mask first (zero, untouched until written), then the occupied ones copied:
-    // no memory means nothing changed.
-    std::array<SePa_Buffer16, SEPA_MASK_SLOTS> fresh;
+    std::vector<SSePa_PlaneRef> planes;
     for (int s = 0; s < SEPA_MASK_SLOTS; ++s)
-        if (!m_state.masks[s].empty()) fresh[s].resize(n);
-    ClearUndoRedo();
-    m_copySource = CSePa_MaskDescription();
+        planes.push_back({&m_state.masks[s], m_state.maskParams[s].bOccupied});
     {
+        // Memory is had before any mask changes; no memory leaves the masks as they were.
         Lock lock(MP_EngineLock());
-        for (int s = 0; s < SEPA_MASK_SLOTS; ++s) {
-            if (m_state.masks[s].empty() || !m_state.maskParams[s].bOccupied) continue;
-            qInfo("CSePa_BufferContainer< T_BUFFER >::tPerformTask() -> Buffer is occupied -> Performing task.");
-            SePa_GeometryCopy(task, m_state.masks[s].data(), size, 1, rect, fresh[s].data());
-        }
-        m_state.masks.swap(fresh);
+        SePa_TransformPlanes(task, planes, size, 1, rect);
         m_state.maskSize = out;
         // The composite slots remember the picture's original size the other way round.
         if (task == eGT_RotateLeft || task == eGT_RotateRight)
@@ -462,7 +454,8 @@ void CSePa_MaskContainer::PerformTask(int task, const QRect& rect) {
             }
         m_state.Republish();
     }
-    fresh = {};
+    ClearUndoRedo();
+    m_copySource = CSePa_MaskDescription();
     ResizeHelpers();
     if (m_ready) {
         m_overlay.assign(n, 0u);

@@ -100,3 +100,81 @@ bool SePa_GeometryCopy(int task, const uint16_t* src, const QSize& size, int cha
         default: return false;
     }
 }
+
+namespace {
+
+template <int C>
+void MirrorInPlace(uint16_t* p, int w, int h) {
+    MP_ForStripes(h, [&](int32_t y0, int32_t y1) {
+        for (int y = y0; y < y1; ++y) {
+            uint16_t* row = p + size_t(y) * w * C;
+            for (int x = 0, r = w - 1; x < r; ++x, --r)
+                for (int c = 0; c < C; ++c) std::swap(row[size_t(x) * C + c], row[size_t(r) * C + c]);
+        }
+    });
+}
+
+}  // namespace
+
+bool SePa_GeometryInPlace(int task, uint16_t* plane, const QSize& size, int channels,
+                          const QRect& crop) {
+    const int w = size.width(), h = size.height();
+    if (!plane || w < 1 || h < 1 || (channels != 1 && channels != 3)) return false;
+    const size_t row = size_t(w) * channels;
+    switch (task) {
+        case eGT_Crop: {
+            if (!SePa_CropInside(crop, size)) return false;
+            // Destination row y never reaches a later source row: one pass front to back.
+            const size_t out = size_t(crop.width()) * channels;
+            for (int y = 0; y < crop.height(); ++y)
+                std::memmove(plane + size_t(y) * out,
+                             plane + size_t(crop.top() + y) * row + size_t(crop.left()) * channels,
+                             out * sizeof(uint16_t));
+            return true;
+        }
+        case eGT_Mirror:
+            channels == 1 ? MirrorInPlace<1>(plane, w, h) : MirrorInPlace<3>(plane, w, h);
+            return true;
+        case eGT_Flip:
+            MP_ForStripes(h / 2, [&](int32_t y0, int32_t y1) {
+                for (int y = y0; y < y1; ++y)
+                    std::swap_ranges(plane + size_t(y) * row, plane + size_t(y + 1) * row,
+                                     plane + size_t(h - 1 - y) * row);
+            });
+            return true;
+        default: return false;
+    }
+}
+
+void SePa_TransformPlanes(int task, const std::vector<SSePa_PlaneRef>& planes, const QSize& size,
+                          int channels, const QRect& crop) {
+    const QSize out = SePa_GeometryResultSize(task, size, crop);
+    const size_t n = size_t(out.width()) * size_t(out.height()) * size_t(channels);
+    const bool turn = task == eGT_RotateLeft || task == eGT_RotateRight;
+    // Memory first: zero planes (untouched until written) and the turns' one spare plane.
+    std::vector<SePa_Buffer16> zero;
+    SePa_Buffer16 spare;
+    bool anyOccupied = false;
+    for (const SSePa_PlaneRef& p : planes) {
+        if (p.plane->empty()) continue;
+        if (p.occupied) anyOccupied = true;
+        else zero.emplace_back(n);
+    }
+    if (turn && anyOccupied) spare.resize(n);
+    size_t z = 0;
+    for (const SSePa_PlaneRef& p : planes) {
+        if (p.plane->empty()) continue;
+        if (!p.occupied) {
+            p.plane->swap(zero[z++]);
+            continue;
+        }
+        if (turn) {
+            // The turned plane has as many elements: the old one becomes the next spare.
+            SePa_GeometryCopy(task, p.plane->data(), size, channels, crop, spare.data());
+            p.plane->swap(spare);
+        } else {
+            SePa_GeometryInPlace(task, p.plane->data(), size, channels, crop);
+            p.plane->resize(n);  // a crop keeps the front of its storage
+        }
+    }
+}

@@ -55,6 +55,11 @@ TEST(PainterGeometry, EveryPixelComesFromTheNamedSourcePixel) {
                     for (int k = 0; k < channels; ++k)
                         wrong += dst[(size_t(y) * c.size.width() + x) * channels + k] != uint16_t(c.from(x, y) + 7 * k);
             EXPECT_EQ(wrong, 0);
+            // Crop, mirror and flip also work within the plane's own storage.
+            std::vector<uint16_t> own = src;
+            const bool inPlace = c.task == eGT_Crop || c.task == eGT_Mirror || c.task == eGT_Flip;
+            EXPECT_EQ(SePa_GeometryInPlace(c.task, own.data(), QSize(W, H), channels, c.crop), inPlace);
+            if (inPlace) EXPECT_TRUE(std::equal(dst.begin(), dst.end(), own.begin()));
         }
     }
     // A turn of a tall picture (more rows than a tile) keeps its corners.

@@ -51,8 +51,22 @@ void CSePa_PainterModel::Report(const std::exception& e) {
     else qWarning("CSelectivePainter -> %s", e.what());
 }
 
-bool CSePa_PainterModel::Open(int flags) {
+bool CSePa_PainterModel::Guarded(const std::function<void()>& step) {
     try {
+        step();
+        return true;
+    } catch (const std::bad_alloc&) {
+        Clear();
+        Report(CTextError(QStringLiteral("Es steht nicht genug Arbeitsspeicher zur Verfügung.")));
+    } catch (const std::exception& e) {
+        Clear();
+        Report(e);
+    }
+    return false;
+}
+
+bool CSePa_PainterModel::Open(int flags) {
+    return Guarded([&] {
         const SSePa_HostImage result = m_host ? m_host->GetResultImage() : SSePa_HostImage();
         if (!result.IsValid()) throw Helper::CExceptionInvalidImageMetric();
         const QSize size(result.width, result.height);
@@ -65,15 +79,7 @@ bool CSePa_PainterModel::Open(int flags) {
         for (CSePa_PaintParam& p : m_state.paintParams) p.ranges.Init(factor);
         m_painter->Init(flags);
         m_painter->CalcResult(SSePa_BrushArea());
-        return true;
-    } catch (const std::bad_alloc&) {
-        Clear();
-        Report(CTextError(QStringLiteral("Es steht nicht genug Arbeitsspeicher zur Verfügung.")));
-    } catch (const std::exception& e) {
-        Clear();
-        Report(e);
-    }
-    return false;
+    });
 }
 
 void CSePa_PainterModel::Close() {
@@ -83,7 +89,7 @@ void CSePa_PainterModel::Close() {
 }
 
 bool CSePa_PainterModel::Geometry(int task, const QRect& rect) {
-    try {
+    return Guarded([&] {
         if (task == eGT_Crop && rect.isEmpty()) throw Helper::CExceptionInvalidParameter();
         // The rectangle must fit both containers before either changes.
         if (task == eGT_Crop &&
@@ -92,15 +98,7 @@ bool CSePa_PainterModel::Geometry(int task, const QRect& rect) {
             throw Helper::CExceptionInvalidParameter();
         m_masks->PerformTask(task, rect);
         m_images->PerformTask(task, -1, rect);
-        return true;
-    } catch (const std::bad_alloc&) {
-        Clear();
-        Report(CTextError(QStringLiteral("Es steht nicht genug Arbeitsspeicher zur Verfügung.")));
-    } catch (const std::exception& e) {
-        Clear();
-        Report(e);
-    }
-    return false;
+    });
 }
 
 bool CSePa_PainterModel::Crop(int left, int top, int right, int bottom) {
@@ -147,12 +145,13 @@ bool CSePa_PainterModel::Load(const QString& dataFolder) {
         if (error != QLatin1String("Unknown painter data version")) Report(CTextError(error));
         return false;
     }
-    // The containers take the loaded buffers as they are; the helpers follow the mask size.
-    if (m_state.HasMasks()) m_masks->tCreateMasks(m_state.maskSize);
-    if (m_state.HasImages()) m_images->tCreateImages(m_state.imageSize);
-    // The next chain run applies the loaded masks.
-    m_painter->PrepareData(false);
-    return true;
+    return Guarded([&] {
+        // The containers take the loaded buffers as they are; the helpers follow the mask size.
+        if (m_state.HasMasks()) m_masks->tCreateMasks(m_state.maskSize);
+        if (m_state.HasImages()) m_images->tCreateImages(m_state.imageSize);
+        // The next chain run applies the loaded masks.
+        m_painter->PrepareData(false);
+    });
 }
 
 void CSePa_PainterModel::SaveProject(QSettings&, const QString& folder) { Save(folder); }

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QRect>
+#include <functional>
 #include <memory>
 
 #include "ImageContainer.h"
@@ -62,6 +63,9 @@ public:
 
 private:
     bool Geometry(int task, const QRect& rect);
+    // Runs the step; a failure is shown and clears the model (no memory: the program's
+    // out-of-memory text). true when the step went through.
+    bool Guarded(const std::function<void()>& step);
     void Report(const std::exception& e);
 
     ISePa_Host* m_host;

@@ -1,4 +1,5 @@
 // The smallest form of the painter's mask files and the default error report.
+#include <QCoreApplication>
 #include <new>
 #include <vector>
 
@@ -49,6 +50,6 @@ bool SePa_SaveMaskToFile(const QString& path, int width, int height, const uint1
         const MP_PictureResult r = MP_SavePicture(path.toStdString(), rgb.data(), width, height);
         return r.ok() ? true : fail(QString::fromStdString(r.message));
     } catch (const std::bad_alloc&) {
-        return fail("Es steht nicht genug Arbeitsspeicher zur Verfügung.");
+        return fail(QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung."));
     }
 }

@@ -1,5 +1,6 @@
 #include "PainterModel.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <mutex>
 #include <new>
@@ -57,7 +58,8 @@ bool CSePa_PainterModel::Guarded(const std::function<void()>& step) {
         return true;
     } catch (const std::bad_alloc&) {
         Clear();
-        Report(CTextError(QStringLiteral("Es steht nicht genug Arbeitsspeicher zur Verfügung.")));
+        // The program's one text for memory that runs out (translated in its context).
+        Report(CTextError(QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.")));
     } catch (const std::exception& e) {
         Clear();
         Report(e);

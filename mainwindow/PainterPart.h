@@ -9,13 +9,17 @@
 class CSelectivePainterPart : public TStandInDialog<ISelectivePainter> {
 public:
     explicit CSelectivePainterPart(QWidget* parent)
-        : TStandInDialog<ISelectivePainter>(parent), m_model(nullptr, this) {}
-    void Mirror() override { m_model.Mirror(); }
-    void Flip() override { m_model.Flip(); }
-    void RotateLeft() override { m_model.RotateLeft(); }
-    void RotateRight() override { m_model.RotateRight(); }
-    void Crop(int left, int top, int right, int bottom) override { m_model.Crop(left, top, right, bottom); }
-    void Clear() override { m_model.Clear(); }
+        : TStandInDialog<ISelectivePainter>(parent), m_model(nullptr) {}
+    // Each call is recorded as well (the window's command tests read the log).
+    void Mirror() override { Record("Mirror"), m_model.Mirror(); }
+    void Flip() override { Record("Flip"), m_model.Flip(); }
+    void RotateLeft() override { Record("RotateLeft"), m_model.RotateLeft(); }
+    void RotateRight() override { Record("RotateRight"), m_model.RotateRight(); }
+    void Crop(int left, int top, int right, int bottom) override {
+        Record(QStringLiteral("Crop(%1,%2,%3,%4)").arg(left).arg(top).arg(right).arg(bottom));
+        m_model.Crop(left, top, right, bottom);
+    }
+    void Clear() override { Record("Clear"), m_model.Clear(); }
     CSePa_PainterModel* Model() override { return &m_model; }
 
 private:

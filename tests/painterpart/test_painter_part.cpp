@@ -46,5 +46,8 @@ TEST(PainterPart, TheWindowsCallsReachTheMasks) {
     part->Clear();
     EXPECT_FALSE(st.HasMasks());
     EXPECT_FALSE(st.maskParams[slot].bOccupied);
+    auto* log = dynamic_cast<CCallLog*>(part->Widget());
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(log->Calls(), (QStringList{"RotateLeft", "Mirror", "Flip", "RotateRight", "Crop(1,0,5,4)", "Clear"}));
     delete part->Widget();
 }

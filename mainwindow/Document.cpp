@@ -7,6 +7,7 @@ std::vector<std::pair<const char*, bool>> ActionStates(const SDocument& d) {
     return {
         // Commands that need a shown picture.
         {"rawModuleAct", picture},
+        {"colorModuleAct", picture},
         {"saveResultImageAct", picture},
         {"sendResultImageToVantixAct", picture},
         {"printResultImageAct", picture},

@@ -295,6 +295,7 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
     m_parts.cropWindow = AddDialog("m_pCropWindow", "crop_window", "createCropWindow", &CWindowFactory::CreateCropWindow);
     m_parts.batchWindow = AddDialog("m_pBatchWindow", "batch_window", "createBatchWindow", &CWindowFactory::CreateBatchWindow);
     m_parts.presetCombineWindow = AddDialog("m_pPresetCombineWindow", "preset_combine_window", "createPresetCombineWindow", &CWindowFactory::CreatePresetCombineWindow);
+    m_parts.colorModule = AddDialog("m_pColorModule", "color_module_window", nullptr, &CWindowFactory::CreateColorModule);
 
     // 29. Preview.
     t = MP_GetTimeStamp();
@@ -567,6 +568,7 @@ IDialogPart* ZyrMainWindow::DialogOfSlot(const QString& slot) const {
         {"rawDevelopmentActionClicked", m_parts.rawDevelopmentWindow},
         {"historyShow", m_parts.historyView},
         {"rawModule", m_parts.rawModule},
+        {"colorModule", m_parts.colorModule},
     };
     for (const auto& [name, dialog] : table)
         if (slot == QLatin1String(name)) return dialog;
@@ -684,6 +686,7 @@ void ZyrMainWindow::CreateShortCuts() {
             m_parts.postProcessingDock->OnRadarLock();
         });
     }
+    m_parts.stencilPainter->CreateShortcuts(registry);
     // The shortcut list shows what was set up here.
     m_parts.shortcutWindow->BuildShortcutList(&registry);
 }

@@ -107,6 +107,7 @@ public:
         ICropWindow* cropWindow = nullptr;
         IBatchWindow* batchWindow = nullptr;
         IPresetCombineWindow* presetCombineWindow = nullptr;
+        IDialogPart* colorModule = nullptr;
     };
 
     ZyrMainWindow(int openClFlag, const QString& arguments, const QString& operatingSystem,

@@ -9,6 +9,7 @@
 #include "mainwindow/PainterPart.h"
 
 #include "app/StartupFiles.h"
+#include "painter/stencil/StencilPainter.h"
 #include "pipeline/widgets/OperatorListsPanel.h"
 
 CStandInPostProcessingDock::CStandInPostProcessingDock(const QString& title, QWidget* parent)
@@ -121,7 +122,7 @@ IGeometryPainter* CWindowFactory::CreateGeometryPainter(QWidget* parent) {
 }
 
 IStencilPainter* CWindowFactory::CreateStencilPainter(QWidget* parent) {
-    return new TStandInDialog<IStencilPainter>(parent);
+    return new CStencilPainter(parent);
 }
 
 ISequencePlayer* CWindowFactory::CreateSequencePlayer(QWidget* parent) {

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include "model/ModelServices.h"
+#include "painter/engine/Stencil.h"
 
 class CExposureSeries;
 class CShortcutRegistry;
@@ -181,6 +182,13 @@ public:
 // The stencil painter.
 class IStencilPainter : public IDialogPart {
 public:
+    virtual bool Show(const uint16_t* image, int32_t width, int32_t height) { return false; }
+    virtual void Reset() {}
+    virtual int GetStencilCount() const { return 0; }
+    virtual SStencilCircleData GetStencil(int index) const { return {}; }
+    virtual void SetStencil(int index, const SStencilCircleData& data) {}
+    virtual SStencilCircleArrays GetStencilArrays() { return {}; }
+    virtual void CreateShortcuts(CShortcutRegistry& registry) {}
 };
 
 // The sequence player.
@@ -391,6 +399,7 @@ public:
     virtual ICropWindow* CreateCropWindow(QWidget* parent);
     virtual IBatchWindow* CreateBatchWindow(QWidget* parent);
     virtual IPresetCombineWindow* CreatePresetCombineWindow(QWidget* parent);
+    virtual IDialogPart* CreateColorModule(QWidget* parent);  // mainwindow/ColorModulePart.cpp
 
 protected:
     QString m_strHomePath;

@@ -69,7 +69,8 @@ def key_text(key, operators):
     for kernel, name, typ in operators:
         if rest == kernel:
             en, fr = lookup(name) or (name, name)
-            de_t, en_t, fr_t = T.TYPE_TEXT.get(typ, T.TYPE_TEXT["artwork"])
+            short = kernel[len("MP_calcPixel"):]
+            de_t, en_t, fr_t = T.DESCRIPTIONS.get(short) or T.TYPE_TEXT.get(typ, T.TYPE_TEXT["artwork"])
             return ("%s – %s" % (name, de_t), "%s – %s" % (en, en_t), "%s – %s" % (fr, fr_t))
     pair = lookup(rest)
     if pair is None:

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the operator definition files under pipeline/resources/operators once, from the
-design notes' operator row tables (a folder of Markdown texts given as the first argument).
+"""Writes the operator definition files under pipeline/resources/operators from the design
+notes' operator row tables (a folder of Markdown texts given as the first argument) and the
+tables below. It is their single source: change a definition here and run it again, then
+scripts/make_operator_ts.py for the translations.
 
-The written XML is committed; nothing reads the notes at build or run time. Run again only when
-the notes change:  scripts/make_operator_xml.py <notes folder>
+The written XML is committed; nothing reads the notes at build or run time:
+scripts/make_operator_xml.py <notes folder>
 
 Every kernel of engine/core/KernelTable.cpp gets exactly one definition. Operators that the
 existing hand-written files define (the effect groups, the fusion file) keep their definitions.
@@ -534,8 +536,8 @@ def operator_xml(kernel, name, typ, visible, version, pano, calc_gradation, kind
         elif k == "C":
             tip = tip or "tooltip " + (r.get("name") or "Maskierung")
             out.append("    <spline %s/>" % " ".join([a("visible", vis), a("version", "1"), a("tooltip", tip),
-                                                     a("name", r.get("name") or "Maskierung"), a("category", "1"),
-                                                     a("default", "1"), a("color", "0")]))
+                                                     a("name", r.get("name") or "Maskierung"), a("category", r.get("category", "1")),
+                                                     a("default", "1"), a("color", r.get("color", "0"))]))
         elif k == "K":
             tip = tip or "tooltip " + (r.get("name") or "Farbton")
             out.append("    <color %s/>" % " ".join([a("visible", vis), a("version", "1"), a("tooltip", tip),
@@ -760,6 +762,412 @@ for _k, _v in MASKS.items():
     EXACT["MP_calcPixel" + _k] = _v
 
 
+# Operators whose rows the notes describe in prose or in tables of their own shape: every row
+# written here, from what the kernel reads, with a German caption from the row's meaning and a
+# tooltip that says what the row does. The layer row and the geometry follow.
+def T(name, unit, lo, hi, d, tip, low="", high="", tex="0", radius="0", style=None, vis="1"):
+    r = S(name, unit, lo, hi, d, low, high, radius=radius, tex=tex, tip=tip, vis=vis)
+    if style:
+        r["style"] = style
+    return r
+
+
+def TEX(name, lo, hi, tip):
+    return T(name, " ", lo, hi, "0.0", tip, tex="1")
+
+
+def POS(name, tip, ptype="0"):
+    return dict(kind="P", name=name, ptype=ptype, tip=tip)
+
+
+def LINE(name, tip):
+    return dict(kind="L", name=name, tip=tip)
+
+
+def COLOUR(name, tip, r="1.00", g="1.00", b="1.00"):
+    return dict(kind="K", name=name, r=r, g=g, b=b, tip=tip)
+
+
+def CURVE(name, tip, category="1", colour="0"):
+    return dict(kind="C", name=name, tip=tip, category=category, color=colour)
+
+
+def _channel_curves(first_colour, tip):
+    """Red, green and blue gradation curves, drawn in the curve editor's colours from first_colour on."""
+    return [CURVE(n, tip % d, "0", str(first_colour + i))
+            for i, (n, d) in enumerate((("Rot", "Rotkanals"), ("Grün", "Grünkanals"), ("Blau", "Blaukanals")))]
+
+
+_SHARPEN_KERNEL = [
+    T("Radius", "px", "1", "50", "0.5", "Größter Radius der gelernten Schärfungskerne.", "klein", "groß", radius="1"),
+    T("Kernform", "%", "0", "100", "0.5", "Form der Kerne: spitz bei 0, flach bei 100.", "spitz", "flach"),
+    T("Stärke", "%", "0", "100", "0.5", "Stärke der Schärfung.", "gering", "stark"),
+    T("Radiusschritt", "%", "20", "80", "0.5", "Verhältnis des Radius einer Stufe zum Radius der vorigen."),
+    T("Kerndichte", "%", "0", "100", "0.5", "Anteil der Kernwerte, der erhalten bleibt.", "dünn", "dicht"),
+    T("Schutz", "%", "0", "100", "0.5", "Schützt Stellen, die sich schon stark ändern, vor weiterer Schärfung.", "gering", "stark"),
+    T("Detailabhängigkeit", "%", "0", "100", "0.5", "Wie sehr die Schärfung den Details des Bildes folgt.", "gering", "stark"),
+]
+_RELIEF_TIP = "Wie weit das Bild dem Relief der Textur folgend verschoben wird."
+_LIGHT_TIP = "Richtung, aus der das Relief beleuchtet wird."
+_GAMMA_STYLE = ("stop:0 #00ffff, stop:0.5 #cfcfcf, stop:1 #ff0000", "stop:0 #ff00ff, stop:0.5 #cfcfcf, stop:1 #00ff00",
+                "stop:0 #ffff00, stop:0.5 #cfcfcf, stop:1 #0000ff")
+HAND = {
+    "DeNoiseVariance": [
+        T("Radius", "px", "1", "50", "0.5", "Radius der Nachbarschaft, über die geglättet wird.", "klein", "groß", radius="1"),
+        T("Schärfe", "%", "0", "100", "0.5", "Wie stark Kanten und Strukturen von der Glättung ausgenommen werden.", "weich", "scharf"),
+        CURVE("Maskierung", "Stärke der Glättung über der Helligkeit des Bildes.")],
+    "DeNoiseLumIterHD": [
+        T("Schärfe", "%", "0", "100", "0.5", "Stärke der Entrauschung eines Durchgangs.", "gering", "stark"),
+        T("Qualität", " ", "0", "9", "0.5", "Größe des Suchfensters: höher ist gründlicher und langsamer."),
+        T("Durchgänge", " ", "1", "200", "0.0", "Wie oft die Entrauschung nacheinander läuft, jedes Mal etwas schwächer."),
+        CURVE("Maskierung", "Stärke der Entrauschung über der Helligkeit des Bildes.")],
+    "KernelSharpen": _SHARPEN_KERNEL,
+    "KernelRGBSharpen": _SHARPEN_KERNEL,
+    "LocalKernelSharpen": [_SHARPEN_KERNEL[0], T("Stärke", "%", "0", "100", "0.5", "Stärke der Schärfung.", "gering", "stark"),
+                           _SHARPEN_KERNEL[5], _SHARPEN_KERNEL[6]],
+    "DitherFS": [T("Intensität", "‰", "0", "1000", "0.5", "Wie grob die Farbstufen sind, auf die das Bild gerastert wird.", "gering", "stark")],
+    "Erode": [T("Radius", "‰", "0", "1000", "0.100", "Wie weit die dunklen Stellen in ihre Umgebung wachsen."),
+              T("Schärfe", "%", "0", "100", "0.75", "Wie hart der Übergang zum unveränderten Bild ist.", "weich", "scharf"),
+              CURVE("Maskierung", "Stärke der Wirkung über der Helligkeit des Bildes.")],
+    "Dilate": [T("Radius", "‰", "0", "1000", "0.100", "Wie weit die hellen Stellen in ihre Umgebung wachsen."),
+               T("Schärfe", "%", "0", "100", "0.75", "Wie hart der Übergang zum unveränderten Bild ist.", "weich", "scharf"),
+               CURVE("Maskierung", "Stärke der Wirkung über der Helligkeit des Bildes.")],
+    "WeighedBW": [T("Spreizung", "%", "0", "100", "0.0", "Wie weit Schwarz- und Weißpunkt in das Histogramm rücken.")],
+    "ReduceFog": [T("Stärke", "%", "0", "100", "0.0", "Wie stark der Dunst entfernt wird.")],
+    "ManualRGBpoint": [
+        T("Dunkelrot", "‰", "0", "500", "0.0", "Schwarzpunkt des Rotkanals."),
+        T("Hellrot", "‰", "500", "1000", "1.00", "Weißpunkt des Rotkanals."),
+        T("Dunkelgrün", "‰", "0", "500", "0.0", "Schwarzpunkt des Grünkanals."),
+        T("Hellgrün", "‰", "500", "1000", "1.00", "Weißpunkt des Grünkanals."),
+        T("Dunkelblau", "‰", "0", "500", "0.0", "Schwarzpunkt des Blaukanals."),
+        T("Hellblau", "‰", "500", "1000", "1.00", "Weißpunkt des Blaukanals.")],
+    "BalanceRGBShadowLight": [
+        T("Schatten rot", "%", "0", "200", "0.5", "Rotanteil in den Schatten."),
+        T("Lichter rot", "%", "0", "200", "0.5", "Rotanteil in den Lichtern."),
+        T("Schatten grün", "%", "0", "200", "0.5", "Grünanteil in den Schatten."),
+        T("Lichter grün", "%", "0", "200", "0.5", "Grünanteil in den Lichtern."),
+        T("Schatten blau", "%", "0", "200", "0.5", "Blauanteil in den Schatten."),
+        T("Lichter blau", "%", "0", "200", "0.5", "Blauanteil in den Lichtern.")],
+    "AutoRGBTransform": [
+        T("Helligkeit", "‰", "0", "1000", "0.15", "Zielhelligkeit, auf die der Median jedes Farbkanals gebracht wird."),
+        T("Iterationen", " ", "5", "11", "0.50", "Anzahl der Suchschritte für die Gammawerte der Kanäle.")],
+    "GammaColor": [
+        T("Gamma Rotanteil", "%", "-100", "100", "0.5", "Gamma des Rotkanals.", "geringer", "stärker", style=_GAMMA_STYLE[0]),
+        T("Gamma Grünanteil", "%", "-100", "100", "0.5", "Gamma des Grünkanals.", "geringer", "stärker", style=_GAMMA_STYLE[1]),
+        T("Gamma Blauanteil", "%", "-100", "100", "0.5", "Gamma des Blaukanals.", "geringer", "stärker", style=_GAMMA_STYLE[2])],
+    "ColorBalance": [
+        T("Cyan-Rot", "‰", "-1000", "1000", "0.5", "Verschiebt die Farben zwischen Cyan und Rot.", "Cyan", "Rot",
+          style="stop:0 #00ffff, stop:0.5 #7f7f7f, stop:1 #ff0000"),
+        T("Magenta-Grün", "‰", "-1000", "1000", "0.5", "Verschiebt die Farben zwischen Magenta und Grün.", "Magenta", "Grün",
+          style="stop:0 #ff00ff, stop:0.5 #7f7f7f, stop:1 #00ff00"),
+        T("Gelb-Blau", "‰", "-1000", "1000", "0.5", "Verschiebt die Farben zwischen Gelb und Blau.", "Gelb", "Blau",
+          style="stop:0 #ffff00, stop:0.5 #7f7f7f, stop:1 #0000ff")],
+    "SigmoidColor": [
+        T("Rotwert", "%", "0", "100", "0.5", "Mitte der S-Kurve des Rotkanals.", "dunkel", "hell", style="stop:0 #1f0000, stop:1 #df0000"),
+        T("Spreizung", "‰", "0", "1000", "0.0", "Steilheit der S-Kurve des Kanals.", "schwach", "stark", style="stop:0 #1f0000, stop:1 #df0000"),
+        T("Grünwert", "%", "0", "100", "0.5", "Mitte der S-Kurve des Grünkanals.", "dunkel", "hell", style="stop:0 #001f00, stop:1 #00df00"),
+        T("Spreizung", "‰", "0", "1000", "0.0", "Steilheit der S-Kurve des Kanals.", "schwach", "stark", style="stop:0 #001f00, stop:1 #00df00"),
+        T("Blauwert", "%", "0", "100", "0.5", "Mitte der S-Kurve des Blaukanals.", "dunkel", "hell", style="stop:0 #00001f, stop:1 #0000df"),
+        T("Spreizung", "‰", "0", "1000", "0.0", "Steilheit der S-Kurve des Kanals.", "schwach", "stark", style="stop:0 #00001f, stop:1 #0000df")],
+    "ColorExchange": [
+        T("Rot-Grün", "‰", "0", "1000", "0.0", "Wie weit Rot und Grün ihre Werte tauschen.", "Rot", "Grün",
+          style="stop:0 #ff0000, stop:0.5 #7f7f7f, stop:1 #00ff00"),
+        T("Rot-Blau", "‰", "0", "1000", "0.0", "Wie weit Rot und Blau ihre Werte tauschen.", "Rot", "Blau",
+          style="stop:0 #ff0000, stop:0.5 #7f7f7f, stop:1 #0000ff"),
+        T("Grün-Blau", "‰", "0", "1000", "0.0", "Wie weit Grün und Blau ihre Werte tauschen.", "Grün", "Blau",
+          style="stop:0 #00ff00, stop:0.5 #7f7f7f, stop:1 #0000ff")],
+    "HorBlur": [T("Stärke", "%", "0", "100", "0.5", "Wie stark die Unschärfe leuchtet."),
+                LINE("Linie", "Die waagrechte Ausdehnung der Linie bestimmt die Breite der Unschärfe."),
+                CURVE("Maskierung", "Stärke der Unschärfe über der Helligkeit des Bildes.")],
+    "VerBlur": [T("Stärke", "%", "0", "100", "0.5", "Wie stark die Unschärfe leuchtet."),
+                LINE("Linie", "Die senkrechte Ausdehnung der Linie bestimmt die Höhe der Unschärfe."),
+                CURVE("Maskierung", "Stärke der Unschärfe über der Helligkeit des Bildes.")],
+    "SoftBorderlight": [
+        T("Breite", "%", "0", "100", "0.5", "Wie weit das Licht von den Rändern ins Bild reicht."),
+        T("Stärke", "%", "-100", "100", "0.5", "Stärke des Randlichts; unter der Mitte werden die Ränder umgekehrt.", "dunkel", "hell"),
+        T("Links", "%", "0", "100", "0.5", "Licht des linken Randes."),
+        T("Rechts", "%", "0", "100", "0.5", "Licht des rechten Randes."),
+        T("Oben", "%", "0", "100", "0.5", "Licht des oberen Randes."),
+        T("Unten", "%", "0", "100", "0.5", "Licht des unteren Randes."),
+        CURVE("Maskierung", "Stärke des Randlichts über der Helligkeit des Bildes.")],
+    "Yeartime": [T("Jahreszeit", " ", "0", "100", "0.5", "Winter, Frühling, Sommer, Herbst und wieder Winter über den Regler.",
+                   "Winter", "Winter")],
+    "TiltFog": [
+        TEX("Nebeltextur", "520", "527", "Muster des Nebels."),
+        T("Breite", "%", "0", "100", "0.5", "Wie weit der Nebel von der Linie reicht.", "schmal", "breit"),
+        T("Dichte", "%", "0", "100", "0.5", "Dichte des Nebels auf der Linie.", "dünn", "dicht"),
+        T("Helligkeitsdämpfung", "%", "0", "100", "0.5", "Wie sehr helle Bildteile den Nebel ausdünnen."),
+        LINE("Linie", "Die Linie, entlang der der Nebel am dichtesten ist."),
+        COLOUR("Nebelfarbe", "Farbe des Nebels.")],
+    "Flash": [
+        T("Dicke", "%", "0", "100", "0.5", "Dicke des Blitzes.", "dünn", "dick"),
+        T("Länge", "%", "0", "100", "0.5", "Wie weit der Blitz reicht.", "kurz", "lang"),
+        T("Verzweigung", "%", "0", "100", "0.5", "Wie oft sich Seitenäste abspalten.", "wenig", "viel"),
+        T("Leuchten", "%", "0", "100", "0.5", "Stärke und Weite des Leuchtens um den Blitz."),
+        T("Zickzack", "%", "0", "100", "0.5", "Wie unruhig der Blitz verläuft.", "gerade", "wild"),
+        T("Variante", " ", "0", "1000", "0.5", "Eine andere zufällige Form des Blitzes."),
+        LINE("Linie", "Anfang und Ende des Blitzes."),
+        COLOUR("Blitzfarbe", "Farbe des Blitzes.")],
+    "Reflection": [
+        T("Stärke", "%", "0", "100", "0.5", "Wie deutlich das Spiegelbild auf dem Wasser erscheint."),
+        T("Streckung", "%", "0", "100", "0.25", "Senkrechte Streckung des Spiegelbilds."),
+        T("Wellen", "%", "0", "100", "0.5", "Höhe und Dichte der Wellen."),
+        POS("Horizont", "Die Höhe der Wasserlinie.")],
+    "StructureTone": [
+        TEX("Tonkarte", "140", "171", "Farbvorlage, nach der das Bild getönt wird."),
+        T("Stärke", "%", "0", "100", "0.5", "Anteil der Tönung am Ergebnis."),
+        T("Drehung", "%", "0", "100", "0.5", "Drehung der Farbvorlage."),
+        T("Farbton", "%", "-100", "100", "0.5", "Verschiebt den Farbton der Tönung."),
+        T("Sättigung", "%", "-100", "100", "0.5", "Verändert die Sättigung der Tönung."),
+        T("Schatten", "%", "0", "100", "0.5", "Wie weit die Schatten zum mittleren Grau gezogen werden."),
+        T("Lichter", "%", "0", "100", "0.5", "Wie weit die Lichter zum mittleren Grau gezogen werden."),
+        CURVE("Tonkurve", "Anteil der Tönung über der Helligkeit des Bildes.")],
+    "StructureDust": [
+        TEX("Staubtextur", "61", "67", "Art des Staubs."),
+        T("Anzahl", " ", "1", "128", "0.5", "Anzahl der Staubflecken."),
+        T("Größe", "%", "0", "100", "0.5", "Größe der Staubflecken."),
+        T("Ton", "%", "-100", "100", "0.5", "Über der Mitte dunkelt der Staub ab, darunter hellt er auf.", "heller", "dunkler"),
+        T("Variante", " ", "0", "1000", "0.5", "Eine andere zufällige Verteilung des Staubs."),
+        POS("Versatz", "Verschiebt alle Staubflecken.")],
+    "StructureCloth": [
+        TEX("Textur", "4", "10", "Art des Stoffs."),
+        T("Skalierung", "%", "0", "100", "0.5", "Größe des Stoffmusters."),
+        T("Relief", "%", "0", "100", "0.5", "Wie stark das Muster das Bild aufhellt und abdunkelt."),
+        T("Verschiebung", "%", "0", "100", "0.5", _RELIEF_TIP)],
+    "StructureCrack": [
+        TEX("Textur", "11", "17", "Art der Risse."),
+        T("Skalierung", "%", "0", "100", "0.5", "Größe des Rissmusters."),
+        T("Relief", "%", "0", "100", "0.5", "Wie stark das Muster das Bild aufhellt und abdunkelt."),
+        T("Verschiebung", "%", "0", "100", "0.5", _RELIEF_TIP)],
+    "StructureStone": [
+        TEX("Textur", "200", "227", "Art des Steins."),
+        T("Skalierung", "%", "0", "100", "0.5", "Größe des Steinmusters."),
+        T("Relief", "%", "0", "100", "0.5", "Wie stark das Muster das Bild aufhellt und abdunkelt."),
+        T("Verschiebung", "%", "0", "100", "0.5", _RELIEF_TIP),
+        T("Drehung", "%", "0", "100", "0.5", "Drehung des Steinmusters."),
+        POS("Position", "Lage des Steinmusters.")],
+    "StructurePaper": [
+        TEX("Textur", "18", "24", "Art des Papiers."),
+        T("Skalierung", "%", "0", "100", "0.5", "Größe der Papierstruktur."),
+        T("Stärke", "%", "0", "100", "0.5", "Wie deutlich die Papierstruktur erscheint."),
+        COLOUR("Papierfarbe", "Farbe des Papiers.")],
+    "StructureMetal": [
+        TEX("Textur", "25", "31", "Art der Prägung."),
+        T("Skalierung", "%", "0", "100", "0.5", "Größe der Prägung."),
+        T("Relief", "%", "0", "100", "0.5", "Wie stark die Prägung schattiert wird."),
+        T("Verschiebung", "%", "0", "100", "0.5", _RELIEF_TIP),
+        POS("Lichtrichtung", _LIGHT_TIP)],
+    "StructureWave": [
+        TEX("Textur", "400", "403", "Art der Wellen."),
+        T("Relief", "%", "0", "100", "0.5", "Wie stark die Wellen schattiert werden."),
+        T("Verschiebung", "%", "0", "100", "0.5", _RELIEF_TIP),
+        POS("Lichtrichtung", _LIGHT_TIP)],
+    "StructurePuzzle": [
+        TEX("Textur", "33", "39", "Form der Puzzleteile."),
+        T("Skalierung", "%", "0", "100", "0.5", "Größe der Puzzleteile."),
+        T("Wölbung", "%", "0", "100", "0.5", "Wie stark die Kanten der Teile gewölbt erscheinen."),
+        POS("Lichtrichtung", _LIGHT_TIP)],
+    "LensGlow": [
+        T("Stärke", "%", "0", "100", "0.5", "Helligkeit des Leuchtens."),
+        T("Größe", "%", "0", "100", "0.5", "Radius des Leuchtens."),
+        T("Form", "%", "0", "100", "0.5", "Umriss von Stern über Kreis bis zum abgerundeten Quadrat.", "Stern", "Quadrat"),
+        T("Strahlen", " ", "3", "50", "0.5", "Anzahl der Strahlen."),
+        T("Strahlentiefe", "%", "0", "100", "0.5", "Wie deutlich die Strahlen hervortreten."),
+        POS("Zentrum", "Mittelpunkt des Leuchtens."),
+        COLOUR("Farbe", "Farbe des Leuchtens.")],
+    "Rain": [
+        T("Dichte", "%", "0", "100", "0.5", "Anzahl der Regentropfen.", "wenig", "viel"),
+        T("Länge", "%", "0", "100", "0.5", "Länge der Regenstriche.", "kurz", "lang"),
+        T("Wind", " ", "-1", "1", "0.5", "Schräglage des Regens.", "links", "rechts"),
+        T("Transparenz", "%", "0", "100", "0.5", "Wie durchsichtig die Tropfen sind.")],
+    "Snow": [
+        T("Dichte", "%", "0", "100", "0.5", "Anzahl der Schneeflocken.", "wenig", "viel"),
+        T("Größe", "%", "0", "100", "0.5", "Größe der Flocken in den vorderen Schichten.", "klein", "groß"),
+        T("Stärke", "%", "0", "100", "0.5", "Helligkeit der Flocken.")],
+    "Regenbogen": [
+        T("Intensität", "%", "0", "100", "0.5", "Helligkeit des Regenbogens."),
+        T("Größe", "%", "0", "100", "0.5", "Radius des Bogens."),
+        T("Breite", "%", "0", "100", "0.5", "Breite des Farbbands."),
+        T("Anfang kürzen", "%", "0", "100", "0.5", "Schneidet das linke Ende des Bogens ab."),
+        T("Ende kürzen", "%", "0", "100", "0.5", "Schneidet das rechte Ende des Bogens ab."),
+        POS("Zentrum", "Mittelpunkt des Bogens; er kann unter dem Bild liegen.")],
+    "PolarLight": [
+        T("Helligkeit", "%", "0", "100", "0.5", "Helligkeit der Lichtstrahlen."),
+        T("Höhe", "%", "0", "100", "0.5", "Länge der Strahlen im Verhältnis zur Bildhöhe."),
+        T("Wellen", "%", "0", "100", "0.5", "Wie stark der Vorhang hin und her schwingt."),
+        T("Variante", " ", "0", "100", "0.5", "Eine andere zufällige Form des Vorhangs."),
+        LINE("Verlauf", "Anfang und Ende des Lichtvorhangs."),
+        COLOUR("Lichtfarbe", "Farbe des Polarlichts.")],
+    "StructureVignette": [
+        TEX("Vignettenform", "240", "260", "Form der Vignette."),
+        T("Stärke", " ", "-2", "2", "0.5", "Über der Mitte dunkelt die Vignette ab, darunter hellt sie auf.", "heller", "dunkler"),
+        T("Verlauf", " ", "1", "2", "0.5", "Wie weit die Mitte der Form über das Bild gezogen wird."),
+        POS("Zentrum", "Mittelpunkt der Vignette.")],
+}
+_TURN_TIP = "Dreht die Textur."
+_HUE_TIP = "Verschiebt den Farbton des Lichts."
+_SAT_TIP = "Verändert die Sättigung des Lichts."
+_MASK_TIP = "Stärke des Lichts über der Helligkeit des Bildes."
+
+
+def _light_shift():
+    """Hue and saturation of a light texture's colour."""
+    return [T("Farbton", "%", "-100", "100", "0.5", _HUE_TIP), T("Sättigung", "%", "-100", "100", "0.5", _SAT_TIP)]
+
+
+def _halo(texture, lo, hi, texture_tip, size_tip, strength_tip, shift=True):
+    """The light overlays with a sharp pass and a blurred halo pass over a turned texture."""
+    rows = [TEX(texture, lo, hi, texture_tip),
+            T("Größe", "%", "0", "100", "0.5", size_tip),
+            T("Drehung", "%", "0", "100", "0.5", _TURN_TIP),
+            T("Stärke", "%", "0", "100", "0.5", strength_tip),
+            T("Leuchten", "%", "0", "100", "0.5", "Stärke und Weite des weichen Lichtscheins.")]
+    return rows + (_light_shift() if shift else []) + [CURVE("Maskierung", _MASK_TIP)]
+
+HAND.update({
+    "LightBorder": _halo("Randtextur", "630", "653", "Form des Lichtrahmens.",
+                         "Wie weit der Lichtrahmen über das Bild hinausreicht.", "Helligkeit des scharfen Lichts."),
+    "StructureGlow": [
+        TEX("Lichttextur", "600", "623", "Form der Lichtquelle."),
+        T("Größe", "%", "0", "100", "0.5", "Größe der Lichtquelle."),
+        T("Drehung", "%", "0", "100", "0.5", _TURN_TIP),
+        T("Stärke", "%", "0", "100", "0.5", "Helligkeit des Lichts."),
+        *_light_shift(),
+        POS("Zentrum", "Mittelpunkt der Lichtquelle."),
+        CURVE("Maskierung", _MASK_TIP)],
+    "LightWindow": _halo("Fenstertextur", "790", "799", "Form des Fensters.",
+                         "Wie weit das Fensterlicht über das Bild hinausreicht.",
+                         "Helligkeit des Lichts und Tiefe der Schatten.", shift=False),
+    "FaultExposure": _halo("Lichttextur", "680", "689", "Form des Lichteinfalls.",
+                           "Wie weit der Lichteinfall über das Bild hinausreicht.", "Helligkeit des scharfen Lichts."),
+    "StructureLaser": _halo("Lasertextur", "930", "941", "Form der Laserstrahlen.",
+                            "Wie weit die Strahlen über das Bild hinausreichen.", "Helligkeit der scharfen Strahlen."),
+    "StructureLight": [
+        TEX("Lichttextur", "110", "139", "Muster des Lichts."),
+        T("Stärke", "%", "0", "100", "0.5", "Helligkeit des Lichts."),
+        *_light_shift(),
+        POS("Ausschnitt", "Welcher Teil der Lichttextur über dem Bild liegt."),
+        CURVE("Maskierung", _MASK_TIP)],
+    "StructureSpot": [
+        TEX("Spottextur", "740", "763", "Form des Lichtkegels."),
+        T("Größe", "%", "0", "100", "0.5", "Größe des Lichtkegels."),
+        T("Drehung", "%", "0", "100", "0.625", _TURN_TIP),
+        T("Stärke", "%", "0", "100", "0.5", "Helligkeit des Lichts."),
+        T("Gamma", " ", "1", "4", "0.5", "Wie hart der Lichtkegel abfällt."),
+        POS("Zentrum", "Mittelpunkt des Lichtkegels."),
+        COLOUR("Lichtfarbe", "Farbe des Lichts.")],
+    "StructureFirework": [
+        TEX("Feuerwerkstextur", "720", "737", "Form des Feuerwerks."),
+        T("Größe", "%", "0", "100", "0.5", "Größe des Feuerwerks."),
+        T("Drehung", "%", "0", "100", "0.5", _TURN_TIP),
+        T("Stärke", "%", "0", "100", "0.5", "Helligkeit des Feuerwerks."),
+        *_light_shift(),
+        T("Funkeln", " ", "0", "1000", "0.5", "Wie stark die Funken zittern; jeder Wert ein anderes Muster."),
+        POS("Zentrum", "Mittelpunkt des Feuerwerks.")],
+    "StructureDouble": [
+        TEX("Zweites Bild", "280", "291", "Das Bild, das über dieses belichtet wird; ganz links das Bild selbst."),
+        T("Stärke", "%", "0", "100", "0.5", "Anteil des zweiten Bildes."),
+        T("Kontrast", "%", "0", "200", "0.5", "Kontrast des zweiten Bildes."),
+        T("Sättigung", "%", "-100", "100", "0.5", "Sättigung des zweiten Bildes."),
+        POS("Ausschnitt", "Welcher Teil des zweiten Bildes erscheint."),
+        CURVE("Maskierung", "Anteil des zweiten Bildes über der Helligkeit des Bildes.")],
+    "StructureFilmframe": [
+        TEX("Rahmen", "300", "329", "Art des Filmrahmens."),
+        T("Stärke", "%", "0", "100", "0.5", "Wie deutlich der Rahmen erscheint.")],
+    "StructureProjection": [
+        TEX("Raum", "340", "345", "Der Raum, in den das Bild projiziert wird."),
+        T("Helligkeit", "%", "0", "100", "0.5", "Helligkeit der Projektion."),
+        T("Größe", "%", "0", "100", "0.5", "Größe der Projektion."),
+        T("Umkehren", " ", "0", "1", "0.0", "Über der Mitte steht die Projektion auf dem Kopf, wie in einer echten Camera obscura.",
+          "aus", "an")],
+    "AddMicroStructure": [
+        T("Texturensatz", " ", "0", "20", "0.5", "Welche Mikrostrukturen verwendet werden."),
+        T("Grundstärke", "%", "0", "100", "0.5", "Stärke in grauen und schwach gefärbten Bereichen."),
+        T("Rot", "%", "0", "100", "0.5", "Stärke in roten Bereichen."),
+        T("Gelb", "%", "0", "100", "0.5", "Stärke in gelben Bereichen."),
+        T("Grün", "%", "0", "100", "0.5", "Stärke in grünen Bereichen."),
+        T("Cyan", "%", "0", "100", "0.5", "Stärke in cyanfarbenen Bereichen."),
+        T("Blau", "%", "0", "100", "0.5", "Stärke in blauen Bereichen."),
+        T("Magenta", "%", "0", "100", "0.5", "Stärke in magentafarbenen Bereichen.")],
+    "LensFlare": [
+        T("Intensität", "%", "0", "100", "0.5", "Helligkeit der Blendenflecke."),
+        T("Größe", "%", "0", "100", "0.5", "Größe der Blendenflecke."),
+        T("Form", "%", "0", "100", "0.5", "Umriss von Stern über Kreis bis zum abgerundeten Quadrat.", "Stern", "Quadrat"),
+        T("Strahlen", " ", "3", "50", "0.5", "Anzahl der Strahlen."),
+        T("Strahlenstärke", "%", "0", "100", "0.5", "Wie deutlich die Strahlen hervortreten."),
+        POS("Lichtquelle", "Wo die Lichtquelle liegt."),
+        COLOUR("Farbe", "Farbe der Blendenflecke.")],
+    "Moon": [
+        T("Größe", "%", "0", "100", "0.5", "Radius des Mondes."),
+        T("Mondphase", "%", "0", "100", "0.5", "Neumond an beiden Enden, Vollmond in der Mitte.", "Neumond", "Neumond"),
+        T("Helligkeit", "%", "0", "100", "0.5", "Helligkeit des Mondes."),
+        T("Farbe", "%", "0", "100", "0.5", "Farbe des Mondes."),
+        T("Leuchten", "%", "0", "100", "0.5", "Stärke und Weite des Scheins um den Mond."),
+        POS("Zentrum", "Mittelpunkt des Mondes.")],
+    "Stars": [
+        T("Dichte", "%", "0", "100", "0.5", "Anzahl der Sterne.", "wenig", "viel"),
+        T("Größe", "%", "0", "100", "0.5", "Größe der Sterne."),
+        T("Farbauswahl", "%", "0", "100", "0.5", "Wie genau der Himmel der Himmelsfarbe gleichen muss, damit Sterne erscheinen."),
+        POS("Horizont", "Höhe des Horizonts; darunter erscheinen keine Sterne."),
+        COLOUR("Himmelsfarbe", "Farbe des Himmels, in dem die Sterne erscheinen.")],
+    "Daytime": [
+        T("Tageszeit", " ", "0", "100", "0.5", "Von Mitternacht über Mittag bis zum Ende des Tages.", "0:00", "24:00"),
+        CURVE("Maskierung", "Stärke der Wirkung über der Helligkeit des Bildes.")],
+    "DirSharpen": [
+        T("Stärke", "%", "0", "100", "0.5", "Stärke der Schärfung."),
+        LINE("Linie", "Richtung und Länge der Bewegung, die entfernt wird."),
+        CURVE("Maskierung", "Stärke der Schärfung über der Helligkeit des Bildes.")],
+    "ColorTemperature": [
+        T("Temperatur", "K", "1000", "14500", "0.353851852", "Farbtemperatur des Lichts im Bild."),
+        CURVE("Maskierung", "Stärke der Wirkung über der Helligkeit des Bildes.")],
+    "FlattenLuminance": [
+        T("Stärke", "%", "0", "100", "0.75", "Wie stark die Helligkeit geebnet wird."),
+        T("Glättung", "%", "0", "100", "0.20", "Wie großflächig die Helligkeit gemessen wird."),
+        T("Helligkeit", "%", "-100", "100", "0.50", "Hebt oder senkt die Helligkeit des Ergebnisses."),
+        COLOUR("Basisfarbe", "Farbe, zu der die Helligkeit geebnet wird.", "0.15", "0.15", "0.15")],
+    "ToneCalibrate": [
+        T("Rot", "‰", "-1000", "1000", "0.50", "Biegt die Rotkurve um den gewählten Farbton."),
+        T("Grün", "‰", "-1000", "1000", "0.50", "Biegt die Grünkurve um den gewählten Farbton."),
+        T("Blau", "‰", "-1000", "1000", "0.50", "Biegt die Blaukurve um den gewählten Farbton."),
+        T("Luminanz", "‰", "-1000", "1000", "0.50", "Biegt die Helligkeitskurve um den gewählten Farbton."),
+        T("Glättung", "‰", "0", "1000", "0.50", "Wie weich die Kurven gebogen werden."),
+        T("Anzeige", " ", "0", "1", "0.00", "Zeichnet die vier Kurven ins Bild.", "aus", "an", vis="0"),
+        COLOUR("Farbton", "Der Farbton, um den die Kurven gebogen werden.", "0.50", "0.50", "0.50")],
+    "Whitebalance": [COLOUR("Farbe", "Die Farbe, die neutral werden soll.")],
+})
+# Rows the notes' tables give in full but whose caption the reading took from a wrong word:
+# caption and tooltip, everything else as read.
+RENAME = {
+    "DeNoiseMedian": {0: ("Schärfe", "Anteil des Medians am Ergebnis.")},
+    "DeNoiseIterative": {0: ("Radius", "Radius der Vorglättung."),
+                         1: ("Durchgänge", "Anzahl der Entrauschungsdurchgänge."),
+                         2: ("Stärke", "Stärke der Vorglättung und der Durchgänge.")},
+    "GradientSharpen": {0: ("Radius", "Radius, über den das Gefälle gemessen wird."),
+                        1: ("Stärke", "Stärke der Schärfung."),
+                        2: ("Flächenunschärfe", "Wie stark die Helligkeit vor der Messung weichgezeichnet wird."),
+                        3: ("Luminanzschutz", "Schützt Stellen mit großem Helligkeitsunterschied."),
+                        4: ("Detailabhängigkeit", "Wie stark flache Bereiche die Schärfung mindern."),
+                        5: ("Luminanzanteil", "Anteil des Ergebnisses, der nur die Helligkeit ändert und die Farbe behält.")},
+    "RadialBlur": {0: ("Bogenlänge", "Länge des Bogens, über den verwischt wird."),
+                   1: ("Drehwinkel", "Richtung und Stärke der Drehung.")},
+}
+
+
+HAND.update({
+    "ColorGradation": _channel_curves(1, "Gradationskurve des %s."),
+    "LogColorGradation": _channel_curves(5, "Gradationskurve des %s auf logarithmischer Achse."),
+    "RGBTransform": [T(n, "‰", lo, "1000", d, tip % c)
+                     for c in ("Rotkanals", "Grünkanals", "Blaukanals")
+                     for n, lo, d, tip in (("Schwarzpunkt", "0", "0.00", "Schwarzpunkt des %s."),
+                                           ("Gamma", "-1000", "0.50", "Gamma des %s."),
+                                           ("Weißpunkt", "0", "1.00", "Weißpunkt des %s."))],
+})
+
+
+for _k, _rows in HAND.items():
+    EXACT.setdefault("MP_calcPixel" + _k, (None, _rows + [dict(kind="M"), dict(kind="G")]))
+
+
 # The sky variant of the colour smoothing: hidden radius, sky-blue colour.
 SKY = {0: S("Radius", "px", "1", "500", "0.25", radius="1", vis="0"),
        2: dict(kind="K", name="Himmelfarbe", r="0.39", g="0.50", b="0.74")}
@@ -820,6 +1228,10 @@ def main():
         kinds = layout_from_catalogue(spline, geometry, rows)
         if rows and len(rows) != len(kinds):
             rows = rows if geometry < 0 else None
+        if short(kernel) in RENAME and rows:
+            rows = [dict(r) for r in rows]
+            for i, (caption_de, tip) in RENAME[short(kernel)].items():
+                rows[i].update(name=caption_de, tip=tip)
         if kernel in ROW_OVERRIDES:
             rows = [dict(r) for r in rows] if rows else [{"kind": k} for k in kinds]
             for i, r in ROW_OVERRIDES[kernel].items():
@@ -835,7 +1247,7 @@ def main():
         pano = "0" if short(kernel) in PANO0 else "1"
         grad = "1" if kernel == "MP_calcPixelTMfattal" else "0"
         if kernel in EXACT:
-            name, rows = EXACT[kernel]
+            name, rows = EXACT[kernel][0] or name, EXACT[kernel][1]
             kinds = [r["kind"] for r in rows]
         files[group][typ].append(operator_xml(kernel, name, typ, visible, version, pano, grad, kinds, rows))
     for group, by_type in files.items():
@@ -845,7 +1257,7 @@ def main():
         path = os.path.join(OUT, GROUP_FILES[group])
         with open(path, "w", encoding="utf-8") as f:
             f.write('<?xml version="1.0" encoding="UTF-8"?>\n')
-            f.write("<!-- Written once by scripts/make_operator_xml.py, edited by hand since. Parameter blocks\n"
+            f.write("<!-- Written by scripts/make_operator_xml.py: change the script, not this file. Parameter blocks\n"
                     "     follow the order sliders, positions, lines, curves, colours, layer row, geometry: the\n"
                     "     row order each kernel reads. visible=\"0\": reached by kernel name only. -->\n")
             f.write("<operators>\n" + "\n".join(body) + "\n</operators>\n")

@@ -8,18 +8,6 @@
         <translation>Einstellung „Abdunkeln“.</translation>
     </message>
     <message>
-        <source>tooltip Abstand</source>
-        <translation>Einstellung „Abstand“.</translation>
-    </message>
-    <message>
-        <source>tooltip Anzahl</source>
-        <translation>Einstellung „Anzahl“.</translation>
-    </message>
-    <message>
-        <source>tooltip Anzeige</source>
-        <translation>Einstellung „Anzeige“.</translation>
-    </message>
-    <message>
         <source>tooltip Ausdehnung</source>
         <translation>Einstellung „Ausdehnung“.</translation>
     </message>
@@ -48,16 +36,8 @@
         <translation>Einstellung „Cyan“.</translation>
     </message>
     <message>
-        <source>tooltip Deckkraft</source>
-        <translation>Einstellung „Deckkraft“.</translation>
-    </message>
-    <message>
         <source>tooltip Details</source>
         <translation>Einstellung „Details“.</translation>
-    </message>
-    <message>
-        <source>tooltip Dichte</source>
-        <translation>Einstellung „Dichte“.</translation>
     </message>
     <message>
         <source>tooltip Dynamik</source>
@@ -68,20 +48,8 @@
         <translation>Einstellung „Entfärbung“.</translation>
     </message>
     <message>
-        <source>tooltip Farbe</source>
-        <translation>Einstellung „Farbe“.</translation>
-    </message>
-    <message>
         <source>tooltip Farbton</source>
         <translation>Einstellung „Farbton“.</translation>
-    </message>
-    <message>
-        <source>tooltip Fenster</source>
-        <translation>Einstellung „Fenster“.</translation>
-    </message>
-    <message>
-        <source>tooltip Gamma</source>
-        <translation>Einstellung „Gamma“.</translation>
     </message>
     <message>
         <source>tooltip Gamma Korrektur</source>
@@ -90,10 +58,6 @@
     <message>
         <source>tooltip Gelb</source>
         <translation>Einstellung „Gelb“.</translation>
-    </message>
-    <message>
-        <source>tooltip Gewichtung</source>
-        <translation>Einstellung „Gewichtung“.</translation>
     </message>
     <message>
         <source>tooltip Glätten</source>
@@ -160,10 +124,6 @@
         <translation>Einstellung „Körnung“.</translation>
     </message>
     <message>
-        <source>tooltip Licht</source>
-        <translation>Einstellung „Licht“.</translation>
-    </message>
-    <message>
         <source>tooltip Lichter</source>
         <translation>Einstellung „Lichter“.</translation>
     </message>
@@ -192,16 +152,8 @@
         <translation>Einstellung „Linie“.</translation>
     </message>
     <message>
-        <source>tooltip Luminanz</source>
-        <translation>Einstellung „Luminanz“.</translation>
-    </message>
-    <message>
         <source>tooltip Luminanz addieren</source>
         <translation>Einstellung „Luminanz addieren“.</translation>
-    </message>
-    <message>
-        <source>tooltip Länge</source>
-        <translation>Einstellung „Länge“.</translation>
     </message>
     <message>
         <source>tooltip MA Farbtonauswahl</source>
@@ -281,7 +233,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAddGrain</source>
-        <translation>Körnung hinzufügen – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+        <translation>Körnung hinzufügen – Legt feines Filmkorn über das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddMicroStructure</source>
@@ -289,11 +241,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustHSL</source>
-        <translation>Farbton korrigieren – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+        <translation>Farbton korrigieren – Farbton, Sättigung und Helligkeit getrennt für einzelne Farbbereiche.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance</source>
-        <translation>Tonwerte justieren – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+        <translation>Tonwerte justieren – Stellt die Helligkeit ein, ohne die Farben zu verschieben.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAging</source>
@@ -309,7 +261,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain</source>
-        <translation>Analoges_Korn – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+        <translation>Analoges_Korn – Korn aus echten Filmvorlagen in wählbarer Größe und Farbe.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAquaPaintbrush</source>
@@ -317,27 +269,27 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform</source>
-        <translation>RGB Transformation (autom.) – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+        <translation>RGB Transformation (autom.) – Findet Schwarz- und Weißpunkt und Gamma jedes Farbkanals selbst.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection</source>
-        <translation>Weißkorrektur – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+        <translation>Weißkorrektur – Entfernt oder setzt Farbstiche und Helligkeit in den Lichtern und in den Schatten.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceChroma</source>
-        <translation>Chrominanz ausgleichen – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+        <translation>Chrominanz ausgleichen – Gleicht die Farbsättigung über das Bild aus.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
-        <translation>Normalisieren (RGB) – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+        <translation>Normalisieren (RGB) – Stellt jeden Farbkanal in Schatten und Lichtern getrennt ein.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceShadowLight</source>
-        <translation>Normalisieren – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+        <translation>Normalisieren – Zieht die Helligkeit auf den vollen Bereich von Schwarz bis Weiß.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools</source>
-        <translation>Helligkeit Kontrast Gamma – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+        <translation>Helligkeit Kontrast Gamma – Helligkeit, Kontrast und Gamma in einem Schritt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBlackWhite</source>
@@ -361,7 +313,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration</source>
-        <translation>chromatische Aberrationen korrigieren – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+        <translation>chromatische Aberrationen korrigieren – Entfernt farbige Säume an Kanten.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticMove</source>
@@ -369,39 +321,39 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom</source>
-        <translation>Chromatische Korrektur – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+        <translation>Chromatische Korrektur – Verschiebt die Farbkanäle gegeneinander, zum Bildrand hin stärker.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBalance</source>
-        <translation>Farbbalance – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+        <translation>Farbbalance – Verschiebt die Farben zwischen Cyan und Rot, Magenta und Grün, Gelb und Blau.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds</source>
-        <translation>Entrauschen Farbwolken – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+        <translation>Entrauschen Farbwolken – Entfernt großflächige Farbwolken des Farbrauschens.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorExchange</source>
-        <translation>Farbkanäle mischen – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+        <translation>Farbkanäle mischen – Tauscht Werte zwischen zwei Farbkanälen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorFilter</source>
-        <translation>Farbfilter – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+        <translation>Farbfilter – Legt einen Farbfilter über das Bild, wie vor dem Objektiv.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorGradation</source>
-        <translation>Farbkanal Gradation – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+        <translation>Farbkanal Gradation – Gradationskurve für jeden Farbkanal.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
-        <translation>Farbleuchtkraft – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+        <translation>Farbleuchtkraft – Hebt die Leuchtkraft der Farben.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorLightShadow</source>
-        <translation>Licht/Schatten färben – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+        <translation>Licht/Schatten färben – Färbt Lichter und Schatten getrennt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette</source>
-        <translation>Farbpalette – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+        <translation>Farbpalette – Sättigung einzelner Farben der Palette.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPencilPaint</source>
@@ -409,7 +361,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSmooth</source>
-        <translation>Farbton Weichzeichnung – Glättung: zeichnet das Bild weich.</translation>
+        <translation>Farbton Weichzeichnung – Glättet die Farben und erhält die Helligkeit.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSolarize</source>
@@ -421,11 +373,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature</source>
-        <translation>Farbtemperatur – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+        <translation>Farbtemperatur – Verschiebt die Farben nach der Farbtemperatur des Lichts.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance</source>
-        <translation>Farbdynamik – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+        <translation>Farbdynamik – Hebt blasse Farben stärker als kräftige.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelComicPaint</source>
@@ -441,19 +393,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding</source>
-        <translation>Entrauschen (Banding) – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+        <translation>Entrauschen (Banding) – Glättet Streifen und Stufen in sanften Verläufen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseColor</source>
-        <translation>Entrauschen (Farbe) – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+        <translation>Entrauschen (Farbe) – Entrauscht die Farben und lässt die Helligkeit, wie sie ist.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseFlatten</source>
-        <translation>Entrauschen (Flächen glätten) – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+        <translation>Entrauschen (Flächen glätten) – Glättet ebene Flächen und lässt Kanten stehen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill</source>
-        <translation>Entrauschen (Gap Fill) – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+        <translation>Entrauschen (Gap Fill) – Ersetzt vereinzelte Ausreißer durch Werte ihrer Nachbarn.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseIterative</source>
@@ -461,27 +413,27 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD</source>
-        <translation>Entrauschen Luminanz (HD) – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+        <translation>Entrauschen Luminanz (HD) – Entrauscht die Helligkeit: jeder Bildpunkt wird aus ähnlichen Stellen seiner Umgebung gemittelt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
-        <translation>Entrauschen Luminanz iterativ (HD) – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+        <translation>Entrauschen Luminanz iterativ (HD) – Entrauscht die Helligkeit in mehreren, jeweils schwächeren Durchgängen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumU2HD</source>
-        <translation>Entrauschen Luminanz (U2HD) – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+        <translation>Entrauschen Luminanz (U2HD) – Entrauscht die Helligkeit mit einem Suchfenster bis zu 50 Bildpunkten.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
-        <translation>Entrauschen Luminanz (UHD) – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+        <translation>Entrauschen Luminanz (UHD) – Entrauscht die Helligkeit mit größerem Suchfenster, gründlicher und langsamer.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian</source>
-        <translation>Entrauschen (Median) – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+        <translation>Entrauschen (Median) – Mischt den Median der Nachbarschaft ins Bild; entfernt Salz-und-Pfeffer-Rauschen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseRecover</source>
-        <translation>Details restaurieren – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+        <translation>Details restaurieren – Holt feine Details zurück, die eine Entrauschung geglättet hat.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseVariance</source>
@@ -489,7 +441,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate</source>
-        <translation>Dilatation – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+        <translation>Dilatation – Lässt helle Stellen in ihre Umgebung wachsen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDirBlur</source>
@@ -505,15 +457,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDitherFS</source>
-        <translation>Dither (Floyd Steinberg) – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+        <translation>Dither (Floyd Steinberg) – Rastert das Bild auf grobe Farbstufen und verteilt den Fehler auf die Nachbarn.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode</source>
-        <translation>Erosion – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+        <translation>Erosion – Lässt dunkle Stellen in ihre Umgebung wachsen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue</source>
-        <translation>Belichtung einstellen – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+        <translation>Belichtung einstellen – Hellt das Bild um Belichtungsstufen auf oder dunkelt es ab.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFaultExposure</source>
@@ -533,7 +485,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFlattenLuminance</source>
-        <translation>Helligkeit ebnen – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+        <translation>Helligkeit ebnen – Ebnet die Helligkeit großer Flächen zu einer Grundfarbe.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFluidKirlian</source>
@@ -545,19 +497,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain</source>
-        <translation>Fraktales_Korn – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+        <translation>Fraktales_Korn – Korn aus Rauschen vieler Größen, wie bei Film.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGammaColor</source>
-        <translation>Farbkanal Gamma – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+        <translation>Farbkanal Gamma – Gamma jedes Farbkanals für sich.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussAura</source>
-        <translation>Aura – Glättung: zeichnet das Bild weich.</translation>
+        <translation>Aura – Legt ein weiches Leuchten über das Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussSmooth</source>
-        <translation>Gauss-Weichzeichnung – Glättung: zeichnet das Bild weich.</translation>
+        <translation>Gauss-Weichzeichnung – Zeichnet das Bild weich.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGlasStruct</source>
@@ -565,11 +517,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGradationLagrange</source>
-        <translation>Gradationskurve – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+        <translation>Gradationskurve – Formt die Helligkeit mit einer Gradationskurve.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientHDSharpen</source>
-        <translation>Schärfen HD Gradient – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+        <translation>Schärfen HD Gradient – Schärft die Kanten entlang ihres Helligkeitsgefälles.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSharpen</source>
@@ -577,15 +529,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSoften</source>
-        <translation>Entrauschen (soften) – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+        <translation>Entrauschen (soften) – Glättet entlang der Kanten, nicht über sie hinweg.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen</source>
-        <translation>Schärfen Luminance (HD) – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+        <translation>Schärfen Luminance (HD) – Schärft die Helligkeit mit Hilfe ähnlicher Stellen der Umgebung, ohne das Rauschen zu verstärken.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL</source>
-        <translation>Farbton Sättigung Belichtung – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+        <translation>Farbton Sättigung Belichtung – Farbton, Sättigung und Helligkeit des ganzen Bildes.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHWMotiv</source>
@@ -601,11 +553,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightRecover</source>
-        <translation>Spitzlichter wiederherstellen – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+        <translation>Spitzlichter wiederherstellen – Holt Zeichnung in fast ausgefressene Lichter zurück.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHistogramEqualize</source>
-        <translation>Histogramm Abgleich – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+        <translation>Histogramm Abgleich – Biegt die Gradation nach der Helligkeitsverteilung des Bildes.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorBlur</source>
@@ -617,19 +569,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHorizon</source>
-        <translation>Horizont ausrichten – Geometrie: richtet das Bild aus und entzerrt es.</translation>
+        <translation>Horizont ausrichten – Dreht das Bild so, dass der Horizont waagrecht liegt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose</source>
-        <translation>Farbtöne belichten – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+        <translation>Farbtöne belichten – Hellt einzelne Farbtöne auf oder dunkelt sie ab.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift</source>
-        <translation>Farbtöne anpassen – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+        <translation>Farbtöne anpassen – Dreht die Farbtöne des Bildes.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageSmooth</source>
-        <translation>kantenerhaltende Weichzeichnung – Glättung: zeichnet das Bild weich.</translation>
+        <translation>kantenerhaltende Weichzeichnung – Glättet das Bild und erhält die Kanten.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop</source>
@@ -669,7 +621,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow</source>
-        <translation>Licht/Schatten anpassen – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+        <translation>Licht/Schatten anpassen – Schneidet Lichter und Schatten ab und hellt oder dunkelt sie.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightWindow</source>
@@ -677,7 +629,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast</source>
-        <translation>Local Contrast – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+        <translation>Local Contrast – Hebt den Kontrast im Kleinen, ohne den großen zu verändern.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalKernelSharpen</source>
@@ -685,15 +637,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLogColorGradation</source>
-        <translation>Farbkanal Gradation (logarithm.) – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+        <translation>Farbkanal Gradation (logarithm.) – Gradationskurven der Farbkanäle auf logarithmischer Achse.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogGradationLagrange</source>
-        <translation>Gradationskurve (logarithm.) – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+        <translation>Gradationskurve (logarithm.) – Gradationskurve auf logarithmischer Helligkeitsachse.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast</source>
-        <translation>Luminanz Kontrast – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+        <translation>Luminanz Kontrast – Hebt den Kontrast der Helligkeit und lässt die Farben, wie sie sind.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMagnet</source>
@@ -705,71 +657,71 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint</source>
-        <translation>manueller RGB-Punkt – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+        <translation>manueller RGB-Punkt – Schwarz- und Weißpunkt jedes Farbkanals von Hand.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor</source>
-        <translation>Maske - Farbton – Maske: begrenzt die folgenden Operatoren auf einen Teil des Bildes.</translation>
+        <translation>Maske - Farbton – Maske aus den Stellen, deren Farbton dem gewählten gleicht.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
-        <translation>Mask Entrauschen Luminanz (HD) – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+        <translation>Mask Entrauschen Luminanz (HD) – Entrauscht die Helligkeit nur in den Flächen ohne Details; die Details bleiben unberührt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail</source>
-        <translation>Maske - Details – Maske: begrenzt die folgenden Operatoren auf einen Teil des Bildes.</translation>
+        <translation>Maske - Details – Maske aus den detailreichen Stellen des Bildes.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation</source>
-        <translation>Maske - Gradation – Maske: begrenzt die folgenden Operatoren auf einen Teil des Bildes.</translation>
+        <translation>Maske - Gradation – Maske aus der Helligkeit, geformt durch eine Kurve.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradient</source>
-        <translation>Maske - Verlauf – Maske: begrenzt die folgenden Operatoren auf einen Teil des Bildes.</translation>
+        <translation>Maske - Verlauf – Maske als Verlauf entlang einer Linie.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
-        <translation>Mask Schärfen Luminance (HD) – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+        <translation>Mask Schärfen Luminance (HD) – Schärft die Helligkeit nur dort, wo eine Detailmaske es zulässt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights</source>
-        <translation>Maske - Lichter – Maske: begrenzt die folgenden Operatoren auf einen Teil des Bildes.</translation>
+        <translation>Maske - Lichter – Maske aus den hellen Stellen des Bildes.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast</source>
-        <translation>Local Contrast (Mask) – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+        <translation>Local Contrast (Mask) – Hebt den lokalen Kontrast, begrenzt durch eine Maske.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance</source>
-        <translation>Maske - Luminanz – Maske: begrenzt die folgenden Operatoren auf einen Teil des Bildes.</translation>
+        <translation>Maske - Luminanz – Maske aus der Helligkeit des Bildes.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones</source>
-        <translation>Maske - Mitteltöne – Maske: begrenzt die folgenden Operatoren auf einen Teil des Bildes.</translation>
+        <translation>Maske - Mitteltöne – Maske aus den mittleren Helligkeiten.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax</source>
-        <translation>Maske - MinMax – Maske: begrenzt die folgenden Operatoren auf einen Teil des Bildes.</translation>
+        <translation>Maske - MinMax – Maske aus den Helligkeiten zwischen einem Schwarz- und einem Weißpunkt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail</source>
-        <translation>Maske - NonDetails – Maske: begrenzt die folgenden Operatoren auf einen Teil des Bildes.</translation>
+        <translation>Maske - NonDetails – Maske aus den Flächen ohne Details.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskRemove</source>
-        <translation>Maske entfernen – Maske: begrenzt die folgenden Operatoren auf einen Teil des Bildes.</translation>
+        <translation>Maske entfernen – Hebt eine vorher gesetzte Maske auf: die folgenden Operatoren wirken wieder auf das ganze Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation</source>
-        <translation>Maske - Sättigung – Maske: begrenzt die folgenden Operatoren auf einen Teil des Bildes.</translation>
+        <translation>Maske - Sättigung – Maske aus der Farbsättigung des Bildes.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows</source>
-        <translation>Maske - Schatten – Maske: begrenzt die folgenden Operatoren auf einen Teil des Bildes.</translation>
+        <translation>Maske - Schatten – Maske aus den dunklen Stellen des Bildes.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskVignette</source>
-        <translation>Maske - Vignette – Maske: begrenzt die folgenden Operatoren auf einen Teil des Bildes.</translation>
+        <translation>Maske - Vignette – Maske als Kreis um einen Mittelpunkt.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMoon</source>
@@ -813,7 +765,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelPerspective</source>
-        <translation>Perspektive korrigieren – Geometrie: richtet das Bild aus und entzerrt es.</translation>
+        <translation>Perspektive korrigieren – Entzerrt stürzende Linien.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPlastics</source>
@@ -845,7 +797,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform</source>
-        <translation>RGB Transformation – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+        <translation>RGB Transformation – Schwarzpunkt, Gamma und Weißpunkt jedes Farbkanals von Hand.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRadialBlur</source>
@@ -857,7 +809,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog</source>
-        <translation>Nebel reduzieren – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+        <translation>Nebel reduzieren – Entfernt Dunst: Schwarz- und Weißpunkt, Schatten und Lichter, großflächiger Kontrast.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReflection</source>
@@ -869,7 +821,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelRotate</source>
-        <translation>Drehung – Geometrie: richtet das Bild aus und entzerrt es.</translation>
+        <translation>Drehung – Dreht das Bild um einen beliebigen Winkel.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelScissor</source>
@@ -877,11 +829,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSigmoidColor</source>
-        <translation>Farbkanal Sigmoid – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+        <translation>Farbkanal Sigmoid – S-Kurve für jeden Farbkanal.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSkySmooth</source>
-        <translation>Himmel entrauschen – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+        <translation>Himmel entrauschen – Glättet die himmelblauen Flächen des Bildes.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSmoke</source>
@@ -897,11 +849,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast</source>
-        <translation>Weicher Kontrast – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+        <translation>Weicher Kontrast – Weicher Kontrast aus einer geglätteten Helligkeit.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail</source>
-        <translation>Weiche Details – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+        <translation>Weiche Details – Hebt oder glättet weiche Details.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftKirlian</source>
@@ -1033,7 +985,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelTMfattal</source>
-        <translation>Tonemapping Fattal – Tonemapping: gleicht große Helligkeitsunterschiede aus und hebt lokale Details.</translation>
+        <translation>Tonemapping Fattal – Presst große Helligkeitsunterschiede zusammen und hebt Makro- und Mikrodetails.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelThemeMosaik</source>
@@ -1045,11 +997,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate</source>
-        <translation>Farbwert kalibrieren – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+        <translation>Farbwert kalibrieren – Biegt die Farb- und Helligkeitskurven um einen gewählten Farbton.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTrapez</source>
-        <translation>Trapez entzerren – Geometrie: richtet das Bild aus und entzerrt es.</translation>
+        <translation>Trapez entzerren – Entzerrt ein trapezförmig verzogenes Bild.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTwirl</source>
@@ -1057,7 +1009,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelUHDLumSharpen</source>
-        <translation>Schärfen Luminance (UHD) – Entrauschen und Schärfen: verbessert die Bildqualität.</translation>
+        <translation>Schärfen Luminance (UHD) – Schärft die Helligkeit mit größerem Suchfenster.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelUnderWater</source>
@@ -1073,7 +1025,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelVignette</source>
-        <translation>Vignettierung – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+        <translation>Vignettierung – Dunkelt die Bildränder ab oder hellt sie auf.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWarp</source>
@@ -1089,11 +1041,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelWeighedBW</source>
-        <translation>gewogener Schwarz/Weißpunkt – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+        <translation>gewogener Schwarz/Weißpunkt – Findet Schwarz- und Weißpunkt im Histogramm und spreizt das Bild dazwischen.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWhitebalance</source>
-        <translation>manueller Weißabgleich – Farbe: ändert Farbtöne, Sättigung und Farbbalance.</translation>
+        <translation>manueller Weißabgleich – Macht die gewählte Farbe neutral.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelYeartime</source>
@@ -1101,11 +1053,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint</source>
-        <translation>manueller Schwarz/Weißpunkt – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+        <translation>manueller Schwarz/Weißpunkt – Setzt Schwarz- und Weißpunkt von Hand.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelpercentbwpoint</source>
-        <translation>Percentile justieren – Belichtung: ändert Helligkeit, Kontrast und Tonwerte.</translation>
+        <translation>Percentile justieren – Setzt Schwarz- und Weißpunkt nach Anteilen des Histogramms.</translation>
     </message>
     <message>
         <source>tooltip Magenta</source>
@@ -1156,10 +1108,6 @@
         <translation>Einstellung „Radius“.</translation>
     </message>
     <message>
-        <source>tooltip Richtung</source>
-        <translation>Einstellung „Richtung“.</translation>
-    </message>
-    <message>
         <source>tooltip Rot</source>
         <translation>Einstellung „Rot“.</translation>
     </message>
@@ -1196,10 +1144,6 @@
         <translation>Einstellung „Seitenverhältnis“.</translation>
     </message>
     <message>
-        <source>tooltip Skalierung</source>
-        <translation>Einstellung „Skalierung“.</translation>
-    </message>
-    <message>
         <source>tooltip Stärke</source>
         <translation>Einstellung „Stärke“.</translation>
     </message>
@@ -1208,20 +1152,12 @@
         <translation>Einstellung „Sättigung“.</translation>
     </message>
     <message>
-        <source>tooltip Textur</source>
-        <translation>Einstellung „Textur“.</translation>
-    </message>
-    <message>
         <source>tooltip Toleranz</source>
         <translation>Einstellung „Toleranz“.</translation>
     </message>
     <message>
         <source>tooltip Typ</source>
         <translation>Einstellung „Typ“.</translation>
-    </message>
-    <message>
-        <source>tooltip Unschärfe</source>
-        <translation>Einstellung „Unschärfe“.</translation>
     </message>
     <message>
         <source>tooltip Violett</source>
@@ -1234,42 +1170,6 @@
     <message>
         <source>tooltip Weißpunkt</source>
         <translation>Einstellung „Weißpunkt“.</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 1</source>
-        <translation>Einstellung „Wert 1“.</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 2</source>
-        <translation>Einstellung „Wert 2“.</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 3</source>
-        <translation>Einstellung „Wert 3“.</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 4</source>
-        <translation>Einstellung „Wert 4“.</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 5</source>
-        <translation>Einstellung „Wert 5“.</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 6</source>
-        <translation>Einstellung „Wert 6“.</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 7</source>
-        <translation>Einstellung „Wert 7“.</translation>
-    </message>
-    <message>
-        <source>tooltip Winkel</source>
-        <translation>Einstellung „Winkel“.</translation>
-    </message>
-    <message>
-        <source>tooltip Zeit</source>
-        <translation>Einstellung „Zeit“.</translation>
     </message>
     <message>
         <source>tooltip Zentrum</source>

@@ -24,12 +24,20 @@
         <translation>0: each cube in the mean colour of its field, 1: in the colours of the picture beneath.</translation>
     </message>
     <message>
+        <source>0:00</source>
+        <translation>0:00</translation>
+    </message>
+    <message>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
         <source>10</source>
         <translation>10</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
     </message>
     <message>
         <source>1:1</source>
@@ -42,6 +50,10 @@
     <message>
         <source>20</source>
         <translation>20</translation>
+    </message>
+    <message>
+        <source>24:00</source>
+        <translation>24:00</translation>
     </message>
     <message>
         <source>50</source>
@@ -100,8 +112,32 @@
         <translation>Another arrangement of the strokes.</translation>
     </message>
     <message>
+        <source>Anfang kürzen</source>
+        <translation>Trim start</translation>
+    </message>
+    <message>
+        <source>Anfang und Ende des Blitzes.</source>
+        <translation>Start and end of the lightning.</translation>
+    </message>
+    <message>
+        <source>Anfang und Ende des Lichtvorhangs.</source>
+        <translation>Start and end of the light curtain.</translation>
+    </message>
+    <message>
         <source>Anteil der Helligkeit des Bildes, der in die Zellen zurückkehrt.</source>
         <translation>Share of the picture's brightness that returns into the cells.</translation>
+    </message>
+    <message>
+        <source>Anteil der Kernwerte, der erhalten bleibt.</source>
+        <translation>Share of the kernel values that is kept.</translation>
+    </message>
+    <message>
+        <source>Anteil der Tönung am Ergebnis.</source>
+        <translation>Share of the toning in the result.</translation>
+    </message>
+    <message>
+        <source>Anteil der Tönung über der Helligkeit des Bildes.</source>
+        <translation>Share of the toning over the picture's brightness.</translation>
     </message>
     <message>
         <source>Anteil der Umgebung unter der Schwelle.</source>
@@ -120,8 +156,16 @@
         <translation>Share of the picture beneath the flames.</translation>
     </message>
     <message>
+        <source>Anteil des Ergebnisses, der nur die Helligkeit ändert und die Farbe behält.</source>
+        <translation>Share of the result that changes only the brightness and keeps the colour.</translation>
+    </message>
+    <message>
         <source>Anteil des Leuchtens gegenüber dem Strahlenmittel.</source>
         <translation>Share of the glow against the mean of the rays.</translation>
+    </message>
+    <message>
+        <source>Anteil des Medians am Ergebnis.</source>
+        <translation>Share of the median in the result.</translation>
     </message>
     <message>
         <source>Anteil des eigenen Bildpunkts, der in jedem Durchgang bleibt.</source>
@@ -130,6 +174,14 @@
     <message>
         <source>Anteil des geglätteten Bildes unter dem Leuchten.</source>
         <translation>Share of the smoothed picture beneath the glow.</translation>
+    </message>
+    <message>
+        <source>Anteil des zweiten Bildes über der Helligkeit des Bildes.</source>
+        <translation>Share of the second picture over the picture's brightness.</translation>
+    </message>
+    <message>
+        <source>Anteil des zweiten Bildes.</source>
+        <translation>Share of the second picture.</translation>
     </message>
     <message>
         <source>Anzahl</source>
@@ -152,6 +204,10 @@
         <translation>Number of passes in which the glow widens.</translation>
     </message>
     <message>
+        <source>Anzahl der Entrauschungsdurchgänge.</source>
+        <translation>Number of denoising passes.</translation>
+    </message>
+    <message>
         <source>Anzahl der Linien.</source>
         <translation>Number of lines.</translation>
     </message>
@@ -160,12 +216,36 @@
         <translation>Number of dots.</translation>
     </message>
     <message>
+        <source>Anzahl der Regentropfen.</source>
+        <translation>Number of raindrops.</translation>
+    </message>
+    <message>
+        <source>Anzahl der Schneeflocken.</source>
+        <translation>Number of snowflakes.</translation>
+    </message>
+    <message>
         <source>Anzahl der Spiegelsegmente.</source>
         <translation>Number of mirror segments.</translation>
     </message>
     <message>
+        <source>Anzahl der Staubflecken.</source>
+        <translation>Number of dust specks.</translation>
+    </message>
+    <message>
+        <source>Anzahl der Sterne.</source>
+        <translation>Number of stars.</translation>
+    </message>
+    <message>
+        <source>Anzahl der Strahlen.</source>
+        <translation>Number of rays.</translation>
+    </message>
+    <message>
         <source>Anzahl der Striche.</source>
         <translation>Number of strokes.</translation>
+    </message>
+    <message>
+        <source>Anzahl der Suchschritte für die Gammawerte der Kanäle.</source>
+        <translation>Number of search steps for the channels' gamma values.</translation>
     </message>
     <message>
         <source>Anzahl der Wellen über die Bildbreite.</source>
@@ -180,12 +260,40 @@
         <translation>Number of cells along the longer side of the picture.</translation>
     </message>
     <message>
-        <source>Anzeige</source>
-        <translation>Display</translation>
-    </message>
-    <message>
         <source>Aquarell</source>
         <translation>Watercolour</translation>
+    </message>
+    <message>
+        <source>Art der Prägung.</source>
+        <translation>Kind of embossing.</translation>
+    </message>
+    <message>
+        <source>Art der Risse.</source>
+        <translation>Kind of cracks.</translation>
+    </message>
+    <message>
+        <source>Art der Wellen.</source>
+        <translation>Kind of waves.</translation>
+    </message>
+    <message>
+        <source>Art des Filmrahmens.</source>
+        <translation>Kind of film frame.</translation>
+    </message>
+    <message>
+        <source>Art des Papiers.</source>
+        <translation>Kind of paper.</translation>
+    </message>
+    <message>
+        <source>Art des Staubs.</source>
+        <translation>Kind of dust.</translation>
+    </message>
+    <message>
+        <source>Art des Steins.</source>
+        <translation>Kind of stone.</translation>
+    </message>
+    <message>
+        <source>Art des Stoffs.</source>
+        <translation>Kind of cloth.</translation>
     </message>
     <message>
         <source>Aufhellung</source>
@@ -228,6 +336,14 @@
         <translation>Extent of the ornament.</translation>
     </message>
     <message>
+        <source>Ausschnitt</source>
+        <translation>Section</translation>
+    </message>
+    <message>
+        <source>Basisfarbe</source>
+        <translation>Base colour</translation>
+    </message>
+    <message>
         <source>Belichtung</source>
         <translation>Exposure</translation>
     </message>
@@ -264,6 +380,22 @@
         <translation>Remove motion blur</translation>
     </message>
     <message>
+        <source>Biegt die Blaukurve um den gewählten Farbton.</source>
+        <translation>Bends the blue curve around the chosen hue.</translation>
+    </message>
+    <message>
+        <source>Biegt die Grünkurve um den gewählten Farbton.</source>
+        <translation>Bends the green curve around the chosen hue.</translation>
+    </message>
+    <message>
+        <source>Biegt die Helligkeitskurve um den gewählten Farbton.</source>
+        <translation>Bends the brightness curve around the chosen hue.</translation>
+    </message>
+    <message>
+        <source>Biegt die Rotkurve um den gewählten Farbton.</source>
+        <translation>Bends the red curve around the chosen hue.</translation>
+    </message>
+    <message>
         <source>Bild</source>
         <translation>Picture</translation>
     </message>
@@ -274,6 +406,18 @@
     <message>
         <source>Blau</source>
         <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Blauanteil in den Lichtern.</source>
+        <translation>Blue share in the highlights.</translation>
+    </message>
+    <message>
+        <source>Blauanteil in den Schatten.</source>
+        <translation>Blue share in the shadows.</translation>
+    </message>
+    <message>
+        <source>Blauwert</source>
+        <translation>Blue value</translation>
     </message>
     <message>
         <source>Bleistift</source>
@@ -288,12 +432,24 @@
         <translation>Lightning</translation>
     </message>
     <message>
+        <source>Blitzfarbe</source>
+        <translation>Lightning colour</translation>
+    </message>
+    <message>
+        <source>Bogenlänge</source>
+        <translation>Arc length</translation>
+    </message>
+    <message>
         <source>Bogenminuten</source>
         <translation>Arc minutes</translation>
     </message>
     <message>
         <source>Breite</source>
         <translation>Width</translation>
+    </message>
+    <message>
+        <source>Breite des Farbbands.</source>
+        <translation>Width of the colour band.</translation>
     </message>
     <message>
         <source>Breite des Rahmens, gemessen an der längeren Bildseite.</source>
@@ -340,8 +496,12 @@
         <translation>Cyan</translation>
     </message>
     <message>
-        <source>Deckkraft</source>
-        <translation>Opacity</translation>
+        <source>Cyan-Rot</source>
+        <translation>Cyan-red</translation>
+    </message>
+    <message>
+        <source>Das Bild, das über dieses belichtet wird; ganz links das Bild selbst.</source>
+        <translation>The picture exposed over this one; at the far left the picture itself.</translation>
     </message>
     <message>
         <source>Deckkraft der Farbe jedes Kleckses.</source>
@@ -368,6 +528,18 @@
         <translation>Coverage</translation>
     </message>
     <message>
+        <source>Der Farbton, um den die Kurven gebogen werden.</source>
+        <translation>The hue the curves are bent around.</translation>
+    </message>
+    <message>
+        <source>Der Raum, in den das Bild projiziert wird.</source>
+        <translation>The room the picture is projected into.</translation>
+    </message>
+    <message>
+        <source>Detailabhängigkeit</source>
+        <translation>Detail dependence</translation>
+    </message>
+    <message>
         <source>Details</source>
         <translation>Details</translation>
     </message>
@@ -380,8 +552,40 @@
         <translation>Density</translation>
     </message>
     <message>
+        <source>Dichte des Nebels auf der Linie.</source>
+        <translation>Density of the fog on the line.</translation>
+    </message>
+    <message>
         <source>Dichte des Rauchs.</source>
         <translation>Density of the smoke.</translation>
+    </message>
+    <message>
+        <source>Dicke</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>Dicke des Blitzes.</source>
+        <translation>Thickness of the lightning.</translation>
+    </message>
+    <message>
+        <source>Die Farbe, die neutral werden soll.</source>
+        <translation>The colour that is to become neutral.</translation>
+    </message>
+    <message>
+        <source>Die Höhe der Wasserlinie.</source>
+        <translation>The height of the waterline.</translation>
+    </message>
+    <message>
+        <source>Die Linie, entlang der der Nebel am dichtesten ist.</source>
+        <translation>The line along which the fog is densest.</translation>
+    </message>
+    <message>
+        <source>Die senkrechte Ausdehnung der Linie bestimmt die Höhe der Unschärfe.</source>
+        <translation>The line's vertical extent sets the height of the blur.</translation>
+    </message>
+    <message>
+        <source>Die waagrechte Ausdehnung der Linie bestimmt die Breite der Unschärfe.</source>
+        <translation>The line's horizontal extent sets the width of the blur.</translation>
     </message>
     <message>
         <source>Dilatation</source>
@@ -408,8 +612,20 @@
         <translation>Turns the picture by up to ten degrees to level the horizon.</translation>
     </message>
     <message>
+        <source>Dreht die Textur.</source>
+        <translation>Turns the texture.</translation>
+    </message>
+    <message>
         <source>Drehung</source>
         <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Drehung der Farbvorlage.</source>
+        <translation>Rotation of the colour template.</translation>
+    </message>
+    <message>
+        <source>Drehung des Steinmusters.</source>
+        <translation>Rotation of the stone pattern.</translation>
     </message>
     <message>
         <source>Drehung im Strudel.</source>
@@ -418,6 +634,10 @@
     <message>
         <source>Drehunschärfe</source>
         <translation>Radial blur</translation>
+    </message>
+    <message>
+        <source>Drehwinkel</source>
+        <translation>Turning angle</translation>
     </message>
     <message>
         <source>Drehwinkel des Bildes.</source>
@@ -436,8 +656,20 @@
         <translation>Drift</translation>
     </message>
     <message>
+        <source>Dunkelblau</source>
+        <translation>Dark blue</translation>
+    </message>
+    <message>
+        <source>Dunkelgrün</source>
+        <translation>Dark green</translation>
+    </message>
+    <message>
         <source>Dunkelheit der Striche.</source>
         <translation>Darkness of the strokes.</translation>
+    </message>
+    <message>
+        <source>Dunkelrot</source>
+        <translation>Dark red</translation>
     </message>
     <message>
         <source>Durchgänge</source>
@@ -456,8 +688,24 @@
         <translation>Own colour</translation>
     </message>
     <message>
+        <source>Eine andere zufällige Form des Blitzes.</source>
+        <translation>Another random shape of the lightning.</translation>
+    </message>
+    <message>
+        <source>Eine andere zufällige Form des Vorhangs.</source>
+        <translation>Another random shape of the curtain.</translation>
+    </message>
+    <message>
+        <source>Eine andere zufällige Verteilung des Staubs.</source>
+        <translation>Another random spread of the dust.</translation>
+    </message>
+    <message>
         <source>Empfindlichkeit für Bilddetails.</source>
         <translation>Sensitivity to picture details.</translation>
+    </message>
+    <message>
+        <source>Ende kürzen</source>
+        <translation>Trim end</translation>
     </message>
     <message>
         <source>Entfärbung</source>
@@ -540,6 +788,10 @@
         <translation>Colour adjustment</translation>
     </message>
     <message>
+        <source>Farbauswahl</source>
+        <translation>Colour selection</translation>
+    </message>
+    <message>
         <source>Farbbalance</source>
         <translation>Colour balance</translation>
     </message>
@@ -550,6 +802,10 @@
     <message>
         <source>Farbe</source>
         <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Farbe der Blendenflecke.</source>
+        <translation>Colour of the lens flare.</translation>
     </message>
     <message>
         <source>Farbe der Flammen.</source>
@@ -576,8 +832,32 @@
         <translation>Colour of the cell borders.</translation>
     </message>
     <message>
+        <source>Farbe des Blitzes.</source>
+        <translation>Colour of the lightning.</translation>
+    </message>
+    <message>
+        <source>Farbe des Himmels, in dem die Sterne erscheinen.</source>
+        <translation>Colour of the sky in which the stars appear.</translation>
+    </message>
+    <message>
+        <source>Farbe des Leuchtens.</source>
+        <translation>Colour of the glow.</translation>
+    </message>
+    <message>
         <source>Farbe des Leuchtens: grau, eigene Farben oder verstärkte Farben.</source>
         <translation>Colour of the glow: grey, own colours or stronger colours.</translation>
+    </message>
+    <message>
+        <source>Farbe des Lichts.</source>
+        <translation>Colour of the light.</translation>
+    </message>
+    <message>
+        <source>Farbe des Mondes.</source>
+        <translation>Colour of the moon.</translation>
+    </message>
+    <message>
+        <source>Farbe des Nebels.</source>
+        <translation>Colour of the fog.</translation>
     </message>
     <message>
         <source>Farbe des Ornaments.</source>
@@ -588,12 +868,20 @@
         <translation>Colour of the paper.</translation>
     </message>
     <message>
+        <source>Farbe des Polarlichts.</source>
+        <translation>Colour of the aurora.</translation>
+    </message>
+    <message>
         <source>Farbe des Rahmens.</source>
         <translation>Colour of the frame.</translation>
     </message>
     <message>
         <source>Farbe des Rauchs.</source>
         <translation>Colour of the smoke.</translation>
+    </message>
+    <message>
+        <source>Farbe, zu der die Helligkeit geebnet wird.</source>
+        <translation>Colour the brightness is evened out towards.</translation>
     </message>
     <message>
         <source>Farbe, zu der die Spuren hin verblassen.</source>
@@ -664,6 +952,10 @@
         <translation>Colour temperature</translation>
     </message>
     <message>
+        <source>Farbtemperatur des Lichts im Bild.</source>
+        <translation>Colour temperature of the light in the picture.</translation>
+    </message>
+    <message>
         <source>Farbton</source>
         <translation>Hue</translation>
     </message>
@@ -686,6 +978,10 @@
     <message>
         <source>Farbtöne belichten</source>
         <translation>Expose hues</translation>
+    </message>
+    <message>
+        <source>Farbvorlage, nach der das Bild getönt wird.</source>
+        <translation>Colour template the picture is toned after.</translation>
     </message>
     <message>
         <source>Farbwert kalibrieren</source>
@@ -716,12 +1012,12 @@
         <translation>Fineness of the tiles: from 3 % to 0.8 % of the picture side.</translation>
     </message>
     <message>
-        <source>Fenster</source>
-        <translation>Window</translation>
-    </message>
-    <message>
         <source>Fensterlicht</source>
         <translation>Window light</translation>
+    </message>
+    <message>
+        <source>Fenstertextur</source>
+        <translation>Window texture</translation>
     </message>
     <message>
         <source>Feuer</source>
@@ -730,6 +1026,10 @@
     <message>
         <source>Feuerwerk</source>
         <translation>Fireworks</translation>
+    </message>
+    <message>
+        <source>Feuerwerkstextur</source>
+        <translation>Firework texture</translation>
     </message>
     <message>
         <source>Filmrahmen</source>
@@ -752,6 +1052,10 @@
         <translation>Area painting</translation>
     </message>
     <message>
+        <source>Flächenunschärfe</source>
+        <translation>Area blur</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Shape</translation>
     </message>
@@ -768,8 +1072,48 @@
         <translation>Shape of the green curve.</translation>
     </message>
     <message>
+        <source>Form der Kerne: spitz bei 0, flach bei 100.</source>
+        <translation>Shape of the kernels: pointed at 0, flat at 100.</translation>
+    </message>
+    <message>
+        <source>Form der Laserstrahlen.</source>
+        <translation>Shape of the laser beams.</translation>
+    </message>
+    <message>
+        <source>Form der Lichtquelle.</source>
+        <translation>Shape of the light source.</translation>
+    </message>
+    <message>
+        <source>Form der Puzzleteile.</source>
+        <translation>Shape of the puzzle pieces.</translation>
+    </message>
+    <message>
         <source>Form der Rotkurve.</source>
         <translation>Shape of the red curve.</translation>
+    </message>
+    <message>
+        <source>Form der Vignette.</source>
+        <translation>Shape of the vignette.</translation>
+    </message>
+    <message>
+        <source>Form des Fensters.</source>
+        <translation>Shape of the window.</translation>
+    </message>
+    <message>
+        <source>Form des Feuerwerks.</source>
+        <translation>Shape of the fireworks.</translation>
+    </message>
+    <message>
+        <source>Form des Lichteinfalls.</source>
+        <translation>Shape of the light leak.</translation>
+    </message>
+    <message>
+        <source>Form des Lichtkegels.</source>
+        <translation>Shape of the light cone.</translation>
+    </message>
+    <message>
+        <source>Form des Lichtrahmens.</source>
+        <translation>Shape of the light frame.</translation>
     </message>
     <message>
         <source>Form des Pinsels.</source>
@@ -796,12 +1140,40 @@
         <translation>Vertical frequency</translation>
     </message>
     <message>
+        <source>Funkeln</source>
+        <translation>Sparkle</translation>
+    </message>
+    <message>
         <source>Gamma</source>
         <translation>Gamma</translation>
     </message>
     <message>
+        <source>Gamma Blauanteil</source>
+        <translation>Gamma blue share</translation>
+    </message>
+    <message>
+        <source>Gamma Grünanteil</source>
+        <translation>Gamma green share</translation>
+    </message>
+    <message>
         <source>Gamma Korrektur</source>
         <translation>Gamma correction</translation>
+    </message>
+    <message>
+        <source>Gamma Rotanteil</source>
+        <translation>Gamma red share</translation>
+    </message>
+    <message>
+        <source>Gamma des Blaukanals.</source>
+        <translation>Gamma of the blue channel.</translation>
+    </message>
+    <message>
+        <source>Gamma des Grünkanals.</source>
+        <translation>Gamma of the green channel.</translation>
+    </message>
+    <message>
+        <source>Gamma des Rotkanals.</source>
+        <translation>Gamma of the red channel.</translation>
     </message>
     <message>
         <source>Gauss-Weichzeichnung</source>
@@ -812,16 +1184,16 @@
         <translation>Yellow</translation>
     </message>
     <message>
+        <source>Gelb-Blau</source>
+        <translation>Yellow-blue</translation>
+    </message>
+    <message>
         <source>Geometrie</source>
         <translation>Geometry</translation>
     </message>
     <message>
         <source>Gesamtstärke der Verschiebung.</source>
         <translation>Overall strength of the shift.</translation>
-    </message>
-    <message>
-        <source>Gewichtung</source>
-        <translation>Weighting</translation>
     </message>
     <message>
         <source>Glasstruktur</source>
@@ -856,12 +1228,40 @@
         <translation>Tone curve (logarithmic)</translation>
     </message>
     <message>
+        <source>Gradationskurve des Blaukanals auf logarithmischer Achse.</source>
+        <translation>Tone curve of the blue channel on a logarithmic axis.</translation>
+    </message>
+    <message>
+        <source>Gradationskurve des Blaukanals.</source>
+        <translation>Tone curve of the blue channel.</translation>
+    </message>
+    <message>
+        <source>Gradationskurve des Grünkanals auf logarithmischer Achse.</source>
+        <translation>Tone curve of the green channel on a logarithmic axis.</translation>
+    </message>
+    <message>
+        <source>Gradationskurve des Grünkanals.</source>
+        <translation>Tone curve of the green channel.</translation>
+    </message>
+    <message>
+        <source>Gradationskurve des Rotkanals auf logarithmischer Achse.</source>
+        <translation>Tone curve of the red channel on a logarithmic axis.</translation>
+    </message>
+    <message>
+        <source>Gradationskurve des Rotkanals.</source>
+        <translation>Tone curve of the red channel.</translation>
+    </message>
+    <message>
         <source>Grenzwert</source>
         <translation>Limit</translation>
     </message>
     <message>
         <source>Grundbild</source>
         <translation>Base picture</translation>
+    </message>
+    <message>
+        <source>Grundstärke</source>
+        <translation>Base strength</translation>
     </message>
     <message>
         <source>Größe</source>
@@ -872,8 +1272,16 @@
         <translation>Size of the bubbles.</translation>
     </message>
     <message>
+        <source>Größe der Blendenflecke.</source>
+        <translation>Size of the lens flare.</translation>
+    </message>
+    <message>
         <source>Größe der Farbflecken.</source>
         <translation>Size of the colour patches.</translation>
+    </message>
+    <message>
+        <source>Größe der Flocken in den vorderen Schichten.</source>
+        <translation>Size of the flakes in the front layers.</translation>
     </message>
     <message>
         <source>Größe der Kreidestriche und der Körnung.</source>
@@ -884,12 +1292,40 @@
         <translation>Size of the sphere fields: up to 5 % of the shorter picture side.</translation>
     </message>
     <message>
+        <source>Größe der Lichtquelle.</source>
+        <translation>Size of the light source.</translation>
+    </message>
+    <message>
+        <source>Größe der Papierstruktur.</source>
+        <translation>Size of the paper texture.</translation>
+    </message>
+    <message>
+        <source>Größe der Projektion.</source>
+        <translation>Size of the projection.</translation>
+    </message>
+    <message>
+        <source>Größe der Prägung.</source>
+        <translation>Size of the embossing.</translation>
+    </message>
+    <message>
         <source>Größe der Punkte.</source>
         <translation>Size of the dots.</translation>
     </message>
     <message>
+        <source>Größe der Puzzleteile.</source>
+        <translation>Size of the puzzle pieces.</translation>
+    </message>
+    <message>
         <source>Größe der Rasterpunkte.</source>
         <translation>Size of the halftone dots.</translation>
+    </message>
+    <message>
+        <source>Größe der Staubflecken.</source>
+        <translation>Size of the dust specks.</translation>
+    </message>
+    <message>
+        <source>Größe der Sterne.</source>
+        <translation>Size of the stars.</translation>
     </message>
     <message>
         <source>Größe der Umgebung, aus der die Schwelle kommt.</source>
@@ -908,12 +1344,68 @@
         <translation>Size of the area from which the slope of the relief is estimated.</translation>
     </message>
     <message>
+        <source>Größe des Feuerwerks.</source>
+        <translation>Size of the fireworks.</translation>
+    </message>
+    <message>
+        <source>Größe des Lichtkegels.</source>
+        <translation>Size of the light cone.</translation>
+    </message>
+    <message>
         <source>Größe des Reliefs der Farbe.</source>
         <translation>Size of the colour's relief.</translation>
     </message>
     <message>
+        <source>Größe des Rissmusters.</source>
+        <translation>Size of the crack pattern.</translation>
+    </message>
+    <message>
+        <source>Größe des Steinmusters.</source>
+        <translation>Size of the stone pattern.</translation>
+    </message>
+    <message>
+        <source>Größe des Stoffmusters.</source>
+        <translation>Size of the cloth pattern.</translation>
+    </message>
+    <message>
+        <source>Größe des Suchfensters: höher ist gründlicher und langsamer.</source>
+        <translation>Size of the search window: higher is more thorough and slower.</translation>
+    </message>
+    <message>
+        <source>Größter Radius der gelernten Schärfungskerne.</source>
+        <translation>Largest radius of the learned sharpening kernels.</translation>
+    </message>
+    <message>
         <source>Grün</source>
         <translation>Green</translation>
+    </message>
+    <message>
+        <source>Grün-Blau</source>
+        <translation>Green-blue</translation>
+    </message>
+    <message>
+        <source>Grünanteil in den Lichtern.</source>
+        <translation>Green share in the highlights.</translation>
+    </message>
+    <message>
+        <source>Grünanteil in den Schatten.</source>
+        <translation>Green share in the shadows.</translation>
+    </message>
+    <message>
+        <source>Grünwert</source>
+        <translation>Green value</translation>
+    </message>
+    <message>
+        <source>Hebt oder senkt die Helligkeit des Ergebnisses.</source>
+        <translation>Raises or lowers the brightness of the result.</translation>
+    </message>
+    <message>
+        <source>Hellblau</source>
+        <translation>Light blue</translation>
+    </message>
+    <message>
+        <source>Hellgrün</source>
+        <translation>Light green</translation>
     </message>
     <message>
         <source>Helligkeit</source>
@@ -932,12 +1424,36 @@
         <translation>Brightness of the bubbles.</translation>
     </message>
     <message>
+        <source>Helligkeit der Blendenflecke.</source>
+        <translation>Brightness of the lens flare.</translation>
+    </message>
+    <message>
         <source>Helligkeit der Flammen.</source>
         <translation>Brightness of the flames.</translation>
     </message>
     <message>
+        <source>Helligkeit der Flocken.</source>
+        <translation>Brightness of the flakes.</translation>
+    </message>
+    <message>
         <source>Helligkeit der Herbstfarben.</source>
         <translation>Brightness of the autumn colours.</translation>
+    </message>
+    <message>
+        <source>Helligkeit der Lichtstrahlen.</source>
+        <translation>Brightness of the light rays.</translation>
+    </message>
+    <message>
+        <source>Helligkeit der Projektion.</source>
+        <translation>Brightness of the projection.</translation>
+    </message>
+    <message>
+        <source>Helligkeit der scharfen Strahlen.</source>
+        <translation>Brightness of the sharp beams.</translation>
+    </message>
+    <message>
+        <source>Helligkeit des Feuerwerks.</source>
+        <translation>Brightness of the fireworks.</translation>
     </message>
     <message>
         <source>Helligkeit des Leuchtens der Kanten.</source>
@@ -948,12 +1464,40 @@
         <translation>Brightness of the glow.</translation>
     </message>
     <message>
+        <source>Helligkeit des Lichts und Tiefe der Schatten.</source>
+        <translation>Brightness of the light and depth of the shadows.</translation>
+    </message>
+    <message>
+        <source>Helligkeit des Lichts.</source>
+        <translation>Brightness of the light.</translation>
+    </message>
+    <message>
+        <source>Helligkeit des Mondes.</source>
+        <translation>Brightness of the moon.</translation>
+    </message>
+    <message>
+        <source>Helligkeit des Regenbogens.</source>
+        <translation>Brightness of the rainbow.</translation>
+    </message>
+    <message>
+        <source>Helligkeit des scharfen Lichts.</source>
+        <translation>Brightness of the sharp light.</translation>
+    </message>
+    <message>
         <source>Helligkeit ebnen</source>
         <translation>Even out brightness</translation>
     </message>
     <message>
+        <source>Helligkeitsdämpfung</source>
+        <translation>Brightness damping</translation>
+    </message>
+    <message>
         <source>Helligkeitsstufe, bis zu der Nachbarn zur Fläche gehören.</source>
         <translation>Brightness step up to which neighbours belong to the area.</translation>
+    </message>
+    <message>
+        <source>Hellrot</source>
+        <translation>Light red</translation>
     </message>
     <message>
         <source>High Key</source>
@@ -972,12 +1516,20 @@
         <translation>Sky colour</translation>
     </message>
     <message>
+        <source>Himmelsfarbe</source>
+        <translation>Sky colour</translation>
+    </message>
+    <message>
         <source>Histogramm Abgleich</source>
         <translation>Histogram equalisation</translation>
     </message>
     <message>
         <source>Holga</source>
         <translation>Holga</translation>
+    </message>
+    <message>
+        <source>Horizont</source>
+        <translation>Horizon</translation>
     </message>
     <message>
         <source>Horizont ausrichten</source>
@@ -1000,8 +1552,20 @@
         <translation>Hardness of the light: soft or hard transitions between light and shadow.</translation>
     </message>
     <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Höhe des Horizonts; darunter erscheinen keine Sterne.</source>
+        <translation>Height of the horizon; no stars appear below it.</translation>
+    </message>
+    <message>
         <source>Höhe einer Farbzelle; Zellen sind doppelt so breit.</source>
         <translation>Height of a colour cell; cells are twice as wide.</translation>
+    </message>
+    <message>
+        <source>Höhe und Dichte der Wellen.</source>
+        <translation>Height and density of the waves.</translation>
     </message>
     <message>
         <source>ISO</source>
@@ -1056,6 +1620,14 @@
         <translation>Edge search</translation>
     </message>
     <message>
+        <source>Kerndichte</source>
+        <translation>Kernel density</translation>
+    </message>
+    <message>
+        <source>Kernform</source>
+        <translation>Kernel shape</translation>
+    </message>
+    <message>
         <source>Kirlian</source>
         <translation>Kirlian</translation>
     </message>
@@ -1078,6 +1650,10 @@
     <message>
         <source>Kontrast</source>
         <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Kontrast des zweiten Bildes.</source>
+        <translation>Contrast of the second picture.</translation>
     </message>
     <message>
         <source>Konturen</source>
@@ -1124,8 +1700,16 @@
         <translation>Add grain</translation>
     </message>
     <message>
+        <source>Lage des Steinmusters.</source>
+        <translation>Position of the stone pattern.</translation>
+    </message>
+    <message>
         <source>Laser</source>
         <translation>Laser</translation>
+    </message>
+    <message>
+        <source>Lasertextur</source>
+        <translation>Laser texture</translation>
     </message>
     <message>
         <source>Lenkung</source>
@@ -1168,8 +1752,24 @@
         <translation>Adjust highlights</translation>
     </message>
     <message>
+        <source>Lichter blau</source>
+        <translation>Highlights blue</translation>
+    </message>
+    <message>
         <source>Lichter färben</source>
         <translation>Colour highlights</translation>
+    </message>
+    <message>
+        <source>Lichter grün</source>
+        <translation>Highlights green</translation>
+    </message>
+    <message>
+        <source>Lichter rot</source>
+        <translation>Highlights red</translation>
+    </message>
+    <message>
+        <source>Lichtfarbe</source>
+        <translation>Light colour</translation>
     </message>
     <message>
         <source>Lichtkompression</source>
@@ -1188,8 +1788,16 @@
         <translation>Light border</translation>
     </message>
     <message>
+        <source>Lichtrichtung</source>
+        <translation>Light direction</translation>
+    </message>
+    <message>
         <source>Lichtstruktur</source>
         <translation>Light structure</translation>
+    </message>
+    <message>
+        <source>Lichttextur</source>
+        <translation>Light texture</translation>
     </message>
     <message>
         <source>Lila</source>
@@ -1244,8 +1852,24 @@
         <translation>Add luminance</translation>
     </message>
     <message>
+        <source>Luminanzanteil</source>
+        <translation>Luminance share</translation>
+    </message>
+    <message>
+        <source>Luminanzschutz</source>
+        <translation>Luminance protection</translation>
+    </message>
+    <message>
         <source>Länge</source>
         <translation>Length</translation>
+    </message>
+    <message>
+        <source>Länge der Regenstriche.</source>
+        <translation>Length of the rain streaks.</translation>
+    </message>
+    <message>
+        <source>Länge der Strahlen im Verhältnis zur Bildhöhe.</source>
+        <translation>Length of the rays relative to the picture height.</translation>
     </message>
     <message>
         <source>Länge der Strahlen zum Zentrum.</source>
@@ -1260,8 +1884,16 @@
         <translation>Length of the smear.</translation>
     </message>
     <message>
+        <source>Länge des Bogens, über den verwischt wird.</source>
+        <translation>Length of the arc that is blurred along.</translation>
+    </message>
+    <message>
         <source>Magenta</source>
         <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Magenta-Grün</source>
+        <translation>Magenta-green</translation>
     </message>
     <message>
         <source>Magnet</source>
@@ -1376,6 +2008,18 @@
         <translation>Mixes one side with the mirror image of the other.</translation>
     </message>
     <message>
+        <source>Mitte der S-Kurve des Blaukanals.</source>
+        <translation>Centre of the blue channel's S-curve.</translation>
+    </message>
+    <message>
+        <source>Mitte der S-Kurve des Grünkanals.</source>
+        <translation>Centre of the green channel's S-curve.</translation>
+    </message>
+    <message>
+        <source>Mitte der S-Kurve des Rotkanals.</source>
+        <translation>Centre of the red channel's S-curve.</translation>
+    </message>
+    <message>
         <source>Mitte der Vignette.</source>
         <translation>Centre of the vignette.</translation>
     </message>
@@ -1384,12 +2028,40 @@
         <translation>Centre of the view.</translation>
     </message>
     <message>
+        <source>Mittelpunkt der Lichtquelle.</source>
+        <translation>Centre of the light source.</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt der Vignette.</source>
+        <translation>Centre of the vignette.</translation>
+    </message>
+    <message>
         <source>Mittelpunkt der Wölbung.</source>
         <translation>Centre of the bulge.</translation>
     </message>
     <message>
+        <source>Mittelpunkt des Bogens; er kann unter dem Bild liegen.</source>
+        <translation>Centre of the arc; it may lie below the picture.</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt des Feuerwerks.</source>
+        <translation>Centre of the fireworks.</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt des Leuchtens.</source>
+        <translation>Centre of the glow.</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt des Lichtkegels.</source>
+        <translation>Centre of the light cone.</translation>
+    </message>
+    <message>
         <source>Mittelpunkt des Magneten.</source>
         <translation>Centre of the magnet.</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt des Mondes.</source>
+        <translation>Centre of the moon.</translation>
     </message>
     <message>
         <source>Mittelpunkt des Strudels.</source>
@@ -1408,6 +2080,10 @@
         <translation>Moon</translation>
     </message>
     <message>
+        <source>Mondphase</source>
+        <translation>Moon phase</translation>
+    </message>
+    <message>
         <source>Motiv</source>
         <translation>Motif</translation>
     </message>
@@ -1420,6 +2096,14 @@
         <translation>Pattern</translation>
     </message>
     <message>
+        <source>Muster des Lichts.</source>
+        <translation>Pattern of the light.</translation>
+    </message>
+    <message>
+        <source>Muster des Nebels.</source>
+        <translation>Pattern of the fog.</translation>
+    </message>
+    <message>
         <source>Nachleuchten</source>
         <translation>Afterglow</translation>
     </message>
@@ -1428,8 +2112,16 @@
         <translation>Reduce haze</translation>
     </message>
     <message>
+        <source>Nebelfarbe</source>
+        <translation>Fog colour</translation>
+    </message>
+    <message>
         <source>Nebelschicht</source>
         <translation>Fog layer</translation>
+    </message>
+    <message>
+        <source>Nebeltextur</source>
+        <translation>Fog texture</translation>
     </message>
     <message>
         <source>Negativ</source>
@@ -1442,6 +2134,14 @@
     <message>
         <source>Neigung der Striche.</source>
         <translation>Slant of the strokes.</translation>
+    </message>
+    <message>
+        <source>Neumond</source>
+        <translation>New moon</translation>
+    </message>
+    <message>
+        <source>Neumond an beiden Enden, Vollmond in der Mitte.</source>
+        <translation>New moon at both ends, full moon in the middle.</translation>
     </message>
     <message>
         <source>NonDetails</source>
@@ -1490,6 +2190,10 @@
     <message>
         <source>Papier</source>
         <translation>Paper</translation>
+    </message>
+    <message>
+        <source>Papierfarbe</source>
+        <translation>Paper colour</translation>
     </message>
     <message>
         <source>Papierstruktur</source>
@@ -1572,6 +2276,10 @@
         <translation>Puzzle</translation>
     </message>
     <message>
+        <source>Quadrat</source>
+        <translation>Square</translation>
+    </message>
+    <message>
         <source>Qualität</source>
         <translation>Quality</translation>
     </message>
@@ -1588,12 +2296,40 @@
         <translation>Radius</translation>
     </message>
     <message>
+        <source>Radius der Nachbarschaft, über die geglättet wird.</source>
+        <translation>Radius of the neighbourhood that is smoothed over.</translation>
+    </message>
+    <message>
+        <source>Radius der Vorglättung.</source>
+        <translation>Radius of the pre-smoothing.</translation>
+    </message>
+    <message>
+        <source>Radius des Bogens.</source>
+        <translation>Radius of the arc.</translation>
+    </message>
+    <message>
+        <source>Radius des Leuchtens.</source>
+        <translation>Radius of the glow.</translation>
+    </message>
+    <message>
+        <source>Radius des Mondes.</source>
+        <translation>Radius of the moon.</translation>
+    </message>
+    <message>
         <source>Radius des Rings im Verhältnis zur kürzeren Bildseite.</source>
         <translation>Radius of the ring relative to the shorter picture side.</translation>
     </message>
     <message>
         <source>Radius des Strudels im Verhältnis zur kürzeren Bildseite.</source>
         <translation>Radius of the twirl relative to the shorter picture side.</translation>
+    </message>
+    <message>
+        <source>Radius, über den das Gefälle gemessen wird.</source>
+        <translation>Radius over which the gradient is measured.</translation>
+    </message>
+    <message>
+        <source>Radiusschritt</source>
+        <translation>Radius step</translation>
     </message>
     <message>
         <source>Rahmen</source>
@@ -1612,6 +2348,10 @@
         <translation>Border light</translation>
     </message>
     <message>
+        <source>Randtextur</source>
+        <translation>Border texture</translation>
+    </message>
+    <message>
         <source>Raster</source>
         <translation>Halftone</translation>
     </message>
@@ -1622,6 +2362,10 @@
     <message>
         <source>Rauchfarbe</source>
         <translation>Smoke colour</translation>
+    </message>
+    <message>
+        <source>Raum</source>
+        <translation>Room</translation>
     </message>
     <message>
         <source>Rechentiefe der Fraktalgrenze.</source>
@@ -1660,6 +2404,14 @@
         <translation>Direction</translation>
     </message>
     <message>
+        <source>Richtung und Länge der Bewegung, die entfernt wird.</source>
+        <translation>Direction and length of the motion that is removed.</translation>
+    </message>
+    <message>
+        <source>Richtung und Stärke der Drehung.</source>
+        <translation>Direction and strength of the turn.</translation>
+    </message>
+    <message>
         <source>Richtung, aus der das Licht auf das Glas fällt.</source>
         <translation>Direction from which the light falls on the glass.</translation>
     </message>
@@ -1676,12 +2428,36 @@
         <translation>Direction from which the light falls.</translation>
     </message>
     <message>
+        <source>Richtung, aus der das Relief beleuchtet wird.</source>
+        <translation>Direction the relief is lit from.</translation>
+    </message>
+    <message>
         <source>Risse</source>
         <translation>Cracks</translation>
     </message>
     <message>
         <source>Rot</source>
         <translation>Red</translation>
+    </message>
+    <message>
+        <source>Rot-Blau</source>
+        <translation>Red-blue</translation>
+    </message>
+    <message>
+        <source>Rot-Grün</source>
+        <translation>Red-green</translation>
+    </message>
+    <message>
+        <source>Rotanteil in den Lichtern.</source>
+        <translation>Red share in the highlights.</translation>
+    </message>
+    <message>
+        <source>Rotanteil in den Schatten.</source>
+        <translation>Red share in the shadows.</translation>
+    </message>
+    <message>
+        <source>Rotwert</source>
+        <translation>Red value</translation>
     </message>
     <message>
         <source>Ränder</source>
@@ -1700,8 +2476,20 @@
         <translation>Adjust shadows</translation>
     </message>
     <message>
+        <source>Schatten blau</source>
+        <translation>Shadows blue</translation>
+    </message>
+    <message>
         <source>Schatten färben</source>
         <translation>Colour shadows</translation>
+    </message>
+    <message>
+        <source>Schatten grün</source>
+        <translation>Shadows green</translation>
+    </message>
+    <message>
+        <source>Schatten rot</source>
+        <translation>Shadows red</translation>
     </message>
     <message>
         <source>Scheren</source>
@@ -1724,8 +2512,24 @@
         <translation>Snow</translation>
     </message>
     <message>
+        <source>Schneidet das linke Ende des Bogens ab.</source>
+        <translation>Cuts off the left end of the arc.</translation>
+    </message>
+    <message>
+        <source>Schneidet das rechte Ende des Bogens ab.</source>
+        <translation>Cuts off the right end of the arc.</translation>
+    </message>
+    <message>
         <source>Schraffur</source>
         <translation>Hatching</translation>
+    </message>
+    <message>
+        <source>Schräglage des Regens.</source>
+        <translation>Slant of the rain.</translation>
+    </message>
+    <message>
+        <source>Schutz</source>
+        <translation>Protection</translation>
     </message>
     <message>
         <source>Schwarz</source>
@@ -1734,6 +2538,18 @@
     <message>
         <source>Schwarzpunkt</source>
         <translation>Black point</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt des Blaukanals.</source>
+        <translation>Black point of the blue channel.</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt des Grünkanals.</source>
+        <translation>Black point of the green channel.</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt des Rotkanals.</source>
+        <translation>Black point of the red channel.</translation>
     </message>
     <message>
         <source>Schwarzweiß-Schwelle</source>
@@ -1776,6 +2592,14 @@
         <translation>Sharpen luminance (UHD)</translation>
     </message>
     <message>
+        <source>Schützt Stellen mit großem Helligkeitsunterschied.</source>
+        <translation>Protects places with a large brightness difference.</translation>
+    </message>
+    <message>
+        <source>Schützt Stellen, die sich schon stark ändern, vor weiterer Schärfung.</source>
+        <translation>Protects places that already change strongly from further sharpening.</translation>
+    </message>
+    <message>
         <source>Segmente</source>
         <translation>Segments</translation>
     </message>
@@ -1806,6 +2630,10 @@
     <message>
         <source>Senkrechte Spiegelachse.</source>
         <translation>Vertical mirror axis.</translation>
+    </message>
+    <message>
+        <source>Senkrechte Streckung des Spiegelbilds.</source>
+        <translation>Vertical stretch of the reflection.</translation>
     </message>
     <message>
         <source>Skalierung</source>
@@ -1840,8 +2668,20 @@
         <translation>Spotlight</translation>
     </message>
     <message>
+        <source>Spottextur</source>
+        <translation>Spot texture</translation>
+    </message>
+    <message>
+        <source>Spreizung</source>
+        <translation>Spread</translation>
+    </message>
+    <message>
         <source>Staub</source>
         <translation>Dust</translation>
+    </message>
+    <message>
+        <source>Staubtextur</source>
+        <translation>Dust texture</translation>
     </message>
     <message>
         <source>Staucht das Bild zum Zentrum hin.</source>
@@ -1852,8 +2692,16 @@
         <translation>Compression</translation>
     </message>
     <message>
+        <source>Steilheit der S-Kurve des Kanals.</source>
+        <translation>Steepness of the channel's S-curve.</translation>
+    </message>
+    <message>
         <source>Steinstruktur</source>
         <translation>Stone structure</translation>
+    </message>
+    <message>
+        <source>Stern</source>
+        <translation>Star</translation>
     </message>
     <message>
         <source>Sternenhimmel</source>
@@ -1862,6 +2710,18 @@
     <message>
         <source>Stoffstruktur</source>
         <translation>Cloth structure</translation>
+    </message>
+    <message>
+        <source>Strahlen</source>
+        <translation>Rays</translation>
+    </message>
+    <message>
+        <source>Strahlenstärke</source>
+        <translation>Ray strength</translation>
+    </message>
+    <message>
+        <source>Strahlentiefe</source>
+        <translation>Ray depth</translation>
     </message>
     <message>
         <source>Strecken</source>
@@ -1882,6 +2742,10 @@
     <message>
         <source>Streckt oder staucht das Bild waagrecht.</source>
         <translation>Stretches or compresses the picture horizontally.</translation>
+    </message>
+    <message>
+        <source>Streckung</source>
+        <translation>Stretch</translation>
     </message>
     <message>
         <source>Streuung</source>
@@ -1916,6 +2780,18 @@
         <translation>Strength</translation>
     </message>
     <message>
+        <source>Stärke der Entrauschung eines Durchgangs.</source>
+        <translation>Denoising strength of one pass.</translation>
+    </message>
+    <message>
+        <source>Stärke der Entrauschung über der Helligkeit des Bildes.</source>
+        <translation>Denoising strength over the picture's brightness.</translation>
+    </message>
+    <message>
+        <source>Stärke der Glättung über der Helligkeit des Bildes.</source>
+        <translation>Smoothing strength over the picture's brightness.</translation>
+    </message>
+    <message>
         <source>Stärke der Gradation.</source>
         <translation>Strength of the curve.</translation>
     </message>
@@ -1932,8 +2808,32 @@
         <translation>Strength of the black and white spread.</translation>
     </message>
     <message>
+        <source>Stärke der Schärfung über der Helligkeit des Bildes.</source>
+        <translation>Sharpening strength over the picture's brightness.</translation>
+    </message>
+    <message>
+        <source>Stärke der Schärfung.</source>
+        <translation>Strength of the sharpening.</translation>
+    </message>
+    <message>
+        <source>Stärke der Unschärfe über der Helligkeit des Bildes.</source>
+        <translation>Blur strength over the picture's brightness.</translation>
+    </message>
+    <message>
+        <source>Stärke der Vorglättung und der Durchgänge.</source>
+        <translation>Strength of the pre-smoothing and of the passes.</translation>
+    </message>
+    <message>
+        <source>Stärke der Wirkung über der Helligkeit des Bildes.</source>
+        <translation>Strength of the effect over the picture's brightness.</translation>
+    </message>
+    <message>
         <source>Stärke des Effekts nach Helligkeit.</source>
         <translation>Strength of the effect by brightness.</translation>
+    </message>
+    <message>
+        <source>Stärke des Lichts über der Helligkeit des Bildes.</source>
+        <translation>Strength of the light over the picture's brightness.</translation>
     </message>
     <message>
         <source>Stärke des Looks.</source>
@@ -1952,12 +2852,52 @@
         <translation>Strength of the local contrast in the tone levels.</translation>
     </message>
     <message>
+        <source>Stärke in blauen Bereichen.</source>
+        <translation>Strength in blue areas.</translation>
+    </message>
+    <message>
+        <source>Stärke in cyanfarbenen Bereichen.</source>
+        <translation>Strength in cyan areas.</translation>
+    </message>
+    <message>
+        <source>Stärke in gelben Bereichen.</source>
+        <translation>Strength in yellow areas.</translation>
+    </message>
+    <message>
+        <source>Stärke in grauen und schwach gefärbten Bereichen.</source>
+        <translation>Strength in grey and weakly coloured areas.</translation>
+    </message>
+    <message>
+        <source>Stärke in grünen Bereichen.</source>
+        <translation>Strength in green areas.</translation>
+    </message>
+    <message>
+        <source>Stärke in magentafarbenen Bereichen.</source>
+        <translation>Strength in magenta areas.</translation>
+    </message>
+    <message>
+        <source>Stärke in roten Bereichen.</source>
+        <translation>Strength in red areas.</translation>
+    </message>
+    <message>
         <source>Stärke und Richtung des Fließens.</source>
         <translation>Strength and direction of the flow.</translation>
     </message>
     <message>
         <source>Stärke und Richtung des Verwischens entlang der Kanten.</source>
         <translation>Strength and direction of the smear along the edges.</translation>
+    </message>
+    <message>
+        <source>Stärke und Weite des Leuchtens um den Blitz.</source>
+        <translation>Strength and reach of the glow around the lightning.</translation>
+    </message>
+    <message>
+        <source>Stärke und Weite des Scheins um den Mond.</source>
+        <translation>Strength and reach of the glow around the moon.</translation>
+    </message>
+    <message>
+        <source>Stärke und Weite des weichen Lichtscheins.</source>
+        <translation>Strength and reach of the soft glow.</translation>
     </message>
     <message>
         <source>Sättigung</source>
@@ -1968,12 +2908,24 @@
         <translation>Saturation of the autumn colours.</translation>
     </message>
     <message>
+        <source>Sättigung des zweiten Bildes.</source>
+        <translation>Saturation of the second picture.</translation>
+    </message>
+    <message>
         <source>Tageszeit</source>
         <translation>Time of day</translation>
     </message>
     <message>
+        <source>Temperatur</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
         <source>Textur</source>
         <translation>Texture</translation>
+    </message>
+    <message>
+        <source>Texturensatz</source>
+        <translation>Texture set</translation>
     </message>
     <message>
         <source>Thema</source>
@@ -1992,12 +2944,24 @@
         <translation>Tolerance</translation>
     </message>
     <message>
+        <source>Ton</source>
+        <translation>Tone</translation>
+    </message>
+    <message>
         <source>Tonemapping Fattal</source>
         <translation>Tone mapping Fattal</translation>
     </message>
     <message>
         <source>Tonfarbe</source>
         <translation>Tone colour</translation>
+    </message>
+    <message>
+        <source>Tonkarte</source>
+        <translation>Tone map</translation>
+    </message>
+    <message>
+        <source>Tonkurve</source>
+        <translation>Tone curve</translation>
     </message>
     <message>
         <source>Tonne</source>
@@ -2010,6 +2974,10 @@
     <message>
         <source>Tonwerte justieren</source>
         <translation>Adjust tonal values</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Transparency</translation>
     </message>
     <message>
         <source>Trapez</source>
@@ -2032,12 +3000,16 @@
         <translation>Type</translation>
     </message>
     <message>
-        <source>Umrisse</source>
-        <translation>Outlines</translation>
+        <source>Umkehren</source>
+        <translation>Invert</translation>
     </message>
     <message>
-        <source>Unschärfe</source>
-        <translation>Blur</translation>
+        <source>Umriss von Stern über Kreis bis zum abgerundeten Quadrat.</source>
+        <translation>Outline from star through circle to rounded square.</translation>
+    </message>
+    <message>
+        <source>Umrisse</source>
+        <translation>Outlines</translation>
     </message>
     <message>
         <source>Unschärfe senkrecht</source>
@@ -2050,6 +3022,10 @@
     <message>
         <source>Unterwasser</source>
         <translation>Under water</translation>
+    </message>
+    <message>
+        <source>Variante</source>
+        <translation>Variant</translation>
     </message>
     <message>
         <source>Variation</source>
@@ -2088,8 +3064,20 @@
         <translation>Enlargement of the amount.</translation>
     </message>
     <message>
+        <source>Verhältnis des Radius einer Stufe zum Radius der vorigen.</source>
+        <translation>Ratio of one level's radius to the previous one's.</translation>
+    </message>
+    <message>
         <source>Verkleinert das Bild und lässt einen schwarzen Rahmen.</source>
         <translation>Reduces the picture and leaves a black frame.</translation>
+    </message>
+    <message>
+        <source>Verlauf</source>
+        <translation>Course</translation>
+    </message>
+    <message>
+        <source>Versatz</source>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>Verschieben</source>
@@ -2100,6 +3088,10 @@
         <translation>Shifts all hues.</translation>
     </message>
     <message>
+        <source>Verschiebt alle Staubflecken.</source>
+        <translation>Shifts all dust specks.</translation>
+    </message>
+    <message>
         <source>Verschiebt das Bild senkrecht; was hinausläuft, kommt auf der anderen Seite wieder herein.</source>
         <translation>Shifts the picture vertically; what runs out comes back in on the other side.</translation>
     </message>
@@ -2108,8 +3100,32 @@
         <translation>Shifts the picture horizontally; what runs out comes back in on the other side.</translation>
     </message>
     <message>
+        <source>Verschiebt den Farbton der Tönung.</source>
+        <translation>Shifts the hue of the toning.</translation>
+    </message>
+    <message>
+        <source>Verschiebt den Farbton des Lichts.</source>
+        <translation>Shifts the hue of the light.</translation>
+    </message>
+    <message>
         <source>Verschiebt den Helligkeitsverlauf.</source>
         <translation>Shifts the brightness gradient.</translation>
+    </message>
+    <message>
+        <source>Verschiebt die Farben zwischen Cyan und Rot.</source>
+        <translation>Shifts the colours between cyan and red.</translation>
+    </message>
+    <message>
+        <source>Verschiebt die Farben zwischen Gelb und Blau.</source>
+        <translation>Shifts the colours between yellow and blue.</translation>
+    </message>
+    <message>
+        <source>Verschiebt die Farben zwischen Magenta und Grün.</source>
+        <translation>Shifts the colours between magenta and green.</translation>
+    </message>
+    <message>
+        <source>Verschiebung</source>
+        <translation>Displacement</translation>
     </message>
     <message>
         <source>Verschiebung der Herbstfarben.</source>
@@ -2136,8 +3152,24 @@
         <translation>Distortion</translation>
     </message>
     <message>
+        <source>Verzweigung</source>
+        <translation>Branching</translation>
+    </message>
+    <message>
+        <source>Verändert die Sättigung der Tönung.</source>
+        <translation>Changes the saturation of the toning.</translation>
+    </message>
+    <message>
+        <source>Verändert die Sättigung des Lichts.</source>
+        <translation>Changes the saturation of the light.</translation>
+    </message>
+    <message>
         <source>Vierecke</source>
         <translation>Quadrilaterals</translation>
+    </message>
+    <message>
+        <source>Vignettenform</source>
+        <translation>Vignette shape</translation>
     </message>
     <message>
         <source>Vignettierung</source>
@@ -2146,6 +3178,10 @@
     <message>
         <source>Violett</source>
         <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Von Mitternacht über Mittag bis zum Ende des Tages.</source>
+        <translation>From midnight through noon to the end of the day.</translation>
     </message>
     <message>
         <source>Waagrechte Auslenkung der Wellen.</source>
@@ -2216,6 +3252,30 @@
         <translation>White point</translation>
     </message>
     <message>
+        <source>Weißpunkt des Blaukanals.</source>
+        <translation>White point of the blue channel.</translation>
+    </message>
+    <message>
+        <source>Weißpunkt des Grünkanals.</source>
+        <translation>White point of the green channel.</translation>
+    </message>
+    <message>
+        <source>Weißpunkt des Rotkanals.</source>
+        <translation>White point of the red channel.</translation>
+    </message>
+    <message>
+        <source>Welche Mikrostrukturen verwendet werden.</source>
+        <translation>Which micro structures are used.</translation>
+    </message>
+    <message>
+        <source>Welcher Teil der Lichttextur über dem Bild liegt.</source>
+        <translation>Which part of the light texture lies over the picture.</translation>
+    </message>
+    <message>
+        <source>Welcher Teil des zweiten Bildes erscheint.</source>
+        <translation>Which part of the second picture appears.</translation>
+    </message>
+    <message>
         <source>Wellen</source>
         <translation>Waves</translation>
     </message>
@@ -2224,32 +3284,44 @@
         <translation>Wave structure</translation>
     </message>
     <message>
-        <source>Wert 1</source>
-        <translation>Value 1</translation>
+        <source>Wie deutlich das Spiegelbild auf dem Wasser erscheint.</source>
+        <translation>How clearly the reflection shows on the water.</translation>
     </message>
     <message>
-        <source>Wert 2</source>
-        <translation>Value 2</translation>
+        <source>Wie deutlich der Rahmen erscheint.</source>
+        <translation>How clearly the frame shows.</translation>
     </message>
     <message>
-        <source>Wert 3</source>
-        <translation>Value 3</translation>
+        <source>Wie deutlich die Papierstruktur erscheint.</source>
+        <translation>How clearly the paper texture shows.</translation>
     </message>
     <message>
-        <source>Wert 4</source>
-        <translation>Value 4</translation>
+        <source>Wie deutlich die Strahlen hervortreten.</source>
+        <translation>How clearly the rays stand out.</translation>
     </message>
     <message>
-        <source>Wert 5</source>
-        <translation>Value 5</translation>
+        <source>Wie durchsichtig die Tropfen sind.</source>
+        <translation>How transparent the drops are.</translation>
     </message>
     <message>
-        <source>Wert 6</source>
-        <translation>Value 6</translation>
+        <source>Wie genau der Himmel der Himmelsfarbe gleichen muss, damit Sterne erscheinen.</source>
+        <translation>How closely the sky must match the sky colour for stars to appear.</translation>
     </message>
     <message>
-        <source>Wert 7</source>
-        <translation>Value 7</translation>
+        <source>Wie grob die Farbstufen sind, auf die das Bild gerastert wird.</source>
+        <translation>How coarse the colour steps are that the picture is dithered to.</translation>
+    </message>
+    <message>
+        <source>Wie großflächig die Helligkeit gemessen wird.</source>
+        <translation>Over how large an area the brightness is measured.</translation>
+    </message>
+    <message>
+        <source>Wie hart der Lichtkegel abfällt.</source>
+        <translation>How hard the light cone falls off.</translation>
+    </message>
+    <message>
+        <source>Wie hart der Übergang zum unveränderten Bild ist.</source>
+        <translation>How hard the transition to the unchanged picture is.</translation>
     </message>
     <message>
         <source>Wie hell die Punktmitte bleibt.</source>
@@ -2264,6 +3336,10 @@
         <translation>How slowly the light trails fade.</translation>
     </message>
     <message>
+        <source>Wie oft die Entrauschung nacheinander läuft, jedes Mal etwas schwächer.</source>
+        <translation>How often the denoising runs in a row, a little weaker each time.</translation>
+    </message>
+    <message>
         <source>Wie oft die Helligkeit umklappt: von einer Welle bis zu drei.</source>
         <translation>How often the brightness folds over: from one wave up to three.</translation>
     </message>
@@ -2274,6 +3350,10 @@
     <message>
         <source>Wie oft jeder Bildpunkt mit einem zufälligen Nachbarn getauscht wird.</source>
         <translation>How often each pixel is swapped with a random neighbour.</translation>
+    </message>
+    <message>
+        <source>Wie oft sich Seitenäste abspalten.</source>
+        <translation>How often side branches split off.</translation>
     </message>
     <message>
         <source>Wie oft sich die Glasstruktur über das Bild wiederholt.</source>
@@ -2288,6 +3368,18 @@
         <translation>How fast the dots grow with darkness.</translation>
     </message>
     <message>
+        <source>Wie sehr die Schärfung den Details des Bildes folgt.</source>
+        <translation>How much the sharpening follows the picture's details.</translation>
+    </message>
+    <message>
+        <source>Wie sehr helle Bildteile den Nebel ausdünnen.</source>
+        <translation>How much bright parts of the picture thin the fog.</translation>
+    </message>
+    <message>
+        <source>Wie stark Kanten und Strukturen von der Glättung ausgenommen werden.</source>
+        <translation>How strongly edges and textures are kept from the smoothing.</translation>
+    </message>
+    <message>
         <source>Wie stark das Bild aufgehellt wird.</source>
         <translation>How much the picture is brightened.</translation>
     </message>
@@ -2300,12 +3392,24 @@
         <translation>How strongly the motif is multiplied in.</translation>
     </message>
     <message>
+        <source>Wie stark das Muster das Bild aufhellt und abdunkelt.</source>
+        <translation>How strongly the pattern lightens and darkens the picture.</translation>
+    </message>
+    <message>
+        <source>Wie stark der Dunst entfernt wird.</source>
+        <translation>How strongly the haze is removed.</translation>
+    </message>
+    <message>
         <source>Wie stark der Farbton mit der Helligkeit dreht.</source>
         <translation>How much the hue turns with the brightness.</translation>
     </message>
     <message>
         <source>Wie stark der Rauch den Kanten folgt.</source>
         <translation>How closely the smoke follows the edges.</translation>
+    </message>
+    <message>
+        <source>Wie stark der Vorhang hin und her schwingt.</source>
+        <translation>How strongly the curtain sways.</translation>
     </message>
     <message>
         <source>Wie stark die Flagge deckt.</source>
@@ -2316,16 +3420,48 @@
         <translation>How closely the flames follow the edges.</translation>
     </message>
     <message>
+        <source>Wie stark die Funken zittern; jeder Wert ein anderes Muster.</source>
+        <translation>How strongly the sparks shimmer; every value another pattern.</translation>
+    </message>
+    <message>
+        <source>Wie stark die Helligkeit geebnet wird.</source>
+        <translation>How strongly the brightness is evened out.</translation>
+    </message>
+    <message>
+        <source>Wie stark die Helligkeit vor der Messung weichgezeichnet wird.</source>
+        <translation>How strongly the brightness is blurred before measuring.</translation>
+    </message>
+    <message>
+        <source>Wie stark die Kanten der Teile gewölbt erscheinen.</source>
+        <translation>How strongly the edges of the pieces appear curved.</translation>
+    </message>
+    <message>
         <source>Wie stark die Linien zum Ende hin schrumpfen.</source>
         <translation>How much the lines shrink towards their end.</translation>
+    </message>
+    <message>
+        <source>Wie stark die Prägung schattiert wird.</source>
+        <translation>How strongly the embossing is shaded.</translation>
     </message>
     <message>
         <source>Wie stark die Spuren dem Helligkeitsverlauf folgen.</source>
         <translation>How closely the trails follow the brightness gradient.</translation>
     </message>
     <message>
+        <source>Wie stark die Unschärfe leuchtet.</source>
+        <translation>How strongly the blur glows.</translation>
+    </message>
+    <message>
+        <source>Wie stark die Wellen schattiert werden.</source>
+        <translation>How strongly the waves are shaded.</translation>
+    </message>
+    <message>
         <source>Wie stark die Würfel je nach Helligkeit des Bildes decken.</source>
         <translation>How strongly the cubes cover, by the picture's brightness.</translation>
+    </message>
+    <message>
+        <source>Wie stark flache Bereiche die Schärfung mindern.</source>
+        <translation>How strongly flat areas reduce the sharpening.</translation>
     </message>
     <message>
         <source>Wie stark jede Kachel die Farbe des Bildes darunter annimmt.</source>
@@ -2338,6 +3474,10 @@
     <message>
         <source>Wie tief das Bild unter Wasser liegt: erst verschwindet Rot, dann Grün, dann Blau.</source>
         <translation>How deep under water the picture lies: first red disappears, then green, then blue.</translation>
+    </message>
+    <message>
+        <source>Wie unruhig der Blitz verläuft.</source>
+        <translation>How restless the lightning's path is.</translation>
     </message>
     <message>
         <source>Wie viel Farbe das Bleichen übrig lässt.</source>
@@ -2360,12 +3500,80 @@
         <translation>How softly the frame fades inwards; 0 gives a hard edge.</translation>
     </message>
     <message>
+        <source>Wie weich die Kurven gebogen werden.</source>
+        <translation>How softly the curves are bent.</translation>
+    </message>
+    <message>
+        <source>Wie weit Grün und Blau ihre Werte tauschen.</source>
+        <translation>How far green and blue swap their values.</translation>
+    </message>
+    <message>
+        <source>Wie weit Rot und Blau ihre Werte tauschen.</source>
+        <translation>How far red and blue swap their values.</translation>
+    </message>
+    <message>
+        <source>Wie weit Rot und Grün ihre Werte tauschen.</source>
+        <translation>How far red and green swap their values.</translation>
+    </message>
+    <message>
+        <source>Wie weit Schwarz- und Weißpunkt in das Histogramm rücken.</source>
+        <translation>How far the black and white points move into the histogram.</translation>
+    </message>
+    <message>
+        <source>Wie weit das Bild dem Relief der Textur folgend verschoben wird.</source>
+        <translation>How far the picture is shifted along the texture's relief.</translation>
+    </message>
+    <message>
+        <source>Wie weit das Fensterlicht über das Bild hinausreicht.</source>
+        <translation>How far the window light reaches beyond the picture.</translation>
+    </message>
+    <message>
+        <source>Wie weit der Blitz reicht.</source>
+        <translation>How far the lightning reaches.</translation>
+    </message>
+    <message>
+        <source>Wie weit der Lichteinfall über das Bild hinausreicht.</source>
+        <translation>How far the light leak reaches beyond the picture.</translation>
+    </message>
+    <message>
+        <source>Wie weit der Lichtrahmen über das Bild hinausreicht.</source>
+        <translation>How far the light frame reaches beyond the picture.</translation>
+    </message>
+    <message>
+        <source>Wie weit der Nebel von der Linie reicht.</source>
+        <translation>How far the fog reaches from the line.</translation>
+    </message>
+    <message>
         <source>Wie weit die Blasen um die Mitte verteilt sind.</source>
         <translation>How far the bubbles spread about the middle.</translation>
     </message>
     <message>
         <source>Wie weit die Farben ineinander laufen.</source>
         <translation>How far the colours run into each other.</translation>
+    </message>
+    <message>
+        <source>Wie weit die Lichter zum mittleren Grau gezogen werden.</source>
+        <translation>How far the highlights are pulled towards mid-grey.</translation>
+    </message>
+    <message>
+        <source>Wie weit die Mitte der Form über das Bild gezogen wird.</source>
+        <translation>How far the middle of the shape is spread over the picture.</translation>
+    </message>
+    <message>
+        <source>Wie weit die Schatten zum mittleren Grau gezogen werden.</source>
+        <translation>How far the shadows are pulled towards mid-grey.</translation>
+    </message>
+    <message>
+        <source>Wie weit die Strahlen über das Bild hinausreichen.</source>
+        <translation>How far the beams reach beyond the picture.</translation>
+    </message>
+    <message>
+        <source>Wie weit die dunklen Stellen in ihre Umgebung wachsen.</source>
+        <translation>How far the dark places grow into their surroundings.</translation>
+    </message>
+    <message>
+        <source>Wie weit die hellen Stellen in ihre Umgebung wachsen.</source>
+        <translation>How far the bright places grow into their surroundings.</translation>
     </message>
     <message>
         <source>Wie weit eine Farbfläche wachsen darf.</source>
@@ -2380,8 +3588,24 @@
         <translation>Repetitions</translation>
     </message>
     <message>
+        <source>Wind</source>
+        <translation>Wind</translation>
+    </message>
+    <message>
         <source>Winkel</source>
         <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Winter</source>
+        <translation>Winter</translation>
+    </message>
+    <message>
+        <source>Winter, Frühling, Sommer, Herbst und wieder Winter über den Regler.</source>
+        <translation>Winter, spring, summer, autumn and winter again along the slider.</translation>
+    </message>
+    <message>
+        <source>Wo die Lichtquelle liegt.</source>
+        <translation>Where the light source lies.</translation>
     </message>
     <message>
         <source>Wählt ein anderes Wirbelmuster.</source>
@@ -2404,10 +3628,6 @@
         <translation>Cube size</translation>
     </message>
     <message>
-        <source>Zeit</source>
-        <translation>Time</translation>
-    </message>
-    <message>
         <source>Zellen</source>
         <translation>Cells</translation>
     </message>
@@ -2428,8 +3648,16 @@
         <translation>Centre of the correction.</translation>
     </message>
     <message>
+        <source>Zickzack</source>
+        <translation>Zigzag</translation>
+    </message>
+    <message>
         <source>Zieht einen Ring um das Zentrum nach innen oder drückt ihn nach außen.</source>
         <translation>Pulls a ring about the centre inwards or pushes it outwards.</translation>
+    </message>
+    <message>
+        <source>Zielhelligkeit, auf die der Median jedes Farbkanals gebracht wird.</source>
+        <translation>Target brightness each colour channel's median is brought to.</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -2464,6 +3692,18 @@
         <translation>Additional random numbers between the passes.</translation>
     </message>
     <message>
+        <source>Zweites Bild</source>
+        <translation>Second picture</translation>
+    </message>
+    <message>
+        <source>an</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
         <source>breit</source>
         <translation>wide</translation>
     </message>
@@ -2474,6 +3714,14 @@
     <message>
         <source>chromatische Aberrationen korrigieren</source>
         <translation>Correct chromatic aberration</translation>
+    </message>
+    <message>
+        <source>dicht</source>
+        <translation>dense</translation>
+    </message>
+    <message>
+        <source>dick</source>
+        <translation>thick</translation>
     </message>
     <message>
         <source>drei</source>
@@ -2496,6 +3744,14 @@
         <translation>dark midtones</translation>
     </message>
     <message>
+        <source>dunkler</source>
+        <translation>darker</translation>
+    </message>
+    <message>
+        <source>dünn</source>
+        <translation>thin</translation>
+    </message>
+    <message>
         <source>eine</source>
         <translation>one</translation>
     </message>
@@ -2504,8 +3760,20 @@
         <translation>fine</translation>
     </message>
     <message>
+        <source>flach</source>
+        <translation>flat</translation>
+    </message>
+    <message>
+        <source>gerade</source>
+        <translation>straight</translation>
+    </message>
+    <message>
         <source>gering</source>
         <translation>low</translation>
+    </message>
+    <message>
+        <source>geringer</source>
+        <translation>less</translation>
     </message>
     <message>
         <source>gewogener Schwarz/Weißpunkt</source>
@@ -2544,6 +3812,10 @@
         <translation>bright shadows</translation>
     </message>
     <message>
+        <source>heller</source>
+        <translation>brighter</translation>
+    </message>
+    <message>
         <source>hoch</source>
         <translation>high</translation>
     </message>
@@ -2558,6 +3830,14 @@
     <message>
         <source>kräftig</source>
         <translation>strong</translation>
+    </message>
+    <message>
+        <source>kurz</source>
+        <translation>short</translation>
+    </message>
+    <message>
+        <source>lang</source>
+        <translation>long</translation>
     </message>
     <message>
         <source>links</source>
@@ -2600,6 +3880,10 @@
         <translation>weak</translation>
     </message>
     <message>
+        <source>spitz</source>
+        <translation>pointed</translation>
+    </message>
+    <message>
         <source>stark</source>
         <translation>strong</translation>
     </message>
@@ -2610,6 +3894,10 @@
     <message>
         <source>strecken</source>
         <translation>stretch</translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation>more</translation>
     </message>
     <message>
         <source>tiefe Schatten</source>
@@ -2640,6 +3928,10 @@
         <translation>few</translation>
     </message>
     <message>
+        <source>wild</source>
+        <translation>wild</translation>
+    </message>
+    <message>
         <source>ziehen</source>
         <translation>pull</translation>
     </message>
@@ -2656,6 +3948,18 @@
         <translation>Oil colour</translation>
     </message>
     <message>
+        <source>Über der Mitte dunkelt der Staub ab, darunter hellt er auf.</source>
+        <translation>Above the middle the dust darkens, below it brightens.</translation>
+    </message>
+    <message>
+        <source>Über der Mitte dunkelt die Vignette ab, darunter hellt sie auf.</source>
+        <translation>Above the middle the vignette darkens, below it brightens.</translation>
+    </message>
+    <message>
+        <source>Über der Mitte steht die Projektion auf dem Kopf, wie in einer echten Camera obscura.</source>
+        <translation>Above the middle the projection stands upside down, as in a real camera obscura.</translation>
+    </message>
+    <message>
         <source>Überlappung</source>
         <translation>Overlap</translation>
     </message>
@@ -2666,18 +3970,6 @@
     <message>
         <source>tooltip Abdunkeln</source>
         <translation>Setting “Darken”.</translation>
-    </message>
-    <message>
-        <source>tooltip Abstand</source>
-        <translation>Setting “Distance”.</translation>
-    </message>
-    <message>
-        <source>tooltip Anzahl</source>
-        <translation>Setting “Count”.</translation>
-    </message>
-    <message>
-        <source>tooltip Anzeige</source>
-        <translation>Setting “Display”.</translation>
     </message>
     <message>
         <source>tooltip Ausdehnung</source>
@@ -2708,16 +4000,8 @@
         <translation>Setting “Cyan”.</translation>
     </message>
     <message>
-        <source>tooltip Deckkraft</source>
-        <translation>Setting “Opacity”.</translation>
-    </message>
-    <message>
         <source>tooltip Details</source>
         <translation>Setting “Details”.</translation>
-    </message>
-    <message>
-        <source>tooltip Dichte</source>
-        <translation>Setting “Density”.</translation>
     </message>
     <message>
         <source>tooltip Dynamik</source>
@@ -2728,20 +4012,8 @@
         <translation>Setting “Desaturation”.</translation>
     </message>
     <message>
-        <source>tooltip Farbe</source>
-        <translation>Setting “Colour”.</translation>
-    </message>
-    <message>
         <source>tooltip Farbton</source>
         <translation>Setting “Hue”.</translation>
-    </message>
-    <message>
-        <source>tooltip Fenster</source>
-        <translation>Setting “Window”.</translation>
-    </message>
-    <message>
-        <source>tooltip Gamma</source>
-        <translation>Setting “Gamma”.</translation>
     </message>
     <message>
         <source>tooltip Gamma Korrektur</source>
@@ -2750,10 +4022,6 @@
     <message>
         <source>tooltip Gelb</source>
         <translation>Setting “Yellow”.</translation>
-    </message>
-    <message>
-        <source>tooltip Gewichtung</source>
-        <translation>Setting “Weighting”.</translation>
     </message>
     <message>
         <source>tooltip Glätten</source>
@@ -2820,10 +4088,6 @@
         <translation>Setting “Graininess”.</translation>
     </message>
     <message>
-        <source>tooltip Licht</source>
-        <translation>Setting “Light”.</translation>
-    </message>
-    <message>
         <source>tooltip Lichter</source>
         <translation>Setting “Highlights”.</translation>
     </message>
@@ -2852,16 +4116,8 @@
         <translation>Setting “Line”.</translation>
     </message>
     <message>
-        <source>tooltip Luminanz</source>
-        <translation>Setting “Luminance”.</translation>
-    </message>
-    <message>
         <source>tooltip Luminanz addieren</source>
         <translation>Setting “Add luminance”.</translation>
-    </message>
-    <message>
-        <source>tooltip Länge</source>
-        <translation>Setting “Length”.</translation>
     </message>
     <message>
         <source>tooltip MA Farbtonauswahl</source>
@@ -2941,7 +4197,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAddGrain</source>
-        <translation>Add grain – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Add grain – Lays fine film grain over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddMicroStructure</source>
@@ -2949,11 +4205,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustHSL</source>
-        <translation>Correct hue – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Correct hue – Hue, saturation and lightness separately for single colour ranges.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance</source>
-        <translation>Adjust tonal values – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Adjust tonal values – Sets the brightness without shifting the colours.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAging</source>
@@ -2969,7 +4225,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain</source>
-        <translation>Analogue grain – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Analogue grain – Grain from real film samples in a chosen size and colour.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAquaPaintbrush</source>
@@ -2977,27 +4233,27 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform</source>
-        <translation>RGB transformation (auto) – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>RGB transformation (auto) – Finds black point, white point and gamma of each colour channel by itself.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection</source>
-        <translation>White correction – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>White correction – Removes or adds colour casts and brightness in the highlights and in the shadows.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceChroma</source>
-        <translation>Balance chrominance – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Balance chrominance – Evens out the colour saturation over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
-        <translation>Normalise (RGB) – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Normalise (RGB) – Sets every colour channel separately in the shadows and the highlights.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceShadowLight</source>
-        <translation>Normalise – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Normalise – Stretches the brightness to the full range from black to white.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools</source>
-        <translation>Brightness contrast gamma – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Brightness contrast gamma – Brightness, contrast and gamma in one step.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBlackWhite</source>
@@ -3021,7 +4277,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration</source>
-        <translation>Correct chromatic aberration – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Correct chromatic aberration – Removes coloured fringes at edges.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticMove</source>
@@ -3029,39 +4285,39 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom</source>
-        <translation>Chromatic correction – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Chromatic correction – Shifts the colour channels against each other, more towards the edge.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBalance</source>
-        <translation>Colour balance – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Colour balance – Shifts the colours between cyan and red, magenta and green, yellow and blue.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds</source>
-        <translation>Denoise colour clouds – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Denoise colour clouds – Removes the large colour clouds of colour noise.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorExchange</source>
-        <translation>Mix colour channels – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Mix colour channels – Swaps values between two colour channels.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorFilter</source>
-        <translation>Colour filter – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Colour filter – Lays a colour filter over the picture, as in front of the lens.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorGradation</source>
-        <translation>Colour channel curve – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Colour channel curve – Tone curve for each colour channel.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
-        <translation>Colour intensity – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Colour intensity – Raises the luminosity of the colours.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorLightShadow</source>
-        <translation>Colour light/shadow – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Colour light/shadow – Colours highlights and shadows separately.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette</source>
-        <translation>Colour palette – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Colour palette – Saturation of single colours of the palette.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPencilPaint</source>
@@ -3069,7 +4325,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSmooth</source>
-        <translation>Hue smoothing – Smoothing: softens the picture.</translation>
+        <translation>Hue smoothing – Smooths the colours and keeps the brightness.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSolarize</source>
@@ -3081,11 +4337,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature</source>
-        <translation>Colour temperature – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Colour temperature – Shifts the colours after the light's colour temperature.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance</source>
-        <translation>Vibrance – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Vibrance – Raises pale colours more than strong ones.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelComicPaint</source>
@@ -3101,19 +4357,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding</source>
-        <translation>Denoise (banding) – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Denoise (banding) – Smooths stripes and steps in soft gradients.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseColor</source>
-        <translation>Denoise (colour) – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Denoise (colour) – Denoises the colours and leaves the brightness as it is.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseFlatten</source>
-        <translation>Denoise (smooth areas) – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Denoise (smooth areas) – Smooths flat areas and leaves edges standing.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill</source>
-        <translation>Denoise (gap fill) – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Denoise (gap fill) – Replaces single outliers by values of their neighbours.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseIterative</source>
@@ -3121,27 +4377,27 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD</source>
-        <translation>Denoise luminance (HD) – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Denoise luminance (HD) – Denoises the brightness: every pixel is averaged from similar places around it.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
-        <translation>Denoise luminance iterative (HD) – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Denoise luminance iterative (HD) – Denoises the brightness in several passes, each a little weaker.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumU2HD</source>
-        <translation>Denoise luminance (U2HD) – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Denoise luminance (U2HD) – Denoises the brightness with a search window of up to 50 pixels.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
-        <translation>Denoise luminance (UHD) – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Denoise luminance (UHD) – Denoises the brightness with a larger search window, more thoroughly and more slowly.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian</source>
-        <translation>Denoise (median) – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Denoise (median) – Mixes the neighbourhood's median into the picture; removes salt-and-pepper noise.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseRecover</source>
-        <translation>Restore details – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Restore details – Brings back fine detail that a denoising smoothed away.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseVariance</source>
@@ -3149,7 +4405,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate</source>
-        <translation>Dilation – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Dilation – Lets bright places grow into their surroundings.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDirBlur</source>
@@ -3165,15 +4421,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDitherFS</source>
-        <translation>Dither (Floyd Steinberg) – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Dither (Floyd Steinberg) – Dithers the picture to coarse colour steps and spreads the error to the neighbours.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode</source>
-        <translation>Erosion – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Erosion – Lets dark places grow into their surroundings.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue</source>
-        <translation>Set exposure – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Set exposure – Brightens or darkens the picture by exposure steps.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFaultExposure</source>
@@ -3193,7 +4449,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFlattenLuminance</source>
-        <translation>Even out brightness – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Even out brightness – Evens out the brightness of large areas towards a base colour.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFluidKirlian</source>
@@ -3205,19 +4461,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain</source>
-        <translation>Fractal grain – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Fractal grain – Grain from noise of many sizes, as on film.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGammaColor</source>
-        <translation>Colour channel gamma – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Colour channel gamma – Gamma of each colour channel on its own.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussAura</source>
-        <translation>Aura – Smoothing: softens the picture.</translation>
+        <translation>Aura – Lays a soft glow over the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussSmooth</source>
-        <translation>Gaussian blur – Smoothing: softens the picture.</translation>
+        <translation>Gaussian blur – Blurs the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGlasStruct</source>
@@ -3225,11 +4481,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGradationLagrange</source>
-        <translation>Tone curve – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Tone curve – Shapes the brightness with a tone curve.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientHDSharpen</source>
-        <translation>Sharpen HD gradient – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Sharpen HD gradient – Sharpens the edges along their brightness gradient.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSharpen</source>
@@ -3237,15 +4493,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSoften</source>
-        <translation>Denoise (soften) – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Denoise (soften) – Smooths along the edges, not across them.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen</source>
-        <translation>Sharpen luminance (HD) – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Sharpen luminance (HD) – Sharpens the brightness with the help of similar places around, without raising the noise.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL</source>
-        <translation>Hue saturation exposure – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Hue saturation exposure – Hue, saturation and lightness of the whole picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHWMotiv</source>
@@ -3261,11 +4517,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightRecover</source>
-        <translation>Recover highlights – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Recover highlights – Brings detail back into nearly blown highlights.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHistogramEqualize</source>
-        <translation>Histogram equalisation – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Histogram equalisation – Bends the tone curve after the picture's brightness distribution.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorBlur</source>
@@ -3277,19 +4533,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHorizon</source>
-        <translation>Level horizon – Geometry: straightens and corrects the picture.</translation>
+        <translation>Level horizon – Turns the picture so that the horizon lies level.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose</source>
-        <translation>Expose hues – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Expose hues – Lightens or darkens single hues.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift</source>
-        <translation>Adjust hues – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Adjust hues – Turns the hues of the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageSmooth</source>
-        <translation>Edge-preserving smoothing – Smoothing: softens the picture.</translation>
+        <translation>Edge-preserving smoothing – Smooths the picture and keeps the edges.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop</source>
@@ -3329,7 +4585,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow</source>
-        <translation>Adjust light/shadow – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Adjust light/shadow – Clips highlights and shadows and lightens or darkens them.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightWindow</source>
@@ -3337,7 +4593,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast</source>
-        <translation>Local contrast – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Local contrast – Raises the contrast in the small without changing the large.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalKernelSharpen</source>
@@ -3345,15 +4601,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLogColorGradation</source>
-        <translation>Colour channel curve (logarithmic) – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Colour channel curve (logarithmic) – Tone curves of the colour channels on a logarithmic axis.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogGradationLagrange</source>
-        <translation>Tone curve (logarithmic) – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Tone curve (logarithmic) – Tone curve on a logarithmic brightness axis.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast</source>
-        <translation>Luminance contrast – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Luminance contrast – Raises the contrast of the brightness and leaves the colours as they are.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMagnet</source>
@@ -3365,71 +4621,71 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint</source>
-        <translation>Manual RGB point – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Manual RGB point – Black and white point of each colour channel by hand.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor</source>
-        <translation>Mask - hue – Mask: limits the following operators to a part of the picture.</translation>
+        <translation>Mask - hue – Mask from the places whose hue matches the chosen one.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
-        <translation>Mask denoise luminance (HD) – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Mask denoise luminance (HD) – Denoises the brightness only in the areas without detail; the details stay untouched.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail</source>
-        <translation>Mask - details – Mask: limits the following operators to a part of the picture.</translation>
+        <translation>Mask - details – Mask from the detailed places of the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation</source>
-        <translation>Mask - curve – Mask: limits the following operators to a part of the picture.</translation>
+        <translation>Mask - curve – Mask from the brightness, shaped by a curve.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradient</source>
-        <translation>Mask - gradient – Mask: limits the following operators to a part of the picture.</translation>
+        <translation>Mask - gradient – Mask as a gradient along a line.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
-        <translation>Mask sharpen luminance (HD) – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Mask sharpen luminance (HD) – Sharpens the brightness only where a detail mask lets it.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights</source>
-        <translation>Mask - highlights – Mask: limits the following operators to a part of the picture.</translation>
+        <translation>Mask - highlights – Mask from the bright places of the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast</source>
-        <translation>Local contrast (mask) – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Local contrast (mask) – Raises the local contrast, limited by a mask.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance</source>
-        <translation>Mask - luminance – Mask: limits the following operators to a part of the picture.</translation>
+        <translation>Mask - luminance – Mask from the picture's brightness.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones</source>
-        <translation>Mask - midtones – Mask: limits the following operators to a part of the picture.</translation>
+        <translation>Mask - midtones – Mask from the middle brightness values.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax</source>
-        <translation>Mask - min/max – Mask: limits the following operators to a part of the picture.</translation>
+        <translation>Mask - min/max – Mask from the brightness values between a black and a white point.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail</source>
-        <translation>Mask - non-details – Mask: limits the following operators to a part of the picture.</translation>
+        <translation>Mask - non-details – Mask from the areas without detail.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskRemove</source>
-        <translation>Remove mask – Mask: limits the following operators to a part of the picture.</translation>
+        <translation>Remove mask – Lifts an earlier mask: the following operators act on the whole picture again.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation</source>
-        <translation>Mask - saturation – Mask: limits the following operators to a part of the picture.</translation>
+        <translation>Mask - saturation – Mask from the picture's colour saturation.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows</source>
-        <translation>Mask - shadows – Mask: limits the following operators to a part of the picture.</translation>
+        <translation>Mask - shadows – Mask from the dark places of the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskVignette</source>
-        <translation>Mask - vignette – Mask: limits the following operators to a part of the picture.</translation>
+        <translation>Mask - vignette – Mask as a circle around a centre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMoon</source>
@@ -3473,7 +4729,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelPerspective</source>
-        <translation>Correct perspective – Geometry: straightens and corrects the picture.</translation>
+        <translation>Correct perspective – Corrects converging lines.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPlastics</source>
@@ -3505,7 +4761,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform</source>
-        <translation>RGB transformation – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>RGB transformation – Black point, gamma and white point of each colour channel by hand.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRadialBlur</source>
@@ -3517,7 +4773,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog</source>
-        <translation>Reduce haze – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Reduce haze – Removes haze: black and white points, shadows and highlights, large-scale contrast.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReflection</source>
@@ -3529,7 +4785,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelRotate</source>
-        <translation>Rotation – Geometry: straightens and corrects the picture.</translation>
+        <translation>Rotation – Turns the picture by any angle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelScissor</source>
@@ -3537,11 +4793,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSigmoidColor</source>
-        <translation>Colour channel sigmoid – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Colour channel sigmoid – S-curve for each colour channel.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSkySmooth</source>
-        <translation>Denoise sky – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Denoise sky – Smooths the sky-blue areas of the picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSmoke</source>
@@ -3557,11 +4813,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast</source>
-        <translation>Soft contrast – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Soft contrast – Soft contrast from a smoothed brightness.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail</source>
-        <translation>Soft details – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Soft details – Raises or smooths soft detail.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftKirlian</source>
@@ -3693,7 +4949,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelTMfattal</source>
-        <translation>Tone mapping Fattal – Tone mapping: evens out large brightness differences and lifts local detail.</translation>
+        <translation>Tone mapping Fattal – Compresses large brightness differences and lifts macro and micro detail.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelThemeMosaik</source>
@@ -3705,11 +4961,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate</source>
-        <translation>Calibrate colour – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Calibrate colour – Bends the colour and brightness curves around a chosen hue.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTrapez</source>
-        <translation>Correct keystone – Geometry: straightens and corrects the picture.</translation>
+        <translation>Correct keystone – Corrects a keystone-distorted picture.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTwirl</source>
@@ -3717,7 +4973,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelUHDLumSharpen</source>
-        <translation>Sharpen luminance (UHD) – Denoise and sharpen: improves the picture quality.</translation>
+        <translation>Sharpen luminance (UHD) – Sharpens the brightness with a larger search window.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelUnderWater</source>
@@ -3733,7 +4989,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelVignette</source>
-        <translation>Vignetting – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Vignetting – Darkens or brightens the picture's edges.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWarp</source>
@@ -3749,11 +5005,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelWeighedBW</source>
-        <translation>Weighted black/white point – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Weighted black/white point – Finds the black and white points in the histogram and stretches the picture between them.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWhitebalance</source>
-        <translation>Manual white balance – Colour: changes hues, saturation and colour balance.</translation>
+        <translation>Manual white balance – Makes the chosen colour neutral.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelYeartime</source>
@@ -3761,11 +5017,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint</source>
-        <translation>Manual black/white point – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Manual black/white point – Sets the black and white points by hand.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelpercentbwpoint</source>
-        <translation>Adjust percentiles – Exposure: changes brightness, contrast and tones.</translation>
+        <translation>Adjust percentiles – Sets black and white point by shares of the histogram.</translation>
     </message>
     <message>
         <source>tooltip Magenta</source>
@@ -3816,10 +5072,6 @@
         <translation>Setting “Radius”.</translation>
     </message>
     <message>
-        <source>tooltip Richtung</source>
-        <translation>Setting “Direction”.</translation>
-    </message>
-    <message>
         <source>tooltip Rot</source>
         <translation>Setting “Red”.</translation>
     </message>
@@ -3856,10 +5108,6 @@
         <translation>Setting “Aspect ratio”.</translation>
     </message>
     <message>
-        <source>tooltip Skalierung</source>
-        <translation>Setting “Scale”.</translation>
-    </message>
-    <message>
         <source>tooltip Stärke</source>
         <translation>Setting “Strength”.</translation>
     </message>
@@ -3868,20 +5116,12 @@
         <translation>Setting “Saturation”.</translation>
     </message>
     <message>
-        <source>tooltip Textur</source>
-        <translation>Setting “Texture”.</translation>
-    </message>
-    <message>
         <source>tooltip Toleranz</source>
         <translation>Setting “Tolerance”.</translation>
     </message>
     <message>
         <source>tooltip Typ</source>
         <translation>Setting “Type”.</translation>
-    </message>
-    <message>
-        <source>tooltip Unschärfe</source>
-        <translation>Setting “Blur”.</translation>
     </message>
     <message>
         <source>tooltip Violett</source>
@@ -3894,42 +5134,6 @@
     <message>
         <source>tooltip Weißpunkt</source>
         <translation>Setting “White point”.</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 1</source>
-        <translation>Setting “Value 1”.</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 2</source>
-        <translation>Setting “Value 2”.</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 3</source>
-        <translation>Setting “Value 3”.</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 4</source>
-        <translation>Setting “Value 4”.</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 5</source>
-        <translation>Setting “Value 5”.</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 6</source>
-        <translation>Setting “Value 6”.</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 7</source>
-        <translation>Setting “Value 7”.</translation>
-    </message>
-    <message>
-        <source>tooltip Winkel</source>
-        <translation>Setting “Angle”.</translation>
-    </message>
-    <message>
-        <source>tooltip Zeit</source>
-        <translation>Setting “Time”.</translation>
     </message>
     <message>
         <source>tooltip Zentrum</source>

@@ -24,12 +24,20 @@
         <translation>0 : chaque cube dans la couleur moyenne de sa case, 1 : dans les couleurs de l'image dessous.</translation>
     </message>
     <message>
+        <source>0:00</source>
+        <translation>0:00</translation>
+    </message>
+    <message>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
         <source>10</source>
         <translation>10</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
     </message>
     <message>
         <source>1:1</source>
@@ -42,6 +50,10 @@
     <message>
         <source>20</source>
         <translation>20</translation>
+    </message>
+    <message>
+        <source>24:00</source>
+        <translation>24:00</translation>
     </message>
     <message>
         <source>50</source>
@@ -100,8 +112,32 @@
         <translation>Autre disposition des traits.</translation>
     </message>
     <message>
+        <source>Anfang kürzen</source>
+        <translation>Raccourcir le début</translation>
+    </message>
+    <message>
+        <source>Anfang und Ende des Blitzes.</source>
+        <translation>Début et fin de l'éclair.</translation>
+    </message>
+    <message>
+        <source>Anfang und Ende des Lichtvorhangs.</source>
+        <translation>Début et fin du rideau de lumière.</translation>
+    </message>
+    <message>
         <source>Anteil der Helligkeit des Bildes, der in die Zellen zurückkehrt.</source>
         <translation>Part de la luminosité de l'image qui revient dans les cellules.</translation>
+    </message>
+    <message>
+        <source>Anteil der Kernwerte, der erhalten bleibt.</source>
+        <translation>Part des valeurs du noyau conservée.</translation>
+    </message>
+    <message>
+        <source>Anteil der Tönung am Ergebnis.</source>
+        <translation>Part du virage dans le résultat.</translation>
+    </message>
+    <message>
+        <source>Anteil der Tönung über der Helligkeit des Bildes.</source>
+        <translation>Part du virage selon la luminosité de l'image.</translation>
     </message>
     <message>
         <source>Anteil der Umgebung unter der Schwelle.</source>
@@ -120,8 +156,16 @@
         <translation>Part de l'image sous les flammes.</translation>
     </message>
     <message>
+        <source>Anteil des Ergebnisses, der nur die Helligkeit ändert und die Farbe behält.</source>
+        <translation>Part du résultat qui ne change que la luminosité et garde la couleur.</translation>
+    </message>
+    <message>
         <source>Anteil des Leuchtens gegenüber dem Strahlenmittel.</source>
         <translation>Part de la lueur par rapport à la moyenne des rayons.</translation>
+    </message>
+    <message>
+        <source>Anteil des Medians am Ergebnis.</source>
+        <translation>Part de la médiane dans le résultat.</translation>
     </message>
     <message>
         <source>Anteil des eigenen Bildpunkts, der in jedem Durchgang bleibt.</source>
@@ -130,6 +174,14 @@
     <message>
         <source>Anteil des geglätteten Bildes unter dem Leuchten.</source>
         <translation>Part de l'image lissée sous la lueur.</translation>
+    </message>
+    <message>
+        <source>Anteil des zweiten Bildes über der Helligkeit des Bildes.</source>
+        <translation>Part de la deuxième image selon la luminosité de l'image.</translation>
+    </message>
+    <message>
+        <source>Anteil des zweiten Bildes.</source>
+        <translation>Part de la deuxième image.</translation>
     </message>
     <message>
         <source>Anzahl</source>
@@ -152,6 +204,10 @@
         <translation>Nombre de passes pendant lesquelles la lueur s'élargit.</translation>
     </message>
     <message>
+        <source>Anzahl der Entrauschungsdurchgänge.</source>
+        <translation>Nombre de passes de débruitage.</translation>
+    </message>
+    <message>
         <source>Anzahl der Linien.</source>
         <translation>Nombre de lignes.</translation>
     </message>
@@ -160,12 +216,36 @@
         <translation>Nombre de points.</translation>
     </message>
     <message>
+        <source>Anzahl der Regentropfen.</source>
+        <translation>Nombre de gouttes de pluie.</translation>
+    </message>
+    <message>
+        <source>Anzahl der Schneeflocken.</source>
+        <translation>Nombre de flocons de neige.</translation>
+    </message>
+    <message>
         <source>Anzahl der Spiegelsegmente.</source>
         <translation>Nombre de segments de miroir.</translation>
     </message>
     <message>
+        <source>Anzahl der Staubflecken.</source>
+        <translation>Nombre de taches de poussière.</translation>
+    </message>
+    <message>
+        <source>Anzahl der Sterne.</source>
+        <translation>Nombre d'étoiles.</translation>
+    </message>
+    <message>
+        <source>Anzahl der Strahlen.</source>
+        <translation>Nombre de rayons.</translation>
+    </message>
+    <message>
         <source>Anzahl der Striche.</source>
         <translation>Nombre de traits.</translation>
+    </message>
+    <message>
+        <source>Anzahl der Suchschritte für die Gammawerte der Kanäle.</source>
+        <translation>Nombre d'étapes de recherche des gammas des canaux.</translation>
     </message>
     <message>
         <source>Anzahl der Wellen über die Bildbreite.</source>
@@ -180,12 +260,40 @@
         <translation>Nombre de cellules le long du grand côté de l'image.</translation>
     </message>
     <message>
-        <source>Anzeige</source>
-        <translation>Affichage</translation>
-    </message>
-    <message>
         <source>Aquarell</source>
         <translation>Aquarelle</translation>
+    </message>
+    <message>
+        <source>Art der Prägung.</source>
+        <translation>Type de gaufrage.</translation>
+    </message>
+    <message>
+        <source>Art der Risse.</source>
+        <translation>Type de fissures.</translation>
+    </message>
+    <message>
+        <source>Art der Wellen.</source>
+        <translation>Type de vagues.</translation>
+    </message>
+    <message>
+        <source>Art des Filmrahmens.</source>
+        <translation>Type de cadre de film.</translation>
+    </message>
+    <message>
+        <source>Art des Papiers.</source>
+        <translation>Type de papier.</translation>
+    </message>
+    <message>
+        <source>Art des Staubs.</source>
+        <translation>Type de poussière.</translation>
+    </message>
+    <message>
+        <source>Art des Steins.</source>
+        <translation>Type de pierre.</translation>
+    </message>
+    <message>
+        <source>Art des Stoffs.</source>
+        <translation>Type de tissu.</translation>
     </message>
     <message>
         <source>Aufhellung</source>
@@ -228,6 +336,14 @@
         <translation>Étendue de l'ornement.</translation>
     </message>
     <message>
+        <source>Ausschnitt</source>
+        <translation>Cadrage</translation>
+    </message>
+    <message>
+        <source>Basisfarbe</source>
+        <translation>Couleur de base</translation>
+    </message>
+    <message>
         <source>Belichtung</source>
         <translation>Exposition</translation>
     </message>
@@ -264,6 +380,22 @@
         <translation>Supprimer le flou de mouvement</translation>
     </message>
     <message>
+        <source>Biegt die Blaukurve um den gewählten Farbton.</source>
+        <translation>Courbe la courbe du bleu autour de la teinte choisie.</translation>
+    </message>
+    <message>
+        <source>Biegt die Grünkurve um den gewählten Farbton.</source>
+        <translation>Courbe la courbe du vert autour de la teinte choisie.</translation>
+    </message>
+    <message>
+        <source>Biegt die Helligkeitskurve um den gewählten Farbton.</source>
+        <translation>Courbe la courbe de luminosité autour de la teinte choisie.</translation>
+    </message>
+    <message>
+        <source>Biegt die Rotkurve um den gewählten Farbton.</source>
+        <translation>Courbe la courbe du rouge autour de la teinte choisie.</translation>
+    </message>
+    <message>
         <source>Bild</source>
         <translation>Image</translation>
     </message>
@@ -274,6 +406,18 @@
     <message>
         <source>Blau</source>
         <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Blauanteil in den Lichtern.</source>
+        <translation>Part de bleu dans les hautes lumières.</translation>
+    </message>
+    <message>
+        <source>Blauanteil in den Schatten.</source>
+        <translation>Part de bleu dans les ombres.</translation>
+    </message>
+    <message>
+        <source>Blauwert</source>
+        <translation>Valeur du bleu</translation>
     </message>
     <message>
         <source>Bleistift</source>
@@ -288,12 +432,24 @@
         <translation>Éclair</translation>
     </message>
     <message>
+        <source>Blitzfarbe</source>
+        <translation>Couleur de l'éclair</translation>
+    </message>
+    <message>
+        <source>Bogenlänge</source>
+        <translation>Longueur d'arc</translation>
+    </message>
+    <message>
         <source>Bogenminuten</source>
         <translation>Minutes d'arc</translation>
     </message>
     <message>
         <source>Breite</source>
         <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Breite des Farbbands.</source>
+        <translation>Largeur de la bande de couleurs.</translation>
     </message>
     <message>
         <source>Breite des Rahmens, gemessen an der längeren Bildseite.</source>
@@ -340,8 +496,12 @@
         <translation>Cyan</translation>
     </message>
     <message>
-        <source>Deckkraft</source>
-        <translation>Opacité</translation>
+        <source>Cyan-Rot</source>
+        <translation>Cyan-rouge</translation>
+    </message>
+    <message>
+        <source>Das Bild, das über dieses belichtet wird; ganz links das Bild selbst.</source>
+        <translation>L'image exposée par-dessus celle-ci ; tout à gauche l'image elle-même.</translation>
     </message>
     <message>
         <source>Deckkraft der Farbe jedes Kleckses.</source>
@@ -368,6 +528,18 @@
         <translation>Couverture</translation>
     </message>
     <message>
+        <source>Der Farbton, um den die Kurven gebogen werden.</source>
+        <translation>La teinte autour de laquelle les courbes sont courbées.</translation>
+    </message>
+    <message>
+        <source>Der Raum, in den das Bild projiziert wird.</source>
+        <translation>La pièce dans laquelle l'image est projetée.</translation>
+    </message>
+    <message>
+        <source>Detailabhängigkeit</source>
+        <translation>Dépendance aux détails</translation>
+    </message>
+    <message>
         <source>Details</source>
         <translation>Détails</translation>
     </message>
@@ -380,8 +552,40 @@
         <translation>Densité</translation>
     </message>
     <message>
+        <source>Dichte des Nebels auf der Linie.</source>
+        <translation>Densité du brouillard sur la ligne.</translation>
+    </message>
+    <message>
         <source>Dichte des Rauchs.</source>
         <translation>Densité de la fumée.</translation>
+    </message>
+    <message>
+        <source>Dicke</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>Dicke des Blitzes.</source>
+        <translation>Épaisseur de l'éclair.</translation>
+    </message>
+    <message>
+        <source>Die Farbe, die neutral werden soll.</source>
+        <translation>La couleur qui doit devenir neutre.</translation>
+    </message>
+    <message>
+        <source>Die Höhe der Wasserlinie.</source>
+        <translation>La hauteur de la ligne d'eau.</translation>
+    </message>
+    <message>
+        <source>Die Linie, entlang der der Nebel am dichtesten ist.</source>
+        <translation>La ligne le long de laquelle le brouillard est le plus dense.</translation>
+    </message>
+    <message>
+        <source>Die senkrechte Ausdehnung der Linie bestimmt die Höhe der Unschärfe.</source>
+        <translation>L'étendue verticale de la ligne fixe la hauteur du flou.</translation>
+    </message>
+    <message>
+        <source>Die waagrechte Ausdehnung der Linie bestimmt die Breite der Unschärfe.</source>
+        <translation>L'étendue horizontale de la ligne fixe la largeur du flou.</translation>
     </message>
     <message>
         <source>Dilatation</source>
@@ -408,8 +612,20 @@
         <translation>Fait pivoter l'image jusqu'à dix degrés pour redresser l'horizon.</translation>
     </message>
     <message>
+        <source>Dreht die Textur.</source>
+        <translation>Fait tourner la texture.</translation>
+    </message>
+    <message>
         <source>Drehung</source>
         <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Drehung der Farbvorlage.</source>
+        <translation>Rotation du modèle de couleurs.</translation>
+    </message>
+    <message>
+        <source>Drehung des Steinmusters.</source>
+        <translation>Rotation du motif de pierre.</translation>
     </message>
     <message>
         <source>Drehung im Strudel.</source>
@@ -418,6 +634,10 @@
     <message>
         <source>Drehunschärfe</source>
         <translation>Flou radial</translation>
+    </message>
+    <message>
+        <source>Drehwinkel</source>
+        <translation>Angle de rotation</translation>
     </message>
     <message>
         <source>Drehwinkel des Bildes.</source>
@@ -436,8 +656,20 @@
         <translation>Dérive</translation>
     </message>
     <message>
+        <source>Dunkelblau</source>
+        <translation>Bleu foncé</translation>
+    </message>
+    <message>
+        <source>Dunkelgrün</source>
+        <translation>Vert foncé</translation>
+    </message>
+    <message>
         <source>Dunkelheit der Striche.</source>
         <translation>Obscurité des traits.</translation>
+    </message>
+    <message>
+        <source>Dunkelrot</source>
+        <translation>Rouge foncé</translation>
     </message>
     <message>
         <source>Durchgänge</source>
@@ -456,8 +688,24 @@
         <translation>Couleur propre</translation>
     </message>
     <message>
+        <source>Eine andere zufällige Form des Blitzes.</source>
+        <translation>Une autre forme aléatoire de l'éclair.</translation>
+    </message>
+    <message>
+        <source>Eine andere zufällige Form des Vorhangs.</source>
+        <translation>Une autre forme aléatoire du rideau.</translation>
+    </message>
+    <message>
+        <source>Eine andere zufällige Verteilung des Staubs.</source>
+        <translation>Une autre répartition aléatoire de la poussière.</translation>
+    </message>
+    <message>
         <source>Empfindlichkeit für Bilddetails.</source>
         <translation>Sensibilité aux détails de l'image.</translation>
+    </message>
+    <message>
+        <source>Ende kürzen</source>
+        <translation>Raccourcir la fin</translation>
     </message>
     <message>
         <source>Entfärbung</source>
@@ -540,6 +788,10 @@
         <translation>Ajustement des couleurs</translation>
     </message>
     <message>
+        <source>Farbauswahl</source>
+        <translation>Sélection de couleur</translation>
+    </message>
+    <message>
         <source>Farbbalance</source>
         <translation>Balance des couleurs</translation>
     </message>
@@ -550,6 +802,10 @@
     <message>
         <source>Farbe</source>
         <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Farbe der Blendenflecke.</source>
+        <translation>Couleur des reflets.</translation>
     </message>
     <message>
         <source>Farbe der Flammen.</source>
@@ -576,8 +832,32 @@
         <translation>Couleur des bords des cellules.</translation>
     </message>
     <message>
+        <source>Farbe des Blitzes.</source>
+        <translation>Couleur de l'éclair.</translation>
+    </message>
+    <message>
+        <source>Farbe des Himmels, in dem die Sterne erscheinen.</source>
+        <translation>Couleur du ciel où les étoiles apparaissent.</translation>
+    </message>
+    <message>
+        <source>Farbe des Leuchtens.</source>
+        <translation>Couleur de la lueur.</translation>
+    </message>
+    <message>
         <source>Farbe des Leuchtens: grau, eigene Farben oder verstärkte Farben.</source>
         <translation>Couleur de la lueur : gris, couleurs propres ou couleurs renforcées.</translation>
+    </message>
+    <message>
+        <source>Farbe des Lichts.</source>
+        <translation>Couleur de la lumière.</translation>
+    </message>
+    <message>
+        <source>Farbe des Mondes.</source>
+        <translation>Couleur de la lune.</translation>
+    </message>
+    <message>
+        <source>Farbe des Nebels.</source>
+        <translation>Couleur du brouillard.</translation>
     </message>
     <message>
         <source>Farbe des Ornaments.</source>
@@ -588,12 +868,20 @@
         <translation>Couleur du papier.</translation>
     </message>
     <message>
+        <source>Farbe des Polarlichts.</source>
+        <translation>Couleur de l'aurore.</translation>
+    </message>
+    <message>
         <source>Farbe des Rahmens.</source>
         <translation>Couleur du cadre.</translation>
     </message>
     <message>
         <source>Farbe des Rauchs.</source>
         <translation>Couleur de la fumée.</translation>
+    </message>
+    <message>
+        <source>Farbe, zu der die Helligkeit geebnet wird.</source>
+        <translation>Couleur vers laquelle la luminosité est égalisée.</translation>
     </message>
     <message>
         <source>Farbe, zu der die Spuren hin verblassen.</source>
@@ -664,6 +952,10 @@
         <translation>Température de couleur</translation>
     </message>
     <message>
+        <source>Farbtemperatur des Lichts im Bild.</source>
+        <translation>Température de couleur de la lumière de l'image.</translation>
+    </message>
+    <message>
         <source>Farbton</source>
         <translation>Teinte</translation>
     </message>
@@ -686,6 +978,10 @@
     <message>
         <source>Farbtöne belichten</source>
         <translation>Exposer les teintes</translation>
+    </message>
+    <message>
+        <source>Farbvorlage, nach der das Bild getönt wird.</source>
+        <translation>Modèle de couleurs selon lequel l'image est virée.</translation>
     </message>
     <message>
         <source>Farbwert kalibrieren</source>
@@ -716,12 +1012,12 @@
         <translation>Finesse des carreaux : de 3 % à 0,8 % du côté de l'image.</translation>
     </message>
     <message>
-        <source>Fenster</source>
-        <translation>Fenêtre</translation>
-    </message>
-    <message>
         <source>Fensterlicht</source>
         <translation>Lumière de fenêtre</translation>
+    </message>
+    <message>
+        <source>Fenstertextur</source>
+        <translation>Texture de fenêtre</translation>
     </message>
     <message>
         <source>Feuer</source>
@@ -730,6 +1026,10 @@
     <message>
         <source>Feuerwerk</source>
         <translation>Feu d'artifice</translation>
+    </message>
+    <message>
+        <source>Feuerwerkstextur</source>
+        <translation>Texture de feu d'artifice</translation>
     </message>
     <message>
         <source>Filmrahmen</source>
@@ -752,6 +1052,10 @@
         <translation>Peinture en aplats</translation>
     </message>
     <message>
+        <source>Flächenunschärfe</source>
+        <translation>Flou de surface</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Forme</translation>
     </message>
@@ -768,8 +1072,48 @@
         <translation>Forme de la courbe du vert.</translation>
     </message>
     <message>
+        <source>Form der Kerne: spitz bei 0, flach bei 100.</source>
+        <translation>Forme des noyaux : pointue à 0, plate à 100.</translation>
+    </message>
+    <message>
+        <source>Form der Laserstrahlen.</source>
+        <translation>Forme des rayons laser.</translation>
+    </message>
+    <message>
+        <source>Form der Lichtquelle.</source>
+        <translation>Forme de la source de lumière.</translation>
+    </message>
+    <message>
+        <source>Form der Puzzleteile.</source>
+        <translation>Forme des pièces du puzzle.</translation>
+    </message>
+    <message>
         <source>Form der Rotkurve.</source>
         <translation>Forme de la courbe du rouge.</translation>
+    </message>
+    <message>
+        <source>Form der Vignette.</source>
+        <translation>Forme du vignettage.</translation>
+    </message>
+    <message>
+        <source>Form des Fensters.</source>
+        <translation>Forme de la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Form des Feuerwerks.</source>
+        <translation>Forme du feu d'artifice.</translation>
+    </message>
+    <message>
+        <source>Form des Lichteinfalls.</source>
+        <translation>Forme de la fuite de lumière.</translation>
+    </message>
+    <message>
+        <source>Form des Lichtkegels.</source>
+        <translation>Forme du cône de lumière.</translation>
+    </message>
+    <message>
+        <source>Form des Lichtrahmens.</source>
+        <translation>Forme du cadre lumineux.</translation>
     </message>
     <message>
         <source>Form des Pinsels.</source>
@@ -796,12 +1140,40 @@
         <translation>Fréquence verticale</translation>
     </message>
     <message>
+        <source>Funkeln</source>
+        <translation>Scintillement</translation>
+    </message>
+    <message>
         <source>Gamma</source>
         <translation>Gamma</translation>
     </message>
     <message>
+        <source>Gamma Blauanteil</source>
+        <translation>Gamma part de bleu</translation>
+    </message>
+    <message>
+        <source>Gamma Grünanteil</source>
+        <translation>Gamma part de vert</translation>
+    </message>
+    <message>
         <source>Gamma Korrektur</source>
         <translation>Correction gamma</translation>
+    </message>
+    <message>
+        <source>Gamma Rotanteil</source>
+        <translation>Gamma part de rouge</translation>
+    </message>
+    <message>
+        <source>Gamma des Blaukanals.</source>
+        <translation>Gamma du canal bleu.</translation>
+    </message>
+    <message>
+        <source>Gamma des Grünkanals.</source>
+        <translation>Gamma du canal vert.</translation>
+    </message>
+    <message>
+        <source>Gamma des Rotkanals.</source>
+        <translation>Gamma du canal rouge.</translation>
     </message>
     <message>
         <source>Gauss-Weichzeichnung</source>
@@ -812,16 +1184,16 @@
         <translation>Jaune</translation>
     </message>
     <message>
+        <source>Gelb-Blau</source>
+        <translation>Jaune-bleu</translation>
+    </message>
+    <message>
         <source>Geometrie</source>
         <translation>Géométrie</translation>
     </message>
     <message>
         <source>Gesamtstärke der Verschiebung.</source>
         <translation>Intensité globale du décalage.</translation>
-    </message>
-    <message>
-        <source>Gewichtung</source>
-        <translation>Pondération</translation>
     </message>
     <message>
         <source>Glasstruktur</source>
@@ -856,12 +1228,40 @@
         <translation>Courbe de tonalité (logarithm.)</translation>
     </message>
     <message>
+        <source>Gradationskurve des Blaukanals auf logarithmischer Achse.</source>
+        <translation>Courbe de tonalité du canal bleu sur un axe logarithmique.</translation>
+    </message>
+    <message>
+        <source>Gradationskurve des Blaukanals.</source>
+        <translation>Courbe de tonalité du canal bleu.</translation>
+    </message>
+    <message>
+        <source>Gradationskurve des Grünkanals auf logarithmischer Achse.</source>
+        <translation>Courbe de tonalité du canal vert sur un axe logarithmique.</translation>
+    </message>
+    <message>
+        <source>Gradationskurve des Grünkanals.</source>
+        <translation>Courbe de tonalité du canal vert.</translation>
+    </message>
+    <message>
+        <source>Gradationskurve des Rotkanals auf logarithmischer Achse.</source>
+        <translation>Courbe de tonalité du canal rouge sur un axe logarithmique.</translation>
+    </message>
+    <message>
+        <source>Gradationskurve des Rotkanals.</source>
+        <translation>Courbe de tonalité du canal rouge.</translation>
+    </message>
+    <message>
         <source>Grenzwert</source>
         <translation>Limite</translation>
     </message>
     <message>
         <source>Grundbild</source>
         <translation>Image de base</translation>
+    </message>
+    <message>
+        <source>Grundstärke</source>
+        <translation>Intensité de base</translation>
     </message>
     <message>
         <source>Größe</source>
@@ -872,8 +1272,16 @@
         <translation>Taille des bulles.</translation>
     </message>
     <message>
+        <source>Größe der Blendenflecke.</source>
+        <translation>Taille des reflets.</translation>
+    </message>
+    <message>
         <source>Größe der Farbflecken.</source>
         <translation>Taille des taches de couleur.</translation>
+    </message>
+    <message>
+        <source>Größe der Flocken in den vorderen Schichten.</source>
+        <translation>Taille des flocons des couches avant.</translation>
     </message>
     <message>
         <source>Größe der Kreidestriche und der Körnung.</source>
@@ -884,12 +1292,40 @@
         <translation>Taille des cases des sphères : jusqu'à 5 % du petit côté de l'image.</translation>
     </message>
     <message>
+        <source>Größe der Lichtquelle.</source>
+        <translation>Taille de la source de lumière.</translation>
+    </message>
+    <message>
+        <source>Größe der Papierstruktur.</source>
+        <translation>Taille de la structure du papier.</translation>
+    </message>
+    <message>
+        <source>Größe der Projektion.</source>
+        <translation>Taille de la projection.</translation>
+    </message>
+    <message>
+        <source>Größe der Prägung.</source>
+        <translation>Taille du gaufrage.</translation>
+    </message>
+    <message>
         <source>Größe der Punkte.</source>
         <translation>Taille des points.</translation>
     </message>
     <message>
+        <source>Größe der Puzzleteile.</source>
+        <translation>Taille des pièces du puzzle.</translation>
+    </message>
+    <message>
         <source>Größe der Rasterpunkte.</source>
         <translation>Taille des points de trame.</translation>
+    </message>
+    <message>
+        <source>Größe der Staubflecken.</source>
+        <translation>Taille des taches de poussière.</translation>
+    </message>
+    <message>
+        <source>Größe der Sterne.</source>
+        <translation>Taille des étoiles.</translation>
     </message>
     <message>
         <source>Größe der Umgebung, aus der die Schwelle kommt.</source>
@@ -908,12 +1344,68 @@
         <translation>Taille de la zone d'où la pente du relief est estimée.</translation>
     </message>
     <message>
+        <source>Größe des Feuerwerks.</source>
+        <translation>Taille du feu d'artifice.</translation>
+    </message>
+    <message>
+        <source>Größe des Lichtkegels.</source>
+        <translation>Taille du cône de lumière.</translation>
+    </message>
+    <message>
         <source>Größe des Reliefs der Farbe.</source>
         <translation>Taille du relief de la couleur.</translation>
     </message>
     <message>
+        <source>Größe des Rissmusters.</source>
+        <translation>Taille du motif de fissures.</translation>
+    </message>
+    <message>
+        <source>Größe des Steinmusters.</source>
+        <translation>Taille du motif de pierre.</translation>
+    </message>
+    <message>
+        <source>Größe des Stoffmusters.</source>
+        <translation>Taille du motif de tissu.</translation>
+    </message>
+    <message>
+        <source>Größe des Suchfensters: höher ist gründlicher und langsamer.</source>
+        <translation>Taille de la fenêtre de recherche : plus haut est plus soigné et plus lent.</translation>
+    </message>
+    <message>
+        <source>Größter Radius der gelernten Schärfungskerne.</source>
+        <translation>Plus grand rayon des noyaux de netteté appris.</translation>
+    </message>
+    <message>
         <source>Grün</source>
         <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Grün-Blau</source>
+        <translation>Vert-bleu</translation>
+    </message>
+    <message>
+        <source>Grünanteil in den Lichtern.</source>
+        <translation>Part de vert dans les hautes lumières.</translation>
+    </message>
+    <message>
+        <source>Grünanteil in den Schatten.</source>
+        <translation>Part de vert dans les ombres.</translation>
+    </message>
+    <message>
+        <source>Grünwert</source>
+        <translation>Valeur du vert</translation>
+    </message>
+    <message>
+        <source>Hebt oder senkt die Helligkeit des Ergebnisses.</source>
+        <translation>Augmente ou baisse la luminosité du résultat.</translation>
+    </message>
+    <message>
+        <source>Hellblau</source>
+        <translation>Bleu clair</translation>
+    </message>
+    <message>
+        <source>Hellgrün</source>
+        <translation>Vert clair</translation>
     </message>
     <message>
         <source>Helligkeit</source>
@@ -932,12 +1424,36 @@
         <translation>Luminosité des bulles.</translation>
     </message>
     <message>
+        <source>Helligkeit der Blendenflecke.</source>
+        <translation>Luminosité des reflets.</translation>
+    </message>
+    <message>
         <source>Helligkeit der Flammen.</source>
         <translation>Luminosité des flammes.</translation>
     </message>
     <message>
+        <source>Helligkeit der Flocken.</source>
+        <translation>Luminosité des flocons.</translation>
+    </message>
+    <message>
         <source>Helligkeit der Herbstfarben.</source>
         <translation>Luminosité des couleurs d'automne.</translation>
+    </message>
+    <message>
+        <source>Helligkeit der Lichtstrahlen.</source>
+        <translation>Luminosité des rayons de lumière.</translation>
+    </message>
+    <message>
+        <source>Helligkeit der Projektion.</source>
+        <translation>Luminosité de la projection.</translation>
+    </message>
+    <message>
+        <source>Helligkeit der scharfen Strahlen.</source>
+        <translation>Luminosité des rayons nets.</translation>
+    </message>
+    <message>
+        <source>Helligkeit des Feuerwerks.</source>
+        <translation>Luminosité du feu d'artifice.</translation>
     </message>
     <message>
         <source>Helligkeit des Leuchtens der Kanten.</source>
@@ -948,12 +1464,40 @@
         <translation>Luminosité de la lueur.</translation>
     </message>
     <message>
+        <source>Helligkeit des Lichts und Tiefe der Schatten.</source>
+        <translation>Luminosité de la lumière et profondeur des ombres.</translation>
+    </message>
+    <message>
+        <source>Helligkeit des Lichts.</source>
+        <translation>Luminosité de la lumière.</translation>
+    </message>
+    <message>
+        <source>Helligkeit des Mondes.</source>
+        <translation>Luminosité de la lune.</translation>
+    </message>
+    <message>
+        <source>Helligkeit des Regenbogens.</source>
+        <translation>Luminosité de l'arc-en-ciel.</translation>
+    </message>
+    <message>
+        <source>Helligkeit des scharfen Lichts.</source>
+        <translation>Luminosité de la lumière nette.</translation>
+    </message>
+    <message>
         <source>Helligkeit ebnen</source>
         <translation>Égaliser la luminosité</translation>
     </message>
     <message>
+        <source>Helligkeitsdämpfung</source>
+        <translation>Atténuation par la luminosité</translation>
+    </message>
+    <message>
         <source>Helligkeitsstufe, bis zu der Nachbarn zur Fläche gehören.</source>
         <translation>Écart de luminosité jusqu'auquel les voisins appartiennent à la surface.</translation>
+    </message>
+    <message>
+        <source>Hellrot</source>
+        <translation>Rouge clair</translation>
     </message>
     <message>
         <source>High Key</source>
@@ -972,12 +1516,20 @@
         <translation>Couleur du ciel</translation>
     </message>
     <message>
+        <source>Himmelsfarbe</source>
+        <translation>Couleur du ciel</translation>
+    </message>
+    <message>
         <source>Histogramm Abgleich</source>
         <translation>Égalisation d'histogramme</translation>
     </message>
     <message>
         <source>Holga</source>
         <translation>Holga</translation>
+    </message>
+    <message>
+        <source>Horizont</source>
+        <translation>Horizon</translation>
     </message>
     <message>
         <source>Horizont ausrichten</source>
@@ -1000,8 +1552,20 @@
         <translation>Dureté de la lumière : transitions douces ou dures entre lumière et ombre.</translation>
     </message>
     <message>
+        <source>Höhe</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Höhe des Horizonts; darunter erscheinen keine Sterne.</source>
+        <translation>Hauteur de l'horizon ; aucune étoile n'apparaît en dessous.</translation>
+    </message>
+    <message>
         <source>Höhe einer Farbzelle; Zellen sind doppelt so breit.</source>
         <translation>Hauteur d'une cellule de couleur ; les cellules sont deux fois plus larges.</translation>
+    </message>
+    <message>
+        <source>Höhe und Dichte der Wellen.</source>
+        <translation>Hauteur et densité des vagues.</translation>
     </message>
     <message>
         <source>ISO</source>
@@ -1056,6 +1620,14 @@
         <translation>Recherche des contours</translation>
     </message>
     <message>
+        <source>Kerndichte</source>
+        <translation>Densité du noyau</translation>
+    </message>
+    <message>
+        <source>Kernform</source>
+        <translation>Forme du noyau</translation>
+    </message>
+    <message>
         <source>Kirlian</source>
         <translation>Kirlian</translation>
     </message>
@@ -1078,6 +1650,10 @@
     <message>
         <source>Kontrast</source>
         <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>Kontrast des zweiten Bildes.</source>
+        <translation>Contraste de la deuxième image.</translation>
     </message>
     <message>
         <source>Konturen</source>
@@ -1124,8 +1700,16 @@
         <translation>Ajouter du grain</translation>
     </message>
     <message>
+        <source>Lage des Steinmusters.</source>
+        <translation>Position du motif de pierre.</translation>
+    </message>
+    <message>
         <source>Laser</source>
         <translation>Laser</translation>
+    </message>
+    <message>
+        <source>Lasertextur</source>
+        <translation>Texture laser</translation>
     </message>
     <message>
         <source>Lenkung</source>
@@ -1168,8 +1752,24 @@
         <translation>Ajuster les hautes lumières</translation>
     </message>
     <message>
+        <source>Lichter blau</source>
+        <translation>Hautes lumières bleu</translation>
+    </message>
+    <message>
         <source>Lichter färben</source>
         <translation>Colorer les hautes lumières</translation>
+    </message>
+    <message>
+        <source>Lichter grün</source>
+        <translation>Hautes lumières vert</translation>
+    </message>
+    <message>
+        <source>Lichter rot</source>
+        <translation>Hautes lumières rouge</translation>
+    </message>
+    <message>
+        <source>Lichtfarbe</source>
+        <translation>Couleur de la lumière</translation>
     </message>
     <message>
         <source>Lichtkompression</source>
@@ -1188,8 +1788,16 @@
         <translation>Bord lumineux</translation>
     </message>
     <message>
+        <source>Lichtrichtung</source>
+        <translation>Direction de la lumière</translation>
+    </message>
+    <message>
         <source>Lichtstruktur</source>
         <translation>Structure lumineuse</translation>
+    </message>
+    <message>
+        <source>Lichttextur</source>
+        <translation>Texture de lumière</translation>
     </message>
     <message>
         <source>Lila</source>
@@ -1244,8 +1852,24 @@
         <translation>Ajouter la luminance</translation>
     </message>
     <message>
+        <source>Luminanzanteil</source>
+        <translation>Part de luminance</translation>
+    </message>
+    <message>
+        <source>Luminanzschutz</source>
+        <translation>Protection de la luminance</translation>
+    </message>
+    <message>
         <source>Länge</source>
         <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Länge der Regenstriche.</source>
+        <translation>Longueur des traits de pluie.</translation>
+    </message>
+    <message>
+        <source>Länge der Strahlen im Verhältnis zur Bildhöhe.</source>
+        <translation>Longueur des rayons par rapport à la hauteur de l'image.</translation>
     </message>
     <message>
         <source>Länge der Strahlen zum Zentrum.</source>
@@ -1260,8 +1884,16 @@
         <translation>Longueur du maculage.</translation>
     </message>
     <message>
+        <source>Länge des Bogens, über den verwischt wird.</source>
+        <translation>Longueur de l'arc le long duquel on floute.</translation>
+    </message>
+    <message>
         <source>Magenta</source>
         <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Magenta-Grün</source>
+        <translation>Magenta-vert</translation>
     </message>
     <message>
         <source>Magnet</source>
@@ -1376,6 +2008,18 @@
         <translation>Mélange un côté avec le reflet de l'autre.</translation>
     </message>
     <message>
+        <source>Mitte der S-Kurve des Blaukanals.</source>
+        <translation>Centre de la courbe en S du canal bleu.</translation>
+    </message>
+    <message>
+        <source>Mitte der S-Kurve des Grünkanals.</source>
+        <translation>Centre de la courbe en S du canal vert.</translation>
+    </message>
+    <message>
+        <source>Mitte der S-Kurve des Rotkanals.</source>
+        <translation>Centre de la courbe en S du canal rouge.</translation>
+    </message>
+    <message>
         <source>Mitte der Vignette.</source>
         <translation>Centre du vignettage.</translation>
     </message>
@@ -1384,12 +2028,40 @@
         <translation>Centre de la vue.</translation>
     </message>
     <message>
+        <source>Mittelpunkt der Lichtquelle.</source>
+        <translation>Centre de la source de lumière.</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt der Vignette.</source>
+        <translation>Centre du vignettage.</translation>
+    </message>
+    <message>
         <source>Mittelpunkt der Wölbung.</source>
         <translation>Centre du bombement.</translation>
     </message>
     <message>
+        <source>Mittelpunkt des Bogens; er kann unter dem Bild liegen.</source>
+        <translation>Centre de l'arc ; il peut se trouver sous l'image.</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt des Feuerwerks.</source>
+        <translation>Centre du feu d'artifice.</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt des Leuchtens.</source>
+        <translation>Centre de la lueur.</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt des Lichtkegels.</source>
+        <translation>Centre du cône de lumière.</translation>
+    </message>
+    <message>
         <source>Mittelpunkt des Magneten.</source>
         <translation>Centre de l'aimant.</translation>
+    </message>
+    <message>
+        <source>Mittelpunkt des Mondes.</source>
+        <translation>Centre de la lune.</translation>
     </message>
     <message>
         <source>Mittelpunkt des Strudels.</source>
@@ -1408,6 +2080,10 @@
         <translation>Lune</translation>
     </message>
     <message>
+        <source>Mondphase</source>
+        <translation>Phase de la lune</translation>
+    </message>
+    <message>
         <source>Motiv</source>
         <translation>Motif</translation>
     </message>
@@ -1420,6 +2096,14 @@
         <translation>Motif</translation>
     </message>
     <message>
+        <source>Muster des Lichts.</source>
+        <translation>Motif de la lumière.</translation>
+    </message>
+    <message>
+        <source>Muster des Nebels.</source>
+        <translation>Motif du brouillard.</translation>
+    </message>
+    <message>
         <source>Nachleuchten</source>
         <translation>Rémanence</translation>
     </message>
@@ -1428,8 +2112,16 @@
         <translation>Réduire le voile</translation>
     </message>
     <message>
+        <source>Nebelfarbe</source>
+        <translation>Couleur du brouillard</translation>
+    </message>
+    <message>
         <source>Nebelschicht</source>
         <translation>Couche de brouillard</translation>
+    </message>
+    <message>
+        <source>Nebeltextur</source>
+        <translation>Texture du brouillard</translation>
     </message>
     <message>
         <source>Negativ</source>
@@ -1442,6 +2134,14 @@
     <message>
         <source>Neigung der Striche.</source>
         <translation>Inclinaison des traits.</translation>
+    </message>
+    <message>
+        <source>Neumond</source>
+        <translation>Nouvelle lune</translation>
+    </message>
+    <message>
+        <source>Neumond an beiden Enden, Vollmond in der Mitte.</source>
+        <translation>Nouvelle lune aux deux extrémités, pleine lune au milieu.</translation>
     </message>
     <message>
         <source>NonDetails</source>
@@ -1490,6 +2190,10 @@
     <message>
         <source>Papier</source>
         <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Papierfarbe</source>
+        <translation>Couleur du papier</translation>
     </message>
     <message>
         <source>Papierstruktur</source>
@@ -1572,6 +2276,10 @@
         <translation>Puzzle</translation>
     </message>
     <message>
+        <source>Quadrat</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
         <source>Qualität</source>
         <translation>Qualité</translation>
     </message>
@@ -1588,12 +2296,40 @@
         <translation>Rayon</translation>
     </message>
     <message>
+        <source>Radius der Nachbarschaft, über die geglättet wird.</source>
+        <translation>Rayon du voisinage sur lequel on lisse.</translation>
+    </message>
+    <message>
+        <source>Radius der Vorglättung.</source>
+        <translation>Rayon du prélissage.</translation>
+    </message>
+    <message>
+        <source>Radius des Bogens.</source>
+        <translation>Rayon de l'arc.</translation>
+    </message>
+    <message>
+        <source>Radius des Leuchtens.</source>
+        <translation>Rayon de la lueur.</translation>
+    </message>
+    <message>
+        <source>Radius des Mondes.</source>
+        <translation>Rayon de la lune.</translation>
+    </message>
+    <message>
         <source>Radius des Rings im Verhältnis zur kürzeren Bildseite.</source>
         <translation>Rayon de l'anneau par rapport au petit côté de l'image.</translation>
     </message>
     <message>
         <source>Radius des Strudels im Verhältnis zur kürzeren Bildseite.</source>
         <translation>Rayon du tourbillon par rapport au petit côté de l'image.</translation>
+    </message>
+    <message>
+        <source>Radius, über den das Gefälle gemessen wird.</source>
+        <translation>Rayon sur lequel le gradient est mesuré.</translation>
+    </message>
+    <message>
+        <source>Radiusschritt</source>
+        <translation>Pas du rayon</translation>
     </message>
     <message>
         <source>Rahmen</source>
@@ -1612,6 +2348,10 @@
         <translation>Lumière de bord</translation>
     </message>
     <message>
+        <source>Randtextur</source>
+        <translation>Texture de bord</translation>
+    </message>
+    <message>
         <source>Raster</source>
         <translation>Trame</translation>
     </message>
@@ -1622,6 +2362,10 @@
     <message>
         <source>Rauchfarbe</source>
         <translation>Couleur de la fumée</translation>
+    </message>
+    <message>
+        <source>Raum</source>
+        <translation>Pièce</translation>
     </message>
     <message>
         <source>Rechentiefe der Fraktalgrenze.</source>
@@ -1660,6 +2404,14 @@
         <translation>Direction</translation>
     </message>
     <message>
+        <source>Richtung und Länge der Bewegung, die entfernt wird.</source>
+        <translation>Direction et longueur du mouvement supprimé.</translation>
+    </message>
+    <message>
+        <source>Richtung und Stärke der Drehung.</source>
+        <translation>Direction et intensité de la rotation.</translation>
+    </message>
+    <message>
         <source>Richtung, aus der das Licht auf das Glas fällt.</source>
         <translation>Direction d'où la lumière tombe sur le verre.</translation>
     </message>
@@ -1676,12 +2428,36 @@
         <translation>Direction d'où vient la lumière.</translation>
     </message>
     <message>
+        <source>Richtung, aus der das Relief beleuchtet wird.</source>
+        <translation>Direction d'où le relief est éclairé.</translation>
+    </message>
+    <message>
         <source>Risse</source>
         <translation>Fissures</translation>
     </message>
     <message>
         <source>Rot</source>
         <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Rot-Blau</source>
+        <translation>Rouge-bleu</translation>
+    </message>
+    <message>
+        <source>Rot-Grün</source>
+        <translation>Rouge-vert</translation>
+    </message>
+    <message>
+        <source>Rotanteil in den Lichtern.</source>
+        <translation>Part de rouge dans les hautes lumières.</translation>
+    </message>
+    <message>
+        <source>Rotanteil in den Schatten.</source>
+        <translation>Part de rouge dans les ombres.</translation>
+    </message>
+    <message>
+        <source>Rotwert</source>
+        <translation>Valeur du rouge</translation>
     </message>
     <message>
         <source>Ränder</source>
@@ -1700,8 +2476,20 @@
         <translation>Ajuster les ombres</translation>
     </message>
     <message>
+        <source>Schatten blau</source>
+        <translation>Ombres bleu</translation>
+    </message>
+    <message>
         <source>Schatten färben</source>
         <translation>Colorer les ombres</translation>
+    </message>
+    <message>
+        <source>Schatten grün</source>
+        <translation>Ombres vert</translation>
+    </message>
+    <message>
+        <source>Schatten rot</source>
+        <translation>Ombres rouge</translation>
     </message>
     <message>
         <source>Scheren</source>
@@ -1724,8 +2512,24 @@
         <translation>Neige</translation>
     </message>
     <message>
+        <source>Schneidet das linke Ende des Bogens ab.</source>
+        <translation>Coupe l'extrémité gauche de l'arc.</translation>
+    </message>
+    <message>
+        <source>Schneidet das rechte Ende des Bogens ab.</source>
+        <translation>Coupe l'extrémité droite de l'arc.</translation>
+    </message>
+    <message>
         <source>Schraffur</source>
         <translation>Hachures</translation>
+    </message>
+    <message>
+        <source>Schräglage des Regens.</source>
+        <translation>Inclinaison de la pluie.</translation>
+    </message>
+    <message>
+        <source>Schutz</source>
+        <translation>Protection</translation>
     </message>
     <message>
         <source>Schwarz</source>
@@ -1734,6 +2538,18 @@
     <message>
         <source>Schwarzpunkt</source>
         <translation>Point noir</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt des Blaukanals.</source>
+        <translation>Point noir du canal bleu.</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt des Grünkanals.</source>
+        <translation>Point noir du canal vert.</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt des Rotkanals.</source>
+        <translation>Point noir du canal rouge.</translation>
     </message>
     <message>
         <source>Schwarzweiß-Schwelle</source>
@@ -1776,6 +2592,14 @@
         <translation>Netteté luminance (UHD)</translation>
     </message>
     <message>
+        <source>Schützt Stellen mit großem Helligkeitsunterschied.</source>
+        <translation>Protège les endroits à forte différence de luminosité.</translation>
+    </message>
+    <message>
+        <source>Schützt Stellen, die sich schon stark ändern, vor weiterer Schärfung.</source>
+        <translation>Protège les endroits qui changent déjà fortement d'une netteté supplémentaire.</translation>
+    </message>
+    <message>
         <source>Segmente</source>
         <translation>Segments</translation>
     </message>
@@ -1806,6 +2630,10 @@
     <message>
         <source>Senkrechte Spiegelachse.</source>
         <translation>Axe de miroir vertical.</translation>
+    </message>
+    <message>
+        <source>Senkrechte Streckung des Spiegelbilds.</source>
+        <translation>Étirement vertical du reflet.</translation>
     </message>
     <message>
         <source>Skalierung</source>
@@ -1840,8 +2668,20 @@
         <translation>Projecteur</translation>
     </message>
     <message>
+        <source>Spottextur</source>
+        <translation>Texture de projecteur</translation>
+    </message>
+    <message>
+        <source>Spreizung</source>
+        <translation>Étalement</translation>
+    </message>
+    <message>
         <source>Staub</source>
         <translation>Poussière</translation>
+    </message>
+    <message>
+        <source>Staubtextur</source>
+        <translation>Texture de poussière</translation>
     </message>
     <message>
         <source>Staucht das Bild zum Zentrum hin.</source>
@@ -1852,8 +2692,16 @@
         <translation>Compression</translation>
     </message>
     <message>
+        <source>Steilheit der S-Kurve des Kanals.</source>
+        <translation>Pente de la courbe en S du canal.</translation>
+    </message>
+    <message>
         <source>Steinstruktur</source>
         <translation>Structure de pierre</translation>
+    </message>
+    <message>
+        <source>Stern</source>
+        <translation>Étoile</translation>
     </message>
     <message>
         <source>Sternenhimmel</source>
@@ -1862,6 +2710,18 @@
     <message>
         <source>Stoffstruktur</source>
         <translation>Structure de tissu</translation>
+    </message>
+    <message>
+        <source>Strahlen</source>
+        <translation>Rayons</translation>
+    </message>
+    <message>
+        <source>Strahlenstärke</source>
+        <translation>Intensité des rayons</translation>
+    </message>
+    <message>
+        <source>Strahlentiefe</source>
+        <translation>Profondeur des rayons</translation>
     </message>
     <message>
         <source>Strecken</source>
@@ -1882,6 +2742,10 @@
     <message>
         <source>Streckt oder staucht das Bild waagrecht.</source>
         <translation>Étire ou comprime l'image horizontalement.</translation>
+    </message>
+    <message>
+        <source>Streckung</source>
+        <translation>Étirement</translation>
     </message>
     <message>
         <source>Streuung</source>
@@ -1916,6 +2780,18 @@
         <translation>Intensité</translation>
     </message>
     <message>
+        <source>Stärke der Entrauschung eines Durchgangs.</source>
+        <translation>Intensité du débruitage d'une passe.</translation>
+    </message>
+    <message>
+        <source>Stärke der Entrauschung über der Helligkeit des Bildes.</source>
+        <translation>Intensité du débruitage selon la luminosité de l'image.</translation>
+    </message>
+    <message>
+        <source>Stärke der Glättung über der Helligkeit des Bildes.</source>
+        <translation>Intensité du lissage selon la luminosité de l'image.</translation>
+    </message>
+    <message>
         <source>Stärke der Gradation.</source>
         <translation>Intensité de la courbe.</translation>
     </message>
@@ -1932,8 +2808,32 @@
         <translation>Intensité de l'étalement noir et blanc.</translation>
     </message>
     <message>
+        <source>Stärke der Schärfung über der Helligkeit des Bildes.</source>
+        <translation>Intensité de la netteté selon la luminosité de l'image.</translation>
+    </message>
+    <message>
+        <source>Stärke der Schärfung.</source>
+        <translation>Intensité de la netteté.</translation>
+    </message>
+    <message>
+        <source>Stärke der Unschärfe über der Helligkeit des Bildes.</source>
+        <translation>Intensité du flou selon la luminosité de l'image.</translation>
+    </message>
+    <message>
+        <source>Stärke der Vorglättung und der Durchgänge.</source>
+        <translation>Intensité du prélissage et des passes.</translation>
+    </message>
+    <message>
+        <source>Stärke der Wirkung über der Helligkeit des Bildes.</source>
+        <translation>Intensité de l'effet selon la luminosité de l'image.</translation>
+    </message>
+    <message>
         <source>Stärke des Effekts nach Helligkeit.</source>
         <translation>Intensité de l'effet selon la luminosité.</translation>
+    </message>
+    <message>
+        <source>Stärke des Lichts über der Helligkeit des Bildes.</source>
+        <translation>Intensité de la lumière selon la luminosité de l'image.</translation>
     </message>
     <message>
         <source>Stärke des Looks.</source>
@@ -1952,12 +2852,52 @@
         <translation>Intensité du contraste local dans les niveaux de ton.</translation>
     </message>
     <message>
+        <source>Stärke in blauen Bereichen.</source>
+        <translation>Intensité dans les zones bleues.</translation>
+    </message>
+    <message>
+        <source>Stärke in cyanfarbenen Bereichen.</source>
+        <translation>Intensité dans les zones cyan.</translation>
+    </message>
+    <message>
+        <source>Stärke in gelben Bereichen.</source>
+        <translation>Intensité dans les zones jaunes.</translation>
+    </message>
+    <message>
+        <source>Stärke in grauen und schwach gefärbten Bereichen.</source>
+        <translation>Intensité dans les zones grises et peu colorées.</translation>
+    </message>
+    <message>
+        <source>Stärke in grünen Bereichen.</source>
+        <translation>Intensité dans les zones vertes.</translation>
+    </message>
+    <message>
+        <source>Stärke in magentafarbenen Bereichen.</source>
+        <translation>Intensité dans les zones magenta.</translation>
+    </message>
+    <message>
+        <source>Stärke in roten Bereichen.</source>
+        <translation>Intensité dans les zones rouges.</translation>
+    </message>
+    <message>
         <source>Stärke und Richtung des Fließens.</source>
         <translation>Intensité et direction de l'écoulement.</translation>
     </message>
     <message>
         <source>Stärke und Richtung des Verwischens entlang der Kanten.</source>
         <translation>Intensité et direction du maculage le long des contours.</translation>
+    </message>
+    <message>
+        <source>Stärke und Weite des Leuchtens um den Blitz.</source>
+        <translation>Intensité et portée de la lueur autour de l'éclair.</translation>
+    </message>
+    <message>
+        <source>Stärke und Weite des Scheins um den Mond.</source>
+        <translation>Intensité et portée du halo autour de la lune.</translation>
+    </message>
+    <message>
+        <source>Stärke und Weite des weichen Lichtscheins.</source>
+        <translation>Intensité et portée de la lueur douce.</translation>
     </message>
     <message>
         <source>Sättigung</source>
@@ -1968,12 +2908,24 @@
         <translation>Saturation des couleurs d'automne.</translation>
     </message>
     <message>
+        <source>Sättigung des zweiten Bildes.</source>
+        <translation>Saturation de la deuxième image.</translation>
+    </message>
+    <message>
         <source>Tageszeit</source>
         <translation>Moment de la journée</translation>
     </message>
     <message>
+        <source>Temperatur</source>
+        <translation>Température</translation>
+    </message>
+    <message>
         <source>Textur</source>
         <translation>Texture</translation>
+    </message>
+    <message>
+        <source>Texturensatz</source>
+        <translation>Jeu de textures</translation>
     </message>
     <message>
         <source>Thema</source>
@@ -1992,12 +2944,24 @@
         <translation>Tolérance</translation>
     </message>
     <message>
+        <source>Ton</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
         <source>Tonemapping Fattal</source>
         <translation>Mappage des tons Fattal</translation>
     </message>
     <message>
         <source>Tonfarbe</source>
         <translation>Couleur de ton</translation>
+    </message>
+    <message>
+        <source>Tonkarte</source>
+        <translation>Carte de tons</translation>
+    </message>
+    <message>
+        <source>Tonkurve</source>
+        <translation>Courbe de tons</translation>
     </message>
     <message>
         <source>Tonne</source>
@@ -2010,6 +2974,10 @@
     <message>
         <source>Tonwerte justieren</source>
         <translation>Ajuster les valeurs tonales</translation>
+    </message>
+    <message>
+        <source>Transparenz</source>
+        <translation>Transparence</translation>
     </message>
     <message>
         <source>Trapez</source>
@@ -2032,12 +3000,16 @@
         <translation>Type</translation>
     </message>
     <message>
-        <source>Umrisse</source>
-        <translation>Contours</translation>
+        <source>Umkehren</source>
+        <translation>Inverser</translation>
     </message>
     <message>
-        <source>Unschärfe</source>
-        <translation>Flou</translation>
+        <source>Umriss von Stern über Kreis bis zum abgerundeten Quadrat.</source>
+        <translation>Contour de l'étoile au carré arrondi en passant par le cercle.</translation>
+    </message>
+    <message>
+        <source>Umrisse</source>
+        <translation>Contours</translation>
     </message>
     <message>
         <source>Unschärfe senkrecht</source>
@@ -2050,6 +3022,10 @@
     <message>
         <source>Unterwasser</source>
         <translation>Sous l'eau</translation>
+    </message>
+    <message>
+        <source>Variante</source>
+        <translation>Variante</translation>
     </message>
     <message>
         <source>Variation</source>
@@ -2088,8 +3064,20 @@
         <translation>Agrandissement de la quantité.</translation>
     </message>
     <message>
+        <source>Verhältnis des Radius einer Stufe zum Radius der vorigen.</source>
+        <translation>Rapport du rayon d'un niveau à celui du précédent.</translation>
+    </message>
+    <message>
         <source>Verkleinert das Bild und lässt einen schwarzen Rahmen.</source>
         <translation>Réduit l'image et laisse un cadre noir.</translation>
+    </message>
+    <message>
+        <source>Verlauf</source>
+        <translation>Tracé</translation>
+    </message>
+    <message>
+        <source>Versatz</source>
+        <translation>Décalage</translation>
     </message>
     <message>
         <source>Verschieben</source>
@@ -2100,6 +3088,10 @@
         <translation>Décale toutes les teintes.</translation>
     </message>
     <message>
+        <source>Verschiebt alle Staubflecken.</source>
+        <translation>Décale toutes les taches de poussière.</translation>
+    </message>
+    <message>
         <source>Verschiebt das Bild senkrecht; was hinausläuft, kommt auf der anderen Seite wieder herein.</source>
         <translation>Décale l'image verticalement ; ce qui sort revient de l'autre côté.</translation>
     </message>
@@ -2108,8 +3100,32 @@
         <translation>Décale l'image horizontalement ; ce qui sort revient de l'autre côté.</translation>
     </message>
     <message>
+        <source>Verschiebt den Farbton der Tönung.</source>
+        <translation>Décale la teinte du virage.</translation>
+    </message>
+    <message>
+        <source>Verschiebt den Farbton des Lichts.</source>
+        <translation>Décale la teinte de la lumière.</translation>
+    </message>
+    <message>
         <source>Verschiebt den Helligkeitsverlauf.</source>
         <translation>Décale le dégradé de luminosité.</translation>
+    </message>
+    <message>
+        <source>Verschiebt die Farben zwischen Cyan und Rot.</source>
+        <translation>Décale les couleurs entre cyan et rouge.</translation>
+    </message>
+    <message>
+        <source>Verschiebt die Farben zwischen Gelb und Blau.</source>
+        <translation>Décale les couleurs entre jaune et bleu.</translation>
+    </message>
+    <message>
+        <source>Verschiebt die Farben zwischen Magenta und Grün.</source>
+        <translation>Décale les couleurs entre magenta et vert.</translation>
+    </message>
+    <message>
+        <source>Verschiebung</source>
+        <translation>Déplacement</translation>
     </message>
     <message>
         <source>Verschiebung der Herbstfarben.</source>
@@ -2136,8 +3152,24 @@
         <translation>Distorsion</translation>
     </message>
     <message>
+        <source>Verzweigung</source>
+        <translation>Ramification</translation>
+    </message>
+    <message>
+        <source>Verändert die Sättigung der Tönung.</source>
+        <translation>Modifie la saturation du virage.</translation>
+    </message>
+    <message>
+        <source>Verändert die Sättigung des Lichts.</source>
+        <translation>Modifie la saturation de la lumière.</translation>
+    </message>
+    <message>
         <source>Vierecke</source>
         <translation>Quadrilatères</translation>
+    </message>
+    <message>
+        <source>Vignettenform</source>
+        <translation>Forme du vignettage</translation>
     </message>
     <message>
         <source>Vignettierung</source>
@@ -2146,6 +3178,10 @@
     <message>
         <source>Violett</source>
         <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Von Mitternacht über Mittag bis zum Ende des Tages.</source>
+        <translation>De minuit à la fin de la journée en passant par midi.</translation>
     </message>
     <message>
         <source>Waagrechte Auslenkung der Wellen.</source>
@@ -2216,6 +3252,30 @@
         <translation>Point blanc</translation>
     </message>
     <message>
+        <source>Weißpunkt des Blaukanals.</source>
+        <translation>Point blanc du canal bleu.</translation>
+    </message>
+    <message>
+        <source>Weißpunkt des Grünkanals.</source>
+        <translation>Point blanc du canal vert.</translation>
+    </message>
+    <message>
+        <source>Weißpunkt des Rotkanals.</source>
+        <translation>Point blanc du canal rouge.</translation>
+    </message>
+    <message>
+        <source>Welche Mikrostrukturen verwendet werden.</source>
+        <translation>Microstructures utilisées.</translation>
+    </message>
+    <message>
+        <source>Welcher Teil der Lichttextur über dem Bild liegt.</source>
+        <translation>Partie de la texture de lumière posée sur l'image.</translation>
+    </message>
+    <message>
+        <source>Welcher Teil des zweiten Bildes erscheint.</source>
+        <translation>Partie de la deuxième image qui apparaît.</translation>
+    </message>
+    <message>
         <source>Wellen</source>
         <translation>Vagues</translation>
     </message>
@@ -2224,32 +3284,44 @@
         <translation>Structure ondulée</translation>
     </message>
     <message>
-        <source>Wert 1</source>
-        <translation>Valeur 1</translation>
+        <source>Wie deutlich das Spiegelbild auf dem Wasser erscheint.</source>
+        <translation>Netteté du reflet sur l'eau.</translation>
     </message>
     <message>
-        <source>Wert 2</source>
-        <translation>Valeur 2</translation>
+        <source>Wie deutlich der Rahmen erscheint.</source>
+        <translation>Visibilité du cadre.</translation>
     </message>
     <message>
-        <source>Wert 3</source>
-        <translation>Valeur 3</translation>
+        <source>Wie deutlich die Papierstruktur erscheint.</source>
+        <translation>Visibilité de la structure du papier.</translation>
     </message>
     <message>
-        <source>Wert 4</source>
-        <translation>Valeur 4</translation>
+        <source>Wie deutlich die Strahlen hervortreten.</source>
+        <translation>Netteté avec laquelle les rayons ressortent.</translation>
     </message>
     <message>
-        <source>Wert 5</source>
-        <translation>Valeur 5</translation>
+        <source>Wie durchsichtig die Tropfen sind.</source>
+        <translation>Transparence des gouttes.</translation>
     </message>
     <message>
-        <source>Wert 6</source>
-        <translation>Valeur 6</translation>
+        <source>Wie genau der Himmel der Himmelsfarbe gleichen muss, damit Sterne erscheinen.</source>
+        <translation>Fidélité requise du ciel à la couleur du ciel pour que les étoiles apparaissent.</translation>
     </message>
     <message>
-        <source>Wert 7</source>
-        <translation>Valeur 7</translation>
+        <source>Wie grob die Farbstufen sind, auf die das Bild gerastert wird.</source>
+        <translation>Grossièreté des niveaux de couleur de la trame.</translation>
+    </message>
+    <message>
+        <source>Wie großflächig die Helligkeit gemessen wird.</source>
+        <translation>Étendue de la mesure de la luminosité.</translation>
+    </message>
+    <message>
+        <source>Wie hart der Lichtkegel abfällt.</source>
+        <translation>Dureté de la décroissance du cône de lumière.</translation>
+    </message>
+    <message>
+        <source>Wie hart der Übergang zum unveränderten Bild ist.</source>
+        <translation>Dureté de la transition vers l'image inchangée.</translation>
     </message>
     <message>
         <source>Wie hell die Punktmitte bleibt.</source>
@@ -2264,6 +3336,10 @@
         <translation>Lenteur avec laquelle les traces lumineuses s'estompent.</translation>
     </message>
     <message>
+        <source>Wie oft die Entrauschung nacheinander läuft, jedes Mal etwas schwächer.</source>
+        <translation>Nombre de passes successives du débruitage, chacune un peu plus faible.</translation>
+    </message>
+    <message>
         <source>Wie oft die Helligkeit umklappt: von einer Welle bis zu drei.</source>
         <translation>Nombre de retournements de la luminosité : d'une vague à trois.</translation>
     </message>
@@ -2274,6 +3350,10 @@
     <message>
         <source>Wie oft jeder Bildpunkt mit einem zufälligen Nachbarn getauscht wird.</source>
         <translation>Nombre d'échanges de chaque pixel avec un voisin au hasard.</translation>
+    </message>
+    <message>
+        <source>Wie oft sich Seitenäste abspalten.</source>
+        <translation>Fréquence des ramifications latérales.</translation>
     </message>
     <message>
         <source>Wie oft sich die Glasstruktur über das Bild wiederholt.</source>
@@ -2288,6 +3368,18 @@
         <translation>Vitesse à laquelle les points grossissent avec l'obscurité.</translation>
     </message>
     <message>
+        <source>Wie sehr die Schärfung den Details des Bildes folgt.</source>
+        <translation>Dans quelle mesure la netteté suit les détails de l'image.</translation>
+    </message>
+    <message>
+        <source>Wie sehr helle Bildteile den Nebel ausdünnen.</source>
+        <translation>Dans quelle mesure les parties claires éclaircissent le brouillard.</translation>
+    </message>
+    <message>
+        <source>Wie stark Kanten und Strukturen von der Glättung ausgenommen werden.</source>
+        <translation>Dans quelle mesure les contours et textures échappent au lissage.</translation>
+    </message>
+    <message>
         <source>Wie stark das Bild aufgehellt wird.</source>
         <translation>Degré d'éclaircissement de l'image.</translation>
     </message>
@@ -2300,12 +3392,24 @@
         <translation>Intensité avec laquelle le motif est multiplié.</translation>
     </message>
     <message>
+        <source>Wie stark das Muster das Bild aufhellt und abdunkelt.</source>
+        <translation>Intensité avec laquelle le motif éclaircit et assombrit l'image.</translation>
+    </message>
+    <message>
+        <source>Wie stark der Dunst entfernt wird.</source>
+        <translation>Intensité de la suppression du voile.</translation>
+    </message>
+    <message>
         <source>Wie stark der Farbton mit der Helligkeit dreht.</source>
         <translation>Rotation de la teinte selon la luminosité.</translation>
     </message>
     <message>
         <source>Wie stark der Rauch den Kanten folgt.</source>
         <translation>Degré auquel la fumée suit les contours.</translation>
+    </message>
+    <message>
+        <source>Wie stark der Vorhang hin und her schwingt.</source>
+        <translation>Amplitude de l'ondulation du rideau.</translation>
     </message>
     <message>
         <source>Wie stark die Flagge deckt.</source>
@@ -2316,16 +3420,48 @@
         <translation>Degré auquel les flammes suivent les contours.</translation>
     </message>
     <message>
+        <source>Wie stark die Funken zittern; jeder Wert ein anderes Muster.</source>
+        <translation>Scintillement des étincelles ; chaque valeur un autre motif.</translation>
+    </message>
+    <message>
+        <source>Wie stark die Helligkeit geebnet wird.</source>
+        <translation>Intensité de l'égalisation de la luminosité.</translation>
+    </message>
+    <message>
+        <source>Wie stark die Helligkeit vor der Messung weichgezeichnet wird.</source>
+        <translation>Intensité du flou de la luminosité avant la mesure.</translation>
+    </message>
+    <message>
+        <source>Wie stark die Kanten der Teile gewölbt erscheinen.</source>
+        <translation>Bombement apparent des bords des pièces.</translation>
+    </message>
+    <message>
         <source>Wie stark die Linien zum Ende hin schrumpfen.</source>
         <translation>Rétrécissement des lignes vers leur fin.</translation>
+    </message>
+    <message>
+        <source>Wie stark die Prägung schattiert wird.</source>
+        <translation>Intensité de l'ombrage du gaufrage.</translation>
     </message>
     <message>
         <source>Wie stark die Spuren dem Helligkeitsverlauf folgen.</source>
         <translation>Degré auquel les traces suivent le dégradé de luminosité.</translation>
     </message>
     <message>
+        <source>Wie stark die Unschärfe leuchtet.</source>
+        <translation>Intensité de la lueur du flou.</translation>
+    </message>
+    <message>
+        <source>Wie stark die Wellen schattiert werden.</source>
+        <translation>Intensité de l'ombrage des vagues.</translation>
+    </message>
+    <message>
         <source>Wie stark die Würfel je nach Helligkeit des Bildes decken.</source>
         <translation>Couverture des cubes selon la luminosité de l'image.</translation>
+    </message>
+    <message>
+        <source>Wie stark flache Bereiche die Schärfung mindern.</source>
+        <translation>Dans quelle mesure les zones plates réduisent la netteté.</translation>
     </message>
     <message>
         <source>Wie stark jede Kachel die Farbe des Bildes darunter annimmt.</source>
@@ -2338,6 +3474,10 @@
     <message>
         <source>Wie tief das Bild unter Wasser liegt: erst verschwindet Rot, dann Grün, dann Blau.</source>
         <translation>Profondeur de l'image sous l'eau : d'abord le rouge disparaît, puis le vert, puis le bleu.</translation>
+    </message>
+    <message>
+        <source>Wie unruhig der Blitz verläuft.</source>
+        <translation>Agitation du tracé de l'éclair.</translation>
     </message>
     <message>
         <source>Wie viel Farbe das Bleichen übrig lässt.</source>
@@ -2360,12 +3500,80 @@
         <translation>Douceur du fondu du cadre vers l'intérieur ; 0 donne un bord net.</translation>
     </message>
     <message>
+        <source>Wie weich die Kurven gebogen werden.</source>
+        <translation>Douceur de la courbure des courbes.</translation>
+    </message>
+    <message>
+        <source>Wie weit Grün und Blau ihre Werte tauschen.</source>
+        <translation>Degré d'échange des valeurs du vert et du bleu.</translation>
+    </message>
+    <message>
+        <source>Wie weit Rot und Blau ihre Werte tauschen.</source>
+        <translation>Degré d'échange des valeurs du rouge et du bleu.</translation>
+    </message>
+    <message>
+        <source>Wie weit Rot und Grün ihre Werte tauschen.</source>
+        <translation>Degré d'échange des valeurs du rouge et du vert.</translation>
+    </message>
+    <message>
+        <source>Wie weit Schwarz- und Weißpunkt in das Histogramm rücken.</source>
+        <translation>Distance dont les points noir et blanc entrent dans l'histogramme.</translation>
+    </message>
+    <message>
+        <source>Wie weit das Bild dem Relief der Textur folgend verschoben wird.</source>
+        <translation>Distance dont l'image est décalée selon le relief de la texture.</translation>
+    </message>
+    <message>
+        <source>Wie weit das Fensterlicht über das Bild hinausreicht.</source>
+        <translation>Débordement de la lumière de fenêtre au-delà de l'image.</translation>
+    </message>
+    <message>
+        <source>Wie weit der Blitz reicht.</source>
+        <translation>Portée de l'éclair.</translation>
+    </message>
+    <message>
+        <source>Wie weit der Lichteinfall über das Bild hinausreicht.</source>
+        <translation>Débordement de la fuite de lumière au-delà de l'image.</translation>
+    </message>
+    <message>
+        <source>Wie weit der Lichtrahmen über das Bild hinausreicht.</source>
+        <translation>Débordement du cadre lumineux au-delà de l'image.</translation>
+    </message>
+    <message>
+        <source>Wie weit der Nebel von der Linie reicht.</source>
+        <translation>Portée du brouillard depuis la ligne.</translation>
+    </message>
+    <message>
         <source>Wie weit die Blasen um die Mitte verteilt sind.</source>
         <translation>Dispersion des bulles autour du milieu.</translation>
     </message>
     <message>
         <source>Wie weit die Farben ineinander laufen.</source>
         <translation>Degré auquel les couleurs se mélangent.</translation>
+    </message>
+    <message>
+        <source>Wie weit die Lichter zum mittleren Grau gezogen werden.</source>
+        <translation>Dans quelle mesure les hautes lumières tendent vers le gris moyen.</translation>
+    </message>
+    <message>
+        <source>Wie weit die Mitte der Form über das Bild gezogen wird.</source>
+        <translation>Étendue du milieu de la forme sur l'image.</translation>
+    </message>
+    <message>
+        <source>Wie weit die Schatten zum mittleren Grau gezogen werden.</source>
+        <translation>Dans quelle mesure les ombres tendent vers le gris moyen.</translation>
+    </message>
+    <message>
+        <source>Wie weit die Strahlen über das Bild hinausreichen.</source>
+        <translation>Débordement des rayons au-delà de l'image.</translation>
+    </message>
+    <message>
+        <source>Wie weit die dunklen Stellen in ihre Umgebung wachsen.</source>
+        <translation>Extension des zones sombres dans leur voisinage.</translation>
+    </message>
+    <message>
+        <source>Wie weit die hellen Stellen in ihre Umgebung wachsen.</source>
+        <translation>Extension des zones claires dans leur voisinage.</translation>
     </message>
     <message>
         <source>Wie weit eine Farbfläche wachsen darf.</source>
@@ -2380,8 +3588,24 @@
         <translation>Répétitions</translation>
     </message>
     <message>
+        <source>Wind</source>
+        <translation>Vent</translation>
+    </message>
+    <message>
         <source>Winkel</source>
         <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Winter</source>
+        <translation>Hiver</translation>
+    </message>
+    <message>
+        <source>Winter, Frühling, Sommer, Herbst und wieder Winter über den Regler.</source>
+        <translation>Hiver, printemps, été, automne et de nouveau hiver le long du curseur.</translation>
+    </message>
+    <message>
+        <source>Wo die Lichtquelle liegt.</source>
+        <translation>Position de la source de lumière.</translation>
     </message>
     <message>
         <source>Wählt ein anderes Wirbelmuster.</source>
@@ -2404,10 +3628,6 @@
         <translation>Taille des cubes</translation>
     </message>
     <message>
-        <source>Zeit</source>
-        <translation>Heure</translation>
-    </message>
-    <message>
         <source>Zellen</source>
         <translation>Cellules</translation>
     </message>
@@ -2428,8 +3648,16 @@
         <translation>Centre de la correction.</translation>
     </message>
     <message>
+        <source>Zickzack</source>
+        <translation>Zigzag</translation>
+    </message>
+    <message>
         <source>Zieht einen Ring um das Zentrum nach innen oder drückt ihn nach außen.</source>
         <translation>Tire un anneau autour du centre vers l'intérieur ou le pousse vers l'extérieur.</translation>
+    </message>
+    <message>
+        <source>Zielhelligkeit, auf die der Median jedes Farbkanals gebracht wird.</source>
+        <translation>Luminosité cible vers laquelle la médiane de chaque canal est amenée.</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -2464,6 +3692,18 @@
         <translation>Nombres aléatoires supplémentaires entre les passes.</translation>
     </message>
     <message>
+        <source>Zweites Bild</source>
+        <translation>Deuxième image</translation>
+    </message>
+    <message>
+        <source>an</source>
+        <translation>activé</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
         <source>breit</source>
         <translation>large</translation>
     </message>
@@ -2474,6 +3714,14 @@
     <message>
         <source>chromatische Aberrationen korrigieren</source>
         <translation>Corriger l'aberration chromatique</translation>
+    </message>
+    <message>
+        <source>dicht</source>
+        <translation>dense</translation>
+    </message>
+    <message>
+        <source>dick</source>
+        <translation>épais</translation>
     </message>
     <message>
         <source>drei</source>
@@ -2496,6 +3744,14 @@
         <translation>tons moyens sombres</translation>
     </message>
     <message>
+        <source>dunkler</source>
+        <translation>plus sombre</translation>
+    </message>
+    <message>
+        <source>dünn</source>
+        <translation>mince</translation>
+    </message>
+    <message>
         <source>eine</source>
         <translation>une</translation>
     </message>
@@ -2504,8 +3760,20 @@
         <translation>fin</translation>
     </message>
     <message>
+        <source>flach</source>
+        <translation>plat</translation>
+    </message>
+    <message>
+        <source>gerade</source>
+        <translation>droit</translation>
+    </message>
+    <message>
         <source>gering</source>
         <translation>faible</translation>
+    </message>
+    <message>
+        <source>geringer</source>
+        <translation>moins</translation>
     </message>
     <message>
         <source>gewogener Schwarz/Weißpunkt</source>
@@ -2544,6 +3812,10 @@
         <translation>ombres claires</translation>
     </message>
     <message>
+        <source>heller</source>
+        <translation>plus clair</translation>
+    </message>
+    <message>
         <source>hoch</source>
         <translation>élevé</translation>
     </message>
@@ -2558,6 +3830,14 @@
     <message>
         <source>kräftig</source>
         <translation>vif</translation>
+    </message>
+    <message>
+        <source>kurz</source>
+        <translation>court</translation>
+    </message>
+    <message>
+        <source>lang</source>
+        <translation>long</translation>
     </message>
     <message>
         <source>links</source>
@@ -2600,6 +3880,10 @@
         <translation>faible</translation>
     </message>
     <message>
+        <source>spitz</source>
+        <translation>pointu</translation>
+    </message>
+    <message>
         <source>stark</source>
         <translation>fort</translation>
     </message>
@@ -2610,6 +3894,10 @@
     <message>
         <source>strecken</source>
         <translation>étirer</translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation>plus</translation>
     </message>
     <message>
         <source>tiefe Schatten</source>
@@ -2640,6 +3928,10 @@
         <translation>peu nombreux</translation>
     </message>
     <message>
+        <source>wild</source>
+        <translation>sauvage</translation>
+    </message>
+    <message>
         <source>ziehen</source>
         <translation>tirer</translation>
     </message>
@@ -2656,6 +3948,18 @@
         <translation>Couleur à l'huile</translation>
     </message>
     <message>
+        <source>Über der Mitte dunkelt der Staub ab, darunter hellt er auf.</source>
+        <translation>Au-dessus du milieu la poussière assombrit, en dessous elle éclaircit.</translation>
+    </message>
+    <message>
+        <source>Über der Mitte dunkelt die Vignette ab, darunter hellt sie auf.</source>
+        <translation>Au-dessus du milieu le vignettage assombrit, en dessous il éclaircit.</translation>
+    </message>
+    <message>
+        <source>Über der Mitte steht die Projektion auf dem Kopf, wie in einer echten Camera obscura.</source>
+        <translation>Au-dessus du milieu la projection est à l'envers, comme dans une vraie camera obscura.</translation>
+    </message>
+    <message>
         <source>Überlappung</source>
         <translation>Chevauchement</translation>
     </message>
@@ -2666,18 +3970,6 @@
     <message>
         <source>tooltip Abdunkeln</source>
         <translation>Réglage « Assombrir ».</translation>
-    </message>
-    <message>
-        <source>tooltip Abstand</source>
-        <translation>Réglage « Distance ».</translation>
-    </message>
-    <message>
-        <source>tooltip Anzahl</source>
-        <translation>Réglage « Nombre ».</translation>
-    </message>
-    <message>
-        <source>tooltip Anzeige</source>
-        <translation>Réglage « Affichage ».</translation>
     </message>
     <message>
         <source>tooltip Ausdehnung</source>
@@ -2708,16 +4000,8 @@
         <translation>Réglage « Cyan ».</translation>
     </message>
     <message>
-        <source>tooltip Deckkraft</source>
-        <translation>Réglage « Opacité ».</translation>
-    </message>
-    <message>
         <source>tooltip Details</source>
         <translation>Réglage « Détails ».</translation>
-    </message>
-    <message>
-        <source>tooltip Dichte</source>
-        <translation>Réglage « Densité ».</translation>
     </message>
     <message>
         <source>tooltip Dynamik</source>
@@ -2728,20 +4012,8 @@
         <translation>Réglage « Désaturation ».</translation>
     </message>
     <message>
-        <source>tooltip Farbe</source>
-        <translation>Réglage « Couleur ».</translation>
-    </message>
-    <message>
         <source>tooltip Farbton</source>
         <translation>Réglage « Teinte ».</translation>
-    </message>
-    <message>
-        <source>tooltip Fenster</source>
-        <translation>Réglage « Fenêtre ».</translation>
-    </message>
-    <message>
-        <source>tooltip Gamma</source>
-        <translation>Réglage « Gamma ».</translation>
     </message>
     <message>
         <source>tooltip Gamma Korrektur</source>
@@ -2750,10 +4022,6 @@
     <message>
         <source>tooltip Gelb</source>
         <translation>Réglage « Jaune ».</translation>
-    </message>
-    <message>
-        <source>tooltip Gewichtung</source>
-        <translation>Réglage « Pondération ».</translation>
     </message>
     <message>
         <source>tooltip Glätten</source>
@@ -2820,10 +4088,6 @@
         <translation>Réglage « Granulation ».</translation>
     </message>
     <message>
-        <source>tooltip Licht</source>
-        <translation>Réglage « Lumière ».</translation>
-    </message>
-    <message>
         <source>tooltip Lichter</source>
         <translation>Réglage « Hautes lumières ».</translation>
     </message>
@@ -2852,16 +4116,8 @@
         <translation>Réglage « Ligne ».</translation>
     </message>
     <message>
-        <source>tooltip Luminanz</source>
-        <translation>Réglage « Luminance ».</translation>
-    </message>
-    <message>
         <source>tooltip Luminanz addieren</source>
         <translation>Réglage « Ajouter la luminance ».</translation>
-    </message>
-    <message>
-        <source>tooltip Länge</source>
-        <translation>Réglage « Longueur ».</translation>
     </message>
     <message>
         <source>tooltip MA Farbtonauswahl</source>
@@ -2941,7 +4197,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAddGrain</source>
-        <translation>Ajouter du grain – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Ajouter du grain – Pose un grain de film fin sur l'image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddMicroStructure</source>
@@ -2949,11 +4205,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustHSL</source>
-        <translation>Corriger la teinte – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Corriger la teinte – Teinte, saturation et luminosité séparément par plage de couleurs.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance</source>
-        <translation>Ajuster les valeurs tonales – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Ajuster les valeurs tonales – Règle la luminosité sans décaler les couleurs.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAging</source>
@@ -2969,7 +4225,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain</source>
-        <translation>Grain analogique – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Grain analogique – Grain issu de vrais films, dans une taille et une couleur au choix.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAquaPaintbrush</source>
@@ -2977,27 +4233,27 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform</source>
-        <translation>Transformation RVB (auto) – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Transformation RVB (auto) – Trouve seul les points noir et blanc et le gamma de chaque canal.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection</source>
-        <translation>Correction du blanc – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Correction du blanc – Supprime ou ajoute des dominantes et de la luminosité dans les hautes lumières et les ombres.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceChroma</source>
-        <translation>Équilibrer la chrominance – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Équilibrer la chrominance – Égalise la saturation sur l'image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
-        <translation>Normaliser (RVB) – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Normaliser (RVB) – Règle chaque canal séparément dans les ombres et les hautes lumières.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceShadowLight</source>
-        <translation>Normaliser – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Normaliser – Étend la luminosité à toute la plage du noir au blanc.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools</source>
-        <translation>Luminosité contraste gamma – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Luminosité contraste gamma – Luminosité, contraste et gamma en une étape.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBlackWhite</source>
@@ -3021,7 +4277,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration</source>
-        <translation>Corriger l'aberration chromatique – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Corriger l'aberration chromatique – Supprime les franges colorées des contours.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticMove</source>
@@ -3029,39 +4285,39 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom</source>
-        <translation>Correction chromatique – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Correction chromatique – Décale les canaux de couleur les uns par rapport aux autres, davantage vers le bord.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBalance</source>
-        <translation>Balance des couleurs – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Balance des couleurs – Décale les couleurs entre cyan et rouge, magenta et vert, jaune et bleu.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds</source>
-        <translation>Débruitage des nuages de couleur – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Débruitage des nuages de couleur – Supprime les grands nuages de couleur du bruit chromatique.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorExchange</source>
-        <translation>Mélanger les canaux – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Mélanger les canaux – Échange des valeurs entre deux canaux.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorFilter</source>
-        <translation>Filtre de couleur – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Filtre de couleur – Pose un filtre coloré sur l'image, comme devant l'objectif.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorGradation</source>
-        <translation>Courbe des canaux – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Courbe des canaux – Courbe de tonalité pour chaque canal.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
-        <translation>Intensité des couleurs – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Intensité des couleurs – Renforce l'éclat des couleurs.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorLightShadow</source>
-        <translation>Colorer lumière/ombre – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Colorer lumière/ombre – Colore séparément hautes lumières et ombres.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette</source>
-        <translation>Palette de couleurs – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Palette de couleurs – Saturation de couleurs isolées de la palette.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPencilPaint</source>
@@ -3069,7 +4325,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSmooth</source>
-        <translation>Lissage de teinte – Lissage : adoucit l'image.</translation>
+        <translation>Lissage de teinte – Lisse les couleurs en préservant la luminosité.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSolarize</source>
@@ -3081,11 +4337,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature</source>
-        <translation>Température de couleur – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Température de couleur – Décale les couleurs selon la température de couleur de la lumière.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance</source>
-        <translation>Vibrance – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Vibrance – Renforce les couleurs pâles plus que les couleurs vives.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelComicPaint</source>
@@ -3101,19 +4357,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding</source>
-        <translation>Débruitage (bandes) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Débruitage (bandes) – Lisse les bandes et paliers des dégradés doux.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseColor</source>
-        <translation>Débruitage (couleur) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Débruitage (couleur) – Débruite les couleurs et laisse la luminosité telle quelle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseFlatten</source>
-        <translation>Débruitage (lisser les surfaces) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Débruitage (lisser les surfaces) – Lisse les surfaces planes et préserve les contours.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill</source>
-        <translation>Débruitage (comblement) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Débruitage (comblement) – Remplace les valeurs aberrantes isolées par celles de leurs voisins.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseIterative</source>
@@ -3121,27 +4377,27 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD</source>
-        <translation>Débruitage luminance (HD) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Débruitage luminance (HD) – Débruite la luminosité : chaque pixel est moyenné à partir d'endroits semblables autour de lui.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
-        <translation>Débruitage luminance itératif (HD) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Débruitage luminance itératif (HD) – Débruite la luminosité en plusieurs passes, chacune un peu plus faible.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumU2HD</source>
-        <translation>Débruitage luminance (U2HD) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Débruitage luminance (U2HD) – Débruite la luminosité avec une fenêtre de recherche jusqu'à 50 pixels.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
-        <translation>Débruitage luminance (UHD) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Débruitage luminance (UHD) – Débruite la luminosité avec une fenêtre de recherche plus grande, plus soigneusement et plus lentement.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian</source>
-        <translation>Débruitage (médian) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Débruitage (médian) – Mélange la médiane du voisinage à l'image ; supprime le bruit poivre et sel.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseRecover</source>
-        <translation>Restaurer les détails – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Restaurer les détails – Récupère les détails fins qu'un débruitage a lissés.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseVariance</source>
@@ -3149,7 +4405,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate</source>
-        <translation>Dilatation – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Dilatation – Étend les zones claires dans leur voisinage.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDirBlur</source>
@@ -3165,15 +4421,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDitherFS</source>
-        <translation>Tramage (Floyd Steinberg) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Tramage (Floyd Steinberg) – Tramage de l'image en niveaux grossiers, l'erreur étant répartie sur les voisins.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode</source>
-        <translation>Érosion – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Érosion – Étend les zones sombres dans leur voisinage.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue</source>
-        <translation>Régler l'exposition – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Régler l'exposition – Éclaircit ou assombrit l'image par pas d'exposition.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFaultExposure</source>
@@ -3193,7 +4449,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFlattenLuminance</source>
-        <translation>Égaliser la luminosité – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Égaliser la luminosité – Égalise la luminosité des grandes zones vers une couleur de base.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFluidKirlian</source>
@@ -3205,19 +4461,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain</source>
-        <translation>Grain fractal – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Grain fractal – Grain fait de bruit de nombreuses tailles, comme sur un film.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGammaColor</source>
-        <translation>Gamma des canaux – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Gamma des canaux – Gamma de chaque canal séparément.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussAura</source>
-        <translation>Aura – Lissage : adoucit l'image.</translation>
+        <translation>Aura – Pose une lueur douce sur l'image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussSmooth</source>
-        <translation>Flou gaussien – Lissage : adoucit l'image.</translation>
+        <translation>Flou gaussien – Floute l'image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGlasStruct</source>
@@ -3225,11 +4481,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGradationLagrange</source>
-        <translation>Courbe de tonalité – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Courbe de tonalité – Façonne la luminosité avec une courbe de tonalité.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientHDSharpen</source>
-        <translation>Netteté HD gradient – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Netteté HD gradient – Accentue les contours selon leur gradient de luminosité.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSharpen</source>
@@ -3237,15 +4493,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSoften</source>
-        <translation>Débruitage (adoucir) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Débruitage (adoucir) – Lisse le long des contours, pas à travers.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen</source>
-        <translation>Netteté luminance (HD) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Netteté luminance (HD) – Accentue la luminosité à l'aide d'endroits semblables alentour, sans renforcer le bruit.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL</source>
-        <translation>Teinte saturation exposition – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Teinte saturation exposition – Teinte, saturation et luminosité de toute l'image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHWMotiv</source>
@@ -3261,11 +4517,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightRecover</source>
-        <translation>Récupérer les hautes lumières – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Récupérer les hautes lumières – Récupère du détail dans les hautes lumières presque brûlées.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHistogramEqualize</source>
-        <translation>Égalisation d'histogramme – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Égalisation d'histogramme – Courbe la gradation selon la répartition de luminosité de l'image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorBlur</source>
@@ -3277,19 +4533,19 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelHorizon</source>
-        <translation>Redresser l'horizon – Géométrie : redresse et corrige l'image.</translation>
+        <translation>Redresser l'horizon – Fait tourner l'image pour que l'horizon soit horizontal.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose</source>
-        <translation>Exposer les teintes – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Exposer les teintes – Éclaircit ou assombrit certaines teintes.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift</source>
-        <translation>Ajuster les teintes – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Ajuster les teintes – Fait tourner les teintes de l'image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageSmooth</source>
-        <translation>Lissage préservant les contours – Lissage : adoucit l'image.</translation>
+        <translation>Lissage préservant les contours – Lisse l'image en préservant les contours.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop</source>
@@ -3329,7 +4585,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow</source>
-        <translation>Ajuster lumière/ombre – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Ajuster lumière/ombre – Écrête hautes lumières et ombres et les éclaircit ou assombrit.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightWindow</source>
@@ -3337,7 +4593,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast</source>
-        <translation>Contraste local – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Contraste local – Augmente le contraste local sans changer le contraste global.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalKernelSharpen</source>
@@ -3345,15 +4601,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLogColorGradation</source>
-        <translation>Courbe des canaux (logarithm.) – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Courbe des canaux (logarithm.) – Courbes des canaux sur un axe logarithmique.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogGradationLagrange</source>
-        <translation>Courbe de tonalité (logarithm.) – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Courbe de tonalité (logarithm.) – Courbe de tonalité sur un axe de luminosité logarithmique.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast</source>
-        <translation>Contraste de luminance – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Contraste de luminance – Augmente le contraste de luminosité et laisse les couleurs telles quelles.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMagnet</source>
@@ -3365,71 +4621,71 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint</source>
-        <translation>Point RVB manuel – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Point RVB manuel – Points noir et blanc de chaque canal à la main.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor</source>
-        <translation>Masque - teinte – Masque : limite les opérateurs suivants à une partie de l'image.</translation>
+        <translation>Masque - teinte – Masque des zones dont la teinte ressemble à celle choisie.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
-        <translation>Masque débruitage luminance (HD) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Masque débruitage luminance (HD) – Débruite la luminosité dans les zones sans détails seulement ; les détails restent intacts.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail</source>
-        <translation>Masque - détails – Masque : limite les opérateurs suivants à une partie de l'image.</translation>
+        <translation>Masque - détails – Masque des zones détaillées de l'image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation</source>
-        <translation>Masque - courbe – Masque : limite les opérateurs suivants à une partie de l'image.</translation>
+        <translation>Masque - courbe – Masque tiré de la luminosité, façonné par une courbe.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradient</source>
-        <translation>Masque - dégradé – Masque : limite les opérateurs suivants à une partie de l'image.</translation>
+        <translation>Masque - dégradé – Masque en dégradé le long d'une ligne.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
-        <translation>Masque netteté luminance (HD) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Masque netteté luminance (HD) – Accentue la luminosité seulement là où un masque de détails le permet.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights</source>
-        <translation>Masque - hautes lumières – Masque : limite les opérateurs suivants à une partie de l'image.</translation>
+        <translation>Masque - hautes lumières – Masque des zones claires de l'image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast</source>
-        <translation>Contraste local (masque) – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Contraste local (masque) – Augmente le contraste local, limité par un masque.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance</source>
-        <translation>Masque - luminance – Masque : limite les opérateurs suivants à une partie de l'image.</translation>
+        <translation>Masque - luminance – Masque tiré de la luminosité de l'image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones</source>
-        <translation>Masque - tons moyens – Masque : limite les opérateurs suivants à une partie de l'image.</translation>
+        <translation>Masque - tons moyens – Masque des luminosités moyennes.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax</source>
-        <translation>Masque - min/max – Masque : limite les opérateurs suivants à une partie de l'image.</translation>
+        <translation>Masque - min/max – Masque des luminosités comprises entre un point noir et un point blanc.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail</source>
-        <translation>Masque - hors détails – Masque : limite les opérateurs suivants à une partie de l'image.</translation>
+        <translation>Masque - hors détails – Masque des zones sans détails.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskRemove</source>
-        <translation>Supprimer le masque – Masque : limite les opérateurs suivants à une partie de l'image.</translation>
+        <translation>Supprimer le masque – Lève un masque précédent : les opérateurs suivants agissent de nouveau sur toute l'image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation</source>
-        <translation>Masque - saturation – Masque : limite les opérateurs suivants à une partie de l'image.</translation>
+        <translation>Masque - saturation – Masque tiré de la saturation de l'image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows</source>
-        <translation>Masque - ombres – Masque : limite les opérateurs suivants à une partie de l'image.</translation>
+        <translation>Masque - ombres – Masque des zones sombres de l'image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskVignette</source>
-        <translation>Masque - vignette – Masque : limite les opérateurs suivants à une partie de l'image.</translation>
+        <translation>Masque - vignette – Masque en cercle autour d'un centre.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMoon</source>
@@ -3473,7 +4729,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelPerspective</source>
-        <translation>Corriger la perspective – Géométrie : redresse et corrige l'image.</translation>
+        <translation>Corriger la perspective – Corrige les lignes fuyantes.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPlastics</source>
@@ -3505,7 +4761,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform</source>
-        <translation>Transformation RVB – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Transformation RVB – Point noir, gamma et point blanc de chaque canal à la main.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRadialBlur</source>
@@ -3517,7 +4773,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog</source>
-        <translation>Réduire le voile – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Réduire le voile – Supprime le voile : points noir et blanc, ombres et hautes lumières, contraste à grande échelle.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReflection</source>
@@ -3529,7 +4785,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelRotate</source>
-        <translation>Rotation – Géométrie : redresse et corrige l'image.</translation>
+        <translation>Rotation – Fait tourner l'image d'un angle quelconque.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelScissor</source>
@@ -3537,11 +4793,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSigmoidColor</source>
-        <translation>Sigmoïde des canaux – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Sigmoïde des canaux – Courbe en S pour chaque canal.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSkySmooth</source>
-        <translation>Débruiter le ciel – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Débruiter le ciel – Lisse les zones bleu ciel de l'image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSmoke</source>
@@ -3557,11 +4813,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast</source>
-        <translation>Contraste doux – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Contraste doux – Contraste doux tiré d'une luminosité lissée.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail</source>
-        <translation>Détails doux – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Détails doux – Renforce ou lisse les détails doux.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftKirlian</source>
@@ -3693,7 +4949,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelTMfattal</source>
-        <translation>Mappage des tons Fattal – Mappage des tons : atténue les grands écarts de luminosité et fait ressortir les détails locaux.</translation>
+        <translation>Mappage des tons Fattal – Comprime les grands écarts de luminosité et fait ressortir les macro- et microdétails.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelThemeMosaik</source>
@@ -3705,11 +4961,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate</source>
-        <translation>Calibrer la couleur – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Calibrer la couleur – Courbe les courbes de couleur et de luminosité autour d'une teinte choisie.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTrapez</source>
-        <translation>Corriger le trapèze – Géométrie : redresse et corrige l'image.</translation>
+        <translation>Corriger le trapèze – Corrige une image déformée en trapèze.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTwirl</source>
@@ -3717,7 +4973,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelUHDLumSharpen</source>
-        <translation>Netteté luminance (UHD) – Débruitage et netteté : améliore la qualité de l'image.</translation>
+        <translation>Netteté luminance (UHD) – Accentue la luminosité avec une fenêtre de recherche plus grande.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelUnderWater</source>
@@ -3733,7 +4989,7 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelVignette</source>
-        <translation>Vignettage – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Vignettage – Assombrit ou éclaircit les bords de l'image.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWarp</source>
@@ -3749,11 +5005,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelWeighedBW</source>
-        <translation>Point noir/blanc pondéré – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Point noir/blanc pondéré – Trouve les points noir et blanc dans l'histogramme et étale l'image entre eux.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWhitebalance</source>
-        <translation>Balance des blancs manuelle – Couleur : modifie les teintes, la saturation et l'équilibre des couleurs.</translation>
+        <translation>Balance des blancs manuelle – Rend neutre la couleur choisie.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelYeartime</source>
@@ -3761,11 +5017,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint</source>
-        <translation>Point noir/blanc manuel – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Point noir/blanc manuel – Place les points noir et blanc à la main.</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelpercentbwpoint</source>
-        <translation>Ajuster les centiles – Exposition : modifie la luminosité, le contraste et les tons.</translation>
+        <translation>Ajuster les centiles – Place les points noir et blanc selon des parts de l'histogramme.</translation>
     </message>
     <message>
         <source>tooltip Magenta</source>
@@ -3816,10 +5072,6 @@
         <translation>Réglage « Rayon ».</translation>
     </message>
     <message>
-        <source>tooltip Richtung</source>
-        <translation>Réglage « Direction ».</translation>
-    </message>
-    <message>
         <source>tooltip Rot</source>
         <translation>Réglage « Rouge ».</translation>
     </message>
@@ -3856,10 +5108,6 @@
         <translation>Réglage « Rapport d'aspect ».</translation>
     </message>
     <message>
-        <source>tooltip Skalierung</source>
-        <translation>Réglage « Échelle ».</translation>
-    </message>
-    <message>
         <source>tooltip Stärke</source>
         <translation>Réglage « Intensité ».</translation>
     </message>
@@ -3868,20 +5116,12 @@
         <translation>Réglage « Saturation ».</translation>
     </message>
     <message>
-        <source>tooltip Textur</source>
-        <translation>Réglage « Texture ».</translation>
-    </message>
-    <message>
         <source>tooltip Toleranz</source>
         <translation>Réglage « Tolérance ».</translation>
     </message>
     <message>
         <source>tooltip Typ</source>
         <translation>Réglage « Type ».</translation>
-    </message>
-    <message>
-        <source>tooltip Unschärfe</source>
-        <translation>Réglage « Flou ».</translation>
     </message>
     <message>
         <source>tooltip Violett</source>
@@ -3894,42 +5134,6 @@
     <message>
         <source>tooltip Weißpunkt</source>
         <translation>Réglage « Point blanc ».</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 1</source>
-        <translation>Réglage « Valeur 1 ».</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 2</source>
-        <translation>Réglage « Valeur 2 ».</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 3</source>
-        <translation>Réglage « Valeur 3 ».</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 4</source>
-        <translation>Réglage « Valeur 4 ».</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 5</source>
-        <translation>Réglage « Valeur 5 ».</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 6</source>
-        <translation>Réglage « Valeur 6 ».</translation>
-    </message>
-    <message>
-        <source>tooltip Wert 7</source>
-        <translation>Réglage « Valeur 7 ».</translation>
-    </message>
-    <message>
-        <source>tooltip Winkel</source>
-        <translation>Réglage « Angle ».</translation>
-    </message>
-    <message>
-        <source>tooltip Zeit</source>
-        <translation>Réglage « Heure ».</translation>
     </message>
     <message>
         <source>tooltip Zentrum</source>

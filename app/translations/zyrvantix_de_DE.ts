@@ -820,4 +820,257 @@
         <translation>Willkommensfenster schließen</translation>
     </message>
 </context>
+<context>
+    <name>ColorModule::CColorLayer</name>
+    <message>
+        <source>tooltip Color Adjust Window Open Layer</source>
+        <translation>Layer öffnen oder schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Layer Active</source>
+        <translation>Layer ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pick Source Color</source>
+        <translation>Quellfarbe aus dem Bild aufnehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pick Destination Color</source>
+        <translation>Zielfarbe vom Farbkreis aufnehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Remove Layer</source>
+        <translation>Layer löschen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Move Layer Up</source>
+        <translation>Layer nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Move Layer Down</source>
+        <translation>Layer nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Invert Source Color</source>
+        <translation>Auswahl umkehren</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Layer Data</source>
+        <translation>Layer-Einstellungen kopieren</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Paste Layer Data</source>
+        <translation>Kopierte Layer-Einstellungen einfügen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Modified Mask</source>
+        <translation>Maske des Layers anzeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Save Modified Mask</source>
+        <translation>Maske des Layers speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Parameters Area</source>
+        <translation>Auswahl auf dem Farbkreis bearbeiten</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Source Base Parameters</source>
+        <translation>Quellregler ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Source Softness</source>
+        <translation>Weichheit der Auswahlkante</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Source Parameters To Destination</source>
+        <translation>Quellfarbe ins Ziel kopieren</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Destination Saturation Contrast</source>
+        <translation>Sättigungskontrast im Ziel</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Destination Value Contrast</source>
+        <translation>Helligkeitskontrast im Ziel</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Reset Color Settings</source>
+        <translation>Farbeinstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip Source Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Quellfarbe&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</translation>
+    </message>
+    <message>
+        <source>tooltip Destination Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Zielfarbe&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorBaseControls</name>
+    <message>
+        <source>tooltip Color Adjust Window Quell Farbton</source>
+        <translation>Farbton der Quellfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Farbton</source>
+        <translation>Farbton des Ziels</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Sättigung</source>
+        <translation>Sättigung der Quellfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Sättigung</source>
+        <translation>Sättigung des Ziels</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Belichtung</source>
+        <translation>Mindesthelligkeit der Quellfarbe</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Belichtung</source>
+        <translation>Helligkeit des Ziels</translation>
+    </message>
+</context>
+<context>
+    <name>CStencilPainter</name>
+    <message>
+        <source>Stencil Painter</source>
+        <translation>Stempelmaler</translation>
+    </message>
+    <message>
+        <source>Allgemeine Elemente</source>
+        <translation>Allgemeine Elemente</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Stencil Parameter</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>Korrektureinheiten</source>
+        <translation>Korrektureinheiten</translation>
+    </message>
+    <message>
+        <source>Selektierter Bereich</source>
+        <translation>Ausgewählte Korrektur</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Neuberechnung</source>
+        <translation>Neuberechnung</translation>
+    </message>
+    <message>
+        <source>Alle Korrekturen löschen</source>
+        <translation>Alle Korrekturen löschen</translation>
+    </message>
+    <message>
+        <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
+        <translation>Sollen alle Korrekturen wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Korrektur löschen</source>
+        <translation>Korrektur löschen</translation>
+    </message>
+    <message>
+        <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
+        <translation>Soll die ausgewählte Korrektur wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>StencilQualityFast</source>
+        <translation>Schnelle Suche</translation>
+    </message>
+    <message>
+        <source>StencilQualityGood</source>
+        <translation>Gute Suche</translation>
+    </message>
+    <message>
+        <source>StencilQualityExcellent</source>
+        <translation>Gründliche Suche</translation>
+    </message>
+    <message>
+        <source>StencilQualityWiderange</source>
+        <translation>Weiter Ring</translation>
+    </message>
+    <message>
+        <source>StencilQualityUltrawiderange</source>
+        <translation>Weitester Ring</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Zoom</source>
+        <translation>Vergrößert das Bild; Kreise lassen sich bearbeiten, sobald der kleinste Kreis sechs Bildschirmpunkte misst.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <translation>Zeigt lokalen Kontrast als Helligkeit, damit Staub und Flecken hervortreten.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Variation Intensity</source>
+        <translation>Stärke der Kontrastansicht.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <translation>Zeigt das Bild mit oder ohne Korrekturen (Taste S).</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <translation>Zeigt, woher jede Korrektur kopiert.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Qualities</source>
+        <translation>Wie gründlich die passendste Stelle gesucht wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <translation>Der nächste Klick ins Bild setzt eine neue Korrektur (Taste N).</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <translation>Größe der nächsten neuen Korrektur.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <translation>Sucht die Quelle jeder Korrektur neu.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <translation>Löscht alle Korrekturen.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <translation>Größe der ausgewählten Korrektur.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <translation>Lässt das Programm die Quelle der ausgewählten Korrektur wieder wählen.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <translation>Löscht die ausgewählte Korrektur (Taste Entf).</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Finish</source>
+        <translation>Schließt das Fenster; die Vorschau zeigt die Korrekturen.</translation>
+    </message>
+</context>
 </TS>

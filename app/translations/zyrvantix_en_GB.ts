@@ -150,6 +150,10 @@
         <translation>Tonemapping/Post-Processing</translation>
     </message>
     <message>
+        <source>Farbmodul...</source>
+        <translation>Colour Module...</translation>
+    </message>
+    <message>
         <source>StyleSheet free</source>
         <translation>StyleSheet free</translation>
     </message>
@@ -1661,6 +1665,457 @@
     <message>
         <source>Welcome verlassen</source>
         <translation>Close the welcome window</translation>
+    </message>
+</context>
+<context>
+    <name>CColorModule</name>
+    <message>
+        <source>Farbmodul</source>
+        <translation>Colour Module</translation>
+    </message>
+    <message>
+        <source>Nicht genügend Speicher für das Farbmodul.</source>
+        <translation>Not enough memory for the colour module.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Noch keine Farbebenen</source>
+        <translation>No colour layers yet</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Save mask</translation>
+    </message>
+    <message>
+        <source>PNG (*.png)</source>
+        <translation>PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Die Maske konnte nicht geschrieben werden:
+%1</source>
+        <translation>The mask could not be written:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CRadarImage</name>
+    <message>
+        <source>tooltip Color Module Radar</source>
+        <translation>The whole picture: click or drag to move the visible part, turn the wheel to zoom</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CRadarControls</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Color Module Zoom</source>
+        <translation>Zoom of the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Color Module Zoom 1:1</source>
+        <translation>One screen pixel per picture pixel</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CDisplayControls</name>
+    <message>
+        <source>tooltip Color Module Realtime Update</source>
+        <translation>Recalculate the picture while a colour wheel is dragged</translation>
+    </message>
+    <message>
+        <source>tooltip Color Module Pickable Mask Color</source>
+        <translation>Colour that covers what cannot be picked: black or white</translation>
+    </message>
+    <message>
+        <source>tooltip Color Module Marker Color</source>
+        <translation>Colour of the mask of the open layer</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CHistogrammControls</name>
+    <message>
+        <source>tooltip Color Module Color Under Mouse</source>
+        <translation>Colour under the pointer</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CPageControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorLayer</name>
+    <message>
+        <source>tooltip Color Adjust Window Open Layer</source>
+        <translation>Open or close the layer</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Layer Active</source>
+        <translation>Switch the layer on or off</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pick Source Color</source>
+        <translation>Pick the source colour from the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pick Destination Color</source>
+        <translation>Pick the target colour from the colour wheel</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Remove Layer</source>
+        <translation>Delete the layer</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Move Layer Up</source>
+        <translation>Move the layer up</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Move Layer Down</source>
+        <translation>Move the layer down</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Invert Source Color</source>
+        <translation>Invert the selection</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Layer Data</source>
+        <translation>Copy the layer settings</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Paste Layer Data</source>
+        <translation>Paste the copied layer settings</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Modified Mask</source>
+        <translation>Show the layer's mask</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Save Modified Mask</source>
+        <translation>Save the layer's mask</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Parameters Area</source>
+        <translation>Edit the selection on the colour wheel</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Source Base Parameters</source>
+        <translation>Show or hide the source sliders</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Source Softness</source>
+        <translation>Softness of the selection's edge</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Source Parameters To Destination</source>
+        <translation>Copy the source colour to the target</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Destination Saturation Contrast</source>
+        <translation>Saturation contrast of the target</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Destination Value Contrast</source>
+        <translation>Brightness contrast of the target</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Reset Color Settings</source>
+        <translation>Reset the colour settings</translation>
+    </message>
+    <message>
+        <source>tooltip Source Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Source colour&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</translation>
+    </message>
+    <message>
+        <source>tooltip Destination Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Target colour&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</translation>
+    </message>
+    <message>
+        <source>Parameterbereich</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Quell Parameter</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Quell Weichheit</source>
+        <translation>Source softness</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>Ziel Parameter</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Ziel Sättigungs Kontrast</source>
+        <translation>Target saturation contrast</translation>
+    </message>
+    <message>
+        <source>Ziel Belichtungs Kontrast</source>
+        <translation>Target brightness contrast</translation>
+    </message>
+    <message>
+        <source>Layer kopieren</source>
+        <translation>Copy layer</translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich durch die kopierten Daten ersetzt werden?</source>
+        <translation>Replace this layer with the copied settings?</translation>
+    </message>
+    <message>
+        <source>Farbeinstellungen zurücksetzen</source>
+        <translation>Reset colour settings</translation>
+    </message>
+    <message>
+        <source>Sollen die Farbeinstellungen wirklich zurückgesetzt werden?</source>
+        <translation>Reset the colour settings?</translation>
+    </message>
+    <message>
+        <source>Quell Farbe kopieren</source>
+        <translation>Copy source colour</translation>
+    </message>
+    <message>
+        <source>Soll die Quell Farbe wirklich ins Ziel kopiert werden?</source>
+        <translation>Copy the source colour to the target?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorBaseControls</name>
+    <message>
+        <source>tooltip Color Adjust Window Quell Farbton</source>
+        <translation>Hue of the source colour</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Farbton</source>
+        <translation>Target hue</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Sättigung</source>
+        <translation>Saturation of the source colour</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Sättigung</source>
+        <translation>Target saturation</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Belichtung</source>
+        <translation>Minimum brightness of the source colour</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Belichtung</source>
+        <translation>Target brightness</translation>
+    </message>
+    <message>
+        <source>Quell Farbton</source>
+        <translation>Source hue</translation>
+    </message>
+    <message>
+        <source>Ziel Farbton</source>
+        <translation>Target hue</translation>
+    </message>
+    <message>
+        <source>Quell Sättigung</source>
+        <translation>Source saturation</translation>
+    </message>
+    <message>
+        <source>Ziel Sättigung</source>
+        <translation>Target saturation</translation>
+    </message>
+    <message>
+        <source>Quell Belichtung</source>
+        <translation>Source brightness</translation>
+    </message>
+    <message>
+        <source>Ziel Belichtung</source>
+        <translation>Target brightness</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorControls</name>
+    <message>
+        <source>Neuer Layer</source>
+        <translation>New layer</translation>
+    </message>
+    <message>
+        <source>Layer löschen</source>
+        <translation>Delete layer</translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich gelöscht werden?</source>
+        <translation>Delete this layer?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>CStencilPainter</name>
+    <message>
+        <source>Stencil Painter</source>
+        <translation>Stencil painter</translation>
+    </message>
+    <message>
+        <source>Allgemeine Elemente</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Stencil Parameter</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Korrektureinheiten</source>
+        <translation>Corrections</translation>
+    </message>
+    <message>
+        <source>Selektierter Bereich</source>
+        <translation>Selected correction</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Neuberechnung</source>
+        <translation>Searching again</translation>
+    </message>
+    <message>
+        <source>Alle Korrekturen löschen</source>
+        <translation>Delete all corrections</translation>
+    </message>
+    <message>
+        <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
+        <translation>Delete every correction of this picture?</translation>
+    </message>
+    <message>
+        <source>Korrektur löschen</source>
+        <translation>Delete correction</translation>
+    </message>
+    <message>
+        <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
+        <translation>Delete the selected correction?</translation>
+    </message>
+    <message>
+        <source>StencilQualityFast</source>
+        <translation>Fast search</translation>
+    </message>
+    <message>
+        <source>StencilQualityGood</source>
+        <translation>Good search</translation>
+    </message>
+    <message>
+        <source>StencilQualityExcellent</source>
+        <translation>Thorough search</translation>
+    </message>
+    <message>
+        <source>StencilQualityWiderange</source>
+        <translation>Wide ring</translation>
+    </message>
+    <message>
+        <source>StencilQualityUltrawiderange</source>
+        <translation>Widest ring</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Zoom</source>
+        <translation>Enlarges the picture; circles can be edited once the smallest circle is six screen pixels wide.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <translation>Shows local contrast as brightness, so dust and spots stand out.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Variation Intensity</source>
+        <translation>Strength of the contrast view.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <translation>Shows the picture with or without its corrections (key S).</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <translation>Shows where every correction copies from.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Qualities</source>
+        <translation>How thoroughly the best matching place is searched for.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <translation>The next click on the picture places a new correction (key N).</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <translation>Size of the next new correction.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <translation>Searches the source of every correction again.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <translation>Deletes every correction.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <translation>Size of the selected correction.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <translation>Lets the program choose the source of the selected correction again.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <translation>Deletes the selected correction (key Del).</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Finish</source>
+        <translation>Closes the window; the preview shows the corrections.</translation>
     </message>
 </context>
 </TS>

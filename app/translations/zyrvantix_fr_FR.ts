@@ -150,6 +150,10 @@
         <translation>Tonemapping/post-traitement</translation>
     </message>
     <message>
+        <source>Farbmodul...</source>
+        <translation>Module couleur...</translation>
+    </message>
+    <message>
         <source>StyleSheet free</source>
         <translation>Style libre</translation>
     </message>
@@ -1661,6 +1665,457 @@
     <message>
         <source>Welcome verlassen</source>
         <translation>Fermer la fenêtre de bienvenue</translation>
+    </message>
+</context>
+<context>
+    <name>CColorModule</name>
+    <message>
+        <source>Farbmodul</source>
+        <translation>Module couleur</translation>
+    </message>
+    <message>
+        <source>Nicht genügend Speicher für das Farbmodul.</source>
+        <translation>Mémoire insuffisante pour le module couleur.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Noch keine Farbebenen</source>
+        <translation>Pas encore de calques de couleur</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Enregistrer le masque</translation>
+    </message>
+    <message>
+        <source>PNG (*.png)</source>
+        <translation>PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Die Maske konnte nicht geschrieben werden:
+%1</source>
+        <translation>Le masque n'a pas pu être écrit :
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CRadarImage</name>
+    <message>
+        <source>tooltip Color Module Radar</source>
+        <translation>L'image entière : cliquer ou glisser pour déplacer la partie visible, tourner la molette pour zoomer</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CRadarControls</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Color Module Zoom</source>
+        <translation>Zoom de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Color Module Zoom 1:1</source>
+        <translation>Un pixel d'écran par pixel d'image</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CDisplayControls</name>
+    <message>
+        <source>tooltip Color Module Realtime Update</source>
+        <translation>Recalculer l'image pendant qu'une roue chromatique est déplacée</translation>
+    </message>
+    <message>
+        <source>tooltip Color Module Pickable Mask Color</source>
+        <translation>Couleur qui couvre ce qui ne peut pas être prélevé : noir ou blanc</translation>
+    </message>
+    <message>
+        <source>tooltip Color Module Marker Color</source>
+        <translation>Couleur du masque du calque ouvert</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CHistogrammControls</name>
+    <message>
+        <source>tooltip Color Module Color Under Mouse</source>
+        <translation>Couleur sous le pointeur</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CPageControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorLayer</name>
+    <message>
+        <source>tooltip Color Adjust Window Open Layer</source>
+        <translation>Ouvrir ou fermer le calque</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Layer Active</source>
+        <translation>Activer ou désactiver le calque</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pick Source Color</source>
+        <translation>Prélever la couleur source dans l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Pick Destination Color</source>
+        <translation>Prélever la couleur cible sur le cercle chromatique</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Remove Layer</source>
+        <translation>Supprimer le calque</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Move Layer Up</source>
+        <translation>Monter le calque</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Move Layer Down</source>
+        <translation>Descendre le calque</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Invert Source Color</source>
+        <translation>Inverser la sélection</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Layer Data</source>
+        <translation>Copier les réglages du calque</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Paste Layer Data</source>
+        <translation>Coller les réglages copiés</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Modified Mask</source>
+        <translation>Afficher le masque du calque</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Save Modified Mask</source>
+        <translation>Enregistrer le masque du calque</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Parameters Area</source>
+        <translation>Modifier la sélection sur le cercle chromatique</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Show Source Base Parameters</source>
+        <translation>Afficher ou masquer les curseurs source</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Source Softness</source>
+        <translation>Douceur du bord de la sélection</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Copy Source Parameters To Destination</source>
+        <translation>Copier la couleur source vers la cible</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Destination Saturation Contrast</source>
+        <translation>Contraste de saturation de la cible</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Destination Value Contrast</source>
+        <translation>Contraste de luminosité de la cible</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Reset Color Settings</source>
+        <translation>Réinitialiser les réglages de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip Source Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Couleur source&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</translation>
+    </message>
+    <message>
+        <source>tooltip Destination Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
+        <translation>Couleur cible&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</translation>
+    </message>
+    <message>
+        <source>Parameterbereich</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Quell Parameter</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Quell Weichheit</source>
+        <translation>Douceur source</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>Ziel Parameter</source>
+        <translation>Cible</translation>
+    </message>
+    <message>
+        <source>Ziel Sättigungs Kontrast</source>
+        <translation>Contraste de saturation cible</translation>
+    </message>
+    <message>
+        <source>Ziel Belichtungs Kontrast</source>
+        <translation>Contraste de luminosité cible</translation>
+    </message>
+    <message>
+        <source>Layer kopieren</source>
+        <translation>Copier le calque</translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich durch die kopierten Daten ersetzt werden?</source>
+        <translation>Remplacer ce calque par les réglages copiés ?</translation>
+    </message>
+    <message>
+        <source>Farbeinstellungen zurücksetzen</source>
+        <translation>Réinitialiser les couleurs</translation>
+    </message>
+    <message>
+        <source>Sollen die Farbeinstellungen wirklich zurückgesetzt werden?</source>
+        <translation>Réinitialiser les réglages de couleur ?</translation>
+    </message>
+    <message>
+        <source>Quell Farbe kopieren</source>
+        <translation>Copier la couleur source</translation>
+    </message>
+    <message>
+        <source>Soll die Quell Farbe wirklich ins Ziel kopiert werden?</source>
+        <translation>Copier la couleur source vers la cible ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorBaseControls</name>
+    <message>
+        <source>tooltip Color Adjust Window Quell Farbton</source>
+        <translation>Teinte de la couleur source</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Farbton</source>
+        <translation>Teinte cible</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Sättigung</source>
+        <translation>Saturation de la couleur source</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Sättigung</source>
+        <translation>Saturation cible</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Quell Belichtung</source>
+        <translation>Luminosité minimale de la couleur source</translation>
+    </message>
+    <message>
+        <source>tooltip Color Adjust Window Ziel Belichtung</source>
+        <translation>Luminosité cible</translation>
+    </message>
+    <message>
+        <source>Quell Farbton</source>
+        <translation>Teinte source</translation>
+    </message>
+    <message>
+        <source>Ziel Farbton</source>
+        <translation>Teinte cible</translation>
+    </message>
+    <message>
+        <source>Quell Sättigung</source>
+        <translation>Saturation source</translation>
+    </message>
+    <message>
+        <source>Ziel Sättigung</source>
+        <translation>Saturation cible</translation>
+    </message>
+    <message>
+        <source>Quell Belichtung</source>
+        <translation>Luminosité source</translation>
+    </message>
+    <message>
+        <source>Ziel Belichtung</source>
+        <translation>Luminosité cible</translation>
+    </message>
+</context>
+<context>
+    <name>ColorModule::CColorControls</name>
+    <message>
+        <source>Neuer Layer</source>
+        <translation>Nouveau calque</translation>
+    </message>
+    <message>
+        <source>Layer löschen</source>
+        <translation>Supprimer le calque</translation>
+    </message>
+    <message>
+        <source>Soll dieser Layer wirklich gelöscht werden?</source>
+        <translation>Supprimer ce calque ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>CStencilPainter</name>
+    <message>
+        <source>Stencil Painter</source>
+        <translation>Pinceau à pochoir</translation>
+    </message>
+    <message>
+        <source>Allgemeine Elemente</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Stencil Parameter</source>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <source>Korrektureinheiten</source>
+        <translation>Corrections</translation>
+    </message>
+    <message>
+        <source>Selektierter Bereich</source>
+        <translation>Correction sélectionnée</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Neuberechnung</source>
+        <translation>Nouvelle recherche</translation>
+    </message>
+    <message>
+        <source>Alle Korrekturen löschen</source>
+        <translation>Supprimer toutes les corrections</translation>
+    </message>
+    <message>
+        <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
+        <translation>Supprimer toutes les corrections de cette image ?</translation>
+    </message>
+    <message>
+        <source>Korrektur löschen</source>
+        <translation>Supprimer la correction</translation>
+    </message>
+    <message>
+        <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
+        <translation>Supprimer la correction sélectionnée ?</translation>
+    </message>
+    <message>
+        <source>StencilQualityFast</source>
+        <translation>Recherche rapide</translation>
+    </message>
+    <message>
+        <source>StencilQualityGood</source>
+        <translation>Bonne recherche</translation>
+    </message>
+    <message>
+        <source>StencilQualityExcellent</source>
+        <translation>Recherche soignée</translation>
+    </message>
+    <message>
+        <source>StencilQualityWiderange</source>
+        <translation>Anneau large</translation>
+    </message>
+    <message>
+        <source>StencilQualityUltrawiderange</source>
+        <translation>Anneau le plus large</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Zoom</source>
+        <translation>Agrandit l'image ; les cercles se modifient dès que le plus petit cercle mesure six pixels à l'écran.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Variation</source>
+        <translation>Montre le contraste local en luminosité pour faire ressortir poussières et taches.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Variation Intensity</source>
+        <translation>Intensité de la vue de contraste.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Active</source>
+        <translation>Affiche l'image avec ou sans ses corrections (touche S).</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Show Sources</source>
+        <translation>Montre d'où chaque correction copie.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Qualities</source>
+        <translation>Soin de la recherche de l'endroit le plus ressemblant.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil</source>
+        <translation>Le prochain clic sur l'image place une nouvelle correction (touche N).</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window New Stencil Size</source>
+        <translation>Taille de la prochaine correction.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Recalc All</source>
+        <translation>Recherche à nouveau la source de chaque correction.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete All</source>
+        <translation>Supprime toutes les corrections.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Stencil Size</source>
+        <translation>Taille de la correction sélectionnée.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Best Match</source>
+        <translation>Laisse le programme choisir à nouveau la source de la correction sélectionnée.</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Delete</source>
+        <translation>Supprime la correction sélectionnée (touche Suppr).</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil Window Finish</source>
+        <translation>Ferme la fenêtre ; l'aperçu montre les corrections.</translation>
     </message>
 </context>
 </TS>

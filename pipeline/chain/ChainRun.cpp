@@ -46,6 +46,12 @@ void IChainServices::ApplySelectivePainter(uint16_t* image, int32_t w, int32_t h
                                  seriesImage.height);
 }
 
+void IChainServices::ApplyStencilCircles(const SStencilCircles& c, int32_t w, int32_t h,
+                                         uint16_t* image) {
+    MP_StencilApplyCircles(std::clamp(c.count, 0, STENCIL_MAX_CIRCLES), c.dstx.data(), c.dsty.data(),
+                           c.radius.data(), c.srcx.data(), c.srcy.data(), w, h, image, image);
+}
+
 void IChainServices::CalibrateDarkFrame(int32_t iterations, uint16_t* image, const uint16_t* dark,
                                         int32_t w, int32_t h, int32_t radius, int32_t sigma) {
     MP_UI_CalibrateDarkFrame(iterations, image, dark, w, h, radius, sigma);

@@ -5,8 +5,7 @@
 // result noise, statistics) goes through IChainRunObserver, whose real implementation posts to
 // the interface thread. Routines of other subsystems (mask blending, the selective and stencil
 // painters, dark-frame calibration, channel views, area outline) are reached through
-// IChainServices; its defaults run the engine's routines (the stencil painter's circles are left
-// out until that painter exists).
+// IChainServices; its defaults run the engine's routines.
 #pragma once
 
 #include <QString>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/MP_Params.h"
+#include "painter/engine/Stencil.h"
 
 // One film type: the 25 values T0..T24 of the dock's film-type table.
 using SFilmTypeRow = std::array<float, 25>;
@@ -26,11 +26,9 @@ struct SChainImageRef {
     int32_t height = 0;
 };
 
-// The stencil painter's correction circles: a count and five arrays of 200 coordinates.
-struct SStencilCircles {
-    int32_t count = 0;
-    std::array<float, 200> a{}, b{}, c{}, d{}, e{};
-};
+// The stencil painter's correction circles: a count and five arrays of 200 values
+// (painter/engine/Stencil.h).
+using SStencilCircles = SStencilCircleArrays;
 
 struct SChainRunSettings {
     // --- post-processing dock ----------------------------------------------------------------
@@ -164,8 +162,10 @@ public:
     // the image in place; skipped when the series image is not of the image's size.
     virtual void ApplySelectivePainter(uint16_t* image, int32_t w, int32_t h,
                                        const SChainImageRef& seriesImage);
+    // Applies the stencil circles in place (each circle may copy pixels earlier ones changed).
+    // The default is the engine's MP_StencilApplyCircles.
     virtual void ApplyStencilCircles(const SStencilCircles& circles, int32_t w, int32_t h,
-                                     uint16_t* image) {}
+                                     uint16_t* image);
     // Channel views 1..5 in place; 6 the difference to `unprocessed` (same size) by `factor`.
     // The default runs the engine's display modes (MP_MT_Show...).
     virtual void ShowChannel(int32_t view, uint16_t* image, int32_t w, int32_t h,

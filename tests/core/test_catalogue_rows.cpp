@@ -192,7 +192,7 @@ const Expected kExpected[] = {
     {"MP_calcPixelMaskGrass", "C M", "1", -1, 5, 1},
     {"MP_calcPixelMaskHDLumSharpen", "C", "80", 7, 9, 1},
     {"MP_calcPixelMaskHighlights", "C M", "1", -1, 6, 1},
-    {"MP_calcPixelMaskLocalContrast", "C", "500·r", 2, 9, 1},
+    {"MP_calcPixelMaskLocalContrast", "C", "500·r", 7, 9, 1},  // its masking curve is row 7 (the overview table said 2)
     {"MP_calcPixelMaskLuminance", "C M", "1", -1, 6, 2},
     {"MP_calcPixelMaskMidtones", "C M", "1", -1, 6, 1},
     {"MP_calcPixelMaskMinMax", "C M", "1", -1, 7, 1},
@@ -248,7 +248,7 @@ const Expected kExpected[] = {
     {"MP_calcPixelSmoke", "W C", "25·s", -1, 9, 3},
     {"MP_calcPixelSnow", "C", "0", -1, 4, 3},
     {"MP_calcPixelSoapBubbles", "C", "0", -1, 6, 3},
-    {"MP_calcPixelSoftBorderlight", "C", "0", 2, 8, 2},
+    {"MP_calcPixelSoftBorderlight", "C", "0", 6, 8, 2},  // its masking curve is row 6 (the overview table said 2)
     {"MP_calcPixelSoftContour", "C", "0", 2, 4, 3},
     {"MP_calcPixelSoftContrast", "C", "0", 2, 4, 1},
     {"MP_calcPixelSoftDetail", "C", "0", 2, 4, 1},

@@ -133,7 +133,7 @@ TEST(MainWindowActions, MenuOrder) {
                            "Beenden"}));
     EXPECT_EQ(Entries(w.Menu("projectMenu")),
               (QStringList{"Projekt öffnen...", "Projekt speichern", "Projekt speichern unter..."}));
-    EXPECT_EQ(Entries(w.Menu("editMenu")), (QStringList{"Raw Adjust Window", "Tonemapping/Post-Processing"}));
+    EXPECT_EQ(Entries(w.Menu("editMenu")), (QStringList{"Raw Adjust Window", "Tonemapping/Post-Processing", "Farbmodul..."}));
     EXPECT_EQ(Entries(w.Menu("viewMenu")),
               (QStringList{"Exif", "Histogramm", "Interface ein/ausblenden", "---", "Styles...",
                            "Font...", "Fontsize...", "---", "Rahmenfarbe: Ambient", "---",

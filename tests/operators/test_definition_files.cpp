@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <map>
 #include <set>
@@ -231,6 +232,78 @@ TEST(DefinitionFiles, TheFourTellingRows) {
     for (const char* c : {"r", "g", "b"}) EXPECT_FLOAT_EQ(colour.attribute(c).toFloat(), 1.0f);
 }
 
+// Every row a user sees has a caption that says what it does: no numbered stand-in ("Wert 3").
+TEST(DefinitionFiles, OfferedRowsHaveRealCaptions) {
+    const QRegularExpression standIn(QStringLiteral("^Wert \\d+$"));
+    int offered = 0;
+    for (const FileOperator& o : AllFileOperators()) {
+        if (!o.visible || o.version > 3) continue;
+        ++offered;
+        for (QDomElement e = o.element.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+            if (e.attribute("visible") != "1") continue;
+            EXPECT_FALSE(standIn.match(e.attribute("name")).hasMatch())
+                << o.kernel.toStdString() << " " << e.tagName().toStdString() << " \"" << e.attribute("name").toStdString()
+                << "\"";
+        }
+    }
+    EXPECT_GT(offered, 200);
+}
+
+// Operators whose rows are told in prose: each block is the kind the kernel reads in that row
+// (a texture choice, a point, a line, a colour), and texture choices span the kernel's slots.
+TEST(DefinitionFiles, ProseRowsHaveTheKindsTheKernelsRead) {
+    struct Case {
+        const char* kernel;
+        const char* blocks;
+        int firstSlot, lastSlot;  // of the texture slider in row 0, -1 without one
+    };
+    const Case cases[] = {
+        {"MP_calcPixelTiltFog", "SSSSLKMG", 520, 527},        // texture, width, strength, damping, line, colour
+        {"MP_calcPixelReflection", "SSSPMG", -1, -1},         // strength, stretch, waves, horizon point
+        {"MP_calcPixelStructureDust", "SSSSSPMG", 61, 67},    // texture, count, size, tone, variant, offset
+        {"MP_calcPixelStructureTone", "SSSSSSSCMG", 140, 171},
+        {"MP_calcPixelStructureStone", "SSSSSPMG", 200, 227},  // ... rotation, position
+        {"MP_calcPixelStructurePaper", "SSSKMG", 18, 24},      // paper colour in row 3
+        {"MP_calcPixelStructureMetal", "SSSSPMG", 25, 31},     // light direction in row 4
+        {"MP_calcPixelStructureWave", "SSSPMG", 400, 403},
+        {"MP_calcPixelStructurePuzzle", "SSSPMG", 33, 39},
+        {"MP_calcPixelStructureCloth", "SSSSMG", 4, 10},
+        {"MP_calcPixelStructureCrack", "SSSSMG", 11, 17},
+        {"MP_calcPixelStructureVignette", "SSSPMG", 240, 260},
+        {"MP_calcPixelLensGlow", "SSSSSPKMG", -1, -1},        // centre row 5, colour row 6
+        {"MP_calcPixelRegenbogen", "SSSSSPMG", -1, -1},
+        {"MP_calcPixelPolarLight", "SSSSLKMG", -1, -1},       // path row 4, colour row 5
+        {"MP_calcPixelFlash", "SSSSSSLKMG", -1, -1},
+        {"MP_calcPixelHorBlur", "SLCMG", -1, -1},             // glow, line, luminance curve
+        {"MP_calcPixelVerBlur", "SLCMG", -1, -1},
+        {"MP_calcPixelSoftBorderlight", "SSSSSSCMG", -1, -1},  // four border values before the curve
+        {"MP_calcPixelLightBorder", "SSSSSSSCMG", 630, 653},   // border textures, halo strength in row 4
+        {"MP_calcPixelStructureGlow", "SSSSSSPCMG", 600, 623},  // glow textures, centre in row 6
+        {"MP_calcPixelStructureSpot", "SSSSSPKMG", 740, 763},
+        {"MP_calcPixelDirSharpen", "SLCMG", -1, -1},
+        {"MP_calcPixelFlattenLuminance", "SSSKMG", -1, -1},   // base colour in row 3
+        {"MP_calcPixelToneCalibrate", "SSSSSSKMG", -1, -1},   // picked colour in row 6
+        {"MP_calcPixelWhitebalance", "KMG", -1, -1},
+        {"MP_calcPixelMaskLocalContrast", "SSSSSSSCMG", -1, -1},  // mask rows 2..6 before the curve in row 7
+        {"MP_calcPixelColorGradation", "CCCMG", -1, -1},          // red, green and blue curves
+        {"MP_calcPixelAutoRGBTransform", "SSMG", -1, -1},
+        {"MP_calcPixelManualRGBpoint", "SSSSSSMG", -1, -1},
+    };
+    std::map<QString, FileOperator> byKernel;
+    for (const FileOperator& o : AllFileOperators()) byKernel[o.kernel] = o;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(byKernel.count(c.kernel)) << c.kernel;
+        const FileOperator& o = byKernel[c.kernel];
+        EXPECT_EQ(o.blocks, c.blocks) << c.kernel;
+        const QDomElement first = o.element.firstChildElement("slider");
+        EXPECT_EQ(first.attribute("hastexture") == "1", c.firstSlot >= 0) << c.kernel;
+        if (c.firstSlot >= 0) {
+            EXPECT_EQ(first.attribute("min").toInt(), c.firstSlot) << c.kernel;
+            EXPECT_EQ(first.attribute("max").toInt(), c.lastSlot) << c.kernel;
+        }
+    }
+}
+
 // Reading the embedded document marks exactly the grain textures of AnalogGrain among 900..917.
 TEST(DefinitionFiles, AnalogGrainMarksItsTextures) {
     COperatorRegister reg;
@@ -266,7 +339,9 @@ std::unique_ptr<MP_Params> DefaultRecord(const SOperatorDefinition& d, float opa
 // At opacity 0 a kernel that blends its result through its layer row gives the source back
 // (±1 for the round trip through floats). Masks write the mask, not a blend. A few kernels add a
 // pass after their layer blend by design; their largest difference at the default blocks is
-// bounded here so that a change still shows.
+// bounded here so that a change still shows. Each blend stores trunc(c x 65535), which can lose
+// 1 on the way back from floats; a kernel that blends n times at the layer opacity, each time on
+// the result of the last, may therefore lose n, and so may a gain applied to a lost 1.
 TEST(DefinitionFiles, BlendingKernelsAtOpacityZeroReturnThePicture) {
     const std::map<std::string, int> afterTheBlend = {
         {"MP_calcPixelGaussAura", 65535},          // black and white point stretch after the blend
@@ -276,12 +351,12 @@ TEST(DefinitionFiles, BlendingKernelsAtOpacityZeroReturnThePicture) {
         {"MP_calcPixelStructureLaser", 65535},     // halo pass added at full opacity
         {"MP_calcPixelFire", 65535},               // glow pass added at full opacity
         {"MP_calcPixelPaintbrush", 65535},         // relief pass with its own opacity row
-        {"MP_calcPixelStructureGlow", 2},          // glow composite after the blend
-        {"MP_calcPixelStructureLight", 2},         // light composite after the blend
-        {"MP_calcPixelStructureFirework", 3},      // light composite after the blend
-        {"MP_calcPixelOelbild", 2},                // relief pass on the blended picture
-        {"MP_calcPixelMaskDeNoiseLumHD", 2},       // mask blend in 1/256 steps
-        {"MP_calcPixelMaskHDLumSharpen", 2},       // mask blend in 1/256 steps
+        {"MP_calcPixelStructureGlow", 2},          // sharp pass, then halo pass, both at the layer opacity
+        {"MP_calcPixelStructureLight", 2},         // light blend, then the level step at the layer opacity
+        {"MP_calcPixelStructureFirework", 3},      // three glow passes, each at the layer opacity
+        {"MP_calcPixelOelbild", 2},                // region blend, then the wax relief at the layer opacity
+        {"MP_calcPixelMaskDeNoiseLumHD", 2},       // blended pass (-1) mixed in with a mask gain up to 1.375
+        {"MP_calcPixelMaskHDLumSharpen", 2},       // blended pass (-1) mixed in with a mask gain up to 1.375
     };
     MP_UI_InitEngine(nullptr, 2);
     quietra_test::FillSystemTextures();

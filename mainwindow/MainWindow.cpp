@@ -1399,6 +1399,7 @@ bool ZyrMainWindow::resetProject() {
     DeleteSeries();
     m_pPreviewHost->Clear();
     m_parts.exifDock->Reset();
+    m_parts.selectivePainter->Clear();
     if (QAction* action = Action("showHistogramMenuAct")) action->setIcon(ActionIcon("histogramm"));
     m_pImagePreview->hide();
     m_pToolBarImage->hide();

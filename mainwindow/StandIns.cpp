@@ -8,6 +8,7 @@
 #include "mainwindow/ViewParts.h"
 #include "mainwindow/MainWindow.h"
 #include "raw/module/RawModule.h"
+#include "mainwindow/PainterPart.h"
 
 #include "app/StartupFiles.h"
 #include "docks/postprocessing/PostProcessingDock.h"
@@ -160,7 +161,7 @@ IRawModule* CWindowFactory::CreateRawModule(QWidget* parent) {
 }
 
 ISelectivePainter* CWindowFactory::CreateSelectivePainter(QWidget* parent) {
-    return new TStandInDialog<ISelectivePainter>(parent);
+    return new CSelectivePainterPart(parent);
 }
 
 ISRCompareWindow* CWindowFactory::CreateSRCompareWindow(QWidget* parent) {

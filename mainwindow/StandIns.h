@@ -201,9 +201,17 @@ class IRawModule : public IDialogPart {
 public:
 };
 
-// The selective painter.
+// The selective painter: the picture's geometry changes and the project reset reach its masks.
+class CSePa_PainterModel;
 class ISelectivePainter : public IDialogPart {
 public:
+    virtual void Mirror() {}
+    virtual void Flip() {}
+    virtual void RotateLeft() {}
+    virtual void RotateRight() {}
+    virtual void Crop(int left, int top, int right, int bottom) {}  // right, bottom exclusive
+    virtual void Clear() {}
+    virtual CSePa_PainterModel* Model() { return nullptr; }
 };
 
 // The super-resolution compare window.

@@ -79,9 +79,9 @@ SSePa_PainterState::SSePa_PainterState() { Clear(); }
 
 void SSePa_PainterState::Clear() {
     std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());  // no run composites meanwhile
-    enabled.fill(true);
     for (int s = 0; s < SEPA_MASK_SLOTS; ++s) {
         const CSePa_MaskDescription d = CSePa_MaskDescription::sFromSlotNumber(s);
+        enabled[s] = CSePa_MaskDescription::sIsSlotEnabled(s);
         masks[s] = SePa_Buffer16();
         maskParams[s] = SSePa_MaskBufferParam(13 + d.kind, d.index);
         maskParams[s].Reset();

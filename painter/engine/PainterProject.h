@@ -59,7 +59,7 @@ struct SSePa_Publication {
 
 struct SSePa_PainterState {
     // Per slot (49, standard first: CSePa_MaskDescription::sSlotNumber).
-    std::array<bool, SEPA_MASK_SLOTS> enabled;       // slots the product offers (all by default)
+    std::array<bool, SEPA_MASK_SLOTS> enabled;       // slots the product offers (sIsSlotEnabled)
     std::array<SePa_Buffer16, SEPA_MASK_SLOTS> masks;  // grey16, maskSize; empty: none
     std::array<SSePa_MaskBufferParam, SEPA_MASK_SLOTS> maskParams;
     std::array<SSePa_TypeParam, SEPA_MASK_SLOTS> typeParams;
@@ -72,7 +72,7 @@ struct SSePa_PainterState {
     std::vector<uint16_t> fallbackImage;  // used for a composite slot without an image, if set
 
     SSePa_PainterState();
-    // Masks and images released, every record back to its reset state, all slots enabled.
+    // Masks and images released, every record back to its reset state, the offered slots enabled.
     void Clear();
     // Every mask (zeroed) at the size; false (nothing changed) for a size outside
     // 1..SEPA_MAX_BUFFER_PIXELS or when memory cannot be had.

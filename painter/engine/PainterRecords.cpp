@@ -3,6 +3,7 @@
 
 #include <QSettings>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "engine/core/Blend.h"
@@ -54,6 +55,45 @@ CSePa_MaskDescription CSePa_MaskDescription::sFromSlotNumber(int slot) {
         slot -= kSlotCounts[k];
     }
     return {};
+}
+
+namespace {
+const int kCompositeIds[4] = {100, 101, 102, 103};
+const int kEnabledStandardIds[] = {1, 2, 3, 4, 8, 9, 10, 11, 12, 13, 14};
+}  // namespace
+
+int CSePa_MaskDescription::sGetId(int kind, int index) {
+    if (kind == eMK_Standard) return index >= 0 && index < kSlotCounts[0] ? index : -1;
+    if (kind == eMK_Composite) return index >= 0 && index < 4 ? kCompositeIds[index] : -1;
+    return -1;
+}
+
+int CSePa_MaskDescription::sGetIndex(int kind, int id) {
+    if (kind == eMK_Standard) return id >= 0 && id < kSlotCounts[0] ? id : -1;
+    if (kind == eMK_Composite)
+        for (int i = 0; i < 4; ++i)
+            if (kCompositeIds[i] == id) return i;
+    return -1;
+}
+
+bool CSePa_MaskDescription::sIsEnabled(int kind, int id) {
+    // The id alone decides (ids are unique across kinds).
+    bool found = false;
+    if (kind >= 0 && kind < SEPA_MASK_KINDS) {
+        for (int e : kEnabledStandardIds) found = found || e == id;
+        for (int e : kCompositeIds) found = found || e == id;
+    }
+    if (!found) qInfo("CSePa_MaskDescription::sIsEnabled() -> Mask not enabled: %d / %d", kind, id);
+    return found;
+}
+
+bool CSePa_MaskDescription::sIsSlotEnabled(int slot) {
+    const CSePa_MaskDescription d = sFromSlotNumber(slot);
+    if (d.kind == eMK_Composite) return true;
+    if (d.kind != eMK_Standard) return false;
+    for (int e : kEnabledStandardIds)
+        if (e == d.index) return true;
+    return false;
 }
 
 QString SePa_GroupName(int groupKind, int index) {
@@ -113,7 +153,9 @@ void SSePa_MaskBufferParam::LoadData(QSettings& s, int versionMajor, const QStri
     }
     bActive = ReadBool(s, "bActive", bActive);
     fIntensityRel = ReadRel(s, "fIntensityRel", fIntensityRel);
-    iLayerFX = ReadInt(s, "iLayerFX", iLayerFX, 0, MP_LAYER_MODE_COUNT);
+    // A blend id the catalogue does not know reads as plain mixing.
+    iLayerFX = ReadInt(s, "iLayerFX", iLayerFX, INT_MIN, INT_MAX);
+    if (iLayerFX < 0 || iLayerFX > MP_LAYER_MODE_COUNT) iLayerFX = 0;
     s.endGroup();
 }
 
@@ -233,8 +275,9 @@ void SSePa_TypeParam::Load(QSettings& s) {
         fSaturationRel = ReadRel(s, "fCOM_SaturationRel", fSaturationRel);
         fAspectRel = ReadRel(s, "fCOM_AspectRel", fAspectRel);
     } else if (iGroupKind == 3) {
-        const int idx = ReadInt(s, "iTXT_TextureIdx", iTextureIdx, -1, MP_TEXTURE_SLOTS);
-        iTextureIdx = idx >= MP_TEXTURE_SLOTS ? -1 : idx;
+        // The painter's textures are the user texture slots 800..863; any other index: none.
+        const int idx = ReadInt(s, "iTXT_TextureIdx", iTextureIdx, INT_MIN, INT_MAX);
+        iTextureIdx = idx >= 800 && idx <= 863 ? idx : -1;
         // Stored qualities above 2 load as 2 (the finest that loads); negatives as 0.
         iTextureQuality = ReadInt(s, "iTXT_TextureQuality", iTextureQuality, 0, 2);
         std::pair<const char*, float*> floats[] = {

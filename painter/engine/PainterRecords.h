@@ -34,6 +34,18 @@ struct CSePa_MaskDescription {
     // The position of (kind, index) among all 49 slots (standard first), -1 when invalid.
     static int sSlotNumber(int kind, int index);
     static CSePa_MaskDescription sFromSlotNumber(int slot);
+    // Slot ids: a standard slot's id is its index (0..14, the compositor's effect id); the
+    // composite slots have the ids 100..103; textures, 3D, colour filters and colourisations
+    // have none. The id of (kind, index), -1 when it has none.
+    static int sGetId(int kind, int index);
+    // The index of the slot with that id within its kind, -1 when there is none.
+    static int sGetIndex(int kind, int id);
+    // Whether the product offers the slot with that id: the standard ids 1, 2, 3, 4 and 8..14
+    // and the four composite ids. A refusal writes a trace line.
+    static bool sIsEnabled(int kind, int id);
+    // The same by position among all 49 slots, without a trace.
+    static bool sIsSlotEnabled(int slot);
+    bool operator==(const CSePa_MaskDescription&) const = default;
 };
 
 // ---- Group names ----

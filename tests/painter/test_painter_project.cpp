@@ -137,10 +137,12 @@ TEST(PainterRecords, BrushDataAndRanges) {
 
 SSePa_PainterState SampleState() {
     SSePa_PainterState st;
+    // Every slot written, so each kind's file names show; a load reads the offered slots only.
+    st.enabled.fill(true);
     EXPECT_TRUE(st.CreateMasks(QSize(7, 5)));
     EXPECT_TRUE(st.CreateImages(QSize(7, 5)));
     std::mt19937 rng(3);
-    for (int s : {0, 3, 16, 22, 35, 48}) {
+    for (int s : {1, 3, 16, 22, 35, 48}) {
         for (auto& v : st.masks[s]) v = uint16_t(rng());
         st.maskParams[s].bOccupied = true;
         st.maskParams[s].bActive = s != 16;
@@ -153,7 +155,7 @@ SSePa_PainterState SampleState() {
     st.typeParams[16].bTiling = true;
     st.typeParams[16].iOriginalWidth = 640;
     st.typeParams[16].fZoomRel = 0.8f;
-    st.typeParams[22].iTextureIdx = 12;
+    st.typeParams[22].iTextureIdx = 812;
     st.typeParams[22].iTextureQuality = 2;
     st.typeParams[22].fTxtGammaGRel = 0.125f;
     st.paintParams[5].ranges.Init(1.0f);
@@ -162,11 +164,17 @@ SSePa_PainterState SampleState() {
     return st;
 }
 
+// b was loaded: its offered slots hold a's values, the others their reset state.
 void ExpectSame(const SSePa_PainterState& a, const SSePa_PainterState& b) {
     EXPECT_EQ(a.maskSize, b.maskSize);
     EXPECT_EQ(a.imageSize, b.imageSize);
     for (int s = 0; s < SEPA_MASK_SLOTS; ++s) {
         SCOPED_TRACE(s);
+        if (!b.enabled[s]) {
+            EXPECT_FALSE(b.maskParams[s].bOccupied);
+            EXPECT_EQ(b.typeParams[s].iTextureIdx, -1);
+            continue;
+        }
         EXPECT_EQ(a.maskParams[s].bOccupied, b.maskParams[s].bOccupied);
         EXPECT_EQ(a.maskParams[s].bActive, b.maskParams[s].bActive);
         EXPECT_FLOAT_EQ(a.maskParams[s].fIntensityRel, b.maskParams[s].fIntensityRel);
@@ -194,14 +202,15 @@ TEST(PainterProject, RoundTripAndSecondSaveReplacesTheFirst) {
     EXPECT_TRUE(QFile::exists(folder + "/ColorizeMask04.dat"));
     EXPECT_TRUE(QFile::exists(folder + "/3DMask00.dat"));
     EXPECT_TRUE(QFile::exists(folder + "/CompositeImage01.dat"));
-    EXPECT_FALSE(QFile::exists(folder + "/StandardMask01.dat"));
+    EXPECT_TRUE(QFile::exists(folder + "/StandardMask01.dat"));
+    EXPECT_FALSE(QFile::exists(folder + "/StandardMask02.dat"));
     {
         QSettings ini(folder + "/SelectivePainter.ini", QSettings::IniFormat);
         EXPECT_EQ(ini.value("VersionMajor").toInt(), 2);
         EXPECT_EQ(ini.value("MaskResolution").toSize(), QSize(7, 5));
         EXPECT_TRUE(ini.contains("PaintParam_Standard_05/m_fOpacityRel"));
         EXPECT_FALSE(ini.contains("PaintParam_Standard_04/m_fOpacityRel"));  // ranges not known
-        EXPECT_EQ(ini.value("Type_Texture_03/iTXT_TextureIdx").toInt(), 12);
+        EXPECT_EQ(ini.value("Type_Texture_03/iTXT_TextureIdx").toInt(), 812);
     }
     SSePa_PainterState back;
     ASSERT_TRUE(SePa_LoadProject(back, dir.path(), nullptr, false));
@@ -259,7 +268,7 @@ TEST(PainterProject, VersionOneConvertsAndLimitsApply) {
         "[General]\nVersionMajor=1\nVersionMinor=3\nMaskResolution=@Size(3 2)\n"
         "[Type_Standard_03]\nbActive=true\nfIntensityRel=0.4\niLayerFX=5\n"
         "[Mask_Standard_03]\nbOccupied=true\nbActive=false\nfIntensityRel=0.9\n"
-        "[Type_Texture_01]\niTXT_TextureQuality=4\niTXT_TextureIdx=77\nfTXT_ScaleRel=nan\n"
+        "[Type_Texture_01]\niTXT_TextureQuality=4\niTXT_TextureIdx=812\nfTXT_ScaleRel=nan\n"
         "fTXT_ContrastRel=7\n"
         "[Mask_Colorfilter_02]\nbActive=true\n"
         "[Type_Colorfilter_02]\nbActive=false\n"
@@ -276,24 +285,34 @@ TEST(PainterProject, VersionOneConvertsAndLimitsApply) {
     EXPECT_EQ(st.maskParams[3].iLayerFX, 5);
     EXPECT_EQ(std::vector<uint16_t>(st.masks[3].begin(), st.masks[3].end()),
               (std::vector<uint16_t>{1, 2, 3, 4, 5, 65535}));
+    // Texture and colour-filter slots are not offered: the load leaves them alone.
     const int t1 = CSePa_MaskDescription::sSlotNumber(eMK_Texture, 1);
-    EXPECT_EQ(st.typeParams[t1].iTextureQuality, 2);  // 4 loads as 2
-    EXPECT_EQ(st.typeParams[t1].iTextureIdx, 77);
-    EXPECT_FLOAT_EQ(st.typeParams[t1].fTxtScaleRel, 0.0f);  // not a number: default kept
-    EXPECT_FLOAT_EQ(st.typeParams[t1].fTxtContrastRel, 1.0f);
-    EXPECT_FLOAT_EQ(st.typeParams[t1].fTxtGammaRRel, 0.5f);  // missing: default
-    const int t2 = CSePa_MaskDescription::sSlotNumber(eMK_Texture, 2);
-    EXPECT_EQ(st.typeParams[t2].iTextureQuality, 0);
-    EXPECT_EQ(st.typeParams[t2].iTextureIdx, -1);
-    // Colour-filter slots read their Mask group in both versions.
-    EXPECT_TRUE(st.maskParams[CSePa_MaskDescription::sSlotNumber(eMK_Colorfilter, 2)].bActive);
+    EXPECT_EQ(st.typeParams[t1].iTextureIdx, -1);
+    EXPECT_FALSE(st.maskParams[CSePa_MaskDescription::sSlotNumber(eMK_Colorfilter, 2)].bActive);
     EXPECT_FALSE(st.HasImages());
+    // Their records read as the rules say.
+    QSettings ini(folder + "/SelectivePainter.ini", QSettings::IniFormat);
+    SSePa_TypeParam tex1(3, 1), tex2(3, 2);
+    tex1.Load(ini);
+    tex2.Load(ini);
+    EXPECT_EQ(tex1.iTextureQuality, 2);  // 4 loads as 2
+    EXPECT_EQ(tex1.iTextureIdx, 812);
+    EXPECT_FLOAT_EQ(tex1.fTxtScaleRel, 0.0f);  // not a number: default kept
+    EXPECT_FLOAT_EQ(tex1.fTxtContrastRel, 1.0f);
+    EXPECT_FLOAT_EQ(tex1.fTxtGammaRRel, 0.5f);  // missing: default
+    EXPECT_EQ(tex2.iTextureQuality, 0);
+    EXPECT_EQ(tex2.iTextureIdx, -1);
+    // Colour-filter slots read their Mask group in both versions.
+    SSePa_MaskBufferParam filter(17, 2);
+    filter.Reset();
+    filter.LoadData(ini, 1, nullptr);
+    EXPECT_TRUE(filter.bActive);
 }
 
 TEST(PainterProject, HostileFilesLoadNothing) {
     struct Case {
         const char* ini;
-        const char* file;   // mask file StandardMask00.dat content size in bytes (-1: none)
+        const char* file;   // mask file StandardMask01.dat content size in bytes (-1: none)
         int bytes;
         bool ok;
         bool masks;
@@ -307,12 +326,14 @@ TEST(PainterProject, HostileFilesLoadNothing) {
         {"VersionMajor=2\nCompositeImageResolution=@Size(70000 70000)\n", nullptr, -1, false, false},
         // A large size with its data file missing: refused before any mask is
         // written (the 49 masks stay untouched address space).
-        {"VersionMajor=2\nMaskResolution=@Size(4096 2048)\n[Mask_Standard_00]\nbOccupied=true\n", nullptr, -1, false, false},
-        {"VersionMajor=2\nMaskResolution=@Size(4 4)\n[Mask_Standard_00]\nbOccupied=true\n", "StandardMask00.dat", 31, false, false},
-        {"VersionMajor=2\nMaskResolution=@Size(4 4)\n[Mask_Standard_00]\nbOccupied=true\n", "StandardMask00.dat", 33, false, false},
-        {"VersionMajor=2\nMaskResolution=@Size(4 4)\n[Mask_Standard_00]\nbOccupied=true\n", nullptr, -1, false, false},
-        {"VersionMajor=2\nMaskResolution=@Size(4 4)\n[Mask_Standard_00]\nbOccupied=true\n", "StandardMask00.dat", 32, true, true},
-        {"VersionMajor=2\nMaskResolution=@Size(4 4)\n[Mask_Standard_00]\nbOccupied=true\nfIntensityRel=nan\niLayerFX=-99999999999\n", "StandardMask00.dat", 32, true, true},
+        {"VersionMajor=2\nMaskResolution=@Size(4096 2048)\n[Mask_Standard_01]\nbOccupied=true\n", nullptr, -1, false, false},
+        {"VersionMajor=2\nMaskResolution=@Size(4 4)\n[Mask_Standard_01]\nbOccupied=true\n", "StandardMask01.dat", 31, false, false},
+        {"VersionMajor=2\nMaskResolution=@Size(4 4)\n[Mask_Standard_01]\nbOccupied=true\n", "StandardMask01.dat", 33, false, false},
+        {"VersionMajor=2\nMaskResolution=@Size(4 4)\n[Mask_Standard_01]\nbOccupied=true\n", nullptr, -1, false, false},
+        {"VersionMajor=2\nMaskResolution=@Size(4 4)\n[Mask_Standard_01]\nbOccupied=true\n", "StandardMask01.dat", 32, true, true},
+        {"VersionMajor=2\nMaskResolution=@Size(4 4)\n[Mask_Standard_01]\nbOccupied=true\nfIntensityRel=nan\niLayerFX=-99999999999\n", "StandardMask01.dat", 32, true, true},
+        // A blend id the catalogue does not know reads 0.
+        {"VersionMajor=2\nMaskResolution=@Size(4 4)\n[Mask_Standard_01]\nbOccupied=true\niLayerFX=500\n", "StandardMask01.dat", 32, true, true},
     };
     RawDataFiles raw;
     for (const Case& c : cases) {
@@ -330,11 +351,11 @@ TEST(PainterProject, HostileFilesLoadNothing) {
         EXPECT_EQ(st.HasMasks(), c.masks);
         if (!c.ok) {
             EXPECT_FALSE(error.isEmpty());
-            EXPECT_FALSE(st.maskParams[0].bOccupied);
+            EXPECT_FALSE(st.maskParams[1].bOccupied);
             EXPECT_FALSE(st.maskParams[3].bOccupied);
         }
-        EXPECT_FLOAT_EQ(st.maskParams[0].fIntensityRel, 1.0f);
-        EXPECT_GE(st.maskParams[0].iLayerFX, 0);
+        EXPECT_FLOAT_EQ(st.maskParams[1].fIntensityRel, 1.0f);
+        EXPECT_EQ(st.maskParams[1].iLayerFX, 0);
     }
     // No folder at all: cleared, no error.
     QTemporaryDir none;

@@ -1,0 +1,92 @@
+// The selective painter's painter: turns strokes, clicks and fills in the painting view into
+// changes of the selected mask (dabs with the edge-aware brush, picks by colour or luminance,
+// flood fills) and computes the painted result through the compositor. Blocks of work: a
+// press opens the block of the current mode (draw, pick, fill), the release ends it; each block
+// begins with one undo step of the selected mask.
+// GUI thread, except CalcResult, which touches no widget and may run on a worker while the GUI
+// thread waits.
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <cstdint>
+#include <vector>
+
+#include "painter/engine/PainterEffects.h"
+#include "painter/engine/PainterRecords.h"
+
+class CSePa_PainterModel;
+
+class CSePa_Painter : public QObject {
+    Q_OBJECT
+public:
+    enum EMode { eNone = 0, eAdd = 1, eAddClip = 2, eSubtract = 3, eSubtractClip = 4, eSmooth = 5, ePick = 6, eFill = 8 };
+    enum EBlock { eNoBlock = 0, eDrawBlock = 1, ePickBlock = 2, eFillBlock = 4 };
+
+    explicit CSePa_Painter(CSePa_PainterModel& owner, QObject* parent = nullptr);
+
+    // The window's opening: publishes the record, resets the painter and copies the chain's
+    // result as the first painted result. Throws CSePa_ExceptionMasksNotAvailable without
+    // masks, Helper::CExceptionInvalidImageMetric without the two pictures or when their sizes
+    // differ.
+    void Init(int flags);
+    void SetActive(int mode) { m_mode = mode; }
+    int Mode() const { return m_mode; }
+    int Block() const { return m_block; }
+    static bool IsDrawMode(int mode) { return mode >= eAdd && mode <= eSmooth; }
+
+    bool BeginDrawBlock();
+    bool BeginPickBlock();
+    bool BeginFillBlock();
+    // Rebuilds the brush at the cursor (draw modes only).
+    void UpdateBrush(const QPoint& widget, const QPoint& image);
+    bool Draw();
+    bool EndDrawBlock();
+    bool Pick(const QPoint& image, bool preview);
+    bool EndPickBlock();
+    bool Fill(const QPoint& image);
+    bool EndFillBlock();
+
+    // The painted result, limited to the stamp's area when the stamp is valid. The
+    // compositor's code.
+    int CalcResult(const SSePa_BrushArea& stamp);
+    // internal: the painter's own record with the window's pictures; external: the state's
+    // published record for the chain run.
+    void PrepareData(bool internal);
+
+    bool IsDrawDue(const QPoint& image) const;
+    int GetBrushSpacing() const;
+    // Spacing of a brush of that many pixels: size / 4, within 1..5.
+    static int sSpacing(int sizePx) { return sizePx / 4 < 1 ? 1 : (sizePx / 4 > 5 ? 5 : sizePx / 4); }
+    // The brush of the current slot as used: the 16-bit target of the clip modes.
+    static int sTarget16(float opacity);
+    const SSePa_BrushArea& GetBrush() const;
+    int DabCount() const { return m_dabs; }
+    uint64_t PickGeneration() const { return m_generation; }
+    const SSePa_EffectData& EffectData() const { return m_data; }
+    const std::vector<uint16_t>& Result() const { return m_result; }
+    int ResultWidth() const { return m_resultWidth; }
+    int ResultHeight() const { return m_resultHeight; }
+
+signals:
+    void SigRestoreEditFocus();
+
+private:
+    bool BeginBlock(int block, const char* name, const char* inactiveText);
+    SSePa_BrushData Brush() const;
+
+    CSePa_PainterModel& m_owner;
+    int m_mode = eNone;
+    int m_block = eNoBlock;
+    bool m_maskWasInactive = false;
+    int m_dabs = 0;
+    int m_flags = SEPA_FLAGS_ALL;
+    QPoint m_lastDab{-1, -1};
+    SSePa_EffectData m_data{};
+    SSePa_BrushArea m_stampA;
+    SSePa_BrushArea m_stampB;
+    std::vector<uint16_t> m_result;
+    int m_resultWidth = 0;
+    int m_resultHeight = 0;
+    uint64_t m_generation = 0;
+};

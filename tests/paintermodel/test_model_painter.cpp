@@ -1,0 +1,206 @@
+// The painter: dab spacing, the clip targets of the opacity, blocks that activate a slot and
+// recompute, picks and fills, and the window's opening checks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "FakeHost.h"
+#include "engine/core/HelperBuffers.h"
+#include "painter/model/PainterModel.h"
+
+namespace {
+
+constexpr int W = 97, H = 61;
+
+struct Painting {
+    CFakePainterHost host{W, H};
+    CSePa_PainterModel model{&host};
+    CSePa_Painter& painter = model.Painter();
+    CSePa_MaskContainer& masks = model.Masks();
+    explicit Painting(int kind = eMK_Standard, int index = 2) {
+        // A flat grey picture: the brush meets no edge.
+        std::fill(host.series.begin(), host.series.end(), uint16_t(20000));
+        std::fill(host.result.begin(), host.result.end(), uint16_t(20000));
+        EXPECT_TRUE(model.Open());
+        masks.OnSelectMask({kind, index});
+    }
+    // The selected slot's brush: size in pixels, opacity, no edge detection.
+    void Brush(int px, float opacity) {
+        CSePa_PaintParam& p = model.SelectedPaintParam();
+        p.ranges.iMinSizePx = p.ranges.iMaxSizePx = px;
+        p.fOpacityRel = opacity;
+        p.fEdgeDetectRel = 0.0f;
+    }
+    bool DabAt(int x, int y) {
+        painter.UpdateBrush(QPoint(x, y), QPoint(x, y));
+        return painter.Draw();
+    }
+    uint16_t* Mask() { return masks.SelectedMask(); }
+};
+
+}  // namespace
+
+TEST(PainterBrush, SpacingOfTheBrushSize) {
+    const std::pair<int, int> cases[] = {{2, 1}, {3, 1}, {4, 1}, {8, 2}, {12, 3}, {20, 5}, {40, 5}, {400, 5}, {1414, 5}};
+    for (auto [px, spacing] : cases) EXPECT_EQ(CSePa_Painter::sSpacing(px), spacing) << px;
+    EXPECT_EQ(CSePa_Painter::sTarget16(0.3f), 19661);
+    EXPECT_EQ(CSePa_Painter::sTarget16(1.0f), 65535);
+    EXPECT_EQ(CSePa_Painter::sTarget16(-2.0f), 0);
+}
+
+TEST(PainterBrush, DabsCloserThanTheSpacingAreSkipped) {
+    Painting p;
+    p.Brush(40, 1.0f);
+    EXPECT_EQ(p.painter.GetBrushSpacing(), 5);
+    p.painter.SetActive(CSePa_Painter::eAdd);
+    ASSERT_TRUE(p.painter.BeginDrawBlock());
+    EXPECT_TRUE(p.DabAt(30, 30));    // the first dab is always applied
+    EXPECT_FALSE(p.DabAt(32, 30));   // 2 px away: skipped
+    EXPECT_FALSE(p.DabAt(33, 33));   // 4.2 px: skipped
+    EXPECT_TRUE(p.DabAt(35, 30));    // 5 px: applied
+    EXPECT_TRUE(p.DabAt(38, 34));    // 5 px from (35, 30) (3, 4, 5)
+    EXPECT_EQ(p.painter.DabCount(), 3);
+    EXPECT_TRUE(p.painter.EndDrawBlock());
+    EXPECT_GT(p.Mask()[30 * W + 30], 0);
+    // A brush of 3 pixels dabs at every pixel.
+    p.Brush(3, 1.0f);
+    EXPECT_EQ(p.painter.GetBrushSpacing(), 1);
+    ASSERT_TRUE(p.painter.BeginDrawBlock());
+    EXPECT_TRUE(p.DabAt(10, 10));
+    EXPECT_TRUE(p.DabAt(11, 10));
+    EXPECT_FALSE(p.DabAt(11, 10));
+}
+
+TEST(PainterBrush, ClipModesStopAtTheOpacityTarget) {
+    struct Case {
+        int mode;
+        uint16_t start;
+    };
+    for (const Case& c : {Case{CSePa_Painter::eAddClip, 0}, Case{CSePa_Painter::eSubtractClip, 65535}}) {
+        SCOPED_TRACE(c.mode);
+        Painting p;
+        p.Brush(30, 0.3f);
+        std::fill(p.Mask(), p.Mask() + W * H, c.start);
+        p.painter.SetActive(c.mode);
+        ASSERT_TRUE(p.painter.BeginDrawBlock());
+        for (int i = 0; i < 12; ++i) p.DabAt(40 + (i % 2) * 6, 30);
+        p.painter.EndDrawBlock();
+        const auto [lo, hi] = std::minmax_element(p.Mask(), p.Mask() + W * H);
+        if (c.mode == CSePa_Painter::eAddClip) {
+            EXPECT_LE(*hi, 19661);
+            EXPECT_GT(*hi, 15000);  // twelve dabs come close to the target
+        } else {
+            EXPECT_GE(*lo, 19661);
+            EXPECT_LT(*lo, 25000);
+        }
+    }
+}
+
+TEST(PainterBlocks, OneDabOnAnInactiveSlotActivatesItAndRecomputesAll) {
+    Painting p;
+    p.Brush(20, 1.0f);
+    p.painter.SetActive(CSePa_Painter::eAdd);
+    EXPECT_FALSE(p.masks.GetBufferParam({0, 2}).bActive);
+    ASSERT_TRUE(p.painter.BeginDrawBlock());
+    ASSERT_TRUE(p.DabAt(48, 30));
+    ASSERT_TRUE(p.painter.EndDrawBlock());
+    const SSePa_MaskBufferParam& param = p.masks.GetBufferParam({0, 2});
+    EXPECT_TRUE(param.bActive && param.bOccupied);
+    EXPECT_EQ(p.painter.EffectData().iBrushX, -1);  // the whole image
+    // The expose effect brightened the dab's middle, not the far corner.
+    const std::vector<uint16_t>& r = p.painter.Result();
+    EXPECT_GT(r[(30 * W + 48) * 3], 20000 + 1000);
+    EXPECT_EQ(r[0], 20000);
+    // One dab on the now active slot: only its area.
+    ASSERT_TRUE(p.painter.BeginDrawBlock());
+    ASSERT_TRUE(p.DabAt(20, 20));
+    ASSERT_TRUE(p.painter.EndDrawBlock());
+    EXPECT_EQ(p.painter.EffectData().iBrushX, 20);
+    EXPECT_EQ(p.painter.EffectData().iBrushY, 20);
+    // Two dabs: the whole image again; one stroke is one undo step.
+    ASSERT_TRUE(p.painter.BeginDrawBlock());
+    p.DabAt(60, 20);
+    p.DabAt(70, 20);
+    ASSERT_TRUE(p.painter.EndDrawBlock());
+    EXPECT_EQ(p.painter.EffectData().iBrushX, -1);
+    EXPECT_TRUE(p.masks.UndoRedo(0));
+    EXPECT_EQ(p.Mask()[20 * W + 70], 0);
+    EXPECT_GT(p.Mask()[20 * W + 20], 0);
+    // A stroke without a dab commits nothing.
+    ASSERT_TRUE(p.painter.BeginDrawBlock());
+    EXPECT_FALSE(p.painter.EndDrawBlock());
+}
+
+TEST(PainterBlocks, FillsAndPicks) {
+    Painting p;
+    p.Brush(20, 1.0f);
+    // Left half black, right half white.
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            for (int c = 0; c < 3; ++c) p.host.result[(size_t(y) * W + x) * 3 + c] = x < W / 2 ? 0 : 65535;
+    // A fill outside the picture changes nothing but still recomputes at the release.
+    p.painter.SetActive(CSePa_Painter::eFill);
+    ASSERT_TRUE(p.painter.BeginFillBlock());
+    EXPECT_FALSE(p.painter.Fill(QPoint(W, 3)));
+    EXPECT_EQ(std::count(p.Mask(), p.Mask() + W * H, 0), W * H);
+    EXPECT_TRUE(p.painter.EndFillBlock());
+    EXPECT_FALSE(p.painter.EndFillBlock());  // the block is closed
+    ASSERT_TRUE(p.painter.BeginFillBlock());
+    EXPECT_TRUE(p.painter.Fill(QPoint(3, 3)));
+    EXPECT_TRUE(p.painter.EndFillBlock());
+    // The whole empty mask is one region: every value 65535 - 192.
+    EXPECT_EQ(std::count(p.Mask(), p.Mask() + W * H, 65535 - 192), W * H);
+    EXPECT_TRUE(p.masks.GetBufferParam({0, 2}).bActive);
+
+    // Picks by luminance: a preview replaces the preview mask, outside the picture it is
+    // cleared.
+    p.model.SelectedPaintParam().bLuminance = true;
+    p.painter.SetActive(CSePa_Painter::ePick);
+    uint16_t* preview = p.masks.OverlayMask();
+    std::fill(preview, preview + W * H, uint16_t(65535));
+    ASSERT_TRUE(p.painter.Pick(QPoint(W - 5, 30), true));
+    EXPECT_TRUE(p.masks.IsOverlayMaskShown());
+    EXPECT_LT(preview[30 * W + 5], 65535);  // the black half is not like the white pixel
+    EXPECT_GT(preview[30 * W + W - 5], 0);
+    EXPECT_FALSE(p.painter.Pick(QPoint(-1, 30), true));
+    EXPECT_FALSE(p.masks.IsOverlayMaskShown());
+    EXPECT_EQ(std::count(preview, preview + W * H, 0), W * H);
+    // A final pick adds to what the mask holds (the fill stays).
+    EXPECT_FALSE(p.painter.Pick(QPoint(W - 5, 30), false));  // no block open
+    ASSERT_TRUE(p.painter.BeginPickBlock());
+    ASSERT_TRUE(p.painter.Pick(QPoint(W - 5, 30), false));
+    EXPECT_TRUE(p.painter.EndPickBlock());
+    EXPECT_EQ(p.Mask()[H / 2 * W + 5], 65535 - 192);
+    EXPECT_GT(p.Mask()[H / 2 * W + W - 5], 65535 - 192);
+    // The pick and the fill are two undo steps.
+    EXPECT_TRUE(p.masks.UndoRedo(0));
+    EXPECT_EQ(p.Mask()[H / 2 * W + W - 5], 65535 - 192);
+    EXPECT_TRUE(p.masks.UndoRedo(0));
+    EXPECT_EQ(p.Mask()[H / 2 * W + W - 5], 0);
+}
+
+TEST(PainterOpening, InitRefusesMissingMasksOrPicturesOfDifferentSizes) {
+    CFakePainterHost host(W, H);
+    CSePa_PainterModel model(&host);
+    EXPECT_THROW(model.Painter().Init(63), CSePa_ExceptionMasksNotAvailable);
+    model.Masks().tCreateMasks(QSize(W, H));
+    host.resultWidthOverride = W - 1;
+    EXPECT_THROW(model.Painter().Init(63), Helper::CExceptionInvalidImageMetric);
+    // The model's opening reports it and starts over from nothing.
+    EXPECT_FALSE(model.Open());
+    EXPECT_EQ(host.errors, QStringList{"Invalid image metric detected"});
+    EXPECT_FALSE(model.State().HasMasks());
+    host.resultWidthOverride = 0;
+    const uint64_t generation = model.Painter().PickGeneration();
+    ASSERT_TRUE(model.Open());
+    EXPECT_GT(model.Painter().PickGeneration(), generation);  // a new input picture
+    EXPECT_EQ(model.Painter().Result(), host.result);  // nothing painted: the chain's result
+    // Opening again on the same size keeps the masks; another size drops them.
+    model.State().masks[1][0] = 5;
+    ASSERT_TRUE(model.Open());
+    EXPECT_EQ(model.State().masks[1][0], 5);
+    host.SetSize(W + 2, H);
+    ASSERT_TRUE(model.Open());
+    EXPECT_EQ(model.State().masks[1][0], 0);
+    EXPECT_EQ(model.State().maskSize, QSize(W + 2, H));
+}

@@ -37,6 +37,17 @@ QWidget* CWindowProcessingView::Dock(EDock dock) const {
     return part ? part->Widget() : nullptr;
 }
 
+void CWindowProcessingView::TransformPainterMasks(EGeometry op) {
+    ISelectivePainter* painter = m_window.Parts().selectivePainter;
+    if (!painter) return;
+    switch (op) {
+        case EGeometry::Mirror: painter->Mirror(); break;
+        case EGeometry::Flip: painter->Flip(); break;
+        case EGeometry::RotateLeft: painter->RotateLeft(); break;
+        case EGeometry::RotateRight: painter->RotateRight(); break;
+    }
+}
+
 bool CWindowProcessingView::DocksExist() const {
     for (EDock d : {EDock::Exposure, EDock::Operator, EDock::Presets, EDock::PostProcessing})
         if (!Dock(d)) return false;

@@ -41,7 +41,7 @@ public:
     void SetPresetTimerRunning(bool) override {}
     void ResetWeightPreset() override {}
     void ResetCrop() override {}
-    void TransformPainterMasks(Processing::EGeometry) override {}
+    void TransformPainterMasks(Processing::EGeometry op) override;
     void CountStatistic(const QString& name) override;
     void ShowRefusal(int code) override;
     void UpdateWindowTitle() override;

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDir>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTransform>
 #include <gtest/gtest.h>
 
@@ -62,6 +63,9 @@ TEST(MainWindowProcessing, PhotographTurnsMirrorsAndSwitchesWorkspaces) {
     ASSERT_TRUE(WaitIdle(w, 60000));
     EXPECT_EQ(shown.size(), 3);
     EXPECT_EQ(Source(w), turned.mirrored(true, false));
+    // The painter's masks turn and mirror with the picture.
+    EXPECT_EQ(CallsOf(w, "m_pSelectivePainter").filter(QRegularExpression("^(Rotate|Mirror|Flip)")),
+              (QStringList{"RotateLeft", "Mirror"}));
     EXPECT_EQ(w.Statistic("m_iRotateLeftClicked"), 1.0);
     EXPECT_EQ(w.Statistic("m_iHMirrorClicked"), 1.0);
 

@@ -13,6 +13,7 @@
 #include "docks/postprocessing/PostProcessingDock.h"
 #include "painter/stencil/StencilPainter.h"
 #include "pipeline/widgets/OperatorListsPanel.h"
+#include "presets/options/OptionsWindow.h"
 
 CStandInPostProcessingDock::CStandInPostProcessingDock(const QString& title, QWidget* parent)
     : TStandInDock<IPostProcessingDock>(title, parent) {
@@ -67,7 +68,7 @@ ITimelineDock* CWindowFactory::CreateTimelineDock(const QString& title, QWidget*
 }
 
 IOptionsWindow* CWindowFactory::CreateOptionsWindow(QWidget* parent) {
-    return new TStandInDialog<IOptionsWindow>(parent);
+    return new ZyrOptionsWindow(parent);
 }
 
 IWelcomeWindow* CWindowFactory::CreateWelcomeWindow(QWidget* parent) {

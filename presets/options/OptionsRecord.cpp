@@ -90,8 +90,12 @@ private:
 }  // namespace
 
 int DriveSizeGB(const QString& folder) {
+    // The per-user folder does not exist before the first start: ask for its nearest parent.
+    QString existing = QDir::cleanPath(QDir(folder).absolutePath());
+    while (!QFileInfo(existing).isDir() && existing != QFileInfo(existing).path())
+        existing = QFileInfo(existing).path();
     double total = -1.0, freeGB = -1.0;
-    MP_UI_GetDiskSpace(QFile::encodeName(folder).constData(), &total, &freeGB);
+    MP_UI_GetDiskSpace(QFile::encodeName(existing).constData(), &total, &freeGB);
     return total > 0.0 ? int(total) : 0;
 }
 

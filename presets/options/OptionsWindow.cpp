@@ -309,7 +309,9 @@ void ZyrOptionsWindow::BuildProgramPage(QWidget* page) {
     undo->addWidget(m_pUndoSaveCheckBox, 0, 1, 1, 4);
     undo->addWidget(FixedLabel(tr("maximale Undo-Stufen"), 140), 1, 1);
     undo->addWidget(m_pUndoMaxAmount, 1, 2);
-    undo->addWidget(FixedLabel(tr("minimal freier Speicherplatz"), 147), 1, 3);
+    auto* spaceLabel = new QLabel(tr("minimal freier Speicherplatz"));
+    spaceLabel->setMinimumWidth(147);
+    undo->addWidget(spaceLabel, 1, 3);
     undo->addWidget(m_pUndoSafetySpinBox, 1, 4);
     pageLayout->addWidget(Group(tr("Undo"), undo));
     connect(m_pUndoSaveCheckBox, &QCheckBox::clicked, this, &ZyrOptionsWindow::anythingChanged);
@@ -347,7 +349,7 @@ void ZyrOptionsWindow::BuildExportPage(QWidget* page) {
     m_pExportPrefixLineEdit->setToolTip(Tip("Prefix eingeben"));
     m_pExportSuffixLineEdit->setToolTip(Tip("Suffix eingeben"));
     m_pExportExampleLabel = new QLabel;
-    m_pExportExampleLabel->setFixedWidth(210);
+    m_pExportExampleLabel->setMinimumWidth(210);
     m_pExportExampleLabel->setToolTip(Tip("Suffix Extend on FileExist"));
     naming->addWidget(FixedLabel(tr("Datei-Prefix:"), 70));
     naming->addWidget(m_pExportPrefixLineEdit);

@@ -87,6 +87,13 @@ TEST_F(OptionsFile, EmptyHomeGetsExactlyTheDefaultKeys) {
     EXPECT_FALSE(QFile::exists(Path() + ".tmp"));
 }
 
+// Before the first start the per-user folder does not exist: its drive is still found.
+TEST_F(OptionsFile, DriveSizeOfAFolderNotMadeYet) {
+    const int size = DriveSizeGB(m_dir.path());
+    EXPECT_GT(size, 0);
+    EXPECT_EQ(DriveSizeGB(m_dir.path() + "/Quietra/not/yet"), size);
+}
+
 TEST_F(OptionsFile, StartPushesTheEngineValues) {
     COptionsState state(Env(), m_engine, LuminanceWeights());
     ASSERT_TRUE(state.Start());

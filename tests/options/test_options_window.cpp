@@ -2,6 +2,8 @@
 // the language list, Cancel, and Apply writing what the controls show.
 #include <gtest/gtest.h>
 
+#include "OptionsTestSupport.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -18,15 +20,6 @@
 #include "presets/options/OptionsWindow.h"
 
 namespace {
-
-QApplication& App() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    static int argc = 1;
-    static char name[] = "test_options";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 struct CFakeEngine : Options::IEngineOptions {
     float gamma = -1.0f;

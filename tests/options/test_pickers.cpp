@@ -2,6 +2,8 @@
 // way of closing gives -1; every showing starts without a choice.
 #include <gtest/gtest.h>
 
+#include "OptionsTestSupport.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -11,15 +13,6 @@
 #include "presets/pickers/PictureButtonPicker.h"
 
 namespace {
-
-QApplication& App() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    static int argc = 1;
-    static char name[] = "test_options";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 // Runs the picker modally; `act` runs once its event loop is up.
 int RunModal(ZyrPictureButtonPicker& picker, const std::function<void()>& act) {

@@ -14,6 +14,7 @@
 #include "painter/stencil/StencilPainter.h"
 #include "pipeline/widgets/OperatorListsPanel.h"
 #include "presets/options/OptionsWindow.h"
+#include "presets/pickers/PictureButtonPicker.h"
 
 CStandInPostProcessingDock::CStandInPostProcessingDock(const QString& title, QWidget* parent)
     : TStandInDock<IPostProcessingDock>(title, parent) {
@@ -93,7 +94,7 @@ IRawformatWindow* CWindowFactory::CreateRawformatWindow(QWidget* parent) {
 }
 
 ITMStyleWindow* CWindowFactory::CreateTMStyleWindow(QWidget* parent) {
-    return new TStandInDialog<ITMStyleWindow>(parent);
+    return new ZyrTMStyleWindow(parent);
 }
 
 IGrainDefaultWindow* CWindowFactory::CreateGrainDefaultWindow(QWidget* parent) {
@@ -101,7 +102,7 @@ IGrainDefaultWindow* CWindowFactory::CreateGrainDefaultWindow(QWidget* parent) {
 }
 
 IGradientWindow* CWindowFactory::CreateGradientWindow(QWidget* parent) {
-    return new TStandInDialog<IGradientWindow>(parent);
+    return new ZyrGradientWindow(parent);
 }
 
 IStyleSelectWindow* CWindowFactory::CreateStyleSelectWindow(QWidget* parent) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/DialogBases.h"
+#include "mainwindow/StandIns.h"
 
 class QPushButton;
 
@@ -54,10 +55,12 @@ private:
 };
 
 // One of the 56 gradient presets of the geometry tool.
-class ZyrGradientWindow : public ZyrPictureButtonPicker {
+class ZyrGradientWindow : public ZyrPictureButtonPicker, public IGradientWindow {
     Q_OBJECT
 public:
     explicit ZyrGradientWindow(QWidget* parent);
+    QWidget* Widget() override { return this; }
+    void Open() override { exec(); }
 };
 
 // Film grain off (0) or on (1) by default.
@@ -68,8 +71,10 @@ public:
 };
 
 // One of five tone-mapping styles.
-class ZyrTMStyleWindow : public ZyrPictureButtonPicker {
+class ZyrTMStyleWindow : public ZyrPictureButtonPicker, public ITMStyleWindow {
     Q_OBJECT
 public:
     explicit ZyrTMStyleWindow(QWidget* parent);
+    QWidget* Widget() override { return this; }
+    void Open() override { exec(); }
 };

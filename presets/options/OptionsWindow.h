@@ -64,6 +64,7 @@ public:
     QTabWidget* Tabs() const { return m_pTabWidget; }
     QPushButton* ApplyButton() const { return m_pApplyButton; }
     GUI::CLineEdit* PrefixEdit() const { return m_pExportPrefixLineEdit; }
+    GUI::CLineEdit* FolderEdit(int index) const { return m_pPathLineEdit[index]; }
     QLabel* ExampleLabel() const { return m_pExportExampleLabel; }
     QCheckBox* ExternalCheckBox(int slot) const { return m_pExternalCheckBox[slot]; }
     QPushButton* RenameButton(int slot) const { return m_pExternalRenameButton[slot]; }

@@ -13,10 +13,12 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QDir>
 
 #include "app/LanguageManager.h"
 #include "app/widgets/Editors.h"
 #include "app/widgets/ZyrSlider.h"
+#include "engine/core/EngineState.h"
 #include "presets/options/OptionsWindow.h"
 
 namespace {
@@ -138,4 +140,25 @@ TEST_F(OptionsWindow, CancelUndoesARenameAndApplyWrites) {
     EXPECT_FLOAT_EQ(m_engine.gamma, 2.2f);
     EXPECT_EQ(m_engine.level, 1);
     EXPECT_EQ(m_engine.undoSave, 1);
+}
+
+// Without an OpenCL device the box is off and disabled, the engine calculates on the CPU, and
+// the stored choice is written back unchanged.
+TEST_F(OptionsWindow, WithoutDeviceTheStoredChoiceIsKept) {
+    m_env.openClUsable = false;
+    auto w = Make();
+    EXPECT_FALSE(w->OpenClCheckBox()->isEnabled());
+    EXPECT_FALSE(w->OpenClCheckBox()->isChecked());
+    EXPECT_EQ(m_engine.forceMode, MP_CALCMODE_CPU);
+    w->applyClicked();
+    EXPECT_EQ(QSettings(m_env.filePath, QSettings::IniFormat).value("OpenCL/activated").toInt(), 2);
+}
+
+TEST_F(OptionsWindow, DefaultFolders) {
+    auto w = Make();
+    EXPECT_EQ(w->GetDefaultPath(3), "");  // empty: the current folder
+    w->FolderEdit(3)->setText(m_dir.path());
+    EXPECT_EQ(w->GetDefaultPath(3), m_dir.path());
+    w->FolderEdit(4)->setText(m_dir.path() + "/gone");
+    EXPECT_EQ(w->GetDefaultPath(4), QDir::currentPath());
 }

@@ -24,6 +24,7 @@
 #include "app/widgets/Editors.h"
 #include "app/widgets/ZyrSlider.h"
 #include "engine/core/EngineState.h"
+#include "model/ModelServices.h"
 #include "presets/options/LuminanceWeights.h"
 
 using Options::SProgramOptions;
@@ -159,6 +160,7 @@ ZyrOptionsWindow::ZyrOptionsWindow(QWidget* parent,
     if (!m_state->Start())
         qWarning("options.ini could not be written: %s", qPrintable(m_state->Environment().filePath));
     ShowOptions(m_state->Current());
+    PushModelOptions();
     SetProgressOptions(m_state.get());
     ok->setFocus();
     CreateInfoButton();
@@ -803,7 +805,13 @@ void ZyrOptionsWindow::applyClicked() {
         return;
     }
     ShowOptions(m_state->Current());
+    PushModelOptions();
     m_pApplyButton->setEnabled(false);
+}
+
+void ZyrOptionsWindow::PushModelOptions() {
+    CModelSettings& model = Model::DefaultSettings();
+    model.SetOptions(m_state->ModelOptions(model.Options()));
 }
 
 void ZyrOptionsWindow::confirmClicked() {

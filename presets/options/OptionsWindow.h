@@ -96,6 +96,8 @@ private:
     void BuildAutomaticsPage(QWidget* page);
     void ShowOptions(const Options::SProgramOptions& options);
     void SelectCurrentLanguage();
+    // The model's copy of its switches (gamma in the display, multithreaded compression).
+    void PushModelOptions();
 
     std::unique_ptr<Options::IEngineOptions> m_ownEngine;
     std::unique_ptr<Options::COptionsState> m_state;

@@ -19,6 +19,7 @@
 #include "app/widgets/Editors.h"
 #include "app/widgets/ZyrSlider.h"
 #include "engine/core/EngineState.h"
+#include "model/ModelServices.h"
 #include "presets/options/OptionsWindow.h"
 
 namespace {
@@ -161,4 +162,23 @@ TEST_F(OptionsWindow, DefaultFolders) {
     EXPECT_EQ(w->GetDefaultPath(3), m_dir.path());
     w->FolderEdit(4)->setText(m_dir.path() + "/gone");
     EXPECT_EQ(w->GetDefaultPath(4), QDir::currentPath());
+}
+
+// The model reads its switches from its own copy, refreshed at start and on apply; the flags
+// the model sets itself stay.
+TEST_F(OptionsWindow, ApplyRefreshesTheModelsCopy) {
+    SModelOptions before = Model::DefaultSettings().Options();
+    before.previewMode = true;
+    Model::DefaultSettings().SetOptions(before);
+    auto w = Make();
+    EXPECT_TRUE(Model::DefaultSettings().Options().multithreadCompression);
+    QCheckBox* multithread = nullptr;
+    for (QCheckBox* box : w->findChildren<QCheckBox*>())
+        if (box->text() == "alle Prozessorkerne nutzen") multithread = box;
+    ASSERT_NE(multithread, nullptr);
+    multithread->click();
+    EXPECT_TRUE(Model::DefaultSettings().Options().multithreadCompression);  // not applied yet
+    w->applyClicked();
+    EXPECT_FALSE(Model::DefaultSettings().Options().multithreadCompression);
+    EXPECT_TRUE(Model::DefaultSettings().Options().previewMode);
 }

@@ -83,6 +83,9 @@ QIcon Drawn(const QString& name) {
         else if (name == "help") pixmap = DrawBadge(s, "?");
         else if (name == "About") pixmap = DrawBadge(s, "i");
         else if (name == "LineeditClear") pixmap = DrawClear(s);
+        else if (name == "SetDefault") pixmap = DrawBadge(s, QString(QChar(0x21BA)));
+        else if (name == "RenameExternalEditor") pixmap = DrawBadge(s, QString(QChar(0x270E)));
+        else if (name == "RenameExternalEditorNo") pixmap = DrawBadge(s, "-");
         else return QIcon();
         icon.addPixmap(pixmap);
     }

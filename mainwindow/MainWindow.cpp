@@ -53,6 +53,7 @@
 #include "pipeline/chain/KernelRunner.h"
 #include "pipeline/chain/RunSettings.h"
 #include "pipeline/chain/WorkBuffers.h"
+#include "presets/options/LuminanceWeights.h"
 #include "views/InfoDock.h"
 #include "views/PreviewWidget.h"
 
@@ -1075,7 +1076,7 @@ void ZyrMainWindow::RefreshCompareDock() {
 }
 
 void ZyrMainWindow::ApplyLuminanceWeights() {
-    // The options window owns the weights; until it exists the engine keeps its defaults.
+    Options::LuminanceWeights().Apply();  // a locked copy; any thread
 }
 
 QString ZyrMainWindow::SourceApplication() const {

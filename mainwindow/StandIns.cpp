@@ -14,6 +14,8 @@
 #include "docks/postprocessing/PostProcessingDock.h"
 #include "painter/stencil/StencilPainter.h"
 #include "pipeline/widgets/OperatorListsPanel.h"
+#include "presets/options/OptionsWindow.h"
+#include "presets/pickers/PictureButtonPicker.h"
 
 CStandInPostProcessingDock::CStandInPostProcessingDock(const QString& title, QWidget* parent)
     : TStandInDock<IPostProcessingDock>(title, parent) {
@@ -75,7 +77,7 @@ ITimelineDock* CWindowFactory::CreateTimelineDock(const QString& title, QWidget*
 }
 
 IOptionsWindow* CWindowFactory::CreateOptionsWindow(QWidget* parent) {
-    return new TStandInDialog<IOptionsWindow>(parent);
+    return new ZyrOptionsWindow(parent);
 }
 
 IWelcomeWindow* CWindowFactory::CreateWelcomeWindow(QWidget* parent) {
@@ -100,7 +102,7 @@ IRawformatWindow* CWindowFactory::CreateRawformatWindow(QWidget* parent) {
 }
 
 ITMStyleWindow* CWindowFactory::CreateTMStyleWindow(QWidget* parent) {
-    return new TStandInDialog<ITMStyleWindow>(parent);
+    return new ZyrTMStyleWindow(parent);
 }
 
 IGrainDefaultWindow* CWindowFactory::CreateGrainDefaultWindow(QWidget* parent) {
@@ -108,7 +110,7 @@ IGrainDefaultWindow* CWindowFactory::CreateGrainDefaultWindow(QWidget* parent) {
 }
 
 IGradientWindow* CWindowFactory::CreateGradientWindow(QWidget* parent) {
-    return new TStandInDialog<IGradientWindow>(parent);
+    return new ZyrGradientWindow(parent);
 }
 
 IStyleSelectWindow* CWindowFactory::CreateStyleSelectWindow(QWidget* parent) {

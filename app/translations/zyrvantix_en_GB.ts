@@ -3313,4 +3313,608 @@
         <translation>Colour filter violet</translation>
     </message>
 </context>
+<context>
+    <name>ZyrOptionsWindow</name>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Anzeigesprache</source>
+        <translation>Display language</translation>
+    </message>
+    <message>
+        <source>Automatiken</source>
+        <translation>Automatics</translation>
+    </message>
+    <message>
+        <source>Automatisch Entrauschungsqualität zurücksetzen</source>
+        <translation>Reset the denoise quality automatically</translation>
+    </message>
+    <message>
+        <source>Automatische Entrauschungsoptimierung aktiv</source>
+        <translation>Automatic denoise optimisation on</translation>
+    </message>
+    <message>
+        <source>Beim Speichern CropWindow anzeigen</source>
+        <translation>Show the crop window when saving</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation>Exposure series</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter</source>
+        <translation>Image editor</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter CS6</source>
+        <translation>Image editor CS6</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter ELE11</source>
+        <translation>Image editor ELE11</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter LR4</source>
+        <translation>Image editor LR4</translation>
+    </message>
+    <message>
+        <source>Bilddatenbrowser / Stapelverarbeitung</source>
+        <translation>Image browser / batch processing</translation>
+    </message>
+    <message>
+        <source>Bildspeicherung</source>
+        <translation>Saving images</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Image preparation</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung bei Import anzeigen</source>
+        <translation>Show the image preparation on import</translation>
+    </message>
+    <message>
+        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
+        <translation>Switching the confirmations off is dangerous.</translation>
+    </message>
+    <message>
+        <source>Datei-Prefix:</source>
+        <translation>Prefix:</translation>
+    </message>
+    <message>
+        <source>Datei-Suffix:</source>
+        <translation>Suffix:</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>Filename</translation>
+    </message>
+    <message>
+        <source>Deflate</source>
+        <translation>Deflate</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen konnten nicht gespeichert werden.</source>
+        <translation>The settings could not be saved.</translation>
+    </message>
+    <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation>Program of the external editor</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Einstellungen Abbrechen</source>
+        <translation>Discard the changes and close</translation>
+    </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation>Apply the changes and close</translation>
+    </message>
+    <message>
+        <source>Einstellungen auf Standardwerte zurücksetzen</source>
+        <translation>Reset this page to its defaults</translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation>Apply the changes</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Single images</translation>
+    </message>
+    <message>
+        <source>English GB</source>
+        <translation>English GB</translation>
+    </message>
+    <message>
+        <source>English US</source>
+        <translation>English US</translation>
+    </message>
+    <message>
+        <source>Entrauschungsverhalten</source>
+        <translation>Denoising</translation>
+    </message>
+    <message>
+        <source>Erfordert einen Neustart des Programms.</source>
+        <translation>Takes effect after a restart.</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder</source>
+        <translation>Result images</translation>
+    </message>
+    <message>
+        <source>Erste Bildanzeige:</source>
+        <translation>Image shown first:</translation>
+    </message>
+    <message>
+        <source>Espanol</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Exportdateien im Originalpfad speichern</source>
+        <translation>Save export files in the original folder</translation>
+    </message>
+    <message>
+        <source>Exportfeld umbenennen</source>
+        <translation>Rename the export entry</translation>
+    </message>
+    <message>
+        <source>Exportformat:</source>
+        <translation>Export format:</translation>
+    </message>
+    <message>
+        <source>Externe Programme</source>
+        <translation>External programs</translation>
+    </message>
+    <message>
+        <source>Fortschrittsanzeige</source>
+        <translation>Progress display</translation>
+    </message>
+    <message>
+        <source>Fortschrittsbalken:</source>
+        <translation>Progress bar:</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>GPU Beschleunigung</source>
+        <translation>GPU acceleration</translation>
+    </message>
+    <message>
+        <source>Gamma Optionen</source>
+        <translation>Gamma options</translation>
+    </message>
+    <message>
+        <source>Groupbox ToolTips</source>
+        <translation>Tooltips</translation>
+    </message>
+    <message>
+        <source>Informationsdialoge immer anzeigen</source>
+        <translation>Always show information dialogs</translation>
+    </message>
+    <message>
+        <source>Interlaced</source>
+        <translation>Interlaced</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italian</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanese</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8-bit (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Körnungs-Engine auf Standardwerte zurücksetzen</source>
+        <translation>Reset the grain engine to its standard values</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>Messagebox Erfordert einen Neustart des Programms.</source>
+        <translation>The new language takes effect after a restart of the program.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <translation>Switch OpenCL on or off</translation>
+    </message>
+    <message>
+        <source>OpenCL nicht verfügbar</source>
+        <translation>OpenCL not available</translation>
+    </message>
+    <message>
+        <source>OpenCL verwenden</source>
+        <translation>Use OpenCL</translation>
+    </message>
+    <message>
+        <source>Optimiertes Jpeg</source>
+        <translation>Optimised JPEG</translation>
+    </message>
+    <message>
+        <source>Packbits</source>
+        <translation>PackBits</translation>
+    </message>
+    <message>
+        <source>Pfad auswählen</source>
+        <translation>Choose a folder</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>Post-Processing Automatik Groupbox</source>
+        <translation>Post-processing</translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
+        <translation>Text put before the file name</translation>
+    </message>
+    <message>
+        <source>Primäre Anzeige</source>
+        <translation>First display</translation>
+    </message>
+    <message>
+        <source>Programm</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Programm auswählen</source>
+        <translation>Choose a program</translation>
+    </message>
+    <message>
+        <source>ProgressBar Immer</source>
+        <translation>Always</translation>
+    </message>
+    <message>
+        <source>ProgressBar Nie</source>
+        <translation>Never</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1 Sekunden</source>
+        <translation>After 1 second</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1/2 Sekunden</source>
+        <translation>After 1/2 second</translation>
+    </message>
+    <message>
+        <source>Progressive Jpeg speichern</source>
+        <translation>Save progressive JPEG</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russian</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen</source>
+        <translation>Confirmations</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen immer anzeigen</source>
+        <translation>Always ask for confirmation</translation>
+    </message>
+    <message>
+        <source>Speicherformate</source>
+        <translation>File formats</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Standardpfade</source>
+        <translation>Default folders</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Suffix Extend on FileExist</source>
+        <translation>Example of an export file name</translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <translation>Text put after the file name</translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8-bit (*.tif)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16-bit (*.tiff)</translation>
+    </message>
+    <message>
+        <source>Tiff</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Tone mapping/post-processing</translation>
+    </message>
+    <message>
+        <source>ToolTips Aktivieren</source>
+        <translation>Show tooltips</translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation>Switch tooltips on or off</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Undo Stufen in Projekten speichern</source>
+        <translation>Store undo points in projects</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherung</source>
+        <translation>Undo storage</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Export exe Pfad gefunden</source>
+        <translation>The program itself cannot be an external editor; its path was removed.</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+        <translation>Used only for floating-point image formats.</translation>
+    </message>
+    <message>
+        <source>Zyr Gamma-Wert</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Zyr-Bild</source>
+        <translation>Merged image</translation>
+    </message>
+    <message>
+        <source>Zyr-Gamma in der Bildanzeige</source>
+        <translation>Gamma in the image display</translation>
+    </message>
+    <message>
+        <source>alle Prozessorkerne nutzen</source>
+        <translation>use all processor cores</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>automatisch die Datenextension hinzufügen</source>
+        <translation>add the file extension automatically</translation>
+    </message>
+    <message>
+        <source>automatische Undo-Punkte</source>
+        <translation>Automatic undo points</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem Farbmodul</source>
+        <translation>automatic undo point before the colour module</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem Zyr-Painter</source>
+        <translation>automatic undo point before the painter</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+        <translation>automatic undo point before selective painting</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+        <translation>automatic undo point before RAW development</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+        <translation>automatic undo point before the sensor defect correction</translation>
+    </message>
+    <message>
+        <source>beliebig</source>
+        <translation>unlimited</translation>
+    </message>
+    <message>
+        <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
+        <translation>start the image browser in the last used folder</translation>
+    </message>
+    <message>
+        <source>im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren</source>
+        <translation>check 'Include subfolders' in the image browser / batch processing</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>kleine Datei</source>
+        <translation>small file</translation>
+    </message>
+    <message>
+        <source>maximale Undo-Stufen</source>
+        <translation>maximum undo points</translation>
+    </message>
+    <message>
+        <source>minimal freier Speicherplatz</source>
+        <translation>minimum free space</translation>
+    </message>
+    <message>
+        <source>nicht komprimiert</source>
+        <translation>uncompressed</translation>
+    </message>
+    <message>
+        <source>png compress maximal</source>
+        <translation>best</translation>
+    </message>
+    <message>
+        <source>png compress normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>png compress schnell</source>
+        <translation>fastest</translation>
+    </message>
+    <message>
+        <source>ZyrOptionsWindow Programm quietra</source>
+        <translation>&lt;p&gt;Program-wide settings; they are kept in options.ini and apply at once.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>ZyrOptionsWindow ToolTips</source>
+        <translation>&lt;p&gt;Tooltips can be switched off.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>ZyrOptionsWindow GammaConversion</source>
+        <translation>&lt;p&gt;The gamma is used for floating-point image formats.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>ZyrOptionsWindow Compression</source>
+        <translation>&lt;p&gt;Compression of project data files.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>ZyrOptionsWindow Undo</source>
+        <translation>&lt;p&gt;Undo points stored in projects and the free disk space they leave.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>ZyrOptionsWindow Fileformat</source>
+        <translation>&lt;p&gt;Save options of the JPEG, TIFF and PNG formats.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>ZyrOptionsWindow Automatics</source>
+        <translation>&lt;p&gt;What the program does by itself.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ZyrGradientWindow</name>
+    <message>
+        <source>Select a Gradient Preset</source>
+        <translation>Select a gradient preset</translation>
+    </message>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation>Choose this gradient</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation>Close the window</translation>
+    </message>
+</context>
+<context>
+    <name>ZyrGrainDefaultWindow</name>
+    <message>
+        <source>Select a GrainDefault Preset</source>
+        <translation>Select the grain default</translation>
+    </message>
+    <message>
+        <source>Welchen GrainDefault-Stil bevorzugen Sie?</source>
+        <translation>Which grain default do you prefer?</translation>
+    </message>
+    <message>
+        <source>GrainDefault 1 Name</source>
+        <translation>Without film grain</translation>
+    </message>
+    <message>
+        <source>GrainDefault 2 Name</source>
+        <translation>With film grain</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
+        <translation>Film grain off by default</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton aktiv auswählen</source>
+        <translation>Film grain on by default</translation>
+    </message>
+</context>
+<context>
+    <name>ZyrTMStyleWindow</name>
+    <message>
+        <source>Select a TMStyle Preset</source>
+        <translation>Select a tone-mapping style</translation>
+    </message>
+    <message>
+        <source>Welchen Zyr-Stil bevorzugen Sie?</source>
+        <translation>Which style do you prefer?</translation>
+    </message>
+    <message>
+        <source>TMStyle 1 Name</source>
+        <translation>Natural</translation>
+    </message>
+    <message>
+        <source>TMStyle 2 Name</source>
+        <translation>Balanced</translation>
+    </message>
+    <message>
+        <source>TMStyle 3 Name</source>
+        <translation>Detailed</translation>
+    </message>
+    <message>
+        <source>TMStyle 4 Name</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>TMStyle 5 Name</source>
+        <translation>Dramatic</translation>
+    </message>
+    <message>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <translation>Choose this style</translation>
+    </message>
+</context>
 </TS>

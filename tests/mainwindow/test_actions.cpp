@@ -251,7 +251,6 @@ TEST(MainWindowActions, CommandsReachTheirDocksAndDialogs) {
         {"statisticAct", "m_pStatisticWindow", "exec"},
         {"benchmarkAct", "m_pBenchmarkWindow", "exec"},
         {"batchProcessingAct", "m_pBatchWindow", "exec"},
-        {"propertiesAct", "m_pOptionsWindow", "exec"},
         {"rawDevelopmentAct", "m_pRAWDevelopmentWindow", "exec"},
         {"historyShowAct", "m_pHistoryView", "exec"},
         {"compareWindowAct", "m_pCompareDock", "show"},
@@ -270,6 +269,19 @@ TEST(MainWindowActions, CommandsReachTheirDocksAndDialogs) {
         EXPECT_EQ(CallsOf(w, c.member).count(c.call), 1);
     }
     EXPECT_TRUE(w.UnbuiltCalls().filter("about").isEmpty());
+    // The options window is built: its command opens it modally.
+    bool optionsShown = false;
+    QCoreApplication::processEvents();  // the closers queued above run first
+    QTimer::singleShot(0, [&optionsShown] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "options_window" && top->isVisible()) {
+                optionsShown = true;
+                top->close();
+            }
+    });
+    w.Action("propertiesAct")->setEnabled(true);
+    w.Action("propertiesAct")->trigger();
+    EXPECT_TRUE(optionsShown);
     // The checkable compare action hides its dock again when unchecked.
     w.Action("compareWindowAct")->trigger();
     EXPECT_EQ(CallsOf(w, "m_pCompareDock").count("show"), 1);

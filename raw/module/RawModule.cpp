@@ -1,5 +1,6 @@
 #include "raw/module/RawModule.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -116,6 +117,9 @@ QSize CRawModule::DialogSize(const QRect& g) {
 }
 
 CRawModule::~CRawModule() {
+    // The series a calculation reads stays alive until its worker has returned.
+    CRawModuleLabel::WaitForRunningThread();
+    if (m_bBusy) EndBusy();
     if (g_pRawModule == this) g_pRawModule = nullptr;
 }
 
@@ -177,4 +181,29 @@ void CRawModule::accept() { QDialog::accept(); }
 void CRawModule::reject() {
     if (m_bBusy) return;
     QDialog::reject();
+}
+
+bool CRawModule::BeginBusy(QObject* abortTarget) {
+    if (m_bBusy) return false;
+    m_pAbortTarget = abortTarget;
+    qApp->installEventFilter(this);
+    QGuiApplication::setOverrideCursor(Qt::ForbiddenCursor);
+    if (abortTarget && abortTarget->metaObject()->indexOfSlot("OnAbort()") >= 0)
+        connect(this, SIGNAL(SigAbort()), abortTarget, SLOT(OnAbort()));
+    m_bBusy = true;
+    return true;
+}
+
+void CRawModule::EndBusy() {
+    if (!m_bBusy) return;
+    if (m_pAbortTarget) disconnect(this, &CRawModule::SigAbort, nullptr, nullptr);
+    m_pAbortTarget = nullptr;
+    qApp->removeEventFilter(this);
+    QGuiApplication::restoreOverrideCursor();
+    m_bBusy = false;
+}
+
+bool CRawModule::eventFilter(QObject* watched, QEvent* event) {
+    if (m_bBusy && RawModuleSwallowsWhileBusy(int(event->type()), watched && watched == m_pAbortTarget)) return true;
+    return GUI::CDialog::eventFilter(watched, event);
 }

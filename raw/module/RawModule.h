@@ -13,6 +13,7 @@
 #include "app/widgets/Dialog.h"
 #include "raw/module/RawModuleBars.h"
 #include "raw/module/RawModuleControls.h"
+#include "raw/module/RawModuleLabel.h"
 
 class QScreen;
 
@@ -22,7 +23,7 @@ struct SRawModuleSeriesFacts {
     QSize fullSize;
 };
 
-class CRawModule : public GUI::CDialog {
+class CRawModule : public GUI::CDialog, public IRawModuleBusy {
     Q_OBJECT
 public:
     using SeriesFacts = std::function<std::optional<SRawModuleSeriesFacts>()>;
@@ -68,9 +69,19 @@ public:
     void SetUpDefaultData();
     void Clear();
 
+    // Busy while a preview calculation or a pick mode runs: input is swallowed application-wide
+    // (the abort target alone gets mouse presses, releases and moves), the cursor is forbidden
+    // and reject() is ignored. False when already busy.
+    bool BeginBusy(QObject* abortTarget) override;
+    void EndBusy() override;
+    QObject* m_pAbortTarget = nullptr;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // The accepted values, a copy: the RAW development of the series takes them.
     void SigApply(SRawModuleData values);
+    // Reaches the abort target's OnAbort() while it keeps the dialog busy.
+    void SigAbort();
 
 public slots:
     void OnUpdate(quint32 uiUpdateFlags);

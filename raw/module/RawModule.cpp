@@ -59,8 +59,7 @@ CRawModule::CRawModule(QWidget* parent, SeriesFacts series, QScreen* screen)
     columns->addLayout(middle, 0);
     columns->addLayout(right, 0);
 
-    m_pExposureSeries = EmptyFrame(this, QStringLiteral("raw_exposure_strip"), QSize(180, 100));
-    m_pExposureSeries->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    m_pExposureSeries = new CRawModuleExposureSeries(this, &m_Pipeline, this);
     left->addWidget(m_pExposureSeries, 0);
 
     m_pValueContainer = new CRawModuleValueContainer(this);
@@ -71,18 +70,13 @@ CRawModule::CRawModule(QWidget* parent, SeriesFacts series, QScreen* screen)
 
     m_pProfileControls = EmptyFrame(this, QStringLiteral("raw_profile_controls"), QSize(200, 40));
     middle->addWidget(m_pProfileControls, 0);
-    m_pImage = EmptyFrame(this, QStringLiteral("raw_preview"), QSize(200, 200));
-    m_pImage->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    middle->addWidget(m_pImage, 0);
+    m_pImage = new CRawModuleImage(this, &m_Pipeline, this);
+    m_pImage->setMinimumSize(200, 200);
+    middle->addWidget(m_pImage, 1);
 
-    const auto area = [this](const char* title) {
-        auto* a = new ZyrCollapsible(this);
-        a->setFixedWidth(370);
-        a->SetTitle(QCoreApplication::translate("CRawModule", title));
-        return a;
-    };
-    m_pOptionsAera = area(QT_TRANSLATE_NOOP("CRawModule", "Optionen"));
-    m_pHistogrammAera = area(QT_TRANSLATE_NOOP("CRawModule", "Histogramm"));
+    m_pOptionsAera = new CRawModuleOptionsAera(this, m_pImage);
+    m_pHistogrammAera = new CRawModuleHistogrammAera(this);
+    m_pImage->SetHistogramm(m_pHistogrammAera->m_pHistogramm);
     right->addWidget(m_pOptionsAera, 0);
     right->addWidget(m_pHistogrammAera, 0);
 
@@ -108,6 +102,13 @@ CRawModule::CRawModule(QWidget* parent, SeriesFacts series, QScreen* screen)
     connect(m_pLowerControls->m_pCloseButton, &QPushButton::clicked, this, &CRawModule::OnClose);
 
     connect(m_pControls, &CRawModuleControls::SigUpdate, this, &CRawModule::OnUpdate);
+    m_pImage->SetControls(m_pControls);
+    connect(m_pImage, &CRawModuleLabel::SigUpdate, this, &CRawModule::OnUpdate);
+    connect(m_pImage, &CRawModuleImage::SigMouseColor, m_pHistogrammAera, &CRawModuleHistogrammAera::OnSetMouseColor);
+    connect(m_pExposureSeries, &CRawModuleExposureSeries::SigUpdate, this, &CRawModule::OnUpdate);
+    connect(m_pOptionsAera, &CRawModuleOptionsAera::SigUpdate, this, &CRawModule::OnUpdate);
+    connect(m_pOptionsAera, &CRawModuleOptionsAera::SigResetZoom, m_pImage, &CRawModuleImage::OnResetZoom);
+    connect(m_pHistogrammAera, &CRawModuleHistogrammAera::SigUpdate, this, &CRawModule::OnUpdate);
     connect(m_pSelector, &CRawModuleSelector::SigGroupSelected, m_pControls, &CRawModuleControls::OnGroupSelected);
     Clear();
 }
@@ -139,6 +140,9 @@ bool CRawModule::Prepare() {
     if (!facts || facts->exposures <= 0) return false;
     m_pControls->ActivateContent();
     m_pSelector->SelectAll();
+    m_pImage->Reset();
+    m_pExposureSeries->SetUpExposures();
+    m_pHistogrammAera->m_pHistogramm->Clear();
     return true;
 }
 
@@ -146,6 +150,15 @@ void CRawModule::Show() {
     if (!Prepare()) return;
     const EReturnValue result = GUI::CDialog::Show();
     if (result == eACCEPTED) emit SigApply(m_CurrentData);
+    FinishRun();
+}
+
+void CRawModule::FinishRun() {
+    // A calculation still running reads the series' pictures: wait for it before they go.
+    CRawModuleLabel::WaitForRunningThread();
+    QCoreApplication::sendPostedEvents();
+    m_pImage->ClearImages();
+    m_pExposureSeries->Clear();
 }
 
 void CRawModule::showEvent(QShowEvent* event) {
@@ -154,15 +167,19 @@ void CRawModule::showEvent(QShowEvent* event) {
     m_pControls->SetControlResetValues();
     m_pControls->m_bOpenChangedGroups = true;
     QDialog::showEvent(event);
-    OnUpdate(4);
+    // As a profile's values would: recalculate the preview and the thumbnails, refresh.
+    OnUpdate(7);
     setFocus(Qt::OtherFocusReason);
 }
 
 void CRawModule::OnUpdate(quint32 uiUpdateFlags) {
     m_pLowerControls->m_pApplyButton->setEnabled(!m_CurrentData.IsEqual(m_DefaultData));
+    m_pOptionsAera->Update();
     m_pControls->UpdateControls((uiUpdateFlags & 4) != 0);
     if (uiUpdateFlags & 1) ++m_iPreviewRequests;
     if (uiUpdateFlags & 2) ++m_iThumbnailRequests;
+    m_pImage->Update((uiUpdateFlags & 1) != 0, m_pExposureSeries->GetSelectedSeriesIndex(), m_CurrentData);
+    m_pExposureSeries->UpdateThumbnails((uiUpdateFlags & 2) != 0, m_CurrentData);
     m_pSelector->UpdateMarks();
 }
 

@@ -29,8 +29,7 @@ CRawModuleCalcThread::CRawModuleCalcThread(QObject* parent, const SRawModuleCalc
 
 void CRawModuleCalcThread::run() {
     if (!m_pPipeline || !Matching(m_Request)) return;
-    m_pPipeline->Develop(m_Request);
-    m_bDeveloped = true;
+    m_bDeveloped = m_pPipeline->Develop(m_Request);
 }
 
 CRawModuleLabel::CRawModuleLabel(QWidget* parent, bool small, IRawModulePipeline* pipeline, IRawModuleBusy* busy)

@@ -56,8 +56,9 @@ public:
     virtual int ExposureCount() const = 0;
     // Nothing for an index outside the list or a missing entry.
     virtual std::optional<SRawModuleExposureInfo> Exposure(int index) const = 0;
-    // Worker thread: develops request.source into request.target (same size, both valid).
-    virtual void Develop(const SRawModuleCalcRequest& request) = 0;
+    // Worker thread: develops request.source into request.target (same size, both valid); false
+    // when nothing was developed (the target is then not shown).
+    virtual bool Develop(const SRawModuleCalcRequest& request) = 0;
 };
 
 // The dialog's busy protocol as the labels use it.

@@ -33,7 +33,7 @@ public:
         if (index < 0 || index >= ExposureCount() || !m_Pictures[size_t(index)]) return std::nullopt;
         return m_Pictures[size_t(index)]->info;
     }
-    void Develop(const SRawModuleCalcRequest& r) override {
+    bool Develop(const SRawModuleCalcRequest& r) override {
         if (m_bHold) m_Release.acquire();
         const size_t n = size_t(r.source.width) * size_t(r.source.height) * 3;
         for (size_t i = 0; i < n; ++i) {
@@ -41,6 +41,7 @@ public:
             r.target.pixels[i] = uint16_t(std::min(v, 65535));
         }
         ++m_iDeveloped;
+        return true;
     }
     void Release() { m_Release.release(); }
 

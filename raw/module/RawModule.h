@@ -12,6 +12,7 @@
 
 #include "app/Collapsible.h"
 #include "app/widgets/Dialog.h"
+#include "pipeline/chain/Project.h"
 #include "raw/module/RawModuleBars.h"
 #include "raw/module/RawModuleControls.h"
 #include "raw/module/RawModuleAreas.h"
@@ -27,7 +28,7 @@ struct SRawModuleSeriesFacts {
     QSize fullSize;
 };
 
-class CRawModule : public GUI::CDialog, public IRawModuleBusy {
+class CRawModule : public GUI::CDialog, public IRawModuleBusy, public IProject {
     Q_OBJECT
 public:
     using SeriesFacts = std::function<std::optional<SRawModuleSeriesFacts>()>;
@@ -75,6 +76,16 @@ public:
 
     void SetUpDefaultData();
     void Clear();
+
+    // The project file "RawModule/RawModule.ini" under the project's data folder (an absolute
+    // one only): written to a temporary file and renamed, older files of the folder removed
+    // after it; false with the reason when that fails. Reading clears first and takes the areas'
+    // open states from a file of data version 1 only.
+    static QString GetIniFileName(const QString& folder);
+    bool WriteProjectFile(const QString& folder, QString* error);
+    void ReadProjectFile(const QString& folder);
+    void SaveProject(QSettings& settings, const QString& folder) override;
+    void LoadProject(QSettings& settings, const QString& folder) override;
 
     // Busy while a preview calculation or a pick mode runs: input is swallowed application-wide
     // (the abort target alone gets mouse presses, releases and moves), the cursor is forbidden

@@ -8,6 +8,7 @@
 #include "mainwindow/ViewParts.h"
 #include "mainwindow/MainWindow.h"
 #include "raw/module/RawModule.h"
+#include "raw/module/RawModulePipeline.h"
 
 #include "app/StartupFiles.h"
 #include "docks/postprocessing/PostProcessingDock.h"
@@ -141,12 +142,17 @@ public:
 
 IRawModule* CWindowFactory::CreateRawModule(QWidget* parent) {
     auto* window = qobject_cast<ZyrMainWindow*>(parent);
-    return new CRawModulePart(parent, [window]() -> std::optional<SRawModuleSeriesFacts> {
+    auto* part = new CRawModulePart(parent, [window]() -> std::optional<SRawModuleSeriesFacts> {
         ISeriesAccess* series = window ? window->Series() : nullptr;
         const RgbImagePtr master = series && series->Count() > 0 ? series->Master() : nullptr;
         if (!master) return std::nullopt;
         return SRawModuleSeriesFacts{series->Count(), QSize(master->width, master->height)};
     });
+    part->SetPipeline(std::make_unique<CRawModuleSeriesPipeline>([window]() -> CExposureSeries* {
+        ISeriesAccess* series = window ? window->Series() : nullptr;
+        return series ? series->ExposureSeries() : nullptr;
+    }));
+    return part;
 }
 
 ISelectivePainter* CWindowFactory::CreateSelectivePainter(QWidget* parent) {

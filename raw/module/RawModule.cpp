@@ -120,6 +120,11 @@ QSize CRawModule::DialogSize(const QRect& g) {
 CRawModule::~CRawModule() {
     // The series a calculation reads stays alive until its worker has returned.
     CRawModuleLabel::WaitForRunningThread();
+    // The labels go first, while the dialog they report to is whole.
+    delete m_pExposureSeries;
+    m_pExposureSeries = nullptr;
+    delete m_pImage;
+    m_pImage = nullptr;
     if (m_bBusy) EndBusy();
     if (g_pRawModule == this) g_pRawModule = nullptr;
 }
@@ -174,6 +179,7 @@ void CRawModule::showEvent(QShowEvent* event) {
 
 void CRawModule::OnUpdate(quint32 uiUpdateFlags) {
     m_pLowerControls->m_pApplyButton->setEnabled(!m_CurrentData.IsEqual(m_DefaultData));
+    if (!m_pImage || !m_pExposureSeries) return;  // being destroyed
     m_pOptionsAera->Update();
     m_pControls->UpdateControls((uiUpdateFlags & 4) != 0);
     if (uiUpdateFlags & 1) ++m_iPreviewRequests;

@@ -107,11 +107,16 @@ QPointF CRawModuleImage::ToRelative(const QPointF& point) const {
 }
 
 QColor CRawModuleImage::GetPixelColor(const QPointF& relative) const {
-    const QPixmap pm = pixmap();
-    if (pm.isNull() || !(relative.x() >= 0 && relative.x() < 1 && relative.y() >= 0 && relative.y() < 1))
+    // Read from the picture the pixmap was made of (its high bytes, as the display shows them),
+    // not from the pixmap: no conversion of the whole picture per mouse move.
+    const SRawModuleImageRef& shown = m_iShown == 1 ? m_Source : m_Target;
+    if (pixmap().isNull() || m_iShown == 0 || !shown.IsValid() || pixmap().size() != QSize(shown.width, shown.height) ||
+        !(relative.x() >= 0 && relative.x() < 1 && relative.y() >= 0 && relative.y() < 1))
         return QColor(Qt::black);
-    const QImage image = pm.toImage();
-    return QColor(image.pixel(int(relative.x() * image.width()), int(relative.y() * image.height())));
+    const int x = std::min(int(relative.x() * shown.width), shown.width - 1);
+    const int y = std::min(int(relative.y() * shown.height), shown.height - 1);
+    const uint16_t* p = shown.pixels + (size_t(y) * size_t(shown.width) + size_t(x)) * 3;
+    return QColor(p[0] >> 8, p[1] >> 8, p[2] >> 8);
 }
 
 void CRawModuleImage::EmitMouseColor() {

@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <chrono>
+#include <thread>
 
 #include "RawModuleFakePipeline.h"
 #include "RawModuleTestSupport.h"
@@ -242,4 +244,25 @@ TEST(RawModuleBusy, TheDialogSwallowsInputAndIgnoresRejectWhileBusy) {
     EXPECT_FALSE(f.dialog->eventFilter(&other, &key));
     f.dialog->reject();
     EXPECT_FALSE(f.dialog->isVisible());
+}
+
+TEST(RawModuleBusy, ClosingTheDialogWaitsForTheRunningCalculation) {
+    auto f = std::make_unique<SRawModuleFixture>();
+    auto owned = std::make_unique<CFakePipeline>();
+    CFakePipeline* pipeline = owned.get();
+    pipeline->Add(97, 61, 100, 100, 100, true);
+    pipeline->m_bHold = true;
+    f->dialog->SetPipeline(std::move(owned));
+    f->Open();
+    ASSERT_NE(CRawModuleLabel::RunningThread(), nullptr);
+    EXPECT_TRUE(f->dialog->m_bBusy);
+    // The worker is let go from another thread while the dialog is being destroyed.
+    std::thread release([pipeline] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        pipeline->Release();
+    });
+    f.reset();
+    release.join();
+    EXPECT_EQ(CRawModuleLabel::RunningThread(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }

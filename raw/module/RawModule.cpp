@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "app/Shortcuts.h"
 #include "app/widgets/Common.h"
 #include "raw/module/RawModuleContent.h"
 
@@ -229,4 +230,10 @@ void CRawModule::EndBusy() {
 bool CRawModule::eventFilter(QObject* watched, QEvent* event) {
     if (m_bBusy && RawModuleSwallowsWhileBusy(int(event->type()), watched && watched == m_pAbortTarget)) return true;
     return GUI::CDialog::eventFilter(watched, event);
+}
+
+void CRawModule::RegisterShortcuts(CShortcutRegistry* registry) {
+    if (!registry) return;
+    registry->SetGroup(QStringLiteral("RawModule"));
+    m_pImage->CreateShortcuts(*registry);
 }

@@ -21,6 +21,7 @@
 #include "raw/module/RawModuleLabel.h"
 
 class QScreen;
+class CShortcutRegistry;
 
 // The series as the dialog sees it: how many pictures it holds and their full size.
 struct SRawModuleSeriesFacts {
@@ -85,6 +86,9 @@ public:
     bool WriteProjectFile(const QString& folder, QString* error);
     void ReadProjectFile(const QString& folder);
     void SaveProject(QSettings& settings, const QString& folder) override;
+    // The preview's "zoomIn" and "zoomOut" keys from the registry's group "RawModule" (nothing
+    // without a registry).
+    void RegisterShortcuts(CShortcutRegistry* registry);
     void LoadProject(QSettings& settings, const QString& folder) override;
 
     // Busy while a preview calculation or a pick mode runs: input is swallowed application-wide

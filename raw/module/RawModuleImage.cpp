@@ -3,8 +3,10 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <cmath>
 
+#include "app/Shortcuts.h"
 #include "app/widgets/Common.h"
 #include "raw/module/RawModuleAreas.h"
 #include "raw/module/RawModuleControls.h"
@@ -274,4 +276,11 @@ void CRawModuleImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!m_imgView.isNull()) painter.drawImage(c.topLeft(), m_imgView);
     DrawSpinner(painter);
+}
+
+void CRawModuleImage::CreateShortcuts(CShortcutRegistry& registry) {
+    if (QShortcut* in = registry.CreateShortcut(this, QStringLiteral("zoomIn"), CShortcutRegistry::eAsWritten))
+        connect(in, &QShortcut::activated, this, &CRawModuleImage::OnZoomIn);
+    if (QShortcut* out = registry.CreateShortcut(this, QStringLiteral("zoomOut"), CShortcutRegistry::eAsWritten))
+        connect(out, &QShortcut::activated, this, &CRawModuleImage::OnZoomOut);
 }

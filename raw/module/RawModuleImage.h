@@ -12,6 +12,7 @@
 
 class CRawModuleHistogramm;
 class CRawModuleControls;
+class CShortcutRegistry;
 
 class CRawModuleImage : public CRawModuleLabel {
     Q_OBJECT
@@ -43,6 +44,8 @@ public:
     bool IsOnImage(const QPointF& point);
     QColor GetPixelColor(const QPointF& relative) const;
     void EmitMouseColor();
+    // "zoomIn" and "zoomOut" of the registry's current group, on the preview.
+    void CreateShortcuts(CShortcutRegistry& registry);
 
     int m_eMode = eMODE_NONE;
     bool m_bMouseOnImage = false;

@@ -8,7 +8,12 @@
 
 #include "RawModuleFakePipeline.h"
 #include "RawModuleTestSupport.h"
+#include "app/Shortcuts.h"
 #include "app/widgets/Sliders.h"
+
+#include <QFile>
+#include <QShortcut>
+#include <QTemporaryDir>
 
 namespace {
 struct SPreviewFixture : SRawModuleFixture {
@@ -193,4 +198,29 @@ TEST(RawModulePreview, LongFileNamesAreCutInTheMiddle) {
     EXPECT_TRUE(f.Strip().m_Items[0]->toolTip().contains(name));
     EXPECT_EQ(f.Strip().m_Items[1]->title(), QStringLiteral("b.tif"));
     QTRY_VERIFY_WITH_TIMEOUT(f.Idle(), 5000);
+}
+
+TEST(RawModulePreview, ZoomKeysComeFromTheRawModuleGroup) {
+    QTemporaryDir dir;
+    QFile ini(dir.path() + "/shortcuts.ini");
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[RawModule]\nzoomIn=Qt::Key_Plus\nzoomOut=Qt::Key_Minus\n");
+    ini.close();
+    CShortcutRegistry registry(dir.path() + "/shortcuts.ini");
+    SPreviewFixture f;
+    f.pipeline->Add(1200, 800, 100, 100, 100, true);
+    f.dialog->RegisterShortcuts(nullptr);  // nothing without a registry
+    f.dialog->RegisterShortcuts(&registry);
+    EXPECT_EQ(registry.Group(), QStringLiteral("RawModule"));
+    const QList<QShortcut*> keys = f.Image().findChildren<QShortcut*>();
+    ASSERT_EQ(keys.size(), 2);
+    f.Open();
+    QTRY_VERIFY_WITH_TIMEOUT(f.Idle(), 5000);
+    ASSERT_GT(f.Image().GetMaxZoom(), 1.1f);
+    for (QShortcut* key : keys) {
+        const float before = f.Image().m_fZoom;
+        emit key->activated();
+        const bool in = key->key() == QKeySequence(Qt::Key_Plus);
+        EXPECT_NEAR(f.Image().m_fZoom, in ? before * 1.1f : std::max(1.0f, before / 1.1f), 1e-5);
+    }
 }

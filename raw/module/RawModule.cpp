@@ -160,9 +160,14 @@ void CRawModule::Show() {
 }
 
 void CRawModule::FinishRun() {
-    // A calculation still running reads the series' pictures: wait for it before they go.
+    // A calculation still running reads the series' pictures: wait for it before they go, and
+    // let no pending request start another one meanwhile.
+    m_bClosing = true;
     CRawModuleLabel::WaitForRunningThread();
     QCoreApplication::sendPostedEvents();
+    m_pImage->ResetCalculation();
+    for (CRawModuleExposure* item : m_pExposureSeries->m_Items) item->m_pThumbnail->ResetCalculation();
+    m_bClosing = false;
     m_pImage->ClearImages();
     m_pExposureSeries->Clear();
 }
@@ -208,7 +213,7 @@ void CRawModule::reject() {
 }
 
 bool CRawModule::BeginBusy(QObject* abortTarget) {
-    if (m_bBusy) return false;
+    if (m_bBusy || m_bClosing) return false;
     m_pAbortTarget = abortTarget;
     qApp->installEventFilter(this);
     QGuiApplication::setOverrideCursor(Qt::ForbiddenCursor);

@@ -99,6 +99,7 @@ public:
     void SetPipeline(std::unique_ptr<IRawModulePipeline> pipeline) { m_Pipeline.m_pTarget = std::move(pipeline); }
     void EndBusy() override;
     QObject* m_pAbortTarget = nullptr;
+    bool m_bClosing = false;  // the run is ending: no calculation starts
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:

@@ -266,3 +266,24 @@ TEST(RawModuleBusy, ClosingTheDialogWaitsForTheRunningCalculation) {
     EXPECT_EQ(CRawModuleLabel::RunningThread(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
+
+TEST(RawModuleBusy, NoCalculationStartsWhileTheRunEnds) {
+    SRawModuleFixture f;
+    auto owned = std::make_unique<CFakePipeline>();
+    CFakePipeline* pipeline = owned.get();
+    pipeline->Add(7, 5, 100, 100, 100, true);
+    pipeline->m_bHold = true;
+    f.dialog->SetPipeline(std::move(owned));
+    f.Open();
+    ASSERT_NE(CRawModuleLabel::RunningThread(), nullptr);
+    // A new request reaches the preview while its calculation runs; the dialog then closes.
+    f.dialog->OnUpdate(1);
+    pipeline->Release();
+    f.dialog->hide();
+    f.dialog->FinishRun();
+    EXPECT_EQ(CRawModuleLabel::RunningThread(), nullptr);
+    EXPECT_FALSE(f.dialog->m_bBusy);
+    EXPECT_FALSE(f.dialog->m_pImage->m_bUpdate);
+    EXPECT_TRUE(f.dialog->m_pImage->pixmap().isNull());
+    EXPECT_EQ(pipeline->m_iDeveloped, 1);
+}

@@ -9,6 +9,7 @@
 #include "mainwindow/MainWindow.h"
 #include "raw/module/RawModule.h"
 #include "mainwindow/PainterPart.h"
+#include "raw/module/RawModulePipeline.h"
 
 #include "app/StartupFiles.h"
 #include "docks/postprocessing/PostProcessingDock.h"
@@ -159,6 +160,10 @@ IRawModule* CWindowFactory::CreateRawModule(QWidget* parent) {
     });
     // "Anwenden" develops the series as a job of the window on the copied values.
     if (window) QObject::connect(part, &CRawModule::SigApply, window, &ZyrMainWindow::StartRawDevelopment);
+    part->SetPipeline(std::make_unique<CRawModuleSeriesPipeline>([window]() -> CExposureSeries* {
+        ISeriesAccess* series = window ? window->Series() : nullptr;
+        return series ? series->ExposureSeries() : nullptr;
+    }));
     return part;
 }
 

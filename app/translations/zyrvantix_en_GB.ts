@@ -2525,6 +2525,67 @@
     </message>
 </context>
 <context>
+    <name>CRawModuleHistogrammAera</name>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>RGB:</source>
+        <translation>RGB:</translation>
+    </message>
+    <message>
+        <source>HSL:</source>
+        <translation>HSL:</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
+        <translation>Colour under the mouse pointer (RGB)</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
+        <translation>Colour under the mouse pointer (HSL)</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleOptionsAera</name>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <translation>Zoom of the preview, from the whole picture up to ten times one-to-one</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Brightness</source>
+        <translation>Brightness of the preview on the screen only; the development values stay as they are</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleExposure</name>
+    <message>
+        <source>Masterbild</source>
+        <translation>Master picture</translation>
+    </message>
+</context>
+<context>
     <name>CRawModuleControls</name>
     <message>
         <source>Bereich zurücksetzen</source>

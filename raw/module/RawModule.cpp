@@ -1,5 +1,6 @@
 #include "raw/module/RawModule.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -7,6 +8,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "app/Shortcuts.h"
 #include "app/widgets/Common.h"
 #include "raw/module/RawModuleContent.h"
 
@@ -58,8 +60,7 @@ CRawModule::CRawModule(QWidget* parent, SeriesFacts series, QScreen* screen)
     columns->addLayout(middle, 0);
     columns->addLayout(right, 0);
 
-    m_pExposureSeries = EmptyFrame(this, QStringLiteral("raw_exposure_strip"), QSize(180, 100));
-    m_pExposureSeries->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    m_pExposureSeries = new CRawModuleExposureSeries(this, &m_Pipeline, this);
     left->addWidget(m_pExposureSeries, 0);
 
     m_pValueContainer = new CRawModuleValueContainer(this);
@@ -70,18 +71,13 @@ CRawModule::CRawModule(QWidget* parent, SeriesFacts series, QScreen* screen)
 
     m_pProfileControls = EmptyFrame(this, QStringLiteral("raw_profile_controls"), QSize(200, 40));
     middle->addWidget(m_pProfileControls, 0);
-    m_pImage = EmptyFrame(this, QStringLiteral("raw_preview"), QSize(200, 200));
-    m_pImage->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    middle->addWidget(m_pImage, 0);
+    m_pImage = new CRawModuleImage(this, &m_Pipeline, this);
+    m_pImage->setMinimumSize(200, 200);
+    middle->addWidget(m_pImage, 1);
 
-    const auto area = [this](const char* title) {
-        auto* a = new ZyrCollapsible(this);
-        a->setFixedWidth(370);
-        a->SetTitle(QCoreApplication::translate("CRawModule", title));
-        return a;
-    };
-    m_pOptionsAera = area(QT_TRANSLATE_NOOP("CRawModule", "Optionen"));
-    m_pHistogrammAera = area(QT_TRANSLATE_NOOP("CRawModule", "Histogramm"));
+    m_pOptionsAera = new CRawModuleOptionsAera(this, m_pImage);
+    m_pHistogrammAera = new CRawModuleHistogrammAera(this);
+    m_pImage->SetHistogramm(m_pHistogrammAera->m_pHistogramm);
     right->addWidget(m_pOptionsAera, 0);
     right->addWidget(m_pHistogrammAera, 0);
 
@@ -107,6 +103,13 @@ CRawModule::CRawModule(QWidget* parent, SeriesFacts series, QScreen* screen)
     connect(m_pLowerControls->m_pCloseButton, &QPushButton::clicked, this, &CRawModule::OnClose);
 
     connect(m_pControls, &CRawModuleControls::SigUpdate, this, &CRawModule::OnUpdate);
+    m_pImage->SetControls(m_pControls);
+    connect(m_pImage, &CRawModuleLabel::SigUpdate, this, &CRawModule::OnUpdate);
+    connect(m_pImage, &CRawModuleImage::SigMouseColor, m_pHistogrammAera, &CRawModuleHistogrammAera::OnSetMouseColor);
+    connect(m_pExposureSeries, &CRawModuleExposureSeries::SigUpdate, this, &CRawModule::OnUpdate);
+    connect(m_pOptionsAera, &CRawModuleOptionsAera::SigUpdate, this, &CRawModule::OnUpdate);
+    connect(m_pOptionsAera, &CRawModuleOptionsAera::SigResetZoom, m_pImage, &CRawModuleImage::OnResetZoom);
+    connect(m_pHistogrammAera, &CRawModuleHistogrammAera::SigUpdate, this, &CRawModule::OnUpdate);
     connect(m_pSelector, &CRawModuleSelector::SigGroupSelected, m_pControls, &CRawModuleControls::OnGroupSelected);
     Clear();
 }
@@ -116,6 +119,14 @@ QSize CRawModule::DialogSize(const QRect& g) {
 }
 
 CRawModule::~CRawModule() {
+    // The series a calculation reads stays alive until its worker has returned.
+    CRawModuleLabel::WaitForRunningThread();
+    // The labels go first, while the dialog they report to is whole.
+    delete m_pExposureSeries;
+    m_pExposureSeries = nullptr;
+    delete m_pImage;
+    m_pImage = nullptr;
+    if (m_bBusy) EndBusy();
     if (g_pRawModule == this) g_pRawModule = nullptr;
 }
 
@@ -135,6 +146,9 @@ bool CRawModule::Prepare() {
     if (!facts || facts->exposures <= 0) return false;
     m_pControls->ActivateContent();
     m_pSelector->SelectAll();
+    m_pImage->Reset();
+    m_pExposureSeries->SetUpExposures();
+    m_pHistogrammAera->m_pHistogramm->Clear();
     return true;
 }
 
@@ -142,6 +156,20 @@ void CRawModule::Show() {
     if (!Prepare()) return;
     const EReturnValue result = GUI::CDialog::Show();
     if (result == eACCEPTED) emit SigApply(m_CurrentData);
+    FinishRun();
+}
+
+void CRawModule::FinishRun() {
+    // A calculation still running reads the series' pictures: wait for it before they go, and
+    // let no pending request start another one meanwhile.
+    m_bClosing = true;
+    CRawModuleLabel::WaitForRunningThread();
+    QCoreApplication::sendPostedEvents();
+    m_pImage->ResetCalculation();
+    for (CRawModuleExposure* item : m_pExposureSeries->m_Items) item->m_pThumbnail->ResetCalculation();
+    m_bClosing = false;
+    m_pImage->ClearImages();
+    m_pExposureSeries->Clear();
 }
 
 void CRawModule::showEvent(QShowEvent* event) {
@@ -150,15 +178,20 @@ void CRawModule::showEvent(QShowEvent* event) {
     m_pControls->SetControlResetValues();
     m_pControls->m_bOpenChangedGroups = true;
     QDialog::showEvent(event);
-    OnUpdate(4);
+    // As a profile's values would: recalculate the preview and the thumbnails, refresh.
+    OnUpdate(7);
     setFocus(Qt::OtherFocusReason);
 }
 
 void CRawModule::OnUpdate(quint32 uiUpdateFlags) {
     m_pLowerControls->m_pApplyButton->setEnabled(!m_CurrentData.IsEqual(m_DefaultData));
+    if (!m_pImage || !m_pExposureSeries) return;  // being destroyed
+    m_pOptionsAera->Update();
     m_pControls->UpdateControls((uiUpdateFlags & 4) != 0);
     if (uiUpdateFlags & 1) ++m_iPreviewRequests;
     if (uiUpdateFlags & 2) ++m_iThumbnailRequests;
+    m_pImage->Update((uiUpdateFlags & 1) != 0, m_pExposureSeries->GetSelectedSeriesIndex(), m_CurrentData);
+    m_pExposureSeries->UpdateThumbnails((uiUpdateFlags & 2) != 0, m_CurrentData);
     m_pSelector->UpdateMarks();
 }
 
@@ -177,4 +210,35 @@ void CRawModule::accept() { QDialog::accept(); }
 void CRawModule::reject() {
     if (m_bBusy) return;
     QDialog::reject();
+}
+
+bool CRawModule::BeginBusy(QObject* abortTarget) {
+    if (m_bBusy || m_bClosing) return false;
+    m_pAbortTarget = abortTarget;
+    qApp->installEventFilter(this);
+    QGuiApplication::setOverrideCursor(Qt::ForbiddenCursor);
+    if (abortTarget && abortTarget->metaObject()->indexOfSlot("OnAbort()") >= 0)
+        connect(this, SIGNAL(SigAbort()), abortTarget, SLOT(OnAbort()));
+    m_bBusy = true;
+    return true;
+}
+
+void CRawModule::EndBusy() {
+    if (!m_bBusy) return;
+    if (m_pAbortTarget) disconnect(this, &CRawModule::SigAbort, nullptr, nullptr);
+    m_pAbortTarget = nullptr;
+    qApp->removeEventFilter(this);
+    QGuiApplication::restoreOverrideCursor();
+    m_bBusy = false;
+}
+
+bool CRawModule::eventFilter(QObject* watched, QEvent* event) {
+    if (m_bBusy && RawModuleSwallowsWhileBusy(int(event->type()), watched && watched == m_pAbortTarget)) return true;
+    return GUI::CDialog::eventFilter(watched, event);
+}
+
+void CRawModule::RegisterShortcuts(CShortcutRegistry* registry) {
+    if (!registry) return;
+    registry->SetGroup(QStringLiteral("RawModule"));
+    m_pImage->CreateShortcuts(*registry);
 }

@@ -7,14 +7,21 @@
 
 #include <QSize>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "app/Collapsible.h"
 #include "app/widgets/Dialog.h"
+#include "pipeline/chain/Project.h"
 #include "raw/module/RawModuleBars.h"
 #include "raw/module/RawModuleControls.h"
+#include "raw/module/RawModuleAreas.h"
+#include "raw/module/RawModuleExposureSeries.h"
+#include "raw/module/RawModuleImage.h"
+#include "raw/module/RawModuleLabel.h"
 
 class QScreen;
+class CShortcutRegistry;
 
 // The series as the dialog sees it: how many pictures it holds and their full size.
 struct SRawModuleSeriesFacts {
@@ -22,7 +29,7 @@ struct SRawModuleSeriesFacts {
     QSize fullSize;
 };
 
-class CRawModule : public GUI::CDialog {
+class CRawModule : public GUI::CDialog, public IRawModuleBusy, public IProject {
     Q_OBJECT
 public:
     using SeriesFacts = std::function<std::optional<SRawModuleSeriesFacts>()>;
@@ -41,6 +48,9 @@ public:
     // The preparation steps of Show alone (tests show the dialog themselves); false without
     // a usable series.
     bool Prepare();
+    // The closing steps of Show: waits for a running calculation, drops the preview's images
+    // and the strip's boxes.
+    void FinishRun();
 
     // Reset to defaults, asked first (the profile bar's button reaches it).
     void OnResetToDefaults();
@@ -54,11 +64,11 @@ public:
     CRawModuleSelector* m_pSelector = nullptr;
     CRawModuleControls* m_pControls = nullptr;
     CRawModuleLowerControls* m_pLowerControls = nullptr;
-    ZyrCollapsible* m_pOptionsAera = nullptr;
-    ZyrCollapsible* m_pHistogrammAera = nullptr;
-    QWidget* m_pExposureSeries = nullptr;
+    CRawModuleOptionsAera* m_pOptionsAera = nullptr;
+    CRawModuleHistogrammAera* m_pHistogrammAera = nullptr;
+    CRawModuleExposureSeries* m_pExposureSeries = nullptr;
     QWidget* m_pProfileControls = nullptr;
-    QWidget* m_pImage = nullptr;
+    CRawModuleImage* m_pImage = nullptr;
     SRawModuleData m_DefaultData;
     SRawModuleData m_CurrentData;
     // Requests the preview and the exposure strip would carry out (bits 0 and 1 of OnUpdate).
@@ -68,9 +78,35 @@ public:
     void SetUpDefaultData();
     void Clear();
 
+    // The project file "RawModule/RawModule.ini" under the project's data folder (an absolute
+    // one only): written to a temporary file and renamed, older files of the folder removed
+    // after it; false with the reason when that fails. Reading clears first and takes the areas'
+    // open states from a file of data version 1 only.
+    static QString GetIniFileName(const QString& folder);
+    bool WriteProjectFile(const QString& folder, QString* error);
+    void ReadProjectFile(const QString& folder);
+    void SaveProject(QSettings& settings, const QString& folder) override;
+    // The preview's "zoomIn" and "zoomOut" keys from the registry's group "RawModule" (nothing
+    // without a registry).
+    void RegisterShortcuts(CShortcutRegistry* registry);
+    void LoadProject(QSettings& settings, const QString& folder) override;
+
+    // Busy while a preview calculation or a pick mode runs: input is swallowed application-wide
+    // (the abort target alone gets mouse presses, releases and moves), the cursor is forbidden
+    // and reject() is ignored. False when already busy.
+    bool BeginBusy(QObject* abortTarget) override;
+    // The series the preview and the thumbnails develop (none until set).
+    void SetPipeline(std::unique_ptr<IRawModulePipeline> pipeline) { m_Pipeline.m_pTarget = std::move(pipeline); }
+    void EndBusy() override;
+    QObject* m_pAbortTarget = nullptr;
+    bool m_bClosing = false;  // the run is ending: no calculation starts
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // The accepted values, a copy: the RAW development of the series takes them.
     void SigApply(SRawModuleData values);
+    // Reaches the abort target's OnAbort() while it keeps the dialog busy.
+    void SigAbort();
 
 public slots:
     void OnUpdate(quint32 uiUpdateFlags);
@@ -83,6 +119,18 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Forwards to the pipeline set later; without one there is no series.
+    struct SPipelineSlot : IRawModulePipeline {
+        std::unique_ptr<IRawModulePipeline> m_pTarget;
+        CExposureSeries* Series() const override { return m_pTarget ? m_pTarget->Series() : nullptr; }
+        bool HasSeries() const override { return m_pTarget && m_pTarget->HasSeries(); }
+        int ExposureCount() const override { return m_pTarget ? m_pTarget->ExposureCount() : 0; }
+        std::optional<SRawModuleExposureInfo> Exposure(int i) const override {
+            return m_pTarget ? m_pTarget->Exposure(i) : std::nullopt;
+        }
+        bool Develop(const SRawModuleCalcRequest& r) override { return m_pTarget && m_pTarget->Develop(r); }
+    };
+    SPipelineSlot m_Pipeline;
     SeriesFacts m_Series;
     std::function<bool(QWidget*, const QString&, const QString&)> m_Ask;
 };

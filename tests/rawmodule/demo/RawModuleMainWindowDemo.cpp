@@ -4,6 +4,7 @@
 // ImageMagick's import. Built with the tests, never run by them.
 #include <QApplication>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QTimer>
 #include <QTranslator>
@@ -58,6 +59,20 @@ int main(int argc, char** argv) {
             dynamic_cast<CRawModuleSlider*>(raw->m_pControls->GetControl(24))->SetValue(1, false);
             QTimer::singleShot(600, [&, raw] {
                 Shot(shots + "/raw_e2e_exposure_plus1.png");
+                // The histogram open, one-to-one around the middle, the right button held.
+                raw->m_pHistogrammAera->SetOpened(true);
+                raw->m_pImage->ZoomToPoint(QPointF(0.5, 0.5), 1.0f);
+                const QPointF centre = raw->m_pImage->rect().center();
+                QMouseEvent press(QEvent::MouseButtonPress, centre, raw->m_pImage->mapToGlobal(centre), Qt::RightButton,
+                                  Qt::RightButton, Qt::NoModifier);
+                QApplication::sendEvent(raw->m_pImage, &press);
+                QTimer::singleShot(400, [&, raw, centre] {
+                Shot(shots + "/raw_e2e_one_to_one_source.png");
+                QMouseEvent release(QEvent::MouseButtonRelease, centre, raw->m_pImage->mapToGlobal(centre),
+                                    Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(raw->m_pImage, &release);
+                QTimer::singleShot(400, [&, raw] {
+                Shot(shots + "/raw_e2e_one_to_one_developed.png");
                 raw->m_pLowerControls->m_pApplyButton->click();
                 QTimer::singleShot(1500, [&] {
                     Shot(shots + "/raw_e2e_after_apply.png");
@@ -69,6 +84,8 @@ int main(int argc, char** argv) {
                         });
                     });
                     window->Action("rawModuleAct")->trigger();
+                });
+                });
                 });
             });
         });

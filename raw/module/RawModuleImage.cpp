@@ -1,0 +1,286 @@
+#include "raw/module/RawModuleImage.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QShortcut>
+#include <cmath>
+
+#include "app/Shortcuts.h"
+#include "app/widgets/Common.h"
+#include "raw/module/RawModuleAreas.h"
+#include "raw/module/RawModuleControls.h"
+#include "raw/module/RawModuleView.h"
+
+namespace {
+std::vector<uint16_t> s_PreviewBuffer;  // the preview's calculation buffer
+const QColor kBackground(0x2E, 0x2E, 0x2E);
+}  // namespace
+
+CRawModuleImage::CRawModuleImage(QWidget* dialog, IRawModulePipeline* pipeline, IRawModuleBusy* busy)
+    : CRawModuleLabel(dialog, false, pipeline, busy), m_pDialog(dialog) {
+    setObjectName(QStringLiteral("raw_preview"));
+    setAttribute(Qt::WA_MouseTracking, true);
+    setMouseTracking(true);
+    setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    Reset();
+}
+
+std::vector<uint16_t>& CRawModuleImage::GetCalcBuffer() { return s_PreviewBuffer; }
+
+void CRawModuleImage::Reset() {
+    ClearImages();
+    ResetCalculation();
+    m_eMode = eMODE_NONE;
+    m_fZoom = 1.0f;
+    m_fBrightness = 1.0f;
+    m_dCenterX = m_dCenterY = 0.5;
+    m_dFitRatioX = m_dFitRatioY = 1.0;
+    m_bMouseOnImage = m_bResetZoom = m_bGridDrawn = false;
+    m_dLastMouseX = m_dLastMouseY = 0.0;
+    m_rectImage = QRectF();
+    m_fTableBrightness = 0.0f;
+    m_aBrightnessTable.fill(0);
+}
+
+void CRawModuleImage::ClearImages() {
+    m_imgView = QImage();
+    m_imgLayer = QImage();
+    setPixmap(QPixmap());
+}
+
+void CRawModuleImage::Update(bool recalculate, int exposure, const SRawModuleData& values) {
+    UpdateSteps(recalculate, exposure, values, false);
+    EmitMouseColor();
+}
+
+QRectF CRawModuleImage::InnerRect() const {
+    return QRectF(contentsRect()).adjusted(kFrame, kFrame, -kFrame, -kFrame);
+}
+
+float CRawModuleImage::GetMaxZoom() const { return RawModuleView::MaxZoom(InnerRect().size(), pixmap().size()); }
+
+void CRawModuleImage::SetZoom(float z) {
+    if (GetMaxZoom() > 0.0f) m_fZoom = RawModuleView::ClampZoom(z, InnerRect().size(), pixmap().size());
+}
+
+void CRawModuleImage::ZoomBy(float factor) { SetZoom(m_fZoom * factor); }
+
+void CRawModuleImage::ZoomToPoint(const QPointF& relative, float factor) {
+    if (GetMaxZoom() <= 0.0f) return;
+    SetZoom(RawModuleView::ZoomForFactor(InnerRect().size(), pixmap().size(), factor));
+    m_dCenterX = relative.x();
+    m_dCenterY = relative.y();
+}
+
+float CRawModuleImage::GetZoomRel() const { return RawModuleView::ZoomRel(m_fZoom, GetMaxZoom()); }
+
+void CRawModuleImage::SetZoomRel(float rel) { SetZoom(RawModuleView::ZoomFromRel(rel, GetMaxZoom())); }
+
+bool CRawModuleImage::IsZoomable() const { return RawModuleView::IsZoomable(InnerRect().size(), pixmap().size()); }
+
+void CRawModuleImage::SetBrightnessRel(float rel) { m_fBrightness = RawModuleView::BrightnessFromRel(rel); }
+
+QRectF CRawModuleImage::UpdateImageRect() {
+    const RawModuleView::SImageRect r =
+        RawModuleView::ImageRect(InnerRect(), pixmap().size(), m_fZoom, m_dCenterX, m_dCenterY);
+    m_rectImage = r.rect;
+    if (!r.rect.isEmpty()) {
+        m_dFitRatioX = r.fitRatioX;
+        m_dFitRatioY = r.fitRatioY;
+    }
+    return m_rectImage;
+}
+
+QPointF CRawModuleImage::MapToImageRelative(const QPointF& point) {
+    return RawModuleView::MapToImageRelative(point, QRectF(contentsRect()), InnerRect(), m_rectImage);
+}
+
+bool CRawModuleImage::IsOnImage(const QPointF& point) {
+    UpdateImageRect();
+    return RawModuleView::IsOnImage(point, QRectF(contentsRect()), InnerRect(), m_rectImage);
+}
+
+QPointF CRawModuleImage::ToRelative(const QPointF& point) const {
+    const QRectF c(contentsRect());
+    if (c.width() <= 0 || c.height() <= 0) return QPointF();
+    return QPointF(std::clamp((point.x() - c.x()) / c.width(), 0.0, 1.0),
+                   std::clamp((point.y() - c.y()) / c.height(), 0.0, 1.0));
+}
+
+QColor CRawModuleImage::GetPixelColor(const QPointF& relative) const {
+    // Read from the picture the pixmap was made of (its high bytes, as the display shows them),
+    // not from the pixmap: no conversion of the whole picture per mouse move.
+    const SRawModuleImageRef& shown = m_iShown == 1 ? m_Source : m_Target;
+    if (pixmap().isNull() || m_iShown == 0 || !shown.IsValid() || pixmap().size() != QSize(shown.width, shown.height) ||
+        !(relative.x() >= 0 && relative.x() < 1 && relative.y() >= 0 && relative.y() < 1))
+        return QColor(Qt::black);
+    const int x = std::min(int(relative.x() * shown.width), shown.width - 1);
+    const int y = std::min(int(relative.y() * shown.height), shown.height - 1);
+    const uint16_t* p = shown.pixels + (size_t(y) * size_t(shown.width) + size_t(x)) * 3;
+    return QColor(p[0] >> 8, p[1] >> 8, p[2] >> 8);
+}
+
+void CRawModuleImage::EmitMouseColor() {
+    QColor colour(Qt::black);
+    bool visible = false;
+    if ((m_eMode == eMODE_NONE || m_eMode == eMODE_PICK_COLOR) && m_bMouseOnImage) {
+        visible = true;
+        UpdateImageRect();
+        colour = GetPixelColor(MapToImageRelative(mapFromGlobal(QCursor::pos())));
+    }
+    emit SigMouseColor(visible, colour);
+}
+
+void CRawModuleImage::OnImageShown(const SRawModuleImageRef& image) {
+    if (m_pHistogramm) m_pHistogramm->SetImage(image);
+    if (m_bResetZoom) {
+        ZoomToPoint(QPointF(0.5, 0.5), 1.0f);
+        m_bResetZoom = false;
+    }
+}
+
+void CRawModuleImage::OnZoomIn() { OnWheel(1); }
+void CRawModuleImage::OnZoomOut() { OnWheel(-1); }
+
+void CRawModuleImage::OnWheel(int iDelta) {
+    if (m_eMode != eMODE_NONE) return;
+    ZoomBy(iDelta >= 0 ? 1.1f : float(1.0 / 1.1));
+    emit SigUpdate(4);
+}
+
+void CRawModuleImage::wheelEvent(QWheelEvent* event) {
+    if (m_eMode == eMODE_NONE) OnWheel(event->angleDelta().y());
+    QWidget::wheelEvent(event);
+}
+
+void CRawModuleImage::mousePressEvent(QMouseEvent* event) {
+    const QPointF p = event->position();
+    if (event->button() == Qt::LeftButton && IsOnImage(p) && m_eMode == eMODE_NONE) {
+        m_eMode = eMODE_MOVE;
+        const QPointF r = ToRelative(p);
+        m_dLastMouseX = r.x();
+        m_dLastMouseY = r.y();
+    } else if (event->button() == Qt::RightButton && m_eMode == eMODE_NONE) {
+        ShowImage(m_Source);
+        m_iShown = 1;
+    }
+    emit SigUpdate(4);
+    QLabel::mousePressEvent(event);
+}
+
+void CRawModuleImage::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && m_eMode == eMODE_MOVE) {
+        m_eMode = eMODE_NONE;
+    } else if (event->button() == Qt::RightButton && m_eMode == eMODE_NONE && !m_bUpdate && !m_bCalculating) {
+        ShowImage(m_Target);
+        m_iShown = 2;
+    }
+    emit SigUpdate(4);
+    QLabel::mouseReleaseEvent(event);
+}
+
+void CRawModuleImage::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF p = event->position();
+    m_bMouseOnImage = IsOnImage(p);
+    if (m_eMode == eMODE_MOVE && m_fZoom > 0.0f) {
+        const QPointF r = ToRelative(p);
+        const double dx = r.x() - m_dLastMouseX, dy = r.y() - m_dLastMouseY;
+        m_dLastMouseX = r.x();
+        m_dLastMouseY = r.y();
+        if (m_bMouseOnImage) {
+            m_dCenterX -= dx * m_dFitRatioX / m_fZoom;
+            m_dCenterY -= dy * m_dFitRatioY / m_fZoom;
+        }
+    }
+    emit SigUpdate(0);
+    QLabel::mouseMoveEvent(event);
+}
+
+void CRawModuleImage::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        if (std::fabs(m_fZoom - 1.0f) > 1e-6f) {
+            SetZoom(1.0f);
+        } else if (IsOnImage(event->position())) {
+            ZoomToPoint(MapToImageRelative(event->position()), 1.0f);
+        }
+        emit SigUpdate(4);
+    }
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void CRawModuleImage::leaveEvent(QEvent* event) {
+    m_bMouseOnImage = false;
+    emit SigUpdate(0);
+    QWidget::leaveEvent(event);
+}
+
+void CRawModuleImage::ApplyBrightness() {
+    if (m_fBrightness == 1.0f) return;
+    if (std::fabs(m_fBrightness - m_fTableBrightness) > 1e-6f) {
+        m_aBrightnessTable = RawModuleView::BrightnessTable(m_fBrightness);
+        m_fTableBrightness = m_fBrightness;
+    }
+    for (int y = 0; y < m_imgLayer.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(m_imgLayer.scanLine(y));
+        for (int x = 0; x < m_imgLayer.width(); ++x) {
+            const QRgb p = line[x];
+            line[x] = qRgba(m_aBrightnessTable[size_t(qRed(p))], m_aBrightnessTable[size_t(qGreen(p))],
+                            m_aBrightnessTable[size_t(qBlue(p))], qAlpha(p));
+        }
+    }
+}
+
+bool CRawModuleImage::DrawGrid(QPainter&) {
+    // The grid control (item 68) is not among the controls yet: IsGridVisible stays false and
+    // no grid is drawn.
+    return false;
+}
+
+void CRawModuleImage::paintEvent(QPaintEvent*) {
+    UpdateImageRect();
+    const QRect c = contentsRect();
+    if (m_imgView.isNull() || m_imgView.size() != c.size()) {
+        m_imgView = QImage(c.size(), QImage::Format_RGB32);
+        m_imgView.fill(kBackground);
+    }
+    const QRectF inner = InnerRect();
+    const QSize innerSize = inner.size().toSize();
+    if (m_imgLayer.isNull() || m_imgLayer.size() != innerSize) {
+        m_imgLayer = QImage(innerSize, QImage::Format_ARGB32);
+        m_imgLayer.fill(kBackground);
+    }
+    m_bGridDrawn = false;
+    if (!m_imgView.isNull()) {
+        QPainter view(&m_imgView);
+        view.setCompositionMode(QPainter::CompositionMode_Source);
+        if (!m_bUpdate) {
+            view.fillRect(m_imgView.rect(), kBackground);
+            view.setPen(QPen(QColor(0x50, 0x50, 0x50), kFrame));
+            view.drawRect(QRectF(m_imgView.rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+            if (!inner.isEmpty() && !pixmap().isNull() && !m_imgLayer.isNull()) {
+                m_imgLayer.fill(Qt::transparent);
+                {
+                    QPainter layer(&m_imgLayer);
+                    layer.setCompositionMode(QPainter::CompositionMode_Source);
+                    layer.setRenderHint(QPainter::SmoothPixmapTransform, false);
+                    layer.drawPixmap(m_rectImage.translated(-inner.x(), -inner.y()), pixmap(), QRectF(pixmap().rect()));
+                }
+                ApplyBrightness();
+                view.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+                view.drawImage(inner.topLeft() - QPointF(c.topLeft()), m_imgLayer);
+            }
+            m_bGridDrawn = DrawGrid(view);
+        }
+    }
+    QPainter painter(this);
+    if (!m_imgView.isNull()) painter.drawImage(c.topLeft(), m_imgView);
+    DrawSpinner(painter);
+}
+
+void CRawModuleImage::CreateShortcuts(CShortcutRegistry& registry) {
+    if (QShortcut* in = registry.CreateShortcut(this, QStringLiteral("zoomIn"), CShortcutRegistry::eAsWritten))
+        connect(in, &QShortcut::activated, this, &CRawModuleImage::OnZoomIn);
+    if (QShortcut* out = registry.CreateShortcut(this, QStringLiteral("zoomOut"), CShortcutRegistry::eAsWritten))
+        connect(out, &QShortcut::activated, this, &CRawModuleImage::OnZoomOut);
+}

@@ -1,6 +1,7 @@
 #include "mainwindow/online/OnlineTexts.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSettings>
@@ -90,5 +91,31 @@ QString CurrentVersionHtml() {
 }
 
 QString NewsHtml(const QString& news) { return news.toHtmlEscaped().replace('\n', "<br/>"); }
+
+QString StartPageHtml(unsigned backgroundRgb, const QString& dataFolder) {
+    const QString colour = QString("%1").arg(backgroundRgb & 0xFFFFFFu, 6, 16, QChar('0')).toLower();
+    const QString picture = QUrl::fromLocalFile(dataFolder + "/images/quietrabackpro.png").toString(QUrl::FullyEncoded);
+    return "<html><body bgcolor=\"#" + colour + "\"><center> <p><img src=\"" + picture.toHtmlEscaped() +
+           "\" ></p></center>";
+}
+
+QString CaptionSuffix(const QString& linkFile) {
+    if (!QFileInfo(linkFile).isFile()) return QString();
+    const QString caption = QSettings(linkFile, QSettings::IniFormat).value("captiontext").toString();
+    return caption.isEmpty() ? QString() : " - " + caption;
+}
+
+QString WelcomeDigest(const QByteArray& page) {
+    return QString::fromLatin1(
+        QCryptographicHash::hash(QString::fromLatin1(page).toUtf8(), QCryptographicHash::Md5).toHex());
+}
+
+bool StoreWelcomeDigest(const QString& welcomeIni, const QByteArray& page, bool showAlways) {
+    const QString digest = WelcomeDigest(page);
+    QSettings settings(welcomeIni, QSettings::IniFormat);
+    if (!showAlways && settings.value("Hash").toString() == digest) return false;
+    settings.setValue("Hash", digest);
+    return true;
+}
 
 }  // namespace Online

@@ -47,4 +47,18 @@ QString CurrentVersionHtml();
 // News for a rich-text box: shown as the text it is (markup escaped, line ends kept).
 QString NewsHtml(const QString& news);
 
+// The start page the info docks show while no picture is loaded: the view background (0xRRGGBB)
+// as six lower-case hexadecimal digits and the start picture images/quietrabackpro.png of the
+// program's data folder.
+QString StartPageHtml(unsigned backgroundRgb, const QString& dataFolder);
+
+// " - " + "captiontext" of the link file (settings/link_quietra.ini of the data folder), or "".
+QString CaptionSuffix(const QString& linkFile);
+
+// The welcome page's digest (MD5 of its text as UTF-8, 32 lower-case hexadecimal digits) is kept
+// as "Hash" in welcome.ini; it is written when showAlways is on or the digest changed. True when
+// written.
+QString WelcomeDigest(const QByteArray& page);
+bool StoreWelcomeDigest(const QString& welcomeIni, const QByteArray& page, bool showAlways);
+
 }  // namespace Online

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHostAddress>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -227,7 +228,9 @@ TEST(VersionCheck, AnswersAfterTheLimitFallBackToTheCache) {
         // The menu command shows the same again, or the "current" text.
         check.ShowUpdateInformation(true);
         ASSERT_EQ(boxes.size(), *c.shown ? 2 : 1);
-        if (!*c.shown) EXPECT_TRUE(boxes.last().contains("Sie benutze die aktuelle Version"));
+        if (!*c.shown) {
+            EXPECT_TRUE(boxes.last().contains("Sie benutze die aktuelle Version"));
+        }
     }
 }
 
@@ -244,4 +247,34 @@ TEST(VersionCheck, NoServerSettingMeansNoRequest) {
     EXPECT_EQ(server.requests, 0);
     EXPECT_EQ(boxes, 0);
     EXPECT_FALSE(QFile::exists(dir.path() + "/versiondownload.ini"));
+}
+
+TEST(OnlineTexts, StartPageCaptionAndWelcomeDigest) {
+    struct Colour {
+        unsigned rgb;
+        const char* html;
+    };
+    for (const Colour& c : {Colour{0x2E2E2E, "#2e2e2e"}, Colour{0x05A0A0, "#05a0a0"}, Colour{0x000000, "#000000"}}) {
+        const QString page = Online::StartPageHtml(c.rgb, "/opt/quietra");
+        EXPECT_TRUE(page.startsWith(QString("<html><body bgcolor=\"") + c.html + "\">")) << page.toStdString();
+        EXPECT_TRUE(page.contains("<img src=\"file:///opt/quietra/images/quietrabackpro.png\" >"));
+    }
+    QTemporaryDir dir;
+    EXPECT_EQ(Online::CaptionSuffix(dir.path() + "/none.ini"), QString());
+    WriteFile(dir.path() + "/link.ini", "captiontext=Fotoclub Edition\n");
+    EXPECT_EQ(Online::CaptionSuffix(dir.path() + "/link.ini"), QString(" - Fotoclub Edition"));
+    WriteFile(dir.path() + "/empty.ini", "captiontext=\n");
+    EXPECT_EQ(Online::CaptionSuffix(dir.path() + "/empty.ini"), QString());
+
+    // MD5("") and MD5("abc") are the well-known digests; "\xe4" (Latin-1 ä) is hashed as its UTF-8
+    // form c3 a4, whose MD5 is 8419b71c87a225a2c70b50486fbee545.
+    EXPECT_EQ(Online::WelcomeDigest(""), QString("d41d8cd98f00b204e9800998ecf8427e"));
+    EXPECT_EQ(Online::WelcomeDigest("abc"), QString("900150983cd24fb0d6963f7d28e17f72"));
+    EXPECT_EQ(Online::WelcomeDigest("\xe4"), QString("8419b71c87a225a2c70b50486fbee545"));
+    const QString ini = dir.path() + "/welcome.ini";
+    EXPECT_TRUE(Online::StoreWelcomeDigest(ini, "abc", false));   // new
+    EXPECT_FALSE(Online::StoreWelcomeDigest(ini, "abc", false));  // identical
+    EXPECT_TRUE(Online::StoreWelcomeDigest(ini, "abc", true));    // shown always: written anyway
+    EXPECT_TRUE(Online::StoreWelcomeDigest(ini, "abcd", false));
+    EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value("Hash").toString(), Online::WelcomeDigest("abcd"));
 }

@@ -85,9 +85,13 @@ TEST(FloatSave, WritesEveryFloatFormatAndReadsBackAsFloatRgb) {
 
         const QString written = dir.path() + "/" + c.written;
         ASSERT_TRUE(QFileInfo(written).isFile());
-        if (QString(c.written) != QString(c.name)) EXPECT_FALSE(QFileInfo::exists(path));
+        if (QString(c.written) != QString(c.name)) {
+            EXPECT_FALSE(QFileInfo::exists(path));
+        }
         EXPECT_EQ(FreeImage_GetFileType(written.toUtf8().constData(), 0), c.format);
-        if (c.format == FIF_TIFF) EXPECT_EQ(TiffCompression(written), COMPRESSION_LZW);
+        if (c.format == FIF_TIFF) {
+            EXPECT_EQ(TiffCompression(written), COMPRESSION_LZW);
+        }
         Bitmap back(FreeImage_Load(c.format, written.toUtf8().constData(), 0));
         ASSERT_NE(back.bmp, nullptr);
         ASSERT_EQ(FreeImage_GetImageType(back.bmp), FIT_RGBF);
@@ -180,7 +184,9 @@ TEST(ExposureSave, WeightBecomesAlphaInBothDepths) {
             Bitmap back(FreeImage_Load(FIF_TIFF, path.toUtf8().constData(), 0));
             ASSERT_NE(back.bmp, nullptr);
             ASSERT_EQ(FreeImage_GetImageType(back.bmp), deep ? FIT_RGBA16 : FIT_BITMAP);
-            if (!deep) ASSERT_EQ(FreeImage_GetBPP(back.bmp), 32u);
+            if (!deep) {
+                ASSERT_EQ(FreeImage_GetBPP(back.bmp), 32u);
+            }
             for (unsigned y = 0; y < e.h; ++y) {
                 const BYTE* line = FreeImage_GetScanLine(back.bmp, int(e.h - 1 - y));  // bitmaps are bottom-up
                 for (unsigned x = 0; x < e.w; ++x) {

@@ -2,6 +2,7 @@
 // report, small float and RGB48 pictures, and exiv2 reads of a saved file.
 #pragma once
 
+#include <FreeImage.h>
 #include <exiv2/exiv2.hpp>
 
 #include <QString>
@@ -11,6 +12,16 @@
 #include "mainwindow/output/ResultSavers.h"
 
 void EnsureTestApp();
+
+// Frees the bitmap at the end of a scope.
+struct Bitmap {
+    FIBITMAP* bmp;
+    explicit Bitmap(FIBITMAP* b) : bmp(b) {}
+    ~Bitmap() {
+        if (bmp) FreeImage_Unload(bmp);
+    }
+};
+
 
 struct SReport {
     int step;

@@ -17,14 +17,6 @@
 
 namespace {
 
-struct Bitmap {
-    FIBITMAP* bmp;
-    explicit Bitmap(FIBITMAP* b) : bmp(b) {}
-    ~Bitmap() {
-        if (bmp) FreeImage_Unload(bmp);
-    }
-};
-
 constexpr int kW = 13, kH = 7;
 
 // A float picture with distinct values per pixel and channel, all exact in half floats.

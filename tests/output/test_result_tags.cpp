@@ -16,14 +16,6 @@
 
 namespace {
 
-struct Bitmap {
-    FIBITMAP* bmp;
-    explicit Bitmap(FIBITMAP* b) : bmp(b) {}
-    ~Bitmap() {
-        if (bmp) FreeImage_Unload(bmp);
-    }
-};
-
 const char* TagText(FIBITMAP* bmp, int model, const char* key, DWORD* length = nullptr, DWORD* count = nullptr) {
     FITAG* tag = nullptr;
     if (!FreeImage_GetMetadata(FREE_IMAGE_MDMODEL(model), bmp, key, &tag) || !tag) return nullptr;

@@ -840,7 +840,7 @@ MP_PictureResult MP_SavePicture(const std::string& path, const uint16_t* rgb48, 
     if (!r.ok()) return r;
     const FREE_IMAGE_FORMAT fif = TargetFormat(path, options);
     const ExportKind kind = KindFor(fif, options.bitsPerChannel);
-    EncodeJob job{fif, nullptr, rgb48, width, height, SaveFlags(fif)};
+    EncodeJob job{fif, nullptr, rgb48, width, height, SaveFlags(fif), {}};
     ExportBitmap bmp;
     if (!(fif == FIF_PNG && kind == ExportKind::RGB16)) {
         bmp = BuildBitmap(kind, rgb48, width, height);
@@ -865,7 +865,7 @@ MP_PictureResult MP_SaveBitmap(const std::string& path, FIBITMAP* bitmap, int fo
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
         return Result(MP_PictureStatus::WriteFailed, "cannot write '" + path + "': it is a folder");
-    EncodeJob job{fif, bitmap, nullptr, int32_t(FreeImage_GetWidth(bitmap)), int32_t(FreeImage_GetHeight(bitmap)), flags};
+    EncodeJob job{fif, bitmap, nullptr, int32_t(FreeImage_GetWidth(bitmap)), int32_t(FreeImage_GetHeight(bitmap)), flags, {}};
     if (finishFile) job.finishFile = [&](const std::string& file) { return finishFile(file, bitmap); };
     return WriteEncodeJob(path, job);
 }

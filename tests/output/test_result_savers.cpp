@@ -5,6 +5,7 @@
 #include <FreeImage.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cmath>
@@ -250,4 +251,28 @@ TEST(ExposureSave, UnwritableTargetsAreReported) {
         EXPECT_EQ(report.entries[0].level, 2);
         EXPECT_FALSE(QFileInfo::exists(path));
     }
+}
+
+TEST(FloatSave, AFailedMetadataStepLeavesTheOldFile) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/keep.tif";
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    Bitmap picture(FloatPicture());
+    const MP_PictureResult r = MP_SaveBitmap(path.toStdString(), picture.bmp, FIF_TIFF, TIFF_LZW,
+                                             [](const std::string&, FIBITMAP*) { return false; });
+    EXPECT_EQ(r.status, MP_PictureStatus::WriteFailed);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("old"));
+    // Only the old file: the temporary one is gone.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    // The same call with a finishing step that succeeds replaces it.
+    EXPECT_TRUE(MP_SaveBitmap(path.toStdString(), picture.bmp, FIF_TIFF, TIFF_LZW,
+                              [](const std::string&, FIBITMAP*) { return true; })
+                    .ok());
+    EXPECT_EQ(FreeImage_GetFileType(path.toUtf8().constData(), 0), FIF_TIFF);
 }

@@ -38,8 +38,14 @@ void Trace(const QString& line) {
     std::fflush(stdout);
 }
 
-bool Save(FIBITMAP* bitmap, FREE_IMAGE_FORMAT format, const QString& file, int flags) {
-    return MP_SaveBitmap(file.toStdString(), bitmap, format, flags, FinishResultFile).ok();
+bool Save(FIBITMAP* bitmap, FREE_IMAGE_FORMAT format, const QString& file, int flags,
+          const QString& exifSource = QString()) {
+    const std::string source = exifSource.toStdString();
+    return MP_SaveBitmap(file.toStdString(), bitmap, format, flags,
+                         [&source](const std::string& encoded, FIBITMAP* b) {
+                             return FinishResultFile(encoded, b) && (source.empty() || CopyExifFromFile(encoded, source));
+                         })
+        .ok();
 }
 
 struct BitmapHolder {
@@ -49,14 +55,19 @@ struct BitmapHolder {
     }
 };
 
-// The master picture for its metadata, null when it cannot be read.
-FIBITMAP* LoadMaster(const QString& masterPath) {
+// The master picture for its metadata, null when it cannot be read. rawWithoutExif tells a
+// camera RAW whose embedded preview came without EXIF: the saver then takes the EXIF from the
+// RAW file itself.
+FIBITMAP* LoadMaster(const QString& masterPath, bool* rawWithoutExif) {
+    *rawWithoutExif = false;
     if (masterPath.isEmpty()) return nullptr;
     FREE_IMAGE_FORMAT format = FiGetFileType(masterPath, 0);
     if (format == FIF_UNKNOWN) format = FiGetFIFFromFilename(masterPath);
     if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format)) return nullptr;
     FIBITMAP* master = ReadBitmapFile(format, masterPath, format == FIF_RAW ? RAW_PREVIEW : 0);
     if (master && MP_UI_GetLogOutput()) Trace("Load Master to CloneMetaData: " + masterPath);
+    *rawWithoutExif = master && format == FIF_RAW && FreeImage_GetMetadataCount(FIMD_EXIF_MAIN, master) == 0 &&
+                      FreeImage_GetMetadataCount(FIMD_EXIF_EXIF, master) == 0;
     return master;
 }
 
@@ -121,7 +132,8 @@ void SaveExposureWithWeight(const QString& target, const ushort* image, const us
                             const short* weightCorrection, unsigned width, unsigned height, bool weightAsAlpha,
                             const QString& masterPath, int seriesMasterDpi, ISaveReport& report) {
     MP_FreeScratchBuffer();
-    BitmapHolder master{LoadMaster(masterPath)};
+    bool rawWithoutExif = false;
+    BitmapHolder master{LoadMaster(masterPath, &rawWithoutExif)};
     const QString lower = target.toLower();
     const bool eight = lower.endsWith(".tif");
     const bool sixteen = lower.endsWith(".tiff");
@@ -161,7 +173,8 @@ void SaveExposureWithWeight(const QString& target, const ushort* image, const us
         }
     }
     CloneMasterMetadata(master.bitmap, out.bitmap, seriesMasterDpi);
-    if (!Save(out.bitmap, FIF_TIFF, target, TIFF_NONE)) report.Text(kStep, FileError(target), 2);
+    if (!Save(out.bitmap, FIF_TIFF, target, TIFF_NONE, rawWithoutExif ? masterPath : QString()))
+        report.Text(kStep, FileError(target), 2);
 }
 
 }  // namespace Output

@@ -2,7 +2,9 @@
 
 #include <exiv2/exiv2.hpp>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <exception>
 
 namespace Output {
@@ -112,6 +114,36 @@ bool WriteTiffMetadata(const std::string& file, FIBITMAP* bitmap) {
         CopyIptc(bitmap, iptc);
         image->setExifData(exif);
         image->setIptcData(iptc);
+        image->writeMetadata();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool CopyExifFromFile(const std::string& file, const std::string& source) {
+    try {
+        Exiv2::Image::AutoPtr from = Exiv2::ImageFactory::open(source);
+        if (!from.get()) return false;
+        from->readMetadata();
+        const Exiv2::ExifData& sourceExif = from->exifData();
+        if (sourceExif.empty()) return true;
+        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(file);
+        if (!image.get()) return false;
+        image->readMetadata();
+        Exiv2::ExifData exif = image->exifData();
+        static const uint16_t kFirstDirectory[] = {0x010E, 0x010F, 0x0110, 0x0131, 0x0132, 0x013B, 0x8298};
+        for (const Exiv2::Exifdatum& d : sourceExif) {
+            const std::string group = d.groupName();
+            bool take = group == "Photo" || group == "GPSInfo";
+            if (group == "Image")
+                take = std::find(std::begin(kFirstDirectory), std::end(kFirstDirectory), d.tag()) != std::end(kFirstDirectory);
+            if (!take) continue;
+            auto it = exif.findKey(Exiv2::ExifKey(d.key()));
+            if (it != exif.end()) exif.erase(it);
+            exif.add(d);
+        }
+        image->setExifData(exif);
         image->writeMetadata();
         return true;
     } catch (const std::exception&) {

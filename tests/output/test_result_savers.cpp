@@ -276,3 +276,67 @@ TEST(FloatSave, AFailedMetadataStepLeavesTheOldFile) {
                     .ok());
     EXPECT_EQ(FreeImage_GetFileType(path.toUtf8().constData(), 0), FIF_TIFF);
 }
+
+namespace {
+
+// A minimal camera DNG (16-bit RGGB mosaic) whose first directory names the camera maker.
+bool WriteDng(const QString& path, int w, int h) {
+    TIFF* tif = TIFFOpen(path.toUtf8().constData(), "w");
+    if (!tif) return false;
+    TIFFSetField(tif, TIFFTAG_SUBFILETYPE, 0);
+    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, uint32_t(w));
+    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, uint32_t(h));
+    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 16);
+    TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
+    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, 32803);  // colour filter array
+    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 1);
+    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, uint32_t(h));
+    TIFFSetField(tif, TIFFTAG_MAKE, "Kamerawerk");
+    TIFFSetField(tif, TIFFTAG_MODEL, "Testkamera");
+    const uint16_t dim[2] = {2, 2};
+    TIFFSetField(tif, TIFFTAG_CFAREPEATPATTERNDIM, dim);
+    const uint8_t pattern[4] = {0, 1, 1, 2};
+    TIFFSetField(tif, TIFFTAG_CFAPATTERN, 4, pattern);
+    const uint8_t version[4] = {1, 4, 0, 0};
+    TIFFSetField(tif, TIFFTAG_DNGVERSION, version);
+    TIFFSetField(tif, TIFFTAG_DNGBACKWARDVERSION, version);
+    TIFFSetField(tif, TIFFTAG_UNIQUECAMERAMODEL, "Kamerawerk Testkamera");
+    const float matrix[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    TIFFSetField(tif, TIFFTAG_COLORMATRIX1, 9, matrix);
+    TIFFSetField(tif, TIFFTAG_CALIBRATIONILLUMINANT1, 21);
+    const float neutral[3] = {1, 1, 1};
+    TIFFSetField(tif, TIFFTAG_ASSHOTNEUTRAL, 3, neutral);
+    const uint32_t white = 65535;
+    TIFFSetField(tif, TIFFTAG_WHITELEVEL, 1, &white);
+    std::vector<uint16_t> row(size_t(w), 20000);
+    bool ok = true;
+    for (int y = 0; y < h && ok; ++y) ok = TIFFWriteScanline(tif, row.data(), uint32_t(y), 0) >= 0;
+    TIFFClose(tif);
+    return ok;
+}
+
+}  // namespace
+
+TEST(ExposureSave, ACameraRawMasterGivesItsExif) {
+    QTemporaryDir dir;
+    const QString raw = dir.path() + "/master.dng";
+    ASSERT_TRUE(WriteDng(raw, 32, 24));
+    const SExposure e;
+    for (const char* name : {"/r.tif", "/r.tiff"}) {
+        SCOPED_TRACE(name);
+        const QString path = dir.path() + name;
+        CRecordingReport report;
+        Output::SaveExposureWithWeight(path, e.rgb.data(), e.weight.data(), e.correction.data(), e.w, e.h, true, raw,
+                                       0, report);
+        EXPECT_TRUE(report.entries.empty());
+        EXPECT_EQ(ExivValue(path.toStdString(), "Exif.Image.Make"), "Kamerawerk");
+        EXPECT_EQ(ExivValue(path.toStdString(), "Exif.Image.Model"), "Testkamera");
+        EXPECT_EQ(ExivValue(path.toStdString(), "Iptc.Application2.Program"), "VERSION_NAME QUIETRA EDITION_NAM");
+        // The RAW's own layout stays out: the saved file is still the 4 x 2 RGBA picture.
+        Bitmap back(FreeImage_Load(FIF_TIFF, path.toUtf8().constData(), 0));
+        ASSERT_NE(back.bmp, nullptr);
+        EXPECT_EQ(FreeImage_GetWidth(back.bmp), e.w);
+        EXPECT_EQ(FreeImage_GetHeight(back.bmp), e.h);
+    }
+}

@@ -461,6 +461,9 @@ struct EncodeJob {
     FIBITMAP* bitmap = nullptr;
     const uint16_t* rgb48 = nullptr;
     int32_t width = 0, height = 0;
+    int flags = 0;  // the encoder's save flags
+    // Run on the written temporary file before it is renamed over the target; false fails the save.
+    std::function<bool(const std::string&)> finishFile;
 };
 
 // Encodes into an open file and brings it to the disk. Closes the file in every case.
@@ -474,7 +477,7 @@ int WriteAndClose(FILE* f, const EncodeJob& job, bool syncToDisk, std::vector<st
     bool saved;
     {
         MessageCapture capture(messages);
-        saved = job.bitmap ? FreeImage_SaveToHandle(job.fif, job.bitmap, &io, &cf, SaveFlags(job.fif)) != 0
+        saved = job.bitmap ? FreeImage_SaveToHandle(job.fif, job.bitmap, &io, &cf, job.flags) != 0
                            : WritePng48(cf, job.rgb48, job.width, job.height, messages);
     }
     // An encoder that gave up because a write failed reports that write's error.
@@ -687,6 +690,72 @@ MP_PictureResult MP_LoadPicture(const std::string& path, MP_Picture& picture,
     return {};
 }
 
+namespace {
+
+// Writes a job to path: through a temporary file in the target's folder renamed over it, or
+// straight into a target that is not a regular file (a device), every step checked.
+MP_PictureResult WriteEncodeJob(const std::string& path, const EncodeJob& job) {
+    std::vector<std::string> messages;
+    bool encoderFailed = false;
+    auto writeError = [&](int err) {
+        std::string why = encoderFailed ? "the encoder failed" : ErrnoText(err);
+        const std::string m = JoinMessages(messages);
+        if (!m.empty()) why += " (" + m + ")";
+        return Result(MP_PictureStatus::WriteFailed, "cannot write '" + path + "': " + why);
+    };
+
+    struct stat st {};
+    const bool exists = ::stat(path.c_str(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode)) {
+        // A device or pipe cannot be replaced by a rename: write into it, every step checked.
+        FILE* f = std::fopen(path.c_str(), "wb");
+        if (!f) return Result(MP_PictureStatus::WriteFailed, "cannot write '" + path + "': " + ErrnoText(errno));
+        const int err = WriteAndClose(f, job, false, messages, encoderFailed);
+        if (err || encoderFailed) return writeError(err);
+        return {};
+    }
+
+    // Write through a symbolic link to the file it names, so the link stays.
+    fs::path target(path);
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(target, ec))) {
+        fs::path resolved = fs::canonical(target, ec);
+        if (!ec) target = resolved;
+    }
+    const std::string folder = FolderOf(target);
+    std::string tmp = folder + "/." + target.filename().string() + ".XXXXXX";
+    const int fd = ::mkstemp(tmp.data());
+    if (fd < 0)
+        return Result(MP_PictureStatus::WriteFailed,
+                      "cannot write '" + path + "': cannot create a file in '" + folder + "' (" + ErrnoText(errno) + ")");
+    // The new file gets the old file's permissions, or those of a freshly created file.
+    ::fchmod(fd, exists ? (st.st_mode & 07777) : g_newFileMode);
+    FILE* f = ::fdopen(fd, "w+b");
+    if (!f) {
+        const int err = errno;
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        return Result(MP_PictureStatus::WriteFailed, "cannot write '" + path + "': " + ErrnoText(err));
+    }
+    const int err = WriteAndClose(f, job, true, messages, encoderFailed);
+    if (err || encoderFailed) {
+        ::unlink(tmp.c_str());
+        return writeError(err);
+    }
+    if (job.finishFile && !job.finishFile(tmp)) {
+        ::unlink(tmp.c_str());
+        return Result(MP_PictureStatus::WriteFailed, "cannot write '" + path + "': the metadata could not be written");
+    }
+    if (std::rename(tmp.c_str(), target.c_str()) != 0) {
+        const int e = errno;
+        ::unlink(tmp.c_str());
+        return Result(MP_PictureStatus::WriteFailed, "cannot write '" + path + "': " + ErrnoText(e));
+    }
+    return {};
+}
+
+}  // namespace
+
 MP_PictureResult MP_CheckPictureTarget(const std::string& path, const MP_PictureSaveOptions& options) {
     InitFreeImage();
     if (path.empty()) return Result(MP_PictureStatus::UnsupportedFormat, "no file name given");
@@ -746,7 +815,7 @@ MP_PictureResult MP_SavePicture(const std::string& path, const uint16_t* rgb48, 
     if (!r.ok()) return r;
     const FREE_IMAGE_FORMAT fif = TargetFormat(path, options);
     const ExportKind kind = KindFor(fif, options.bitsPerChannel);
-    EncodeJob job{fif, nullptr, rgb48, width, height};
+    EncodeJob job{fif, nullptr, rgb48, width, height, SaveFlags(fif), {}};
     ExportBitmap bmp;
     if (!(fif == FIF_PNG && kind == ExportKind::RGB16)) {
         bmp = BuildBitmap(kind, rgb48, width, height);
@@ -756,57 +825,22 @@ MP_PictureResult MP_SavePicture(const std::string& path, const uint16_t* rgb48, 
         job.bitmap = bmp.bmp.get();
     }
 
-    std::vector<std::string> messages;
-    bool encoderFailed = false;
-    auto writeError = [&](int err) {
-        std::string why = encoderFailed ? "the encoder failed" : ErrnoText(err);
-        const std::string m = JoinMessages(messages);
-        if (!m.empty()) why += " (" + m + ")";
-        return Result(MP_PictureStatus::WriteFailed, "cannot write '" + path + "': " + why);
-    };
+    if (options.prepareBitmap && job.bitmap) options.prepareBitmap(job.bitmap);
+    if (options.finishFile && job.bitmap) job.finishFile = [&](const std::string& file) { return options.finishFile(file, job.bitmap); };
+    return WriteEncodeJob(path, job);
+}
 
+MP_PictureResult MP_SaveBitmap(const std::string& path, FIBITMAP* bitmap, int format, int flags,
+                               const MP_PictureFinishFile& finishFile) {
+    InitFreeImage();
+    if (!bitmap) return Result(MP_PictureStatus::InvalidImage, "no image to write to '" + path + "'");
+    const FREE_IMAGE_FORMAT fif = FREE_IMAGE_FORMAT(format);
+    if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsWriting(fif))
+        return Result(MP_PictureStatus::UnsupportedFormat, "cannot write '" + path + "': no writable format given");
     struct stat st {};
-    const bool exists = ::stat(path.c_str(), &st) == 0;
-    if (exists && !S_ISREG(st.st_mode)) {
-        // A device or pipe cannot be replaced by a rename: write into it, every step checked.
-        FILE* f = std::fopen(path.c_str(), "wb");
-        if (!f) return Result(MP_PictureStatus::WriteFailed, "cannot write '" + path + "': " + ErrnoText(errno));
-        const int err = WriteAndClose(f, job, false, messages, encoderFailed);
-        if (err || encoderFailed) return writeError(err);
-        return {};
-    }
-
-    // Write through a symbolic link to the file it names, so the link stays.
-    fs::path target(path);
-    std::error_code ec;
-    if (fs::is_symlink(fs::symlink_status(target, ec))) {
-        fs::path resolved = fs::canonical(target, ec);
-        if (!ec) target = resolved;
-    }
-    const std::string folder = FolderOf(target);
-    std::string tmp = folder + "/." + target.filename().string() + ".XXXXXX";
-    const int fd = ::mkstemp(tmp.data());
-    if (fd < 0)
-        return Result(MP_PictureStatus::WriteFailed,
-                      "cannot write '" + path + "': cannot create a file in '" + folder + "' (" + ErrnoText(errno) + ")");
-    // The new file gets the old file's permissions, or those of a freshly created file.
-    ::fchmod(fd, exists ? (st.st_mode & 07777) : g_newFileMode);
-    FILE* f = ::fdopen(fd, "w+b");
-    if (!f) {
-        const int err = errno;
-        ::close(fd);
-        ::unlink(tmp.c_str());
-        return Result(MP_PictureStatus::WriteFailed, "cannot write '" + path + "': " + ErrnoText(err));
-    }
-    const int err = WriteAndClose(f, job, true, messages, encoderFailed);
-    if (err || encoderFailed) {
-        ::unlink(tmp.c_str());
-        return writeError(err);
-    }
-    if (std::rename(tmp.c_str(), target.c_str()) != 0) {
-        const int e = errno;
-        ::unlink(tmp.c_str());
-        return Result(MP_PictureStatus::WriteFailed, "cannot write '" + path + "': " + ErrnoText(e));
-    }
-    return {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        return Result(MP_PictureStatus::WriteFailed, "cannot write '" + path + "': it is a folder");
+    EncodeJob job{fif, bitmap, nullptr, int32_t(FreeImage_GetWidth(bitmap)), int32_t(FreeImage_GetHeight(bitmap)), flags, {}};
+    if (finishFile) job.finishFile = [&](const std::string& file) { return finishFile(file, bitmap); };
+    return WriteEncodeJob(path, job);
 }

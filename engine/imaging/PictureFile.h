@@ -34,6 +34,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,10 @@ bool MP_PictureMessageMeansDamage(const std::string& message);
 using MP_PictureMessageTrace = void (*)(int format, const char* message);
 void MP_SetPictureMessageTrace(MP_PictureMessageTrace trace);
 
+// Run on the encoded file (still under its temporary name, closed) with the bitmap it was encoded
+// from, before the rename: to write metadata the encoder cannot. False fails the save.
+using MP_PictureFinishFile = std::function<bool(const std::string& file, FIBITMAP* bitmap)>;
+
 struct MP_PictureSaveOptions {
     std::string sourcePath;        // the picture's own file: never written over unless allowed
     bool allowOverwriteSource = false;
@@ -116,6 +121,11 @@ struct MP_PictureSaveOptions {
     // Bits per colour channel: 8, 16, or 32 (floats); 0: the widest the format takes (16, else
     // 8, floats for float-only formats). A depth the format cannot hold is UnsupportedFormat.
     int bitsPerChannel = 0;
+    // Called with the bitmap FreeImage will encode, before the encode (to attach metadata);
+    // not called for the 16-bit PNGs that libpng writes without a bitmap.
+    std::function<void(FIBITMAP*)> prepareBitmap;
+    // Not called for those PNGs either.
+    MP_PictureFinishFile finishFile;
 };
 
 // Checks everything about a target that can be known before the pixels exist: a writable
@@ -127,3 +137,10 @@ MP_PictureResult MP_CheckPictureTarget(const std::string& path,
 // Saves an RGB48 image (rows top to bottom) to path as described above.
 MP_PictureResult MP_SavePicture(const std::string& path, const uint16_t* rgb48, int32_t width,
                                 int32_t height, const MP_PictureSaveOptions& options = {});
+
+// Writes a bitmap the caller built (and keeps) in the given FreeImage format with the encoder's
+// save flags, through a temporary file renamed over the target like MP_SavePicture. Ok,
+// InvalidImage (null bitmap), UnsupportedFormat or WriteFailed (also for a target that is a
+// folder).
+MP_PictureResult MP_SaveBitmap(const std::string& path, FIBITMAP* bitmap, int format, int flags,
+                               const MP_PictureFinishFile& finishFile = {});

@@ -2525,7 +2525,38 @@
     </message>
 </context>
 <context>
+    <name>CRawModuleCheckBoxDescContainer</name>
+    <message>
+        <source>Automatisch einpassen</source>
+        <translation>Fit automatically</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window DistortionAutofit</source>
+        <translation>Scales the corrected picture so that no empty border remains.</translation>
+    </message>
+    <message>
+        <source>360-Grad Panorama-Modus</source>
+        <translation>360-degree panorama mode</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window PanoramaMode</source>
+        <translation>Treats the picture as a 360-degree panorama whose left and right edges meet.</translation>
+    </message>
+</context>
+<context>
     <name>CRawModuleControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Group Defaults</source>
+        <translation>Sets every value of this section back to its default.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window No Presets Available</source>
+        <translation>No presets are available for this section.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Section Presets</source>
+        <translation>Presets of this section.</translation>
+    </message>
     <message>
         <source>Bereich zurücksetzen</source>
         <translation>Reset section</translation>
@@ -2541,74 +2572,6 @@
     <message>
         <source>Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?</source>
         <translation>Really overwrite your own settings of this section?</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Group Defaults</source>
-        <translation>Sets every value of this section back to its default.</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window No Presets Available</source>
-        <translation>No presets are available for this section.</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window List Of Section Presets</source>
-        <translation>Presets of this section.</translation>
-    </message>
-</context>
-<context>
-    <name>CRawModuleLowerControls</name>
-    <message>
-        <source>Anwenden</source>
-        <translation>Apply</translation>
-    </message>
-    <message>
-        <source>Schließen</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Anwenden</source>
-        <translation>Develops every usable picture of the series with these values.</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Schließen</source>
-        <translation>Closes the window without developing.</translation>
-    </message>
-</context>
-<context>
-    <name>CRawModuleSelector</name>
-    <message>
-        <source>tooltip Raw Adjust Window Category Selector All</source>
-        <translation>Shows all sections.</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window Category Selector %1</source>
-        <translation>Shows only the section %1.</translation>
-    </message>
-</context>
-<context>
-    <name>CRawModuleCheckBoxDescContainer</name>
-    <message>
-        <source>Automatisch einpassen</source>
-        <translation>Fit automatically</translation>
-    </message>
-    <message>
-        <source>360-Grad Panorama-Modus</source>
-        <translation>360-degree panorama mode</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window DistortionAutofit</source>
-        <translation>Scales the corrected picture so that no empty border remains.</translation>
-    </message>
-    <message>
-        <source>tooltip Raw Adjust Window PanoramaMode</source>
-        <translation>Treats the picture as a 360-degree panorama whose left and right edges meet.</translation>
-    </message>
-</context>
-<context>
-    <name>CRawModuleSpinBoxDescContainer</name>
-    <message>
-        <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
-        <translation>Red, green and blue of the colour that becomes neutral grey.</translation>
     </message>
 </context>
 <context>
@@ -2656,6 +2619,14 @@
     <message>
         <source>Allgemein</source>
         <translation>General</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
     </message>
     <message>
         <source>Chromatische Adaption</source>
@@ -2753,13 +2724,35 @@
         <source>Verläufe</source>
         <translation>Gradients</translation>
     </message>
+</context>
+<context>
+    <name>CRawModuleLowerControls</name>
     <message>
-        <source>Defaults</source>
-        <translation>Defaults</translation>
+        <source>Anwenden</source>
+        <translation>Apply</translation>
     </message>
     <message>
-        <source>User</source>
-        <translation>User</translation>
+        <source>tooltip Raw Adjust Window Anwenden</source>
+        <translation>Develops every usable picture of the series with these values.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Schließen</source>
+        <translation>Closes the window without developing.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSelector</name>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
+        <translation>Shows all sections.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <translation>Shows only the section %1.</translation>
     </message>
 </context>
 <context>
@@ -2777,6 +2770,10 @@
         <translation>warm</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Temperatur</source>
+        <translation>Colour temperature of the light, in kelvin, the picture is balanced to.</translation>
+    </message>
+    <message>
         <source>Qualität</source>
         <translation>Quality</translation>
     </message>
@@ -2787,6 +2784,10 @@
     <message>
         <source>hoch </source>
         <translation>high</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
+        <translation>Thoroughness of the denoising: higher is more exact and slower.</translation>
     </message>
     <message>
         <source>Entrauschen</source>
@@ -2801,6 +2802,10 @@
         <translation>high</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
+        <translation>Strength with which the luminance noise is removed.</translation>
+    </message>
+    <message>
         <source>Farbrauschen</source>
         <translation>Colour noise</translation>
     </message>
@@ -2813,12 +2818,24 @@
         <translation>strong</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbe</source>
+        <translation>Strength with which the colour noise is removed.</translation>
+    </message>
+    <message>
         <source>Farbwolken</source>
         <translation>Colour clouds</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbwolken</source>
+        <translation>Removes large blotches of colour in the noise.</translation>
+    </message>
+    <message>
         <source>Banding</source>
         <translation>Banding</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Banding</source>
+        <translation>Reduces stripes the sensor leaves in rows or columns.</translation>
     </message>
     <message>
         <source>Glätten</source>
@@ -2833,6 +2850,10 @@
         <translation>smooth</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Glätten</source>
+        <translation>Smooths the grain left after denoising.</translation>
+    </message>
+    <message>
         <source>Hotpixel</source>
         <translation>Hot pixels</translation>
     </message>
@@ -2845,8 +2866,16 @@
         <translation>soft</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Hotpixel</source>
+        <translation>Replaces single overbright pixels by their surroundings.</translation>
+    </message>
+    <message>
         <source>Schärfen</source>
         <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
+        <translation>Strength of the sharpening of edges.</translation>
     </message>
     <message>
         <source>Cyan/Rot</source>
@@ -2861,6 +2890,10 @@
         <translation>Red</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance CyanRot</source>
+        <translation>Shifts the colours between cyan and red.</translation>
+    </message>
+    <message>
         <source>Magenta/Grün</source>
         <translation>Magenta/Green</translation>
     </message>
@@ -2871,6 +2904,10 @@
     <message>
         <source>Grün</source>
         <translation>Green</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
+        <translation>Shifts the colours between magenta and green.</translation>
     </message>
     <message>
         <source>Gelb/Blau</source>
@@ -2885,6 +2922,10 @@
         <translation>Blue</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
+        <translation>Shifts the colours between yellow and blue.</translation>
+    </message>
+    <message>
         <source>Weiß</source>
         <translation>White</translation>
     </message>
@@ -2897,6 +2938,10 @@
         <translation>bright</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß</source>
+        <translation>Brightness of white before the colour correction.</translation>
+    </message>
+    <message>
         <source>-</source>
         <translation>-</translation>
     </message>
@@ -2905,8 +2950,36 @@
         <translation>+</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
+        <translation>Tints white between cyan and red.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
+        <translation>Tints white between magenta and green.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
+        <translation>Tints white between yellow and blue.</translation>
+    </message>
+    <message>
         <source>Schwarz</source>
         <translation>Black</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
+        <translation>Brightness of black before the colour correction.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
+        <translation>Tints black between cyan and red.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
+        <translation>Tints black between magenta and green.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
+        <translation>Tints black between yellow and blue.</translation>
     </message>
     <message>
         <source>EV</source>
@@ -2921,6 +2994,10 @@
         <translation>10 EV</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung EV</source>
+        <translation>Exposure correction in whole stops.</translation>
+    </message>
+    <message>
         <source>EV Feinheit</source>
         <translation>EV fine</translation>
     </message>
@@ -2931,6 +3008,10 @@
     <message>
         <source>1 EV</source>
         <translation>1 EV</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung EV Feinheit</source>
+        <translation>Fine exposure correction in fractions of a stop.</translation>
     </message>
     <message>
         <source>Brillianz</source>
@@ -2945,16 +3026,32 @@
         <translation>brilliant</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
+        <translation>Strengthens the brilliance of the midtones.</translation>
+    </message>
+    <message>
         <source>Helligkeit</source>
         <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
+        <translation>Brightens or darkens the picture.</translation>
     </message>
     <message>
         <source>Dynamische Helligkeit</source>
         <translation>Dynamic brightness</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
+        <translation>Brightens dark areas depending on their surroundings.</translation>
+    </message>
+    <message>
         <source>Kontrast</source>
         <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
+        <translation>Difference between bright and dark areas.</translation>
     </message>
     <message>
         <source>Schatten</source>
@@ -2969,6 +3066,10 @@
         <translation>brighter</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten</source>
+        <translation>Brightens or darkens the shadows.</translation>
+    </message>
+    <message>
         <source>Schatten normalisieren</source>
         <translation>Normalise shadows</translation>
     </message>
@@ -2981,16 +3082,32 @@
         <translation>max</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
+        <translation>Pulls the darkest tones to a common level.</translation>
+    </message>
+    <message>
         <source>Lichter normalisieren</source>
         <translation>Normalise highlights</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
+        <translation>Pulls the brightest tones to a common level.</translation>
     </message>
     <message>
         <source>Lichter</source>
         <translation>Highlights</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter</source>
+        <translation>Darkens or brightens the highlights.</translation>
+    </message>
+    <message>
         <source>Weicher Kontrast</source>
         <translation>Soft contrast</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weicher Kontrast</source>
+        <translation>Contrast with a soft roll-off in highlights and shadows.</translation>
     </message>
     <message>
         <source>Schwarzpunkt</source>
@@ -3005,12 +3122,20 @@
         <translation>grey</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Belichtung Schwarzpunkt</source>
+        <translation>Brightness that becomes pure black.</translation>
+    </message>
+    <message>
         <source>Weißpunkt</source>
         <translation>White point</translation>
     </message>
     <message>
         <source>weiß</source>
         <translation>white</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
+        <translation>Brightness that becomes pure white.</translation>
     </message>
     <message>
         <source>Klarheit</source>
@@ -3021,12 +3146,44 @@
         <translation>clear</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit</source>
+        <translation>Strengthens the contrast of medium-sized structures.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Schatten</source>
+        <translation>Clarity in the shadows.</translation>
+    </message>
+    <message>
         <source>Mitteltöne</source>
         <translation>Midtones</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Mitteltöne</source>
+        <translation>Clarity in the midtones.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Lichter</source>
+        <translation>Clarity in the highlights.</translation>
+    </message>
+    <message>
         <source>Mikrodetails</source>
         <translation>Micro details</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails</source>
+        <translation>Strengthens the finest structures.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Schatten</source>
+        <translation>Micro details in the shadows.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Mitteltöne</source>
+        <translation>Micro details in the midtones.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Lichter</source>
+        <translation>Micro details in the highlights.</translation>
     </message>
     <message>
         <source>Weiche Details</source>
@@ -3037,28 +3194,56 @@
         <translation>detailed</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Detail Weiche Details</source>
+        <translation>Strengthens or smooths soft, large details.</translation>
+    </message>
+    <message>
         <source>Beugung Grün</source>
         <translation>Fringe green</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Grün</source>
+        <translation>Shifts the green channel against colour fringes.</translation>
     </message>
     <message>
         <source>Beugung Blau</source>
         <translation>Fringe blue</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
+        <translation>Shifts the blue channel against colour fringes.</translation>
+    </message>
+    <message>
         <source>Beugung Rot</source>
         <translation>Fringe red</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
+        <translation>Shifts the red channel against colour fringes.</translation>
     </message>
     <message>
         <source>Aberrationsk.</source>
         <translation>Aberration corr.</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Aberrationskorrektur</source>
+        <translation>Removes coloured fringes at high-contrast edges.</translation>
+    </message>
+    <message>
         <source>Farbdynamik</source>
         <translation>Colour dynamics</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik</source>
+        <translation>Saturation of all colours.</translation>
+    </message>
+    <message>
         <source>Leuchtkraft</source>
         <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
+        <translation>Saturation of the weakly saturated colours.</translation>
     </message>
     <message>
         <source>farblos</source>
@@ -3069,24 +3254,52 @@
         <translation>colourful</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Schatten</source>
+        <translation>Saturation of the colours in the shadows.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Lichter</source>
+        <translation>Saturation of the colours in the highlights.</translation>
+    </message>
+    <message>
         <source>Pastell</source>
         <translation>Pastel</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Pastell</source>
+        <translation>Gives the colours a light, pastel tone.</translation>
     </message>
     <message>
         <source>Bleichen</source>
         <translation>Bleach</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Bleichen</source>
+        <translation>Takes colour out of the picture like a bleach bypass.</translation>
+    </message>
+    <message>
         <source>Gamma Rot</source>
         <translation>Gamma red</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Rot</source>
+        <translation>Gamma of the red channel.</translation>
     </message>
     <message>
         <source>Gamma Grün</source>
         <translation>Gamma green</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Grün</source>
+        <translation>Gamma of the green channel.</translation>
+    </message>
+    <message>
         <source>Gamma Blau</source>
         <translation>Gamma blue</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Blau</source>
+        <translation>Gamma of the blue channel.</translation>
     </message>
     <message>
         <source>Farbwinkel</source>
@@ -3101,24 +3314,64 @@
         <translation>180</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbe Farbwinkel</source>
+        <translation>Turns all hues around the colour wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Rot</source>
+        <translation>Shifts the hue of the reds.</translation>
+    </message>
+    <message>
         <source>Orange</source>
         <translation>Orange</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Orange</source>
+        <translation>Shifts the hue of the oranges.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Gelb</source>
+        <translation>Shifts the hue of the yellows.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Grün</source>
+        <translation>Shifts the hue of the greens.</translation>
     </message>
     <message>
         <source>Himmelblau</source>
         <translation>Sky blue</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Palette Himmelblau</source>
+        <translation>Shifts the hue of the sky blues.</translation>
+    </message>
+    <message>
         <source>Königsblau</source>
         <translation>Royal blue</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Königsblau</source>
+        <translation>Shifts the hue of the royal blues.</translation>
     </message>
     <message>
         <source>Violett</source>
         <translation>Violet</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Palette Violett</source>
+        <translation>Shifts the hue of the violets.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Magenta</source>
+        <translation>Shifts the hue of the magentas.</translation>
+    </message>
+    <message>
         <source>Randlicht</source>
         <translation>Vignetting</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
+        <translation>Brightens or darkens dark picture corners.</translation>
     </message>
     <message>
         <source>Linsenkorrektur</source>
@@ -3133,6 +3386,10 @@
         <translation>Pincushion</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
+        <translation>Corrects the lens's barrel or pincushion distortion.</translation>
+    </message>
+    <message>
         <source>Drehung</source>
         <translation>Rotation</translation>
     </message>
@@ -3143,6 +3400,10 @@
     <message>
         <source>rechts</source>
         <translation>right</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
+        <translation>Rotates the picture, for example to level the horizon.</translation>
     </message>
     <message>
         <source>Vertikal</source>
@@ -3157,8 +3418,16 @@
         <translation>back</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
+        <translation>Tilts the perspective about the horizontal axis.</translation>
+    </message>
+    <message>
         <source>Horizontal</source>
         <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
+        <translation>Tilts the perspective about the vertical axis.</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -3173,8 +3442,16 @@
         <translation>larger</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
+        <translation>Enlarges or reduces the corrected picture.</translation>
+    </message>
+    <message>
         <source>Trapez L-R</source>
         <translation>Keystone L-R</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
+        <translation>Corrects converging lines from top to bottom.</translation>
     </message>
     <message>
         <source>Trapez O-U</source>
@@ -3189,12 +3466,24 @@
         <translation>bottom</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
+        <translation>Corrects converging lines from left to right.</translation>
+    </message>
+    <message>
         <source>Strecken L-R</source>
         <translation>Stretch L-R</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
+        <translation>Stretches or squeezes the picture horizontally.</translation>
+    </message>
+    <message>
         <source>Strecken O-U</source>
         <translation>Stretch T-B</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
+        <translation>Stretches or squeezes the picture vertically.</translation>
     </message>
     <message>
         <source>Aspekt</source>
@@ -3209,6 +3498,10 @@
         <translation>wide</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
+        <translation>Changes the aspect ratio of the picture.</translation>
+    </message>
+    <message>
         <source>Verschiebung L-R</source>
         <translation>Shift L-R</translation>
     </message>
@@ -3217,28 +3510,56 @@
         <translation>right</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
+        <translation>Shifts the picture left or right.</translation>
+    </message>
+    <message>
         <source>Verschiebung O-U</source>
         <translation>Shift T-B</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
+        <translation>Shifts the picture up or down.</translation>
     </message>
     <message>
         <source>Dunst &amp; Nebel</source>
         <translation>Haze &amp; fog</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window FX DunstNebel</source>
+        <translation>Removes or adds haze and fog.</translation>
+    </message>
+    <message>
         <source>Spitzlichter retten</source>
         <translation>Recover highlights</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Spitzlichter Retten</source>
+        <translation>Brings detail back into blown highlights.</translation>
     </message>
     <message>
         <source>Streulicht reduzieren</source>
         <translation>Reduce veiling glare</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window FX Streulicht reduzieren</source>
+        <translation>Reduces the grey veil of stray light in the lens.</translation>
+    </message>
+    <message>
         <source>Polfilter</source>
         <translation>Polariser</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window FX Polfilter</source>
+        <translation>Effect of a polarising filter: darker sky, fewer reflections.</translation>
+    </message>
+    <message>
         <source>Gauss-Blur</source>
         <translation>Gaussian blur</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Gauss-Blur</source>
+        <translation>Softens the picture with a Gaussian filter.</translation>
     </message>
     <message>
         <source>Aura</source>
@@ -3249,12 +3570,24 @@
         <translation>none</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window FX Aura</source>
+        <translation>Lays a soft glow around bright areas.</translation>
+    </message>
+    <message>
         <source>Sepia</source>
         <translation>Sepia</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window FX Sepia</source>
+        <translation>Tones the picture brown like an old photograph.</translation>
+    </message>
+    <message>
         <source>Filmkorn</source>
         <translation>Film grain</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Filmkorn</source>
+        <translation>Adds grainy film noise.</translation>
     </message>
     <message>
         <source>Alterung</source>
@@ -3265,52 +3598,111 @@
         <translation>old</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window FX Alterung</source>
+        <translation>Makes the picture look faded and aged.</translation>
+    </message>
+    <message>
         <source>Verlauf oben</source>
         <translation>Gradient top</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Oben</source>
+        <translation>Darkens or brightens the picture from the top edge.</translation>
     </message>
     <message>
         <source>Verlauf unten</source>
         <translation>Gradient bottom</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Unten</source>
+        <translation>Darkens or brightens the picture from the bottom edge.</translation>
+    </message>
+    <message>
         <source>Verlauf links</source>
         <translation>Gradient left</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Links</source>
+        <translation>Darkens or brightens the picture from the left edge.</translation>
     </message>
     <message>
         <source>Verlauf rechts</source>
         <translation>Gradient right</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Rechts</source>
+        <translation>Darkens or brightens the picture from the right edge.</translation>
+    </message>
+    <message>
         <source>Farbfilter Rot</source>
         <translation>Colour filter red</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Rot</source>
+        <translation>Effect of a red filter in front of the lens.</translation>
     </message>
     <message>
         <source>Farbfilter Orange</source>
         <translation>Colour filter orange</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbfilter Orange</source>
+        <translation>Effect of an orange filter in front of the lens.</translation>
+    </message>
+    <message>
         <source>Farbfilter Gelb</source>
         <translation>Colour filter yellow</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Gelb</source>
+        <translation>Effect of a yellow filter in front of the lens.</translation>
     </message>
     <message>
         <source>Farbfilter Gelb-Grün</source>
         <translation>Colour filter yellow-green</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbfilter Gelb-Grün</source>
+        <translation>Effect of a yellow-green filter in front of the lens.</translation>
+    </message>
+    <message>
         <source>Farbfilter Grün</source>
         <translation>Colour filter green</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Grün</source>
+        <translation>Effect of a green filter in front of the lens.</translation>
     </message>
     <message>
         <source>Farbfilter Cyan</source>
         <translation>Colour filter cyan</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbfilter Cyan</source>
+        <translation>Effect of a cyan filter in front of the lens.</translation>
+    </message>
+    <message>
         <source>Farbfilter Blau</source>
         <translation>Colour filter blue</translation>
     </message>
     <message>
+        <source>tooltip Raw Adjust Window Farbfilter Blau</source>
+        <translation>Effect of a blue filter in front of the lens.</translation>
+    </message>
+    <message>
         <source>Farbfilter Violett</source>
         <translation>Colour filter violet</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Violett</source>
+        <translation>Effect of a violet filter in front of the lens.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSpinBoxDescContainer</name>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
+        <translation>Red, green and blue of the colour that becomes neutral grey.</translation>
     </message>
 </context>
 </TS>

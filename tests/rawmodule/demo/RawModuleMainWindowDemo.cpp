@@ -92,7 +92,9 @@ int main(int argc, char** argv) {
                     if (pw && pw->isVisible() && pw->windowTitle() != seen) {
                         seen = pw->windowTitle();
                         std::cout << "progress: " << seen.toStdString() << std::endl;
-                        Shot(shots + "/raw_e2e_progress.png");
+                        static int n = 0;
+                        Shot(shots + QString("/raw_e2e_progress_%1.png").arg(++n));
+                        clock->restart();  // the screenshot itself holds the GUI thread
                     }
                 });
                 probe->start(10);

@@ -35,6 +35,35 @@ TEST(RawModuleTranslation, EnglishTexts) {
     }
     QCoreApplication::removeTranslator(&translator);
 }
+
+// Under the German and French translations no widget of the window shows a tooltip key, and the
+// exposure slider explains itself in the language.
+TEST(RawModuleTranslation, TooltipsAreSentencesNotKeys) {
+    TestApplication();
+    const struct {
+        const char* lang;
+        const char* evTip;  // part of the "EV" slider's tooltip
+        const char* apply;
+    } cases[] = {{"de_DE", "Blendenstufen", "Anwenden"}, {"fr_FR", "diaphragmes", "Appliquer"}};
+    for (const auto& c : cases) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QString(QUIETRA_APP_DIR) + "/translations/zyrvantix_" + c.lang + ".qm"));
+        QCoreApplication::installTranslator(&translator);
+        {
+            SRawModuleFixture f;
+            EXPECT_TRUE(f.Control<CRawModuleSlider>(24)->toolTip().contains(c.evTip)) << c.lang;
+            EXPECT_EQ(f.dialog->m_pLowerControls->m_pApplyButton->text(), c.apply);
+            int tips = 0;
+            for (QWidget* w : f.dialog->findChildren<QWidget*>()) {
+                if (w->toolTip().isEmpty()) continue;
+                ++tips;
+                EXPECT_FALSE(w->toolTip().contains("tooltip ")) << c.lang << ": " << w->toolTip().toStdString();
+            }
+            EXPECT_GT(tips, 100) << c.lang;  // 97 sliders, the check boxes and the bars
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
+}
 #endif
 
 #ifdef QUIETRA_SOURCE_DIR

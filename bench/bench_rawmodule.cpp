@@ -5,6 +5,10 @@
 
 #include <QApplication>
 
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 #include <random>
 #include <vector>
@@ -13,6 +17,7 @@
 #include "engine/core/EngineState.h"
 #include "model/Series.h"
 #include "raw/module/RawModule.h"
+#include "ModelTestUtil.h"
 
 namespace {
 QApplication& App() {
@@ -88,4 +93,30 @@ void BM_RawDevelopment24MP(benchmark::State& state) {
     MP_UI_ReleaseEngine();
 }
 BENCHMARK(BM_RawDevelopment24MP)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// For comparison in the same run: LibRaw's dcraw_emu developing a 24 MP Bayer DNG (6000 x 4000,
+// 16-bit RGGB, written with libtiff) to a 16-bit TIFF with its default interpolation; the
+// program is started without a shell, its wall time measured (reading and writing included).
+void BM_DcrawEmuDng24MP(benchmark::State& state) {
+    const QString program = QStandardPaths::findExecutable("dcraw_emu");
+    QTemporaryDir dir;
+    const QString dng = dir.filePath("bench24.dng");
+    if (program.isEmpty() || !dir.isValid() || !WriteTestDng(dng.toStdString(), 6000, 4000, 20000)) {
+        state.SkipWithError("dcraw_emu (libraw-bin) missing or the DNG not written");
+        return;
+    }
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        QProcess process;
+        process.start(program, {"-T", "-6", dng});
+        if (!process.waitForFinished(120000) || process.exitCode() != 0) {
+            state.SkipWithError("dcraw_emu failed");
+            return;
+        }
+        state.SetIterationTime(double(timer.nsecsElapsed()) * 1e-9);
+    }
+    state.SetLabel("dcraw_emu -T -6, 1 process");
+}
+BENCHMARK(BM_DcrawEmuDng24MP)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 }  // namespace

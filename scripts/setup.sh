@@ -8,7 +8,7 @@ PACKAGES=(
   libfreeimage-dev
   ocl-icd-libopencl1 ocl-icd-opencl-dev pocl-opencl-icd
   libgtest-dev libgmock-dev libbenchmark-dev
-  libraw-dev libexiv2-dev libtiff-dev zlib1g-dev libpng-dev libjpeg-dev
+  libraw-dev libraw-bin libexiv2-dev libtiff-dev zlib1g-dev libpng-dev libjpeg-dev
   xvfb xauth
   python3-skimage
 )

@@ -1276,4 +1276,1216 @@
         <translation>Schließt das Fenster; die Vorschau zeigt die Korrekturen.</translation>
     </message>
 </context>
+<context>
+    <name>CRawModule</name>
+    <message>
+        <source>Raw Adjust Window</source>
+        <translation>Raw Adjust Window</translation>
+    </message>
+    <message>
+        <source>Optionen</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogramm</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Einstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleCheckBoxDescContainer</name>
+    <message>
+        <source>Automatisch einpassen</source>
+        <translation>Automatisch einpassen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window DistortionAutofit</source>
+        <translation>Skaliert das korrigierte Bild so, dass kein leerer Rand bleibt.</translation>
+    </message>
+    <message>
+        <source>360-Grad Panorama-Modus</source>
+        <translation>360-Grad Panorama-Modus</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window PanoramaMode</source>
+        <translation>Behandelt das Bild als 360-Grad-Panorama, dessen linker und rechter Rand aneinanderstoßen.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Group Defaults</source>
+        <translation>Setzt alle Werte dieses Bereichs auf ihren Standardwert zurück.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window No Presets Available</source>
+        <translation>Für diesen Bereich gibt es keine Voreinstellungen.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Section Presets</source>
+        <translation>Voreinstellungen dieses Bereichs.</translation>
+    </message>
+    <message>
+        <source>Bereich zurücksetzen</source>
+        <translation>Bereich zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <source>Bereich Eigene Einstellungen überschreiben</source>
+        <translation>Bereich Eigene Einstellungen überschreiben</translation>
+    </message>
+    <message>
+        <source>Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?</source>
+        <translation>Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGroupData</name>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Weißabgleich</translation>
+    </message>
+    <message>
+        <source>Entrauschen / Schärfen</source>
+        <translation>Entrauschen / Schärfen</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Farbbalance</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Belichtung</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Farbfilter</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Verzeichnung</source>
+        <translation>Verzeichnung</translation>
+    </message>
+    <message>
+        <source>FX</source>
+        <translation>FX</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Chromatische Adaption</source>
+        <translation>Chromatische Adaption</translation>
+    </message>
+    <message>
+        <source>Präzision</source>
+        <translation>Präzision</translation>
+    </message>
+    <message>
+        <source>Bildrauschen</source>
+        <translation>Bildrauschen</translation>
+    </message>
+    <message>
+        <source>Bildschärfe</source>
+        <translation>Bildschärfe</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>Weißkorrektur</translation>
+    </message>
+    <message>
+        <source>Schwarzkorrektur</source>
+        <translation>Schwarzkorrektur</translation>
+    </message>
+    <message>
+        <source>EV-Wert</source>
+        <translation>EV-Wert</translation>
+    </message>
+    <message>
+        <source>Helligkeit &amp; Kontrast</source>
+        <translation>Helligkeit &amp; Kontrast</translation>
+    </message>
+    <message>
+        <source>Schatten &amp; Licht</source>
+        <translation>Schatten &amp; Licht</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Mikrodetails</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Weiche Details</translation>
+    </message>
+    <message>
+        <source>Farbfehlerkorrektur</source>
+        <translation>Farbfehlerkorrektur</translation>
+    </message>
+    <message>
+        <source>Farb FX</source>
+        <translation>Farb FX</translation>
+    </message>
+    <message>
+        <source>Farbkanäle</source>
+        <translation>Farbkanäle</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Farbpalette</translation>
+    </message>
+    <message>
+        <source>Objektiv-Verzeichnung</source>
+        <translation>Objektiv-Verzeichnung</translation>
+    </message>
+    <message>
+        <source>Horizont &amp; Perspektive</source>
+        <translation>Horizont &amp; Perspektive</translation>
+    </message>
+    <message>
+        <source>Trapez-Korrektur</source>
+        <translation>Trapez-Korrektur</translation>
+    </message>
+    <message>
+        <source>Aspekt-Ratio</source>
+        <translation>Aspekt-Ratio</translation>
+    </message>
+    <message>
+        <source>Bildrettung</source>
+        <translation>Bildrettung</translation>
+    </message>
+    <message>
+        <source>Spezial-Effekte</source>
+        <translation>Spezial-Effekte</translation>
+    </message>
+    <message>
+        <source>Verläufe</source>
+        <translation>Verläufe</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleLowerControls</name>
+    <message>
+        <source>Anwenden</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Anwenden</source>
+        <translation>Entwickelt jedes verwendbare Bild der Serie mit diesen Werten.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Schließen</source>
+        <translation>Schließt das Fenster, ohne zu entwickeln.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSelector</name>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
+        <translation>Zeigt alle Bereiche.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <translation>Zeigt nur den Bereich %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSliderDescContainer</name>
+    <message>
+        <source>Temperatur</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>kalt</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>warm</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Temperatur</source>
+        <translation>Farbtemperatur des Lichts in Kelvin, auf die das Bild abgestimmt wird.</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>hoch </source>
+        <translation>hoch </translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
+        <translation>Gründlichkeit des Entrauschens: höher ist genauer und langsamer.</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Entrauschen</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
+        <translation>Stärke, mit der das Helligkeitsrauschen entfernt wird.</translation>
+    </message>
+    <message>
+        <source>Farbrauschen</source>
+        <translation>Farbrauschen</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbe</source>
+        <translation>Stärke, mit der das Farbrauschen entfernt wird.</translation>
+    </message>
+    <message>
+        <source>Farbwolken</source>
+        <translation>Farbwolken</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbwolken</source>
+        <translation>Entfernt großflächige Farbflecken im Rauschen.</translation>
+    </message>
+    <message>
+        <source>Banding</source>
+        <translation>Banding</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Banding</source>
+        <translation>Mindert Streifen, die der Sensor in Zeilen oder Spalten hinterlässt.</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Glätten</translation>
+    </message>
+    <message>
+        <source>rau</source>
+        <translation>rau</translation>
+    </message>
+    <message>
+        <source>glatt</source>
+        <translation>glatt</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Glätten</source>
+        <translation>Glättet die nach dem Entrauschen verbliebene Körnung.</translation>
+    </message>
+    <message>
+        <source>Hotpixel</source>
+        <translation>Hotpixel</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Hotpixel</source>
+        <translation>Ersetzt einzelne zu helle Pixel durch ihre Umgebung.</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
+        <translation>Stärke des Nachschärfens der Kanten.</translation>
+    </message>
+    <message>
+        <source>Cyan/Rot</source>
+        <translation>Cyan/Rot</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance CyanRot</source>
+        <translation>Verschiebt die Farben zwischen Cyan und Rot.</translation>
+    </message>
+    <message>
+        <source>Magenta/Grün</source>
+        <translation>Magenta/Grün</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
+        <translation>Verschiebt die Farben zwischen Magenta und Grün.</translation>
+    </message>
+    <message>
+        <source>Gelb/Blau</source>
+        <translation>Gelb/Blau</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
+        <translation>Verschiebt die Farben zwischen Gelb und Blau.</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß</source>
+        <translation>Helligkeit des Weiß vor der Farbkorrektur.</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
+        <translation>Färbt das Weiß zwischen Cyan und Rot.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
+        <translation>Färbt das Weiß zwischen Magenta und Grün.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
+        <translation>Färbt das Weiß zwischen Gelb und Blau.</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
+        <translation>Helligkeit des Schwarz vor der Farbkorrektur.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
+        <translation>Färbt das Schwarz zwischen Cyan und Rot.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
+        <translation>Färbt das Schwarz zwischen Magenta und Grün.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
+        <translation>Färbt das Schwarz zwischen Gelb und Blau.</translation>
+    </message>
+    <message>
+        <source>EV</source>
+        <translation>EV</translation>
+    </message>
+    <message>
+        <source>-10 EV</source>
+        <translation>-10 EV</translation>
+    </message>
+    <message>
+        <source>10 EV</source>
+        <translation>10 EV</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung EV</source>
+        <translation>Belichtungskorrektur in ganzen Blendenstufen.</translation>
+    </message>
+    <message>
+        <source>EV Feinheit</source>
+        <translation>EV Feinheit</translation>
+    </message>
+    <message>
+        <source>-1 EV</source>
+        <translation>-1 EV</translation>
+    </message>
+    <message>
+        <source>1 EV</source>
+        <translation>1 EV</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung EV Feinheit</source>
+        <translation>Feine Belichtungskorrektur in Bruchteilen einer Blendenstufe.</translation>
+    </message>
+    <message>
+        <source>Brillianz</source>
+        <translation>Brillianz</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>brilliant</source>
+        <translation>brilliant</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
+        <translation>Verstärkt die Leuchtkraft der Mitteltöne.</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
+        <translation>Hellt das Bild auf oder dunkelt es ab.</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Dynamische Helligkeit</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
+        <translation>Hellt dunkle Bereiche abhängig von ihrer Umgebung auf.</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
+        <translation>Unterschied zwischen hellen und dunklen Bereichen.</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>dunkler</source>
+        <translation>dunkler</translation>
+    </message>
+    <message>
+        <source>heller</source>
+        <translation>heller</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten</source>
+        <translation>Hellt die Schatten auf oder dunkelt sie ab.</translation>
+    </message>
+    <message>
+        <source>Schatten normalisieren</source>
+        <translation>Schatten normalisieren</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
+        <translation>Zieht die dunkelsten Töne auf einen gemeinsamen Pegel.</translation>
+    </message>
+    <message>
+        <source>Lichter normalisieren</source>
+        <translation>Lichter normalisieren</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
+        <translation>Zieht die hellsten Töne auf einen gemeinsamen Pegel.</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter</source>
+        <translation>Dunkelt die Lichter ab oder hellt sie auf.</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation>Weicher Kontrast</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weicher Kontrast</source>
+        <translation>Kontrast mit weichem Übergang in Lichtern und Schatten.</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Schwarzpunkt</translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation>schwarz</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>grau</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schwarzpunkt</source>
+        <translation>Helligkeit, die zu reinem Schwarz wird.</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>Weißpunkt</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>weiß</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
+        <translation>Helligkeit, die zu reinem Weiß wird.</translation>
+    </message>
+    <message>
+        <source>Klarheit</source>
+        <translation>Klarheit</translation>
+    </message>
+    <message>
+        <source>klar</source>
+        <translation>klar</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit</source>
+        <translation>Verstärkt den Kontrast mittelgroßer Strukturen.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Schatten</source>
+        <translation>Klarheit in den Schatten.</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Mitteltöne</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Mitteltöne</source>
+        <translation>Klarheit in den Mitteltönen.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Lichter</source>
+        <translation>Klarheit in den Lichtern.</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Mikrodetails</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails</source>
+        <translation>Verstärkt feinste Strukturen.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Schatten</source>
+        <translation>Mikrodetails in den Schatten.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Mitteltöne</source>
+        <translation>Mikrodetails in den Mitteltönen.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Lichter</source>
+        <translation>Mikrodetails in den Lichtern.</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Weiche Details</translation>
+    </message>
+    <message>
+        <source>details</source>
+        <translation>details</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Weiche Details</source>
+        <translation>Verstärkt oder glättet weiche, großflächige Details.</translation>
+    </message>
+    <message>
+        <source>Beugung Grün</source>
+        <translation>Beugung Grün</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Grün</source>
+        <translation>Verschiebt den Grünkanal gegen Farbsäume.</translation>
+    </message>
+    <message>
+        <source>Beugung Blau</source>
+        <translation>Beugung Blau</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
+        <translation>Verschiebt den Blaukanal gegen Farbsäume.</translation>
+    </message>
+    <message>
+        <source>Beugung Rot</source>
+        <translation>Beugung Rot</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
+        <translation>Verschiebt den Rotkanal gegen Farbsäume.</translation>
+    </message>
+    <message>
+        <source>Aberrationsk.</source>
+        <translation>Aberrationsk.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Aberrationskorrektur</source>
+        <translation>Entfernt farbige Säume an kontrastreichen Kanten.</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Farbdynamik</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik</source>
+        <translation>Sättigung aller Farben.</translation>
+    </message>
+    <message>
+        <source>Leuchtkraft</source>
+        <translation>Leuchtkraft</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
+        <translation>Sättigung der schwach gesättigten Farben.</translation>
+    </message>
+    <message>
+        <source>farblos</source>
+        <translation>farblos</translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <translation>farbig</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Schatten</source>
+        <translation>Sättigung der Farben in den Schatten.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Lichter</source>
+        <translation>Sättigung der Farben in den Lichtern.</translation>
+    </message>
+    <message>
+        <source>Pastell</source>
+        <translation>Pastell</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Pastell</source>
+        <translation>Gibt den Farben einen hellen, pastellartigen Ton.</translation>
+    </message>
+    <message>
+        <source>Bleichen</source>
+        <translation>Bleichen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Bleichen</source>
+        <translation>Entzieht dem Bild Farbe wie bei einer Bleichbadüberbrückung.</translation>
+    </message>
+    <message>
+        <source>Gamma Rot</source>
+        <translation>Gamma Rot</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Rot</source>
+        <translation>Gamma des Rotkanals.</translation>
+    </message>
+    <message>
+        <source>Gamma Grün</source>
+        <translation>Gamma Grün</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Grün</source>
+        <translation>Gamma des Grünkanals.</translation>
+    </message>
+    <message>
+        <source>Gamma Blau</source>
+        <translation>Gamma Blau</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Blau</source>
+        <translation>Gamma des Blaukanals.</translation>
+    </message>
+    <message>
+        <source>Farbwinkel</source>
+        <translation>Farbwinkel</translation>
+    </message>
+    <message>
+        <source>-180</source>
+        <translation>-180</translation>
+    </message>
+    <message>
+        <source>180</source>
+        <translation>180</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbwinkel</source>
+        <translation>Dreht alle Farbtöne um den Farbkreis.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Rot</source>
+        <translation>Verschiebt den Farbton der Rottöne.</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Orange</source>
+        <translation>Verschiebt den Farbton der Orangetöne.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Gelb</source>
+        <translation>Verschiebt den Farbton der Gelbtöne.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Grün</source>
+        <translation>Verschiebt den Farbton der Grüntöne.</translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation>Himmelblau</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Himmelblau</source>
+        <translation>Verschiebt den Farbton der Himmelblautöne.</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation>Königsblau</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Königsblau</source>
+        <translation>Verschiebt den Farbton der Königsblautöne.</translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation>Violett</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Violett</source>
+        <translation>Verschiebt den Farbton der Violetttöne.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Magenta</source>
+        <translation>Verschiebt den Farbton der Magentatöne.</translation>
+    </message>
+    <message>
+        <source>Randlicht</source>
+        <translation>Randlicht</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
+        <translation>Hellt dunkle Bildecken auf oder dunkelt sie ab.</translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation>Linsenkorrektur</translation>
+    </message>
+    <message>
+        <source>Tonne</source>
+        <translation>Tonne</translation>
+    </message>
+    <message>
+        <source>Kissen</source>
+        <translation>Kissen</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
+        <translation>Gleicht tonnen- oder kissenförmige Verzeichnung des Objektivs aus.</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Drehung</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
+        <translation>Dreht das Bild, etwa um den Horizont auszurichten.</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertikal</translation>
+    </message>
+    <message>
+        <source>vorn</source>
+        <translation>vorn</translation>
+    </message>
+    <message>
+        <source>hinten</source>
+        <translation>hinten</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
+        <translation>Kippt die Perspektive um die waagerechte Achse.</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
+        <translation>Kippt die Perspektive um die senkrechte Achse.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>kleiner</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>größer</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
+        <translation>Vergrößert oder verkleinert das korrigierte Bild.</translation>
+    </message>
+    <message>
+        <source>Trapez L-R</source>
+        <translation>Trapez L-R</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
+        <translation>Korrigiert stürzende Linien von oben nach unten.</translation>
+    </message>
+    <message>
+        <source>Trapez O-U</source>
+        <translation>Trapez O-U</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
+        <translation>Korrigiert stürzende Linien von links nach rechts.</translation>
+    </message>
+    <message>
+        <source>Strecken L-R</source>
+        <translation>Strecken L-R</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
+        <translation>Streckt oder staucht das Bild waagerecht.</translation>
+    </message>
+    <message>
+        <source>Strecken O-U</source>
+        <translation>Strecken O-U</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
+        <translation>Streckt oder staucht das Bild senkrecht.</translation>
+    </message>
+    <message>
+        <source>Aspekt</source>
+        <translation>Aspekt</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>schmal</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>breit</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
+        <translation>Ändert das Seitenverhältnis des Bildes.</translation>
+    </message>
+    <message>
+        <source>Verschiebung L-R</source>
+        <translation>Verschiebung L-R</translation>
+    </message>
+    <message>
+        <source>rechts </source>
+        <translation>rechts </translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
+        <translation>Verschiebt das Bild nach links oder rechts.</translation>
+    </message>
+    <message>
+        <source>Verschiebung O-U</source>
+        <translation>Verschiebung O-U</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
+        <translation>Verschiebt das Bild nach oben oder unten.</translation>
+    </message>
+    <message>
+        <source>Dunst &amp; Nebel</source>
+        <translation>Dunst &amp; Nebel</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX DunstNebel</source>
+        <translation>Entfernt Dunst und Nebel oder fügt sie hinzu.</translation>
+    </message>
+    <message>
+        <source>Spitzlichter retten</source>
+        <translation>Spitzlichter retten</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Spitzlichter Retten</source>
+        <translation>Holt Zeichnung in ausgefressene Lichter zurück.</translation>
+    </message>
+    <message>
+        <source>Streulicht reduzieren</source>
+        <translation>Streulicht reduzieren</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Streulicht reduzieren</source>
+        <translation>Mindert den grauen Schleier von Streulicht im Objektiv.</translation>
+    </message>
+    <message>
+        <source>Polfilter</source>
+        <translation>Polfilter</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Polfilter</source>
+        <translation>Wirkung eines Polfilters: dunklerer Himmel, weniger Spiegelungen.</translation>
+    </message>
+    <message>
+        <source>Gauss-Blur</source>
+        <translation>Gauss-Blur</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Gauss-Blur</source>
+        <translation>Zeichnet das Bild mit einem Gauß-Filter weich.</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Aura</source>
+        <translation>Legt einen weichen Schein um helle Bereiche.</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Sepia</source>
+        <translation>Tönt das Bild bräunlich wie ein altes Foto.</translation>
+    </message>
+    <message>
+        <source>Filmkorn</source>
+        <translation>Filmkorn</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Filmkorn</source>
+        <translation>Fügt körniges Filmrauschen hinzu.</translation>
+    </message>
+    <message>
+        <source>Alterung</source>
+        <translation>Alterung</translation>
+    </message>
+    <message>
+        <source>alt</source>
+        <translation>alt</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Alterung</source>
+        <translation>Lässt das Bild verblasst und gealtert wirken.</translation>
+    </message>
+    <message>
+        <source>Verlauf oben</source>
+        <translation>Verlauf oben</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Oben</source>
+        <translation>Dunkelt das Bild vom oberen Rand her ab oder hellt es auf.</translation>
+    </message>
+    <message>
+        <source>Verlauf unten</source>
+        <translation>Verlauf unten</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Unten</source>
+        <translation>Dunkelt das Bild vom unteren Rand her ab oder hellt es auf.</translation>
+    </message>
+    <message>
+        <source>Verlauf links</source>
+        <translation>Verlauf links</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Links</source>
+        <translation>Dunkelt das Bild vom linken Rand her ab oder hellt es auf.</translation>
+    </message>
+    <message>
+        <source>Verlauf rechts</source>
+        <translation>Verlauf rechts</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Rechts</source>
+        <translation>Dunkelt das Bild vom rechten Rand her ab oder hellt es auf.</translation>
+    </message>
+    <message>
+        <source>Farbfilter Rot</source>
+        <translation>Farbfilter Rot</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Rot</source>
+        <translation>Wirkung eines Rotfilters vor dem Objektiv.</translation>
+    </message>
+    <message>
+        <source>Farbfilter Orange</source>
+        <translation>Farbfilter Orange</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Orange</source>
+        <translation>Wirkung eines Orangefilters vor dem Objektiv.</translation>
+    </message>
+    <message>
+        <source>Farbfilter Gelb</source>
+        <translation>Farbfilter Gelb</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Gelb</source>
+        <translation>Wirkung eines Gelbfilters vor dem Objektiv.</translation>
+    </message>
+    <message>
+        <source>Farbfilter Gelb-Grün</source>
+        <translation>Farbfilter Gelb-Grün</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Gelb-Grün</source>
+        <translation>Wirkung eines Gelbgrünfilters vor dem Objektiv.</translation>
+    </message>
+    <message>
+        <source>Farbfilter Grün</source>
+        <translation>Farbfilter Grün</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Grün</source>
+        <translation>Wirkung eines Grünfilters vor dem Objektiv.</translation>
+    </message>
+    <message>
+        <source>Farbfilter Cyan</source>
+        <translation>Farbfilter Cyan</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Cyan</source>
+        <translation>Wirkung eines Cyanfilters vor dem Objektiv.</translation>
+    </message>
+    <message>
+        <source>Farbfilter Blau</source>
+        <translation>Farbfilter Blau</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Blau</source>
+        <translation>Wirkung eines Blaufilters vor dem Objektiv.</translation>
+    </message>
+    <message>
+        <source>Farbfilter Violett</source>
+        <translation>Farbfilter Violett</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Violett</source>
+        <translation>Wirkung eines Violettfilters vor dem Objektiv.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSpinBoxDescContainer</name>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
+        <translation>Rot, Grün und Blau der Farbe, die zu neutralem Grau wird.</translation>
+    </message>
+</context>
 </TS>

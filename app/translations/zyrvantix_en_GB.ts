@@ -3373,6 +3373,398 @@
         <source>Farbfilter Violett</source>
         <translation>Colour filter violet</translation>
     </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Temperatur</source>
+        <translation>Colour temperature of the light, in kelvin, the picture is balanced to.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
+        <translation>Thoroughness of the denoising: higher is more exact and slower.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
+        <translation>Strength with which the luminance noise is removed.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbe</source>
+        <translation>Strength with which the colour noise is removed.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbwolken</source>
+        <translation>Removes large blotches of colour in the noise.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Banding</source>
+        <translation>Reduces stripes the sensor leaves in rows or columns.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Glätten</source>
+        <translation>Smooths the grain left after denoising.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Hotpixel</source>
+        <translation>Replaces single overbright pixels by their surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
+        <translation>Strength of the sharpening of edges.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance CyanRot</source>
+        <translation>Shifts the colours between cyan and red.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
+        <translation>Shifts the colours between magenta and green.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
+        <translation>Shifts the colours between yellow and blue.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß</source>
+        <translation>Brightness of white before the colour correction.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
+        <translation>Tints white between cyan and red.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
+        <translation>Tints white between magenta and green.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
+        <translation>Tints white between yellow and blue.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
+        <translation>Brightness of black before the colour correction.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
+        <translation>Tints black between cyan and red.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
+        <translation>Tints black between magenta and green.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
+        <translation>Tints black between yellow and blue.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung EV</source>
+        <translation>Exposure correction in whole stops.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung EV Feinheit</source>
+        <translation>Fine exposure correction in fractions of a stop.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
+        <translation>Strengthens the brilliance of the midtones.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
+        <translation>Brightens or darkens the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
+        <translation>Brightens dark areas depending on their surroundings.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
+        <translation>Difference between bright and dark areas.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten</source>
+        <translation>Brightens or darkens the shadows.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
+        <translation>Pulls the darkest tones to a common level.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
+        <translation>Pulls the brightest tones to a common level.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter</source>
+        <translation>Darkens or brightens the highlights.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weicher Kontrast</source>
+        <translation>Contrast with a soft roll-off in highlights and shadows.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schwarzpunkt</source>
+        <translation>Brightness that becomes pure black.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
+        <translation>Brightness that becomes pure white.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit</source>
+        <translation>Strengthens the contrast of medium-sized structures.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Schatten</source>
+        <translation>Clarity in the shadows.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Mitteltöne</source>
+        <translation>Clarity in the midtones.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Lichter</source>
+        <translation>Clarity in the highlights.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails</source>
+        <translation>Strengthens the finest structures.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Schatten</source>
+        <translation>Micro details in the shadows.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Mitteltöne</source>
+        <translation>Micro details in the midtones.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Lichter</source>
+        <translation>Micro details in the highlights.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Weiche Details</source>
+        <translation>Strengthens or smooths soft, large details.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Grün</source>
+        <translation>Shifts the green channel against colour fringes.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
+        <translation>Shifts the blue channel against colour fringes.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
+        <translation>Shifts the red channel against colour fringes.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Aberrationskorrektur</source>
+        <translation>Removes coloured fringes at high-contrast edges.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik</source>
+        <translation>Saturation of all colours.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
+        <translation>Saturation of the weakly saturated colours.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Schatten</source>
+        <translation>Saturation of the colours in the shadows.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Lichter</source>
+        <translation>Saturation of the colours in the highlights.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Pastell</source>
+        <translation>Gives the colours a light, pastel tone.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Bleichen</source>
+        <translation>Takes colour out of the picture like a bleach bypass.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Rot</source>
+        <translation>Gamma of the red channel.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Grün</source>
+        <translation>Gamma of the green channel.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Blau</source>
+        <translation>Gamma of the blue channel.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbwinkel</source>
+        <translation>Turns all hues around the colour wheel.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Rot</source>
+        <translation>Shifts the hue of the reds.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Orange</source>
+        <translation>Shifts the hue of the oranges.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Gelb</source>
+        <translation>Shifts the hue of the yellows.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Grün</source>
+        <translation>Shifts the hue of the greens.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Himmelblau</source>
+        <translation>Shifts the hue of the sky blues.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Königsblau</source>
+        <translation>Shifts the hue of the royal blues.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Violett</source>
+        <translation>Shifts the hue of the violets.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Magenta</source>
+        <translation>Shifts the hue of the magentas.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
+        <translation>Brightens or darkens dark picture corners.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
+        <translation>Corrects the lens's barrel or pincushion distortion.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
+        <translation>Rotates the picture, for example to level the horizon.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
+        <translation>Tilts the perspective about the horizontal axis.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
+        <translation>Tilts the perspective about the vertical axis.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
+        <translation>Enlarges or reduces the corrected picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
+        <translation>Corrects converging lines from top to bottom.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
+        <translation>Corrects converging lines from left to right.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
+        <translation>Stretches or squeezes the picture horizontally.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
+        <translation>Stretches or squeezes the picture vertically.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
+        <translation>Changes the aspect ratio of the picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
+        <translation>Shifts the picture left or right.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
+        <translation>Shifts the picture up or down.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX DunstNebel</source>
+        <translation>Removes or adds haze and fog.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Spitzlichter Retten</source>
+        <translation>Brings detail back into blown highlights.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Streulicht reduzieren</source>
+        <translation>Reduces the grey veil of stray light in the lens.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Polfilter</source>
+        <translation>Effect of a polarising filter: darker sky, fewer reflections.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Gauss-Blur</source>
+        <translation>Softens the picture with a Gaussian filter.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Aura</source>
+        <translation>Lays a soft glow around bright areas.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Sepia</source>
+        <translation>Tones the picture brown like an old photograph.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Filmkorn</source>
+        <translation>Adds grainy film noise.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Alterung</source>
+        <translation>Makes the picture look faded and aged.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Oben</source>
+        <translation>Darkens or brightens the picture from the top edge.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Unten</source>
+        <translation>Darkens or brightens the picture from the bottom edge.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Links</source>
+        <translation>Darkens or brightens the picture from the left edge.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Rechts</source>
+        <translation>Darkens or brightens the picture from the right edge.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Rot</source>
+        <translation>Effect of a red filter in front of the lens.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Orange</source>
+        <translation>Effect of an orange filter in front of the lens.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Gelb</source>
+        <translation>Effect of a yellow filter in front of the lens.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Gelb-Grün</source>
+        <translation>Effect of a yellow-green filter in front of the lens.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Grün</source>
+        <translation>Effect of a green filter in front of the lens.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Cyan</source>
+        <translation>Effect of a cyan filter in front of the lens.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Blau</source>
+        <translation>Effect of a blue filter in front of the lens.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Violett</source>
+        <translation>Effect of a violet filter in front of the lens.</translation>
+    </message>
 </context>
 <context>
     <name>ZyrOptionsWindow</name>

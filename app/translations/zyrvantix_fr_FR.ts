@@ -2493,4 +2493,1216 @@
         <translation>Ferme la fenêtre ; l'aperçu montre les corrections.</translation>
     </message>
 </context>
+<context>
+    <name>CRawModule</name>
+    <message>
+        <source>Raw Adjust Window</source>
+        <translation>Fenêtre de réglage RAW</translation>
+    </message>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogramme</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Réinitialiser les réglages</translation>
+    </message>
+    <message>
+        <source>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Remettre tous les réglages à leurs valeurs par défaut ?</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleCheckBoxDescContainer</name>
+    <message>
+        <source>Automatisch einpassen</source>
+        <translation>Ajuster automatiquement</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window DistortionAutofit</source>
+        <translation>Met à l'échelle l'image corrigée pour qu'aucun bord vide ne reste.</translation>
+    </message>
+    <message>
+        <source>360-Grad Panorama-Modus</source>
+        <translation>Mode panorama 360 degrés</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window PanoramaMode</source>
+        <translation>Traite l'image comme un panorama à 360 degrés dont les bords gauche et droit se rejoignent.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Group Defaults</source>
+        <translation>Remet chaque valeur de cette section à sa valeur par défaut.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window No Presets Available</source>
+        <translation>Aucun préréglage n'est disponible pour cette section.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Section Presets</source>
+        <translation>Préréglages de cette section.</translation>
+    </message>
+    <message>
+        <source>Bereich zurücksetzen</source>
+        <translation>Réinitialiser la section</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Remettre les réglages de cette section à leurs valeurs par défaut ?</translation>
+    </message>
+    <message>
+        <source>Bereich Eigene Einstellungen überschreiben</source>
+        <translation>Écraser les réglages personnels de la section</translation>
+    </message>
+    <message>
+        <source>Sollen die eigenen Einstellungen von diesem Bereich wirklich überschrieben werden?</source>
+        <translation>Voulez-vous vraiment écraser vos réglages personnels de cette section ?</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGroupData</name>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Balance des blancs</translation>
+    </message>
+    <message>
+        <source>Entrauschen / Schärfen</source>
+        <translation>Débruitage / Netteté</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Balance des couleurs</translation>
+    </message>
+    <message>
+        <source>Belichtung</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>Détail</translation>
+    </message>
+    <message>
+        <source>Farbfilter</source>
+        <translation>Filtre coloré</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+    <message>
+        <source>Verzeichnung</source>
+        <translation>Distorsion</translation>
+    </message>
+    <message>
+        <source>FX</source>
+        <translation>FX</translation>
+    </message>
+    <message>
+        <source>Allgemein</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Chromatische Adaption</source>
+        <translation>Adaptation chromatique</translation>
+    </message>
+    <message>
+        <source>Präzision</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>Bildrauschen</source>
+        <translation>Bruit de l'image</translation>
+    </message>
+    <message>
+        <source>Bildschärfe</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>Correction du blanc</translation>
+    </message>
+    <message>
+        <source>Schwarzkorrektur</source>
+        <translation>Correction du noir</translation>
+    </message>
+    <message>
+        <source>EV-Wert</source>
+        <translation>Valeur IL</translation>
+    </message>
+    <message>
+        <source>Helligkeit &amp; Kontrast</source>
+        <translation>Luminosité et contraste</translation>
+    </message>
+    <message>
+        <source>Schatten &amp; Licht</source>
+        <translation>Ombres et lumière</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Microdétails</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Détails doux</translation>
+    </message>
+    <message>
+        <source>Farbfehlerkorrektur</source>
+        <translation>Correction des franges colorées</translation>
+    </message>
+    <message>
+        <source>Farb FX</source>
+        <translation>FX couleur</translation>
+    </message>
+    <message>
+        <source>Farbkanäle</source>
+        <translation>Canaux de couleur</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Palette de couleurs</translation>
+    </message>
+    <message>
+        <source>Objektiv-Verzeichnung</source>
+        <translation>Distorsion de l'objectif</translation>
+    </message>
+    <message>
+        <source>Horizont &amp; Perspektive</source>
+        <translation>Horizon et perspective</translation>
+    </message>
+    <message>
+        <source>Trapez-Korrektur</source>
+        <translation>Correction trapézoïdale</translation>
+    </message>
+    <message>
+        <source>Aspekt-Ratio</source>
+        <translation>Rapport d'aspect</translation>
+    </message>
+    <message>
+        <source>Bildrettung</source>
+        <translation>Sauvetage de l'image</translation>
+    </message>
+    <message>
+        <source>Spezial-Effekte</source>
+        <translation>Effets spéciaux</translation>
+    </message>
+    <message>
+        <source>Verläufe</source>
+        <translation>Dégradés</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleLowerControls</name>
+    <message>
+        <source>Anwenden</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Anwenden</source>
+        <translation>Développe chaque image utilisable de la série avec ces valeurs.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Schließen</source>
+        <translation>Ferme la fenêtre sans développer.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSelector</name>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector All</source>
+        <translation>Affiche toutes les sections.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Category Selector %1</source>
+        <translation>N'affiche que la section %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSliderDescContainer</name>
+    <message>
+        <source>Temperatur</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>froid</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>chaud</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Temperatur</source>
+        <translation>Température de couleur de la lumière, en kelvins, sur laquelle l'image est équilibrée.</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch </source>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
+        <translation>Minutie du débruitage : plus haut est plus précis et plus lent.</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Débruitage</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
+        <translation>Force avec laquelle le bruit de luminance est supprimé.</translation>
+    </message>
+    <message>
+        <source>Farbrauschen</source>
+        <translation>Bruit chromatique</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbe</source>
+        <translation>Force avec laquelle le bruit chromatique est supprimé.</translation>
+    </message>
+    <message>
+        <source>Farbwolken</source>
+        <translation>Nuages de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbwolken</source>
+        <translation>Supprime les grandes taches de couleur du bruit.</translation>
+    </message>
+    <message>
+        <source>Banding</source>
+        <translation>Bandes</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Banding</source>
+        <translation>Atténue les bandes que le capteur laisse en lignes ou en colonnes.</translation>
+    </message>
+    <message>
+        <source>Glätten</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>rau</source>
+        <translation>rugueux</translation>
+    </message>
+    <message>
+        <source>glatt</source>
+        <translation>lisse</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Glätten</source>
+        <translation>Lisse le grain restant après le débruitage.</translation>
+    </message>
+    <message>
+        <source>Hotpixel</source>
+        <translation>Pixels chauds</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Hotpixel</source>
+        <translation>Remplace les pixels isolés trop clairs par leur voisinage.</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
+        <translation>Force de l'accentuation des contours.</translation>
+    </message>
+    <message>
+        <source>Cyan/Rot</source>
+        <translation>Cyan/Rouge</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance CyanRot</source>
+        <translation>Décale les couleurs entre cyan et rouge.</translation>
+    </message>
+    <message>
+        <source>Magenta/Grün</source>
+        <translation>Magenta/Vert</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
+        <translation>Décale les couleurs entre magenta et vert.</translation>
+    </message>
+    <message>
+        <source>Gelb/Blau</source>
+        <translation>Jaune/Bleu</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
+        <translation>Décale les couleurs entre jaune et bleu.</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß</source>
+        <translation>Luminosité du blanc avant la correction des couleurs.</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
+        <translation>Teinte le blanc entre cyan et rouge.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
+        <translation>Teinte le blanc entre magenta et vert.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
+        <translation>Teinte le blanc entre jaune et bleu.</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
+        <translation>Luminosité du noir avant la correction des couleurs.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
+        <translation>Teinte le noir entre cyan et rouge.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
+        <translation>Teinte le noir entre magenta et vert.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
+        <translation>Teinte le noir entre jaune et bleu.</translation>
+    </message>
+    <message>
+        <source>EV</source>
+        <translation>IL</translation>
+    </message>
+    <message>
+        <source>-10 EV</source>
+        <translation>-10 IL</translation>
+    </message>
+    <message>
+        <source>10 EV</source>
+        <translation>10 IL</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung EV</source>
+        <translation>Correction d'exposition en diaphragmes entiers.</translation>
+    </message>
+    <message>
+        <source>EV Feinheit</source>
+        <translation>IL fin</translation>
+    </message>
+    <message>
+        <source>-1 EV</source>
+        <translation>-1 IL</translation>
+    </message>
+    <message>
+        <source>1 EV</source>
+        <translation>1 IL</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung EV Feinheit</source>
+        <translation>Correction d'exposition fine en fractions de diaphragme.</translation>
+    </message>
+    <message>
+        <source>Brillianz</source>
+        <translation>Éclat</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>brilliant</source>
+        <translation>brillant</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
+        <translation>Renforce l'éclat des tons moyens.</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
+        <translation>Éclaircit ou assombrit l'image.</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Luminosité dynamique</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
+        <translation>Éclaircit les zones sombres selon leur voisinage.</translation>
+    </message>
+    <message>
+        <source>Kontrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
+        <translation>Écart entre les zones claires et sombres.</translation>
+    </message>
+    <message>
+        <source>Schatten</source>
+        <translation>Ombres</translation>
+    </message>
+    <message>
+        <source>dunkler</source>
+        <translation>plus sombre</translation>
+    </message>
+    <message>
+        <source>heller</source>
+        <translation>plus clair</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten</source>
+        <translation>Éclaircit ou assombrit les ombres.</translation>
+    </message>
+    <message>
+        <source>Schatten normalisieren</source>
+        <translation>Normaliser les ombres</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
+        <translation>Ramène les tons les plus sombres à un niveau commun.</translation>
+    </message>
+    <message>
+        <source>Lichter normalisieren</source>
+        <translation>Normaliser les hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
+        <translation>Ramène les tons les plus clairs à un niveau commun.</translation>
+    </message>
+    <message>
+        <source>Lichter</source>
+        <translation>Hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Lichter</source>
+        <translation>Assombrit ou éclaircit les hautes lumières.</translation>
+    </message>
+    <message>
+        <source>Weicher Kontrast</source>
+        <translation>Contraste doux</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weicher Kontrast</source>
+        <translation>Contraste avec une transition douce dans les hautes lumières et les ombres.</translation>
+    </message>
+    <message>
+        <source>Schwarzpunkt</source>
+        <translation>Point noir</translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Schwarzpunkt</source>
+        <translation>Luminosité qui devient noir pur.</translation>
+    </message>
+    <message>
+        <source>Weißpunkt</source>
+        <translation>Point blanc</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
+        <translation>Luminosité qui devient blanc pur.</translation>
+    </message>
+    <message>
+        <source>Klarheit</source>
+        <translation>Clarté</translation>
+    </message>
+    <message>
+        <source>klar</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit</source>
+        <translation>Renforce le contraste des structures moyennes.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Schatten</source>
+        <translation>Clarté dans les ombres.</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Tons moyens</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Mitteltöne</source>
+        <translation>Clarté dans les tons moyens.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Klarheit Lichter</source>
+        <translation>Clarté dans les hautes lumières.</translation>
+    </message>
+    <message>
+        <source>Mikrodetails</source>
+        <translation>Microdétails</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails</source>
+        <translation>Renforce les structures les plus fines.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Schatten</source>
+        <translation>Microdétails dans les ombres.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Mitteltöne</source>
+        <translation>Microdétails dans les tons moyens.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Mikrodetails Lichter</source>
+        <translation>Microdétails dans les hautes lumières.</translation>
+    </message>
+    <message>
+        <source>Weiche Details</source>
+        <translation>Détails doux</translation>
+    </message>
+    <message>
+        <source>details</source>
+        <translation>détaillé</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Detail Weiche Details</source>
+        <translation>Renforce ou lisse les détails doux et étendus.</translation>
+    </message>
+    <message>
+        <source>Beugung Grün</source>
+        <translation>Frange verte</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Grün</source>
+        <translation>Décale le canal vert contre les franges colorées.</translation>
+    </message>
+    <message>
+        <source>Beugung Blau</source>
+        <translation>Frange bleue</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
+        <translation>Décale le canal bleu contre les franges colorées.</translation>
+    </message>
+    <message>
+        <source>Beugung Rot</source>
+        <translation>Frange rouge</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
+        <translation>Décale le canal rouge contre les franges colorées.</translation>
+    </message>
+    <message>
+        <source>Aberrationsk.</source>
+        <translation>Corr. aberration</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Aberrationskorrektur</source>
+        <translation>Supprime les franges colorées sur les bords contrastés.</translation>
+    </message>
+    <message>
+        <source>Farbdynamik</source>
+        <translation>Dynamique des couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbdynamik</source>
+        <translation>Saturation de toutes les couleurs.</translation>
+    </message>
+    <message>
+        <source>Leuchtkraft</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
+        <translation>Saturation des couleurs peu saturées.</translation>
+    </message>
+    <message>
+        <source>farblos</source>
+        <translation>incolore</translation>
+    </message>
+    <message>
+        <source>farbig</source>
+        <translation>coloré</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Schatten</source>
+        <translation>Saturation des couleurs dans les ombres.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Lichter</source>
+        <translation>Saturation des couleurs dans les hautes lumières.</translation>
+    </message>
+    <message>
+        <source>Pastell</source>
+        <translation>Pastel</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Pastell</source>
+        <translation>Donne aux couleurs un ton clair et pastel.</translation>
+    </message>
+    <message>
+        <source>Bleichen</source>
+        <translation>Blanchiment</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Bleichen</source>
+        <translation>Retire la couleur de l'image comme un traitement sans blanchiment.</translation>
+    </message>
+    <message>
+        <source>Gamma Rot</source>
+        <translation>Gamma rouge</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Rot</source>
+        <translation>Gamma du canal rouge.</translation>
+    </message>
+    <message>
+        <source>Gamma Grün</source>
+        <translation>Gamma vert</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Grün</source>
+        <translation>Gamma du canal vert.</translation>
+    </message>
+    <message>
+        <source>Gamma Blau</source>
+        <translation>Gamma bleu</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Gamma Blau</source>
+        <translation>Gamma du canal bleu.</translation>
+    </message>
+    <message>
+        <source>Farbwinkel</source>
+        <translation>Angle de teinte</translation>
+    </message>
+    <message>
+        <source>-180</source>
+        <translation>-180</translation>
+    </message>
+    <message>
+        <source>180</source>
+        <translation>180</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbe Farbwinkel</source>
+        <translation>Fait tourner toutes les teintes sur le cercle chromatique.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Rot</source>
+        <translation>Décale la teinte des rouges.</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Orange</source>
+        <translation>Décale la teinte des orangés.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Gelb</source>
+        <translation>Décale la teinte des jaunes.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Grün</source>
+        <translation>Décale la teinte des verts.</translation>
+    </message>
+    <message>
+        <source>Himmelblau</source>
+        <translation>Bleu ciel</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Himmelblau</source>
+        <translation>Décale la teinte des bleus ciel.</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation>Bleu roi</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Königsblau</source>
+        <translation>Décale la teinte des bleus roi.</translation>
+    </message>
+    <message>
+        <source>Violett</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Violett</source>
+        <translation>Décale la teinte des violets.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Palette Magenta</source>
+        <translation>Décale la teinte des magentas.</translation>
+    </message>
+    <message>
+        <source>Randlicht</source>
+        <translation>Vignetage</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
+        <translation>Éclaircit ou assombrit les coins sombres de l'image.</translation>
+    </message>
+    <message>
+        <source>Linsenkorrektur</source>
+        <translation>Correction d'objectif</translation>
+    </message>
+    <message>
+        <source>Tonne</source>
+        <translation>Barillet</translation>
+    </message>
+    <message>
+        <source>Kissen</source>
+        <translation>Coussinet</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
+        <translation>Corrige la distorsion en barillet ou en coussinet de l'objectif.</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>links</source>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>rechts</source>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
+        <translation>Fait pivoter l'image, par exemple pour redresser l'horizon.</translation>
+    </message>
+    <message>
+        <source>Vertikal</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>vorn</source>
+        <translation>avant</translation>
+    </message>
+    <message>
+        <source>hinten</source>
+        <translation>arrière</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
+        <translation>Incline la perspective autour de l'axe horizontal.</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
+        <translation>Incline la perspective autour de l'axe vertical.</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>kleiner</source>
+        <translation>plus petit</translation>
+    </message>
+    <message>
+        <source>größer</source>
+        <translation>plus grand</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
+        <translation>Agrandit ou réduit l'image corrigée.</translation>
+    </message>
+    <message>
+        <source>Trapez L-R</source>
+        <translation>Trapèze G-D</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
+        <translation>Corrige les lignes fuyantes de haut en bas.</translation>
+    </message>
+    <message>
+        <source>Trapez O-U</source>
+        <translation>Trapèze H-B</translation>
+    </message>
+    <message>
+        <source>oben</source>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <source>unten</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
+        <translation>Corrige les lignes fuyantes de gauche à droite.</translation>
+    </message>
+    <message>
+        <source>Strecken L-R</source>
+        <translation>Étirer G-D</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
+        <translation>Étire ou comprime l'image horizontalement.</translation>
+    </message>
+    <message>
+        <source>Strecken O-U</source>
+        <translation>Étirer H-B</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
+        <translation>Étire ou comprime l'image verticalement.</translation>
+    </message>
+    <message>
+        <source>Aspekt</source>
+        <translation>Aspect</translation>
+    </message>
+    <message>
+        <source>schmal</source>
+        <translation>étroit</translation>
+    </message>
+    <message>
+        <source>breit</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
+        <translation>Modifie le rapport d'aspect de l'image.</translation>
+    </message>
+    <message>
+        <source>Verschiebung L-R</source>
+        <translation>Décalage G-D</translation>
+    </message>
+    <message>
+        <source>rechts </source>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
+        <translation>Décale l'image vers la gauche ou la droite.</translation>
+    </message>
+    <message>
+        <source>Verschiebung O-U</source>
+        <translation>Décalage H-B</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
+        <translation>Décale l'image vers le haut ou le bas.</translation>
+    </message>
+    <message>
+        <source>Dunst &amp; Nebel</source>
+        <translation>Brume et brouillard</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX DunstNebel</source>
+        <translation>Supprime ou ajoute de la brume et du brouillard.</translation>
+    </message>
+    <message>
+        <source>Spitzlichter retten</source>
+        <translation>Récupérer les hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Spitzlichter Retten</source>
+        <translation>Récupère du détail dans les hautes lumières brûlées.</translation>
+    </message>
+    <message>
+        <source>Streulicht reduzieren</source>
+        <translation>Réduire le voile</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Streulicht reduzieren</source>
+        <translation>Atténue le voile gris de la lumière parasite dans l'objectif.</translation>
+    </message>
+    <message>
+        <source>Polfilter</source>
+        <translation>Polariseur</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Polfilter</source>
+        <translation>Effet d'un filtre polarisant : ciel plus sombre, moins de reflets.</translation>
+    </message>
+    <message>
+        <source>Gauss-Blur</source>
+        <translation>Flou gaussien</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Gauss-Blur</source>
+        <translation>Adoucit l'image avec un filtre gaussien.</translation>
+    </message>
+    <message>
+        <source>Aura</source>
+        <translation>Aura</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Aura</source>
+        <translation>Pose une lueur douce autour des zones claires.</translation>
+    </message>
+    <message>
+        <source>Sepia</source>
+        <translation>Sépia</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Sepia</source>
+        <translation>Vire l'image au brun comme une vieille photographie.</translation>
+    </message>
+    <message>
+        <source>Filmkorn</source>
+        <translation>Grain de film</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Filmkorn</source>
+        <translation>Ajoute un grain de film.</translation>
+    </message>
+    <message>
+        <source>Alterung</source>
+        <translation>Vieillissement</translation>
+    </message>
+    <message>
+        <source>alt</source>
+        <translation>ancien</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Alterung</source>
+        <translation>Donne à l'image un aspect passé et vieilli.</translation>
+    </message>
+    <message>
+        <source>Verlauf oben</source>
+        <translation>Dégradé haut</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Oben</source>
+        <translation>Assombrit ou éclaircit l'image depuis le bord supérieur.</translation>
+    </message>
+    <message>
+        <source>Verlauf unten</source>
+        <translation>Dégradé bas</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Unten</source>
+        <translation>Assombrit ou éclaircit l'image depuis le bord inférieur.</translation>
+    </message>
+    <message>
+        <source>Verlauf links</source>
+        <translation>Dégradé gauche</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Links</source>
+        <translation>Assombrit ou éclaircit l'image depuis le bord gauche.</translation>
+    </message>
+    <message>
+        <source>Verlauf rechts</source>
+        <translation>Dégradé droite</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window FX Verlauf Rechts</source>
+        <translation>Assombrit ou éclaircit l'image depuis le bord droit.</translation>
+    </message>
+    <message>
+        <source>Farbfilter Rot</source>
+        <translation>Filtre rouge</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Rot</source>
+        <translation>Effet d'un filtre rouge devant l'objectif.</translation>
+    </message>
+    <message>
+        <source>Farbfilter Orange</source>
+        <translation>Filtre orange</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Orange</source>
+        <translation>Effet d'un filtre orange devant l'objectif.</translation>
+    </message>
+    <message>
+        <source>Farbfilter Gelb</source>
+        <translation>Filtre jaune</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Gelb</source>
+        <translation>Effet d'un filtre jaune devant l'objectif.</translation>
+    </message>
+    <message>
+        <source>Farbfilter Gelb-Grün</source>
+        <translation>Filtre jaune-vert</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Gelb-Grün</source>
+        <translation>Effet d'un filtre jaune-vert devant l'objectif.</translation>
+    </message>
+    <message>
+        <source>Farbfilter Grün</source>
+        <translation>Filtre vert</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Grün</source>
+        <translation>Effet d'un filtre vert devant l'objectif.</translation>
+    </message>
+    <message>
+        <source>Farbfilter Cyan</source>
+        <translation>Filtre cyan</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Cyan</source>
+        <translation>Effet d'un filtre cyan devant l'objectif.</translation>
+    </message>
+    <message>
+        <source>Farbfilter Blau</source>
+        <translation>Filtre bleu</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Blau</source>
+        <translation>Effet d'un filtre bleu devant l'objectif.</translation>
+    </message>
+    <message>
+        <source>Farbfilter Violett</source>
+        <translation>Filtre violet</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Farbfilter Violett</source>
+        <translation>Effet d'un filtre violet devant l'objectif.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleSpinBoxDescContainer</name>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
+        <translation>Rouge, vert et bleu de la couleur qui devient gris neutre.</translation>
+    </message>
+</context>
 </TS>

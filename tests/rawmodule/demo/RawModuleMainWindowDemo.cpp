@@ -3,22 +3,37 @@
 // the window opened again (values kept, the group's button framed). Screenshots with
 // ImageMagick's import. Built with the tests, never run by them.
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QProcess>
 #include <QTimer>
 #include <QTranslator>
 #include <iostream>
 
+#include "app/Progress.h"
 #include "app/Style.h"
 #include "engine/core/EngineStartup.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/ViewParts.h"
 #include "raw/module/RawModule.h"
 
 namespace {
 void Shot(const QString& file) {
     QProcess::execute("import", {"-window", "root", file});
     std::cout << "screenshot " << file.toStdString() << std::endl;
+}
+
+// Mean of the red, green and blue values (0..255) of the shown result.
+double ShownMean(const ZyrMainWindow& w) {
+    const QImage image = w.PreviewHost().ResultPixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            sum += qRed(p) + qGreen(p) + qBlue(p);
+        }
+    return image.isNull() ? -1 : sum / (3.0 * image.width() * image.height());
 }
 }  // namespace
 
@@ -43,6 +58,9 @@ int main(int argc, char** argv) {
     auto* window = new ZyrMainWindow(-1, QString(), "Linux", options);
     window->show();
     QObject::connect(window, &ZyrMainWindow::resultShown, [&] {
+        static bool started = false;  // the development shows a result again
+        if (started) return;
+        started = true;
         CRawModule* raw = RawModuleInstance();
         if (!raw) {
             std::cerr << "no RAW adjust window" << std::endl;
@@ -59,22 +77,34 @@ int main(int argc, char** argv) {
             dynamic_cast<CRawModuleSlider*>(raw->m_pControls->GetControl(24))->SetValue(1, false);
             QTimer::singleShot(600, [&, raw] {
                 Shot(shots + "/raw_e2e_exposure_plus1.png");
-                // The histogram open, one-to-one around the middle, the right button held.
-                raw->m_pHistogrammAera->SetOpened(true);
-                raw->m_pImage->ZoomToPoint(QPointF(0.5, 0.5), 1.0f);
-                const QPointF centre = raw->m_pImage->rect().center();
-                QMouseEvent press(QEvent::MouseButtonPress, centre, raw->m_pImage->mapToGlobal(centre), Qt::RightButton,
-                                  Qt::RightButton, Qt::NoModifier);
-                QApplication::sendEvent(raw->m_pImage, &press);
-                QTimer::singleShot(400, [&, raw, centre] {
-                Shot(shots + "/raw_e2e_one_to_one_source.png");
-                QMouseEvent release(QEvent::MouseButtonRelease, centre, raw->m_pImage->mapToGlobal(centre),
-                                    Qt::RightButton, Qt::NoButton, Qt::NoModifier);
-                QApplication::sendEvent(raw->m_pImage, &release);
-                QTimer::singleShot(400, [&, raw] {
-                Shot(shots + "/raw_e2e_one_to_one_developed.png");
+                std::cout << "mean before: " << ShownMean(*window) << std::endl;
+                // While the development runs: the progress window's title and how late a 10 ms
+                // probe timer on the GUI thread comes (the window answering).
+                auto* probe = new QTimer(window);
+                auto* clock = new QElapsedTimer;
+                clock->start();
+                auto* late = new qint64(0);
+                QObject::connect(probe, &QTimer::timeout, [=] {
+                    *late = std::max(*late, clock->restart() - 10);
+                    ZyrProgressThread* progress = ZyrProgressThread::Global();
+                    ZyrProgressWindow* pw = progress ? progress->Window() : nullptr;
+                    static QString seen;
+                    if (pw && pw->isVisible() && pw->windowTitle() != seen) {
+                        seen = pw->windowTitle();
+                        std::cout << "progress: " << seen.toStdString() << std::endl;
+                        static int n = 0;
+                        Shot(shots + QString("/raw_e2e_progress_%1.png").arg(++n));
+                        clock->restart();  // the screenshot itself holds the GUI thread
+                    }
+                });
+                probe->start(10);
+                QObject::connect(window, &ZyrMainWindow::resultShown, probe, [=] {
+                    std::cout << "mean after: " << ShownMean(*window) << ", GUI thread late at most "
+                              << *late << " ms" << std::endl;
+                    probe->stop();
+                });
                 raw->m_pLowerControls->m_pApplyButton->click();
-                QTimer::singleShot(1500, [&] {
+                QTimer::singleShot(8000, [&] {
                     Shot(shots + "/raw_e2e_after_apply.png");
                     QTimer::singleShot(1200, [&] {
                         QTimer::singleShot(800, [&] {
@@ -84,8 +114,6 @@ int main(int argc, char** argv) {
                         });
                     });
                     window->Action("rawModuleAct")->trigger();
-                });
-                });
                 });
             });
         });

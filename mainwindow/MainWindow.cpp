@@ -1,3 +1,5 @@
+#include "mainwindow/output/DialogMemory.h"
+#include "mainwindow/output/ResultTags.h"
 #include "mainwindow/MainWindow.h"
 
 #include <FreeImage.h>
@@ -826,14 +828,11 @@ bool ZyrMainWindow::IsBusy() const { return m_pJobs->IsBusy(); }
 int ZyrMainWindow::ShowFilterPluginModeInfo(int code) { return m_pCommands->ShowFilterPluginModeInfo(code); }
 
 QString ZyrMainWindow::LastDialogPath() const {
-    return QSettings(m_strProgramHomePath + "lastsaveformat.ini", QSettings::IniFormat)
-        .value("lastDialogPath")
-        .toString();
+    return Output::GetLastSaveFormatValue(m_strProgramHomePath, "lastDialogPath");
 }
 
 void ZyrMainWindow::StoreLastDialogPath(const QString& filePath) {
-    QSettings s(m_strProgramHomePath + "lastsaveformat.ini", QSettings::IniFormat);
-    s.setValue("lastDialogPath", QDir::fromNativeSeparators(QFileInfo(filePath).absolutePath()));
+    Output::SetLastSaveFormatValue(m_strProgramHomePath, QFileInfo(filePath).absoluteFilePath(), "lastDialogPath", true);
 }
 
 QString ZyrMainWindow::LastFileFilter() const {
@@ -1472,6 +1471,7 @@ void ZyrMainWindow::saveResultImage() {
     saveOptions.format = int(FreeImage_GetFIFFromFilename(
         (QStringLiteral("x.") + QLatin1String(filter->formatExtension)).toLatin1().constData()));
     saveOptions.bitsPerChannel = filter->bitsPerChannel;
+    saveOptions = Output::WithProgramTags(saveOptions);
     const std::string target = path.toLocal8Bit().toStdString();
     MP_PictureResult check = MP_CheckPictureTarget(target, saveOptions);
     // The result of a series is computed (no file of its own): it must not replace any of the

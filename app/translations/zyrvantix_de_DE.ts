@@ -2488,4 +2488,41 @@
         <translation>Rot, Grün und Blau der Farbe, die zu neutralem Grau wird.</translation>
     </message>
 </context>
+<context>
+    <name>CRawModuleExposure</name>
+    <message>
+        <source>Masterbild</source>
+        <translation>Masterbild</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleOptionsAera</name>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <translation>Vergrößerung der Vorschau, vom ganzen Bild bis zum Zehnfachen von 1:1.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Brightness</source>
+        <translation>Helligkeit der Vorschau, nur auf dem Bildschirm; die Entwicklungswerte bleiben, wie sie sind.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleHistogrammAera</name>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
+        <translation>Farbe unter dem Mauszeiger (RGB)</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
+        <translation>Farbe unter dem Mauszeiger (HSL)</translation>
+    </message>
+</context>
 </TS>

@@ -3705,4 +3705,41 @@
         <translation>Rouge, vert et bleu de la couleur qui devient gris neutre.</translation>
     </message>
 </context>
+<context>
+    <name>CRawModuleExposure</name>
+    <message>
+        <source>Masterbild</source>
+        <translation>Image maîtresse</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleOptionsAera</name>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <translation>Agrandissement de l'aperçu, de l'image entière jusqu'à dix fois 1:1.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Brightness</source>
+        <translation>Luminosité de l'aperçu à l'écran seulement ; les valeurs de développement restent inchangées.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleHistogrammAera</name>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
+        <translation>Couleur sous le pointeur (RVB)</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
+        <translation>Couleur sous le pointeur (TSL)</translation>
+    </message>
+</context>
 </TS>

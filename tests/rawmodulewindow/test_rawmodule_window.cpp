@@ -57,9 +57,10 @@ TEST(RawModuleWindow, ApplyBrightensTheShownPictureAndReopenKeepsValues) {
     // The dialog runs modally: it is driven from inside its own loop.
     double appliedEv = -99;
     bool reached = false;
-    QTimer::singleShot(0, [&] {
+    QTimer opener;
+    QObject::connect(&opener, &QTimer::timeout, [&] {
         CRawModule* raw = RawModuleInstance();
-        if (!raw || !raw->isVisible()) return;
+        if (reached || !raw || !raw->isVisible()) return;
         reached = true;
         QObject::connect(raw, &CRawModule::SigApply,
                          [&](const SRawModuleData& v) { appliedEv = v.Value(SRawModuleData::eEXPOSE_EV); });
@@ -70,7 +71,9 @@ TEST(RawModuleWindow, ApplyBrightensTheShownPictureAndReopenKeepsValues) {
         EXPECT_TRUE(raw->m_pLowerControls->m_pApplyButton->isEnabled());
         raw->m_pLowerControls->m_pApplyButton->click();
     });
+    opener.start(10);
     w.Action("rawModuleAct")->trigger();
+    opener.stop();
     ASSERT_TRUE(reached) << "the RAW adjustment window did not open";
     EXPECT_NEAR(appliedEv, kPlusOneEv, 1e-6);
     ASSERT_TRUE(WaitIdle(w, 60000));
@@ -82,15 +85,21 @@ TEST(RawModuleWindow, ApplyBrightensTheShownPictureAndReopenKeepsValues) {
     // Opened again: the value kept, the exposure group's button framed, the others not.
     double keptEv = -99;
     QString framed, plain;
-    QTimer::singleShot(0, [&] {
+    // The window ignores closing while its preview develops: it is asked again until it goes.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
         CRawModule* raw = RawModuleInstance();
         if (!raw || !raw->isVisible()) return;
-        keptEv = raw->m_CurrentData.Value(SRawModuleData::eEXPOSE_EV);
-        framed = GroupButton(*raw, kExposureGroup)->styleSheet();
-        plain = GroupButton(*raw, 0)->styleSheet();
+        if (keptEv == -99) {
+            keptEv = raw->m_CurrentData.Value(SRawModuleData::eEXPOSE_EV);
+            framed = GroupButton(*raw, kExposureGroup)->styleSheet();
+            plain = GroupButton(*raw, 0)->styleSheet();
+        }
         raw->reject();
     });
+    closer.start(10);
     w.Action("rawModuleAct")->trigger();
+    closer.stop();
     EXPECT_NEAR(keptEv, kPlusOneEv, 1e-6);
     EXPECT_TRUE(framed.contains("border: 2px solid")) << framed.toStdString();
     EXPECT_TRUE(plain.isEmpty()) << plain.toStdString();

@@ -1371,7 +1371,9 @@ void CWindowProcessingView::ShowChainResult() {
     w.m_chainSettings.previewBoxWidth = boxWidth;
     w.m_chainSettings.previewBoxHeight = boxHeight;
     w.m_pExposureSeries->SetResult(out->result);
-    if (w.m_pPostDock && out->noise.measured)
+    // In preview mode the run reports no figure ("---"): the dock keeps the one its preset run
+    // measured on the same preview.
+    if (w.m_pPostDock && out->noise.measured && out->noise.showIso)
         w.m_pPostDock->SetResultNoise(out->noise.value, out->noise.text, out->noise.showIso);
     // The result and its histogram are drawn from the preview work buffer the run left (the
     // result pixmap leaves its border colour as the ambient colour).

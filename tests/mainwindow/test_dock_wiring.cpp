@@ -48,7 +48,9 @@ TEST(MainWindowDockWiring, IsoPresetsAndNoiseFiguresReachTheDock) {
     const float middle = dock->ResultNoiseValue();
     EXPECT_GT(middle, 0.0f);
     EXPECT_LT(middle, dock->SourceNoiseValue());
-    EXPECT_FALSE(dock->m_pDeNoiseAfterValueLabel->text().isEmpty());
+    EXPECT_TRUE(dock->m_pDeNoiseAfterValueLabel->text().endsWith('%'))
+        << dock->m_pDeNoiseAfterValueLabel->text().toStdString();
+    EXPECT_GT(dock->ResultIso(), 0.0f);
 
     // The window's own run measures the same preview the presets were searched on.
     EXPECT_NEAR(dock->ResultNoiseValue(), w.DockHost()->ResultNoise(), 1e-6f);

@@ -72,6 +72,7 @@ std::shared_ptr<IKernelRunner> MakeChainRunner(bool openClDevice) {
 }
 
 RgbImagePtr ScaleIntoBox(const SRgb48Image& image, int boxWidth, int boxHeight, QString* error) {
+    std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
     int32_t bw = boxWidth, bh = boxHeight;
     FitIntoBox(bw, bh, image.width, image.height);
     if (ScaleToPostProcessingBuffer(image.pixels.data(), image.width, image.height, bw, bh,
@@ -92,12 +93,23 @@ RgbImagePtr RunBuiltInChain(const SRgb48Image& image, const SBuiltInChainSetting
                             bool fullSize, IKernelRunner& runner, QString* error,
                             int32_t pictureWidth, int32_t pictureHeight,
                             IChainRunObserver* observer) {
+    return RunChain(image, MakeBuiltInChain(settings), nullptr, settings.previewBoxWidth,
+                    settings.previewBoxHeight, fullSize, runner, error, pictureWidth,
+                    pictureHeight, observer);
+}
+
+RgbImagePtr RunChain(const SRgb48Image& image, const CPostProcessing& chainIn,
+                     const SChainRunSettings* runSettingsIn, int previewBoxWidth,
+                     int previewBoxHeight, bool fullSize, IKernelRunner& runner, QString* error,
+                     int32_t pictureWidth, int32_t pictureHeight, IChainRunObserver* observer) {
+    // The work buffers are the engine's; the dock's preset search uses them too.
+    std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
     if (image.width < 1 || image.height < 1) {
         if (error) *error = QStringLiteral("no picture");
         return nullptr;
     }
-    int32_t bw = fullSize ? image.width : settings.previewBoxWidth;
-    int32_t bh = fullSize ? image.height : settings.previewBoxHeight;
+    int32_t bw = fullSize ? image.width : previewBoxWidth;
+    int32_t bh = fullSize ? image.height : previewBoxHeight;
     FitIntoBox(bw, bh, image.width, image.height);
     // A preview run works in the preview buffer and leaves it there for the window's result and
     // histogram pixmaps; a full-size run works in the other buffer, released afterwards.
@@ -107,8 +119,8 @@ RgbImagePtr RunBuiltInChain(const SRgb48Image& image, const SBuiltInChainSetting
         if (error) *error = ChainOutOfMemoryMessage();
         return nullptr;
     }
-    CPostProcessing chain = MakeBuiltInChain(settings);
-    SChainRunSettings runSettings;
+    CPostProcessing chain = chainIn;
+    SChainRunSettings runSettings = runSettingsIn ? *runSettingsIn : SChainRunSettings();
     SChainRunContext context;
     context.settings = &runSettings;
     context.runner = &runner;

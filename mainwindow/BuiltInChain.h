@@ -40,6 +40,13 @@ RgbImagePtr RunBuiltInChain(const SRgb48Image& image, const SBuiltInChainSetting
                             bool fullSize, IKernelRunner& runner, QString* error,
                             int32_t pictureWidth = 0, int32_t pictureHeight = 0,
                             IChainRunObserver* observer = nullptr);
+// Runs any chain the same way, with a settings record taken on the GUI thread before the job
+// started (null: the defaults).
+RgbImagePtr RunChain(const SRgb48Image& image, const CPostProcessing& chain,
+                     const SChainRunSettings* runSettings, int previewBoxWidth,
+                     int previewBoxHeight, bool fullSize, IKernelRunner& runner, QString* error,
+                     int32_t pictureWidth = 0, int32_t pictureHeight = 0,
+                     IChainRunObserver* observer = nullptr);
 // The runner of the chain: the OpenCL runner when start-up's OpenCL set-up found a device
 // (every kernel without a device twin, and every device error, ends on the CPU routine), the
 // CPU runner otherwise.

@@ -77,6 +77,11 @@ public:
         if (m_statistic)
             m_statistic->AddValue(counter, int(std::clamp<int64_t>(amount, INT32_MIN, INT32_MAX)));
     }
+    // The result noise the run measured, handed to the dock on the GUI thread afterwards.
+    void SetResultNoise(float value, const QString& text, bool showIso) override {
+        noise = SChainNoise{true, value, text, showIso};
+    }
+    SChainNoise noise;
 
 private:
     std::shared_ptr<ZyrStatistic> m_statistic;
@@ -245,6 +250,19 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
     m_parts.exifDock = AddDock("m_pExifDock", "Exif-Informationen", "m_pExifDock", "createExifDock", &CWindowFactory::CreateExifDock);
     m_parts.histogramDock = AddDock("m_pHistogramDock", "Zyr-Histogramm", "m_pHistogramDock", "createHistogramDock", &CWindowFactory::CreateHistogramDock);
     m_parts.postProcessingDock = AddDock("m_pPostProcessingDockWidget", "Expertenmodus", "m_pPostProcessingDockWidget", "createPostProcessingDock", &CWindowFactory::CreatePostProcessingDock);
+    if (auto* dock = dynamic_cast<ZyrPostProcessingDockWidget*>(m_parts.postProcessingDock)) {
+        // The dock serves the system ISO presets over the picture's preview; the series reads
+        // it through a record taken before each job.
+        m_pPostDock = dock;
+        m_pDockHost = std::make_unique<CWindowDockHost>(SystemIsoPresets(), [this] { updateCurrentPostProcessing(); });
+        m_pDockHost->SetDock(dock);
+        dock->SetHost(m_pDockHost.get());
+        m_pSeriesDock = std::make_unique<CSeriesDockService>(dock);
+        SeriesServices::SetPostProcessingDock(m_pSeriesDock.get());
+        m_pJobs->SetBeforeEachJob([this] {
+            if (m_pSeriesDock) m_pSeriesDock->Capture();
+        });
+    }
     m_parts.presetsDock = AddDock("m_pPresetsDockWidget", "Voreinstellungen", "m_pPresetsDockWidget", "createPresetDock", &CWindowFactory::CreatePresetsDock);
     // A working dock that comes on screen chooses its dock mode.
     for (IDockPart* part : {static_cast<IDockPart*>(m_parts.exposureDock), static_cast<IDockPart*>(m_parts.operatorDock),
@@ -444,6 +462,9 @@ ZyrMainWindow::~ZyrMainWindow() {
     m_pImagePreview = nullptr;
     m_pExposureSeries.reset();
     if (SeriesServices::MainWindow() == this) SeriesServices::SetMainWindow(nullptr);
+    if (m_pSeriesDock && SeriesServices::PostProcessingDock() == m_pSeriesDock.get())
+        SeriesServices::SetPostProcessingDock(nullptr);
+    if (m_pPostDock) m_pPostDock->SetHost(nullptr);  // the host goes before the dock
     if (&Model::Progress() == &m_modelProgress) Model::SetProgress(nullptr);
     ReleasePostProcessingBuffers();
 }
@@ -1149,8 +1170,21 @@ void ZyrMainWindow::SetupAfterLoad(bool forceNewProject) {
     MP_UI_SetExposureEditMode(0);
     m_parts.exposureDock->RefreshExposureWidgets();
     m_parts.exifDock->RefreshExif();
+    const RgbImagePtr master = m_pExposureSeries ? m_pExposureSeries->Master() : nullptr;
+    if (m_pDockHost && master) {
+        // The presets' figures are measured on the preview the window shows.
+        SPicture48 picture;
+        picture.width = master->width;
+        picture.height = master->height;
+        picture.pixels = master->pixels;
+        m_pDockHost->SetPicture(std::move(picture), m_chainSettings.previewBoxWidth,
+                                m_chainSettings.previewBoxHeight);
+    }
+    // The automatic search selects its preset here; the chain runs once, below.
+    if (m_pDockHost) m_pDockHost->SetQuiet(true);
     m_parts.postProcessingDock->SetupAfterLoad(forceNewProject);
     if (forceNewProject) m_parts.postProcessingDock->ClickDeNoiseAutoButton();
+    if (m_pDockHost) m_pDockHost->SetQuiet(false);
     m_pCommands->SetCurrentChain(nullptr);
     const bool fromStartPage = m_pImagePreview->isHidden();
     m_pInfoDockWidgetStart->hide();
@@ -1275,6 +1309,16 @@ void ZyrMainWindow::displayExposureWeightmap(CExposure* e) {
 void ZyrMainWindow::showResultImage() { m_pCommands->showResultImage(); }
 void ZyrMainWindow::editExposureLatitude() { m_pCommands->editExposureLatitude(); }
 
+ZyrMainWindow::SChainJob ZyrMainWindow::TakeChainJob(bool previewMode) const {
+    SChainJob job;
+    ZyrPostProcessingDockWidget* dock = m_pPostDock.data();
+    if (dock && dock->PostProcessing())
+        job.chain = std::make_shared<const CPostProcessing>(*dock->PostProcessing());
+    const CWindowChainState state(m_parts.stencilPainter, previewMode);
+    job.settings = CaptureChainRunSettings(dock, &state, nullptr);
+    return job;
+}
+
 std::function<bool()> CBuiltInChainRun::PrepareRun(int, bool previewMode) {
     changed = false;
     const RgbImagePtr master =
@@ -1288,7 +1332,8 @@ std::function<bool()> CBuiltInChainRun::PrepareRun(int, bool previewMode) {
         base.previewBoxWidth = master->width;
         base.previewBoxHeight = master->height;
     }
-    return [master, out, base, kernelRunner = m_window.m_pKernelRunner,
+    const ZyrMainWindow::SChainJob job = m_window.TakeChainJob(previewMode);
+    return [master, out, base, job, kernelRunner = m_window.m_pKernelRunner,
             statistic = m_window.m_pZyrStatistic] {
         SBuiltInChainSettings s = BuiltInChainSettingsFor(MeasureNoiseLevel(*master));
         s.previewBoxWidth = base.previewBoxWidth;
@@ -1303,8 +1348,10 @@ std::function<bool()> CBuiltInChainRun::PrepareRun(int, bool previewMode) {
         // The reduced copy fits the box: the run leaves its result in the preview work buffer,
         // which the display draws.
         CStatisticChainObserver observer(statistic);
-        out->result = RunBuiltInChain(*original, s, false, runner, &out->error, master->width,
-                                      master->height, &observer);
+        out->result = RunChain(*original, job.chain ? *job.chain : MakeBuiltInChain(s), &job.settings,
+                               s.previewBoxWidth, s.previewBoxHeight, false, runner, &out->error,
+                               master->width, master->height, &observer);
+        out->noise = observer.noise;
         return true;  // the display tells a failure
     };
 }
@@ -1324,6 +1371,10 @@ void CWindowProcessingView::ShowChainResult() {
     w.m_chainSettings.previewBoxWidth = boxWidth;
     w.m_chainSettings.previewBoxHeight = boxHeight;
     w.m_pExposureSeries->SetResult(out->result);
+    // In preview mode the run reports no figure ("---"): the dock keeps the one its preset run
+    // measured on the same preview.
+    if (w.m_pPostDock && out->noise.measured && out->noise.showIso)
+        w.m_pPostDock->SetResultNoise(out->noise.value, out->noise.text, out->noise.showIso);
     // The result and its histogram are drawn from the preview work buffer the run left (the
     // result pixmap leaves its border colour as the ambient colour).
     w.m_pPreviewHost->ShowPictures(out->original, CreatePostProcessingPixmap(true, false),
@@ -1488,17 +1539,19 @@ void ZyrMainWindow::saveResultImage() {
         return;
     }
     const SBuiltInChainSettings settings = m_chainSettings;
+    const SChainJob job = TakeChainJob(false);
     auto error = std::make_shared<QString>();
     auto problem = std::make_shared<MP_PictureResult>();
     m_pJobs->Start(
         QFileInfo(path).fileName(), 1, 500,
-        [master, settings, target, saveOptions, error, problem, kernelRunner = m_pKernelRunner,
+        [master, settings, job, target, saveOptions, error, problem, kernelRunner = m_pKernelRunner,
          statistic = m_pZyrStatistic] {
             ZyrProgressThread::AddStep(kChainStep, false);
             CProgressRunner runner(*kernelRunner, kChainStep, 2);
             CStatisticChainObserver observer(statistic);
             RgbImagePtr result =
-                RunBuiltInChain(*master, settings, true, runner, error.get(), 0, 0, &observer);
+                RunChain(*master, job.chain ? *job.chain : MakeBuiltInChain(settings), &job.settings,
+                         master->width, master->height, true, runner, error.get(), 0, 0, &observer);
             if (!result) return;
             const MP_PictureResult r = MP_SavePicture(target, result->pixels.data(), result->width,
                                                       result->height, saveOptions);

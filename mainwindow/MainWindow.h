@@ -23,6 +23,7 @@
 #include "app/MainWindowServices.h"
 #include "mainwindow/BuiltInChain.h"
 #include "mainwindow/Document.h"
+#include "mainwindow/DockWiring.h"
 #include "mainwindow/ProcessingCommands.h"
 #include "mainwindow/SeriesAccess.h"
 #include "mainwindow/StandIns.h"
@@ -199,6 +200,16 @@ public:
     const QString& OpenImageFilterText() const { return m_strOpenImageFilter; }
     const QString& SaveImageFilterText() const { return m_strSaveImageFilter; }
     const SBuiltInChainSettings& ChainSettings() const { return m_chainSettings; }
+    // The post-processing dock (null when a stand-in took its place) and its host.
+    ZyrPostProcessingDockWidget* PostDock() const { return m_pPostDock.data(); }
+    CWindowDockHost* DockHost() const { return m_pDockHost.get(); }
+    // What a chain job runs, taken on the GUI thread before it starts: the dock's current
+    // preset chain (null: the built-in chain) and the settings record (stencil circles too).
+    struct SChainJob {
+        std::shared_ptr<const CPostProcessing> chain;
+        SChainRunSettings settings;
+    };
+    SChainJob TakeChainJob(bool previewMode) const;
     // The runner the chain jobs use (the OpenCL runner when start-up found a device).
     const IKernelRunner& KernelRunner() const { return *m_pKernelRunner; }
     // The paths that reached the picture check of the last list load (in order).
@@ -338,6 +349,10 @@ private:
     std::shared_ptr<IKernelRunner> m_pKernelRunner;  // shared with the chain jobs
     std::unique_ptr<CWindowProcessingView> m_pProcessingView;
     std::unique_ptr<CBuiltInChainRun> m_pBuiltInChain;
+    // The post-processing dock's host (ISO presets) and the series' view of the dock.
+    QPointer<ZyrPostProcessingDockWidget> m_pPostDock;
+    std::unique_ptr<CWindowDockHost> m_pDockHost;
+    std::unique_ptr<CSeriesDockService> m_pSeriesDock;
     std::unique_ptr<CSeriesDocument> m_pSeriesDocument;
     // Documents replaced while jobs still held them; dropped once the runner is idle.
     std::vector<std::unique_ptr<CSeriesDocument>> m_retiredDocuments;

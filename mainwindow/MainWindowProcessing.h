@@ -86,6 +86,14 @@ private:
     ZyrMainWindow& m_window;
 };
 
+// The result noise a chain run measured.
+struct SChainNoise {
+    bool measured = false;
+    float value = 0.0f;
+    QString text;
+    bool showIso = false;
+};
+
 // The built-in denoise chain: its settings are measured from the picture at every run; in
 // preview mode it runs on the picture fitted into the preview box, else at full size. The run
 // leaves its result in the preview work buffer.
@@ -93,6 +101,7 @@ class CBuiltInChainRun : public IProcessingChain {
 public:
     struct SOut {
         SBuiltInChainSettings settings;
+        SChainNoise noise;
         RgbImagePtr result;
         QImage original;
         QString error;

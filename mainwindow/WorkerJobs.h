@@ -48,6 +48,9 @@ public:
     // Runs the event loop until every queued job is done (tests and the program's close).
     void WaitIdle();
 
+    // Runs on the GUI thread right before each job's work starts (windows copy the state the
+    // job reads).
+    void SetBeforeEachJob(std::function<void()> call) { m_beforeEachJob = std::move(call); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
@@ -71,4 +74,5 @@ private:
     std::unique_ptr<ZyrProgressThread> m_progress;
     bool m_cancelled = false;
     bool m_finishing = false;
+    std::function<void()> m_beforeEachJob;
 };

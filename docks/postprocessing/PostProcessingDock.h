@@ -40,6 +40,9 @@ public:
                                 IPostProcessingDockHost* host = nullptr, const QString& home = QString());
     ~ZyrPostProcessingDockWidget() override;
 
+    // The host answering the dock (null: the built-in defaults).
+    void SetHost(IPostProcessingDockHost* host) { m_pHost = host ? host : &m_defaultHost; }
+
     // --- IPostProcessingDock --------------------------------------------------------------------
     QWidget* Widget() override { return this; }
     void Show() override { show(); }

@@ -1,0 +1,79 @@
+#include "mainwindow/DockWiring.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QTimer>
+
+#include "mainwindow/StandIns.h"
+
+bool CWindowDockHost::SelectPresetByTitle(const QString& title, int category) {
+    const QString before = CurrentTitle();
+    const bool found = CPresetRunHost::SelectPresetByTitle(title, category);
+    if (found && CurrentTitle() != before) Notify();
+    return found;
+}
+
+void CWindowDockHost::UpdateCurrentPostProcessing() {
+    CPresetRunHost::UpdateCurrentPostProcessing();
+    Notify();
+}
+
+void CWindowDockHost::Notify() {
+    // A search selects many presets in a row: the window runs the chain once, for the last.
+    if (m_quiet || m_pending || !m_chainChanged) return;
+    m_pending = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [this] {
+        m_pending = false;
+        if (!m_quiet) m_chainChanged();
+    });
+}
+
+CSeriesDockService::CSeriesDockService(ZyrPostProcessingDockWidget* dock) : m_dock(dock) { Capture(); }
+
+void CSeriesDockService::Capture() {
+    if (!m_dock) return;
+    const SCorrectionFrameSettings frames = m_dock->CorrectionFrames();
+    const bool visible = m_dock->isVisible();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_frames = frames;
+    m_visible = visible;
+}
+
+SCorrectionFrameSettings CSeriesDockService::CorrectionFrames() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_frames;
+}
+
+bool CSeriesDockService::IsVisible() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_visible;
+}
+
+void CSeriesDockService::OnGuiThread(std::function<void(ZyrPostProcessingDockWidget&)> call) {
+    ZyrPostProcessingDockWidget* dock = m_dock.data();
+    if (!dock) return;
+    if (QThread::currentThread() == dock->thread()) {
+        call(*dock);
+        return;
+    }
+    QPointer<ZyrPostProcessingDockWidget> guard(dock);
+    QMetaObject::invokeMethod(dock, [guard, call] {
+        if (guard) call(*guard);
+    }, Qt::QueuedConnection);
+}
+
+void CSeriesDockService::UpdateDarkFlatButtons() {
+    OnGuiThread([](ZyrPostProcessingDockWidget& d) { d.UpdateDarkFlatButtons(); });
+}
+
+void CSeriesDockService::UpdateDarkFlatLoadButton() {
+    OnGuiThread([](ZyrPostProcessingDockWidget& d) { d.UpdateDarkFlatLoadButton(); });
+}
+
+void CSeriesDockService::ShowNoiseFigures(const SNoiseFigures& figures) {
+    OnGuiThread([figures](ZyrPostProcessingDockWidget& d) { d.ShowNoiseFigures(figures); });
+}
+
+SStencilCircles CWindowChainState::StencilCircles() const {
+    return m_painter ? m_painter->GetStencilArrays() : SStencilCircles();
+}

@@ -1,0 +1,74 @@
+// What ties the post-processing dock and the stencil painter into the main window's chain runs:
+// the dock host that serves the system ISO presets over the picture's preview, the series'
+// view of the dock (answers read from a record taken on the GUI thread before each job) and the
+// main window's answers a chain run reads (the stencil circles, copied before the job).
+#pragma once
+
+#include <QPointer>
+#include <functional>
+#include <mutex>
+
+#include "docks/postprocessing/PostProcessingDock.h"
+#include "docks/postprocessing/PresetRunHost.h"
+#include "model/Series.h"
+#include "pipeline/chain/RunSettings.h"
+
+class IStencilPainter;
+
+// The main window's host of the post-processing dock: the system ISO presets run over the
+// picture's preview (the automatic search waits for each figure); a preset selected or a
+// setting changed asks the window for a new chain run once the event loop is back.
+class CWindowDockHost : public CPresetRunHost {
+public:
+    CWindowDockHost(std::vector<SIsoPreset> presets, std::function<void()> chainChanged)
+        : CPresetRunHost(std::move(presets)), m_chainChanged(std::move(chainChanged)) {}
+    bool SelectPresetByTitle(const QString& title, int category) override;
+    void UpdateCurrentPostProcessing() override;
+    // While held, selections tell the window nothing (the window runs the chain itself).
+    void SetQuiet(bool quiet) { m_quiet = quiet; }
+
+private:
+    void Notify();
+    std::function<void()> m_chainChanged;
+    bool m_quiet = false;
+    bool m_pending = false;
+};
+
+// The series' view of the post-processing dock. The series reads the correction-frame switches
+// during a merge on a worker thread: those come from a record Capture() took on the GUI thread
+// before the job started; the calls that change the dock reach it on the GUI thread.
+class CSeriesDockService : public ISeriesPostProcessingDock {
+public:
+    explicit CSeriesDockService(ZyrPostProcessingDockWidget* dock);
+    // GUI thread: takes the dock's answers.
+    void Capture();
+    SCorrectionFrameSettings CorrectionFrames() const override;
+    bool IsVisible() const override;
+    void UpdateDarkFlatButtons() override;
+    void UpdateDarkFlatLoadButton() override;
+    void ShowNoiseFigures(const SNoiseFigures& figures) override;
+
+private:
+    void OnGuiThread(std::function<void(ZyrPostProcessingDockWidget&)> call);
+    QPointer<ZyrPostProcessingDockWidget> m_dock;
+    mutable std::mutex m_mutex;
+    SCorrectionFrameSettings m_frames;
+    bool m_visible = false;
+};
+
+// The main window's answers to a chain run, read on the GUI thread when the run is prepared.
+class CWindowChainState : public IMainWindowState {
+public:
+    CWindowChainState(IStencilPainter* painter, bool previewMode)
+        : m_painter(painter), m_previewMode(previewMode) {}
+    bool IsPreviewMode() const override { return m_previewMode; }
+    SChainImageRef DarkExposureImage() const override { return {}; }
+    SChainImageRef FlatExposureImage() const override { return {}; }
+    SChainImageRef FirstExposureImage() const override { return {}; }
+    SChainImageRef SeriesImage() const override { return {}; }
+    SStencilCircles StencilCircles() const override;
+
+private:
+    IStencilPainter* m_painter;
+    bool m_previewMode;
+};

@@ -180,7 +180,7 @@ QString ZyrPostProcessingDockWidget::GetDockInfoText() {
 void ZyrPostProcessingDockWidget::SetDynamicStyleSheets() {
     const DeNoiseIso::SButtonColors c = DeNoiseIso::ButtonColors(Host().BackgroundColor());
     const QString sheet =
-        QStringLiteral("QPushButton { background-color: %1; border: none; border-radius: 3px; }"
+        QStringLiteral("QPushButton { background-color: %1; border: none; border-radius: 3px; padding: 0px 2px; }"
                        "QPushButton:hover { background-color: %2; }"
                        "QPushButton:hover:checked { background-color: %3; }"
                        "QPushButton:checked { background-color: %4; }")

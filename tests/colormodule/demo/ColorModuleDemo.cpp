@@ -22,23 +22,11 @@
 #include "engine/core/EngineState.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Prompts.h"
+#include "../../common/DemoSupport.h"
 
 namespace {
 
-class CDemoPrompts : public IPrompts {
-public:
-    QString open;
-    int Ask(EIcon, const QString&, const QString& text, const QStringList&, int) override {
-        std::cout << "box: " << text.toStdString() << std::endl;
-        return 1;
-    }
-    void Tell(EIcon, const QString&, const QString& text) override {
-        std::cout << "box: " << text.toStdString() << std::endl;
-    }
-    QString OpenFile(const QString&, const QString&, const QString&, QString*) override { return open; }
-    QStringList OpenFiles(const QString&, const QString&, const QString&, QString*) override { return {open}; }
-    QString SaveFile(const QString&, const QString&, const QString&, QString*) override { return QString(); }
-};
+using quietra_demo::CDemoPrompts;
 
 QString g_shots;
 QString g_picture;
@@ -135,11 +123,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication app(argc, argv);
-    MP_UI_InitEngine("", 0);
-    MP_UI_SetCalcMode(MP_CALCMODE_CPU);
-    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
-    CStyle style;
-    SetActiveStyle(&style);
+    quietra_demo::CDemoEngine engine;
     CDemoPrompts prompts;
     prompts.open = QString::fromLocal8Bit(argv[1]);
     g_shots = QString::fromLocal8Bit(argv[2]);
@@ -197,7 +181,6 @@ int main(int argc, char** argv) {
     QTimer::singleShot(1500, [&] { window->Action("loadImageAct")->trigger(); });
     const int rc = app.exec();
     delete window;
-    SetActiveStyle(nullptr);
     MP_UI_ReleaseEngine();
     return rc;
 }

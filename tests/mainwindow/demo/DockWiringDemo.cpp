@@ -15,28 +15,12 @@
 #include "engine/core/EngineState.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Prompts.h"
+#include "../../common/DemoSupport.h"
 
 namespace {
 
-class CDemoPrompts : public IPrompts {
-public:
-    QString open, save;
-    int Ask(EIcon, const QString&, const QString& text, const QStringList&, int) override {
-        std::cout << "box: " << text.toStdString() << std::endl;
-        return 1;
-    }
-    void Tell(EIcon, const QString&, const QString& text) override {
-        std::cout << "box: " << text.toStdString() << std::endl;
-    }
-    QString OpenFile(const QString&, const QString&, const QString&, QString*) override { return open; }
-    QStringList OpenFiles(const QString&, const QString&, const QString&, QString*) override { return {open}; }
-    QString SaveFile(const QString&, const QString&, const QString&, QString*) override { return save; }
-};
-
-void Shot(const QString& file) {
-    QProcess::execute("import", {"-window", "root", file});
-    std::cout << "screenshot " << file.toStdString() << std::endl;
-}
+using quietra_demo::CDemoPrompts;
+using quietra_demo::Shot;
 
 void Figures(ZyrMainWindow& w, const char* step) {
     const ZyrPostProcessingDockWidget* d = w.PostDock();
@@ -54,11 +38,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication app(argc, argv);
-    MP_UI_InitEngine("", 0);
-    MP_UI_SetCalcMode(MP_CALCMODE_CPU);
-    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
-    CStyle style;
-    SetActiveStyle(&style);
+    quietra_demo::CDemoEngine engine;
     CDemoPrompts prompts;
     prompts.open = QString::fromLocal8Bit(argv[1]);
     prompts.save = QString::fromLocal8Bit(argv[2]);
@@ -98,7 +78,6 @@ int main(int argc, char** argv) {
     QTimer::singleShot(1500, [&] { window->Action("loadImageAct")->trigger(); });
     const int rc = app.exec();
     delete window;
-    SetActiveStyle(nullptr);
     MP_UI_ReleaseEngine();
     return rc;
 }

@@ -19,8 +19,11 @@
 #include "info/InfoPages.h"
 #include "info/InfoWindows.h"
 #include "mainwindow/MainWindow.h"
+#include "../../common/DemoSupport.h"
 
 namespace {
+
+using quietra_demo::Shot;
 
 class CPrintingOpener : public Info::IUrlOpener {
 public:
@@ -29,11 +32,6 @@ public:
         return true;
     }
 };
-
-void Shot(const QString& file) {
-    QProcess::execute("import", {"-window", "root", file});
-    std::cout << "screenshot " << file.toStdString() << std::endl;
-}
 
 QDialog* VisibleDialog() {
     for (QWidget* top : QApplication::topLevelWidgets())
@@ -49,9 +47,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication app(argc, argv);
-    MP_UI_InitEngine("", 0);
-    CStyle style;
-    SetActiveStyle(&style);
+    quietra_demo::CDemoEngine engine;
     // The German texts of the translation keys, as the program loads them.
     QTranslator translator;
     if (translator.load(QCoreApplication::applicationDirPath() +
@@ -97,7 +93,6 @@ int main(int argc, char** argv) {
     const int rc = app.exec();
     delete window;
     Info::SetUrlOpener(nullptr);
-    SetActiveStyle(nullptr);
     MP_UI_ReleaseEngine();
     return rc;
 }

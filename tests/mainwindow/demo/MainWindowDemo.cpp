@@ -25,37 +25,12 @@
 #include "mainwindow/Prompts.h"
 #include "views/PreviewLabel.h"
 #include "views/PreviewWidget.h"
+#include "../../common/DemoSupport.h"
 
 namespace {
 
-class CDemoPrompts : public IPrompts {
-public:
-    QString open, save;
-    bool real = false;  // boxes shown on the screen instead of written out
-    CWidgetPrompts* widgets = nullptr;
-    int Ask(EIcon, const QString&, const QString& text, const QStringList&, int) override {
-        std::cout << "box: " << text.toStdString() << std::endl;
-        return 1;
-    }
-    void Tell(EIcon icon, const QString& title, const QString& text) override {
-        std::cout << "box: " << text.toStdString() << std::endl;
-        if (real && widgets) widgets->Tell(icon, title, text);
-    }
-    QString OpenFile(const QString&, const QString&, const QString&, QString*) override {
-        return open;
-    }
-    QStringList OpenFiles(const QString&, const QString&, const QString&, QString*) override {
-        return {open};
-    }
-    QString SaveFile(const QString&, const QString&, const QString&, QString*) override {
-        return save;
-    }
-};
-
-void Shot(const QString& file) {
-    QProcess::execute("import", {"-window", "root", file});
-    std::cout << "screenshot " << file.toStdString() << std::endl;
-}
+using quietra_demo::CDemoPrompts;
+using quietra_demo::Shot;
 
 }  // namespace
 
@@ -65,12 +40,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication app(argc, argv);
-    MP_UI_InitEngine("", 0);
-    // The memory budget the program's start gives the CPU (the largest picture follows it).
-    MP_UI_SetCalcMode(MP_CALCMODE_CPU);
-    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
-    CStyle style;
-    SetActiveStyle(&style);
+    quietra_demo::CDemoEngine engine;
     // QUIETRA_DEMO_LOCALE=en_GB (or fr_FR) shows the window in that language.
     QTranslator program, qt;
     const QString locale = qEnvironmentVariable("QUIETRA_DEMO_LOCALE");
@@ -90,7 +60,6 @@ int main(int argc, char** argv) {
     options.homePath = QDir::tempPath() + "/quietra-demo-home/";
     auto* window = new ZyrMainWindow(-1, QString(), "Linux", options);
     CWidgetPrompts widgetPrompts(window);
-    prompts.widgets = &widgetPrompts;
     window->show();
     QAction* load = window->Action("loadImageAct");
     QObject::connect(window, &ZyrMainWindow::resultShown, [&] {
@@ -120,7 +89,7 @@ int main(int argc, char** argv) {
             QTimer::singleShot(800, [&] {
                 Shot(shots + "/04_standin_docks.png");
                 // A command that is not built yet, answered by the real box.
-                prompts.real = true;
+                prompts.widgets = &widgetPrompts;
                 QTimer::singleShot(800, [&] {
                     Shot(shots + "/05_not_available.png");
                     if (QWidget* box = QApplication::activeModalWidget()) box->close();
@@ -157,7 +126,6 @@ int main(int argc, char** argv) {
     });
     const int rc = app.exec();
     delete window;
-    SetActiveStyle(nullptr);
     MP_UI_ReleaseEngine();
     return rc;
 }

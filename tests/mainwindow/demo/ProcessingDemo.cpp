@@ -19,22 +19,11 @@
 #include "engine/core/EngineState.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Prompts.h"
+#include "../../common/DemoSupport.h"
 
 namespace {
 
-class CDemoPrompts : public IPrompts {
-public:
-    int Ask(EIcon, const QString&, const QString& text, const QStringList&, int) override {
-        std::cout << "box: " << text.toStdString() << std::endl;
-        return 1;
-    }
-    void Tell(EIcon, const QString&, const QString& text) override {
-        std::cout << "box: " << text.toStdString() << std::endl;
-    }
-    QString OpenFile(const QString&, const QString&, const QString&, QString*) override { return {}; }
-    QStringList OpenFiles(const QString&, const QString&, const QString&, QString*) override { return {}; }
-    QString SaveFile(const QString&, const QString&, const QString&, QString*) override { return {}; }
-};
+using quietra_demo::CDemoPrompts;
 
 struct SStep {
     const char* name;
@@ -49,11 +38,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication app(argc, argv);
-    MP_UI_InitEngine("", 0);
-    MP_UI_SetCalcMode(MP_CALCMODE_CPU);
-    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
-    CStyle style;
-    SetActiveStyle(&style);
+    quietra_demo::CDemoEngine engine;
     // The program's German catalogue gives the title its product and edition names.
     QTranslator program;
     if (program.load("zyrvantix_de_DE", QCoreApplication::applicationDirPath() + "/../../app/translations"))

@@ -25,25 +25,12 @@
 #include "mainwindow/Prompts.h"
 #include "pipeline/widgets/OperatorLists.h"
 #include "pipeline/widgets/OperatorListsPanel.h"
+#include "../../common/DemoSupport.h"
 
 namespace {
 
-class CDemoPrompts : public IPrompts {
-public:
-    int Ask(EIcon, const QString&, const QString& text, const QStringList&, int) override {
-        std::cout << "box: " << text.toStdString() << std::endl;
-        return 1;
-    }
-    void Tell(EIcon, const QString&, const QString& text) override { std::cout << "box: " << text.toStdString() << std::endl; }
-    QString OpenFile(const QString&, const QString&, const QString&, QString*) override { return {}; }
-    QStringList OpenFiles(const QString&, const QString&, const QString&, QString*) override { return {}; }
-    QString SaveFile(const QString&, const QString&, const QString&, QString*) override { return {}; }
-};
-
-void Shot(const QString& file) {
-    QProcess::execute("import", {"-window", "root", file});
-    std::cout << "screenshot " << file.toStdString() << std::endl;
-}
+using quietra_demo::CDemoPrompts;
+using quietra_demo::Shot;
 
 }  // namespace
 
@@ -53,11 +40,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication app(argc, argv);
-    MP_UI_InitEngine("", 0);
-    MP_UI_SetCalcMode(MP_CALCMODE_CPU);
-    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
-    CStyle style;
-    SetActiveStyle(&style);
+    quietra_demo::CDemoEngine engine;
     QTranslator program, qt;
     // German unless QUIETRA_DEMO_LOCALE names another language: the program's own texts are keys
     // whose German wording comes from the German translation, as at the program's start.
@@ -139,7 +122,6 @@ int main(int argc, char** argv) {
     QTimer::singleShot(1000, [&] { window->loadImageFromAction(picture); });
     const int rc = app.exec();
     delete window;
-    SetActiveStyle(nullptr);
     MP_UI_ReleaseEngine();
     return rc;
 }

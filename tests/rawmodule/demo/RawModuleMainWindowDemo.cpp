@@ -17,13 +17,11 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ViewParts.h"
 #include "raw/module/RawModule.h"
+#include "../../common/DemoSupport.h"
 
 namespace {
-void Shot(const QString& file) {
-    QProcess::execute("import", {"-window", "root", file});
-    std::cout << "screenshot " << file.toStdString() << std::endl;
-}
 
+using quietra_demo::Shot;
 // Mean of the red, green and blue values (0..255) of the shown result.
 double ShownMean(const ZyrMainWindow& w) {
     const QImage image = w.PreviewHost().ResultPixmap().toImage().convertToFormat(QImage::Format_RGB32);
@@ -43,9 +41,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication app(argc, argv);
-    MP_UI_InitEngine("", 0);
-    CStyle style;
-    SetActiveStyle(&style);
+    quietra_demo::CDemoEngine engine;
     QTranslator translator;
     if (translator.load(QCoreApplication::applicationDirPath() + "/../../app/translations/zyrvantix_de_DE.qm"))
         QCoreApplication::installTranslator(&translator);
@@ -133,7 +129,6 @@ int main(int argc, char** argv) {
     window->loadImage(picture, true);
     const int rc = app.exec();
     delete window;
-    SetActiveStyle(nullptr);
     MP_UI_ReleaseEngine();
     return rc;
 }

@@ -1,0 +1,62 @@
+// What the screen demos share (built with the tests, never run by them): the engine started as
+// the program starts it on the CPU, prompts that answer "yes" and hand out the demo's files, and
+// screenshots of the whole screen with ImageMagick's import (under xvfb-run).
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <iostream>
+
+#include "app/Style.h"
+#include "engine/core/EngineStartup.h"
+#include "engine/core/EngineState.h"
+#include "mainwindow/Prompts.h"
+
+namespace quietra_demo {
+
+// Prompts of a demo: every question answered with the first button, every box written out (and
+// shown too when `widgets` is set), the open and save dialogs answered with `open` and `save`.
+class CDemoPrompts : public IPrompts {
+public:
+    QString open, save;
+    CWidgetPrompts* widgets = nullptr;
+    int Ask(EIcon, const QString&, const QString& text, const QStringList&, int) override {
+        std::cout << "box: " << text.toStdString() << std::endl;
+        return 1;
+    }
+    void Tell(EIcon icon, const QString& title, const QString& text) override {
+        std::cout << "box: " << text.toStdString() << std::endl;
+        if (widgets) widgets->Tell(icon, title, text);
+    }
+    QString OpenFile(const QString&, const QString&, const QString&, QString*) override { return open; }
+    QStringList OpenFiles(const QString&, const QString&, const QString&, QString*) override {
+        return open.isEmpty() ? QStringList() : QStringList{open};
+    }
+    QString SaveFile(const QString&, const QString&, const QString&, QString*) override { return save; }
+};
+
+// The engine as the program's start leaves it on the CPU (the memory budget the largest picture
+// follows), and the style active until the demo ends.
+class CDemoEngine {
+public:
+    CDemoEngine() {
+        MP_UI_InitEngine("", 0);
+        MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
+        SetActiveStyle(&m_style);
+    }
+    ~CDemoEngine() { SetActiveStyle(nullptr); }
+    CDemoEngine(const CDemoEngine&) = delete;
+    CDemoEngine& operator=(const CDemoEngine&) = delete;
+
+private:
+    CStyle m_style;
+};
+
+inline void Shot(const QString& file) {
+    QProcess::execute("import", {"-window", "root", file});
+    std::cout << "screenshot " << file.toStdString() << std::endl;
+}
+
+}  // namespace quietra_demo

@@ -63,7 +63,7 @@ TEST(ColorModuleZoom, GeometryOfFittedAndZoomedViews) {
     ExpectRect(g.drawRect, 0, 0, 3000, 2000);
     EXPECT_NEAR(g.displayScale, 1.0f, 1e-6f);
     // Zoom 4 towards the right edge: 2400 x 1600, centre held at 1 - 300/2400 = 0.875, the
-    // picture starts 1800 pixels left of the frame, the visible part 0.75..1.
+    // picture starts 1800 pixels left of the frame, and x from 0.75 to 1 shows.
     g = CalcZoomGeometry(QRectF(0, 0, 600, 600), image, 4.0f, QPointF(0.95, 0.5));
     EXPECT_NEAR(g.centre.x(), 0.875, kTol);
     ExpectRect(g.drawRect, -1800, -500, 2400, 1600);

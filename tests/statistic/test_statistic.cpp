@@ -6,7 +6,7 @@
 #include <QSettings>
 #include <thread>
 
-#include "InfoTestSupport.h"
+#include "StatisticTestSupport.h"
 #include "info/Statistic.h"
 
 namespace {

@@ -38,7 +38,7 @@ int Processing::CalcCropRectCoords(const SCropData* crop, bool haveSeries, int w
         if (out) *out = r;
         return -2;
     }
-    r = CalcCropRect(*crop, w, h);
+    r = ::CalcCropRect(*crop, w, h);
     r.x1 = std::max(r.x1, 0);
     r.x2 = std::min(r.x2, w);
     r.y1 = std::max(r.y1, 0);

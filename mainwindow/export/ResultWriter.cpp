@@ -109,6 +109,22 @@ bool PaintCaptionMask(const SCropData& crop, int cw, int ch, uint16_t* mask) {
 
 }  // namespace
 
+void CErrorKeepingReport::Message(int step, const QString& text, int level, float progress) {
+    if (level >= 2) {
+        if (error.isEmpty()) error = text;
+        return;
+    }
+    m_next.Message(step, text, level, progress);
+}
+
+void CErrorKeepingReport::Text(int step, const QString& text, int level) {
+    if (level >= 2) {
+        if (error.isEmpty()) error = text;
+        return;
+    }
+    m_next.Text(step, text, level);
+}
+
 const SResultFormat* ResultFormatOf(const QString& path) {
     const QString lower = path.toLower();
     for (const SResultFormat& row : kFormats)
@@ -310,7 +326,11 @@ EWriteStatus SaveImageToFile(const QString& path, const SResultPicture& picture,
     }
     report.Progress(kSaveStep, 0.5f);
     report.Message(kSaveStep, path + " " + Tr(format->message), 0, 0.5f);
-    if (master.bitmap) Output::CloneMasterMetadata(master.bitmap, out.bitmap, options.seriesMasterDpi);
+    if (master.bitmap) {
+        int dpi = options.seriesMasterDpi;
+        if (dpi < 0) dpi = int(std::lround(double(FreeImage_GetDotsPerMeterX(master.bitmap)) * 0.0254));
+        Output::CloneMasterMetadata(master.bitmap, out.bitmap, dpi);
+    }
     if (format->thumbnail) {
         if (FIBITMAP* thumb = FreeImage_MakeThumbnail(out.bitmap, 100, TRUE)) {
             FreeImage_SetThumbnail(out.bitmap, thumb);

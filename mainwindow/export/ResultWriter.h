@@ -30,7 +30,9 @@ struct SWriterOptions {
     bool jpgOptimize = false;
     bool jpgProgressive = false;
     bool galleryMode = false;         // ".pn8" then without compression
-    int seriesMasterDpi = 0;          // the loaded series' master resolution, 0 without one
+    // The resolution the copy of the master's metadata says: the loaded series' master picture's
+    // (dpi), 0 without a series (300 dpi), -1 when the master file is the series' master (its own).
+    int seriesMasterDpi = 0;
 };
 
 enum class EDepth { Eight, Sixteen, Float };
@@ -73,6 +75,20 @@ enum class EWriteStatus { Ok, UnknownFormat, InvalidImage, NoMemory, WriteFailed
 // picture goes on uncropped to the scale.
 bool ApplyCropRecord(const uint16_t* image, int width, int height, const SCropData& crop,
                      std::vector<uint16_t>& out, int* outWidth, int* outHeight, Output::ISaveReport& report);
+
+// Forwards information and progress to another report (the progress window) and keeps the
+// first error for its caller to show; read it after the save has returned.
+class CErrorKeepingReport : public Output::ISaveReport {
+public:
+    explicit CErrorKeepingReport(Output::ISaveReport& next = Output::ProgressSaveReport()) : m_next(next) {}
+    void Message(int step, const QString& text, int level, float progress) override;
+    void Text(int step, const QString& text, int level) override;
+    void Progress(int step, float progress) override { m_next.Progress(step, progress); }
+    QString error;
+
+private:
+    Output::ISaveReport& m_next;
+};
 
 // Writes the picture to path. Reports on step 4: the format message, then "Speichern
 // erfolgreich", or the error (unknown ending, no memory, file error naming the caller's path).

@@ -10,6 +10,7 @@
 #include "engine/core/EngineState.h"
 #include "mainwindow/export/BufferSaves.h"
 #include "mainwindow/output/DialogMemory.h"
+#include "export/ExportTestSupport.h"
 #include "output/OutputTestSupport.h"
 
 namespace {
@@ -31,11 +32,6 @@ Export::SBufferSaveContext Context(const QString& home, SAsked* asked, QString a
     return c;
 }
 
-FIBITMAP* Load(const QString& file) {
-    const std::string f = file.toStdString();
-    return FreeImage_Load(FreeImage_GetFileType(f.c_str(), 0), f.c_str(), 0);
-}
-
 }  // namespace
 
 TEST(BufferSaves, MaskAsksRemembersTheFolderAndWritesGrey) {
@@ -52,7 +48,7 @@ TEST(BufferSaves, MaskAsksRemembersTheFolderAndWritesGrey) {
     EXPECT_EQ(asked.filter, "TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)");
     EXPECT_EQ(asked.preselected, "TIFF 16-Bit (*.tiff)");
     EXPECT_EQ(Output::GetLastSaveFormatValue(home, "lastDialogPath"), dir.filePath("chosen"));
-    Bitmap back(Load(file));
+    Bitmap back(LoadWritten(file));
     ASSERT_EQ(FreeImage_GetImageType(back.bmp), FIT_RGB16);
     EXPECT_EQ(reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(back.bmp, 1))[2].green, 65535);
     EXPECT_EQ(reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(back.bmp, 0))[2].blue, 7);
@@ -89,7 +85,7 @@ TEST(BufferSaves, TextureSlotToFile) {
     EXPECT_EQ(asked.caption, "Textur als Bilddatei speichern");
     EXPECT_EQ(asked.preset, "/Texture_063");
     EXPECT_EQ(asked.preselected, "Jpeg 8-Bit (*.jpg)");
-    Bitmap back(Load(dir.filePath("t.tiff")));
+    Bitmap back(LoadWritten(dir.filePath("t.tiff")));
     ASSERT_NE(back.bmp, nullptr);
     const FIRGB16* row = reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(back.bmp, 0));
     EXPECT_EQ(row[0].red, 65280);

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "mainwindow/export/ResultWriter.h"
+#include "export/ExportTestSupport.h"
 #include "output/OutputTestSupport.h"
 
 using Export::EWriteStatus;
@@ -37,12 +38,6 @@ Export::SResultPicture Picture(const std::vector<uint16_t>& p, int w = kW, int h
     r.width = w;
     r.height = h;
     return r;
-}
-
-// Reads a written file back as FreeImage gives it.
-FIBITMAP* Load(const QString& file) {
-    const std::string f = file.toStdString();
-    return FreeImage_Load(FreeImage_GetFileType(f.c_str(), 0), f.c_str(), 0);
 }
 
 // Sample c of pixel (x, y), rows counted from the top, as 16-bit (RGB16), 8-bit (24-bit) or
@@ -121,7 +116,7 @@ TEST(ResultWriter, EveryEndingWritesItsFormatAndDepthUpright) {
         } else {
             EXPECT_EQ(FreeImage_GetFileType(file.toStdString().c_str(), 0), row.format);
         }
-        Bitmap back(Load(file));
+        Bitmap back(LoadWritten(file));
         ASSERT_NE(back.bmp, nullptr);
         EXPECT_EQ(FreeImage_GetImageType(back.bmp), row.type);
         ASSERT_EQ(int(FreeImage_GetWidth(back.bmp)), kW);
@@ -260,7 +255,7 @@ TEST(ResultWriter, MasterMetadataResolutionAndThumbnail) {
         CRecordingReport report;
         ASSERT_EQ(Write(dir.filePath(name), p, report, nullptr, master, series), EWriteStatus::Ok);
         const QString file = Export::ResultTargetFile(dir.filePath(name));
-        Bitmap back(Load(file));
+        Bitmap back(LoadWritten(file));
         ASSERT_NE(back.bmp, nullptr);
         // (libpng drops this tag-less profile from the PNG.)
         if (QString(name) != "m.png") {
@@ -276,19 +271,19 @@ TEST(ResultWriter, MasterMetadataResolutionAndThumbnail) {
     // Without a series the copy says 300 dpi (11811 dots per metre).
     CRecordingReport report;
     ASSERT_EQ(Write(dir.filePath("n.tiff"), p, report, nullptr, master), EWriteStatus::Ok);
-    Bitmap noSeries(Load(dir.filePath("n.tiff")));
+    Bitmap noSeries(LoadWritten(dir.filePath("n.tiff")));
     EXPECT_NEAR(double(FreeImage_GetDotsPerMeterX(noSeries.bmp)), 11811.0, 1.0);
     // The float and raw formats take nothing from the master.
     for (const char* name : {"m.ppm", "m.pfm", "m.exr", "m.hdr"}) {
         SCOPED_TRACE(name);
         ASSERT_EQ(Write(dir.filePath(name), p, report, nullptr, master, series), EWriteStatus::Ok);
-        Bitmap back(Load(dir.filePath(name)));
+        Bitmap back(LoadWritten(dir.filePath(name)));
         ASSERT_NE(back.bmp, nullptr);
         EXPECT_EQ(FreeImage_GetICCProfile(back.bmp)->size, 0u);
         EXPECT_EQ(FreeImage_GetMetadataCount(FIMD_EXIF_MAIN, back.bmp), 0u);
     }
     // The JPEG carries its thumbnail (at most 100 pixels a side: this picture's 97 x 61).
-    Bitmap jpeg(Load(dir.filePath("m.jpg")));
+    Bitmap jpeg(LoadWritten(dir.filePath("m.jpg")));
     FIBITMAP* thumb = FreeImage_GetThumbnail(jpeg.bmp);
     ASSERT_NE(thumb, nullptr);
     EXPECT_EQ(FreeImage_GetWidth(thumb), 97u);
@@ -330,7 +325,7 @@ TEST(ResultWriterCrop, WholePictureWithoutCaptionOrTargetIsUnchanged) {
     const SCropData whole;
     CRecordingReport report;
     ASSERT_EQ(Write(dir.filePath("w.tiff"), p, report, &whole), EWriteStatus::Ok);
-    Bitmap back(Load(dir.filePath("w.tiff")));
+    Bitmap back(LoadWritten(dir.filePath("w.tiff")));
     ASSERT_EQ(int(FreeImage_GetWidth(back.bmp)), kW);
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x)

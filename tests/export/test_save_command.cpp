@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "mainwindow/export/SaveCommand.h"
+#include "export/ExportTestSupport.h"
 #include "output/OutputTestSupport.h"
 #include "presets/options/OptionsRecord.h"
 
@@ -66,15 +67,6 @@ TEST(SaveCommand, WriterOptionsFromTheRecord) {
     EXPECT_EQ(Export::ResultSaveFlags(*Export::ResultFormatOf("a.jpg"), w, {}), 37 | JPEG_PROGRESSIVE);
 }
 
-namespace {
-
-FIBITMAP* Load(const QString& file) {
-    const std::string f = file.toStdString();
-    return FreeImage_Load(FreeImage_GetFileType(f.c_str(), 0), f.c_str(), 0);
-}
-
-}  // namespace
-
 TEST(SaveCommand, MaskSavesAsGreyAtTheFilesDepth) {
     QTemporaryDir dir;
     constexpr int w = 9, h = 5;
@@ -88,9 +80,9 @@ TEST(SaveCommand, MaskSavesAsGreyAtTheFilesDepth) {
               Export::EWriteStatus::Ok);
     ASSERT_EQ(Export::SaveImageToFile(dir.filePath("m.jpg"), picture, {}, {}, nullptr, {}, report),
               Export::EWriteStatus::Ok);
-    Bitmap tiff(Load(dir.filePath("m.tiff")));
+    Bitmap tiff(LoadWritten(dir.filePath("m.tiff")));
     ASSERT_EQ(FreeImage_GetImageType(tiff.bmp), FIT_RGB16);
-    Bitmap jpeg(Load(dir.filePath("m.jpg")));
+    Bitmap jpeg(LoadWritten(dir.filePath("m.jpg")));
     ASSERT_EQ(FreeImage_GetBPP(jpeg.bmp), 24u);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -122,9 +114,9 @@ TEST(SaveCommand, TextureWidensByShiftAndChecksItsId) {
               Export::EWriteStatus::Ok);
     ASSERT_EQ(Export::SaveImageToFile(dir.filePath("t.tif"), picture, {}, {}, nullptr, {}, report),
               Export::EWriteStatus::Ok);
-    Bitmap png(Load(dir.filePath("t.png")));
+    Bitmap png(LoadWritten(dir.filePath("t.png")));
     EXPECT_EQ(reinterpret_cast<FIRGB16*>(FreeImage_GetScanLine(png.bmp, 0))[0].red, 65280);
-    Bitmap tif(Load(dir.filePath("t.tif")));
+    Bitmap tif(LoadWritten(dir.filePath("t.tif")));
     EXPECT_EQ(FreeImage_GetScanLine(tif.bmp, 0)[FI_RGBA_RED], 255);
     EXPECT_TRUE(Export::WidenTexture8(nullptr, 2, 1).empty());
     EXPECT_TRUE(Export::WidenTexture8(rgb, 0, 1).empty());

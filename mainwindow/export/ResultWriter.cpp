@@ -35,7 +35,7 @@ void Trace(const QString& line) {
     std::fflush(stdout);
 }
 
-QString Ms(double start) { return QString::number(qint64(MP_GetTimeStamp() - start)); }
+QString Ms(double start) { return QString::number(qint64(MP_GetElapsedMs(start))); }
 
 constexpr SResultFormat kFormats[] = {
     {".tif", EDepth::Eight, FIF_TIFF, "wird als 8-Bit .tif gespeichert.", true, true},
@@ -204,6 +204,7 @@ bool ApplyCropRecord(const uint16_t* image, int width, int height, const SCropDa
                   QString::number(cw) + "," + QString::number(ch));
             int minX = r.x2, maxX = r.x1, minY = r.y2, maxY = r.y1;
             if (caption) {
+                const double start = MP_GetTimeStamp();
                 for (int y = 0; y < ch; ++y)
                     for (int x = 0; x < cw; ++x)
                         if (mask[(size_t(y) * cw + x) * 3]) {
@@ -212,12 +213,17 @@ bool ApplyCropRecord(const uint16_t* image, int width, int height, const SCropDa
                             minY = std::min(minY, r.y1 + y);
                             maxY = std::max(maxY, r.y1 + y);
                         }
+                Trace(Ms(start) + " ms - Find minimum rectangle of Text (" + QString::number(minX) + "," +
+                      QString::number(minY) + ")-(" + QString::number(maxX) + "," + QString::number(maxY) + ")");
             }
             // A caption that painted no pixel (minX > maxX) leaves the picture as it is.
             if (caption && minX <= maxX) {
+                double start = MP_GetTimeStamp();
                 MP_MT_ShadeAroundMask(work.data(), mask, width, cw, ch, minX, maxX, minY, maxY, r.x1, r.x2, r.y1,
                                       r.y2);
+                Trace(Ms(start) + " ms - Paint Text Shadows");
                 if (crop.bSubtitleBackground) {
+                    start = MP_GetTimeStamp();
                     const int pad = std::max(int(std::trunc(std::pow(float(maxY - minY) / 6.0f, 0.8f))) + 1, 2);
                     int left = minX - pad, right = maxX + pad, top = minY - pad, bottom = maxY + pad;
                     for (int pass = 0; pass < 4; ++pass) {
@@ -233,8 +239,10 @@ bool ApplyCropRecord(const uint16_t* image, int width, int height, const SCropDa
                         }
                         --left, --top, ++right, ++bottom;
                     }
+                    Trace(Ms(start) + " ms - Paint Text Background");
                 }
             }
+            const double copyStart = MP_GetTimeStamp();
             for (int y = 0; y < ch; ++y) {
                 const uint16_t* src = work.data() + (size_t(r.y1 + y) * width + r.x1) * 3;
                 uint16_t* dst = mask + size_t(y) * cw * 3;
@@ -247,6 +255,7 @@ bool ApplyCropRecord(const uint16_t* image, int width, int height, const SCropDa
                     }
                 }
             }
+            Trace(Ms(copyStart) + " ms - Copy Text to Image");
             current = cropped.data();
             w = cw;
             h = ch;

@@ -299,6 +299,21 @@ TEST(ResultWriter, AFailedWriteKeepsTheOldFileAndNamesTheCallersPath) {
     EXPECT_TRUE(Reported(report, "Dateifehler: " + dir.filePath("busy.tiff") + " konnte nicht erstellt werden", 2));
     EXPECT_FALSE(Reported(report, "Speichern erfolgreich", 0));
     EXPECT_TRUE(QFileInfo(dir.filePath("busy.tiff")).isDir());
+    // No temporary file is left beside it.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"busy.tiff"});
+    // An existing file stays as it was when the new picture cannot be written (a picture of no
+    // pixels), and the writer says so.
+    QFile old(dir.filePath("old.tiff"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("earlier result");
+    old.close();
+    CRecordingReport empty;
+    EXPECT_EQ(Export::SaveImageToFile(dir.filePath("old.tiff"), {nullptr, 0, 0, nullptr}, {}, {}, nullptr, {}, empty),
+              EWriteStatus::InvalidImage);
+    EXPECT_TRUE(Reported(empty, dir.filePath("old.tiff"), 2));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("earlier result"));
     // A missing folder: the message names the path as given, ".pn8" included.
     CRecordingReport missing;
     const QString undo = dir.filePath("nofolder/undo.pn8");

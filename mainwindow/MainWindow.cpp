@@ -1536,6 +1536,7 @@ void ZyrMainWindow::saveResultImage() {
     if (auto* options = dynamic_cast<ZyrOptionsWindow*>(m_parts.optionsWindow))
         writerOptions = Export::WriterOptionsFrom(options->State().Current(), -1);
     writerOptions.seriesMasterDpi = -1;
+    if (m_pZyrStatistic) m_pZyrStatistic->AddValue("m_iImagesSaved", 1);
     const SBuiltInChainSettings settings = m_chainSettings;
     const SChainJob job = TakeChainJob(false);
     auto error = std::make_shared<QString>();

@@ -8,6 +8,7 @@
 #include <exiv2/exiv2.hpp>
 
 #include "engine/imaging/PictureFile.h"
+#include "info/Statistic.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowTestSupport.h"
 #include "mainwindow/export/SaveCommand.h"
@@ -62,6 +63,8 @@ TEST(SaveCommandWindow, SixteenBitTiffWithTheMastersExifAndTheFormatRemembered) 
     EXPECT_EQ(facts.height, 61);
     EXPECT_EQ(Make(out), "Kamerawerk");
     EXPECT_EQ(Export::ReadLastSavedFormat(w.GetProgramHomePath()), 2);
+    ASSERT_NE(w.StatisticCounters(), nullptr);
+    EXPECT_EQ(w.StatisticCounters()->Value("m_iImagesSaved"), 1);
     // The next dialog preselects "TIFF 16-Bit (*.tiff)": its suggestion ends in ".tiff".
     f.prompts.selectedFilterOut.clear();
     w.saveResultImage();  // cancelled

@@ -1498,7 +1498,18 @@ bool ZyrMainWindow::SaveRecoveryProject(const QString& path) {
 void ZyrMainWindow::saveResultImage() {
     const RgbImagePtr master = m_pExposureSeries ? m_pExposureSeries->Master() : nullptr;
     if (!master || !m_document.pictureShown) return;
-    QString folder = LastDialogPath();
+    // The options as applied now, read here on the GUI thread: the results folder (the dialog
+    // then always starts there and remembers no folder) and the writer's compression; the
+    // master file is the series' master picture, so its own resolution is kept.
+    Export::SWriterOptions writerOptions;
+    QString resultsFolder;
+    if (auto* options = dynamic_cast<ZyrOptionsWindow*>(m_parts.optionsWindow)) {
+        const Options::SProgramOptions applied = options->State().Current();
+        writerOptions = Export::WriterOptionsFrom(applied, -1);
+        resultsFolder = applied.folders[3];
+    }
+    writerOptions.seriesMasterDpi = -1;
+    QString folder = resultsFolder.isEmpty() ? LastDialogPath() : resultsFolder;
     if (folder.isEmpty()) folder = QFileInfo(master->sourcePath).absolutePath();
     // The dialog preselects the format saved last and suggests the source's name with its ending.
     QString selected = Export::SaveFormatFilter(Export::ReadLastSavedFormat(m_strProgramHomePath));
@@ -1530,12 +1541,6 @@ void ZyrMainWindow::saveResultImage() {
         return;
     }
     Export::StoreLastSavedFormat(m_strProgramHomePath, path);
-    // The options as applied now, read here on the GUI thread; the master file is the series'
-    // master picture, so its own resolution is kept.
-    Export::SWriterOptions writerOptions;
-    if (auto* options = dynamic_cast<ZyrOptionsWindow*>(m_parts.optionsWindow))
-        writerOptions = Export::WriterOptionsFrom(options->State().Current(), -1);
-    writerOptions.seriesMasterDpi = -1;
     if (m_pZyrStatistic) m_pZyrStatistic->AddValue("m_iImagesSaved", 1);
     const SBuiltInChainSettings settings = m_chainSettings;
     const SChainJob job = TakeChainJob(false);
@@ -1557,10 +1562,10 @@ void ZyrMainWindow::saveResultImage() {
                                     writerOptions, nullptr, master->sourcePath, report);
             if (!report.error.isEmpty()) *error = report.error;
         },
-        [this, path, error] {
+        [this, path, error, resultsFolder] {
             if (!error->isEmpty()) {
                 if (!m_pJobs->Cancelled()) m_prompts->Tell(IPrompts::eCritical, Tr("Fehler"), *error);
-            } else {
+            } else if (resultsFolder.isEmpty()) {
                 StoreLastDialogPath(path);
             }
             emit resultSaved(Export::ResultTargetFile(path), error->isEmpty());

@@ -1,15 +1,15 @@
 #include "mainwindow/ColorModulePart.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QImage>
-#include <QPointer>
 #include <QSaveFile>
-#include <QThreadPool>
-#include <cstring>
 
 #include "app/widgets/Dialog.h"
 #include "colormodule/ColorModuleDialog.h"
 #include "pipeline/chain/WorkBuffers.h"
+#include "app/MainWindowFactory.h"
+#include "mainwindow/export/BufferSaves.h"
 
 CColorModulePart::CColorModulePart(QWidget* parent, std::function<Helper::SImageData()> resultImage)
     : m_resultImage(std::move(resultImage)), m_pDialog(new CColorModule(this, parent)) {}
@@ -31,24 +31,21 @@ Helper::SImageData CColorModulePart::GetResultImage() {
 
 void CColorModulePart::SaveMask(int width, int height, const uint16_t* mask) {
     if (!mask || width <= 0 || height <= 0) return;
-    const QString path = QFileDialog::getSaveFileName(
-        m_pDialog, QObject::tr("Maske speichern"), QString(),
-        QObject::tr("PNG (*.png)"));
-    if (path.isEmpty()) return;
-    QImage image(width, height, QImage::Format_Grayscale16);
-    if (image.isNull()) return;
-    for (int y = 0; y < height; ++y)
-        std::memcpy(image.scanLine(y), mask + size_t(y) * size_t(width), size_t(width) * 2u);
-    QPointer<CColorModule> dialog(m_pDialog);
-    QThreadPool::globalInstance()->start([image, path, dialog] {
-        if (WriteMask(path, image) || !dialog) return;
-        QMetaObject::invokeMethod(dialog, [dialog, path] {
-            if (dialog)
-                GUI::Information(dialog, QObject::tr("Maske speichern"),
-                                 QObject::tr("Die Maske konnte nicht geschrieben werden:\n%1").arg(path),
-                                 QObject::tr("OK"));
-        }, Qt::QueuedConnection);
-    });
+    // The mask save of the main window: its dialog, its folder memory, the result writer.
+    Export::SBufferSaveContext context;
+    if (auto* window = dynamic_cast<IMainWindow*>(m_pDialog->parentWidget()))
+        context.homePath = window->GetProgramHomePath();
+    context.baseName = QCoreApplication::translate("ZyrMainWindow", "MyImage");
+    context.askFile = [this](const QString& caption, const QString& preset, const QString& filter,
+                             const QString& preselected) {
+        QString selected = preselected;
+        return QFileDialog::getSaveFileName(m_pDialog, caption, preset, filter, &selected);
+    };
+    Export::CErrorKeepingReport report;
+    Export::SaveMask(context, width, height, mask, report);
+    if (!report.error.isEmpty())
+        GUI::Information(m_pDialog, QCoreApplication::translate("ZyrMainWindow", "Maske speichern"), report.error,
+                         QObject::tr("OK"));
 }
 
 bool CColorModulePart::WriteMask(const QString& path, const QImage& mask) {

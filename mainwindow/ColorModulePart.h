@@ -23,11 +23,10 @@ public:
 
     // --- ColorModule::IColorModuleServices ---
     Helper::SImageData GetResultImage() override;
-    // Until the main window's mask saving exists: asks for a PNG file and writes the grey16
-    // mask there on a worker (through a temporary file); a failure is reported.
+    // Asks for the file (tif, jpg, tiff or png) and writes the grey16 mask through the result
+    // writer; a failure is shown.
     void SaveMask(int width, int height, const uint16_t* mask) override;
-    // The writer behind SaveMask: a 16-bit grey PNG through a temporary file beside it; false
-    // when nothing could be written.
+    // A 16-bit grey PNG through a temporary file beside it; false when nothing could be written.
     static bool WriteMask(const QString& path, const QImage& mask);
 
 private:

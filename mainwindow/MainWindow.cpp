@@ -56,6 +56,9 @@
 #include "pipeline/chain/RunSettings.h"
 #include "pipeline/chain/WorkBuffers.h"
 #include "presets/options/LuminanceWeights.h"
+#include "presets/options/OptionsWindow.h"
+#include "mainwindow/export/ResultWriter.h"
+#include "mainwindow/export/SaveCommand.h"
 #include "views/InfoDock.h"
 #include "views/PreviewWidget.h"
 
@@ -1495,36 +1498,35 @@ bool ZyrMainWindow::SaveRecoveryProject(const QString& path) {
 void ZyrMainWindow::saveResultImage() {
     const RgbImagePtr master = m_pExposureSeries ? m_pExposureSeries->Master() : nullptr;
     if (!master || !m_document.pictureShown) return;
-    QString folder = LastDialogPath();
+    // The options as applied now, read here on the GUI thread: the results folder (the dialog
+    // then always starts there and remembers no folder) and the writer's compression; the
+    // master file is the series' master picture, so its own resolution is kept.
+    Export::SWriterOptions writerOptions;
+    QString resultsFolder;
+    if (auto* options = dynamic_cast<ZyrOptionsWindow*>(m_parts.optionsWindow)) {
+        const Options::SProgramOptions applied = options->State().Current();
+        writerOptions = Export::WriterOptionsFrom(applied, -1);
+        resultsFolder = applied.folders[3];
+    }
+    writerOptions.seriesMasterDpi = -1;
+    QString folder = resultsFolder.isEmpty() ? LastDialogPath() : resultsFolder;
     if (folder.isEmpty()) folder = QFileInfo(master->sourcePath).absolutePath();
-    // The dialog suggests the source's name with the default filter's extension.
-    const QString defaultFilter = QStringLiteral("TIFF 16-Bit (*.tiff)");
-    QString selected = defaultFilter;
+    // The dialog preselects the format saved last and suggests the source's name with its ending.
+    QString selected = Export::SaveFormatFilter(Export::ReadLastSavedFormat(m_strProgramHomePath));
+    const QString defaultFilter = selected.isEmpty() ? QStringLiteral("Jpeg 8-Bit (*.jpg)") : selected;
     const QString suggestion = folder + '/' + QFileInfo(master->sourcePath).completeBaseName() +
                                "_quietra." + FilterExtensions(defaultFilter).first();
-    QString path = m_prompts->SaveFile(Tr("Ergebnisbild speichern"), suggestion,
-                                       m_strSaveImageFilter, &selected);
-    if (path.isEmpty()) return;
-    // The file gets what the chosen filter names. A name whose extension belongs to another
-    // filter takes that filter; a name without a picture extension gets the filter's first.
-    const SSaveFilter* filter = FindSaveFilter(selected);
-    if (!filter) filter = FindSaveFilter(defaultFilter);
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (!FilterExtensions(QLatin1String(filter->entry)).contains(suffix)) {
-        const SSaveFilter* byName = nullptr;
-        for (const SSaveFilter& f : SaveFilters())
-            if (!byName && FilterExtensions(QLatin1String(f.entry)).contains(suffix)) byName = &f;
-        if (byName) filter = byName;
-        else path += '.' + FilterExtensions(QLatin1String(filter->entry)).first();
-    }
+    const QString answer = m_prompts->SaveFile(Tr("Ergebnisbild speichern"), suggestion,
+                                               m_strSaveImageFilter, &selected);
+    if (answer.isEmpty()) return;
+    const QString path = Export::ResultPathForFilter(answer, selected.isEmpty() ? defaultFilter : selected);
+    const Export::SResultFormat* format = Export::ResultFormatOf(path);
     MP_PictureSaveOptions saveOptions;
     saveOptions.sourcePath = master->sourcePath.toLocal8Bit().toStdString();
-    saveOptions.format = int(FreeImage_GetFIFFromFilename(
-        (QStringLiteral("x.") + QLatin1String(filter->formatExtension)).toLatin1().constData()));
-    saveOptions.bitsPerChannel = filter->bitsPerChannel;
-    saveOptions = Output::WithProgramTags(saveOptions);
-    const std::string target = path.toLocal8Bit().toStdString();
-    MP_PictureResult check = MP_CheckPictureTarget(target, saveOptions);
+    saveOptions.format = format ? format->format : -1;
+    const std::string target = Export::ResultTargetFile(path).toLocal8Bit().toStdString();
+    MP_PictureResult check = format ? MP_CheckPictureTarget(target, saveOptions)
+                                    : MP_PictureResult{MP_PictureStatus::UnsupportedFormat, "unknown ending"};
     // The result of a series is computed (no file of its own): it must not replace any of the
     // series' pictures either.
     for (int i = 0; check.ok() && i < m_pExposureSeries->Count(); ++i) {
@@ -1538,13 +1540,14 @@ void ZyrMainWindow::saveResultImage() {
         emit resultSaved(path, false);
         return;
     }
+    Export::StoreLastSavedFormat(m_strProgramHomePath, path);
+    if (m_pZyrStatistic) m_pZyrStatistic->AddValue("m_iImagesSaved", 1);
     const SBuiltInChainSettings settings = m_chainSettings;
     const SChainJob job = TakeChainJob(false);
     auto error = std::make_shared<QString>();
-    auto problem = std::make_shared<MP_PictureResult>();
     m_pJobs->Start(
         QFileInfo(path).fileName(), 1, 500,
-        [master, settings, job, target, saveOptions, error, problem, kernelRunner = m_pKernelRunner,
+        [master, settings, job, path, writerOptions, error, kernelRunner = m_pKernelRunner,
          statistic = m_pZyrStatistic] {
             ZyrProgressThread::AddStep(kChainStep, false);
             CProgressRunner runner(*kernelRunner, kChainStep, 2);
@@ -1553,21 +1556,19 @@ void ZyrMainWindow::saveResultImage() {
                 RunChain(*master, job.chain ? *job.chain : MakeBuiltInChain(settings), &job.settings,
                          master->width, master->height, true, runner, error.get(), 0, 0, &observer);
             if (!result) return;
-            const MP_PictureResult r = MP_SavePicture(target, result->pixels.data(), result->width,
-                                                      result->height, saveOptions);
-            if (!r.ok()) *problem = r;
+            ZyrProgressThread::SendText(Export::kSaveStep, QCoreApplication::translate("ZyrMainWindow", "Speichern wird vorbereitet."), 0);
+            Export::CErrorKeepingReport report;
+            Export::SaveImageToFile(path, {result->pixels.data(), result->width, result->height, nullptr}, {},
+                                    writerOptions, nullptr, master->sourcePath, report);
+            if (!report.error.isEmpty()) *error = report.error;
         },
-        [this, path, error, problem] {
-            if (!problem->ok()) {
-                *m_trace << problem->message << std::endl;
-                *error = PictureProblemText(*problem, path);
-            }
+        [this, path, error, resultsFolder] {
             if (!error->isEmpty()) {
                 if (!m_pJobs->Cancelled()) m_prompts->Tell(IPrompts::eCritical, Tr("Fehler"), *error);
-            } else {
+            } else if (resultsFolder.isEmpty()) {
                 StoreLastDialogPath(path);
             }
-            emit resultSaved(path, error->isEmpty());
+            emit resultSaved(Export::ResultTargetFile(path), error->isEmpty());
         });
 }
 

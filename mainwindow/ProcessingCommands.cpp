@@ -29,45 +29,7 @@ void PostChainStep() {
 // ---------------------------------------------------------------------------------------------
 // Plain arithmetic and texts
 
-SCropPixels Processing::CalcCropRect(const SCropData& crop, int w, int h) {
-    SCropPixels r;
-    if (w <= 0 || h <= 0) return r;
-    const Helper::SRangedRectF& c = crop.cropRect;
-    r.x1 = std::clamp(Trunc(float(w) * c.Left()), 0, w - 1);
-    r.x2 = std::clamp(Trunc(float(w) * c.Right()), 1, w);
-    r.y1 = std::clamp(Trunc(float(h) * c.Top()), 0, h - 1);
-    r.y2 = std::clamp(Trunc(float(h) * c.Bottom()), 1, h);
-    const float ratio = crop.aspectRatio;
-    if (ratio > 0.0f && std::isfinite(ratio)) {
-        const float cw = float(r.x2 - r.x1), ch = float(r.y2 - r.y1);
-        const float cx = float(r.x1 + r.x2) * 0.5f, cy = float(r.y1 + r.y2) * 0.5f;
-        if (std::fabs(ratio - 1.0f) < 0.001f) {
-            if (cw > ch) {
-                r.x1 = Trunc(cx - ch * 0.5f);
-                r.x2 = Trunc(ch * 0.5f + cx);
-            } else if (cw < ch) {
-                r.y1 = Trunc(cy - cw * 0.5f);
-                r.y2 = Trunc(cw * 0.5f + cy);
-            }
-        } else if (ch > 0.0f && ratio < cw / ch) {  // too wide
-            r.x1 = Trunc(cx - ratio * ch * 0.5f);
-            r.x2 = Trunc(ratio * ch * 0.5f + cx);
-        } else if (ch > 0.0f && ratio > cw / ch) {  // too tall
-            r.y1 = Trunc(cy - cw * 0.5f / ratio);
-            r.y2 = Trunc(cw * 0.5f / ratio + cy);
-        }
-        // Back into the picture, keeping the size where possible.
-        if (r.x1 < 0) { r.x2 -= r.x1; r.x1 = 0; }
-        if (r.x2 > w) { r.x1 += w - r.x2; r.x2 = w; }
-        if (r.y1 < 0) { r.y2 -= r.y1; r.y1 = 0; }
-        if (r.y2 > h) { r.y1 += h - r.y2; r.y2 = h; }
-        r.x1 = std::clamp(r.x1, 0, w);
-        r.x2 = std::clamp(r.x2, 0, w);
-        r.y1 = std::clamp(r.y1, 0, h);
-        r.y2 = std::clamp(r.y2, 0, h);
-    }
-    return r;
-}
+SCropPixels Processing::CalcCropRect(const SCropData& crop, int w, int h) { return ::CalcCropRect(crop, w, h); }
 
 int Processing::CalcCropRectCoords(const SCropData* crop, bool haveSeries, int w, int h,
                                    SCropPixels* out) {
@@ -76,7 +38,7 @@ int Processing::CalcCropRectCoords(const SCropData* crop, bool haveSeries, int w
         if (out) *out = r;
         return -2;
     }
-    r = CalcCropRect(*crop, w, h);
+    r = ::CalcCropRect(*crop, w, h);
     r.x1 = std::max(r.x1, 0);
     r.x2 = std::min(r.x2, w);
     r.y1 = std::max(r.y1, 0);

@@ -27,24 +27,10 @@
 #include <functional>
 #include <vector>
 
+#include "batch/crop/CropData.h"
 #include "engine/core/Helper.h"
 #include "mainwindow/WorkerJobs.h"
 #include "model/RawAdjust.h"
-
-// The crop window's crop: left, top, right, bottom relative to the picture (0..1) and the
-// required width : height (0 or less: free).
-struct SCropData {
-    Helper::SRangedRectF cropRect{0.0f, 1.0f, 0.0f, 1.0f};
-    float aspectRatio = 0.0f;
-};
-
-// A pixel rectangle: columns x1 .. x2 - 1, rows y1 .. y2 - 1.
-struct SCropPixels {
-    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    int Width() const { return x2 - x1; }
-    int Height() const { return y2 - y1; }
-    bool operator==(const SCropPixels&) const = default;
-};
 
 // An image buffer handed to a caller on the GUI thread (never freed by the caller, not kept
 // across a load, a reset or a job).

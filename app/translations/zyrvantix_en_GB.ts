@@ -565,6 +565,106 @@
         <source>Statistik</source>
         <translation>Statistics</translation>
     </message>
+    <message>
+        <source>Speichern wird vorbereitet.</source>
+        <translation>Preparing to save.</translation>
+    </message>
+    <message>
+        <source>Keine Tiefenkarte vorhanden.</source>
+        <translation>There is no depth map.</translation>
+    </message>
+    <message>
+        <source>Maske wird gespeichert</source>
+        <translation>Saving the mask</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation>Saving the depth map</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Save depth map</translation>
+    </message>
+    <message>
+        <source>Textur als Bilddatei speichern</source>
+        <translation>Save texture as picture file</translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>Not enough RAM available for saving.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+        <translation>Not enough memory available for cropping the picture.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+        <translation>Not enough memory available for saving.</translation>
+    </message>
+    <message>
+        <source>Speichern erfolgreich</source>
+        <translation>Saved successfully</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>File error:</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>could not be created</translation>
+    </message>
+    <message>
+        <source>MyImage</source>
+        <translation>MyPicture</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Save mask</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation>is saved as 8-bit .tif.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .png gespeichert.</source>
+        <translation>is saved as 8-bit .png.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation>is saved as 8-bit .jpg.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation>is saved as 16-bit .tiff.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation>is saved as 16-bit .png.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation>is saved as 16-bit .jp2.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .ppm gespeichert.</source>
+        <translation>is saved as 16-bit .ppm.</translation>
+    </message>
+    <message>
+        <source>wird als Zyr .hdr gespeichert.</source>
+        <translation>is saved as Zyr .hdr.</translation>
+    </message>
+    <message>
+        <source>wird als OpenEXR .exr gespeichert.</source>
+        <translation>is saved as OpenEXR .exr.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .tif32 gespeichert.</source>
+        <translation>is saved as 32-bit .tif32.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .pfm gespeichert.</source>
+        <translation>is saved as 32-bit .pfm.</translation>
+    </message>
 </context>
 <context>
     <name>IExposure</name>

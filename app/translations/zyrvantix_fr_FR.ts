@@ -565,6 +565,106 @@
         <source>Statistik</source>
         <translation>Statistiques</translation>
     </message>
+    <message>
+        <source>Speichern wird vorbereitet.</source>
+        <translation>Préparation de l'enregistrement.</translation>
+    </message>
+    <message>
+        <source>Keine Tiefenkarte vorhanden.</source>
+        <translation>Aucune carte de profondeur disponible.</translation>
+    </message>
+    <message>
+        <source>Maske wird gespeichert</source>
+        <translation>Enregistrement du masque</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte wird gespeichert</source>
+        <translation>Enregistrement de la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Enregistrer la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Textur als Bilddatei speichern</source>
+        <translation>Enregistrer la texture comme fichier image</translation>
+    </message>
+    <message>
+        <source>Nicht genug RAM zum Speichern verfügbar.</source>
+        <translation>Pas assez de mémoire vive pour l'enregistrement.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+        <translation>Pas assez de mémoire pour recadrer l'image.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+        <translation>Pas assez de mémoire pour l'enregistrement.</translation>
+    </message>
+    <message>
+        <source>Speichern erfolgreich</source>
+        <translation>Enregistrement réussi</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Erreur de fichier :</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>n'a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>MyImage</source>
+        <translation>MonImage</translation>
+    </message>
+    <message>
+        <source>Maske speichern</source>
+        <translation>Enregistrer le masque</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .tif gespeichert.</source>
+        <translation>est enregistré en .tif 8 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .png gespeichert.</source>
+        <translation>est enregistré en .png 8 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 8-Bit .jpg gespeichert.</source>
+        <translation>est enregistré en .jpg 8 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .tiff gespeichert.</source>
+        <translation>est enregistré en .tiff 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .png gespeichert.</source>
+        <translation>est enregistré en .png 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .jp2 gespeichert.</source>
+        <translation>est enregistré en .jp2 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 16-Bit .ppm gespeichert.</source>
+        <translation>est enregistré en .ppm 16 bits.</translation>
+    </message>
+    <message>
+        <source>wird als Zyr .hdr gespeichert.</source>
+        <translation>est enregistré en .hdr Zyr.</translation>
+    </message>
+    <message>
+        <source>wird als OpenEXR .exr gespeichert.</source>
+        <translation>est enregistré en .exr OpenEXR.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .tif32 gespeichert.</source>
+        <translation>est enregistré en .tif32 32 bits.</translation>
+    </message>
+    <message>
+        <source>wird als 32-Bit .pfm gespeichert.</source>
+        <translation>est enregistré en .pfm 32 bits.</translation>
+    </message>
 </context>
 <context>
     <name>IExposure</name>

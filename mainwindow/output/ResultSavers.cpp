@@ -21,6 +21,7 @@ public:
         ZyrProgressThread::SendMessage(step, text, level, progress);
     }
     void Text(int step, const QString& text, int level) override { ZyrProgressThread::SendText(step, text, level); }
+    void Progress(int step, float progress) override { ZyrProgressThread::SendProgress(step, progress); }
 };
 
 constexpr int kStep = 4;
@@ -38,16 +39,6 @@ void Trace(const QString& line) {
     std::fflush(stdout);
 }
 
-bool Save(FIBITMAP* bitmap, FREE_IMAGE_FORMAT format, const QString& file, int flags,
-          const QString& exifSource = QString()) {
-    const std::string source = exifSource.toStdString();
-    return MP_SaveBitmap(file.toStdString(), bitmap, format, flags,
-                         [&source](const std::string& encoded, FIBITMAP* b) {
-                             return FinishResultFile(encoded, b) && (source.empty() || CopyExifFromFile(encoded, source));
-                         })
-        .ok();
-}
-
 struct BitmapHolder {
     FIBITMAP* bitmap = nullptr;
     ~BitmapHolder() {
@@ -55,10 +46,14 @@ struct BitmapHolder {
     }
 };
 
-// The master picture for its metadata, null when it cannot be read. rawWithoutExif tells a
-// camera RAW whose embedded preview came without EXIF: the saver then takes the EXIF from the
-// RAW file itself.
-FIBITMAP* LoadMaster(const QString& masterPath, bool* rawWithoutExif) {
+inline unsigned Alpha16(const ushort* weight, const short* correction, size_t i) {
+    const int sum = int(weight[i]) + int(correction ? correction[i] : 0);
+    return unsigned(std::clamp(sum, 0, 65535));
+}
+
+}  // namespace
+
+FIBITMAP* LoadMasterBitmap(const QString& masterPath, bool* rawWithoutExif) {
     *rawWithoutExif = false;
     if (masterPath.isEmpty()) return nullptr;
     FREE_IMAGE_FORMAT format = FiGetFileType(masterPath, 0);
@@ -71,12 +66,15 @@ FIBITMAP* LoadMaster(const QString& masterPath, bool* rawWithoutExif) {
     return master;
 }
 
-inline unsigned Alpha16(const ushort* weight, const short* correction, size_t i) {
-    const int sum = int(weight[i]) + int(correction ? correction[i] : 0);
-    return unsigned(std::clamp(sum, 0, 65535));
+bool SaveResultBitmap(FIBITMAP* bitmap, FREE_IMAGE_FORMAT format, const QString& file, int flags,
+                      const QString& exifSource) {
+    const std::string source = exifSource.toStdString();
+    return MP_SaveBitmap(file.toStdString(), bitmap, format, flags,
+                         [&source](const std::string& encoded, FIBITMAP* b) {
+                             return FinishResultFile(encoded, b) && (source.empty() || CopyExifFromFile(encoded, source));
+                         })
+        .ok();
 }
-
-}  // namespace
 
 ISaveReport& ProgressSaveReport() {
     static CProgressSaveReport report;
@@ -122,7 +120,7 @@ void SaveFloatImageToFile(const QString& path, int width, int height, FIBITMAP* 
         case FloatFormat::None: break;
     }
     report.Message(kStep, path + " " + Tr(what), 0, 0.5f);
-    if (Save(image, format, FloatTargetFile(path), flags))
+    if (SaveResultBitmap(image, format, FloatTargetFile(path), flags))
         report.Message(kStep, Tr("Speichern erfolgreich"), 0, 1.0f);
     else
         report.Text(kStep, FileError(path), 2);
@@ -133,7 +131,7 @@ void SaveExposureWithWeight(const QString& target, const ushort* image, const us
                             const QString& masterPath, int seriesMasterDpi, ISaveReport& report) {
     MP_FreeScratchBuffer();
     bool rawWithoutExif = false;
-    BitmapHolder master{LoadMaster(masterPath, &rawWithoutExif)};
+    BitmapHolder master{LoadMasterBitmap(masterPath, &rawWithoutExif)};
     const QString lower = target.toLower();
     const bool eight = lower.endsWith(".tif");
     const bool sixteen = lower.endsWith(".tiff");
@@ -173,7 +171,7 @@ void SaveExposureWithWeight(const QString& target, const ushort* image, const us
         }
     }
     CloneMasterMetadata(master.bitmap, out.bitmap, seriesMasterDpi);
-    if (!Save(out.bitmap, FIF_TIFF, target, TIFF_NONE, rawWithoutExif ? masterPath : QString()))
+    if (!SaveResultBitmap(out.bitmap, FIF_TIFF, target, TIFF_NONE, rawWithoutExif ? masterPath : QString()))
         report.Text(kStep, FileError(target), 2);
 }
 

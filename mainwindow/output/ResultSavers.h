@@ -18,8 +18,19 @@ public:
     virtual ~ISaveReport() = default;
     virtual void Message(int step, const QString& text, int level, float progress) = 0;
     virtual void Text(int step, const QString& text, int level) = 0;
+    virtual void Progress(int step, float progress) { (void)step, (void)progress; }
 };
 ISaveReport& ProgressSaveReport();
+
+// The master picture for its metadata, null when it is missing or cannot be read (the caller
+// unloads it). rawWithoutExif tells a camera RAW whose embedded preview came without EXIF: the
+// save then takes the EXIF from the RAW file itself (exifSource of SaveResultBitmap).
+FIBITMAP* LoadMasterBitmap(const QString& masterPath, bool* rawWithoutExif);
+
+// Writes a result bitmap (kept by the caller) through MP_SaveBitmap with the result files'
+// metadata finish; true on success.
+bool SaveResultBitmap(FIBITMAP* bitmap, FREE_IMAGE_FORMAT format, const QString& file, int flags,
+                      const QString& exifSource = QString());
 
 // The float formats by the lower-cased path's ending.
 enum class FloatFormat { None, Hdr, Exr, Tif32, Pfm };

@@ -81,6 +81,7 @@ TEST(MainWindowEndToEnd, OpenDenoiseSave) {
     EXPECT_FALSE(w.Preview()->Label()->pixmap().isNull());
 
     f.prompts.saveFiles = {output};
+    f.prompts.selectedFilterOut = "TIFF 16-Bit (*.tiff)";
     QAction* save = FileMenuAction(w, "Ergebnisbild speichern...");
     ASSERT_NE(save, nullptr);
     ASSERT_TRUE(save->isEnabled());

@@ -23,7 +23,7 @@ TEST(MainWindowFileTypes, EverySaveFilterWritesWhatItNames) {
         {"Jpeg 16-Bit (*.jp2)", "jp2", "JP2", 16},
         {"Radiance RGBE (*.hdr)", "hdr", "HDR", 32},
         {"Open EXR (*.exr)", "exr", "EXR", 32},
-        {"TIFF 32-Bit (*.tif32 *.tif)", "tif32", "TIFF", 32},
+        {"TIFF 32-Bit (*.tif32 *.tif)", "tif", "TIFF", 32},
         {"Portable Floatmap 32-Bit (*.pfm)", "pfm", "PFM", 32},
     };
     ASSERT_EQ(SaveFilters().size(), std::size(cases));  // no entry left out
@@ -66,9 +66,10 @@ TEST(MainWindowFileTypes, EverySaveFilterWritesWhatItNames) {
     const SPictureFileFacts named = ReadPictureFileFacts(f.home.path() + "/named.png");
     EXPECT_EQ(named.format, "PNG");
     EXPECT_EQ(named.bitsPerChannel, 16);
-    // The dialog suggests a name made from the source's, in the source's folder.
+    // The dialog suggests a name made from the source's, in the source's folder, with the ending
+    // saved last (before "named.png": the Portable Floatmap).
     EXPECT_EQ(f.prompts.log.back().kind, "save");
-    EXPECT_EQ(f.prompts.log.back().folder, f.home.path() + "/photo_quietra.tiff");
+    EXPECT_EQ(f.prompts.log.back().folder, f.home.path() + "/photo_quietra.pfm");
 }
 
 // The load dialogs offer every readable picture type in one entry first.

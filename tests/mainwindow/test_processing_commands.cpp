@@ -689,8 +689,8 @@ TEST_F(ProcessingCommandsTest, RunnerStaysBusyUntilTheDoneFunctionHasRun) {
 
 SCropData Crop(float left, float top, float right, float bottom, float ratio = 0.0f) {
     SCropData c;
-    c.cropRect.SetRect(left, top, right, bottom);
-    c.aspectRatio = ratio;
+    c.CropRect.SetRect(left, top, right, bottom);
+    c.fAspectRatio = ratio;
     return c;
 }
 

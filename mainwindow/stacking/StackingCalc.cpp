@@ -72,7 +72,13 @@ private:
 // Values below 0.5 of the alignment sliders map onto 0.2..0.5.
 float AlignControl(float v) { return v < 0.5f ? 0.6f * v + 0.2f : v; }
 
-bool LoadFrame(const QString& path, float factor, SFrame& out) {
+QString StripeName(const QString& folder, int picture, int firstRow) {
+    return folder + QString::asprintf("/temp_%05d_%05d.dat", picture, firstRow);
+}
+
+}  // namespace
+
+bool LoadStackFrame(const QString& path, float factor, SFrame& out) {
     MP_Picture pic;
     if (!MP_LoadPicture(path.toStdString(), pic).ok()) return false;
     if (factor > 1.0f) {
@@ -92,12 +98,6 @@ bool LoadFrame(const QString& path, float factor, SFrame& out) {
     out.pixels = std::move(pic.pixels);
     return true;
 }
-
-QString StripeName(const QString& folder, int picture, int firstRow) {
-    return folder + QString::asprintf("/temp_%05d_%05d.dat", picture, firstRow);
-}
-
-}  // namespace
 
 SStackingBudget EngineBudget(const QString& tempFolder) {
     SStackingBudget b;
@@ -282,7 +282,7 @@ SStackingResult StackingJob::Run(IStackingProgress* progress) {
         title(TitleFor(i, n));
         value(float(i) / float(n) * P);
         SFrame f;
-        if (!LoadFrame(files[i], m_c.factor, f)) continue;
+        if (!LoadStackFrame(files[i], m_c.factor, f)) continue;
         if (W == 0) {
             W = f.width;
             H = f.height;

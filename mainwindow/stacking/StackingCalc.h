@@ -31,6 +31,10 @@ struct SFrame {
     bool Fits(int32_t w, int32_t h) const { return !Empty() && width == w && height == h; }
 };
 
+// Loads a picture as RGB48 through the one picture load, enlarged by the factor when it is above
+// 1; false when it does not load.
+bool LoadStackFrame(const QString& path, float factor, SFrame& out);
+
 // What the wizard collected; lives for one run.
 struct SStackingChoices {
     int kind = eLight;

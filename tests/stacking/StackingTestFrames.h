@@ -11,7 +11,9 @@
 #include <random>
 #include <vector>
 
+#include "common/SamplePhotos.h"
 #include "engine/imaging/PictureFile.h"
+#include "engine/imaging/Rescale.h"
 
 namespace stacking_test {
 
@@ -55,6 +57,17 @@ inline double ChannelSigma(const std::vector<uint16_t>& px, int channel) {
     }
     const double m = s / double(n);
     return std::sqrt(std::max(0.0, s2 / double(n) - m * m));
+}
+
+// A sample photograph scaled to w x h (RGB48); empty when python3-skimage is not installed.
+inline std::vector<uint16_t> SmallPhoto(const char* name, int w, int h) {
+    const std::string photo = quietra_test::SamplePhoto(name);
+    MP_Picture pic;
+    if (photo.empty() || !MP_LoadPicture(photo, pic).ok()) return {};
+    std::vector<uint16_t> small(size_t(w) * h * 3);
+    MP_MT_RescaleRegion(float(w), float(h), float(w), float(pic.width), float(pic.height), 0, 0, float(pic.width),
+                        float(pic.height), pic.pixels.data(), small.data());
+    return small;
 }
 
 }  // namespace stacking_test

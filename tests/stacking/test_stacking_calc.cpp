@@ -235,14 +235,9 @@ TEST(StackingRun, CalibrationMasters) {
 
 // A light frame lying upside down is turned back before it is added.
 TEST(StackingRun, UpsideDownFrameIsTurnedBack) {
-    const std::string photo = quietra_test::SamplePhoto("coffee.png");
-    if (photo.empty()) GTEST_SKIP() << "python3-skimage is not installed";
-    MP_Picture pic;
-    ASSERT_TRUE(MP_LoadPicture(photo, pic).ok());
     const int w = 160, h = 106;
-    std::vector<uint16_t> small(size_t(w) * h * 3);
-    MP_MT_RescaleRegion(float(w), float(h), float(w), float(pic.width), float(pic.height), 0, 0, float(pic.width),
-                        float(pic.height), pic.pixels.data(), small.data());
+    const std::vector<uint16_t> small = SmallPhoto("coffee.png", w, h);
+    if (small.empty()) GTEST_SKIP() << "python3-skimage is not installed";
     std::vector<uint16_t> turned = small;
     MP_MT_MirrorHorizontal(turned.data(), w, h);
     MP_MT_MirrorVertical(turned.data(), w, h);

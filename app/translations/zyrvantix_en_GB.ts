@@ -4370,4 +4370,74 @@
         <translation>Choose this style</translation>
     </message>
 </context>
+<context>
+    <name>ZyrMainWindow</name>
+    <message>
+        <source>Belichtungsreihenanalyse: Einleitung</source>
+        <translation>The analysis checks the brightness and sharpness of the pictures of the exposure series.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
+        <translation>Only one picture is active.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
+        <translation>No problems were found in the active pictures of the exposure series.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: BildNr</source>
+        <translation>Picture no</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -2</source>
+        <translation>very dark</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -1</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 1</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 2</source>
+        <translation>very bright</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 1</source>
+        <translation>slightly blurred</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 2</source>
+        <translation>blurred</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
+        <translation>At least one picture stays active when pictures are switched off.</translation>
+    </message>
+</context>
+<context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>Belichtungsreihenanalyse: Window Caption</source>
+        <translation>Exposure series analysis</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
+        <translation>Switch off blurred pictures</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
+        <translation>Switch off exposure problems</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Alle entfernen</source>
+        <translation>Remove all</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
 </TS>

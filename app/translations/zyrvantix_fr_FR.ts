@@ -3742,4 +3742,74 @@
         <translation>Couleur sous le pointeur (TSL)</translation>
     </message>
 </context>
+<context>
+    <name>ZyrMainWindow</name>
+    <message>
+        <source>Belichtungsreihenanalyse: Einleitung</source>
+        <translation>L'analyse vérifie la luminosité et la netteté des images de la série d'expositions.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
+        <translation>Une seule image est active.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
+        <translation>Aucun problème n'a été trouvé dans les images actives de la série d'expositions.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: BildNr</source>
+        <translation>Image n°</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -2</source>
+        <translation>très sombre</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -1</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 1</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 2</source>
+        <translation>très clair</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 1</source>
+        <translation>légèrement flou</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 2</source>
+        <translation>flou</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
+        <translation>Au moins une image reste active lors de la désactivation.</translation>
+    </message>
+</context>
+<context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>Belichtungsreihenanalyse: Window Caption</source>
+        <translation>Analyse de la série d'expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
+        <translation>Désactiver les images floues</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
+        <translation>Désactiver les problèmes d'exposition</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Alle entfernen</source>
+        <translation>Tout retirer</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
 </TS>

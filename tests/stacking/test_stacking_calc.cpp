@@ -250,3 +250,28 @@ TEST(StackingRun, UpsideDownFrameIsTurnedBack) {
     for (size_t i = 0; i < small.size(); ++i) diff += std::abs(int(r.rgb48[i]) - int(small[i]));
     EXPECT_LT(diff / double(small.size()), 300.0);  // a turned mean would differ by thousands
 }
+
+// The progress window's title counts the frames; during rejection it names the step; the
+// values rise to 1.
+TEST(StackingRun, ProgressTitlesCountFrames) {
+    struct SRecord : IStackingProgress {
+        QStringList titles;
+        std::vector<float> values;
+        void Title(const QString& t) override { if (titles.isEmpty() || titles.back() != t) titles << t; }
+        void Value(float v) override { values.push_back(v); }
+        void Error(const QString&) override {}
+    } record;
+    SFrames f;
+    QStringList files;
+    for (unsigned i = 0; i < 3; ++i) files << f.Write(kW, kH, Noisy(9000, 100, 70 + i));
+    SStackingChoices c;
+    c.kind = eDark;
+    c.files = files;
+    c.outlierMethod = 1;
+    ASSERT_TRUE(StackingJob(c).Run(&record).ok);
+    const QString base = "Bildsequenz Stapeln";
+    EXPECT_EQ(record.titles, (QStringList{base + " - 0/3", base + " - 1/3", base + " - 2/3", base + " - 3/3",
+                                          base + " - Störungen entfernen"}));
+    EXPECT_TRUE(std::is_sorted(record.values.begin(), record.values.end()));
+    EXPECT_FLOAT_EQ(record.values.back(), 1.0f);
+}

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
 #include <memory>
 #include <mutex>
 
@@ -15,6 +16,7 @@
 #include "mainwindow/Prompts.h"
 #include "mainwindow/WorkerJobs.h"
 #include "mainwindow/output/DialogMemory.h"
+#include "mainwindow/output/ResultSavers.h"
 
 namespace stacking {
 
@@ -212,6 +214,26 @@ SStackOutput ChooseStackOutput(IPrompts& prompts, const SWizardEnvironment& env,
 }
 
 QString WriteStackOutput(const SStackOutput& out, const SStackingResult& r) {
+    // Float formats get the float result (the fraction of the mean kept) through the float savers.
+    if (Output::FloatFormatOf(out.path) != Output::FloatFormat::None && r.floats.size() == r.rgb48.size()) {
+        struct SReport : Output::ISaveReport {
+            QString error;
+            void Message(int step, const QString& text, int level, float) override { Text(step, text, level); }
+            void Text(int, const QString& text, int level) override {
+                if (level >= 2) error = text;
+            }
+        } report;
+        FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGBF, r.width, r.height);
+        if (bitmap) {
+            for (int32_t y = 0; y < r.height; ++y) {  // FreeImage's rows run bottom to top
+                auto* row = reinterpret_cast<float*>(FreeImage_GetScanLine(bitmap, r.height - 1 - y));
+                std::copy_n(r.floats.data() + size_t(y) * size_t(r.width) * 3, size_t(r.width) * 3, row);
+            }
+        }
+        Output::SaveFloatImageToFile(out.path, r.width, r.height, bitmap, report);
+        if (bitmap) FreeImage_Unload(bitmap);
+        return report.error;
+    }
     MP_PictureSaveOptions options;
     options.bitsPerChannel = out.bits;
     options.format = out.freeImageFormat;

@@ -1,6 +1,9 @@
 // The stacking wizard driven by a scripted asker: which questions each kind gets, cancels,
 // the flat question's suggestion, the disk warning, the proposed names and the remembered
 // output format.
+#include <FreeImage.h>
+
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <deque>
@@ -152,6 +155,13 @@ TEST(StackingWizard, SingleLightFrame) {
                                               "gestapeltes Bild speichern", "Stacking abgeschlossen"}));
     EXPECT_TRUE(f.script.log[4].folder.endsWith("frame_000_plus_0_Masterlight"));
     EXPECT_EQ(f.Stored("lastSavedStackFormat"), "5");
+    // The float saver writes ".tif32" as ".tif": the float result, 1.0 full scale.
+    FIBITMAP* saved = FreeImage_Load(FIF_TIFF, (f.home.path() + "/out.tif").toUtf8().constData(), 0);
+    ASSERT_NE(saved, nullptr);
+    ASSERT_EQ(FreeImage_GetImageType(saved), FIT_RGBF);
+    const float* row = reinterpret_cast<const float*>(FreeImage_GetScanLine(saved, 10));
+    EXPECT_NEAR(row[30], 20000.0 / 65535.0, 2000.0 / 65535.0);  // one frame of level 20000, noise 500
+    FreeImage_Unload(saved);
     EXPECT_EQ(f.script.log[1].suggested, 0);  // "Drehung"
     EXPECT_EQ(f.script.log[2].suggested, 1);  // "Landschaften/Personen"
 }

@@ -335,7 +335,9 @@ SStackingResult StackingJob::Run(IStackingProgress* progress) {
                         step *= 0.5f;
                     }
                     ReExpose(W, H, px, px, 0.5f, s);
-                    // The 180-degree test, then the alignment searches onto the reference.
+                    // The 180-degree test, then the alignment searches onto the reference; without
+                    // the bitmaps (no memory for them) the frame is stacked unaligned.
+                    if (A.empty() || R.empty() || C.empty() || T.empty()) throw std::bad_alloc();
                     MP_UI_CreateMTB(0, px, C.data(), W, H, nullptr, nullptr, nullptr);
                     MP_UI_BlurMTB(0, 2, W, H, C.data(), T.data());
                     float straight = 0, turned = 0;

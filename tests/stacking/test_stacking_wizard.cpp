@@ -247,3 +247,16 @@ TEST(StackingWizard, DiskWarningAndStoredFormat) {
     EXPECT_EQ(f.script.log.back().filter, "TIFF 16-Bit (*.tiff)");
     EXPECT_TRUE(f.script.log.back().folder.endsWith("/a_plus_1_Masterdark"));
 }
+
+// No picture could be stacked: a warning instead of the save dialog and the completion box.
+TEST(StackingWizard, NothingStackedIsNoSuccess) {
+    SWizardFixture f;
+    f.script.answers = {1};  // Darkframes
+    f.script.files = {QStringList{f.home.path() + "/missing.png"}};
+    f.Run();
+    EXPECT_EQ(f.finished, 1);
+    ASSERT_EQ(f.script.log.back().kind, "tell");
+    EXPECT_EQ(f.script.log.back().title, "Warnung");
+    EXPECT_EQ(f.script.Titles().count("gestapeltes Bild speichern"), 0);
+    EXPECT_EQ(f.script.Titles().count("Stacking abgeschlossen"), 0);
+}

@@ -137,8 +137,9 @@ bool MakeAnalysisPlanes(const uint16_t* image, int32_t width, int32_t height, st
                         std::vector<uint16_t>& detail) {
     if (!image || width <= 0 || height <= 0) return false;
     try {
-        luminance.assign(size_t(width) * size_t(height), 0);
-        detail.assign(luminance.size(), 0);
+        // Both planes are written whole: kept vectors of the right size are reused unfilled.
+        luminance.resize(size_t(width) * size_t(height));
+        detail.resize(luminance.size());
     } catch (const std::bad_alloc&) {
         luminance.clear();
         detail.clear();

@@ -23,16 +23,21 @@ SAnalysisRun MeasureSeries(const std::vector<SAnalysisPicture>& pictures, const 
                            const std::function<void(int, int)>& progress) {
     SAnalysisRun run;
     const int n = int(pictures.size());
-    std::vector<uint16_t> lum, detail;
-    for (const SAnalysisPicture& p : pictures) {
+    std::vector<uint16_t> lum, detail, masterDetail;
+    int master = -1;  // the picture whose detail plane masterDetail holds
+    for (int i = 0; i < n; ++i) {
+        const SAnalysisPicture& p = pictures[size_t(i)];
         if (!p.master || !p.image) continue;
-        if (!MakeAnalysisPlanes(p.image, p.width, p.height, lum, detail)) return run;
-        run.rect = MostDetailedRect(detail.data(), p.width, p.height);
+        if (!MakeAnalysisPlanes(p.image, p.width, p.height, lum, masterDetail)) return run;
+        run.rect = MostDetailedRect(masterDetail.data(), p.width, p.height);
+        master = i;
     }
     for (int i = 0; i < n; ++i) {
         const SAnalysisPicture& p = pictures[size_t(i)];
         if (!p.synthetic && p.image) {
-            if (!MakeAnalysisPlanes(p.image, p.width, p.height, lum, detail)) return run;
+            // The master's planes were made above and are the same.
+            if (i == master) detail.swap(masterDetail);
+            else if (!MakeAnalysisPlanes(p.image, p.width, p.height, lum, detail)) return run;
             SRect r = run.rect;
             if (r.x1 == 0 && r.y1 == 0) r = SRect{0, 0, p.width, p.height};  // no master: the whole picture
             SMeasuredPicture m;

@@ -165,15 +165,16 @@ SFlatVerdict FlatVerdict(const SFlatMeasure& m) {
     const bool cast = s >= 0.2f * m.L;
     SFlatVerdict v;
     if (m.L < 0.4f) {
-        v.text = cast ? "Helligkeit niedrig, Farbe schief" : "Helligkeit niedrig, Farbe neutral";
+        v.verdict = cast ? "Helligkeit niedrig, Farbe schief" : "Helligkeit niedrig, Farbe neutral";
         v.suggestAdjust = true;
     } else if (m.L <= 0.6f) {
-        v.text = cast ? "Helligkeit neutral, Farbe schief" : "Helligkeit neutral, Farbe neutral";
+        v.verdict = cast ? "Helligkeit neutral, Farbe schief" : "Helligkeit neutral, Farbe neutral";
     } else {
-        v.text = cast ? "Helligkeit hoch, Farbe schief" : "Helligkeit hoch, Farbe neutral";
+        v.verdict = cast ? "Helligkeit hoch, Farbe schief" : "Helligkeit hoch, Farbe neutral";
         v.suggestAdjust = true;
     }
-    if (m.black > 0.01f || m.white > 0.01f) v.text += "Schwarze oder weiße Pixel enthalten";
+    if (m.black > 0.01f || m.white > 0.01f) v.note = "Schwarze oder weiße Pixel enthalten";
+    v.text = QString::fromUtf8(v.verdict) + QString::fromUtf8(v.note);
     return v;
 }
 

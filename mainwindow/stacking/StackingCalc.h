@@ -85,7 +85,9 @@ struct SFlatMeasure {
 };
 SFlatMeasure MeasureFlat(const SFrame& flat);
 struct SFlatVerdict {
-    QString text;          // German source text (translated in the main window's context)
+    QString text;          // German source text: the verdict, then the clipping note when clipped
+    const char* verdict = "";  // the verdict alone and the note, each a key of the main window's context
+    const char* note = "";
     bool suggestAdjust = false;
 };
 SFlatVerdict FlatVerdict(const SFlatMeasure& m);

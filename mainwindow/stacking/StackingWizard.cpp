@@ -163,7 +163,7 @@ bool AskStackingQuestions(IPrompts& prompts, const SWizardEnvironment& env, SSta
                          {QString("%1").arg(int(m.L * 100), 0, 10, QChar(' ')),
                           QString("%1").arg(int(m.R * 100), 0, 10, QChar(' ')),
                           QString("%1").arg(int(m.G * 100), 0, 10, QChar(' ')),
-                          QString("%1").arg(int(m.B * 100), 0, 10, QChar(' ')), TrMain(v.text.toUtf8().constData())});
+                          QString("%1").arg(int(m.B * 100), 0, 10, QChar(' ')), TrMain(v.verdict) + (*v.note ? TrMain(v.note) : QString())});
             const int a = Ask(prompts, "Flatframe Helligkeitskorrektur", text,
                               TrList({"Helligkeit anpassen", "Ohne Anpassung weiter"}), v.suggestAdjust ? 0 : 1);
             if (a < 0) return false;

@@ -1,6 +1,7 @@
 #include "mainwindow/output/DialogMemory.h"
 #include "mainwindow/output/ResultTags.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/stacking/StackingWizard.h"
 
 #include <FreeImage.h>
 #include <QApplication>
@@ -1406,11 +1407,14 @@ void ZyrMainWindow::loadAndStackImages() {
         ShowFilterPluginModeInfo(1);
         return;
     }
-    // The stacking wizard is not built yet: the loaded picture stays (no reset before a wizard
-    // that would load nothing). The alignment size is restored whatever the wizard does.
+    // The wizard neither reads nor changes the loaded picture, so it stays (no reset first). The
+    // alignment size is restored at every end of the wizard.
     const int mtb = MP_UI_GetAlignMTBSize();
-    Unbuilt("RunStackingWizard", m_actions.value("loadAndStackImagesAct"));
-    MP_UI_SetAlignMTBSize(mtb);
+    stacking::SWizardEnvironment env;
+    env.homePath = m_strProgramHomePath;
+    env.openFilter = m_strOpenImageFilter;
+    env.saveFilter = m_strSaveImageFilter;
+    stacking::RunStackingWizard(*m_prompts, Jobs(), env, [mtb] { stacking::SetAlignSizeLocked(mtb); });
 }
 
 // ---------------------------------------------------------------------------------------------

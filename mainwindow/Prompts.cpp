@@ -27,6 +27,8 @@ int CWidgetPrompts::Ask(EIcon icon, const QString& title, const QString& text,
     std::vector<QPushButton*> made;
     for (const QString& b : buttons) {
         QPushButton* button = b.isEmpty() ? nullptr : box.addButton(b, QMessageBox::ActionRole);
+        // Room for the whole text: long answers (the stacking wizard's) are not cut.
+        if (button) button->setMinimumWidth(button->fontMetrics().horizontalAdvance(b) + 24);
         made.push_back(button);
     }
     if (defaultButton >= 0 && defaultButton < int(made.size()) && made[defaultButton])

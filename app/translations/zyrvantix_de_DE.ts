@@ -2525,4 +2525,74 @@
         <translation>Farbe unter dem Mauszeiger (HSL)</translation>
     </message>
 </context>
+<context>
+    <name>ZyrMainWindow</name>
+    <message>
+        <source>Belichtungsreihenanalyse: Einleitung</source>
+        <translation>Die Analyse prüft die Helligkeit und die Schärfe der Bilder der Belichtungsreihe.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
+        <translation>Es ist nur ein Bild aktiv.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
+        <translation>Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: BildNr</source>
+        <translation>Bild Nr</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -2</source>
+        <translation>sehr dunkel</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -1</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 1</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 2</source>
+        <translation>sehr hell</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 1</source>
+        <translation>leicht unscharf</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 2</source>
+        <translation>unscharf</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
+        <translation>Beim Deaktivieren bleibt mindestens ein Bild aktiv.</translation>
+    </message>
+</context>
+<context>
+    <name>CExposureSeries</name>
+    <message>
+        <source>Belichtungsreihenanalyse: Window Caption</source>
+        <translation>Belichtungsreihenanalyse</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
+        <translation>Unscharfe Bilder deaktivieren</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
+        <translation>Belichtungsprobleme deaktivieren</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Alle entfernen</source>
+        <translation>Alle entfernen</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
 </TS>

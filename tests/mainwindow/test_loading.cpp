@@ -173,7 +173,7 @@ TEST(MainWindowLoading, RefusalsAndStacking) {
     const int mtb = MP_UI_GetAlignMTBSize();
     w.loadAndStackImages();
     EXPECT_EQ(MP_UI_GetAlignMTBSize(), mtb);
-    EXPECT_TRUE(w.UnbuiltCalls().contains("RunStackingWizard"));
+    EXPECT_EQ(f.prompts.log.back().title, "Bildsequenz stapeln");  // the wizard's first question
 }
 
 // The preview shows the result, the original while the right button is held.

@@ -130,7 +130,7 @@ TEST(MainWindowNoLostPicture, EveryCommandKeepsThePicture) {
     EXPECT_FALSE(w.Preview()->Label()->pixmap().isNull());
 }
 
-// The commands that once cleared the picture: the stacking wizard (not built yet) and a load
+// The commands that once cleared the picture: the stacking wizard and a load
 // whose file dialog is cancelled.
 TEST(MainWindowNoLostPicture, StackingAndCancelledLoadsKeepThePicture) {
     SWindowFixture f;
@@ -144,11 +144,12 @@ TEST(MainWindowNoLostPicture, StackingAndCancelledLoadsKeepThePicture) {
     w.loadExposureLatitude({}, true);
     ASSERT_TRUE(WaitIdle(w));
     EXPECT_TRUE(SState(w) == before);
-    ASSERT_EQ(f.prompts.Count("tell"), 1);
-    EXPECT_EQ(f.prompts.log[0].text, "„Bildsequenz stapeln“ ist noch nicht verfügbar.");
+    EXPECT_EQ(f.prompts.Count("tell"), 0);
     EXPECT_EQ(f.prompts.Count("open"), 1);
     EXPECT_EQ(f.prompts.Count("opens"), 1);
-    EXPECT_EQ(f.prompts.Count("ask"), 0);  // no project question: nothing was to be replaced
+    // Only the stacking wizard's first question (cancelled); no project question.
+    ASSERT_EQ(f.prompts.Count("ask"), 1);
+    EXPECT_EQ(f.prompts.log[0].title, "Bildsequenz stapeln");
 }
 
 // While projects cannot be saved nothing offers to save: a new load replaces the picture and

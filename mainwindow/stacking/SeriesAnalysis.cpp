@@ -1,0 +1,241 @@
+#include "mainwindow/stacking/SeriesAnalysis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <mutex>
+#include <memory>
+#include <new>
+
+#include "engine/core/EngineState.h"
+#include "engine/core/MP_Params.h"
+#include "engine/smooth/MaskMono16.h"
+
+namespace stacking {
+
+namespace {
+
+// Sum R + G + B of the pixel at (x, y), clamped into the picture.
+inline int32_t ChannelSum(const uint16_t* image, int32_t width, int32_t height, int32_t x, int32_t y) {
+    x = std::clamp(x, 0, width - 1);
+    y = std::clamp(y, 0, height - 1);
+    const uint16_t* p = image + (size_t(y) * size_t(width) + size_t(x)) * 3;
+    return int32_t(p[0]) + p[1] + p[2];
+}
+
+// Sum of |neighbour channel sum - c| over the eight neighbours.
+inline int32_t NeighbourDifference(const uint16_t* image, int32_t width, int32_t height, int32_t x, int32_t y,
+                                   int32_t c) {
+    int32_t d = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (dx || dy) d += std::abs(ChannelSum(image, width, height, x + dx, y + dy) - c);
+    return d;
+}
+
+}  // namespace
+
+int SampleStep(int64_t pixels) {
+    if (pixels < 1000000) return 1;
+    if (pixels < 5000000) return 2;
+    if (pixels < 10000000) return 3;
+    if (pixels < 20000000) return 4;
+    return 5;
+}
+
+float CalcRegionSharpness(const uint16_t* image, const uint16_t* weights, int32_t width, int32_t height,
+                          int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
+    if (!image || !weights || width <= 0 || height <= 0) return 0.0f;
+    x0 = std::clamp(x0, 0, width);
+    x1 = std::clamp(x1, 0, width);
+    y0 = std::clamp(y0, 0, height);
+    y1 = std::clamp(y1, 0, height);
+    const int g = SampleStep(int64_t(width) * height);
+    double sum = 0.0, weightSum = 0.0;
+    for (int32_t y = y0; y < y1; y += g)
+        for (int32_t x = x0; x < x1; x += g) {
+            const int32_t c = ChannelSum(image, width, height, x, y);
+            const float P = float(NeighbourDifference(image, width, height, x, y, c)) / 65535.0f * 0.33333f * 0.125f;
+            const float Q = std::max(0.00001f, float(c) / 65535.0f);
+            if (Q > 0.05f && Q < 0.95f) {
+                const float w = float(weights[size_t(y) * size_t(width) + size_t(x)]) / 65535.0f;
+                weightSum += w;
+                sum += double(P / Q * w);
+            }
+        }
+    return float(sum / std::max(1.0, weightSum));
+}
+
+float CalcMono16Mean(const uint16_t* map, int32_t width, int32_t height) {
+    if (!map || width <= 0 || height <= 0) return 0.0f;
+    uint64_t sum = 0;
+    const size_t n = size_t(width) * size_t(height);
+    for (size_t i = 0; i < n; ++i) sum += map[i];
+    return float(double(sum) / double(n));
+}
+
+float CalcWeightedEdgeMeasure(const uint16_t* image, const uint16_t* weights, int32_t width, int32_t height) {
+    if (!image || !weights || width <= 0 || height <= 0) return 0.0f;
+    const size_t n = size_t(width) * size_t(height);
+    std::unique_ptr<float[]> D(new (std::nothrow) float[n]);
+    if (!D) return 0.0f;
+    const int g = SampleStep(int64_t(n));
+    float dmax = 0.0f;
+    for (int32_t y = 0; y < height; y += g)
+        for (int32_t x = 0; x < width; x += g) {
+            const int32_t c = ChannelSum(image, width, height, x, y);
+            const float d = float(NeighbourDifference(image, width, height, x, y, c));
+            D[size_t(y) * size_t(width) + size_t(x)] = d;
+            dmax = std::max(dmax, d);
+        }
+    if (dmax <= 0.0f) dmax = 0.001f;
+    double sum = 0.0;
+    size_t count = 0;
+    for (int32_t y = 0; y < height; y += g)
+        for (int32_t x = 0; x < width; x += g) {
+            const size_t i = size_t(y) * size_t(width) + size_t(x);
+            sum += std::pow(double(D[i] / dmax), 0.125) * double(weights[i]);
+            ++count;
+        }
+    return float(sum / double(std::max<size_t>(1, count)));
+}
+
+SRect MostDetailedRect(const uint16_t* detail, int32_t width, int32_t height) {
+    SRect best{0, 0, width, height};
+    if (!detail || width <= 0 || height <= 0) return best;
+    // Integral image: I(x, y) = sum of detail over [0, x) x [0, y).
+    const size_t stride = size_t(width) + 1;
+    std::vector<uint64_t> I(stride * (size_t(height) + 1), 0);
+    for (int32_t y = 0; y < height; ++y) {
+        uint64_t row = 0;
+        for (int32_t x = 0; x < width; ++x) {
+            row += detail[size_t(y) * size_t(width) + size_t(x)];
+            I[(size_t(y) + 1) * stride + size_t(x) + 1] = I[size_t(y) * stride + size_t(x) + 1] + row;
+        }
+    }
+    const int32_t mh = (height / 8) / 2, mw = (width / 8) / 2;
+    double bestMean = 0.0;
+    for (int k = 0; k < 8; ++k)
+        for (int j = 0; j < 8; ++j) {
+            const int32_t r0 = std::max(0, int32_t(int64_t(k) * height / 8) - mh);
+            const int32_t r1 = std::min(height, int32_t(int64_t(k + 1) * height / 8) + mh);
+            const int32_t c0 = std::max(0, int32_t(int64_t(j) * width / 8) - mw);
+            const int32_t c1 = std::min(width, int32_t(int64_t(j + 1) * width / 8) + mw);
+            const uint64_t s = I[size_t(r1) * stride + size_t(c1)] - I[size_t(r0) * stride + size_t(c1)] -
+                               I[size_t(r1) * stride + size_t(c0)] + I[size_t(r0) * stride + size_t(c0)];
+            const double count = double(std::max<int64_t>(1, int64_t(r1 - r0) * (c1 - c0)));
+            const double mean = double(s) * (1.0 / 65535.0) / count;
+            if (mean > bestMean) {
+                bestMean = mean;
+                best = SRect{c0, r0, c1, r1};
+            }
+        }
+    return best;
+}
+
+bool MakeAnalysisPlanes(const uint16_t* image, int32_t width, int32_t height, std::vector<uint16_t>& luminance,
+                        std::vector<uint16_t>& detail) {
+    if (!image || width <= 0 || height <= 0) return false;
+    try {
+        // Both planes are written whole: kept vectors of the right size are reused unfilled.
+        luminance.resize(size_t(width) * size_t(height));
+        detail.resize(luminance.size());
+    } catch (const std::bad_alloc&) {
+        luminance.clear();
+        detail.clear();
+        return false;
+    }
+    std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
+    MP_Params p{};
+    MP_UI_GetLuminanceWeights(&p.lumr, &p.lumg, &p.lumb);
+    p.loopstep = 1;
+    p.previewscalingfactor = 1.0f;
+    p.kernel_exponent = 2.0f;
+    MP_MT_CalcLuminanceMono16(image, nullptr, luminance.data(), width, height, &p);
+    MP_MT_CalcDetailMask(0.25f, 0.0f, 1.0f, 1, std::max(1, MP_UI_GetThreadCount()), width, height, luminance.data(),
+                         detail.data(), &p);
+    return true;
+}
+
+SAnalysisCounts GiveVerdicts(std::vector<SMeasuredPicture>& list, const SAnalysisThresholds& t) {
+    SAnalysisCounts n;
+    const int K = int(list.size());
+    const double s = t.step;
+    for (int k = 0; k < K; ++k) {
+        SMeasuredPicture& e = list[size_t(k)];
+        e.brightness = 0;
+        e.sharpness = 0;
+        if (!e.active) continue;
+        ++n.active;
+        if (e.L < double(0.5f * t.dark)) e.brightness = -2;
+        else if (e.L < double(t.dark)) e.brightness = -1;
+        if (e.L > double((t.bright + 1.0f) / 2.0f)) e.brightness = 2;
+        else if (e.L > double(t.bright)) e.brightness = 1;
+        if (e.brightness) ++n.lc;
+        if (e.S > 0.001) {
+            const bool prev = k >= 1 && list[size_t(k) - 1].S > 0.001;
+            const bool next = k + 1 < K && list[size_t(k) + 1].S > 0.001;
+            if (prev || next) {
+                const double ps = prev ? list[size_t(k) - 1].S : 0.0, ns = next ? list[size_t(k) + 1].S : 0.0;
+                if ((!prev || ps > (1 + s) * e.S) && (!next || ns > (1 + 0.75 * s) * e.S))
+                    e.sharpness = 2;
+                else if ((!prev || ps > (1 + 0.5 * s) * e.S) && (!next || ns > (1 + 0.25 * s) * e.S))
+                    e.sharpness = 1;
+            }
+        }
+        if (e.sharpness) ++n.sc;
+        if (e.brightness || e.sharpness) ++n.flagged;
+    }
+    return n;
+}
+
+QString AnalysisReport(const std::vector<SMeasuredPicture>& list, const SAnalysisCounts& n,
+                       const std::function<QString(const char*)>& tr) {
+    QString r = tr("Belichtungsreihenanalyse: Einleitung") + "<br/>" + "<hr>";
+    if (n.active == 1) return r + "<br/>" + tr("Belichtungsreihenanalyse: Nur 1 Bild aktiv") + "<br/>" + "<hr>";
+    if (n.lc == 0 && n.sc == 0)
+        return r + "<br/>" +
+               tr("Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der "
+                  "Belichtungsreihe gefunden.") +
+               "<br/>" + "<hr>";
+    static const char* const kLum[5] = {"Belichtungsreihenanalyse: Lum -2", "Belichtungsreihenanalyse: Lum -1", nullptr,
+                                        "Belichtungsreihenanalyse: Lum 1", "Belichtungsreihenanalyse: Lum 2"};
+    int f = 0;
+    for (const SMeasuredPicture& e : list) {
+        if (!e.brightness && !e.sharpness) continue;
+        if (f < 5 || f >= n.flagged - 5) {
+            r += "<br/><b>" + tr("Belichtungsreihenanalyse: BildNr") + QString::asprintf(": %d - ", e.index + 1) +
+                 e.fileName.toHtmlEscaped() + "</b><br/>-> ";
+            if (e.brightness) r += tr(kLum[e.brightness + 2]);
+            if (e.brightness && e.sharpness) r += ", ";
+            if (e.sharpness)
+                r += tr(e.sharpness == 1 ? "Belichtungsreihenanalyse: Sharp 1" : "Belichtungsreihenanalyse: Sharp 2");
+            r += "<br/>";
+        } else if (f == 5) {
+            r += "<br/>.<br/>.<br/>";
+        }
+        ++f;
+    }
+    return r + "<hr>" + "<br/>" + tr("Belichtungsreihenanalyse: mind. 1 Bild aktiv") + "<br/>";
+}
+
+std::vector<int> SwitchOffFaulty(std::vector<SMeasuredPicture>& list, int action, int masterIndex) {
+    std::vector<int> off;
+    SMeasuredPicture* nearest = nullptr;
+    for (SMeasuredPicture& e : list) {
+        const bool match = (action == 1 && e.brightness) || (action == 2 && e.sharpness) ||
+                           (action == 3 && (e.brightness || e.sharpness));
+        if (!match || !e.active) continue;
+        e.active = false;
+        off.push_back(e.index);
+        if (!nearest || std::abs(e.index - masterIndex) < std::abs(nearest->index - masterIndex)) nearest = &e;
+    }
+    const bool anyActive = std::any_of(list.begin(), list.end(), [](const SMeasuredPicture& e) { return e.active; });
+    if (!anyActive && nearest) {
+        nearest->active = true;
+        off.erase(std::find(off.begin(), off.end(), nearest->index));
+    }
+    return off;
+}
+
+}  // namespace stacking

@@ -1,0 +1,72 @@
+// The exposure-series analysis: each picture's mean luminance and its sharpness in the most
+// detailed part of the master picture, brightness and sharpness verdicts against the
+// neighbours in the series, the report and the switching off of the pictures found faulty.
+// Plain records and functions; the main window gathers the pictures and shows the report.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace stacking {
+
+// Every g-th column of every g-th row is sampled: 1 below 1,000,000 pixels, 2 below 5 M,
+// 3 below 10 M, 4 below 20 M, else 5.
+int SampleStep(int64_t pixels);
+
+// Weighted relative detail of an RGB48 image inside [x0, x1) x [y0, y1), weights from a grey16 map.
+float CalcRegionSharpness(const uint16_t* image, const uint16_t* weights, int32_t width, int32_t height,
+                          int32_t x0, int32_t x1, int32_t y0, int32_t y1);
+// Mean of all samples of a grey16 map (0..65535).
+float CalcMono16Mean(const uint16_t* map, int32_t width, int32_t height);
+// Weighted edge measure of the whole image; 0 when its work buffer cannot be had.
+float CalcWeightedEdgeMeasure(const uint16_t* image, const uint16_t* weights, int32_t width, int32_t height);
+
+struct SRect {
+    int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // x1, y1 exclusive
+    bool operator==(const SRect&) const = default;
+};
+// The window of the 8 x 8 grid of overlapping windows with the largest mean detail (window
+// sums from an integral image); the whole picture when none has detail above 0.
+SRect MostDetailedRect(const uint16_t* detail, int32_t width, int32_t height);
+
+// Luminance and detail planes of an RGB48 image (engine weights), as the analysis makes them.
+// False when the planes cannot be had.
+bool MakeAnalysisPlanes(const uint16_t* image, int32_t width, int32_t height, std::vector<uint16_t>& luminance,
+                        std::vector<uint16_t>& detail);
+
+struct SAnalysisThresholds {
+    float step = 0.25f;   // sharpness step s
+    float dark = 0.02f;   // d
+    float bright = 0.9f;  // b
+};
+
+// One measured (non-synthetic) picture.
+struct SMeasuredPicture {
+    int index = 0;        // in the series
+    // Kept in double: a luminance of exactly 0.9 is above the single-precision level 0.9f.
+    double S = -1.0, L = -1.0;
+    bool active = true;
+    QString fileName;
+    int brightness = 0;   // -2 very dark, -1 dark, 0, 1 bright, 2 very bright
+    int sharpness = 0;    // 0, 1 slightly blurred, 2 blurred
+};
+
+struct SAnalysisCounts {
+    int lc = 0, sc = 0, active = 0, flagged = 0;
+};
+// Gives the verdicts of the active entries (in place) and counts them.
+SAnalysisCounts GiveVerdicts(std::vector<SMeasuredPicture>& list, const SAnalysisThresholds& t = {});
+
+// The report as rich text; tr translates a key in the main window's context. File names are
+// escaped.
+QString AnalysisReport(const std::vector<SMeasuredPicture>& list, const SAnalysisCounts& counts,
+                       const std::function<QString(const char*)>& tr);
+
+// Switching off for action 1 (brightness), 2 (sharpness) or 3 (either): clears `active` of the
+// matching entries and switches the one nearest the master back on when none stays active.
+// masterIndex: n/2 unless a picture is the master. Returns the series indexes switched off.
+std::vector<int> SwitchOffFaulty(std::vector<SMeasuredPicture>& list, int action, int masterIndex);
+
+}  // namespace stacking

@@ -1,0 +1,98 @@
+// The analysis command on a series made from a photograph: a dark and a blurred picture are
+// found, reported and switched off; closing the report changes nothing.
+#include <deque>
+#include <gtest/gtest.h>
+
+#include "mainwindow/Prompts.h"
+#include "mainwindow/WorkerJobs.h"
+#include "mainwindow/stacking/SeriesAnalysisRun.h"
+#include "stacking/StackingTestFrames.h"
+
+using namespace stacking;
+
+namespace {
+
+class CAnswer : public IPrompts {
+public:
+    int answer = -1;
+    QString title, text;
+    QStringList buttons;
+    int Ask(EIcon, const QString& t, const QString& x, const QStringList& b, int) override {
+        title = t, text = x, buttons = b;
+        return answer;
+    }
+    void Tell(EIcon, const QString&, const QString&) override {}
+    QString OpenFile(const QString&, const QString&, const QString&, QString*) override { return {}; }
+    QStringList OpenFiles(const QString&, const QString&, const QString&, QString*) override { return {}; }
+    QString SaveFile(const QString&, const QString&, const QString&, QString*) override { return {}; }
+};
+
+class CInline : public IJobRunner {
+public:
+    void Start(const QString&, int, int, std::function<void()> work, std::function<void()> done) override {
+        work();
+        done();
+    }
+    bool IsBusy() const override { return false; }
+};
+
+// 3 x 3 box blur, twice.
+std::vector<uint16_t> Blurred(const std::vector<uint16_t>& src, int w, int h) {
+    std::vector<uint16_t> a = src, b = src;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    int s = 0;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx)
+                            s += a[(size_t(std::clamp(y + dy, 0, h - 1)) * w + std::clamp(x + dx, 0, w - 1)) * 3 + c];
+                    b[(size_t(y) * w + x) * 3 + c] = uint16_t(s / 9);
+                }
+        a = b;
+    }
+    return a;
+}
+
+}  // namespace
+
+TEST(SeriesAnalysisRun, DarkAndBlurredPicturesSwitchedOff) {
+    const int w = 160, h = 106;
+    const std::vector<uint16_t> sharp = stacking_test::SmallPhoto("coffee.png", w, h);
+    if (sharp.empty()) GTEST_SKIP() << "python3-skimage is not installed";
+    const std::vector<uint16_t> blurred = Blurred(sharp, w, h);
+    std::vector<uint16_t> dark = sharp;
+    for (auto& v : dark) v = uint16_t(v / 100);
+    const std::vector<const std::vector<uint16_t>*> images = {&sharp, &sharp, &blurred, &dark, &sharp};
+    std::vector<SAnalysisPicture> pictures;
+    for (size_t i = 0; i < images.size(); ++i)
+        pictures.push_back({images[i]->data(), w, h, i == 1, true, false, QString("b<%1>.png").arg(i)});
+
+    const SAnalysisRun run = MeasureSeries(pictures, SAnalysisThresholds{});
+    ASSERT_TRUE(run.measured);
+    ASSERT_EQ(run.list.size(), 5u);
+    EXPECT_GT(run.list[0].S, 1.2 * run.list[2].S);
+    EXPECT_EQ(run.list[2].sharpness, 2);
+    EXPECT_EQ(run.list[3].brightness, -2);
+    EXPECT_EQ(run.list[0].brightness, 0);
+    EXPECT_EQ(run.list[0].sharpness, 0);
+
+    CAnswer asker;
+    CInline jobs;
+    std::vector<bool> active;
+    int finished = 0;
+    asker.answer = 2;  // "Alle entfernen": sharpness, brightness, all, close
+    RunSeriesAnalysis(asker, jobs, pictures, [&](const std::vector<bool>& a) { active = a; }, [&] { ++finished; });
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(asker.title, "Belichtungsreihenanalyse: Window Caption");
+    ASSERT_EQ(asker.buttons.size(), 4);
+    EXPECT_EQ(asker.buttons.back(), "Belichtungsreihenanalyse: Schließen");
+    EXPECT_TRUE(asker.text.contains("b&lt;2&gt;.png"));
+    EXPECT_EQ(active, (std::vector<bool>{true, true, false, false, true}));
+
+    active.clear();
+    asker.answer = 3;  // "Schließen"
+    RunSeriesAnalysis(asker, jobs, pictures, [&](const std::vector<bool>& a) { active = a; }, [&] { ++finished; });
+    EXPECT_TRUE(active.empty());
+    EXPECT_EQ(finished, 2);
+}

@@ -2525,4 +2525,61 @@
         <translation>Farbe unter dem Mauszeiger (HSL)</translation>
     </message>
 </context>
+<context>
+    <name>CRawModuleColorPicker</name>
+    <message>
+        <source>Farbe</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+        <translation>Weißabgleich per Pipette: einen neutral grauen Punkt in der Vorschau anklicken.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <translation>Die drei Farbkanäle auf ihre Ausgangswerte zurücksetzen.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleRotatePicker</name>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
+        <translation>Horizont ausrichten: in der Vorschau eine Linie entlang einer Kante ziehen, die waagrecht oder senkrecht sein soll.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
+        <translation>Den Winkelbereich beim Ziehen der Horizontlinie anzeigen.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGridControl</name>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Sichtbarkeit</source>
+        <translation>Sichtbarkeit</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid</source>
+        <translation>Ein Gitter über der Vorschau ein- oder ausschalten.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Size</source>
+        <translation>Die Weite der Gitterzellen.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Visibility</source>
+        <translation>Wie deutlich das Gitter zu sehen ist.</translation>
+    </message>
+</context>
 </TS>

@@ -4370,4 +4370,61 @@
         <translation>Choose this style</translation>
     </message>
 </context>
+<context>
+    <name>CRawModuleColorPicker</name>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+        <translation>White balance by pipette: click a neutral grey spot in the preview.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <translation>Return the three colour channels to their starting values.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleRotatePicker</name>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
+        <translation>Straighten the horizon: draw a line in the preview along an edge that should be level or upright.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
+        <translation>Show the angle range while the horizon line is drawn.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGridControl</name>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Sichtbarkeit</source>
+        <translation>Visibility</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid</source>
+        <translation>Switch a grid over the preview on or off.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Size</source>
+        <translation>The width of the grid cells.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Visibility</source>
+        <translation>How clearly the grid shows.</translation>
+    </message>
+</context>
 </TS>

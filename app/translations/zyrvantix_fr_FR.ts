@@ -3742,4 +3742,61 @@
         <translation>Couleur sous le pointeur (TSL)</translation>
     </message>
 </context>
+<context>
+    <name>CRawModuleColorPicker</name>
+    <message>
+        <source>Farbe</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+        <translation>Balance des blancs à la pipette : cliquez sur un point gris neutre de l'aperçu.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <translation>Ramener les trois canaux de couleur à leurs valeurs de départ.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleRotatePicker</name>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
+        <translation>Redresser l'horizon : tracez dans l'aperçu une ligne le long d'un bord qui doit être horizontal ou vertical.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
+        <translation>Afficher la plage d'angle pendant le tracé de la ligne d'horizon.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGridControl</name>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Sichtbarkeit</source>
+        <translation>Visibilité</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid</source>
+        <translation>Afficher ou masquer une grille sur l'aperçu.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Size</source>
+        <translation>La largeur des cellules de la grille.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Visibility</source>
+        <translation>La netteté avec laquelle la grille apparaît.</translation>
+    </message>
+</context>
 </TS>

@@ -93,6 +93,7 @@ CRawModule::CRawModule(QWidget* parent, SeriesFacts series, QScreen* screen)
         return facts->fullSize;
     };
     context.ask = [this](QWidget* p, const QString& title, const QString& text) { return !m_Ask || m_Ask(p, title, text); };
+    context.pickMode = [this] { return m_pImage ? m_pImage->m_eMode : 0; };
     m_pSelector = new CRawModuleSelector(this, [this](int g) { return m_pControls && m_pControls->IsGroupChanged(g); });
     m_pControls = new CRawModuleControls(this, context);
     m_pLowerControls = new CRawModuleLowerControls(this);
@@ -111,6 +112,13 @@ CRawModule::CRawModule(QWidget* parent, SeriesFacts series, QScreen* screen)
     connect(m_pOptionsAera, &CRawModuleOptionsAera::SigResetZoom, m_pImage, &CRawModuleImage::OnResetZoom);
     connect(m_pHistogrammAera, &CRawModuleHistogrammAera::SigUpdate, this, &CRawModule::OnUpdate);
     connect(m_pSelector, &CRawModuleSelector::SigGroupSelected, m_pControls, &CRawModuleControls::OnGroupSelected);
+    // The pick handshake: the pickers start a mode, the preview ends it, the pickers answer.
+    connect(m_pControls, &CRawModuleControls::SigPickColor, m_pImage, &CRawModuleImage::OnPickColor);
+    connect(m_pControls, &CRawModuleControls::SigPickRotate, m_pImage, &CRawModuleImage::OnPickRotate);
+    connect(m_pImage, &CRawModuleImage::SigPickColor, m_pControls, &CRawModuleControls::OnPickColor);
+    connect(m_pImage, &CRawModuleImage::SigSetColor, m_pControls, &CRawModuleControls::OnSetColor);
+    connect(m_pImage, &CRawModuleImage::SigPickRotate, m_pControls, &CRawModuleControls::OnPickRotate);
+    connect(m_pImage, &CRawModuleImage::SigSetRotate, m_pControls, &CRawModuleControls::OnSetRotate);
     Clear();
 }
 

@@ -3799,4 +3799,115 @@
         <translation>La netteté avec laquelle la grille apparaît.</translation>
     </message>
 </context>
+<context>
+    <name>CRawModuleProfileControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Add User Profile</source>
+        <translation>Ajouter un nouveau profil utilisateur avec les valeurs par défaut.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Defaults</source>
+        <translation>Ramener tous les réglages à leurs valeurs par défaut.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Profile</source>
+        <translation>Ramener les réglages aux valeurs enregistrées dans le profil.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Profiles</source>
+        <translation>Les profils d'appareil et d'utilisateur ; un clic droit sur une entrée permet de la sélectionner, renommer ou supprimer.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Save Profile</source>
+        <translation>Enregistrer les réglages actuels dans le profil sélectionné.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Set Auto Profile</source>
+        <translation>Sélectionner le profil de l'appareil de cette image.</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Saisissez un nom :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Profile (%1):</source>
+        <translation>Profils (%1) :</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Réinitialiser les réglages</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?</source>
+        <translation>Ramener les réglages aux valeurs enregistrées ?</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen gespeichert werden?</source>
+        <translation>Enregistrer les réglages ?</translation>
+    </message>
+    <message>
+        <source>Profil speichern</source>
+        <translation>Enregistrer le profil</translation>
+    </message>
+    <message>
+        <source>Soll das Profil gespeichert werden?</source>
+        <translation>Enregistrer le profil ?</translation>
+    </message>
+    <message>
+        <source>Auswählen</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>Umbennen</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Profil umbennen</source>
+        <translation>Renommer le profil</translation>
+    </message>
+    <message>
+        <source>Profil löschen</source>
+        <translation>Supprimer le profil</translation>
+    </message>
+    <message>
+        <source>Soll das Profil wirklich gelöscht werden?</source>
+        <translation>Supprimer vraiment le profil ?</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Es können keine weiteren User Profile hinzugefügt werden.</source>
+        <translation>Impossible d'ajouter d'autres profils utilisateur.</translation>
+    </message>
+    <message>
+        <source>User Profil hinzufügen</source>
+        <translation>Ajouter un profil utilisateur</translation>
+    </message>
+    <message>
+        <source>Mein Profil</source>
+        <translation>Mon profil</translation>
+    </message>
+</context>
 </TS>

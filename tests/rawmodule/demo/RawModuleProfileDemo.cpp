@@ -14,6 +14,7 @@
 #include "raw/module/RawModule.h"
 #include "raw/module/RawModuleCustomControls.h"
 #include "../../common/DemoSupport.h"
+#include "RawModuleDemoWindow.h"
 
 using quietra_demo::Shot;
 
@@ -24,17 +25,9 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     quietra_demo::CDemoEngine engine;
-    QTranslator translator;
-    if (translator.load(QCoreApplication::applicationDirPath() + "/../../app/translations/zyrvantix_de_DE.qm"))
-        QCoreApplication::installTranslator(&translator);
     const QString picture = QString::fromLocal8Bit(argv[1]);
     const QString shots = QString::fromLocal8Bit(argv[3]);
-    SMainWindowOptions options;
-    options.homePath = QString::fromLocal8Bit(argv[2]) + "/";
-    options.programFolder = QCoreApplication::applicationDirPath() + "/../../app";
-    delete new ZyrMainWindow(-1, QString(), "Linux", options);  // the first start
-    auto* window = new ZyrMainWindow(-1, QString(), "Linux", options);
-    window->show();
+    ZyrMainWindow* window = StartRawDemoWindow(QString::fromLocal8Bit(argv[2]));
     QObject::connect(window, &ZyrMainWindow::resultShown, [&] {
         static bool started = false;
         if (started) return;
@@ -93,11 +86,7 @@ int main(int argc, char** argv) {
         });
     });
     QTimer notices;
-    QObject::connect(&notices, &QTimer::timeout, [] {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) box->accept();
-    });
-    notices.start(500);
+    AnswerDemoNotices(notices);
     window->loadImage(picture, true);
     const int rc = app.exec();
     delete window;

@@ -9,7 +9,9 @@
 #include <QMenu>
 #include <QSignalSpy>
 
+#include "RawModuleFakePipeline.h"
 #include "RawModuleTestSupport.h"
+#include "model/Series.h"
 
 namespace {
 using V = SRawModuleData;
@@ -157,4 +159,32 @@ TEST(RawModuleProfileBar, TwoHundredFiftyUserProfilesAreTheLimit) {
     f.Bar().AddUserProfile();
     EXPECT_EQ(f.messages, QStringList{"Information: Es können keine weiteren User Profile hinzugefügt werden."});
     EXPECT_EQ(f.Bar().m_Profiles.size(), 251);
+}
+
+namespace {
+// A series whose master picture names its camera and ISO, as its EXIF would.
+class CCameraPipeline : public CFakePipeline {
+public:
+    CCameraPipeline(const QString& make, const QString& model, int iso) {
+        auto* e = new CExposure();
+        e->m_sMake = make;
+        e->m_sModel = model;
+        e->m_iIso = iso;
+        m_Series.InsertExposure(e);
+        e->m_bMaster = true;
+    }
+    CExposureSeries* Series() const override { return const_cast<CExposureSeries*>(&m_Series); }
+    CExposureSeries m_Series;
+};
+}  // namespace
+
+TEST(RawModuleProfileBar, CameraAndIsoNameTheCameraProfile) {
+    SBarFixture f;
+    f.dialog->SetPipeline(std::make_unique<CCameraPipeline>("Canon", "EOS 5D", 100));
+    f.Open();
+    EXPECT_EQ(f.dialog->CameraText(), "Canon EOS 5D - ISO 100");
+    EXPECT_TRUE(QFile::exists(GetCameraProfileFolder() + "/Canon EOS 5D - ISO 100.prf"));
+    EXPECT_EQ(f.Entries(), QStringList{"Canon EOS 5D - ISO 100"});
+    EXPECT_EQ(f.Bar().m_pProfileComboBox->currentIndex(), 0);
+    EXPECT_EQ(f.Bar().m_CurrentProfile.GetKeyName(), "Canon_EOS_5D_-_ISO_100");
 }

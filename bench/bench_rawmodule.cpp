@@ -17,6 +17,7 @@
 #include "engine/core/EngineState.h"
 #include "model/Series.h"
 #include "raw/module/RawModule.h"
+#include "raw/module/RawModuleProfile.h"
 #include "ModelTestUtil.h"
 
 namespace {
@@ -56,6 +57,32 @@ void BM_RawModuleRefreshAllControls(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RawModuleRefreshAllControls)->Unit(benchmark::kMicrosecond);
+
+// The profile bar's share of showing the window: both folders read, every file checked, the
+// list rebuilt, with 250 user and 50 camera profiles.
+void BM_RawProfilesLoad(benchmark::State& state) {
+    App();
+    QTemporaryDir home;
+    RawModuleProfiles::SetHomePath(home.path());
+    CRawModule dialog(nullptr, Series);
+    dialog.Prepare();  // every value active: full files
+    for (int k = 0; k < 300; ++k) {
+        CRawModuleProfile p;
+        p.SetFile(k < 250 ? GetUserProfileFileName(k) : QString("Camera %1 - ISO 100.prf").arg(k));
+        p.m_Data = dialog.m_DefaultData;
+        p.m_Data.strName = p.m_strFile;
+        p.m_Data.strHash = CalcProfileHash(p.GetFileName());
+        p.m_Data.iType = k < 250 ? 1 : 0;
+        p.Store();
+    }
+    for (auto _ : state) {
+        dialog.m_pProfileControls->LoadProfiles();
+        benchmark::DoNotOptimize(dialog.m_pProfileControls->m_Profiles.size());
+    }
+    state.counters["profiles"] = double(dialog.m_pProfileControls->m_Profiles.size());
+    RawModuleProfiles::SetHomePath(QString());
+}
+BENCHMARK(BM_RawProfilesLoad)->Unit(benchmark::kMillisecond);
 // The values "Anwenden" hands onward, developed on one 24 MP picture (6000 x 4000) by the
 // series' RAW development: typical ("EV" +1) and heavy (denoise, clarity, micro details,
 // colour, vignette, grain as well), on 1 thread and on all of the machine's.

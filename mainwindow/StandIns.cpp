@@ -8,6 +8,8 @@
 #include "mainwindow/ViewParts.h"
 #include "mainwindow/MainWindow.h"
 #include "raw/module/RawModule.h"
+#include "app/Shortcuts.h"
+#include "colormodule/ImageView.h"
 #include "mainwindow/PainterPart.h"
 #include "raw/module/RawModulePipeline.h"
 
@@ -164,6 +166,10 @@ IRawModule* CWindowFactory::CreateRawModule(QWidget* parent) {
         ISeriesAccess* series = window ? window->Series() : nullptr;
         return series ? series->ExposureSeries() : nullptr;
     }));
+    // The program's pipette over the preview; the preview's keys of the group "RawModule".
+    part->m_pImage->SetPickCursors(ColorModule::PipetteCursor(), QCursor(Qt::CrossCursor));
+    CShortcutRegistry shortcuts(CShortcutRegistry::DefaultFile(QCoreApplication::applicationDirPath()));
+    part->RegisterShortcuts(&shortcuts);
     return part;
 }
 

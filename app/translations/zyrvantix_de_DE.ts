@@ -2595,4 +2595,172 @@
         <translation>Schließen</translation>
     </message>
 </context>
+<context>
+    <name>CRawModuleColorPicker</name>
+    <message>
+        <source>Farbe</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+        <translation>Weißabgleich per Pipette: einen neutral grauen Punkt in der Vorschau anklicken.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <translation>Die drei Farbkanäle auf ihre Ausgangswerte zurücksetzen.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleRotatePicker</name>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
+        <translation>Horizont ausrichten: in der Vorschau eine Linie entlang einer Kante ziehen, die waagrecht oder senkrecht sein soll.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
+        <translation>Den Winkelbereich beim Ziehen der Horizontlinie anzeigen.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGridControl</name>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Sichtbarkeit</source>
+        <translation>Sichtbarkeit</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid</source>
+        <translation>Ein Gitter über der Vorschau ein- oder ausschalten.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Size</source>
+        <translation>Die Weite der Gitterzellen.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Visibility</source>
+        <translation>Wie deutlich das Gitter zu sehen ist.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleProfileControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Add User Profile</source>
+        <translation>Ein neues User Profil mit den Standardwerten anlegen.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Defaults</source>
+        <translation>Alle Einstellungen auf die Standardwerte zurücksetzen.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Profile</source>
+        <translation>Die Einstellungen auf die gespeicherten Werte des Profils zurücksetzen.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Profiles</source>
+        <translation>Die Kamera- und User Profile; ein Rechtsklick auf einen Eintrag bietet Auswählen, Umbenennen und Löschen.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Save Profile</source>
+        <translation>Die aktuellen Einstellungen im gewählten Profil speichern.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Set Auto Profile</source>
+        <translation>Das Profil der Kamera dieses Bildes wählen.</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Vergeben sie einen Namen:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Profile (%1):</source>
+        <translation>Profile (%1):</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Einstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?</source>
+        <translation>Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen gespeichert werden?</source>
+        <translation>Sollen die Einstellungen gespeichert werden?</translation>
+    </message>
+    <message>
+        <source>Profil speichern</source>
+        <translation>Profil speichern</translation>
+    </message>
+    <message>
+        <source>Soll das Profil gespeichert werden?</source>
+        <translation>Soll das Profil gespeichert werden?</translation>
+    </message>
+    <message>
+        <source>Auswählen</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Umbennen</source>
+        <translation>Umbennen</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Profil umbennen</source>
+        <translation>Profil umbennen</translation>
+    </message>
+    <message>
+        <source>Profil löschen</source>
+        <translation>Profil löschen</translation>
+    </message>
+    <message>
+        <source>Soll das Profil wirklich gelöscht werden?</source>
+        <translation>Soll das Profil wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Es können keine weiteren User Profile hinzugefügt werden.</source>
+        <translation>Es können keine weiteren User Profile hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>User Profil hinzufügen</source>
+        <translation>User Profil hinzufügen</translation>
+    </message>
+    <message>
+        <source>Mein Profil</source>
+        <translation>Mein Profil</translation>
+    </message>
+</context>
 </TS>

@@ -4829,4 +4829,172 @@
         <translation>Analysing exposure series</translation>
     </message>
 </context>
+<context>
+    <name>CRawModuleColorPicker</name>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+        <translation>White balance by pipette: click a neutral grey spot in the preview.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <translation>Return the three colour channels to their starting values.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleRotatePicker</name>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
+        <translation>Straighten the horizon: draw a line in the preview along an edge that should be level or upright.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
+        <translation>Show the angle range while the horizon line is drawn.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGridControl</name>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Sichtbarkeit</source>
+        <translation>Visibility</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid</source>
+        <translation>Switch a grid over the preview on or off.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Size</source>
+        <translation>The width of the grid cells.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Visibility</source>
+        <translation>How clearly the grid shows.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleProfileControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Add User Profile</source>
+        <translation>Add a new user profile holding the default values.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Defaults</source>
+        <translation>Reset every setting to its default value.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Profile</source>
+        <translation>Return the settings to the values stored in the profile.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Profiles</source>
+        <translation>The camera and user profiles; right-click an entry to select, rename or delete it.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Save Profile</source>
+        <translation>Save the current settings into the selected profile.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Set Auto Profile</source>
+        <translation>Select the profile of this picture's camera.</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Profile (%1):</source>
+        <translation>Profiles (%1):</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Reset settings</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?</source>
+        <translation>Return the settings to the stored values?</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen gespeichert werden?</source>
+        <translation>Save the settings?</translation>
+    </message>
+    <message>
+        <source>Profil speichern</source>
+        <translation>Save profile</translation>
+    </message>
+    <message>
+        <source>Soll das Profil gespeichert werden?</source>
+        <translation>Save the profile?</translation>
+    </message>
+    <message>
+        <source>Auswählen</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Umbennen</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Profil umbennen</source>
+        <translation>Rename profile</translation>
+    </message>
+    <message>
+        <source>Profil löschen</source>
+        <translation>Delete profile</translation>
+    </message>
+    <message>
+        <source>Soll das Profil wirklich gelöscht werden?</source>
+        <translation>Really delete the profile?</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Es können keine weiteren User Profile hinzugefügt werden.</source>
+        <translation>No more user profiles can be added.</translation>
+    </message>
+    <message>
+        <source>User Profil hinzufügen</source>
+        <translation>Add user profile</translation>
+    </message>
+    <message>
+        <source>Mein Profil</source>
+        <translation>My profile</translation>
+    </message>
+</context>
 </TS>

@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
-        <translation>La taille de l&apos;image ne peut pas être modifiée en mode module filtre.</translation>
+        <translation>La taille de l'image ne peut pas être modifiée en mode module filtre.</translation>
     </message>
     <message>
         <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
-        <translation>Les navigateurs d&apos;images ne peuvent pas être utilisés en mode module filtre.</translation>
+        <translation>Les navigateurs d'images ne peuvent pas être utilisés en mode module filtre.</translation>
     </message>
     <message>
         <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
-        <translation>En mode module filtre, les images ne peuvent être envoyées qu&apos;au module filtre.</translation>
+        <translation>En mode module filtre, les images ne peuvent être envoyées qu'au module filtre.</translation>
     </message>
     <message>
         <source>Bilddaten werden gedreht</source>
@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>Bild entfernen</source>
-        <translation>Retirer l&apos;image</translation>
+        <translation>Retirer l'image</translation>
     </message>
     <message>
         <source>„%1“ ist zu groß.</source>
@@ -4199,6 +4199,174 @@
     <message>
         <source>Belichtungsreihe analysieren</source>
         <translation>Analyse de la série d'expositions</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleColorPicker</name>
+    <message>
+        <source>Farbe</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+        <translation>Balance des blancs à la pipette : cliquez sur un point gris neutre de l'aperçu.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <translation>Ramener les trois canaux de couleur à leurs valeurs de départ.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleRotatePicker</name>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
+        <translation>Redresser l'horizon : tracez dans l'aperçu une ligne le long d'un bord qui doit être horizontal ou vertical.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
+        <translation>Afficher la plage d'angle pendant le tracé de la ligne d'horizon.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGridControl</name>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Sichtbarkeit</source>
+        <translation>Visibilité</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid</source>
+        <translation>Afficher ou masquer une grille sur l'aperçu.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Size</source>
+        <translation>La largeur des cellules de la grille.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Visibility</source>
+        <translation>La netteté avec laquelle la grille apparaît.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleProfileControls</name>
+    <message>
+        <source>tooltip Raw Adjust Window Add User Profile</source>
+        <translation>Ajouter un nouveau profil utilisateur avec les valeurs par défaut.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Defaults</source>
+        <translation>Ramener tous les réglages à leurs valeurs par défaut.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Profile</source>
+        <translation>Ramener les réglages aux valeurs enregistrées dans le profil.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Profiles</source>
+        <translation>Les profils d'appareil et d'utilisateur ; un clic droit sur une entrée permet de la sélectionner, renommer ou supprimer.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Save Profile</source>
+        <translation>Enregistrer les réglages actuels dans le profil sélectionné.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Set Auto Profile</source>
+        <translation>Sélectionner le profil de l'appareil de cette image.</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Saisissez un nom :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Profile (%1):</source>
+        <translation>Profils (%1) :</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Réinitialiser les réglages</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?</source>
+        <translation>Ramener les réglages aux valeurs enregistrées ?</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen gespeichert werden?</source>
+        <translation>Enregistrer les réglages ?</translation>
+    </message>
+    <message>
+        <source>Profil speichern</source>
+        <translation>Enregistrer le profil</translation>
+    </message>
+    <message>
+        <source>Soll das Profil gespeichert werden?</source>
+        <translation>Enregistrer le profil ?</translation>
+    </message>
+    <message>
+        <source>Auswählen</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>Umbennen</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Profil umbennen</source>
+        <translation>Renommer le profil</translation>
+    </message>
+    <message>
+        <source>Profil löschen</source>
+        <translation>Supprimer le profil</translation>
+    </message>
+    <message>
+        <source>Soll das Profil wirklich gelöscht werden?</source>
+        <translation>Supprimer vraiment le profil ?</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Es können keine weiteren User Profile hinzugefügt werden.</source>
+        <translation>Impossible d'ajouter d'autres profils utilisateur.</translation>
+    </message>
+    <message>
+        <source>User Profil hinzufügen</source>
+        <translation>Ajouter un profil utilisateur</translation>
+    </message>
+    <message>
+        <source>Mein Profil</source>
+        <translation>Mon profil</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 
 #include "app/Shortcuts.h"
 #include "app/widgets/Common.h"
+#include "model/Series.h"
 #include "raw/module/RawModuleContent.h"
 
 namespace {
@@ -21,14 +22,6 @@ bool DefaultQuestion(QWidget* parent, const QString& title, const QString& text)
     return GUI::SecurityQuery(parent, title, text, Tr("Ja"), Tr("Nein"), true, true);
 }
 
-// A frame that keeps the place of a part that is not built yet.
-QWidget* EmptyFrame(QWidget* parent, const QString& name, QSize minimum) {
-    auto* frame = new GUI::CGlobalSectionFrame(parent);
-    frame->setObjectName(name);
-    frame->setMinimumSize(minimum);
-    frame->setFrameShape(QFrame::StyledPanel);
-    return frame;
-}
 }  // namespace
 
 CRawModule* RawModuleInstance() { return g_pRawModule; }
@@ -69,7 +62,7 @@ CRawModule::CRawModule(QWidget* parent, SeriesFacts series, QScreen* screen)
     // development with every value at its range minimum (EV -10, zoom 50 %) would be plainly wrong.
     m_CurrentData = m_DefaultData;
 
-    m_pProfileControls = EmptyFrame(this, QStringLiteral("raw_profile_controls"), QSize(200, 40));
+    m_pProfileControls = new CRawModuleProfileControls(this);
     middle->addWidget(m_pProfileControls, 0);
     m_pImage = new CRawModuleImage(this, &m_Pipeline, this);
     m_pImage->setMinimumSize(200, 200);
@@ -93,6 +86,7 @@ CRawModule::CRawModule(QWidget* parent, SeriesFacts series, QScreen* screen)
         return facts->fullSize;
     };
     context.ask = [this](QWidget* p, const QString& title, const QString& text) { return !m_Ask || m_Ask(p, title, text); };
+    context.pickMode = [this] { return m_pImage ? m_pImage->m_eMode : 0; };
     m_pSelector = new CRawModuleSelector(this, [this](int g) { return m_pControls && m_pControls->IsGroupChanged(g); });
     m_pControls = new CRawModuleControls(this, context);
     m_pLowerControls = new CRawModuleLowerControls(this);
@@ -103,6 +97,8 @@ CRawModule::CRawModule(QWidget* parent, SeriesFacts series, QScreen* screen)
     connect(m_pLowerControls->m_pCloseButton, &QPushButton::clicked, this, &CRawModule::OnClose);
 
     connect(m_pControls, &CRawModuleControls::SigUpdate, this, &CRawModule::OnUpdate);
+    connect(m_pProfileControls, &CRawModuleProfileControls::SigUpdate, this, &CRawModule::OnUpdate);
+    connect(m_pProfileControls, &CRawModuleProfileControls::SigProfileDataSet, this, &CRawModule::OnProfileDataSet);
     m_pImage->SetControls(m_pControls);
     connect(m_pImage, &CRawModuleLabel::SigUpdate, this, &CRawModule::OnUpdate);
     connect(m_pImage, &CRawModuleImage::SigMouseColor, m_pHistogrammAera, &CRawModuleHistogrammAera::OnSetMouseColor);
@@ -111,6 +107,13 @@ CRawModule::CRawModule(QWidget* parent, SeriesFacts series, QScreen* screen)
     connect(m_pOptionsAera, &CRawModuleOptionsAera::SigResetZoom, m_pImage, &CRawModuleImage::OnResetZoom);
     connect(m_pHistogrammAera, &CRawModuleHistogrammAera::SigUpdate, this, &CRawModule::OnUpdate);
     connect(m_pSelector, &CRawModuleSelector::SigGroupSelected, m_pControls, &CRawModuleControls::OnGroupSelected);
+    // The pick handshake: the pickers start a mode, the preview ends it, the pickers answer.
+    connect(m_pControls, &CRawModuleControls::SigPickColor, m_pImage, &CRawModuleImage::OnPickColor);
+    connect(m_pControls, &CRawModuleControls::SigPickRotate, m_pImage, &CRawModuleImage::OnPickRotate);
+    connect(m_pImage, &CRawModuleImage::SigPickColor, m_pControls, &CRawModuleControls::OnPickColor);
+    connect(m_pImage, &CRawModuleImage::SigSetColor, m_pControls, &CRawModuleControls::OnSetColor);
+    connect(m_pImage, &CRawModuleImage::SigPickRotate, m_pControls, &CRawModuleControls::OnPickRotate);
+    connect(m_pImage, &CRawModuleImage::SigSetRotate, m_pControls, &CRawModuleControls::OnSetRotate);
     Clear();
 }
 
@@ -149,6 +152,7 @@ bool CRawModule::Prepare() {
     m_pImage->Reset();
     m_pExposureSeries->SetUpExposures();
     m_pHistogrammAera->m_pHistogramm->Clear();
+    m_pProfileControls->LoadProfiles();
     return true;
 }
 
@@ -173,17 +177,37 @@ void CRawModule::FinishRun() {
 }
 
 void CRawModule::showEvent(QShowEvent* event) {
-    // Without a profile to select, the controls take the current values (and open the groups
-    // that hold changes) as they would from the camera's own profile.
-    m_pControls->SetControlResetValues();
-    m_pControls->m_bOpenChangedGroups = true;
-    QDialog::showEvent(event);
-    // As a profile's values would: recalculate the preview and the thumbnails, refresh.
-    OnUpdate(7);
+    QComboBox* box = m_pProfileControls->m_pProfileComboBox;
+    const int autoIndex = m_pProfileControls->m_iAutoProfileIndex;
+    if (autoIndex >= 0 && autoIndex < box->count()) {
+        // The camera's own profile becomes current; its values arrive through OnProfileDataSet.
+        box->setCurrentIndex(autoIndex);
+    } else {
+        // Without a profile to select, the controls take the current values as they would
+        // from a profile's.
+        m_pControls->SetControlResetValues();
+        m_pControls->m_bOpenChangedGroups = true;
+        OnUpdate(7);
+    }
     setFocus(Qt::OtherFocusReason);
+    QDialog::showEvent(event);
+}
+
+QString CRawModule::CameraText() const {
+    const CExposureSeries* series = m_Pipeline.Series();
+    const QString text = series ? series->GetCameraName(true) : QString();
+    return text.isEmpty() ? QStringLiteral("Unknown") : text;
+}
+
+void CRawModule::OnProfileDataSet(bool bOpenModifiedGroups, bool bUpdateImages) {
+    m_CurrentData = m_pProfileControls->m_CurrentProfile.m_Data;
+    m_pControls->SetControlResetValues();
+    m_pControls->m_bOpenChangedGroups = bOpenModifiedGroups;
+    OnUpdate(bUpdateImages ? 7 : 4);
 }
 
 void CRawModule::OnUpdate(quint32 uiUpdateFlags) {
+    if (m_pProfileControls) m_pProfileControls->UpdateButtons();
     m_pLowerControls->m_pApplyButton->setEnabled(!m_CurrentData.IsEqual(m_DefaultData));
     if (!m_pImage || !m_pExposureSeries) return;  // being destroyed
     m_pOptionsAera->Update();
@@ -205,10 +229,14 @@ void CRawModule::OnResetToDefaults() {
     OnUpdate(7);
 }
 
-void CRawModule::accept() { QDialog::accept(); }
+void CRawModule::accept() {
+    m_pProfileControls->QuerySaveProfile();
+    QDialog::accept();
+}
 
 void CRawModule::reject() {
     if (m_bBusy) return;
+    m_pProfileControls->QuerySaveProfile();
     QDialog::reject();
 }
 

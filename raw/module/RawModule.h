@@ -19,6 +19,7 @@
 #include "raw/module/RawModuleExposureSeries.h"
 #include "raw/module/RawModuleImage.h"
 #include "raw/module/RawModuleLabel.h"
+#include "raw/module/RawModuleProfileControls.h"
 
 class QScreen;
 class CShortcutRegistry;
@@ -55,6 +56,10 @@ public:
     // Reset to defaults, asked first (the profile bar's button reaches it).
     void OnResetToDefaults();
     void SetQuestion(std::function<bool(QWidget*, const QString&, const QString&)> ask) { m_Ask = std::move(ask); }
+    // A yes/no question (title, text) through the question set above; yes without one.
+    bool Ask(QWidget* parent, const QString& title, const QString& text) { return !m_Ask || m_Ask(parent, title, text); }
+    // The camera text of the series in its file-safe form ("Unknown" without camera data).
+    QString CameraText() const;
 
     int m_iWidth = 0;
     int m_iHeight = 0;
@@ -67,7 +72,7 @@ public:
     CRawModuleOptionsAera* m_pOptionsAera = nullptr;
     CRawModuleHistogrammAera* m_pHistogrammAera = nullptr;
     CRawModuleExposureSeries* m_pExposureSeries = nullptr;
-    QWidget* m_pProfileControls = nullptr;
+    CRawModuleProfileControls* m_pProfileControls = nullptr;
     CRawModuleImage* m_pImage = nullptr;
     SRawModuleData m_DefaultData;
     SRawModuleData m_CurrentData;
@@ -110,6 +115,8 @@ signals:
 
 public slots:
     void OnUpdate(quint32 uiUpdateFlags);
+    // A profile's record becomes the current values.
+    void OnProfileDataSet(bool bOpenModifiedGroups, bool bUpdateImages);
     void OnFinish() { accept(); }
     void OnClose() { reject(); }
     void accept() override;

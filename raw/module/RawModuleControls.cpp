@@ -1,5 +1,7 @@
 #include "raw/module/RawModuleControls.h"
 
+#include "raw/module/RawModuleCustomControls.h"
+
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QScrollBar>
@@ -202,8 +204,37 @@ CRawModuleControlBase* CRawModuleControls::AddControl(int itemId, int group) {
         connect(c, &GUI::CCheckBox::SigValueChanged, this, &CRawModuleControls::OnControlUpdated);
         return c;
     }
-    // The colour picker (4), the grid (68) and the rotation picker (72) join with the preview.
-    return nullptr;
+    return AddCustomControl(itemId, group);
+}
+
+CRawModuleControlBase* CRawModuleControls::AddCustomControl(int itemId, int group) {
+    CRawModuleCustomControl* control = nullptr;
+    const SRawModuleCustomControlDesc desc(itemId);
+    if (itemId == CRawModuleColorPicker::kItem) {
+        auto* c = new CRawModuleColorPicker(this, group, desc);
+        connect(c, &CRawModuleColorPicker::SigControlUpdate, this, &CRawModuleControls::OnControlUpdated);
+        connect(c, &CRawModuleColorPicker::SigPickColor, this, &CRawModuleControls::OnPickColor);
+        connect(this, &CRawModuleControls::SigSetColor, c, &CRawModuleColorPicker::OnSetColor);
+        connect(this, &CRawModuleControls::SigPickColor, c, &CRawModuleColorPicker::OnPickColor);
+        control = c;
+    } else if (itemId == CRawModuleGridControl::kItem) {
+        auto* c = new CRawModuleGridControl(this, group, desc);
+        connect(c, &CRawModuleGridControl::SigUpdate, this, &CRawModuleControls::OnUpdate);
+        control = c;
+    } else if (itemId == CRawModuleRotatePicker::kItem) {
+        auto* c = new CRawModuleRotatePicker(this, group, desc);
+        connect(c, &CRawModuleRotatePicker::SigControlUpdate, this, &CRawModuleControls::OnControlUpdated);
+        connect(c, &CRawModuleRotatePicker::SigPickRotate, this, &CRawModuleControls::OnPickRotate);
+        connect(c, &CRawModuleRotatePicker::SigUpdate, this, &CRawModuleControls::OnUpdate);
+        connect(this, &CRawModuleControls::SigSetRotate, c, &CRawModuleRotatePicker::OnSetRotate);
+        connect(this, &CRawModuleControls::SigPickRotate, c, &CRawModuleRotatePicker::OnPickRotate);
+        control = c;
+    }
+    if (!control) return nullptr;
+    m_CustomControls.append(control);
+    CM::m_AvailableItems.Append(itemId);
+    m_pGroups[group]->AddControl(control, control->m_iControlId);
+    return control;
 }
 
 CRawModuleSlider* CRawModuleControls::CreateSlider(int itemId, int group) {
@@ -444,8 +475,10 @@ void CRawModuleControls::OnCollapseGroup() {
 }
 
 bool CRawModuleControls::IsGridVisible() const {
-    // The grid control (item 68) comes with the preview; until then no grid is drawn.
-    return false;
+    const auto* grid = dynamic_cast<const CRawModuleGridControl*>(GetControl(CRawModuleGridControl::kItem));
+    if (!grid || !grid->m_bGridEnabled) return false;
+    if (ValidGroup(m_iSelectedGroup)) return grid->m_iGroup == m_iSelectedGroup;
+    return ValidGroup(grid->m_iGroup) && m_pGroups[grid->m_iGroup]->IsOpened();
 }
 
 // ---- group defaults and group copies ----

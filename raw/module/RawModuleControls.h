@@ -119,6 +119,7 @@ private:
     static int FindGroupPresetItem(const GUI::CComboBox* box, int32_t preset);
     void CreateControls();
     CRawModuleControlBase* AddControl(int itemId, int group);
+    CRawModuleControlBase* AddCustomControl(int itemId, int group);
     bool StoreValue(int e, float relative);
     void ApplyGroupSelection();
     void UpdateChangedGroups();

@@ -74,7 +74,24 @@ QIcon RawModuleIcon(const QString& name) {
         {"Raw_Cat09_General", QColor(160, 160, 160), "G"},
     };
     if (name == QLatin1String("Raw_Cat00_All")) return QIcon(AllGroups());
-    if (name == QLatin1String("RAWToDefault")) return QIcon(ToDefault());
+    if (name == QLatin1String("RAWToDefault") || name == QLatin1String("Reset") ||
+        name == QLatin1String("RAWunbearbeitet"))
+        return QIcon(ToDefault());
+    // The pickers' and the profile bar's buttons: a plain tile with a glyph.
+    struct SGlyph {
+        const char* name;
+        const char* glyph;
+    };
+    static const SGlyph kGlyphs[] = {
+        {"Pipette", "P"},        {"RAWhorizon", "\u2014"}, {"RAWShowAngle", "\u2220"}, {"RAWadjust_grid", "#"},
+        {"RawProfileNew", "+"},  {"RAWreset", "\u21BA"},   {"RAWsave", "S"},          {"AutoProfile", "A"},
+        {"RAWProfileActivate", "\u2713"}, {"RAWProfileRename", "T"}, {"RAWProfileDelete", "\u2715"},
+    };
+    for (const SGlyph& g : kGlyphs)
+        if (name == QLatin1String(g.name)) {
+            const QIcon theme = ThemeIcon(name);
+            return theme.isNull() ? QIcon(Category(QColor(88, 88, 88), QString::fromUtf8(g.glyph))) : theme;
+        }
     for (const SCategory& c : kCategories)
         if (name == QLatin1String(c.name)) return QIcon(Category(c.color, QString::fromLatin1(c.glyph)));
     return ThemeIcon(name);

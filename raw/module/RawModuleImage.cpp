@@ -1,5 +1,6 @@
 #include "raw/module/RawModuleImage.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,6 +11,8 @@
 #include "app/widgets/Common.h"
 #include "raw/module/RawModuleAreas.h"
 #include "raw/module/RawModuleControls.h"
+#include "raw/module/RawModuleCustomControls.h"
+#include "engine/core/Helper.h"
 #include "raw/module/RawModuleView.h"
 
 namespace {
@@ -50,6 +53,7 @@ void CRawModuleImage::ClearImages() {
 }
 
 void CRawModuleImage::Update(bool recalculate, int exposure, const SRawModuleData& values) {
+    UpdatePickCursor();
     UpdateSteps(recalculate, exposure, values, false);
     EmitMouseColor();
 }
@@ -156,7 +160,12 @@ void CRawModuleImage::wheelEvent(QWheelEvent* event) {
 
 void CRawModuleImage::mousePressEvent(QMouseEvent* event) {
     const QPointF p = event->position();
-    if (event->button() == Qt::LeftButton && IsOnImage(p) && m_eMode == eMODE_NONE) {
+    if (m_eMode == eMODE_PICK_COLOR) {
+        if (event->button() == Qt::LeftButton && IsOnImage(p)) PickColorAt(MapToImageRelative(p));
+    } else if (m_eMode == eMODE_PICK_ROTATE) {
+        if (event->button() == Qt::LeftButton && IsOnImage(p)) PickRotate(p);
+        else if (event->button() == Qt::RightButton) emit SigPickRotate(false);
+    } else if (event->button() == Qt::LeftButton && IsOnImage(p) && m_eMode == eMODE_NONE) {
         m_eMode = eMODE_MOVE;
         const QPointF r = ToRelative(p);
         m_dLastMouseX = r.x();
@@ -170,7 +179,10 @@ void CRawModuleImage::mousePressEvent(QMouseEvent* event) {
 }
 
 void CRawModuleImage::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && m_eMode == eMODE_MOVE) {
+    if (m_eMode == eMODE_PICK_ROTATE && event->button() == Qt::LeftButton) {
+        if (IsOnImage(event->position())) PickRotate(event->position());
+        else emit SigPickRotate(false);
+    } else if (event->button() == Qt::LeftButton && m_eMode == eMODE_MOVE) {
         m_eMode = eMODE_NONE;
     } else if (event->button() == Qt::RightButton && m_eMode == eMODE_NONE && !m_bUpdate && !m_bCalculating) {
         ShowImage(m_Target);
@@ -192,6 +204,10 @@ void CRawModuleImage::mouseMoveEvent(QMouseEvent* event) {
             m_dCenterX -= dx * m_dFitRatioX / m_fZoom;
             m_dCenterY -= dy * m_dFitRatioY / m_fZoom;
         }
+    } else if (m_eMode == eMODE_PICK_ROTATE && m_iRotateStage == 2) {
+        m_lineRotate.setP2(p);
+        m_iRotateNew = CalcRotateFromLine();
+        m_bRotateValid = std::abs(m_iRotateNew) <= m_iRotateMax;
     }
     emit SigUpdate(0);
     QLabel::mouseMoveEvent(event);
@@ -231,12 +247,6 @@ void CRawModuleImage::ApplyBrightness() {
     }
 }
 
-bool CRawModuleImage::DrawGrid(QPainter&) {
-    // The grid control (item 68) is not among the controls yet: IsGridVisible stays false and
-    // no grid is drawn.
-    return false;
-}
-
 void CRawModuleImage::paintEvent(QPaintEvent*) {
     UpdateImageRect();
     const QRect c = contentsRect();
@@ -272,6 +282,18 @@ void CRawModuleImage::paintEvent(QPaintEvent*) {
             }
             m_bGridDrawn = DrawGrid(view);
         }
+        if (m_eMode == eMODE_PICK_ROTATE) {
+            view.setClipRect(m_rectImage.translated(-QPointF(c.topLeft())));
+            if (m_iRotateStage == 2 && m_bMouseOnImage && !m_lineRotate.isNull()) {
+                view.setCompositionMode(QPainter::CompositionMode_Source);
+                view.setRenderHint(QPainter::Antialiasing, true);
+                const QLineF line = m_lineRotate;
+                m_lineRotate.translate(-QPointF(c.topLeft()));
+                DrawRotateArc(view);
+                DrawRotateLine(view);
+                m_lineRotate = line;
+            }
+        }
     }
     QPainter painter(this);
     if (!m_imgView.isNull()) painter.drawImage(c.topLeft(), m_imgView);
@@ -283,4 +305,173 @@ void CRawModuleImage::CreateShortcuts(CShortcutRegistry& registry) {
         connect(in, &QShortcut::activated, this, &CRawModuleImage::OnZoomIn);
     if (QShortcut* out = registry.CreateShortcut(this, QStringLiteral("zoomOut"), CShortcutRegistry::eAsWritten))
         connect(out, &QShortcut::activated, this, &CRawModuleImage::OnZoomOut);
+}
+
+// ---- pick modes ----
+
+bool CRawModuleImage::GetPixelColor(QColor& color, const QPointF& relative) const {
+    color = QColor(0, 0, 0, 255);
+    const QPixmap pm = pixmap();
+    if (pm.isNull() || pm.width() < 1 || pm.height() < 1) return false;
+    const int x = std::clamp(int(pm.width() * relative.x()), 0, pm.width() - 1);
+    const int y = std::clamp(int(pm.height() * relative.y()), 0, pm.height() - 1);
+    const QImage pixel = pm.copy(x, y, 1, 1).toImage();
+    if (pixel.size() != QSize(1, 1)) return false;
+    color = pixel.pixelColor(0, 0);
+    color.setAlpha(255);
+    return true;
+}
+
+void CRawModuleImage::PickColorAt(const QPointF& relative) {
+    QColor color;
+    if (!GetPixelColor(color, relative)) return;
+    emit SigPickColor(false);
+    emit SigSetColor(color);
+}
+
+void CRawModuleImage::UpdateWidgetUnderCursor() {
+    if (QWidget* w = QApplication::widgetAt(QCursor::pos())) w->update();
+}
+
+void CRawModuleImage::OnPickColor(bool bState) {
+    GUI::Trace(QStringLiteral("CRawModuleImage::OnPickColor: %1").arg(bState ? 1 : 0));
+    if (bState) {
+        if (m_eMode != eMODE_NONE) return;
+        m_eMode = eMODE_PICK_COLOR;
+        if (m_pBusy) m_pBusy->BeginBusy(this);
+    } else if (m_eMode == eMODE_PICK_COLOR) {
+        EndPickingColor();
+        UpdateWidgetUnderCursor();
+    }
+}
+
+void CRawModuleImage::EndPickingColor() {
+    m_eMode = eMODE_NONE;
+    if (m_pBusy) m_pBusy->EndBusy();
+}
+
+void CRawModuleImage::OnPickRotate(bool bState) {
+    GUI::Trace(QStringLiteral("CRawModuleImage::OnPickRotate: %1").arg(bState ? 1 : 0));
+    if (bState) {
+        if (m_eMode == eMODE_NONE) StartPickingRotate();
+    } else if (m_eMode == eMODE_PICK_ROTATE) {
+        EndPickingRotate();
+        UpdateWidgetUnderCursor();
+    }
+}
+
+void CRawModuleImage::StartPickingRotate() {
+    m_lineRotate = QLineF();
+    m_iRotateStage = 1;
+    m_iRotateStart = m_iRotateNew = m_iRotateMax = m_iRotateAxis = 0;
+    m_bRotateValid = false;
+    m_eMode = eMODE_PICK_ROTATE;
+    if (m_pBusy) m_pBusy->BeginBusy(this);
+    if (auto* slider = m_pControls ? dynamic_cast<GUI::CSlider*>(m_pControls->GetControl(CRawModuleRotatePicker::kSliderItem)) : nullptr) {
+        m_iRotateStart = slider->GetValue();
+        m_iRotateMax = std::min(std::abs(slider->Maximum()), std::abs(slider->Minimum()));
+        GUI::Trace(QStringLiteral("CRawModuleImage::StartPickingRotate() -> Max rotate: +-%1").arg(m_iRotateMax));
+    }
+}
+
+void CRawModuleImage::EndPickingRotate() {
+    m_iRotateStage = 0;
+    m_eMode = eMODE_NONE;
+    if (m_pBusy) m_pBusy->EndBusy();
+}
+
+void CRawModuleImage::OnAbort() {
+    GUI::Trace(QStringLiteral("CRawModuleImage::OnAbort - m_eMode: %1").arg(m_eMode));
+    if (m_eMode == eMODE_PICK_COLOR) emit SigPickColor(false);
+    else if (m_eMode == eMODE_PICK_ROTATE) emit SigPickRotate(false);
+}
+
+int CRawModuleImage::CalcRotateFromLine() {
+    return RawModuleView::CalcRotateFromLine(m_lineRotate, m_iRotateStart, &m_iRotateAxis);
+}
+
+void CRawModuleImage::PickRotate(const QPointF& point) {
+    const QPixmap pm = pixmap();
+    if (!pm.isNull() && pm.width() > 0 && pm.height() > 0) {
+        if (m_iRotateStage == 1) {
+            m_iRotateStage = 2;
+            m_lineRotate = QLineF(point, point);
+            return;
+        }
+        if (m_iRotateStage == 2) {
+            m_iRotateStage = 0;
+            if (!m_bRotateValid)
+                GUI::Trace(QStringLiteral("CRawModuleImage::PickRotate -> Skipping rotate since angle is out of bounds."));
+            else
+                emit SigSetRotate(m_iRotateNew);
+        }
+    }
+    emit SigPickRotate(false);
+}
+
+void CRawModuleImage::UpdatePickCursor() {
+    if (m_bUpdate) return;
+    if (m_eMode == eMODE_PICK_COLOR)
+        QGuiApplication::changeOverrideCursor(m_bMouseOnImage ? m_PipetteCursor : QCursor(Qt::ForbiddenCursor));
+    else if (m_eMode == eMODE_PICK_ROTATE)
+        QGuiApplication::changeOverrideCursor(m_bMouseOnImage ? m_CrossCursor : QCursor(Qt::ForbiddenCursor));
+}
+
+void CRawModuleImage::DrawRotateArc(QPainter& painter) {
+    if (!m_pControls) return;
+    const auto* picker = dynamic_cast<CRawModuleRotatePicker*>(m_pControls->GetControl(CRawModuleRotatePicker::kItem));
+    if (picker && !picker->m_bShowAngleCircle) return;
+    const RawModuleView::SRotateArc arc = RawModuleView::RotateArc(m_lineRotate, m_iRotateAxis, m_iRotateStart);
+    if (!arc.visible) return;
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0x2E, 0x2E, 0x2E), 3, Qt::SolidLine));
+    painter.drawPie(arc.rect, arc.startDegrees * 16, arc.spanDegrees * 16);
+    painter.setPen(QPen(Qt::white, 1, Qt::SolidLine));
+    painter.drawPie(arc.rect, arc.startDegrees * 16, arc.spanDegrees * 16);
+}
+
+void CRawModuleImage::DrawRotateLine(QPainter& painter) {
+    if (!m_pControls) return;
+    const auto* picker = dynamic_cast<CRawModuleRotatePicker*>(m_pControls->GetControl(CRawModuleRotatePicker::kItem));
+    const int w = picker ? picker->m_iLineWidth : 1;
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0x2E, 0x2E, 0x2E), w + 2, Qt::SolidLine));
+    painter.drawLine(m_lineRotate);
+    painter.setPen(QPen(m_bRotateValid ? QColor(Qt::white) : QColor(Qt::red), w, Qt::SolidLine));
+    painter.drawLine(m_lineRotate);
+}
+
+// ---- grid ----
+
+bool CRawModuleImage::DrawGrid(QPainter& painter) {
+    const QRect c = contentsRect();
+    if (c.isEmpty() || !m_pControls || !m_pControls->IsGridVisible()) return false;
+    const auto* grid = dynamic_cast<CRawModuleGridControl*>(m_pControls->GetControl(CRawModuleGridControl::kItem));
+    const float size = grid ? grid->m_fGridSize : 0.0f;
+    const float opacity = grid ? grid->m_fGridOpacity : 0.0f;
+    const int step = RawModuleView::GridStep(c.size(), size);
+    painter.save();
+    painter.setClipRect(InnerRect().translated(-c.topLeft()));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setOpacity(opacity);
+    DrawCenterLines(painter, Qt::white);
+    DrawGridLines(painter, QColor(0x2E, 0x2E, 0x2E), QPointF(1, 1), step);
+    DrawGridLines(painter, Qt::white, QPointF(0, 0), step);
+    painter.restore();
+    return true;
+}
+
+void CRawModuleImage::DrawCenterLines(QPainter& painter, const QColor& color) {
+    if (m_fZoom != 1.0f) return;
+    const QRectF r(QPointF(0, 0), QSizeF(contentsRect().size()));
+    painter.setPen(QPen(color, 1, Qt::DotLine));
+    const QPointF mid = r.center();
+    Helper::DrawLinesWithShadow(&painter, QLineF(r.left(), mid.y(), r.right(), mid.y()), 1.0f);
+    Helper::DrawLinesWithShadow(&painter, QLineF(mid.x(), r.top(), mid.x(), r.bottom()), 1.0f);
+}
+
+void CRawModuleImage::DrawGridLines(QPainter& painter, const QColor& color, const QPointF& shift, int step) {
+    const QRect r(QPoint(0, 0), contentsRect().size());
+    painter.setPen(QPen(color, 1, Qt::SolidLine));
+    for (const QLineF& line : RawModuleView::GridLines(r, step)) painter.drawLine(line.translated(shift));
 }

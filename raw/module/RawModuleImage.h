@@ -5,7 +5,9 @@
 #pragma once
 
 #include <QColor>
+#include <QCursor>
 #include <QImage>
+#include <QLineF>
 #include <array>
 
 #include "raw/module/RawModuleLabel.h"
@@ -47,7 +49,32 @@ public:
     // "zoomIn" and "zoomOut" of the registry's current group, on the preview.
     void CreateShortcuts(CShortcutRegistry& registry);
 
+    // The cursors over the picture during the colour and the horizon pick (the program's own
+    // pipette when the main window gives it).
+    void SetPickCursors(const QCursor& pipette, const QCursor& cross) {
+        m_PipetteCursor = pipette;
+        m_CrossCursor = cross;
+    }
+    // The pick modes: a left click takes a pixel's colour; a line drawn with the left button
+    // gives the rotation that makes it level or upright. Both keep the dialog busy with this
+    // preview as abort target and end through the controls' answer to SigPick*(false).
+    void StartPickingRotate();
+    void EndPickingRotate();
+    void EndPickingColor();
+    // The pixmap pixel whose cell holds the relative point (clamped inside); false without a pixmap.
+    bool GetPixelColor(QColor& color, const QPointF& relative) const;
+    void PickColorAt(const QPointF& relative);
+    void PickRotate(const QPointF& point);
+    int CalcRotateFromLine();
+
     int m_eMode = eMODE_NONE;
+    int m_iRotateStage = 0;
+    int m_iRotateStart = 0;
+    int m_iRotateNew = 0;
+    int m_iRotateMax = 0;
+    int m_iRotateAxis = 0;
+    bool m_bRotateValid = false;
+    QLineF m_lineRotate;
     bool m_bMouseOnImage = false;
     bool m_bResetZoom = false;
     bool m_bGridDrawn = false;
@@ -64,12 +91,19 @@ public:
 
 signals:
     void SigMouseColor(bool visible, QColor color);
+    void SigPickColor(bool bState);
+    void SigSetColor(QColor Color);
+    void SigPickRotate(bool bState);
+    void SigSetRotate(int iRotate);
 
 public slots:
     void OnZoomIn();
     void OnZoomOut();
     void OnWheel(int iDelta);
     void OnResetZoom() { m_bResetZoom = true; }
+    void OnPickColor(bool bState);
+    void OnPickRotate(bool bState);
+    void OnAbort();
 
 protected:
     std::vector<uint16_t>& GetCalcBuffer() override;
@@ -85,9 +119,17 @@ protected:
 private:
     void ApplyBrightness();
     bool DrawGrid(QPainter& painter);
+    void DrawGridLines(QPainter& painter, const QColor& color, const QPointF& shift, int step);
+    void DrawCenterLines(QPainter& painter, const QColor& color);
+    void DrawRotateArc(QPainter& painter);
+    void DrawRotateLine(QPainter& painter);
+    void UpdatePickCursor();
+    static void UpdateWidgetUnderCursor();
     QPointF ToRelative(const QPointF& point) const;
 
     QWidget* m_pDialog;
     CRawModuleHistogramm* m_pHistogramm = nullptr;
     CRawModuleControls* m_pControls = nullptr;
+    QCursor m_PipetteCursor{Qt::CrossCursor};
+    QCursor m_CrossCursor{Qt::CrossCursor};
 };

@@ -1,5 +1,7 @@
 #include "raw/module/RawModuleView.h"
 
+#include "engine/core/Helper.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -109,6 +111,72 @@ std::array<int, 256> BrightnessTable(float brightness) {
         table[size_t(i)] = std::min(v, 255);
     }
     return table;
+}
+
+}  // namespace RawModuleView
+
+namespace RawModuleView {
+
+int CalcRotateFromLine(const QLineF& line, int rotateStart, int* axis) {
+    const float a = float(line.angle());
+    int q = 0;
+    if (a < 90.0f) q = 1;
+    else if (a < 180.0f) q = 2;
+    else if (a < 270.0f) q = 3;
+    else if (a < 360.0f) q = 4;
+    const float t = a + float(rotateStart) / 60.0f;
+    int nearest = 0;
+    if (t < 45.0f) nearest = 0;
+    else if (t < 135.0f) nearest = 1;
+    else if (t < 225.0f) nearest = 2;
+    else if (t < 315.0f) nearest = 3;
+    if (axis) *axis = nearest;
+    float d = 0.0f;
+    switch (q) {
+        case 1: d = a < 45.0f ? -a : 90.0f - a; break;
+        case 2: d = a < 135.0f ? 90.0f - a : 180.0f - a; break;
+        case 3: d = a < 225.0f ? 180.0f - a : 270.0f - a; break;
+        case 4: d = a < 315.0f ? 270.0f - a : 360.0f - a; break;
+        default: break;
+    }
+    return rotateStart - Helper::RoundToInt(60.0f * d);
+}
+
+SRotateArc RotateArc(const QLineF& line, int axis, int rotateStart) {
+    SRotateArc arc;
+    const double length = line.length();
+    if (length < 50.0) return arc;
+    const double r = 50.0 + (length - 50.0) * 0.2;
+    arc.visible = true;
+    arc.rect = QRectF(line.p1().x() - r, line.p1().y() - r, 2 * r, 2 * r);
+    arc.startDegrees = axis * 90 - 20 - Helper::RoundToInt(float(rotateStart) / 60.0f);
+    return arc;
+}
+
+}  // namespace RawModuleView
+
+namespace RawModuleView {
+
+int GridStep(const QSize& contents, float size) {
+    const float t = std::clamp(0.15f + 0.85f * size, 0.15f, 1.0f);
+    const int e = std::min(contents.width(), contents.height());
+    const int smallest = std::max(3, e / 60);
+    const int largest = std::max(3, e / 5);
+    return Helper::InterpolateInt(smallest, largest, t * t);
+}
+
+QVector<QLineF> GridLines(const QRect& r, int step) {
+    QVector<QLineF> lines;
+    if (step <= 0 || r.isEmpty()) return lines;
+    const QRectF rf(r);
+    const int cx = (r.left() + r.right()) / 2;
+    const int cy = (r.top() + r.bottom()) / 2;
+    const int half = step / 2;
+    for (int x = cx - half; rf.contains(QPointF(x, cy)); x -= step) lines.append(QLineF(x, rf.top(), x, rf.bottom()));
+    for (int y = cy - half; rf.contains(QPointF(cx, y)); y -= step) lines.append(QLineF(rf.left(), y, rf.right(), y));
+    for (int x = cx + half; rf.contains(QPointF(x, cy)); x += step) lines.append(QLineF(x, rf.top(), x, rf.bottom()));
+    for (int y = cy + half; rf.contains(QPointF(cx, y)); y += step) lines.append(QLineF(rf.left(), y, rf.right(), y));
+    return lines;
 }
 
 }  // namespace RawModuleView

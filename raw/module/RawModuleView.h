@@ -3,9 +3,13 @@
 // display brightness with its gamma table. The preview widget only keeps the state.
 #pragma once
 
+#include <QLineF>
 #include <QPointF>
 #include <QRectF>
+#include <QRect>
+#include <QSize>
 #include <QSizeF>
+#include <QVector>
 #include <array>
 
 namespace RawModuleView {
@@ -48,5 +52,29 @@ float BrightnessFromRel(float rel);
 float BrightnessRel(float brightness);
 // The display gamma table: entry i = floor((i / 255)^(1 / brightness) * 255), at most 255.
 std::array<int, 256> BrightnessTable(float brightness);
+
+// The horizon pick: the rotation (minutes of arc) that makes the drawn line level or upright,
+// judged against the axis nearest to it. a = the line's angle counter-clockwise from three
+// o'clock in 0..360 (screen y downwards); d = its deviation from the nearest axis in (-45, 45];
+// result = start - round(60 d). A line rising by 10 degrees to the right gives start + 600.
+// axis (when given): 0..3 for 0, 90, 180, 270 degrees, judged with the start rotation added.
+int CalcRotateFromLine(const QLineF& line, int rotateStart, int* axis = nullptr);
+
+// The wedge drawn about the line's start: nothing for a line shorter than 50 pixels; radius
+// 50 + (length - 50) / 5; a 40 degree pie from axis * 90 - 20 - round(start / 60) degrees.
+struct SRotateArc {
+    bool visible = false;
+    QRectF rect;
+    int startDegrees = 0;
+    int spanDegrees = 40;
+};
+SRotateArc RotateArc(const QLineF& line, int axis, int rotateStart);
+
+// The preview grid: e = the smaller side; the step runs from e / 60 to e / 5 (each at least
+// 3) at u = t², t = 0.15 + 0.85 size (size kept in 0..1).
+int GridStep(const QSize& contents, float size);
+// Vertical and horizontal lines half a step either side of the centre of r and then every
+// step outwards while they lie in r, so the centre sits in the middle of a cell.
+QVector<QLineF> GridLines(const QRect& r, int step);
 
 }  // namespace RawModuleView

@@ -6,10 +6,12 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <deque>
 #include <memory>
 
 #include "raw/module/RawModule.h"
+#include "raw/module/RawModuleProfile.h"
 
 inline QApplication& TestApplication() {
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
@@ -21,6 +23,8 @@ inline QApplication& TestApplication() {
 }
 
 struct SRawModuleFixture {
+    // Profiles go to a home folder of the test's own, gone with it.
+    QTemporaryDir home;
     std::optional<SRawModuleSeriesFacts> series;
     std::deque<bool> answers;  // empty: every question is answered yes
     QStringList questions;     // the titles asked
@@ -28,6 +32,7 @@ struct SRawModuleFixture {
 
     explicit SRawModuleFixture(std::optional<QSize> size = QSize(97, 61)) {
         TestApplication();
+        RawModuleProfiles::SetHomePath(home.path());
         if (size) series = SRawModuleSeriesFacts{1, *size};
         dialog = std::make_unique<CRawModule>(nullptr, [this] { return series; });
         dialog->SetQuestion([this](QWidget*, const QString& title, const QString&) {

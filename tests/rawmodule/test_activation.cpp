@@ -14,9 +14,9 @@ using V = SRawModuleData;
 using CM = CRawModuleContentManagement;
 
 namespace {
-// Items built by the controls area: the 97 sliders the groups place (the rotation slider and
-// the colour spin boxes belong to pickers that come with the preview) and the two check boxes.
-constexpr int kBuiltItems = 99;
+// Items built by the controls area: all 106, the 98 sliders, the 3 colour spin boxes, the two
+// check boxes and the three custom controls.
+constexpr int kBuiltItems = 106;
 
 int CountSlidersWithMinimum(CRawModuleControls& c, int lowest) {
     int n = 0;

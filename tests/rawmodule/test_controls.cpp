@@ -9,6 +9,7 @@
 
 #include "RawModuleTestSupport.h"
 #include "raw/module/RawModuleContent.h"
+#include "raw/module/RawModuleCustomControls.h"
 
 using V = SRawModuleData;
 using CM = CRawModuleContentManagement;
@@ -242,7 +243,7 @@ TEST(RawModuleControls, WidgetsFromDescriptors) {
     CRawModuleControls& c = f.Controls();
     ASSERT_EQ(c.m_Seperators.size(), 32);
     ASSERT_EQ(c.m_Headlines.size(), 25);
-    EXPECT_EQ(c.m_Sliders.size(), 97);
+    EXPECT_EQ(c.m_Sliders.size(), 98);  // the rotation slider inside its picker too
     EXPECT_EQ(c.m_CheckBoxes.size(), 2);
     for (auto* s : c.m_Seperators)
         EXPECT_EQ(s->height(), s->m_Desc.iHeight + (s->m_Desc.bDividingLine ? 7 : 0));
@@ -257,7 +258,7 @@ TEST(RawModuleControls, WidgetsFromDescriptors) {
     for (int i = 1; i < c.m_Sliders.size(); ++i)
         EXPECT_GT(c.m_Sliders[i]->m_iControlId, c.m_Sliders[i - 1]->m_iControlId);
     EXPECT_EQ(c.GetControlById(c.m_Sliders[0]->m_iControlId), c.m_Sliders[0]);
-    EXPECT_EQ(c.GetControl(4), nullptr);  // the colour picker joins with the preview
+    EXPECT_NE(dynamic_cast<CRawModuleColorPicker*>(c.GetControl(4)), nullptr);
     auto* temperature = f.Control<CRawModuleSlider>(0);
     EXPECT_EQ(temperature->toolTip(), QString("<H4><p>tooltip Raw Adjust Window Weißabgleich Temperatur</p></H4><p></p>"));
     EXPECT_TRUE(temperature->IsAtReference());

@@ -2,6 +2,7 @@
 // "Anwenden" hand the values to the window's RAW development, which brightens the shown
 // picture; opened again, the window keeps the values and frames the exposure group's button.
 #include <QAction>
+#include <QFile>
 #include <QImage>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "raw/module/RawModuleBars.h"
 #include "raw/module/RawModuleControlWidgets.h"
 #include "raw/module/RawModuleControls.h"
+#include "raw/module/RawModuleProfile.h"
 
 namespace {
 
@@ -47,6 +49,8 @@ CRawModuleGroupButton* GroupButton(CRawModule& raw, int group) {
 TEST(RawModuleWindow, ApplyBrightensTheShownPictureAndReopenKeepsValues) {
     if (kPhoto.empty()) GTEST_SKIP() << "sample photographs not installed";
     SWindowFixture f;
+    // The camera profiles go to the test's own home folder.
+    RawModuleProfiles::SetHomePath(f.home.path());
     ZyrMainWindow& w = f.Make(QString(), f.Options(true));
     w.show();
     w.loadImage(QString::fromStdString(kPhoto), true);
@@ -57,11 +61,16 @@ TEST(RawModuleWindow, ApplyBrightensTheShownPictureAndReopenKeepsValues) {
     // The dialog runs modally: it is driven from inside its own loop.
     double appliedEv = -99;
     bool reached = false;
+    QStringList asked;
     QTimer opener;
     QObject::connect(&opener, &QTimer::timeout, [&] {
         CRawModule* raw = RawModuleInstance();
         if (reached || !raw || !raw->isVisible()) return;
         reached = true;
+        raw->SetQuestion([&](QWidget*, const QString& title, const QString&) {
+            asked << title;
+            return true;
+        });
         QObject::connect(raw, &CRawModule::SigApply,
                          [&](const SRawModuleData& v) { appliedEv = v.Value(SRawModuleData::eEXPOSE_EV); });
         GroupButton(*raw, kExposureGroup)->click();
@@ -76,13 +85,18 @@ TEST(RawModuleWindow, ApplyBrightensTheShownPictureAndReopenKeepsValues) {
     opener.stop();
     ASSERT_TRUE(reached) << "the RAW adjustment window did not open";
     EXPECT_NEAR(appliedEv, kPlusOneEv, 1e-6);
+    // The picture carries no camera data: its profile "Unknown" was made, selected, and its
+    // changed values offered for saving (answered yes).
+    EXPECT_EQ(asked, QStringList{"Profil speichern"});
+    EXPECT_TRUE(QFile::exists(GetCameraProfileFolder() + "/Unknown.prf"));
     ASSERT_TRUE(WaitIdle(w, 60000));
     // One stop more doubles the linear light: the shown picture is clearly brighter (at least
     // a tenth more on the mean; clipping keeps it from the full factor).
     const double after = ShownMean(w);
     EXPECT_GT(after, before * 1.1) << "mean before " << before << ", after " << after;
 
-    // Opened again: the value kept, the exposure group's button framed, the others not.
+    // Opened again: the camera profile brings the saved value back, the exposure group's button
+    // framed, the others not.
     double keptEv = -99;
     QString framed, plain;
     // The window ignores closing while its preview develops: it is asked again until it goes.
@@ -105,5 +119,7 @@ TEST(RawModuleWindow, ApplyBrightensTheShownPictureAndReopenKeepsValues) {
     EXPECT_TRUE(plain.isEmpty()) << plain.toStdString();
     ASSERT_TRUE(WaitIdle(w, 60000));
     EXPECT_NEAR(ShownMean(w), after, 0.5);  // closing develops nothing
+    EXPECT_EQ(asked, QStringList{"Profil speichern"});  // nothing differed at the second close
     for (const CScriptedPrompts::SPrompt& p : f.prompts.log) ADD_FAILURE() << p.text.toStdString();
+    RawModuleProfiles::SetHomePath(QString());
 }

@@ -18,6 +18,7 @@
 #include "mainwindow/ViewParts.h"
 #include "raw/module/RawModule.h"
 #include "../../common/DemoSupport.h"
+#include "RawModuleDemoWindow.h"
 
 namespace {
 
@@ -42,17 +43,9 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     quietra_demo::CDemoEngine engine;
-    QTranslator translator;
-    if (translator.load(QCoreApplication::applicationDirPath() + "/../../app/translations/zyrvantix_de_DE.qm"))
-        QCoreApplication::installTranslator(&translator);
     const QString picture = QString::fromLocal8Bit(argv[1]);
     const QString shots = QString::fromLocal8Bit(argv[3]);
-    SMainWindowOptions options;
-    options.homePath = QString::fromLocal8Bit(argv[2]) + "/";
-    options.programFolder = QCoreApplication::applicationDirPath() + "/../../app";
-    delete new ZyrMainWindow(-1, QString(), "Linux", options);  // the first start
-    auto* window = new ZyrMainWindow(-1, QString(), "Linux", options);
-    window->show();
+    ZyrMainWindow* window = StartRawDemoWindow(QString::fromLocal8Bit(argv[2]));
     QObject::connect(window, &ZyrMainWindow::resultShown, [&] {
         static bool started = false;  // the development shows a result again
         if (started) return;
@@ -118,14 +111,7 @@ int main(int argc, char** argv) {
     });
     // Notices of the start (a first run on HOME) are answered as a person would, with OK.
     QTimer notices;
-    QObject::connect(&notices, &QTimer::timeout, [] {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
-                std::cout << "notice: " << box->text().toStdString() << std::endl;
-                box->accept();
-            }
-    });
-    notices.start(500);
+    AnswerDemoNotices(notices);
     window->loadImage(picture, true);
     const int rc = app.exec();
     delete window;

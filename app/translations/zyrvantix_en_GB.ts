@@ -565,6 +565,42 @@
         <source>Statistik</source>
         <translation>Statistics</translation>
     </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Example projects cannot be overwritten.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 gehört zu keinem Projekt. Ersetzen?</source>
+        <translation>The folder %1 belongs to no project. Replace it?</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>My project</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Load project</translation>
+    </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Project cannot be overwritten</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>The project files are not compatible.</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>The project files are incomplete.</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>File error:</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>could not be created</translation>
+    </message>
 </context>
 <context>
     <name>IExposure</name>

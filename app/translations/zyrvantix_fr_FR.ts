@@ -565,6 +565,42 @@
         <source>Statistik</source>
         <translation>Statistiques</translation>
     </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Les projets d&apos;exemple ne peuvent pas être écrasés.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 gehört zu keinem Projekt. Ersetzen?</source>
+        <translation>Le dossier %1 n&apos;appartient à aucun projet. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>MonProjet</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Charger le projet</translation>
+    </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Impossible d&apos;écraser le projet</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>Les fichiers du projet ne sont pas compatibles.</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Les fichiers du projet sont incomplets.</translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Erreur de fichier :</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>n&apos;a pas pu être créé</translation>
+    </message>
 </context>
 <context>
     <name>IExposure</name>

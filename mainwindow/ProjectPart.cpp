@@ -13,7 +13,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 
+#include "app/Progress.h"
 #include "engine/core/EngineState.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Prompts.h"
@@ -90,7 +92,21 @@ bool CProjectPart::Write(bool isUndo, bool undoSave, bool silent) {
                                       {Tr("Ja"), Tr("Nein")}, 1) == 0;
         };
     d.actualProjectUndo = isUndo;
-    const Project::SWriteResult result = Project::WriteProject(r);
+    Project::SWriteResult result;
+    {
+        // The progress window (its own thread) shows the save; the crash handler's silent save
+        // opens none. It closes before any box of ours shows.
+        std::unique_ptr<ZyrProgressThread> progress;
+        if (!silent && !ZyrProgressThread::Global()) {
+            progress = std::make_unique<ZyrProgressThread>(1, 0);
+            if (!progress->IsInert()) {
+                ZyrProgressThread::AddStep(9, false);
+                ZyrProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Projekt speichern"));
+                r.progress = [](float f) { ZyrProgressThread::SendProgress(9, f); };
+            }
+        }
+        result = Project::WriteProject(r);
+    }
     d.actualProjectUndo = false;
     if (!result.ok && !silent) m_w.m_prompts->Tell(IPrompts::eWarning, Tr("Projekt speichern"), result.error);
     return result.ok;
@@ -217,7 +233,18 @@ void CProjectPart::ReadProject(const QString& path) {
     if (!m_w.EnsureExposureSeries()) return;
     d.saveMode = header.saveMode;
     m_w.m_seriesSaveMode = header.saveMode;
-    Project::ReadProject(path);
+    {
+        std::unique_ptr<ZyrProgressThread> progress;
+        if (!ZyrProgressThread::Global()) {
+            progress = std::make_unique<ZyrProgressThread>(1, 0);
+            if (!progress->IsInert()) {
+                ZyrProgressThread::AddStep(10, false);
+                ZyrProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Projekt laden"));
+                ZyrProgressThread::SendProgress(10, 0.001f);
+            }
+        }
+        Project::ReadProject(path);
+    }
     m_w.m_seriesSaveMode = Project::kSaveMode;
     if (!m_w.m_pExposureSeries || m_w.m_pExposureSeries->Count() == 0) {
         m_w.GuardedReset();

@@ -695,6 +695,14 @@
         <source>Belichtungsoptimierung</source>
         <translation>Exposure optimisation</translation>
     </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Load project</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>

@@ -695,6 +695,14 @@
         <source>Belichtungsoptimierung</source>
         <translation>Optimisation de l'exposition</translation>
     </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Enregistrer le projet</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Charger le projet</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>

@@ -178,9 +178,9 @@ bool CProjectPart::SaveRecoveryProject(const QString& path) noexcept {
 
 // ---- opening --------------------------------------------------------------------------------
 
-QString CProjectPart::ExamplePath(int number) {
-    return QCoreApplication::applicationDirPath() + "/examples/" + "quietra/" +
-           QString::number(number) + Project::kExtension;
+QString CProjectPart::ExamplePath(int number) const {
+    return m_w.m_options.programFolder + "/examples/" + "quietra/" + QString::number(number) +
+           Project::kExtension;
 }
 
 void CProjectPart::ExampleProject(int number) {

@@ -28,7 +28,7 @@ public:
     void OpenProject(const QString& path = QString());
     // Example 1..3 from the program's folder "examples/quietra/".
     void ExampleProject(int number);
-    static QString ExamplePath(int number);
+    QString ExamplePath(int number) const;
 
     void SetUndo();
     void GetUndo();

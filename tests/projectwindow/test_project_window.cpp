@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -226,4 +227,51 @@ TEST(ProjectWindow, RecoveryQuestion) {
         EXPECT_TRUE(QFileInfo::exists(recover));
         f.window.reset();
     }
+}
+
+// An example project opens from the program's folder and cannot be overwritten: the refusal
+// shows and nothing is written; saving it under a new name is the user's own project.
+TEST(ProjectWindow, ExampleProjectIsNotOverwritten) {
+    SWindowFixture f;
+    ZyrMainWindow& w = f.Make(QString(), f.Options(true));
+    auto* part = w.findChild<CProjectPart*>();
+    LoadAndShow(w, QString::fromStdString(quietra_test::SamplePhoto("astronaut.png")));
+    const QString example = part->ExamplePath(2);
+    ASSERT_EQ(example, f.program.path() + "/examples/quietra/2.quietraProject");
+    QDir().mkpath(f.program.path() + "/examples/quietra");
+    f.prompts.saveFiles = {example};
+    ASSERT_TRUE(part->SaveProjectAs());
+    const QDateTime written = QFileInfo(example).lastModified();
+    const QByteArray before = [&] { QFile q(example); q.open(QIODevice::ReadOnly); return q.readAll(); }();
+
+    w.Action("exampleProjectActs[1]")->trigger();
+    ASSERT_TRUE(WaitIdle(w, 60000));
+    ASSERT_TRUE(w.Document().seriesLoaded);
+    EXPECT_TRUE(part->IsExample());
+    const size_t tells = size_t(f.prompts.Count("tell"));
+    EXPECT_FALSE(part->SaveProject());
+    ASSERT_EQ(size_t(f.prompts.Count("tell")), tells + 1);
+    EXPECT_EQ(f.prompts.log.back().text, "Beispielprojekte können nicht überschrieben werden.");
+    EXPECT_EQ(QFileInfo(example).lastModified(), written);
+    QFile q(example);
+    ASSERT_TRUE(q.open(QIODevice::ReadOnly));
+    EXPECT_EQ(q.readAll(), before);
+    // Changed, yet a new project asks nothing for an example.
+    w.refreshClicked();
+    ASSERT_TRUE(WaitIdle(w, 60000));
+    ASSERT_TRUE(Enabled(w, "saveProjectAct"));
+    const int asks = f.prompts.Count("ask");
+    w.Action("newProjectAct")->trigger();
+    EXPECT_EQ(f.prompts.Count("ask"), asks);
+    EXPECT_FALSE(w.Document().seriesLoaded);
+    EXPECT_FALSE(part->IsExample());
+    w.Action("exampleProjectActs[1]")->trigger();
+    ASSERT_TRUE(WaitIdle(w, 60000));
+    ASSERT_TRUE(part->IsExample());
+
+    const QString own = f.home.path() + "/Mine.quietraProject";
+    f.prompts.saveFiles = {own};
+    EXPECT_TRUE(part->SaveProjectAs());
+    EXPECT_FALSE(part->IsExample());
+    EXPECT_TRUE(QFileInfo::exists(own));
 }

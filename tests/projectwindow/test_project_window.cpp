@@ -275,3 +275,22 @@ TEST(ProjectWindow, ExampleProjectIsNotOverwritten) {
     EXPECT_FALSE(part->IsExample());
     EXPECT_TRUE(QFileInfo::exists(own));
 }
+
+// A save that cannot be written: the error shows, the project stays unsaved and keeps its
+// path, and no history entry is added.
+TEST(ProjectWindow, FailedSaveKeepsTheProjectUnsaved) {
+    SWindowFixture f;
+    ZyrMainWindow& w = f.Make();
+    LoadAndShow(w, WriteNoisyPicture(f.home.path(), "p.png", 97, 61, 800.0, 5));
+    QFile blocker(f.home.path() + "/blocker");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QStringList history = w.History();
+    f.prompts.saveFiles = {f.home.path() + "/blocker/P.quietraProject"};
+    w.Action("saveProjectAct")->trigger();
+    ASSERT_EQ(f.prompts.Count("tell"), 1);
+    EXPECT_TRUE(f.prompts.log.back().text.startsWith("Dateifehler:"));
+    EXPECT_TRUE(Enabled(w, "saveProjectAct"));
+    EXPECT_TRUE(w.Document().projectPath.isEmpty());
+    EXPECT_EQ(w.History(), history);
+}

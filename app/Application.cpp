@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -84,14 +85,23 @@ bool ZyrApplication::SaveRecovery(IMainWindow* window) {
     const QString home = window->GetProgramHomePath();
     QDir().mkpath(home);
     const QString target = home + "Recover" + ".quietraProject";
-    const QString temporary = target + ".part";
+    // A project of its own name beside (its data folder is named after it, so both move).
+    const QString temporary = home + "Recover-part" + ".quietraProject";
+    const QString temporaryData = home + "Recover-part" + ".quietradata";
+    const QString targetData = home + "Recover" + ".quietradata";
     QFile::remove(temporary);
+    QDir(temporaryData).removeRecursively();
     if (!window->SaveRecoveryProject(temporary)) {
         QFile::remove(temporary);
+        QDir(temporaryData).removeRecursively();
         return false;
     }
-    // rename() replaces the old recovery file in one step; a half-written project never
-    // takes its place.
+    // The data folder first, then rename() replaces the old recovery file in one step; a
+    // half-written project never takes its place.
+    if (QFileInfo::exists(temporaryData)) {
+        QDir(targetData).removeRecursively();
+        if (!QDir().rename(temporaryData, targetData)) return false;
+    }
     if (std::rename(QFile::encodeName(temporary).constData(),
                     QFile::encodeName(target).constData()) != 0) {
         QFile::remove(temporary);

@@ -2,6 +2,7 @@
 #include "mainwindow/output/ResultTags.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/stacking/StackingWizard.h"
+#include "mainwindow/ProjectPart.h"
 
 #include <FreeImage.h>
 #include <QApplication>
@@ -426,16 +427,15 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
 
     // 34. Recovery project and start arguments.
     const QString recoverProject = m_strProgramHomePath + "Recover" + ".quietraProject";
-    const QString recoverData = m_strProgramHomePath + "Recover" + ".quietradata";
     QString startArguments = arguments;
     bool asked = false, yes = false;
+    m_pProjectPart = new CProjectPart(*this);
     if (startArguments.isEmpty() && QFileInfo::exists(recoverProject)) {
         asked = true;
         yes = m_prompts->Ask(IPrompts::eQuestion, Tr("Automatisch gespeichertes Projekt"),
                              Tr("Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen "
                                 "Sie dieses einladen?"),
                              {Tr("Ja"), Tr("Nein")}, 0) == 0;
-        if (yes) startArguments = recoverProject;
     }
     InterpretReceivedMessage(startArguments, true);
     auto* grainTimer = new QTimer(this);
@@ -444,16 +444,7 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
         m_parts.grainDefaultWindow->ShowInitialGrainEngineModeWindow();
     });
     grainTimer->start(1000);
-    if (asked && QFileInfo::exists(recoverProject)) {
-        QFile::remove(recoverProject);
-        QDir(recoverData).removeRecursively();
-        if (yes) {
-            m_document.projectPath.clear();
-            m_document.changeCount = std::max(m_document.changeCount, 1);
-            UpdateWindowTitle();
-            ApplyDocument();
-        }
-    }
+    if (asked) m_pProjectPart->RecoverAtStart(recoverProject, yes);
     SetMainWindowServices(this);
     // 35. Downloads: the transfer server's address is a setting that is empty by default, so
     // no request is made.
@@ -1443,6 +1434,7 @@ bool ZyrMainWindow::OffersToSave() const {
 }
 
 int ZyrMainWindow::AskToSaveProject() {
+    if (m_pProjectPart->IsExample() || !m_pProjectPart->SafetyQuestions()) return 0;
     const int answer =
         m_prompts->Ask(IPrompts::eQuestion, Tr("Warnung"), Tr("Projekt nicht gespeichert. Speichern?"),
                        {Tr("Ja"), Tr("Nein"), Tr("Abbrechen")}, 0);
@@ -1454,6 +1446,8 @@ int ZyrMainWindow::AskToSaveProject() {
 
 bool ZyrMainWindow::resetProject() {
     if (OffersToSave() && AskToSaveProject() < 0) return false;
+    m_pProjectPart->ClearExample();
+    m_pProjectPart->ClearTimeline();
     DeleteSeries();
     m_pPreviewHost->Clear();
     m_parts.exifDock->Reset();
@@ -1492,8 +1486,7 @@ void ZyrMainWindow::SetInfoText(const QString& html) { m_pInfoDockWidget->SetInf
 void ZyrMainWindow::HideInfoDock() { m_pInfoDockWidget->hide(); }
 
 bool ZyrMainWindow::SaveRecoveryProject(const QString& path) {
-    (void)path;
-    return false;  // project files are not written yet
+    return m_pProjectPart && m_pProjectPart->SaveRecoveryProject(path);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1619,6 +1612,7 @@ void ZyrMainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    m_pProjectPart->ClearUndo();
     QMainWindow::closeEvent(event);
 }
 

@@ -36,6 +36,7 @@ class QToolBar;
 class CPreviewHost;
 class ZyrImagePreview;
 class ZyrInfoDockWidget;
+class CProjectPart;
 class CWindowFactory;
 class CWorkerJobs;
 class CBuiltInChainRun;
@@ -79,6 +80,7 @@ class ZyrMainWindow : public QMainWindow,
     friend class CWindowProcessingView;
     friend class CBuiltInChainRun;
     friend class CSeriesDocument;
+    friend class CProjectPart;
 
 public:
     // The docks and dialogs, each through its own interface (owned by the window as children).
@@ -373,6 +375,7 @@ private:
     ZyrInfoDockWidget* m_pInfoDockWidgetStart = nullptr;
     QStringList m_unbuiltCalls;
     QStringList m_history;
+    CProjectPart* m_pProjectPart = nullptr;  // projects and undo points
     QStringList m_lastCheckedPaths;
     QStringList m_pendingStartPictures;  // start arguments waiting for the first show
     QStringList m_pendingStartProblems;  // start arguments that name no picture, told once shown

@@ -180,6 +180,7 @@ void CExposureSeries::SaveProject(QSettings& s, const QString& folder) {
             progress.SendText(9, TrSeries("Dateifehler:") + " " +
                                      TrSeries("Eine Datei konnte nicht geschrieben werden"), 2);
         }
+    if (anyFailed) IProject::ReportSaveFailure();
     if (!anyFailed) progress.SendText(9, TrSeries("Projekt gespeichert"), 0);
     if (MP_UI_GetLogOutput()) std::printf("%11.4f ms Save Project time\n", MP_GetElapsedMs(start));
 }

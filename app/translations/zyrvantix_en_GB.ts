@@ -665,6 +665,34 @@
         <source>wird als 32-Bit .pfm gespeichert.</source>
         <translation>is saved as 32-bit .pfm.</translation>
     </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Example projects cannot be overwritten.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 gehört zu keinem Projekt. Ersetzen?</source>
+        <translation>The folder %1 belongs to no project. Replace it?</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>My project</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Load project</translation>
+    </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Project cannot be overwritten</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>The project files are not compatible.</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>The project files are incomplete.</translation>
+    </message>
 </context>
 <context>
     <name>IExposure</name>
@@ -758,6 +786,14 @@
     <message>
         <source>Belichtungsoptimierung</source>
         <translation>Exposure optimisation</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Load project</translation>
     </message>
 </context>
 <context>

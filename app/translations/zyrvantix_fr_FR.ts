@@ -665,6 +665,34 @@
         <source>wird als 32-Bit .pfm gespeichert.</source>
         <translation>est enregistré en .pfm 32 bits.</translation>
     </message>
+    <message>
+        <source>Beispielprojekte können nicht überschrieben werden.</source>
+        <translation>Les projets d'exemple ne peuvent pas être écrasés.</translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 gehört zu keinem Projekt. Ersetzen?</source>
+        <translation>Le dossier %1 n'appartient à aucun projet. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>MyProject</source>
+        <translation>MonProjet</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Charger le projet</translation>
+    </message>
+    <message>
+        <source>Projekt überschreiben nicht nöglich</source>
+        <translation>Impossible d'écraser le projet</translation>
+    </message>
+    <message>
+        <source>Projektdateien sind nicht kompatibel.</source>
+        <translation>Les fichiers du projet ne sont pas compatibles.</translation>
+    </message>
+    <message>
+        <source>Projektdateien unvollständig.</source>
+        <translation>Les fichiers du projet sont incomplets.</translation>
+    </message>
 </context>
 <context>
     <name>IExposure</name>
@@ -758,6 +786,14 @@
     <message>
         <source>Belichtungsoptimierung</source>
         <translation>Optimisation de l'exposition</translation>
+    </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation>Enregistrer le projet</translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation>Charger le projet</translation>
     </message>
 </context>
 <context>

@@ -128,6 +128,7 @@ bool CSePa_PainterModel::Save(const QString& dataFolder) {
     QString error;
     if (SePa_SaveProject(m_state, dataFolder, &error)) return true;
     // Shown, never silent; the old folder stays.
+    IProject::ReportSaveFailure();
     Report(CTextError(error.isEmpty() ? QStringLiteral("Failure during IO process detected") : error));
     return false;
 }

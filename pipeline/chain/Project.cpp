@@ -12,6 +12,7 @@ std::vector<IProject*>& Participants() {
 
 bool g_saving = false;
 bool g_loading = false;
+bool g_saveFailed = false;
 
 void Register(IProject* p) {
     auto& list = Participants();
@@ -47,6 +48,7 @@ IProject::~IProject() {
 
 void IProject::SaveAll(QSettings& settings, const QString& folder) {
     g_saving = true;
+    g_saveFailed = false;
     Broadcast([&](IProject* p) { p->SaveProject(settings, folder); });
     g_saving = false;
 }
@@ -59,4 +61,6 @@ void IProject::LoadAll(QSettings& settings, const QString& folder) {
 
 bool IProject::IsSaving() { return g_saving; }
 bool IProject::IsLoading() { return g_loading; }
+void IProject::ReportSaveFailure() { g_saveFailed = true; }
+bool IProject::SaveFailed() { return g_saveFailed; }
 int IProject::ParticipantCount() { return static_cast<int>(Participants().size()); }

@@ -30,6 +30,10 @@ public:
     static bool IsSaving();
     static bool IsLoading();
     static int ParticipantCount();
+    // A participant whose save failed says so; the project writer then keeps the old project.
+    // Cleared when a save broadcast starts.
+    static void ReportSaveFailure();
+    static bool SaveFailed();
 
     EOrder Order() const { return m_order; }
 

@@ -87,6 +87,7 @@ void CRawModule::SaveProject(QSettings&, const QString& folder) {
     QString error;
     if (!WriteProjectFile(folder, &error)) {
         GUI::Trace(QStringLiteral("CRawModule::SaveProject() -> failed: ") + error);
+        IProject::ReportSaveFailure();
         Helper::ShowSystemError(std::runtime_error(error.toStdString()));
     }
 }

@@ -2,6 +2,7 @@
 // events delivered through the real application object.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
@@ -268,4 +269,37 @@ TEST(InputCapture, KeysAreForwardedAndANewCaptureEndsTheOldOne) {
     EXPECT_EQ(second.deactivated, 0);  // shut-down ends silently
     QTest::keyClick(&widget, Qt::Key_B);
     EXPECT_EQ(widget.keys, 1);
+}
+
+// A project's data folder is named after its file: the recovery save moves both, so the next
+// start finds "Recover.quietradata" beside "Recover.quietraProject" (an old one replaced).
+TEST(CrashHandler, RecoveryDataFolderFollowsTheFile) {
+    class CProjectWindow : public IMainWindow {
+    public:
+        explicit CProjectWindow(QString home) : m_home(std::move(home)) {}
+        QWidget* Widget() override { return nullptr; }
+        void ReceiveMessage(const QStringList&) override {}
+        QString GetProgramHomePath() const override { return m_home; }
+        bool SaveRecoveryProject(const QString& path) override {
+            const QString data = path.left(path.lastIndexOf('.')) + ".quietradata";
+            QFile file(path), inner(data + "/series.dat");
+            return QDir().mkpath(data) && file.open(QIODevice::WriteOnly) &&
+                   inner.open(QIODevice::WriteOnly) && inner.write("new") == 3;
+        }
+
+    private:
+        QString m_home;
+    };
+    QTemporaryDir dir;
+    QDir().mkpath(Slash(dir) + "Recover.quietradata");
+    QFile stale(Slash(dir) + "Recover.quietradata/stale.dat");
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    CProjectWindow window(Slash(dir));
+    ASSERT_TRUE(ZyrApplication::SaveRecovery(&window));
+    QFile data(Slash(dir) + "Recover.quietradata/series.dat");
+    ASSERT_TRUE(data.open(QIODevice::ReadOnly));
+    EXPECT_EQ(data.readAll(), QByteArray("new"));
+    EXPECT_FALSE(QFile::exists(Slash(dir) + "Recover.quietradata/stale.dat"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 2);
 }

@@ -134,8 +134,9 @@ TEST(MainWindowConstruction, ScreenSizeLevels) {
     }
 }
 
-// A plain start with a recovery project asks; either answer removes the file and its folder.
-// A start with arguments asks nothing and leaves the recovery project alone.
+// A plain start with a recovery project asks. "Ja" on a project that cannot be loaded (an
+// empty file) keeps it for another try; "Nein" keeps it under a dated name beside. A start with
+// arguments asks nothing and leaves the recovery project alone.
 TEST(MainWindowConstruction, RecoveryProjectQuestion) {
     for (const int answer : {0, 1}) {
         SWindowFixture f;
@@ -150,11 +151,12 @@ TEST(MainWindowConstruction, RecoveryProjectQuestion) {
         EXPECT_EQ(f.prompts.log[0].text,
                   "Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?");
         EXPECT_EQ(f.prompts.log[0].buttons, (QStringList{"Ja", "Nein"}));
-        EXPECT_FALSE(QFile::exists(project));
-        EXPECT_FALSE(QDir(data).exists());
+        EXPECT_EQ(QFile::exists(project), answer == 0);
+        EXPECT_EQ(QDir(data).exists(), answer == 0);
+        EXPECT_EQ(QDir(f.HomePath()).entryList({"Recover-*.quietraProject"}).size(), answer == 0 ? 0 : 1);
+        EXPECT_EQ(QDir(f.HomePath()).entryList({"Recover-*.quietradata"}).size(), answer == 0 ? 0 : 1);
         EXPECT_TRUE(w.Document().projectPath.isEmpty());
-        // "Ja" hands the project to the dispatcher (project files are not read yet).
-        EXPECT_EQ(w.UnbuiltCalls().contains("openProject(" + project + ")"), answer == 0);
+        EXPECT_FALSE(w.Document().seriesLoaded);
     }
     SWindowFixture f;
     const QString project = f.HomePath() + "Recover.quietraProject";

@@ -1,3 +1,4 @@
+#include <QSettings>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -15,6 +16,9 @@
 TEST(MainWindowFullSize, OwnSizeLimitAndAnnouncedScale) {
     SWindowFixture f;
     const QString picture = WriteNoisyPicture(f.home.path(), "large.png", 1040, 1000, 700.0, 21);
+    // The loads replace each other without the save question; only the load's messages count.
+    QSettings(f.HomePath() + "options.ini", QSettings::IniFormat)
+        .setValue("automatics/m_pAutoSafeBoxCheckBox", false);
     ZyrMainWindow& w = f.Make(QString(), f.Options(true));
 
     {

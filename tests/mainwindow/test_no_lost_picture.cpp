@@ -6,6 +6,7 @@
 #include <QToolBar>
 #include <QApplication>
 #include <QDialog>
+#include <QSettings>
 #include <QTimer>
 #include <QWidgetAction>
 #include <gtest/gtest.h>
@@ -66,7 +67,8 @@ struct SState {
 // frame colour switches the preview's frame between its two states.
 const QStringList kDockActions = {"Tonemapping/Post-Processing", "Timeline", "Exif", "Histogramm"};
 bool AnswersOnTheScreen(const QString& text) {
-    return kDockActions.contains(text) || text.startsWith("Rahmenfarbe");
+    // An undo point answers with its entry in the timeline.
+    return kDockActions.contains(text) || text.startsWith("Rahmenfarbe") || text == "Undopunkt setzen";
 }
 
 }  // namespace
@@ -152,10 +154,12 @@ TEST(MainWindowNoLostPicture, StackingAndCancelledLoadsKeepThePicture) {
     EXPECT_EQ(f.prompts.log[0].title, "Bildsequenz stapeln");
 }
 
-// While projects cannot be saved nothing offers to save: a new load replaces the picture and
-// "Beenden" closes the window, both without a question.
-TEST(MainWindowNoLostPicture, NoSaveQuestionWhileProjectsCannotBeSaved) {
+// With the option's safety questions off nothing offers to save: a new load replaces the
+// picture and "Beenden" closes the window, both without a question.
+TEST(MainWindowNoLostPicture, NoSaveQuestionWithSafetyQuestionsOff) {
     SWindowFixture f;
+    QSettings(f.HomePath() + "options.ini", QSettings::IniFormat)
+        .setValue("automatics/m_pAutoSafeBoxCheckBox", false);
     const QString a = WriteNoisyPicture(f.home.path(), "a.png", 97, 61, 800.0, 7);
     const QString b = WriteNoisyPicture(f.home.path(), "b.png", 97, 61, 800.0, 8);
     ZyrMainWindow& w = f.Make();

@@ -77,3 +77,23 @@ TEST(ProjectRegistry, DestroyingOneLeavesTheOther) {
     IProject::SaveAll(settings, dir.path());
     EXPECT_EQ(g_log, (std::vector<std::string>{"save B", "save B"}));
 }
+
+// A failure reported during one save broadcast is seen after it and forgotten by the next.
+TEST(ProjectRegistry, SaveFailureLastsOneBroadcast) {
+    class Failing : public IProject {
+    public:
+        bool fail = true;
+        void SaveProject(QSettings&, const QString&) override {
+            if (fail) IProject::ReportSaveFailure();
+        }
+        void LoadProject(QSettings&, const QString&) override {}
+    };
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath("p.quietraProject"), QSettings::IniFormat);
+    Failing f;
+    IProject::SaveAll(settings, dir.path());
+    EXPECT_TRUE(IProject::SaveFailed());
+    f.fail = false;
+    IProject::SaveAll(settings, dir.path());
+    EXPECT_FALSE(IProject::SaveFailed());
+}

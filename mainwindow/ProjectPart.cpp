@@ -1,0 +1,391 @@
+#include "mainwindow/ProjectPart.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QTime>
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+
+#include "app/Progress.h"
+#include "engine/core/EngineState.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Prompts.h"
+#include "mainwindow/project/ProjectFile.h"
+#include "mainwindow/project/ProjectFolders.h"
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("ZyrMainWindow", text); }
+
+// An engine switch set for a scope and put back afterwards.
+class CSwitch {
+public:
+    CSwitch(int (*get)(), void (*set)(int), int value) : m_set(set), m_old(get()) { set(value); }
+    ~CSwitch() { m_set(m_old); }
+
+private:
+    void (*m_set)(int);
+    int m_old;
+};
+
+}  // namespace
+
+CProjectPart::CProjectPart(ZyrMainWindow& window) : QObject(&window), m_w(window) {
+    if (!m_w.m_options.saveProject) m_w.m_options.saveProject = [this] { return SaveProject(); };
+    ConnectActions();
+}
+
+void CProjectPart::ConnectActions() {
+    // The window connected these commands to its "not built yet" answer; they are built here.
+    auto take = [this](const char* name, auto slot) {
+        if (QAction* action = m_w.Action(name)) {
+            QObject::disconnect(action, &QAction::triggered, &m_w, nullptr);
+            connect(action, &QAction::triggered, this, slot);
+        }
+    };
+    take("saveProjectAct", [this] { SaveProject(); });
+    take("saveProjectAsAct", [this] { SaveProjectAs(); });
+    take("openProjectAct", [this] {
+        if (m_w.m_document.IsFilterMode()) m_w.ShowFilterPluginModeInfo(1);
+        else OpenProject();
+    });
+    take("exampleProjectActs[0]", [this] { ExampleProject(1); });
+    take("exampleProjectActs[1]", [this] { ExampleProject(2); });
+    take("exampleProjectActs[2]", [this] { ExampleProject(3); });
+    take("setUndoAct", [this] { SetUndo(); });
+    take("getUndoAct", [this] { GetUndo(); });
+}
+
+bool CProjectPart::SafetyQuestions() const {
+    const QSettings options(m_w.m_strProgramHomePath + "options.ini", QSettings::IniFormat);
+    return options.value("automatics/m_pAutoSafeBoxCheckBox", true).toBool();
+}
+
+// ---- saving ---------------------------------------------------------------------------------
+
+bool CProjectPart::Write(bool isUndo, bool undoSave, bool silent) {
+    SDocument& d = m_w.m_document;
+    d.saveMode = Project::kSaveMode;
+    m_w.m_seriesSaveMode = Project::kSaveMode;
+    Project::SWriteRequest r;
+    r.projectPath = d.projectPath;
+    const QWidget* exposureDock = m_w.m_parts.exposureDock ? m_w.m_parts.exposureDock->Widget() : nullptr;
+    r.postProcessing = !(exposureDock && exposureDock->isVisible());
+    r.isUndo = isUndo;
+    r.undoSave = undoSave && MP_UI_GetUndoSave() != 0;
+    r.undoLevel = d.undoLevel;
+    r.homePath = m_w.m_strProgramHomePath;
+    if (!silent)
+        r.confirmForeignDataFolder = [&] {
+            const QString folder = Project::PathsOf(r.projectPath).dataFolder;
+            return m_w.m_prompts->Ask(IPrompts::eQuestion, Tr("Warnung"),
+                                      Tr("Der Ordner %1 gehört zu keinem Projekt. Ersetzen?").arg(folder),
+                                      {Tr("Ja"), Tr("Nein")}, 1) == 0;
+        };
+    d.actualProjectUndo = isUndo;
+    Project::SWriteResult result;
+    {
+        // The progress window (its own thread) shows the save; the crash handler's silent save
+        // opens none. It closes before any box of ours shows.
+        std::unique_ptr<ZyrProgressThread> progress;
+        if (!silent && !ZyrProgressThread::Global()) {
+            progress = std::make_unique<ZyrProgressThread>(1, 0);
+            if (!progress->IsInert()) {
+                ZyrProgressThread::AddStep(9, false);
+                ZyrProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Projekt speichern"));
+                r.progress = [](float f) { ZyrProgressThread::SendProgress(9, f); };
+            }
+        }
+        result = Project::WriteProject(r);
+    }
+    d.actualProjectUndo = false;
+    if (!result.ok && !silent) m_w.m_prompts->Tell(IPrompts::eWarning, Tr("Projekt speichern"), result.error);
+    return result.ok;
+}
+
+bool CProjectPart::SaveProject() {
+    if (m_w.m_document.projectPath.isEmpty()) return SaveProjectAs();
+    if (m_example) {
+        m_w.m_prompts->Tell(IPrompts::eInformation, Tr("Projekt überschreiben nicht nöglich"),
+                            Tr("Beispielprojekte können nicht überschrieben werden."));
+        return false;
+    }
+    if (!Write(false, true, false)) return false;
+    m_w.m_document.changeCount = 0;
+    m_w.m_history << m_w.m_document.projectPath;
+    m_w.ApplyDocument();
+    m_w.UpdateWindowTitle();
+    return true;
+}
+
+bool CProjectPart::SaveProjectUndo() {
+    if (m_w.m_document.projectPath.isEmpty()) return SaveProjectAs();
+    if (!Write(false, true, false)) return false;
+    m_w.m_document.changeCount = 0;
+    m_w.ApplyDocument();
+    m_w.UpdateWindowTitle();
+    return true;
+}
+
+bool CProjectPart::SaveProjectAs() {
+    const QString folder = m_w.LastDialogPath();
+    QString name;
+    if (m_w.m_pExposureSeries && m_w.m_pExposureSeries->Count() > 0)
+        name = QFileInfo(m_w.m_pExposureSeries->PicturePath(0)).completeBaseName().left(30);
+    if (name.isEmpty()) name = Tr("MyProject");
+    QString path = m_w.m_prompts->SaveFile(Tr("Projekt speichern"), folder + "/" + name,
+                                           m_w.m_strSaveProjectFilter, nullptr);
+    if (path.isEmpty()) return false;
+    m_w.StoreLastDialogPath(path);
+    if (!path.endsWith(Project::kExtension)) path += Project::kExtension;
+    const QString old = m_w.m_document.projectPath;
+    m_w.m_document.projectPath = path;
+    m_w.CountStatistic("m_iProjectsSaved", 1.0);
+    if (!Write(false, true, false)) {
+        m_w.m_document.projectPath = old;  // nothing was written under the new name
+        return false;
+    }
+    m_example = false;  // the copy under a new name is the user's own
+    m_w.m_document.changeCount = 0;
+    m_w.m_history << path;
+    m_w.ApplyDocument();
+    m_w.UpdateWindowTitle();
+    return true;
+}
+
+bool CProjectPart::SaveRecoveryProject(const QString& path) noexcept {
+    try {
+        if (!m_w.m_document.seriesLoaded || !m_w.m_pExposureSeries) return false;
+        SDocument& d = m_w.m_document;
+        const QString kept = d.projectPath;
+        d.projectPath = path;
+        const bool ok = Write(false, true, true);
+        d.projectPath = kept;
+        return ok;
+    } catch (...) {
+        return false;
+    }
+}
+
+// ---- opening --------------------------------------------------------------------------------
+
+QString CProjectPart::ExamplePath(int number) const {
+    return m_w.m_options.programFolder + "/examples/" + "quietra/" + QString::number(number) +
+           Project::kExtension;
+}
+
+void CProjectPart::ExampleProject(int number) {
+    if (m_w.m_document.IsFilterMode()) {
+        m_w.ShowFilterPluginModeInfo(1);
+        return;
+    }
+    if (m_w.m_pExposureSeries && !m_w.GuardedReset()) return;
+    m_example = true;
+    OpenProject(ExamplePath(number));
+}
+
+void CProjectPart::OpenProject(const QString& filePath) {
+    // The file is asked for before the reset, as the picture loads do: a cancelled dialog
+    // changes nothing.
+    QString path = filePath;
+    if (path.isEmpty()) {
+        path = m_w.m_prompts->OpenFile(Tr("Projekt laden"), m_w.LastDialogPath(),
+                                       m_w.m_strOpenProjectFilter, nullptr);
+        if (!path.isEmpty()) m_w.StoreLastDialogPath(path);
+        m_w.CountStatistic("m_iProjectsLoaded", 1.0);
+        if (path.isEmpty()) return;
+    }
+    if (m_w.m_pExposureSeries && !m_w.GuardedReset()) return;
+    ReadProject(path);
+}
+
+void CProjectPart::ChangeCountAfterResult(int count) {
+    disconnect(m_pendingCount);
+    m_pendingCount = connect(&m_w, &ZyrMainWindow::resultShown, this, [this, count] {
+        m_w.m_document.changeCount = count;
+        m_w.ApplyDocument();
+        m_w.UpdateWindowTitle();
+    }, Qt::SingleShotConnection);
+}
+
+void CProjectPart::ReadProject(const QString& path) {
+    SDocument& d = m_w.m_document;
+    const Project::SProjectHeader header = Project::ReadProjectHeader(path);
+    if (header.status != Project::EReadStatus::eOk) {
+        m_w.m_prompts->Tell(IPrompts::eWarning, Tr("Warnung"),
+                            header.status == Project::EReadStatus::eIncomplete
+                                ? Tr("Projektdateien unvollständig.")
+                                : Tr("Projektdateien sind nicht kompatibel."));
+        d.projectPath.clear();
+        m_example = false;
+        m_w.UpdateWindowTitle();
+        return;
+    }
+    if (!m_w.EnsureExposureSeries()) return;
+    d.saveMode = header.saveMode;
+    m_w.m_seriesSaveMode = header.saveMode;
+    {
+        std::unique_ptr<ZyrProgressThread> progress;
+        if (!ZyrProgressThread::Global()) {
+            progress = std::make_unique<ZyrProgressThread>(1, 0);
+            if (!progress->IsInert()) {
+                ZyrProgressThread::AddStep(10, false);
+                ZyrProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Projekt laden"));
+                ZyrProgressThread::SendProgress(10, 0.001f);
+            }
+        }
+        Project::ReadProject(path);
+    }
+    m_w.m_seriesSaveMode = Project::kSaveMode;
+    if (!m_w.m_pExposureSeries || m_w.m_pExposureSeries->Count() == 0) {
+        m_w.GuardedReset();
+        return;
+    }
+    if (CExposureSeries* series = m_w.m_pExposureSeries->ExposureSeries()) series->CalcMerge(false);
+    m_w.m_pExposureSeries->RefreshMaster();
+    d.projectPath = path;
+    m_w.m_pExposureSeries->SetProjectPath(path);
+    ChangeCountAfterResult(0);
+    m_w.SetupAfterLoad(false);
+    d.changeCount = 0;
+    const Project::SPaths paths = Project::PathsOf(path);
+    if (QFileInfo::exists(paths.dataFolder + "/timeline.ini")) {
+        m_timeline.clear();
+        d.undoLevel = Project::RestoreUndoPoints(paths.dataFolder, m_w.m_strProgramHomePath, m_timeline);
+    }
+    m_w.ApplyDocument();
+    m_w.UpdateWindowTitle();
+}
+
+// ---- undo points ----------------------------------------------------------------------------
+
+void CProjectPart::SetUndo() { SaveUndoPoint(); }
+
+void CProjectPart::SaveUndoPoint() {
+    SDocument& d = m_w.m_document;
+    if (!d.seriesLoaded || !m_w.m_pExposureSeries) return;
+    const QString kept = d.projectPath;
+    const int changes = d.changeCount;
+    const int level = d.undoLevel + 1;
+    const QString folder = Project::UndoFolderIn(m_w.m_strProgramHomePath, level);
+    Project::RemoveDir(folder);  // left over from an earlier project of this run
+    QDir().mkpath(folder);
+    d.projectPath = folder + "/undo" + Project::kExtension;
+    const int savedLevel = d.undoLevel;
+    d.undoLevel = level;
+    bool ok;
+    {
+        const CSwitch undoSave(MP_UI_GetUndoSave, MP_UI_SetUndoSave, 0);
+        const CSwitch compression(MP_UI_GetDataCompression, MP_UI_SetDataCompression, 1);
+        const CSwitch parallel(MP_UI_GetParallelFileIO, MP_UI_SetParallelFileIO, 1);
+        ok = Write(true, false, false);
+    }
+    d.projectPath = kept;
+    d.changeCount = changes;  // an undo point is no save of the user's project
+    if (!ok) {
+        d.undoLevel = savedLevel;
+        Project::RemoveDir(folder);
+        m_w.ApplyDocument();
+        return;
+    }
+    RgbImagePtr image = m_w.m_pExposureSeries->Result();
+    if (!image) image = m_w.m_pExposureSeries->Master();
+    const int screenWidth = m_w.m_options.screenWidth > 0 ? m_w.m_options.screenWidth : 1920;
+    const QString caption = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + " - " +
+                            QLocale().toString(QTime::currentTime(), QLocale::ShortFormat);
+    Project::SUndoEntry entry;
+    if (image && !image->pixels.empty())
+        entry.thumbnail = Project::WriteUndoExtras(folder, image->pixels.data(), image->width,
+                                                   image->height, screenWidth,
+                                                   uint32_t(MP_UI_GetBackgroundColor()), caption);
+    if (!entry.thumbnail.empty()) {
+        entry.caption = caption;
+        m_timeline.resize(size_t(level));
+        m_timeline.push_back(std::move(entry));
+    }
+    m_w.CountStatistic("m_iUndoSaved", 1.0);
+    m_w.ApplyDocument();
+    m_w.UpdateWindowTitle();
+}
+
+void CProjectPart::LoadUndoPoint(int index) {
+    SDocument& d = m_w.m_document;
+    const QString kept = d.projectPath;
+    const int changes = d.changeCount;
+    const int level = d.undoLevel;
+    const SDocument handOver = d;
+    const bool example = m_example;
+    std::vector<Project::SUndoEntry> timeline = m_timeline;
+    {
+        const CSwitch prompt(MP_UI_GetSavePromptEnabled, MP_UI_SetSavePromptEnabled, 0);
+        const CSwitch compression(MP_UI_GetDataCompression, MP_UI_SetDataCompression, 1);
+        m_keepTimeline = true;
+        m_w.GuardedReset();
+        d.pluginType = handOver.pluginType;
+        d.importApplication = handOver.importApplication;
+        d.sourcePath = handOver.sourcePath;
+        d.exportImage = handOver.exportImage;
+        d.importPath = handOver.importPath;
+        d.exportPath = handOver.exportPath;
+        ReadProject(Project::UndoFolderIn(m_w.m_strProgramHomePath, index) + "/undo" + Project::kExtension);
+    }
+    m_timeline = std::move(timeline);
+    d.undoLevel = level;
+    d.projectPath = kept;
+    m_example = example;
+    d.changeCount = changes;
+    ChangeCountAfterResult(changes);
+    m_w.CountStatistic("m_iUndoLoaded", 1.0);
+    m_w.ApplyDocument();
+    m_w.UpdateWindowTitle();
+}
+
+void CProjectPart::GetUndo() {
+    SDocument& d = m_w.m_document;
+    if (d.undoLevel < 0) return;
+    const int level = d.undoLevel;
+    LoadUndoPoint(level);
+    // Taken back like the top of a stack: the point goes.
+    Project::RemoveDir(Project::UndoFolderIn(m_w.m_strProgramHomePath, level));
+    if (m_timeline.size() > size_t(level)) m_timeline.resize(size_t(level));
+    d.undoLevel = level - 1;
+    m_w.ApplyDocument();
+}
+
+void CProjectPart::RecoverAtStart(const QString& project, bool load) {
+    const Project::SPaths paths = Project::PathsOf(project);
+    SDocument& d = m_w.m_document;
+    if (load) {
+        OpenProject(project);
+        if (!d.seriesLoaded) return;  // a broken recovery project stays for another try
+        // The recovered work has no file of its own: saving asks for a name.
+        d.projectPath.clear();
+        if (m_w.m_pExposureSeries) m_w.m_pExposureSeries->SetProjectPath(QString());
+        d.changeCount = std::max(d.changeCount, 1);
+        ChangeCountAfterResult(1);
+        QFile::remove(paths.file);
+        Project::RemoveDir(paths.dataFolder);
+        m_w.ApplyDocument();
+        m_w.UpdateWindowTitle();
+        return;
+    }
+    // Declined: kept under a dated name instead of deleted.
+    const QString stamp = QDateTime::currentDateTimeUtc().toString("yyyyMMdd-HHmmss");
+    const QString backup = paths.folder + "/" + paths.baseName + "-" + stamp;
+    QFile::rename(paths.file, backup + Project::kExtension);
+    if (QFileInfo::exists(paths.dataFolder)) QDir().rename(paths.dataFolder, backup + Project::kDataExtension);
+}
+
+void CProjectPart::ClearUndo() {
+    Project::ClearUndo(m_w.m_strProgramHomePath);
+    m_timeline.clear();
+}

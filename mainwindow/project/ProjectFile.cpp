@@ -1,0 +1,184 @@
+#include "mainwindow/project/ProjectFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "mainwindow/project/ProjectFolders.h"
+#include "pipeline/chain/Project.h"
+
+namespace Project {
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("ZyrMainWindow", text); }
+
+// Replaces target by source in one step (POSIX rename replaces an existing file).
+bool RenameOver(const QString& source, const QString& target) {
+    std::error_code ec;
+    std::filesystem::rename(QFile::encodeName(source).toStdString(),
+                            QFile::encodeName(target).toStdString(), ec);
+    return !ec;
+}
+
+bool IsFolder(const QString& path) {
+    const QFileInfo info(path);
+    return info.isDir() && !info.isSymLink();
+}
+
+void Report(const SWriteRequest& r, float fraction) {
+    if (r.progress) r.progress(fraction);
+}
+
+}  // namespace
+
+SPaths PathsOf(const QString& projectPath) {
+    SPaths p;
+    p.file = projectPath;
+    const int slash = projectPath.lastIndexOf('/');
+    p.folder = slash >= 0 ? projectPath.left(slash) : QString();
+    const QString name = slash >= 0 ? projectPath.mid(slash + 1) : projectPath;
+    const int dot = name.lastIndexOf('.');
+    p.baseName = dot >= 0 ? name.left(dot) : name;
+    p.dataFolder = (slash >= 0 ? p.folder + "/" : QString()) + p.baseName + kDataExtension;
+    return p;
+}
+
+QString UndoFolderIn(const QString& parent, int index) {
+    QString base = parent;
+    if (!base.isEmpty() && !base.endsWith('/')) base += '/';
+    return base + QString::asprintf("temp%d", index);
+}
+
+QString CannotCreateText(const QString& path) {
+    return Tr("Dateifehler:") + " " + path + " " + Tr("konnte nicht erstellt werden");
+}
+
+SWriteResult WriteProject(const SWriteRequest& r) {
+    SWriteResult result;
+    const SPaths paths = PathsOf(r.projectPath);
+    const QString tempFile = paths.file + ".saving";
+    const QString tempData = paths.dataFolder + ".saving";
+    const QString oldData = paths.dataFolder + ".old";
+    auto fail = [&](const QString& error) {
+        QFile::remove(tempFile);
+        RemoveDir(tempData);
+        result.ok = false;
+        result.error = error;
+        return result;
+    };
+    Report(r, 0.001f);
+    if (!IsFolder(paths.folder.isEmpty() ? QStringLiteral(".") : paths.folder))
+        return fail(CannotCreateText(paths.file));
+    // A data folder that belongs to no project of ours is somebody else's: not replaced unasked.
+    if (QFileInfo::exists(paths.dataFolder) && !QFileInfo::exists(paths.file) &&
+        !(r.confirmForeignDataFolder && r.confirmForeignDataFolder()))
+        return fail(CannotCreateText(paths.dataFolder));
+    QFile::remove(tempFile);
+    if (!RemoveDir(tempData) || !QDir().mkpath(tempData)) return fail(CannotCreateText(paths.folder));
+
+    QSettings settings(tempFile, QSettings::IniFormat);
+    settings.clear();
+    settings.setValue("Version", kVersion);
+    settings.setValue("PostProcessing", r.postProcessing);
+    settings.setValue("SaveMode", kSaveMode);
+    settings.setValue("IsActualProjectUndo", r.isUndo);
+    bool participantsFailed = false;
+    if (r.saveParticipants) {
+        participantsFailed = !r.saveParticipants(settings, tempData);
+    } else {
+        IProject::SaveAll(settings, tempData);
+        participantsFailed = IProject::SaveFailed();
+    }
+    settings.sync();
+    if (settings.status() != QSettings::NoError || !QFileInfo::exists(tempFile))
+        return fail(CannotCreateText(paths.file));
+    if (participantsFailed) return fail(CannotCreateText(paths.dataFolder));
+
+    if (r.undoSave) {
+        const int level = std::min(r.undoLevel, kMaxUndoFolders - 1);
+        for (int i = 0; i <= level; ++i) {
+            const QString source = UndoFolderIn(r.homePath, i);
+            const QString target = UndoFolderIn(tempData, i);
+            std::printf("copyDir: %s -> %s\n", qPrintable(source), qPrintable(target));
+            if (!CopyDir(source, target, true)) return fail(CannotCreateText(target));
+            Report(r, float(i + 1) / float(level + 1) * 0.25f + 0.75f);
+        }
+        QSettings timeline(tempData + "/timeline.ini", QSettings::IniFormat);
+        timeline.setValue("undolevel", r.undoLevel);
+        timeline.sync();
+        if (timeline.status() != QSettings::NoError) return fail(CannotCreateText(tempData));
+    } else if (IsFolder(paths.dataFolder)) {
+        // Undo copies and "timeline.ini" of an earlier save stay with the project.
+        for (int i = 0; i < kMaxUndoFolders; ++i) {
+            const QString source = UndoFolderIn(paths.dataFolder, i);
+            if (!IsFolder(source)) break;
+            if (!CopyDir(source, UndoFolderIn(tempData, i), true)) return fail(CannotCreateText(tempData));
+        }
+        const QString timeline = paths.dataFolder + "/timeline.ini";
+        if (QFileInfo::exists(timeline) && !QFile::copy(timeline, tempData + "/timeline.ini"))
+            return fail(CannotCreateText(tempData));
+    }
+
+    // Swap: the old data folder steps aside, the new one takes its name, the file follows; any
+    // failed step puts the old ones back.
+    if (!RemoveDir(oldData)) return fail(CannotCreateText(oldData));
+    const bool hadData = QFileInfo::exists(paths.dataFolder);
+    if (hadData && !RenameOver(paths.dataFolder, oldData)) return fail(CannotCreateText(paths.dataFolder));
+    if (!RenameOver(tempData, paths.dataFolder)) {
+        if (hadData) RenameOver(oldData, paths.dataFolder);
+        return fail(CannotCreateText(paths.dataFolder));
+    }
+    if (!RenameOver(tempFile, paths.file)) {
+        RemoveDir(paths.dataFolder);
+        if (hadData) RenameOver(oldData, paths.dataFolder);
+        return fail(CannotCreateText(paths.file));
+    }
+    RemoveDir(oldData);
+    Report(r, 1.0f);
+    result.ok = true;
+    return result;
+}
+
+SProjectHeader ReadProjectHeader(const QString& projectPath) {
+    SProjectHeader header;
+    const SPaths paths = PathsOf(projectPath);
+    if (!QFileInfo(paths.file).isFile() || !QFileInfo(paths.dataFolder).isDir()) return header;
+    QSettings s(paths.file, QSettings::IniFormat);
+    if (s.status() != QSettings::NoError) return header;
+    header.status = EReadStatus::eIncompatible;
+    bool ok = true;
+    if (s.contains("Version")) {
+        const int version = s.value("Version").toInt(&ok);
+        if (!ok || version > kVersion) return header;
+    }
+    header.saveMode = kDefaultReadMode;
+    if (s.contains("SaveMode")) {
+        const int mode = s.value("SaveMode").toInt(&ok);
+        if (!ok || mode < 0 || mode > 15) return header;  // flags of a newer program
+        header.saveMode = mode;
+    }
+    std::printf("Loading with Mode: %d\n", header.saveMode);
+    header.postProcessing = s.value("PostProcessing").toBool();
+    header.status = EReadStatus::eOk;
+    return header;
+}
+
+SProjectHeader ReadProject(const QString& projectPath, const ParticipantCall& loadParticipants) {
+    const SProjectHeader header = ReadProjectHeader(projectPath);
+    if (header.status != EReadStatus::eOk) return header;
+    const SPaths paths = PathsOf(projectPath);
+    QSettings s(paths.file, QSettings::IniFormat);
+    if (loadParticipants)
+        loadParticipants(s, paths.dataFolder);
+    else
+        IProject::LoadAll(s, paths.dataFolder);
+    return header;
+}
+
+}  // namespace Project

@@ -1,0 +1,296 @@
+// Projects and undo points in the main window, offscreen: the save question on reset, open and
+// close; save, reopen and undo points on a real photograph; the start's recovery question.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+#include "MainWindowTestSupport.h"
+#include "common/SamplePhotos.h"
+#include "engine/core/EngineState.h"
+#include "mainwindow/ProjectPart.h"
+
+namespace {
+
+bool Enabled(ZyrMainWindow& w, const char* action) { return w.Action(action)->isEnabled(); }
+
+// Loads a picture and waits until its result is shown (the project then counts as changed).
+void LoadAndShow(ZyrMainWindow& w, const QString& picture) {
+    w.loadImage(picture, true);
+    ASSERT_TRUE(WaitIdle(w, 60000));
+    ASSERT_TRUE(w.Document().seriesLoaded);
+    ASSERT_TRUE(w.Document().pictureShown);
+}
+
+QStringList Sorted(const QString& folder) {
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+// The question before unsaved work goes, on "Neues Projekt": what each answer does.
+TEST(ProjectWindow, AskToSaveTable) {
+    struct Case {
+        const char* name;
+        std::vector<int> answers;    // Ja 0, Nein 1, Abbrechen 2
+        bool chooseFile;             // the save-as dialog answers a file
+        bool safetyQuestions;        // option "automatics/m_pAutoSafeBoxCheckBox"
+        int asks, saveDialogs;
+        bool reset, written;
+    };
+    const Case cases[] = {
+        {"Nein", {1}, false, true, 1, 0, true, false},
+        {"Abbrechen", {2}, false, true, 1, 0, false, false},
+        {"Ja without a path", {0}, true, true, 1, 1, true, true},
+        {"Ja, save-as cancelled", {0}, false, true, 1, 1, false, false},
+        {"safety questions off", {}, false, false, 0, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SWindowFixture f;
+        if (!c.safetyQuestions)
+            QSettings(f.HomePath() + "options.ini", QSettings::IniFormat)
+                .setValue("automatics/m_pAutoSafeBoxCheckBox", false);
+        ZyrMainWindow& w = f.Make();
+        LoadAndShow(w, WriteNoisyPicture(f.home.path(), "p.png", 97, 61, 800.0, 3));
+        ASSERT_TRUE(Enabled(w, "saveProjectAct"));
+        const QString target = f.home.path() + "/saved/One.quietraProject";
+        QDir().mkpath(f.home.path() + "/saved");
+        f.prompts.answers = {c.answers.begin(), c.answers.end()};
+        if (c.chooseFile) f.prompts.saveFiles = {f.home.path() + "/saved/One"};  // extension added
+        w.Action("newProjectAct")->trigger();
+        EXPECT_EQ(f.prompts.Count("ask"), c.asks);
+        EXPECT_EQ(f.prompts.Count("save"), c.saveDialogs);
+        EXPECT_EQ(!w.Document().seriesLoaded, c.reset);
+        EXPECT_EQ(QFileInfo::exists(target), c.written);
+        if (c.reset) {
+            // The no-project state.
+            EXPECT_TRUE(w.Document().projectPath.isEmpty());
+            EXPECT_EQ(w.Document().undoLevel, -1);
+            for (const char* a : {"saveProjectAct", "saveProjectAsAct", "setUndoAct", "getUndoAct"})
+                EXPECT_FALSE(Enabled(w, a)) << a;
+        }
+    }
+}
+
+// The close asks by the same rule; "Abbrechen" keeps the window open, and the undo storage
+// goes with the close while other folders of the per-user folder stay.
+TEST(ProjectWindow, CloseAsksAndClearsUndoStorage) {
+    SWindowFixture f;
+    ZyrMainWindow& w = f.Make();
+    LoadAndShow(w, WriteNoisyPicture(f.home.path(), "p.png", 97, 61, 800.0, 4));
+    w.findChild<CProjectPart*>()->SetUndo();
+    ASSERT_TRUE(QFileInfo(f.HomePath() + "temp0").isDir());
+    QDir().mkpath(f.HomePath() + "mytemplates");
+    f.prompts.answers = {2};
+    QCloseEvent refused;
+    QCoreApplication::sendEvent(&w, &refused);
+    EXPECT_FALSE(refused.isAccepted());
+    EXPECT_TRUE(QFileInfo(f.HomePath() + "temp0").isDir());
+    f.prompts.answers = {1};
+    QCloseEvent accepted;
+    QCoreApplication::sendEvent(&w, &accepted);
+    EXPECT_TRUE(accepted.isAccepted());
+    EXPECT_FALSE(QFileInfo::exists(f.HomePath() + "temp0"));
+    EXPECT_TRUE(QFileInfo(f.HomePath() + "mytemplates").isDir());
+    EXPECT_EQ(f.prompts.Count("ask"), 2);
+}
+
+// A real photograph: two undo points, save, new project, reopen; the picture, both undo points
+// and the saved state come back; taking the newest point back removes it.
+TEST(ProjectWindow, SaveReopenWithUndoPoints) {
+    SWindowFixture f;
+    ZyrMainWindow& w = f.Make(QString(), f.Options(true));
+    auto* part = w.findChild<CProjectPart*>();
+    ASSERT_NE(part, nullptr);
+    LoadAndShow(w, QString::fromStdString(quietra_test::SamplePhoto("astronaut.png")));
+    const RgbImagePtr before = w.Series() ? w.Series()->Master() : nullptr;
+    const bool unsaved = Enabled(w, "saveProjectAct");
+    part->SetUndo();
+    part->SetUndo();
+    part->SetUndo();
+    EXPECT_EQ(w.Document().undoLevel, 2);
+    EXPECT_EQ(Enabled(w, "saveProjectAct"), unsaved);  // an undo point is no save
+    EXPECT_TRUE(Enabled(w, "getUndoAct"));
+    for (int i = 0; i <= 2; ++i) {
+        const QString folder = f.HomePath() + QString("temp%1").arg(i);
+        EXPECT_EQ(Sorted(folder), (QStringList{"datetime.ini", "undo.dat", "undo.png",
+                                               "undo.quietraProject", "undo.quietradata"}));
+        EXPECT_EQ(QFileInfo(folder + "/undo.dat").size(), 115200);
+        EXPECT_EQ(QSettings(folder + "/undo.quietraProject", QSettings::IniFormat)
+                      .value("IsActualProjectUndo").toBool(), true);
+    }
+    EXPECT_EQ(part->TimelineEntries().size(), 3u);
+    // Taking the newest back: folder 2 goes, level 1.
+    part->GetUndo();
+    ASSERT_TRUE(WaitIdle(w, 60000));
+    EXPECT_EQ(w.Document().undoLevel, 1);
+    EXPECT_FALSE(QFileInfo::exists(f.HomePath() + "temp2"));
+    EXPECT_TRUE(w.Document().seriesLoaded);
+    EXPECT_TRUE(w.Document().projectPath.isEmpty());  // the undo folder's path never stays
+    EXPECT_EQ(part->TimelineEntries().size(), 2u);
+
+    const QString path = f.home.path() + "/Astro.quietraProject";
+    f.prompts.saveFiles = {path};
+    w.Action("saveProjectAct")->trigger();
+    ASSERT_TRUE(QFileInfo::exists(path));
+    EXPECT_FALSE(Enabled(w, "saveProjectAct"));
+    const QString data = f.home.path() + "/Astro.quietradata";
+    EXPECT_TRUE(QFileInfo(data + "/temp0").isDir());
+    EXPECT_TRUE(QFileInfo(data + "/temp1").isDir());
+    EXPECT_FALSE(QFileInfo::exists(data + "/temp2"));
+    EXPECT_EQ(QSettings(data + "/timeline.ini", QSettings::IniFormat).value("undolevel").toInt(), 1);
+    {
+        QSettings s(path, QSettings::IniFormat);
+        EXPECT_EQ(s.value("Version").toInt(), 300);
+        EXPECT_EQ(s.value("SaveMode").toInt(), 8);
+        EXPECT_EQ(s.value("IsActualProjectUndo").toBool(), false);
+        EXPECT_EQ(s.value("ExposureSeries/Size").toInt(), 1);
+    }
+
+    // Saved: a new project asks nothing; the per-user undo folders stay until the close.
+    w.Action("newProjectAct")->trigger();
+    EXPECT_EQ(f.prompts.Count("ask"), 0);
+    ASSERT_FALSE(w.Document().seriesLoaded);
+    QDir(f.HomePath() + "temp0").removeRecursively();  // the project brings its own copies
+
+    f.prompts.openFiles = {path};
+    w.Action("openProjectAct")->trigger();
+    ASSERT_TRUE(WaitIdle(w, 60000));
+    ASSERT_TRUE(w.Document().seriesLoaded);
+    EXPECT_TRUE(w.Document().pictureShown);
+    EXPECT_EQ(w.Document().projectPath, path);
+    EXPECT_EQ(w.Document().undoLevel, 1);
+    EXPECT_EQ(part->TimelineEntries().size(), 2u);
+    EXPECT_TRUE(QFileInfo(f.HomePath() + "temp0/undo.quietraProject").exists());
+    EXPECT_FALSE(Enabled(w, "saveProjectAct"));  // no unsaved mark
+    const RgbImagePtr after = w.Series() ? w.Series()->Master() : nullptr;
+    ASSERT_TRUE(before && after);
+    EXPECT_EQ(after->width, before->width);
+    EXPECT_EQ(after->height, before->height);
+}
+
+// The recovery save of the crash handler and the start's question.
+TEST(ProjectWindow, RecoveryQuestion) {
+    SWindowFixture f;
+    const QString recover = f.HomePath() + "Recover.quietraProject";
+    {
+        ZyrMainWindow& w = f.Make(QString(), f.Options(true));
+        EXPECT_FALSE(w.SaveRecoveryProject(recover));  // nothing loaded: nothing written
+        EXPECT_FALSE(QFileInfo::exists(recover));
+        LoadAndShow(w, QString::fromStdString(quietra_test::SamplePhoto("astronaut.png")));
+        EXPECT_TRUE(w.SaveRecoveryProject(recover));
+        EXPECT_TRUE(w.Document().projectPath.isEmpty());  // the path stays the user's
+        EXPECT_EQ(f.prompts.log.size(), 0u);               // silent
+        f.window.reset();
+    }
+    ASSERT_TRUE(QFileInfo::exists(recover));
+    // "Ja": loaded without a path, saving enabled, the files gone.
+    f.prompts.answers = {0};
+    {
+        ZyrMainWindow& w = f.Make(QString(), f.Options(true));
+        ASSERT_TRUE(WaitIdle(w, 60000));
+        EXPECT_TRUE(w.Document().seriesLoaded);
+        EXPECT_TRUE(w.Document().projectPath.isEmpty());
+        EXPECT_TRUE(Enabled(w, "saveProjectAct"));
+        EXPECT_FALSE(QFileInfo::exists(recover));
+        EXPECT_TRUE(w.SaveRecoveryProject(recover));
+        f.window.reset();
+    }
+    // "Nein": moved to a dated backup beside.
+    f.prompts.answers = {1};
+    {
+        ZyrMainWindow& w = f.Make(QString(), f.Options(true));
+        EXPECT_FALSE(w.Document().seriesLoaded);
+        EXPECT_FALSE(QFileInfo::exists(recover));
+        const QStringList backups = QDir(f.HomePath()).entryList({"Recover-*.quietraProject"});
+        EXPECT_EQ(backups.size(), 1);
+        f.window.reset();
+    }
+    // A broken recovery project stays after "Ja".
+    QFile broken(recover);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("[General]\nVersion=301\n");
+    broken.close();
+    QDir().mkpath(f.HomePath() + "Recover.quietradata");
+    f.prompts.answers = {0};
+    {
+        ZyrMainWindow& w = f.Make(QString(), f.Options(true));
+        EXPECT_FALSE(w.Document().seriesLoaded);
+        EXPECT_TRUE(QFileInfo::exists(recover));
+        f.window.reset();
+    }
+}
+
+// An example project opens from the program's folder and cannot be overwritten: the refusal
+// shows and nothing is written; saving it under a new name is the user's own project.
+TEST(ProjectWindow, ExampleProjectIsNotOverwritten) {
+    SWindowFixture f;
+    ZyrMainWindow& w = f.Make(QString(), f.Options(true));
+    auto* part = w.findChild<CProjectPart*>();
+    LoadAndShow(w, QString::fromStdString(quietra_test::SamplePhoto("astronaut.png")));
+    const QString example = part->ExamplePath(2);
+    ASSERT_EQ(example, f.program.path() + "/examples/quietra/2.quietraProject");
+    QDir().mkpath(f.program.path() + "/examples/quietra");
+    f.prompts.saveFiles = {example};
+    ASSERT_TRUE(part->SaveProjectAs());
+    const QDateTime written = QFileInfo(example).lastModified();
+    const QByteArray before = [&] { QFile q(example); q.open(QIODevice::ReadOnly); return q.readAll(); }();
+
+    w.Action("exampleProjectActs[1]")->trigger();
+    ASSERT_TRUE(WaitIdle(w, 60000));
+    ASSERT_TRUE(w.Document().seriesLoaded);
+    EXPECT_TRUE(part->IsExample());
+    const size_t tells = size_t(f.prompts.Count("tell"));
+    EXPECT_FALSE(part->SaveProject());
+    ASSERT_EQ(size_t(f.prompts.Count("tell")), tells + 1);
+    EXPECT_EQ(f.prompts.log.back().text, "Beispielprojekte können nicht überschrieben werden.");
+    EXPECT_EQ(QFileInfo(example).lastModified(), written);
+    QFile q(example);
+    ASSERT_TRUE(q.open(QIODevice::ReadOnly));
+    EXPECT_EQ(q.readAll(), before);
+    // Changed, yet a new project asks nothing for an example.
+    w.refreshClicked();
+    ASSERT_TRUE(WaitIdle(w, 60000));
+    ASSERT_TRUE(Enabled(w, "saveProjectAct"));
+    const int asks = f.prompts.Count("ask");
+    w.Action("newProjectAct")->trigger();
+    EXPECT_EQ(f.prompts.Count("ask"), asks);
+    EXPECT_FALSE(w.Document().seriesLoaded);
+    EXPECT_FALSE(part->IsExample());
+    w.Action("exampleProjectActs[1]")->trigger();
+    ASSERT_TRUE(WaitIdle(w, 60000));
+    ASSERT_TRUE(part->IsExample());
+
+    const QString own = f.home.path() + "/Mine.quietraProject";
+    f.prompts.saveFiles = {own};
+    EXPECT_TRUE(part->SaveProjectAs());
+    EXPECT_FALSE(part->IsExample());
+    EXPECT_TRUE(QFileInfo::exists(own));
+}
+
+// A save that cannot be written: the error shows, the project stays unsaved and keeps its
+// path, and no history entry is added.
+TEST(ProjectWindow, FailedSaveKeepsTheProjectUnsaved) {
+    SWindowFixture f;
+    ZyrMainWindow& w = f.Make();
+    LoadAndShow(w, WriteNoisyPicture(f.home.path(), "p.png", 97, 61, 800.0, 5));
+    QFile blocker(f.home.path() + "/blocker");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QStringList history = w.History();
+    f.prompts.saveFiles = {f.home.path() + "/blocker/P.quietraProject"};
+    w.Action("saveProjectAct")->trigger();
+    ASSERT_EQ(f.prompts.Count("tell"), 1);
+    EXPECT_TRUE(f.prompts.log.back().text.startsWith("Dateifehler:"));
+    EXPECT_TRUE(Enabled(w, "saveProjectAct"));
+    EXPECT_TRUE(w.Document().projectPath.isEmpty());
+    EXPECT_EQ(w.History(), history);
+}

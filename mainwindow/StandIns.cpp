@@ -107,7 +107,7 @@ ITMStyleWindow* CWindowFactory::CreateTMStyleWindow(QWidget* parent) {
 }
 
 IGrainDefaultWindow* CWindowFactory::CreateGrainDefaultWindow(QWidget* parent) {
-    return new CStandInGrainDefaultWindow(parent);
+    return new CGrainDefaultPart(parent);
 }
 
 IGradientWindow* CWindowFactory::CreateGradientWindow(QWidget* parent) {

@@ -64,7 +64,8 @@ struct SState {
 
 // The dock commands show their dock (a stand-in dock itself says that it is not built); the
 // frame colour switches the preview's frame between its two states.
-const QStringList kDockActions = {"Tonemapping/Post-Processing", "Timeline", "Exif", "Histogramm"};
+const QStringList kDockActions = {"Tonemapping/Post-Processing", "Timeline", "Exif", "Histogramm",
+                                   "Fenster zurücksetzen", "Interface ein/ausblenden"};
 bool AnswersOnTheScreen(const QString& text) {
     return kDockActions.contains(text) || text.startsWith("Rahmenfarbe");
 }

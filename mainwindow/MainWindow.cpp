@@ -44,6 +44,7 @@
 #include "engine/imaging/PictureFile.h"
 #include "mainwindow/ActionIcons.h"
 #include "mainwindow/ActionTable.h"
+#include "mainwindow/Cursors.h"
 #include "mainwindow/MainWindowProcessing.h"
 #include "mainwindow/Prompts.h"
 #include "mainwindow/StandIns.h"
@@ -236,6 +237,7 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
 
     // 10. Actions, menus, tool bars.
     t = MP_GetTimeStamp();
+    LoadCursors();
     CreateActions();
     CreateMenus();
     CreateToolBars();

@@ -89,8 +89,14 @@ Layout::SLayoutParts ZyrMainWindow::LayoutParts() const {
 
 void ZyrMainWindow::SaveWindowState(bool save) {
     const QString file = m_strProgramHomePath + "window.ini";
-    if (save) Layout::WriteWindowState(file, LayoutParts());
-    else Layout::ReadWindowState(file, LayoutParts());
+    if (save) {
+        Layout::WriteWindowState(file, LayoutParts());
+        return;
+    }
+    Layout::ReadWindowState(file, LayoutParts());
+    // The preview's tool bar belongs to a shown picture, whatever the stored state says.
+    if (!m_document.pictureShown) m_pToolBarImage->hide();
+    FitStartPage();
 }
 
 void ZyrMainWindow::SaveCollapsibleState(const QString& key, bool open) {

@@ -18,6 +18,7 @@
 #include "app/Progress.h"
 #include "app/widgets/Editors.h"
 #include "engine/core/EngineState.h"
+#include "mainwindow/Cursors.h"
 #include "mainwindow/WindowLayout.h"
 #include "mainwindow/WindowServices.h"
 #include "presets/options/OptionsRecord.h"
@@ -451,4 +452,36 @@ TEST(WindowState, PixmapsAndHistogramOfNothing) {
     EXPECT_FALSE(w.IsAddonActive(128));
     EXPECT_EQ(w.GetAddonPPXmlFile(128), QString());
     EXPECT_EQ(w.GetAddonPresetsFolder(0), QString());
+}
+
+// The fourteen cursors exist once a window was built, each 32 x 32 with its hot spot.
+TEST(WindowState, CursorsWithTheirHotSpots) {
+    SWindowFixture f;
+    f.Make();
+    const struct {
+        ECursor cursor;
+        const char* name;
+        QPoint hot;
+    } cases[] = {
+        {ECursor::Arrow, "Arrow", {1, 0}},           {ECursor::Pipette, "Pipette", {0, 29}},
+        {ECursor::ClosedHand, "ClosedHand", {9, 9}}, {ECursor::OpenHand, "OpenHand", {9, 9}},
+        {ECursor::Cross, "Cross", {16, 15}},         {ECursor::Paint, "Paint", {2, 2}},
+        {ECursor::PaintStamp, "PaintStamp", {2, 2}}, {ECursor::Smooth, "Smooth", {6, 3}},
+        {ECursor::SmoothStamp, "SmoothStamp", {6, 3}}, {ECursor::DeGhost, "DeGhost", {3, 3}},
+        {ECursor::Clear, "Clear", {6, 5}},           {ECursor::ClearStamp, "ClearStamp", {6, 5}},
+        {ECursor::DragDirection, "DragDirection", {12, 12}}, {ECursor::Fill, "Fill", {10, 21}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(QString(CursorTable()[size_t(c.cursor)].resource), QString(":/cursor/Cursor_%1.png").arg(c.name));
+        const QCursor& cursor = AppCursor(c.cursor);
+        EXPECT_EQ(cursor.hotSpot(), c.hot);
+        const QImage image = cursor.pixmap().toImage();
+        ASSERT_EQ(image.size(), QSize(32, 32));
+        int opaque = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) opaque += qAlpha(image.pixel(x, y)) > 128;
+        EXPECT_GT(opaque, 20);  // something is drawn
+        EXPECT_LT(opaque, 32 * 32 / 2);  // and it is a shape, not a block
+    }
 }

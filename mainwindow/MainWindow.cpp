@@ -564,25 +564,9 @@ void ZyrMainWindow::ConnectAction(QAction* action, const QString& slot) {
         connect(action, &QAction::triggered, this, [this] { newProjectFromAction(); });
     } else if (slot == QLatin1String("saveResultImage")) {
         connect(action, &QAction::triggered, this, [this] { saveResultImage(); });
-    } else if (slot == QLatin1String("showInfoClicked")) {
-        // The information dock follows the toggle.
-        connect(action, &QAction::triggered, this, &ZyrMainWindow::showInfoClicked);
-    } else if (slot == QLatin1String("resetWindowState")) {
-        connect(action, &QAction::triggered, this, &ZyrMainWindow::resetWindowState);
-    } else if (slot == QLatin1String("resetInterfaceSettings")) {
-        connect(action, &QAction::triggered, this, &ZyrMainWindow::resetInterfaceSettings);
-    } else if (slot == QLatin1String("resetGrainEngineModeSettings")) {
-        connect(action, &QAction::triggered, this, &ZyrMainWindow::resetGrainEngineModeSettings);
-    } else if (slot == QLatin1String("showFullscreenClicked")) {
-        connect(action, &QAction::triggered, this, &ZyrMainWindow::showFullscreenClicked);
-    } else if (slot == QLatin1String("showExifClicked")) {
-        connect(action, &QAction::triggered, this, &ZyrMainWindow::showExifClicked);
-    } else if (slot == QLatin1String("showHistogramClicked")) {
-        connect(action, &QAction::triggered, this, &ZyrMainWindow::showHistogramClicked);
-    } else if (slot == QLatin1String("OnCompareWindowAct")) {
-        connect(action, &QAction::triggered, this, &ZyrMainWindow::OnCompareWindowAct);
-    } else if (slot == QLatin1String("OnTimelineWindowAct")) {
-        connect(action, &QAction::triggered, this, &ZyrMainWindow::OnTimelineWindowAct);
+    } else if (auto viewSlot = ViewSlot(slot)) {
+        // The window-state and view commands (MainWindowViews.cpp).
+        connect(action, &QAction::triggered, this, viewSlot);
     } else if (slot == QLatin1String("postProcessing")) {
         connect(action, &QAction::triggered, this, &ZyrMainWindow::postProcessing);
     } else if (slot == QLatin1String("exit")) {

@@ -271,6 +271,9 @@ public:
     QString HelpFilePath() const;
     // Fills the main tool bar with the start set or the working set.
     void FillMainToolBar(bool working);
+    // The window-state or view slot of an action's slot name (null for another).
+    using ViewSlotPointer = void (ZyrMainWindow::*)();
+    static ViewSlotPointer ViewSlot(const QString& slot);
 
 public slots:
     // Loading pictures.

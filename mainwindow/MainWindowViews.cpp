@@ -48,6 +48,12 @@ bool SecurityQueriesShown() {
     return !options || options->SecurityQueriesShown();
 }
 
+// A question with "Ja" and "Nein", asked only while confirmations are on; true to go on.
+bool Confirmed(IPrompts& prompts, const QString& title, const QString& text) {
+    return !SecurityQueriesShown() ||
+           prompts.Ask(IPrompts::eQuestion, title, text, {TrViews("Ja"), TrViews("Nein")}, 0) == 0;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -136,10 +142,8 @@ void ZyrMainWindow::resetWindowState() {
 }
 
 void ZyrMainWindow::resetInterfaceSettings() {
-    if (SecurityQueriesShown() &&
-        m_prompts->Ask(IPrompts::eQuestion, TrViews("Interface zurücksetzen"),
-                       TrViews("Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?"),
-                       {TrViews("Ja"), TrViews("Nein")}, 0) != 0)
+    if (!Confirmed(*m_prompts, TrViews("Interface zurücksetzen"),
+                   TrViews("Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?")))
         return;
     m_actions.value("styleSheetActs[2]")->trigger();
     m_actions.value("fontSizeActs[2]")->trigger();
@@ -147,10 +151,8 @@ void ZyrMainWindow::resetInterfaceSettings() {
 }
 
 void ZyrMainWindow::resetGfxCalcSettings() {
-    if (SecurityQueriesShown() &&
-        m_prompts->Ask(IPrompts::eQuestion, TrViews("Berechnungseinstellungen zurücksetzen"),
-                       TrViews("Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?"),
-                       {TrViews("Ja"), TrViews("Nein")}, 0) != 0)
+    if (!Confirmed(*m_prompts, TrViews("Berechnungseinstellungen zurücksetzen"),
+                   TrViews("Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?")))
         return;
     const bool finishing = m_actions.value("postProcessingAct")->isChecked();
     if (finishing) m_pProcessingView->SetPresetTimerRunning(false);
@@ -160,6 +162,23 @@ void ZyrMainWindow::resetGfxCalcSettings() {
         return;
     }
     if (m_pExposureSeries) m_pCommands->refreshClicked();
+}
+
+ZyrMainWindow::ViewSlotPointer ZyrMainWindow::ViewSlot(const QString& slot) {
+    static const std::pair<const char*, ViewSlotPointer> kSlots[] = {
+        {"showInfoClicked", &ZyrMainWindow::showInfoClicked},
+        {"resetWindowState", &ZyrMainWindow::resetWindowState},
+        {"resetInterfaceSettings", &ZyrMainWindow::resetInterfaceSettings},
+        {"resetGrainEngineModeSettings", &ZyrMainWindow::resetGrainEngineModeSettings},
+        {"showFullscreenClicked", &ZyrMainWindow::showFullscreenClicked},
+        {"showExifClicked", &ZyrMainWindow::showExifClicked},
+        {"showHistogramClicked", &ZyrMainWindow::showHistogramClicked},
+        {"OnCompareWindowAct", &ZyrMainWindow::OnCompareWindowAct},
+        {"OnTimelineWindowAct", &ZyrMainWindow::OnTimelineWindowAct},
+    };
+    for (const auto& [name, pointer] : kSlots)
+        if (slot == QLatin1String(name)) return pointer;
+    return nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -402,11 +421,9 @@ int ZyrMainWindow::CheckUndoStorage(bool ask) {
     const double minFreeGB = record.undoSafetyGB;
     const int surplus = timeline->CountSurplusPoints(maxCount, minFreeGB);
     if (surplus <= 0) return surplus;
-    if (ask && SecurityQueriesShown() &&
-        m_prompts->Ask(IPrompts::eQuestion, TrViews("Undo-Speicherplatz"),
-                       TrViews("Es steht nur noch wenig Speicher für weitere Undo-Punkte zur "
-                               "Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?"),
-                       {TrViews("Ja"), TrViews("Nein")}, 0) != 0)
+    if (ask && !Confirmed(*m_prompts, TrViews("Undo-Speicherplatz"),
+                          TrViews("Es steht nur noch wenig Speicher für weitere Undo-Punkte zur "
+                                  "Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?")))
         return 0;
     timeline->RemoveSurplusPoints(maxCount, minFreeGB, surplus);
     return 0;

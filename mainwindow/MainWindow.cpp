@@ -579,6 +579,7 @@ void ZyrMainWindow::ConnectAction(QAction* action, const QString& slot) {
         // runs.
         connect(action, &QAction::triggered, this, [this, slot, action] {
             if (IDialogPart* dialog = DialogOfSlot(slot)) {
+                if (dialog->IsBuilt()) CountDialogOpened(slot);
                 dialog->Open();
                 if (!dialog->IsBuilt()) TellNotAvailable(action);
             } else if (IDockPart* dock = DockOfSlot(slot)) {

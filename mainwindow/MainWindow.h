@@ -274,6 +274,8 @@ public:
     // The window-state or view slot of an action's slot name (null for another).
     using ViewSlotPointer = void (ZyrMainWindow::*)();
     static ViewSlotPointer ViewSlot(const QString& slot);
+    // The usage counter of a dialog's slot ("about", "benchmark"; none for others).
+    void CountDialogOpened(const QString& slot);
 
 public slots:
     // Loading pictures.
@@ -335,6 +337,7 @@ public slots:
     void showInitialGrainEngineModeWindow();
     void showInitialGrainEngineModeWindowFromMenu();
     void resetGrainEngineModeSettings();
+    void properties();
 
 signals:
     // A load finished: true when the series holds pictures.

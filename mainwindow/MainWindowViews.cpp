@@ -175,10 +175,37 @@ ZyrMainWindow::ViewSlotPointer ZyrMainWindow::ViewSlot(const QString& slot) {
         {"showHistogramClicked", &ZyrMainWindow::showHistogramClicked},
         {"OnCompareWindowAct", &ZyrMainWindow::OnCompareWindowAct},
         {"OnTimelineWindowAct", &ZyrMainWindow::OnTimelineWindowAct},
+        {"properties", &ZyrMainWindow::properties},
     };
     for (const auto& [name, pointer] : kSlots)
         if (slot == QLatin1String(name)) return pointer;
     return nullptr;
+}
+
+void ZyrMainWindow::CountDialogOpened(const QString& slot) {
+    if (slot == QLatin1String("about")) {
+        CountStatistic("m_iAboutOpened", 1);
+    } else if (slot == QLatin1String("benchmark")) {
+        CountStatistic("m_iBenchmarkOpened", 1);
+        *m_trace << "IsPostProcessingModeActive(): "
+                 << (m_actions.value("postProcessingAct")->isChecked() ? "true" : "false") << std::endl;
+    }
+}
+
+void ZyrMainWindow::properties() {
+    CountStatistic("m_iOptionsOpened", 1);
+    const bool finishing = m_actions.value("postProcessingAct")->isChecked();
+    if (m_pExposureSeries && finishing) m_pProcessingView->SetPresetTimerRunning(false);
+    m_parts.optionsWindow->Open();
+    if (!m_pExposureSeries) return;
+    // Options applied while the window was open: undo storage within the new limits, and the
+    // picture calculated again with the new settings.
+    auto* options = dynamic_cast<ZyrOptionsWindow*>(m_parts.optionsWindow);
+    if (options && options->WasApplied()) {
+        CheckUndoStorage(false);
+        m_pCommands->refreshClicked();
+    }
+    if (finishing) m_pProcessingView->RecalculatePresetPreviews();
 }
 
 // ---------------------------------------------------------------------------------------------

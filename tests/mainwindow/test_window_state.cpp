@@ -315,6 +315,13 @@ TEST(WindowState, ViewCommandsAndCounters) {
     w.Action("showHistogramMenuAct")->trigger();
     EXPECT_TRUE(w.Action("showHistogramAct")->isChecked());
     EXPECT_EQ(w.Statistic("m_iHistogramViewed"), 2);
+    // The options count their opening (closed here as soon as they show).
+    QTimer::singleShot(0, [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "options_window" && top->isVisible()) top->close();
+    });
+    w.Action("propertiesAct")->trigger();
+    EXPECT_EQ(w.Statistic("m_iOptionsOpened"), 1);
     // Help is looked up beside the program, in the interface language.
     EXPECT_EQ(WindowServices::HelpFilePath("/opt/quietra", "en_GB"), "/opt/quietra/help/quietrahelp3_en_GB.pdf");
     EXPECT_TRUE(w.HelpFilePath().startsWith(f.program.path() + "/help/quietrahelp3_"));

@@ -2,7 +2,8 @@
 // per-user folder: the first start with its grain question and default layout, a loaded picture
 // with the EXIF and histogram docks, the window moved and resized, the hidden interface and its
 // return with Escape, then a second start that restores the layout, and "Fenster
-// zurücksetzen". Prints the second start's time until the window shows. Built with the tests,
+// zurücksetzen". Prints the times of hiding and showing the interface and of the second start
+// until the window shows. Built with the tests,
 // never run by them.
 #include <QAction>
 #include <QApplication>
@@ -66,11 +67,21 @@ int main(int argc, char** argv) {
                  exif->resize(420, 560);
              }},
             {800, [&] { Shot(shots + "/04_moved_and_resized.png"); }},
-            {0, [&] { window->Action("showFullscreenAct")->trigger(); }},
+            {0, [&] {
+                 QElapsedTimer clock;
+                 clock.start();
+                 window->Action("showFullscreenAct")->trigger();
+                 QApplication::processEvents();
+                 std::cout << "interface hidden after " << clock.nsecsElapsed() / 1e6 << " ms" << std::endl;
+             }},
             {1000, [&] { Shot(shots + "/05_interface_hidden.png"); }},
             {0, [&] {
+                 QElapsedTimer clock;
+                 clock.start();
                  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
                  QApplication::sendEvent(window, &escape);
+                 QApplication::processEvents();
+                 std::cout << "interface back after " << clock.nsecsElapsed() / 1e6 << " ms" << std::endl;
              }},
             {1000, [&] { Shot(shots + "/06_after_escape.png"); }},
             {0, [&] {

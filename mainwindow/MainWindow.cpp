@@ -46,6 +46,7 @@
 #include "engine/imaging/PictureFile.h"
 #include "mainwindow/ActionIcons.h"
 #include "mainwindow/ActionTable.h"
+#include "mainwindow/Cursors.h"
 #include "mainwindow/MainWindowProcessing.h"
 #include "mainwindow/Prompts.h"
 #include "mainwindow/StandIns.h"
@@ -241,6 +242,7 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
 
     // 10. Actions, menus, tool bars.
     t = MP_GetTimeStamp();
+    LoadCursors();
     CreateActions();
     CreateMenus();
     CreateToolBars();
@@ -413,6 +415,11 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
         }
     }
     MP_UI_SetScreenSizeLevel(ScreenSizeLevelFor(screenWidth));
+    // The default layout, then the one the user left ("window.ini"), without the working docks.
+    restoreDefaultWindowState();
+    SaveWindowState(false);
+    HideWorkspace();
+    LoadGrainDefaultMode();
 
     // 33. Start page.
     const QPixmap startImage = SplashPixmap(m_options.programFolder);
@@ -441,7 +448,7 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
     auto* grainTimer = new QTimer(this);
     grainTimer->setSingleShot(true);
     connect(grainTimer, &QTimer::timeout, this, [this] {
-        m_parts.grainDefaultWindow->ShowInitialGrainEngineModeWindow();
+        showInitialGrainEngineModeWindow();
     });
     grainTimer->start(1000);
     if (asked) m_pProjectPart->RecoverAtStart(recoverProject, yes);
@@ -552,17 +559,9 @@ void ZyrMainWindow::ConnectAction(QAction* action, const QString& slot) {
         connect(action, &QAction::triggered, this, [this] { newProjectFromAction(); });
     } else if (slot == QLatin1String("saveResultImage")) {
         connect(action, &QAction::triggered, this, [this] { saveResultImage(); });
-    } else if (slot == QLatin1String("showInfoClicked")) {
-        // The information dock follows the toggle.
-        connect(action, &QAction::triggered, this, [this, action] {
-            m_pInfoDockWidget->setVisible(action->isEnabled() && action->isChecked());
-        });
-    } else if (slot == QLatin1String("resetWindowState")) {
-        // The welcome window shows again at the next start; the rest of the reset is not built.
-        connect(action, &QAction::triggered, this, [this, slot] {
-            m_parts.welcomeWindow->ResetShowAlways();
-            Unbuilt(slot);
-        });
+    } else if (auto viewSlot = ViewSlot(slot)) {
+        // The window-state and view commands (MainWindowViews.cpp).
+        connect(action, &QAction::triggered, this, viewSlot);
     } else if (slot == QLatin1String("postProcessing")) {
         connect(action, &QAction::triggered, this, &ZyrMainWindow::postProcessing);
     } else if (slot == QLatin1String("exit")) {
@@ -575,6 +574,7 @@ void ZyrMainWindow::ConnectAction(QAction* action, const QString& slot) {
         // runs.
         connect(action, &QAction::triggered, this, [this, slot, action] {
             if (IDialogPart* dialog = DialogOfSlot(slot)) {
+                if (dialog->IsBuilt()) CountDialogOpened(slot);
                 dialog->Open();
                 if (!dialog->IsBuilt()) TellNotAvailable(action);
             } else if (IDockPart* dock = DockOfSlot(slot)) {
@@ -699,10 +699,17 @@ void ZyrMainWindow::CreateMenus() {
 void ZyrMainWindow::CreateToolBars() {
     m_pToolBar = addToolBar(Tr("Werkzeugleiste"));
     m_pToolBar->setObjectName("toolBar");
-    m_pToolBar->setIconSize(QSize(32, 32));
-    m_pToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_pToolBar->setIconSize(QSize(38, 38));
+    m_pToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_pToolBarImage = addToolBar(Tr("Bildfunktionen"));
     m_pToolBarImage->setObjectName("toolBarImage");
+    // Both bars stay: horizontal, at the top or the bottom, not hidden by the context menu.
+    for (QToolBar* bar : {m_pToolBar, m_pToolBarImage}) {
+        bar->setOrientation(Qt::Horizontal);
+        bar->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
+        bar->toggleViewAction()->setEnabled(false);
+    }
+    FillMainToolBar(false);
 }
 
 void ZyrMainWindow::CreateShortCuts() {
@@ -731,25 +738,16 @@ void ZyrMainWindow::CreateShortCuts() {
 void ZyrMainWindow::ApplyDocument() {
     for (const auto& [member, enabled] : ActionStates(m_document))
         if (QAction* a = m_actions.value(QLatin1String(member))) a->setEnabled(enabled);
-    // The main tool bar shows the start set while no picture is loaded, the picture set while
+    // The main tool bar shows the start set while no picture is loaded, the working set while
     // one is.
-    static const char* kStart[] = {"openProjectAct", "exampleProjectActs[0]",
-                                   "exampleProjectActs[1]", "exampleProjectActs[2]",
-                                   "loadImageAct", "loadAndStackImagesAct",
-                                   "exposureSeriesBrowseAct", "historyShowAct",
-                                   "batchProcessingAct"};
-    static const char* kPicture[] = {"newProjectAct",      "saveProjectAct",
-                                     "historyShowAct",     "saveResultImageAct",
-                                     "printResultImageAct", "sendResultImageToAct",
-                                     "createExposureSeriesAct", "setUndoAct",
-                                     "timelineWindowAct",  "rawModuleAct",
-                                     "postProcessingAct",  "showHistogramAct"};
-    m_pToolBar->clear();
-    if (m_document.seriesLoaded) {
-        for (const char* m : kPicture) m_pToolBar->addAction(m_actions.value(QLatin1String(m)));
-    } else {
-        for (const char* m : kStart) m_pToolBar->addAction(m_actions.value(QLatin1String(m)));
-    }
+    if (m_iToolBarLayout != int(m_document.seriesLoaded)) FillMainToolBar(m_document.seriesLoaded);
+    // The hidden interface keeps its view commands off until it comes back.
+    if (m_bInterfaceHidden)
+        for (QAction* a : {m_actions.value("postProcessingAct"), m_actions.value("showInfoAct"),
+                           m_actions.value("showExifAct"), m_actions.value("showHistogramAct"),
+                           m_actions.value("showHistogramMenuAct"),
+                           m_actions.value("restoreDefaultWindowStateAct")})
+            a->setEnabled(false);
     UpdateWindowTitle();
 }
 
@@ -851,16 +849,9 @@ void ZyrMainWindow::StoreLastDialogPath(const QString& filePath) {
     Output::SetLastSaveFormatValue(m_strProgramHomePath, QFileInfo(filePath).absoluteFilePath(), "lastDialogPath", true);
 }
 
-QString ZyrMainWindow::LastFileFilter() const {
-    return QSettings(m_strProgramHomePath + "lastfilefilter.ini", QSettings::IniFormat)
-        .value("FileFilter")
-        .toString();
-}
+QString ZyrMainWindow::LastFileFilter() const { return LoadLastFileFilter(); }
 
-void ZyrMainWindow::StoreLastFileFilter(const QString& filter) {
-    QSettings s(m_strProgramHomePath + "lastfilefilter.ini", QSettings::IniFormat);
-    s.setValue("FileFilter", filter);
-}
+void ZyrMainWindow::StoreLastFileFilter(const QString& filter) { SaveLastFileFilter(filter); }
 
 void ZyrMainWindow::loadImageFromAction(const QString& filePath, bool forceNewProject) {
     if (m_document.IsFilterMode()) {
@@ -1597,11 +1588,6 @@ void ZyrMainWindow::FitStartPage() {
         resizeDocks({m_pInfoDockWidgetStart}, {height()}, Qt::Vertical);
 }
 
-bool ZyrMainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Wheel && qobject_cast<QComboBox*>(watched)) return true;
-    return QMainWindow::eventFilter(watched, event);
-}
-
 void ZyrMainWindow::closeEvent(QCloseEvent* event) {
     if (IsBusy()) {
         event->ignore();
@@ -1612,6 +1598,12 @@ void ZyrMainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // The layout is stored as the user sees it with the interface shown.
+    if (m_bInterfaceHidden) {
+        m_actions.value("showFullscreenAct")->setChecked(false);
+        showFullscreenClicked();
+    }
+    SaveWindowState(true);
     m_pProjectPart->ClearUndo();
     QMainWindow::closeEvent(event);
 }

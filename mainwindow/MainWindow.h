@@ -27,6 +27,7 @@
 #include "mainwindow/ProcessingCommands.h"
 #include "mainwindow/SeriesAccess.h"
 #include "mainwindow/StandIns.h"
+#include "mainwindow/WindowLayout.h"
 #include "model/ModelServices.h"
 #include "model/Series.h"
 
@@ -45,6 +46,7 @@ class CWindowProcessingView;
 class IPrompts;
 class IWindowPart;
 class ZyrStatistic;
+class CExposure;
 
 // What the program and the tests hand to the constructor; empty members take the program's
 // defaults.
@@ -229,6 +231,54 @@ public:
     static bool StartExternalProgram(const QString& program, const QStringList& arguments);
     static uint32_t UpdateStartTime(const QString& homePath, uint32_t now, std::ostream& trace);
 
+    // --- window state, views and small services (MainWindowViews.cpp) ---
+    // "window.ini": true writes the layout, false reads it over the current one.
+    void SaveWindowState(bool save);
+    void SaveCollapsibleState(const QString& key, bool open);
+    bool LoadCollapsibleState(const QString& key) const;
+    bool HasCollapsibleState(const QString& key) const;
+    void SaveLastFileFilter(const QString& filter);
+    QString LoadLastFileFilter() const;
+    void SyncTimelineAction();
+    // The docks, tool bars and view actions the layout functions work on.
+    Layout::SLayoutParts LayoutParts() const;
+    bool IsInterfaceHidden() const { return m_bInterfaceHidden; }
+    // Undo: the newest level (-1 none) sets "Undopunkt holen" and its icon; the storage check
+    // removes surplus undo points (asking first when ask and confirmations are on).
+    void SetUndoLevel(int level);
+    int UndoLevel() const { return m_document.undoLevel; }
+    int HighestUndoLevel() const { return m_iHighestUndoLevel; }
+    QString UndoIconName() const { return m_strUndoIcon; }
+    int CheckUndoStorage(bool ask);
+    void GetUndoThumbnailSize(int* width, int* height) const;
+    // "graindefaultmode.ini" and the first-start grain window.
+    QString GrainDefaultModeFile() const { return m_strProgramHomePath + "graindefaultmode.ini"; }
+    void LoadGrainDefaultMode();
+    void SaveGrainDefaultMode();
+    void DeleteGrainDefaultModeFile();
+    void ShowGrainEngineModeWindow(bool initial);
+    // The histogram of a picture (or, with none, of the post-processing work buffer when
+    // usePostProcessing) into the dock (toDock) or the preview, and as the menu action's icon.
+    void DrawHistogram(CExposure* source, bool usePostProcessing, int width, int height, bool toDock);
+    // The preview's before/after pixmaps.
+    QPixmap GetSourcePixmap() const;
+    QPixmap GetResultPixmap() const;
+    // A pixmap of an RGB48 buffer at its own size; nothing for a null buffer or an empty size.
+    static void MakePixmap(QPixmap& pixmap, const uint16_t* image, int width, int height);
+    // The add-on records: none are installed with this program.
+    bool IsAddonActive(int index) const;
+    QString GetAddonPPXmlFile(int index) const;
+    QString GetAddonPresetsFolder(int index) const;
+    // The help file of the interface language, beside the program.
+    QString HelpFilePath() const;
+    // Fills the main tool bar with the start set or the working set.
+    void FillMainToolBar(bool working);
+    // The window-state or view slot of an action's slot name (null for another).
+    using ViewSlotPointer = void (ZyrMainWindow::*)();
+    static ViewSlotPointer ViewSlot(const QString& slot);
+    // The usage counter of a dialog's slot ("about", "benchmark"; none for others).
+    void CountDialogOpened(const QString& slot);
+
 public slots:
     // Loading pictures.
     void loadImageFromAction(const QString& filePath = QString(), bool forceNewProject = true);
@@ -267,6 +317,29 @@ public slots:
     void displayExposureWeightmap(CExposure* exposure);
     void showResultImage();
     void editExposureLatitude();
+    // Window state and views (MainWindowViews.cpp).
+    void restoreDefaultWindowState();
+    void resetWindowState();
+    void resetInterfaceSettings();
+    void resetGfxCalcSettings();
+    void showFullscreenClicked();
+    void showInfoClicked();
+    void showExifClicked();
+    void exifDockClosed();
+    void showHistogramClicked();
+    void histogramDockClosed();
+    void OnCompareWindowAct();
+    void OnCompareWindowClosed();
+    void OnTimelineWindowAct();
+    void OnTimelineWindowClosed();
+    void help();
+    void showHistogram();
+    void updateHistogram();
+    void setDefaultGrainEngineMode();
+    void showInitialGrainEngineModeWindow();
+    void showInitialGrainEngineModeWindowFromMenu();
+    void resetGrainEngineModeSettings();
+    void properties();
 
 signals:
     // A load finished: true when the series holds pictures.
@@ -280,6 +353,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
 
 private:
     void TimedLine(double stamp, const char* name);
@@ -388,6 +462,13 @@ private:
     QString m_strOpenImageFilter, m_strSaveImageFilter, m_strSaveHdrImageFilter;
     QString m_strOpenProjectFilter, m_strSaveProjectFilter;
     QString m_strStartPageText;
+    // Window state and views.
+    Layout::SFullScreenMemory m_fullScreenMemory;
+    bool m_bInterfaceHidden = false;
+    int m_iHighestUndoLevel = -1;
+    QString m_strUndoIcon = QStringLiteral("UndoLaden");
+    bool m_bPreviewShowsHistogram = false;
+    int m_iToolBarLayout = -1;  // the main tool bar's set: 0 start, 1 working, -1 none yet
 };
 
 // The factory the start-up calls: builds the ZyrMainWindow.

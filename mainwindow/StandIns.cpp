@@ -109,7 +109,7 @@ ITMStyleWindow* CWindowFactory::CreateTMStyleWindow(QWidget* parent) {
 }
 
 IGrainDefaultWindow* CWindowFactory::CreateGrainDefaultWindow(QWidget* parent) {
-    return new CStandInGrainDefaultWindow(parent);
+    return new CGrainDefaultPart(parent);
 }
 
 IGradientWindow* CWindowFactory::CreateGradientWindow(QWidget* parent) {

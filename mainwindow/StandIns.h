@@ -100,6 +100,12 @@ public:
 class ITimelineDock : public IDockPart {
 public:
     virtual void ClearHighlights() = 0;
+    // How many undo points it holds.
+    virtual int UndoPointCount() const { return 0; }
+    // How many of the oldest undo points exceed the count limit or the free-space limit (GB).
+    virtual int CountSurplusPoints(int maxCount, double minFreeGB) { return 0; }
+    // Removes that many of the oldest undo points.
+    virtual void RemoveSurplusPoints(int maxCount, double minFreeGB, int number) {}
 };
 
 // The options window ("Einstellungen...").
@@ -120,6 +126,8 @@ public:
     virtual SRawImportOptions ImportOptions() = 0;
     // The chosen image type: 0 none, 1..9 the nine image-type buttons (first checked wins).
     virtual int GetImageType() = 0;
+    // The calculation settings back to their defaults.
+    virtual void ResetCalculationSettings() {}
 };
 
 // The about window.
@@ -143,10 +151,11 @@ class ITMStyleWindow : public IDialogPart {
 public:
 };
 
-// The grain-default window (asked once on a first start).
+// The grain-default window (asked once on a first start): Open runs it modally, then the
+// chosen mode (0 off, 1 on) or -1 when it was closed without a choice.
 class IGrainDefaultWindow : public IDialogPart {
 public:
-    virtual void ShowInitialGrainEngineModeWindow() = 0;
+    virtual int ChosenMode() const = 0;
 };
 
 // The gradient window.
@@ -327,6 +336,17 @@ class CStandInTimelineDock : public TStandInDock<ITimelineDock> {
 public:
     using TStandInDock<ITimelineDock>::TStandInDock;
     void ClearHighlights() override { Record("ClearHighlights"); }
+    int UndoPointCount() const override { return points; }
+    int CountSurplusPoints(int maxCount, double minFreeGB) override {
+        Record(QStringLiteral("CountSurplusPoints(%1,%2)").arg(maxCount).arg(minFreeGB));
+        return surplus;
+    }
+    void RemoveSurplusPoints(int maxCount, double minFreeGB, int number) override {
+        Record(QStringLiteral("RemoveSurplusPoints(%1,%2,%3)").arg(maxCount).arg(minFreeGB).arg(number));
+    }
+    // What the stand-in answers (the real dock counts its undo points).
+    int points = 0;
+    int surplus = 0;
 };
 
 class CStandInRawDevelopmentWindow : public TStandInDialog<IRawDevelopmentWindow> {
@@ -340,6 +360,7 @@ public:
         Record("GetImageType");
         return m_imageType;
     }
+    void ResetCalculationSettings() override { Record("ResetCalculationSettings"); }
     // What the stand-in's controls hold (the defaults until a test or a later window sets them).
     void SetImportOptions(const SRawImportOptions& options) { m_options = options; }
     void SetImageType(int type) { m_imageType = type; }
@@ -352,7 +373,7 @@ private:
 class CStandInGrainDefaultWindow : public TStandInDialog<IGrainDefaultWindow> {
 public:
     using TStandInDialog<IGrainDefaultWindow>::TStandInDialog;
-    void ShowInitialGrainEngineModeWindow() override { Record("showInitialGrainEngineModeWindow"); }
+    int ChosenMode() const override { return -1; }
 };
 
 // Makes every dock (translated title, the main window as parent) and dialog (the main window

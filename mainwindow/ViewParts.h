@@ -9,6 +9,7 @@
 
 #include "mainwindow/SeriesAccess.h"
 #include "mainwindow/StandIns.h"
+#include "presets/pickers/PictureButtonPicker.h"
 #include "views/ExifDock.h"
 #include "views/HistogramDock.h"
 #include "views/ViewHosts.h"
@@ -51,6 +52,16 @@ public:
 
 private:
     void ShowHistogramInPreview();
+};
+
+// The grain-default window: film grain off (0) or on (1) by default.
+class CGrainDefaultPart : public ZyrGrainDefaultWindow, public IGrainDefaultWindow {
+    Q_OBJECT
+public:
+    explicit CGrainDefaultPart(QWidget* parent) : ZyrGrainDefaultWindow(parent) {}
+    QWidget* Widget() override { return this; }
+    void Open() override { exec(); }
+    int ChosenMode() const override { return SelectedIndex(); }
 };
 
 class CPreviewHost : public IPreviewHost {

@@ -74,6 +74,30 @@
 <context>
     <name>ZyrMainWindow</name>
     <message>
+        <source>Interface zurücksetzen</source>
+        <translation>Reset interface</translation>
+    </message>
+    <message>
+        <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Reset all interface settings to their defaults?</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation>Reset calculation settings</translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Reset all calculation settings to their defaults?</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherplatz</source>
+        <translation>Undo storage</translation>
+    </message>
+    <message>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>Little space is left for further undo points. Clean up the undo points automatically?</translation>
+    </message>
+    <message>
         <source>64-Bit</source>
         <translation>64-Bit</translation>
     </message>

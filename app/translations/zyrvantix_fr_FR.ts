@@ -74,6 +74,30 @@
 <context>
     <name>ZyrMainWindow</name>
     <message>
+        <source>Interface zurücksetzen</source>
+        <translation>Réinitialiser l’interface</translation>
+    </message>
+    <message>
+        <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Rétablir les valeurs par défaut de tous les réglages de l’interface ?</translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation>Réinitialiser les réglages de calcul</translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Rétablir les valeurs par défaut de tous les réglages de calcul ?</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherplatz</source>
+        <translation>Espace d’annulation</translation>
+    </message>
+    <message>
+        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>Il reste peu d’espace pour d’autres points d’annulation. Nettoyer automatiquement les points d’annulation ?</translation>
+    </message>
+    <message>
         <source>64-Bit</source>
         <translation>64 bits</translation>
     </message>

@@ -19,6 +19,7 @@
 #include "engine/core/Sample.h"
 #include "engine/imaging/PictureFile.h"
 #include "mainwindow/WorkerJobs.h"
+#include <QSettings>
 
 namespace {
 
@@ -59,6 +60,8 @@ QApplication* TestApplication() {
 SWindowFixture::SWindowFixture() {
     TestApplication();
     QDir().mkpath(program.path() + "/settings");
+    // The grain default is chosen: a shown window never opens its modal first-start question.
+    QSettings(HomePath() + "graindefaultmode.ini", QSettings::IniFormat).setValue("graindefault", 1);
 }
 
 void SWindowFixture::WriteShortcuts(const QString& text) {

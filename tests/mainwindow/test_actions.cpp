@@ -51,7 +51,10 @@ TEST(MainWindowActions, ActionsFollowTheTable) {
         if (QLatin1String(row.member) == QLatin1String("sendResultImageToVantixAct"))
             EXPECT_EQ(a->text(), "<H4><p>" + QString::fromUtf8(row.text) + "</p></H4><p></p>");
         else
-            EXPECT_EQ(a->text(), QString::fromUtf8(row.text)) << row.member;
+            EXPECT_EQ(a->text(), QLatin1String(row.member) == QLatin1String("frameColorAct")
+                                     ? QStringLiteral("Rahmenfarbe: Graukarte")  // default layout
+                                     : QString::fromUtf8(row.text))
+                << row.member;
         // The external-program entries without a configured program (all of them here) are
         // hidden, and with that out of reach.
         const bool unnamedEntry =
@@ -59,7 +62,9 @@ TEST(MainWindowActions, ActionsFollowTheTable) {
         EXPECT_EQ(a->isVisible(), !unnamedEntry) << row.member;
         EXPECT_EQ(a->isEnabled(), row.enabled && !unnamedEntry) << row.member;
         EXPECT_EQ(a->isCheckable(), row.checkable) << row.member;
-        EXPECT_EQ(a->isChecked(), row.checked || QLatin1String(row.member) == QLatin1String("styleSheetActs[0]") ||
+        // The default layout turns the frame colour (checked at creation) to the grey card.
+        const bool frame = QLatin1String(row.member) == QLatin1String("frameColorAct");
+        EXPECT_EQ(a->isChecked(), (row.checked && !frame) || QLatin1String(row.member) == QLatin1String("styleSheetActs[0]") ||
                                       QLatin1String(row.member) == QLatin1String("fontSizeActs[0]"))
             << row.member;
         if (*row.icon) EXPECT_FALSE(a->icon().isNull()) << row.member;
@@ -69,7 +74,7 @@ TEST(MainWindowActions, ActionsFollowTheTable) {
     EXPECT_EQ(w.Action("saveResultImageAct")->text(), "Ergebnisbild speichern...");
     EXPECT_EQ(w.Action("loadImageAct")->text(), "Quietra Einzelbild laden...");
     EXPECT_FALSE(w.Action("saveResultImageAct")->isEnabled());
-    EXPECT_TRUE(w.Action("frameColorAct")->isChecked());
+    EXPECT_FALSE(w.Action("frameColorAct")->isChecked());
     EXPECT_FALSE(w.Action("frameColorAct")->isEnabled());
     // The frame colour's text follows its check state.
     w.Action("frameColorAct")->setEnabled(true);
@@ -137,7 +142,7 @@ TEST(MainWindowActions, MenuOrder) {
     EXPECT_EQ(Entries(w.Menu("editMenu")), (QStringList{"Raw Adjust Window", "Tonemapping/Post-Processing", "Farbmodul..."}));
     EXPECT_EQ(Entries(w.Menu("viewMenu")),
               (QStringList{"Exif", "Histogramm", "Interface ein/ausblenden", "---", "Styles...",
-                           "Font...", "Fontsize...", "---", "Rahmenfarbe: Ambient", "---",
+                           "Font...", "Fontsize...", "---", "Rahmenfarbe: Graukarte", "---",
                            "Fenster zurücksetzen"}));
     EXPECT_EQ(Entries(w.Menu("styleMenu")),
               (QStringList{"StyleSheet free", "StyleSheet 1", "StyleSheet 2", "StyleSheet 3",

@@ -287,9 +287,11 @@ TEST(MainWindowLoading, HistogramDockAndFrameColourReachThePreview) {
     exif->Section(0)->SetOpened(false);
     exif->Section(4)->SetOpened(true);
     EXPECT_FALSE(w.Action("showHistogramAct")->isChecked());
-    // The frame starts as the action says (ambient) and follows it.
+    // The frame starts as the default layout leaves the action (grey card) and follows it.
     QAction* frame = w.Action("frameColorAct");
-    ASSERT_TRUE(frame->isChecked());
+    ASSERT_FALSE(frame->isChecked());
+    EXPECT_FALSE(w.Preview()->ScrollArea()->styleSheet().contains("rgb("));
+    frame->setChecked(true);
     EXPECT_TRUE(w.Preview()->ScrollArea()->styleSheet().contains("rgb("));
     frame->setChecked(false);
     EXPECT_FALSE(w.Preview()->ScrollArea()->styleSheet().contains("rgb("));
@@ -308,6 +310,7 @@ TEST(MainWindowLoading, HistogramDockAndFrameColourReachThePreview) {
 TEST(MainWindowLoading, ResultAndHistogramFromTheWorkBuffer) {
     SLoadFixture f;
     ZyrMainWindow& w = f.Make();
+    w.Action("frameColorAct")->setChecked(true);  // the ambient frame (the default is grey)
     QAction* histogramAction = w.Action("showHistogramMenuAct");
     ASSERT_NE(histogramAction, nullptr);
     const QImage iconBefore = histogramAction->icon().pixmap(32, 28).toImage();

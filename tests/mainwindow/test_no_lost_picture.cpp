@@ -65,7 +65,8 @@ struct SState {
 
 // The dock commands show their dock (a stand-in dock itself says that it is not built); the
 // frame colour switches the preview's frame between its two states.
-const QStringList kDockActions = {"Tonemapping/Post-Processing", "Timeline", "Exif", "Histogramm"};
+const QStringList kDockActions = {"Tonemapping/Post-Processing", "Timeline", "Exif", "Histogramm",
+                                   "Fenster zurücksetzen", "Interface ein/ausblenden"};
 bool AnswersOnTheScreen(const QString& text) {
     // An undo point answers with its entry in the timeline.
     return kDockActions.contains(text) || text.startsWith("Rahmenfarbe") || text == "Undopunkt setzen";

@@ -186,19 +186,22 @@ TEST_F(CurveFileTest, PairsAreCheckedOneByOne) {
         {"x3=0.59\ny3=0.5\n", 0, 0.4f, 0.4f},       // within 0.02 of x4 = 0.6
         {"x3=abc\ny3=0.5\n", 0, 0.4f, 0.4f},
     };
+    // One file per case: the settings library keeps a file it read while its size and time stay.
+    int n = 0;
     for (const auto& r : rows) {
-        Write("c.ini", r.text);
+        const QByteArray name = "c" + QByteArray::number(n++) + ".ini";
+        Write(name.constData(), r.text);
         CPickerModel p = LinearCurve();
-        EXPECT_EQ(LoadCurveFile(Path("c.ini"), p), r.taken) << r.text;
+        EXPECT_EQ(LoadCurveFile(Path(name.constData()), p), r.taken) << r.text;
         EXPECT_NEAR(p.X(2), r.x2, 1e-6) << r.text;
         EXPECT_NEAR(p.Y(2), r.y2, 1e-6) << r.text;
         for (int i : {0, 1, 3, 4, 5}) EXPECT_NEAR(p.Y(i), 0.2f * float(i), 1e-6) << r.text;
         EXPECT_EQ(p.ComboIndex(), 0) << r.text;
     }
     // A whole new curve whose points pass each other's old places is taken as a whole.
-    Write("c.ini", "x1=0\ny1=0\nx2=0.5\ny2=0.1\nx3=0.7\ny3=0.2\nx4=0.8\ny4=0.3\nx5=0.9\ny5=0.4\nx6=1\ny6=1\n");
+    Write("whole.ini", "x1=0\ny1=0\nx2=0.5\ny2=0.1\nx3=0.7\ny3=0.2\nx4=0.8\ny4=0.3\nx5=0.9\ny5=0.4\nx6=1\ny6=1\n");
     CPickerModel p = LinearCurve();
-    EXPECT_EQ(LoadCurveFile(Path("c.ini"), p), 6);
+    EXPECT_EQ(LoadCurveFile(Path("whole.ini"), p), 6);
     EXPECT_FLOAT_EQ(p.X(1), 0.5f);
     // Older files hold the numbers as the settings library's float values.
     {

@@ -1,6 +1,7 @@
 #include "pipeline/widgets/PickerModel.h"
 
 #include <QFile>
+#include <QImage>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -353,4 +354,31 @@ int LoadCurveFile(const QString& path, CPickerModel& picker) {
     }
     picker.ChooseComboIndex(0);
     return taken;
+}
+
+CPickSession::EAnswer CPickSession::Press(bool leftButton, bool onPreview) {
+    if (!leftButton || !onPreview) return eEndAndPass;
+    m_pressPending = true;
+    return eSwallow;
+}
+
+CPickSession::EAnswer CPickSession::Release() {
+    if (!m_pressPending) return eEndAndPass;
+    m_pressPending = false;
+    return eSwallow;
+}
+
+bool PipetteAverage(const QImage& image, int px, int py, int& r, int& g, int& b) {
+    int sum[3] = {}, n = 0;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const int x = px + dx, y = py + dy;
+            if (x < 0 || y < 0 || x >= image.width() || y >= image.height()) continue;
+            const QRgb c = image.pixel(x, y);
+            sum[0] += qRed(c), sum[1] += qGreen(c), sum[2] += qBlue(c);
+            ++n;
+        }
+    if (n == 0) return false;
+    r = sum[0] / n, g = sum[1] / n, b = sum[2] / n;
+    return true;
 }

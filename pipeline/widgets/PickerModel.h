@@ -128,3 +128,22 @@ bool SaveCurveFile(const QString& path, const CPickerModel& picker);
 // at least 0.02 from its neighbours'; the first and last x stay 0 and 1. Selects the custom
 // combo entry. Answers how many pairs were taken (a missing file: 0).
 int LoadCurveFile(const QString& path, CPickerModel& picker);
+
+// A pick on the main preview while a pick button is down: a left press on the preview picks and
+// is swallowed together with its release; any other press ends the pick and reaches its target.
+class CPickSession {
+public:
+    enum EAnswer { eSwallow, eEndAndPass };
+    EAnswer Press(bool leftButton, bool onPreview);
+    EAnswer Release();
+    void Reset() { m_pressPending = false; }
+    bool PressPending() const { return m_pressPending; }
+
+private:
+    bool m_pressPending = false;
+};
+
+// The pipette's colour: the mean of the 5 x 5 block around (px, py) over the samples that lie in
+// the picture (r, g, b 0..255). False when none does.
+class QImage;
+bool PipetteAverage(const QImage& image, int px, int py, int& r, int& g, int& b);

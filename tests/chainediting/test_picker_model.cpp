@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -223,6 +224,39 @@ TEST_F(CurveFileTest, FailedWriteIsReported) {
     Write("blocker", "x");
     EXPECT_FALSE(SaveCurveFile(Path("blocker") + "/spline.ini", LinearCurve()));
     EXPECT_FALSE(SaveCurveFile(QString(), LinearCurve()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PickSession, RightClickEndsThePickAndLeftReleaseIsSwallowed) {
+    CPickSession s;
+    const struct { bool press, left, onPreview; CPickSession::EAnswer want; } rows[] = {
+        {true, true, true, CPickSession::eSwallow},       // the pick
+        {false, false, false, CPickSession::eSwallow},    // its release
+        {false, false, false, CPickSession::eEndAndPass}, // a release without a pick press
+        {true, false, true, CPickSession::eEndAndPass},   // right click on the preview
+        {true, true, false, CPickSession::eEndAndPass},   // left click elsewhere (the pick button)
+    };
+    for (const auto& r : rows) EXPECT_EQ(r.press ? s.Press(r.left, r.onPreview) : s.Release(), r.want);
+}
+
+TEST(PickSession, PipetteAveragesOnlySamplesInsideThePicture) {
+    QImage img(4, 4, QImage::Format_RGB32);
+    img.fill(qRgb(0, 0, 0));
+    img.setPixel(0, 0, qRgb(90, 180, 9));
+    int r = -1, g = -1, b = -1;
+    // At the corner 3 x 3 of the 25 samples are inside: one bright, eight black.
+    ASSERT_TRUE(PipetteAverage(img, 0, 0, r, g, b));
+    EXPECT_EQ(r, 10);
+    EXPECT_EQ(g, 20);
+    EXPECT_EQ(b, 1);
+    EXPECT_FALSE(PipetteAverage(img, 10, 10, r, g, b));
+    img.fill(qRgb(30, 60, 90));
+    ASSERT_TRUE(PipetteAverage(img, 2, 2, r, g, b));
+    EXPECT_EQ(r, 30);
+    EXPECT_EQ(b, 90);
 }
 
 }  // namespace

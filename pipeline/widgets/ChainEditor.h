@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,24 @@ public:
     virtual bool EditGeometry(CPickerModel& picker, const QString& caption) { return false; }
     // The gradient preset window: the chosen preset 0..55, -1 when closed without a choice.
     virtual int ChooseGradientPreset() { return -1; }
+};
+
+// A host of callbacks (an empty one: confirmed, nothing runs, no painter, no preset window).
+class CChainEditorCallbacks : public IChainEditorHost {
+public:
+    std::function<bool(const QString&, const QString&)> confirm;
+    std::function<void()> runChain;
+    std::function<bool(CPickerModel&, const QString&)> editGeometry;
+    std::function<int()> chooseGradientPreset;
+
+    bool Confirm(const QString& title, const QString& text) override { return !confirm || confirm(title, text); }
+    void RunChain() override {
+        if (runChain) runChain();
+    }
+    bool EditGeometry(CPickerModel& picker, const QString& caption) override {
+        return editGeometry && editGeometry(picker, caption);
+    }
+    int ChooseGradientPreset() override { return chooseGradientPreset ? chooseGradientPreset() : -1; }
 };
 
 // A row of the chosen list: the operator it shows (-1: the entry's kernel has no definition, the
@@ -82,6 +101,9 @@ public:
     // A control of the current page changed: its state is written into the current entry.
     // Answers whether a block was written.
     bool ControlChanged(EPPParamType kind, int k);
+
+    // Asks the host to run the chain (the sweep's recalculations).
+    void RunChainNow() { m_host.RunChain(); }
 
     // The layer-mode summary of a row (0xFFFF: none).
     uint32_t BlendSummary(int row) const;

@@ -1,6 +1,7 @@
 #include "pipeline/widgets/OperatorLists.h"
 
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QMenu>
@@ -248,6 +249,24 @@ QListWidgetItem** _QListWidget::ItemsToArray() const {
     auto** items = new QListWidgetItem*[size_t(count())];
     for (int row = 0; row < count(); ++row) items[row] = item(row);
     return items;
+}
+
+void _QListWidget::dropEvent(QDropEvent* event) {
+    QListWidget::dropEvent(event);
+    emit orderChanged();
+}
+
+void _QListWidget::contextMenuEvent(QContextMenuEvent* event) {
+    m_contextItem = itemAt(event->pos());
+    QMenu menu(this);
+    for (int i = 0; i < 12; ++i) {
+        if (i == 2 || i == 6 || i == 10) menu.addSeparator();
+        const bool needsItem = i < 2 || (i >= 6 && i <= 10);
+        m_acts[i]->setEnabled(!needsItem || m_contextItem);
+        menu.addAction(m_acts[i]);
+    }
+    menu.exec(event->globalPos());
+    event->accept();
 }
 
 void _QListWidget::contextClick() {

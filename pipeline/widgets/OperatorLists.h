@@ -130,6 +130,11 @@ signals:
     void itemContextRemoveClicked(QListWidgetItem* pListWidgetItem);
     void itemContextRemoveAllClicked();
 
+protected:
+    // A move inside the list reports the new order.
+    void dropEvent(QDropEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
 private slots:
     void contextClick();
 

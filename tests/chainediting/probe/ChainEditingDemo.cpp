@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
     options.prompts = &prompts;
     options.homePath = QDir::tempPath() + "/quietra-chain-demo-home/";
     auto* window = new ZyrMainWindow(-1, QString(), "Linux", options);
-    window->resize(1600, 1000);
+    window->move(0, 0);
+    window->resize(1900, 1150);
     window->show();
 
     auto* dock = window->findChild<ZyrPostProcessingDockWidget*>();
@@ -67,6 +68,9 @@ int main(int argc, char** argv) {
     int failures = 0;
     std::function<void()> runNext;
     auto page = [&] { return editor->CurrentPageWidget(); };
+    // The row of the added operator (the chain of the preset in use comes before it).
+    int added = -1;
+    auto row = [&](int r) { return editor->ChosenList()->item(r); };
     runNext = [&] {
         if (next >= steps.size()) {
             QTimer::singleShot(500, [&] { app.exit(failures); });
@@ -104,6 +108,7 @@ int main(int argc, char** argv) {
             const int op = it->data(kOperatorIndexRole).toInt();
             if (lists->Register().Definitions()[size_t(op)].kernel == QLatin1String("MP_calcPixelDeNoiseLumHD")) {
                 emit list->itemDoubleClicked(it);
+                added = editor->ChosenList()->count() - 1;
                 return;
             }
         }
@@ -128,11 +133,11 @@ int main(int argc, char** argv) {
         curve->mouseDrag(x + 0.05f, 0.8f);
         curve->mouseRelease(x + 0.05f, 0.8f);
     }});
-    steps.push_back({"uncheck", [&] { editor->ChosenList()->item(0)->setCheckState(Qt::Unchecked); }});
-    steps.push_back({"check", [&] { editor->ChosenList()->item(0)->setCheckState(Qt::Checked); }});
-    steps.push_back({"copy", [&] { emit editor->ChosenList()->itemContextCopyClicked(editor->ChosenList()->item(0)); }});
-    steps.push_back({"reset", [&] { emit editor->ChosenList()->itemContextResetClicked(editor->ChosenList()->item(1)); }});
-    steps.push_back({"remove", [&] { emit editor->ChosenList()->itemContextRemoveClicked(editor->ChosenList()->item(0)); }});
+    steps.push_back({"uncheck", [&] { row(added)->setCheckState(Qt::Unchecked); }});
+    steps.push_back({"check", [&] { row(added)->setCheckState(Qt::Checked); }});
+    steps.push_back({"copy", [&] { emit editor->ChosenList()->itemContextCopyClicked(row(added)); }});
+    steps.push_back({"reset", [&] { emit editor->ChosenList()->itemContextResetClicked(row(added + 1)); }});
+    steps.push_back({"remove", [&] { emit editor->ChosenList()->itemContextRemoveClicked(row(added)); }});
     QTimer::singleShot(1000, [&] { window->loadImageFromAction(picture); });
     QTimer::singleShot(240000, [&] {
         std::cerr << "timed out at step " << next << std::endl;

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "pipeline/widgets/ChainEditorIcons.h"
 #include "pipeline/widgets/OperatorLists.h"
 #include "pipeline/widgets/ParameterPageWidget.h"
 
@@ -102,7 +103,7 @@ void CChainEditorPanel::Refresh() {
             item->setData(kChosenRowRole, r);
             item->setCheckState(rows[size_t(r)].checked ? Qt::Checked : Qt::Unchecked);
             const uint32_t summary = m_editor->BlendSummary(r);
-            if (const char* icon = LayerModeIconName(summary)) item->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
+            if (const char* icon = LayerModeIconName(summary)) item->setIcon(ChainEditorIcon(QString::fromLatin1(icon)));
             const QString description = op >= 0 ? QCoreApplication::translate(
                 "PPOperators.xml", (QStringLiteral("tooltip ") + e.kernel).toUtf8().constData()) : QString();
             item->setToolTip(QStringLiteral("<H4><p>") + Tr("Layer Effekt: ") + Tr(LayerModeStateText(summary)) +

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "pipeline/widgets/ChainEditorIcons.h"
 #include "app/widgets/ZyrSlider.h"
 #include "engine/core/EngineState.h"
 #include "pipeline/widgets/OperatorLists.h"
@@ -40,7 +41,7 @@ CParameterPageWidget::CParameterPageWidget(CParameterPage& page, QWidget* parent
             layout->addLayout(row);
             if (c.shown) {
                 auto* browser = new QPushButton(this);
-                browser->setIcon(QIcon::fromTheme(QStringLiteral("ZyrBrowser")));
+                browser->setIcon(ChainEditorIcon(QStringLiteral("ZyrBrowser")));
                 browser->setToolTip(Tooltip(Tr("Tooltip LayerMode Browser Button")));
                 browser->setFixedSize(32, 26);
                 browser->setFlat(true);
@@ -106,7 +107,7 @@ CParameterPageWidget::CParameterPageWidget(CParameterPage& page, QWidget* parent
                 };
                 for (int b = 0; b < 5; ++b) {
                     buttons[size_t(b)] = new QPushButton(this);
-                    buttons[size_t(b)]->setIcon(QIcon::fromTheme(QString::fromLatin1(spec[b].icon)));
+                    buttons[size_t(b)]->setIcon(ChainEditorIcon(QString::fromLatin1(spec[b].icon)));
                     buttons[size_t(b)]->setToolTip(Tooltip(Tr(spec[b].tip)));
                     buttons[size_t(b)]->setFixedSize(spec[b].size);
                     row->addWidget(buttons[size_t(b)], 0, spec[b].align);
@@ -125,7 +126,7 @@ CParameterPageWidget::CParameterPageWidget(CParameterPage& page, QWidget* parent
                 for (int t = std::clamp(p.min, 0, 1279); t <= std::clamp(p.max, 0, 1279); ++t) MP_UI_SetTextureRequired(t, 1);
                 texture = new QPushButton(this);
                 texture->setToolTip(Tooltip(Tr("Tooltip SliderButton Texture Select")));
-                texture->setIcon(QIcon::fromTheme(QStringLiteral("TextureSelect")));
+                texture->setIcon(ChainEditorIcon(QStringLiteral("TextureSelect")));
                 texture->setText(OperatorText(p.name));
                 texture->setFixedHeight(51);
                 texture->setVisible(c.shown);

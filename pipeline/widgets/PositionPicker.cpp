@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "pipeline/widgets/ChainEditorIcons.h"
 #include "engine/core/EngineState.h"
 #include "engine/imaging/View.h"
 
@@ -90,7 +91,7 @@ ZyrPositionPicker::ZyrPositionPicker(CPickerModel* model, const QString& caption
     if (mode != ePickCurve && mode != ePickGeometry) {
         auto button = [&](const char* icon, const char* tip) {
             auto* b = new QPushButton(page0);
-            b->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
+            b->setIcon(ChainEditorIcon(QString::fromLatin1(icon)));
             b->setToolTip(Tooltip(Tr(tip)));
             b->setCheckable(true);
             b->setFixedSize(22, 22);
@@ -155,7 +156,7 @@ ZyrPositionPicker::ZyrPositionPicker(CPickerModel* model, const QString& caption
             group->setSpacing(2);
             for (int k = 2 * g; k < 2 * g + 2; ++k) {
                 m_curveButtons[k] = new QPushButton(this);
-                m_curveButtons[k]->setIcon(QIcon::fromTheme(QString::fromLatin1(icons[k])));
+                m_curveButtons[k]->setIcon(ChainEditorIcon(QString::fromLatin1(icons[k])));
                 m_curveButtons[k]->setToolTip(Tooltip(Tr(tips[k])));
                 m_curveButtons[k]->setFixedSize(30, 24);
                 connect(m_curveButtons[k], &QPushButton::clicked, this, handlers[k]);

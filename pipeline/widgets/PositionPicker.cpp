@@ -388,8 +388,8 @@ bool ZyrPositionPicker::HandleGlobalStateEvent(QObject* watched, QEvent* event) 
 }
 
 void ZyrPositionPicker::toClipboardButtonClicked() {
-    if (!SaveCurveFile(g_curveFolder + QStringLiteral("spline.ini"), *m_model))
-        qWarning("The curve could not be written to %s", qPrintable(g_curveFolder + QStringLiteral("spline.ini")));
+    const QString path = g_curveFolder + QStringLiteral("spline.ini");
+    if (!SaveCurveFile(path, *m_model) && g_curveDialogs) g_curveDialogs->CurveNotWritten(this, path);
 }
 
 void ZyrPositionPicker::fromClipboardButtonClicked() {
@@ -412,8 +412,7 @@ void ZyrPositionPicker::verMirrorButtonClicked() {
 
 void ZyrPositionPicker::saveButtonClicked() {
     const QString path = g_curveDialogs ? g_curveDialogs->AskCurveFileToSave(this) : QString();
-    if (!path.isEmpty() && !SaveCurveFile(path, *m_model))
-        qWarning("The curve could not be written to %s", qPrintable(path));
+    if (!path.isEmpty() && !SaveCurveFile(path, *m_model)) g_curveDialogs->CurveNotWritten(this, path);
 }
 
 void ZyrPositionPicker::loadButtonClicked() {

@@ -45,6 +45,8 @@ public:
     virtual ~ICurveFileDialogs() = default;
     virtual QString AskCurveFileToLoad(QWidget* parent) = 0;
     virtual QString AskCurveFileToSave(QWidget* parent) = 0;
+    // A curve file could not be written (the clipboard file or a chosen one).
+    virtual void CurveNotWritten(QWidget* parent, const QString& path) {}
 };
 
 class ZyrPositionPicker : public QWidget, public IGlobalStateReceiver {

@@ -28,12 +28,6 @@ QApplication& App() {
     return *app;
 }
 
-std::vector<int> BlendCodes() {
-    std::vector<int> codes;
-    for (const SBlendModeEntry& e : BlendModeEntries()) codes.push_back(e.key ? e.type : -1);
-    return codes;
-}
-
 void BM_CurvePickerDragStep(benchmark::State& state) {
     App();
     CPickerModel model(ePickCurve, 0);
@@ -53,7 +47,7 @@ void BM_BuildAllPageStates(benchmark::State& state) {
     App();
     COperatorRegister reg;
     reg.AddDocument(EmbeddedOperatorDocument());
-    const std::vector<int> codes = BlendCodes();
+    const std::vector<int> codes = BlendModeCodes();
     for (auto _ : state) {
         std::vector<std::unique_ptr<CParameterPage>> pages;
         for (const SOperatorDefinition& d : reg.Definitions()) pages.push_back(std::make_unique<CParameterPage>(d, codes));
@@ -66,7 +60,7 @@ void BM_BuildAllPageWidgets(benchmark::State& state) {
     App();
     COperatorRegister reg;
     reg.AddDocument(EmbeddedOperatorDocument());
-    const std::vector<int> codes = BlendCodes();
+    const std::vector<int> codes = BlendModeCodes();
     std::vector<std::unique_ptr<CParameterPage>> pages;
     for (const SOperatorDefinition& d : reg.Definitions()) pages.push_back(std::make_unique<CParameterPage>(d, codes));
     for (auto _ : state) {

@@ -10,6 +10,7 @@
 #include "mainwindow/StandIns.h"
 #include "mainwindow/output/DialogMemory.h"
 #include "pipeline/widgets/ChainEditorPanel.h"
+#include "presets/pickers/PictureButtonPicker.h"
 #include "pipeline/widgets/CurveFileDialogs.h"
 
 bool CWindowDockHost::SelectPresetByTitle(const QString& title, int category) {
@@ -87,6 +88,16 @@ SStencilCircles CWindowChainState::StencilCircles() const {
 void WireChainEditing(ZyrMainWindow* window, ZyrPostProcessingDockWidget* dock, const QString& home, IPrompts* prompts) {
     if (dock && dock->m_pChainEditor)
         QObject::connect(window, &ZyrMainWindow::resultShown, dock->m_pChainEditor, &CChainEditorPanel::previewShown);
+    if (dock && dock->ChainEditorHost()) {
+        // The gradient preset window the window's factory made: its clicked button, -1 for none.
+        QPointer<ZyrMainWindow> guard(window);
+        dock->ChainEditorHost()->chooseGradientPreset = [guard] {
+            auto* gradients = guard ? guard->findChild<ZyrGradientWindow*>() : nullptr;
+            if (!gradients) return -1;
+            gradients->exec();
+            return gradients->SelectedIndex();
+        };
+    }
     auto dialogs = std::make_shared<CCurveFileDialogs>();
     dialogs->home = home;
     dialogs->lastDialogPath = [home] { return Output::GetLastSaveFormatValue(home, "lastDialogPath"); };

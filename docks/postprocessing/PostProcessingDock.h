@@ -155,6 +155,8 @@ public:
     ZyrCollapsible* m_pPostProcessCollapsible = nullptr;
     COperatorListsPanel* m_pOperatorLists = nullptr;
     CChainEditorPanel* m_pChainEditor = nullptr;  // chosen list and parameter pages (expert mode)
+    // The windows the chain editing reaches (the gradient preset window, the geometry painter).
+    CChainEditorCallbacks* ChainEditorHost() const { return m_pChainEditorHost.get(); }
     QGroupBox* m_pDeNoiseGroupBox = nullptr;
     QPushButton* m_pDeNoiseAnalyticPlusButton = nullptr;
     QPushButton* m_pDeNoiseAutomaticPlusButton = nullptr;

@@ -72,9 +72,7 @@ const char* LayerModeStateText(uint32_t summary) {
 }
 
 CChainEditor::CChainEditor(const COperatorRegister& reg, IChainEditorHost& host)
-    : m_reg(reg), m_host(host), m_pages(reg.Definitions().size()) {
-    for (const SBlendModeEntry& e : BlendModeEntries()) m_blendCodes.push_back(e.key ? e.type : -1);
-}
+    : m_reg(reg), m_host(host), m_blendCodes(BlendModeCodes()), m_pages(reg.Definitions().size()) {}
 
 CParameterPage& CChainEditor::Page(int i) {
     auto& page = m_pages.at(size_t(i));

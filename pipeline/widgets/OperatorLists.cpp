@@ -58,6 +58,12 @@ const std::vector<SBlendModeEntry>& BlendModeEntries() {
     return entries;
 }
 
+std::vector<int> BlendModeCodes() {
+    std::vector<int> codes;
+    for (const SBlendModeEntry& e : BlendModeEntries()) codes.push_back(e.key ? e.type : -1);
+    return codes;
+}
+
 void FillBlendModeCombo(QComboBox* combo) {
     if (!combo) return;
     for (const SBlendModeEntry& e : BlendModeEntries()) {

@@ -21,6 +21,8 @@ struct SBlendModeEntry {
 };
 // The 66 entries in order; a null key stands for a separator (15 of them).
 const std::vector<SBlendModeEntry>& BlendModeEntries();
+// The entries' codes in combo order, -1 for each separator.
+std::vector<int> BlendModeCodes();
 // Appends the entries and separators after whatever the combo holds; null does nothing.
 void FillBlendModeCombo(QComboBox* combo);
 

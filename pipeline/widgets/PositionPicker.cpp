@@ -314,23 +314,19 @@ void ZyrPositionPicker::mouseRelease(f32, f32) {
     if (m_model->Release()) emit valueUpdated();
 }
 
-void ZyrPositionPicker::pipetteButtonClicked() {
-    if (m_pipetteUnderPointer) {
-        m_pipetteUnderPointer = false;
-        m_pipette->setChecked(false);
+void ZyrPositionPicker::PickButtonClicked(QPushButton* button, bool& underPointer) {
+    // The click that ended a running pick on this button starts no new one.
+    if (underPointer) {
+        underPointer = false;
+        button->setChecked(false);
         return;
     }
-    if (m_pipette->isChecked()) CGlobalState::Activate(this);
+    if (button->isChecked()) CGlobalState::Activate(this);
 }
 
-void ZyrPositionPicker::OnPositionButtonClicked() {
-    if (m_positionUnderPointer) {
-        m_positionUnderPointer = false;
-        m_position->setChecked(false);
-        return;
-    }
-    if (m_position->isChecked()) CGlobalState::Activate(this);
-}
+void ZyrPositionPicker::pipetteButtonClicked() { PickButtonClicked(m_pipette, m_pipetteUnderPointer); }
+
+void ZyrPositionPicker::OnPositionButtonClicked() { PickButtonClicked(m_position, m_positionUnderPointer); }
 
 void ZyrPositionPicker::OnGlobalStateActivated() {
     m_pick.Reset();

@@ -102,6 +102,7 @@ public slots:
 
 private:
     void Tolerance(float& tx, float& ty) const;
+    void PickButtonClicked(QPushButton* button, bool& underPointer);
     CPickerModel* m_model;
     CPickSession m_pick;
     QLabel* m_caption = nullptr;

@@ -9,17 +9,12 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "chainediting/TestApp.h"
 #include "pipeline/widgets/CurveFileDialogs.h"
 
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "test_chainediting";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+using chainediting_test::App;
 
 TEST(CurveFileDialogs, StartFolderTitlesAndRememberedFolder) {
     EXPECT_EQ(CurveDialogStartFolder("/last", "/presets", "/home/"), "/presets");

@@ -10,6 +10,7 @@
 #include <QStackedWidget>
 
 #include "app/widgets/ZyrSlider.h"
+#include "chainediting/TestApp.h"
 #include "pipeline/widgets/ChainEditorPanel.h"
 #include "pipeline/widgets/OperatorLists.h"
 #include "pipeline/widgets/ParameterPageWidget.h"
@@ -17,13 +18,7 @@
 
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "test_chainediting";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+using chainediting_test::App;
 
 const char* kOperators = R"(<operators>
 <operator visible="1" version="1" name="Entrauschen" kernel="MP_calcPixelDenoiseLike" type="enhance" pano="1">

@@ -35,12 +35,6 @@ const char* kFixture = R"(<operators>
 </operator>
 </operators>)";
 
-std::vector<int> BlendCodes() {
-    std::vector<int> codes;
-    for (const SBlendModeEntry& e : BlendModeEntries()) codes.push_back(e.key ? e.type : -1);
-    return codes;
-}
-
 class ParameterPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -49,7 +43,7 @@ protected:
         reg.AddDocument(doc);
         ASSERT_EQ(reg.Definitions().size(), 4u);
     }
-    CParameterPage Page(int i) const { return CParameterPage(reg.Definitions()[size_t(i)], BlendCodes()); }
+    CParameterPage Page(int i) const { return CParameterPage(reg.Definitions()[size_t(i)], BlendModeCodes()); }
     COperatorRegister reg;
 };
 
@@ -223,7 +217,7 @@ TEST(ParameterPageEmbedded, EveryOperatorGetsAPageThatFitsItsNewEntry) {
     COperatorRegister reg;
     reg.AddDocument(EmbeddedOperatorDocument());
     ASSERT_GT(reg.Definitions().size(), 200u);
-    const std::vector<int> codes = BlendCodes();
+    const std::vector<int> codes = BlendModeCodes();
     int removeMask = -1, grain = -1;
     for (size_t i = 0; i < reg.Definitions().size(); ++i) {
         const SOperatorDefinition& d = reg.Definitions()[i];

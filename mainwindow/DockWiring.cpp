@@ -97,6 +97,18 @@ void WireChainEditing(ZyrMainWindow* window, ZyrPostProcessingDockWidget* dock, 
             gradients->exec();
             return gradients->SelectedIndex();
         };
+        // The geometry painter and the texture browser are not reachable from the dock yet.
+        if (prompts) {
+            auto tell = [prompts](const QString& command) {
+                prompts->Tell(IPrompts::eInformation, command,
+                              QCoreApplication::translate("ZyrMainWindow", "Dieser Befehl ist noch nicht verfügbar."));
+            };
+            dock->ChainEditorHost()->notBuilt = tell;
+            dock->ChainEditorHost()->editGeometry = [tell](CPickerModel&, const QString&) {
+                tell(QCoreApplication::translate("ZyrPostProcessingDockWidget", "Geometrie bearbeiten"));
+                return false;
+            };
+        }
     }
     auto dialogs = std::make_shared<CCurveFileDialogs>();
     dialogs->home = home;

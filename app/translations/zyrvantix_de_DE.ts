@@ -1022,6 +1022,70 @@
         <source>tooltip Denoise DarkFlat PlusButton</source>
         <translation>Korrekturbilder ein- oder ausblenden</translation>
     </message>
+    <message>
+        <source>Geometrie bearbeiten</source>
+        <translation>Geometrie bearbeiten</translation>
+    </message>
+    <message>
+        <source>Textur wählen</source>
+        <translation>Textur wählen</translation>
+    </message>
+    <message>
+        <source>Layer Effekt: </source>
+        <translation>Layer Effekt: </translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>aktiv</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Operator entfernen</source>
+        <translation>Operator entfernen</translation>
+    </message>
+    <message>
+        <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
+        <translation>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</translation>
+    </message>
+    <message>
+        <source>Alle Operatoren entfernen</source>
+        <translation>Alle Operatoren entfernen</translation>
+    </message>
+    <message>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation>Sollen alle Operatoren aus der Liste entfernt werden?</translation>
+    </message>
+    <message>
+        <source>Geometrien einfügen</source>
+        <translation>Geometrien einfügen</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Alle Geometrien löschen</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation>Sollen alle Geometrien für diesen Effekt entfernt werden?</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>keine Parameter verfügbar</translation>
+    </message>
 </context>
 <context>
     <name>ColorModule::CColorLayer</name>
@@ -2523,6 +2587,29 @@
     <message>
         <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
         <translation>Farbe unter dem Mauszeiger (HSL)</translation>
+    </message>
+</context>
+<context>
+    <name>ZyrMainWindow</name>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Kurvendatei speichern</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Kurvendatei einladen</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Kurvendatei</translation>
+    </message>
+    <message>
+        <source>My Curve</source>
+        <translation>Meine Kurve</translation>
+    </message>
+    <message>
+        <source>Die Kurvendatei &quot;%1&quot; konnte nicht geschrieben werden.</source>
+        <translation>Die Kurvendatei &quot;%1&quot; konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 </TS>

@@ -565,6 +565,26 @@
         <source>Statistik</source>
         <translation>Statistics</translation>
     </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Save curve file</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Load curve file</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Curve file</translation>
+    </message>
+    <message>
+        <source>My Curve</source>
+        <translation>My Curve</translation>
+    </message>
+    <message>
+        <source>Die Kurvendatei &quot;%1&quot; konnte nicht geschrieben werden.</source>
+        <translation>The curve file &quot;%1&quot; could not be written.</translation>
+    </message>
 </context>
 <context>
     <name>IExposure</name>
@@ -2040,6 +2060,70 @@
     <message>
         <source>tooltip Denoise DarkFlat PlusButton</source>
         <translation>Show or hide the correction frames</translation>
+    </message>
+    <message>
+        <source>Geometrie bearbeiten</source>
+        <translation>Edit geometry</translation>
+    </message>
+    <message>
+        <source>Textur wählen</source>
+        <translation>Choose texture</translation>
+    </message>
+    <message>
+        <source>Layer Effekt: </source>
+        <translation>Layer effect: </translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>active</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>not available</translation>
+    </message>
+    <message>
+        <source>Operator entfernen</source>
+        <translation>Remove operator</translation>
+    </message>
+    <message>
+        <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
+        <translation>Remove the operator &quot;%1&quot; from the list?</translation>
+    </message>
+    <message>
+        <source>Alle Operatoren entfernen</source>
+        <translation>Remove all operators</translation>
+    </message>
+    <message>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation>Remove all operators from the list?</translation>
+    </message>
+    <message>
+        <source>Geometrien einfügen</source>
+        <translation>Paste geometries</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation>Paste all geometries from the clipboard?</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Delete all geometries</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation>Remove all geometries of this effect?</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>no parameters available</translation>
     </message>
 </context>
 <context>

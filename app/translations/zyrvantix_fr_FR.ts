@@ -565,6 +565,26 @@
         <source>Statistik</source>
         <translation>Statistiques</translation>
     </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Enregistrer le fichier de courbe</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Charger un fichier de courbe</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Fichier de courbe</translation>
+    </message>
+    <message>
+        <source>My Curve</source>
+        <translation>Ma courbe</translation>
+    </message>
+    <message>
+        <source>Die Kurvendatei &quot;%1&quot; konnte nicht geschrieben werden.</source>
+        <translation>Le fichier de courbe « %1 » n&apos;a pas pu être écrit.</translation>
+    </message>
 </context>
 <context>
     <name>IExposure</name>
@@ -2040,6 +2060,70 @@
     <message>
         <source>tooltip Denoise DarkFlat PlusButton</source>
         <translation>Afficher ou masquer les images de correction</translation>
+    </message>
+    <message>
+        <source>Geometrie bearbeiten</source>
+        <translation>Modifier la géométrie</translation>
+    </message>
+    <message>
+        <source>Textur wählen</source>
+        <translation>Choisir la texture</translation>
+    </message>
+    <message>
+        <source>Layer Effekt: </source>
+        <translation>Effet de calque : </translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>actif</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>non disponible</translation>
+    </message>
+    <message>
+        <source>Operator entfernen</source>
+        <translation>Supprimer l&apos;opérateur</translation>
+    </message>
+    <message>
+        <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
+        <translation>Supprimer l&apos;opérateur « %1 » de la liste ?</translation>
+    </message>
+    <message>
+        <source>Alle Operatoren entfernen</source>
+        <translation>Supprimer tous les opérateurs</translation>
+    </message>
+    <message>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation>Supprimer tous les opérateurs de la liste ?</translation>
+    </message>
+    <message>
+        <source>Geometrien einfügen</source>
+        <translation>Coller les géométries</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation>Coller toutes les géométries du presse-papiers ?</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Supprimer toutes les géométries</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation>Supprimer toutes les géométries de cet effet ?</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>aucun paramètre disponible</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,8 @@ public:
     virtual bool EditGeometry(CPickerModel& picker, const QString& caption) { return false; }
     // The gradient preset window: the chosen preset 0..55, -1 when closed without a choice.
     virtual int ChooseGradientPreset() { return -1; }
+    // A command whose window is not built yet: the user is told, nothing changes.
+    virtual void NotBuilt(const QString& command) {}
 };
 
 // A host of callbacks (an empty one: confirmed, nothing runs, no painter, no preset window).
@@ -39,6 +41,7 @@ public:
     std::function<void()> runChain;
     std::function<bool(CPickerModel&, const QString&)> editGeometry;
     std::function<int()> chooseGradientPreset;
+    std::function<void(const QString&)> notBuilt;
 
     bool Confirm(const QString& title, const QString& text) override { return !confirm || confirm(title, text); }
     void RunChain() override {
@@ -48,6 +51,9 @@ public:
         return editGeometry && editGeometry(picker, caption);
     }
     int ChooseGradientPreset() override { return chooseGradientPreset ? chooseGradientPreset() : -1; }
+    void NotBuilt(const QString& command) override {
+        if (notBuilt) notBuilt(command);
+    }
 };
 
 // A row of the chosen list: the operator it shows (-1: the entry's kernel has no definition, the
@@ -104,6 +110,7 @@ public:
 
     // Asks the host to run the chain (the sweep's recalculations).
     void RunChainNow() { m_host.RunChain(); }
+    IChainEditorHost& Host() const { return m_host; }
 
     // The layer-mode summary of a row (0xFFFF: none).
     uint32_t BlendSummary(int row) const;

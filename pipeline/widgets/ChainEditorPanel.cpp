@@ -65,6 +65,8 @@ CParameterPageWidget* CChainEditorPanel::PageWidget(int op) {
     if (m_imageWidth > 0) page->AdaptToImage(m_imageWidth, m_imageHeight);
     connect(page, &CParameterPageWidget::controlChanged, this, &CChainEditorPanel::controlChanged);
     connect(page, &CParameterPageWidget::geometryButtonPressed, this, &CChainEditorPanel::geometryButtonPressed);
+    // The texture browser is not built yet: the button says so.
+    connect(page, &CParameterPageWidget::textureButtonPressed, this, [this] { m_editor->Host().NotBuilt(Tr("Textur wählen")); });
     m_pages.emplace(op, page);
     return page;
 }

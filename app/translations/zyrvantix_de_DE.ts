@@ -2612,4 +2612,135 @@
         <translation>Die Kurvendatei &quot;%1&quot; konnte nicht geschrieben werden.</translation>
     </message>
 </context>
+<context>
+    <name>ZyrPositionPicker</name>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>linear</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>überbelichtet</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>unterbelichtet</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>komprimieren</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>spreizen</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>stark komprimieren</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>überspreizen</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>helles Licht</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>tiefe Schatten</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>künstlerisch</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>invertiert</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>flach</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>Mitteltöne</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>Extreme</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>konstant niedrig</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>Extreme abschneiden</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>Lichter schützen</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>Schatten schützen</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>Lichter und Schatten schützen</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>zentriert</translation>
+    </message>
+    <message>
+        <source>Pipette</source>
+        <translation>Farbe aus dem Bild aufnehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Position im Bild wählen</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Kurve in die Kurvenablage kopieren</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Kurve aus der Kurvenablage übernehmen</translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Button</source>
+        <translation>Kurve links-rechts spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Button</source>
+        <translation>Kurve oben-unten spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Kurve in eine Datei speichern</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Kurve aus einer Datei laden</translation>
+    </message>
+</context>
 </TS>

@@ -4454,4 +4454,135 @@
         <translation>Choose this style</translation>
     </message>
 </context>
+<context>
+    <name>ZyrPositionPicker</name>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>custom</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>linear</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>overexposed</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>underexposed</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>compress</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>expand</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>compress strongly</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>overexpand</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>bright light</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>deep shadow</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>artwork</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>inverted</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>custom</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>flat</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>lights</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>midtones</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>shadows</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>extremes</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>constant low</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>cut extremes</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>protect lights</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>protect shadows</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>protect lights and shadows</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>centred</translation>
+    </message>
+    <message>
+        <source>Pipette</source>
+        <translation>Pick a colour from the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Pick the position in the picture</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Copy the curve to the curve clipboard</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Take the curve from the curve clipboard</translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Button</source>
+        <translation>Mirror the curve left to right</translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Button</source>
+        <translation>Mirror the curve top to bottom</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Save the curve to a file</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Load a curve from a file</translation>
+    </message>
+</context>
 </TS>

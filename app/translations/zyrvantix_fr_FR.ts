@@ -3826,4 +3826,135 @@
         <translation>Couleur sous le pointeur (TSL)</translation>
     </message>
 </context>
+<context>
+    <name>ZyrPositionPicker</name>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>personnalisée</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>linéaire</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>surexposée</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>sous-exposée</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>compresser</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>étendre</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>compresser fortement</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>sur-étendre</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>lumière vive</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>ombre profonde</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>artistique</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>inversée</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>personnalisée</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>plate</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>hautes lumières</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>tons moyens</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>extrêmes</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>constante basse</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>couper les extrêmes</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>protéger les lumières</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>protéger les ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>protéger lumières et ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>centrée</translation>
+    </message>
+    <message>
+        <source>Pipette</source>
+        <translation>Prélever une couleur dans l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Choisir la position dans l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Copier la courbe dans le presse-papiers de courbes</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Reprendre la courbe du presse-papiers de courbes</translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Button</source>
+        <translation>Refléter la courbe de gauche à droite</translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Button</source>
+        <translation>Refléter la courbe de haut en bas</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Enregistrer la courbe dans un fichier</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Charger une courbe depuis un fichier</translation>
+    </message>
+</context>
 </TS>

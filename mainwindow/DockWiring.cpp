@@ -1,10 +1,17 @@
 #include "mainwindow/DockWiring.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QThread>
 #include <QTimer>
 
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Prompts.h"
 #include "mainwindow/StandIns.h"
+#include "mainwindow/output/DialogMemory.h"
+#include "pipeline/widgets/ChainEditorPanel.h"
+#include "presets/pickers/PictureButtonPicker.h"
+#include "pipeline/widgets/CurveFileDialogs.h"
 
 bool CWindowDockHost::SelectPresetByTitle(const QString& title, int category) {
     const QString before = CurrentTitle();
@@ -76,4 +83,50 @@ void CSeriesDockService::ShowNoiseFigures(const SNoiseFigures& figures) {
 
 SStencilCircles CWindowChainState::StencilCircles() const {
     return m_painter ? m_painter->GetStencilArrays() : SStencilCircles();
+}
+
+void WireChainEditing(ZyrMainWindow* window, ZyrPostProcessingDockWidget* dock, const QString& home, IPrompts* prompts) {
+    if (dock && dock->m_pChainEditor)
+        QObject::connect(window, &ZyrMainWindow::resultShown, dock->m_pChainEditor, &CChainEditorPanel::previewShown);
+    if (dock && dock->ChainEditorHost()) {
+        // The gradient preset window the window's factory made: its clicked button, -1 for none.
+        QPointer<ZyrMainWindow> guard(window);
+        dock->ChainEditorHost()->chooseGradientPreset = [guard] {
+            auto* gradients = guard ? guard->findChild<ZyrGradientWindow*>() : nullptr;
+            if (!gradients) return -1;
+            gradients->exec();
+            return gradients->SelectedIndex();
+        };
+        // The geometry painter and the texture browser are not reachable from the dock yet.
+        if (prompts) {
+            auto tell = [prompts](const QString& command) {
+                prompts->Tell(IPrompts::eInformation, command,
+                              QCoreApplication::translate("ZyrMainWindow", "Dieser Befehl ist noch nicht verfügbar."));
+            };
+            dock->ChainEditorHost()->notBuilt = tell;
+            dock->ChainEditorHost()->editGeometry = [tell](CPickerModel&, const QString&) {
+                tell(QCoreApplication::translate("ZyrPostProcessingDockWidget", "Geometrie bearbeiten"));
+                return false;
+            };
+        }
+    }
+    auto dialogs = std::make_shared<CCurveFileDialogs>();
+    dialogs->home = home;
+    dialogs->lastDialogPath = [home] { return Output::GetLastSaveFormatValue(home, "lastDialogPath"); };
+    dialogs->remember = [home](const QString& path) {
+        Output::SetLastSaveFormatValue(home, QFileInfo(path).absoluteFilePath(), "lastDialogPath", true);
+    };
+    if (prompts) {
+        dialogs->choose = [prompts](QWidget*, bool save, const QString& title, const QString& start, const QString& filter) {
+            return save ? prompts->SaveFile(title, start, filter, nullptr) : prompts->OpenFile(title, start, filter, nullptr);
+        };
+        dialogs->tell = [prompts](QWidget*, const QString& title, const QString& text) {
+            prompts->Tell(IPrompts::eCritical, title, text);
+        };
+    }
+    ZyrPositionPicker::SetCurveFolder(home);
+    ZyrPositionPicker::SetCurveFileDialogs(dialogs.get());
+    // The dialogs live as long as the window.
+    auto* guard = new QObject(window);
+    QObject::connect(guard, &QObject::destroyed, [dialogs] { ZyrPositionPicker::SetCurveFileDialogs(nullptr); });
 }

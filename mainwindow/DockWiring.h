@@ -14,6 +14,8 @@
 #include "pipeline/chain/RunSettings.h"
 
 class IStencilPainter;
+class IPrompts;
+class ZyrMainWindow;
 
 // The main window's host of the post-processing dock: the system ISO presets run over the
 // picture's preview (the automatic search waits for each figure); a preset selected or a
@@ -72,3 +74,8 @@ private:
     IStencilPainter* m_painter;
     bool m_previewMode;
 };
+
+// The chain editing of the dock's expert mode: the position pickers' curve clipboard in the
+// per-user folder and their curve-file dialogs through the window's prompts (the folder
+// remembered in "lastsaveformat.ini"), and a sweep's next step once its preview is shown.
+void WireChainEditing(ZyrMainWindow* window, ZyrPostProcessingDockWidget* dock, const QString& home, IPrompts* prompts);

@@ -265,6 +265,7 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
         m_pDockHost->SetDock(dock);
         dock->SetHost(m_pDockHost.get());
         m_pSeriesDock = std::make_unique<CSeriesDockService>(dock);
+        WireChainEditing(this, dock, m_strProgramHomePath, m_prompts);
         SeriesServices::SetPostProcessingDock(m_pSeriesDock.get());
         m_pJobs->SetBeforeEachJob([this] {
             if (m_pSeriesDock) m_pSeriesDock->Capture();

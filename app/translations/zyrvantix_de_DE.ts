@@ -1022,6 +1022,70 @@
         <source>tooltip Denoise DarkFlat PlusButton</source>
         <translation>Korrekturbilder ein- oder ausblenden</translation>
     </message>
+    <message>
+        <source>Geometrie bearbeiten</source>
+        <translation>Geometrie bearbeiten</translation>
+    </message>
+    <message>
+        <source>Textur wählen</source>
+        <translation>Textur wählen</translation>
+    </message>
+    <message>
+        <source>Layer Effekt: </source>
+        <translation>Layer Effekt: </translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>aktiv</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Operator entfernen</source>
+        <translation>Operator entfernen</translation>
+    </message>
+    <message>
+        <source>Soll der Operator "%1" aus der Liste entfernt werden?</source>
+        <translation>Soll der Operator "%1" aus der Liste entfernt werden?</translation>
+    </message>
+    <message>
+        <source>Alle Operatoren entfernen</source>
+        <translation>Alle Operatoren entfernen</translation>
+    </message>
+    <message>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation>Sollen alle Operatoren aus der Liste entfernt werden?</translation>
+    </message>
+    <message>
+        <source>Geometrien einfügen</source>
+        <translation>Geometrien einfügen</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Alle Geometrien löschen</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation>Sollen alle Geometrien für diesen Effekt entfernt werden?</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>keine Parameter verfügbar</translation>
+    </message>
 </context>
 <context>
     <name>ColorModule::CColorLayer</name>
@@ -2571,6 +2635,26 @@
         <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
         <translation>Beim Deaktivieren bleibt mindestens ein Bild aktiv.</translation>
     </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Kurvendatei speichern</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Kurvendatei einladen</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Kurvendatei</translation>
+    </message>
+    <message>
+        <source>My Curve</source>
+        <translation>Meine Kurve</translation>
+    </message>
+    <message>
+        <source>Die Kurvendatei "%1" konnte nicht geschrieben werden.</source>
+        <translation>Die Kurvendatei "%1" konnte nicht geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>
@@ -2761,6 +2845,137 @@
     <message>
         <source>Mein Profil</source>
         <translation>Mein Profil</translation>
+    </message>
+</context>
+<context>
+    <name>ZyrPositionPicker</name>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>linear</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>überbelichtet</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>unterbelichtet</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>komprimieren</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>spreizen</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>stark komprimieren</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>überspreizen</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>helles Licht</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>tiefe Schatten</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>künstlerisch</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>invertiert</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>flach</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>Lichter</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>Mitteltöne</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>Schatten</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>Extreme</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>konstant niedrig</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>Extreme abschneiden</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>Lichter schützen</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>Schatten schützen</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>Lichter und Schatten schützen</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>zentriert</translation>
+    </message>
+    <message>
+        <source>Pipette</source>
+        <translation>Farbe aus dem Bild aufnehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Position im Bild wählen</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Kurve in die Kurvenablage kopieren</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Kurve aus der Kurvenablage übernehmen</translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Button</source>
+        <translation>Kurve links-rechts spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Button</source>
+        <translation>Kurve oben-unten spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Kurve in eine Datei speichern</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Kurve aus einer Datei laden</translation>
     </message>
 </context>
 </TS>

@@ -717,6 +717,26 @@
         <source>Projektdateien unvollständig.</source>
         <translation>The project files are incomplete.</translation>
     </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Save curve file</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Load curve file</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Curve file</translation>
+    </message>
+    <message>
+        <source>My Curve</source>
+        <translation>My Curve</translation>
+    </message>
+    <message>
+        <source>Die Kurvendatei "%1" konnte nicht geschrieben werden.</source>
+        <translation>The curve file "%1" could not be written.</translation>
+    </message>
 </context>
 <context>
     <name>IExposure</name>
@@ -2200,6 +2220,70 @@
     <message>
         <source>tooltip Denoise DarkFlat PlusButton</source>
         <translation>Show or hide the correction frames</translation>
+    </message>
+    <message>
+        <source>Geometrie bearbeiten</source>
+        <translation>Edit geometry</translation>
+    </message>
+    <message>
+        <source>Textur wählen</source>
+        <translation>Choose texture</translation>
+    </message>
+    <message>
+        <source>Layer Effekt: </source>
+        <translation>Layer effect: </translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>active</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>not available</translation>
+    </message>
+    <message>
+        <source>Operator entfernen</source>
+        <translation>Remove operator</translation>
+    </message>
+    <message>
+        <source>Soll der Operator "%1" aus der Liste entfernt werden?</source>
+        <translation>Remove the operator "%1" from the list?</translation>
+    </message>
+    <message>
+        <source>Alle Operatoren entfernen</source>
+        <translation>Remove all operators</translation>
+    </message>
+    <message>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation>Remove all operators from the list?</translation>
+    </message>
+    <message>
+        <source>Geometrien einfügen</source>
+        <translation>Paste geometries</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation>Paste all geometries from the clipboard?</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Delete all geometries</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation>Remove all geometries of this effect?</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>no parameters available</translation>
     </message>
 </context>
 <context>
@@ -5055,6 +5139,137 @@
     <message>
         <source>Mein Profil</source>
         <translation>My profile</translation>
+    </message>
+</context>
+<context>
+    <name>ZyrPositionPicker</name>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>custom</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>linear</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>overexposed</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>underexposed</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>compress</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>expand</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>compress strongly</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>overexpand</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>bright light</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>deep shadow</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>artwork</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>inverted</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>custom</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>flat</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>lights</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>midtones</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>shadows</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>extremes</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>constant low</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>cut extremes</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>protect lights</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>protect shadows</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>protect lights and shadows</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>centred</translation>
+    </message>
+    <message>
+        <source>Pipette</source>
+        <translation>Pick a colour from the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Pick the position in the picture</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Copy the curve to the curve clipboard</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Take the curve from the curve clipboard</translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Button</source>
+        <translation>Mirror the curve left to right</translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Button</source>
+        <translation>Mirror the curve top to bottom</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Save the curve to a file</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Load a curve from a file</translation>
     </message>
 </context>
 </TS>

@@ -717,6 +717,26 @@
         <source>Projektdateien unvollständig.</source>
         <translation>Les fichiers du projet sont incomplets.</translation>
     </message>
+    <message>
+        <source>Kurvendatei speichern</source>
+        <translation>Enregistrer le fichier de courbe</translation>
+    </message>
+    <message>
+        <source>Kurvendatei einladen</source>
+        <translation>Charger un fichier de courbe</translation>
+    </message>
+    <message>
+        <source>Kuvendatei</source>
+        <translation>Fichier de courbe</translation>
+    </message>
+    <message>
+        <source>My Curve</source>
+        <translation>Ma courbe</translation>
+    </message>
+    <message>
+        <source>Die Kurvendatei "%1" konnte nicht geschrieben werden.</source>
+        <translation>Le fichier de courbe « %1 » n'a pas pu être écrit.</translation>
+    </message>
 </context>
 <context>
     <name>IExposure</name>
@@ -2200,6 +2220,70 @@
     <message>
         <source>tooltip Denoise DarkFlat PlusButton</source>
         <translation>Afficher ou masquer les images de correction</translation>
+    </message>
+    <message>
+        <source>Geometrie bearbeiten</source>
+        <translation>Modifier la géométrie</translation>
+    </message>
+    <message>
+        <source>Textur wählen</source>
+        <translation>Choisir la texture</translation>
+    </message>
+    <message>
+        <source>Layer Effekt: </source>
+        <translation>Effet de calque : </translation>
+    </message>
+    <message>
+        <source>aktiv</source>
+        <translation>actif</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>nicht verfügbar</source>
+        <translation>non disponible</translation>
+    </message>
+    <message>
+        <source>Operator entfernen</source>
+        <translation>Supprimer l'opérateur</translation>
+    </message>
+    <message>
+        <source>Soll der Operator "%1" aus der Liste entfernt werden?</source>
+        <translation>Supprimer l'opérateur « %1 » de la liste ?</translation>
+    </message>
+    <message>
+        <source>Alle Operatoren entfernen</source>
+        <translation>Supprimer tous les opérateurs</translation>
+    </message>
+    <message>
+        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+        <translation>Supprimer tous les opérateurs de la liste ?</translation>
+    </message>
+    <message>
+        <source>Geometrien einfügen</source>
+        <translation>Coller les géométries</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+        <translation>Coller toutes les géométries du presse-papiers ?</translation>
+    </message>
+    <message>
+        <source>Alle Geometrien löschen</source>
+        <translation>Supprimer toutes les géométries</translation>
+    </message>
+    <message>
+        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+        <translation>Supprimer toutes les géométries de cet effet ?</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>keine Parameter verfügbar</source>
+        <translation>aucun paramètre disponible</translation>
     </message>
 </context>
 <context>
@@ -4427,6 +4511,137 @@
     <message>
         <source>Mein Profil</source>
         <translation>Mon profil</translation>
+    </message>
+</context>
+<context>
+    <name>ZyrPositionPicker</name>
+    <message>
+        <source>eSplGradation custom</source>
+        <translation>personnalisée</translation>
+    </message>
+    <message>
+        <source>eSplGradation linear</source>
+        <translation>linéaire</translation>
+    </message>
+    <message>
+        <source>eSplGradation over exposed</source>
+        <translation>surexposée</translation>
+    </message>
+    <message>
+        <source>eSplGradation under exposed</source>
+        <translation>sous-exposée</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress</source>
+        <translation>compresser</translation>
+    </message>
+    <message>
+        <source>eSplGradation expand</source>
+        <translation>étendre</translation>
+    </message>
+    <message>
+        <source>eSplGradation compress intense</source>
+        <translation>compresser fortement</translation>
+    </message>
+    <message>
+        <source>eSplGradation overexpand</source>
+        <translation>sur-étendre</translation>
+    </message>
+    <message>
+        <source>eSplGradation bright light</source>
+        <translation>lumière vive</translation>
+    </message>
+    <message>
+        <source>eSplGradation deep shadow</source>
+        <translation>ombre profonde</translation>
+    </message>
+    <message>
+        <source>eSplGradation Artwork</source>
+        <translation>artistique</translation>
+    </message>
+    <message>
+        <source>eSplGradation inverted</source>
+        <translation>inversée</translation>
+    </message>
+    <message>
+        <source>eSplEffect custom</source>
+        <translation>personnalisée</translation>
+    </message>
+    <message>
+        <source>eSplEffect flat</source>
+        <translation>plate</translation>
+    </message>
+    <message>
+        <source>eSplEffect lights</source>
+        <translation>hautes lumières</translation>
+    </message>
+    <message>
+        <source>eSplEffect midtones</source>
+        <translation>tons moyens</translation>
+    </message>
+    <message>
+        <source>eSplEffect shadows</source>
+        <translation>ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect extremes</source>
+        <translation>extrêmes</translation>
+    </message>
+    <message>
+        <source>eSplEffect constant low</source>
+        <translation>constante basse</translation>
+    </message>
+    <message>
+        <source>eSplEffect cut extremes</source>
+        <translation>couper les extrêmes</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light</source>
+        <translation>protéger les lumières</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect shadow</source>
+        <translation>protéger les ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect protect light&amp;shadow</source>
+        <translation>protéger lumières et ombres</translation>
+    </message>
+    <message>
+        <source>eSplEffect centered</source>
+        <translation>centrée</translation>
+    </message>
+    <message>
+        <source>Pipette</source>
+        <translation>Prélever une couleur dans l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Position Picker Position Pick Button</source>
+        <translation>Choisir la position dans l'image</translation>
+    </message>
+    <message>
+        <source>tooltip SplineToClipboard</source>
+        <translation>Copier la courbe dans le presse-papiers de courbes</translation>
+    </message>
+    <message>
+        <source>tooltip SplineFromClipboard</source>
+        <translation>Reprendre la courbe du presse-papiers de courbes</translation>
+    </message>
+    <message>
+        <source>tooltip HorMirror Button</source>
+        <translation>Refléter la courbe de gauche à droite</translation>
+    </message>
+    <message>
+        <source>tooltip VerMirror Button</source>
+        <translation>Refléter la courbe de haut en bas</translation>
+    </message>
+    <message>
+        <source>tooltip SaveSpline</source>
+        <translation>Enregistrer la courbe dans un fichier</translation>
+    </message>
+    <message>
+        <source>tooltip LoadSpline</source>
+        <translation>Charger une courbe depuis un fichier</translation>
     </message>
 </context>
 </TS>

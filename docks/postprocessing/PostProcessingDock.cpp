@@ -15,6 +15,7 @@
 #include "docks/postprocessing/IsoSteps.h"
 #include "engine/core/EngineState.h"
 #include "pipeline/chain/PostProcessing.h"
+#include "pipeline/widgets/ChainEditorPanel.h"
 #include "pipeline/widgets/OperatorListsPanel.h"
 
 ZyrPostProcessingDockWidget* g_pPostProcessingDock = nullptr;
@@ -128,6 +129,22 @@ void ZyrPostProcessingDockWidget::InitializeTonemappingPostprocessList() {
     m_pPostProcessCollapsible->setFixedWidth(254);
     m_pOperatorLists->setMaximumWidth(240);
     m_pPostProcessCollapsible->AddWidget(m_pOperatorLists, true, true);
+    // The chosen list and the pages edit the current chain; every change runs it again.
+    m_pChainEditorHost = std::make_unique<CChainEditorCallbacks>();
+    m_pChainEditorHost->confirm = [this](const QString& title, const QString& text) {
+        return !Host().SafetyQuestions() || Host().Ask(title, text);
+    };
+    m_pChainEditorHost->runChain = [this] {
+        if (m_pPostProcessing) m_pPostProcessing->m_bThumbnailOutdated = true;
+        Host().UpdateCurrentPostProcessing();
+    };
+    m_pChainEditor = new CChainEditorPanel(m_pOperatorLists->Register(), *m_pChainEditorHost, m_pPostProcessCollapsible);
+    m_pPostProcessCollapsible->AddWidget(m_pChainEditor, true, true);
+    for (ZyrTonemappingListWidget* list : {static_cast<ZyrTonemappingListWidget*>(m_pOperatorLists->ToneMappingList()),
+                                           static_cast<ZyrTonemappingListWidget*>(m_pOperatorLists->PostProcessList())}) {
+        connect(list, &QListWidget::itemDoubleClicked, m_pChainEditor, &CChainEditorPanel::addNewOperator);
+        connect(list, &ZyrTonemappingListWidget::contextItemAdd, m_pChainEditor, &CChainEditorPanel::addNewOperator);
+    }
     m_pContentLayout->addWidget(m_pPostProcessCollapsible);
 }
 
@@ -168,6 +185,7 @@ void ZyrPostProcessingDockWidget::SetPostProcessing(CPostProcessing* chain) {
     SetHighlighted(false);
     m_pPostProcessing = chain;
     chain->SetFilmType(GetFilmTypeIndex());
+    if (m_pChainEditor) m_pChainEditor->SetChain(chain);
 }
 
 void ZyrPostProcessingDockWidget::RefreshChainAndPresets() { RefreshDeNoise(); }

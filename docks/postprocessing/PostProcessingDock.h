@@ -5,6 +5,8 @@
 // shown plainly. Interface thread only; a chain run reads CaptureRunSettings(), taken here.
 #pragma once
 
+#include <memory>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
@@ -21,6 +23,8 @@
 
 class CPostProcessing;
 class COperatorListsPanel;
+class CChainEditorPanel;
+class CChainEditorCallbacks;
 class QGroupBox;
 class QHBoxLayout;
 class QVBoxLayout;
@@ -150,6 +154,9 @@ public:
     QPushButton* m_pExpertModeButton = nullptr;
     ZyrCollapsible* m_pPostProcessCollapsible = nullptr;
     COperatorListsPanel* m_pOperatorLists = nullptr;
+    CChainEditorPanel* m_pChainEditor = nullptr;  // chosen list and parameter pages (expert mode)
+    // The windows the chain editing reaches (the gradient preset window, the geometry painter).
+    CChainEditorCallbacks* ChainEditorHost() const { return m_pChainEditorHost.get(); }
     QGroupBox* m_pDeNoiseGroupBox = nullptr;
     QPushButton* m_pDeNoiseAnalyticPlusButton = nullptr;
     QPushButton* m_pDeNoiseAutomaticPlusButton = nullptr;
@@ -229,6 +236,7 @@ private:
     QWidget* m_pTitleBarWidget = nullptr;
     QVBoxLayout* m_pTitleLayout = nullptr;
     CPostProcessing* m_pPostProcessing = nullptr;
+    std::unique_ptr<CChainEditorCallbacks> m_pChainEditorHost;
     std::array<float, 256> m_GeometrySetTable{};
     SDeNoiseState m_state;
     std::array<QLabel*, eSectionCount> m_pSectionLabel{};

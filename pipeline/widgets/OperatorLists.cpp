@@ -1,6 +1,7 @@
 #include "pipeline/widgets/OperatorLists.h"
 
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QMenu>
@@ -55,6 +56,12 @@ const std::vector<SBlendModeEntry>& BlendModeEntries() {
         {"Blendmode HSL Minimum Farbe", 67}, {"Blendmode HSL Maximum Farbe", 68},
     };
     return entries;
+}
+
+std::vector<int> BlendModeCodes() {
+    std::vector<int> codes;
+    for (const SBlendModeEntry& e : BlendModeEntries()) codes.push_back(e.key ? e.type : -1);
+    return codes;
 }
 
 void FillBlendModeCombo(QComboBox* combo) {
@@ -248,6 +255,24 @@ QListWidgetItem** _QListWidget::ItemsToArray() const {
     auto** items = new QListWidgetItem*[size_t(count())];
     for (int row = 0; row < count(); ++row) items[row] = item(row);
     return items;
+}
+
+void _QListWidget::dropEvent(QDropEvent* event) {
+    QListWidget::dropEvent(event);
+    emit orderChanged();
+}
+
+void _QListWidget::contextMenuEvent(QContextMenuEvent* event) {
+    m_contextItem = itemAt(event->pos());
+    QMenu menu(this);
+    for (int i = 0; i < 12; ++i) {
+        if (i == 2 || i == 6 || i == 10) menu.addSeparator();
+        const bool needsItem = i < 2 || (i >= 6 && i <= 10);
+        m_acts[i]->setEnabled(!needsItem || m_contextItem);
+        menu.addAction(m_acts[i]);
+    }
+    menu.exec(event->globalPos());
+    event->accept();
 }
 
 void _QListWidget::contextClick() {

@@ -21,6 +21,8 @@ struct SBlendModeEntry {
 };
 // The 66 entries in order; a null key stands for a separator (15 of them).
 const std::vector<SBlendModeEntry>& BlendModeEntries();
+// The entries' codes in combo order, -1 for each separator.
+std::vector<int> BlendModeCodes();
 // Appends the entries and separators after whatever the combo holds; null does nothing.
 void FillBlendModeCombo(QComboBox* combo);
 
@@ -129,6 +131,11 @@ signals:
     void itemContextResetClicked(QListWidgetItem* pListWidgetItem);
     void itemContextRemoveClicked(QListWidgetItem* pListWidgetItem);
     void itemContextRemoveAllClicked();
+
+protected:
+    // A move inside the list reports the new order.
+    void dropEvent(QDropEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private slots:
     void contextClick();

@@ -1,0 +1,75 @@
+// The chosen-operator list and the parameter stack of the post-processing dock's expert mode:
+// thin widgets over a CChainEditor (ChainEditor.h). The list's rows, check boxes, icons and
+// context commands and the page widgets of the current row go through the editor, which edits
+// the dock's current chain and asks the host to run it. Pages are built when first shown.
+// Interface thread only.
+#pragma once
+
+#include <QWidget>
+
+#include <map>
+#include <memory>
+
+#include "pipeline/widgets/ChainEditor.h"
+#include "pipeline/widgets/SliderSweep.h"
+
+class QListWidgetItem;
+class QStackedWidget;
+class _QListWidget;
+class CParameterPageWidget;
+
+class CChainEditorPanel : public QWidget {
+    Q_OBJECT
+public:
+    CChainEditorPanel(const COperatorRegister& reg, IChainEditorHost& host, QWidget* parent);
+    ~CChainEditorPanel() override;
+
+    CChainEditor& Editor() { return *m_editor; }
+    _QListWidget* ChosenList() const { return m_list; }
+    QStackedWidget* ParameterStack() const { return m_stack; }
+    // The page widget of an operator (built on first use).
+    CParameterPageWidget* PageWidget(int operatorIndex);
+    CParameterPageWidget* CurrentPageWidget();
+
+    // The dock's chain loading (null: no chain).
+    void SetChain(CPostProcessing* chain);
+    // The full-size picture of the current series, for the pickers' spin boxes.
+    void AdaptToImage(int fullWidth, int fullHeight);
+    // The sweep's engine (null: the engine's own settings and clock).
+    void SetSweepEngine(ISweepEngine* engine);
+
+public slots:
+    // An available operator was double-clicked or added from its context menu.
+    void addNewOperator(QListWidgetItem* item);
+    // Starts the real-time sweep of texture button k's slider on the current page.
+    void sliderButtonPressed(int k);
+    // The preview of a sweep's recalculation is on screen.
+    void previewShown();
+
+private slots:
+    void copyOperator(QListWidgetItem* item);
+    void removeOperator(QListWidgetItem* item);
+    void removeAllOperators();
+    void resetOperator(QListWidgetItem* item);
+    void operatorItemChanged(QListWidgetItem* item);
+    void selectOperator(int row);
+    void operatorOrderChanged();
+    void groupSwitch(int which);
+    void controlChanged(int kind, int k);
+    void geometryButtonPressed(int button, int g);
+
+private:
+    // The list, its icons and the stack follow the editor's rows and current row.
+    void Refresh();
+    void SweepStep();
+    std::unique_ptr<CChainEditor> m_editor;
+    ISweepEngine m_defaultEngine;
+    ISweepEngine* m_engine = &m_defaultEngine;
+    std::unique_ptr<CSliderSweep> m_sweep;
+    bool m_waitingForPreview = false;
+    _QListWidget* m_list = nullptr;
+    QStackedWidget* m_stack = nullptr;
+    std::map<int, CParameterPageWidget*> m_pages;
+    int m_imageWidth = 0, m_imageHeight = 0;
+    bool m_refreshing = false;
+};

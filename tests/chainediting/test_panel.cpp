@@ -1,0 +1,149 @@
+// The chosen list and the parameter pages as widgets, offscreen: a user's steps on the widgets
+// reach the chain and ask for a run exactly as the commands say.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+
+#include "app/widgets/ZyrSlider.h"
+#include "chainediting/TestApp.h"
+#include "pipeline/widgets/ChainEditorPanel.h"
+#include "pipeline/widgets/OperatorLists.h"
+#include "pipeline/widgets/ParameterPageWidget.h"
+#include "pipeline/widgets/PositionPicker.h"
+
+namespace {
+
+using chainediting_test::App;
+
+const char* kOperators = R"(<operators>
+<operator visible="1" version="1" name="Entrauschen" kernel="MP_calcPixelDenoiseLike" type="enhance" pano="1">
+  <slider visible="1" version="1" name="Stärke" min="0" max="100" default="0.5" grating="0" hastexture="0"/>
+  <spline visible="1" version="1" name="Maskierung" category="1" default="1" color="0"/>
+  <combo visible="1" version="1"/>
+  <geometry visible="1" version="1" name="Geometrie"/>
+</operator>
+<operator visible="1" version="1" name="Maske entfernen" kernel="MP_calcPixelMaskRemoveLike" type="mask" pano="1">
+  <combo visible="0" version="1"/>
+  <geometry visible="0" version="1" name="Geometrie"/>
+</operator>
+</operators>)";
+
+class PanelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        App();
+        QDomDocument doc;
+        ASSERT_TRUE(doc.setContent(QString::fromUtf8(kOperators)));
+        reg.AddDocument(doc);
+        host.runChain = [this] { ++runs; };
+        panel = std::make_unique<CChainEditorPanel>(reg, host, nullptr);
+        panel->SetChain(&chain);
+    }
+    QListWidgetItem* Available(int op) {
+        item.setData(kOperatorIndexRole, op);
+        return &item;
+    }
+    COperatorRegister reg;
+    CChainEditorCallbacks host;
+    CPostProcessing chain;
+    std::unique_ptr<CChainEditorPanel> panel;
+    QListWidgetItem item;
+    int runs = 0;
+};
+
+TEST_F(PanelTest, AUsersStepsReachTheChain) {
+    _QListWidget* list = panel->ChosenList();
+    EXPECT_FALSE(panel->ParameterStack()->isVisibleTo(panel.get()));
+    // Double-click on an available operator: a checked row, its page with the defaults, a run.
+    panel->addNewOperator(Available(0));
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Entrauschen"));
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(panel->ParameterStack()->isVisibleTo(panel.get()));
+    CParameterPageWidget* page = panel->CurrentPageWidget();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(panel->ParameterStack()->currentWidget(), page);
+    ZyrSlider* slider = page->Slider(0);
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->value(), 50);
+    // The slider moved by the user: the block follows and the chain runs.
+    slider->setValue(80);
+    emit slider->valueUpdated();
+    EXPECT_FLOAT_EQ(chain.Operators()[0].parameters[0].pfValues[0], 0.8f);
+    EXPECT_EQ(runs, 2);
+    // A curve point dragged and let go.
+    ZyrPositionPicker* curve = page->Picker(eSPLINE, 0);
+    ASSERT_NE(curve, nullptr);
+    curve->mouseMove(0.4f, 0.0f);  // point 2 of "flat" (0.4, 1) sits at the top
+    ASSERT_EQ(curve->Model().HoverIndex(), 2);
+    curve->mouseDrag(0.45f, 0.7f);
+    curve->mouseRelease(0.45f, 0.7f);
+    EXPECT_NEAR(chain.Operators()[0].parameters[1].pfValues[4], 0.45f, 1e-6);
+    EXPECT_NEAR(chain.Operators()[0].parameters[1].pfValues[5], 0.3f, 1e-6);
+    EXPECT_EQ(curve->PresetCombo()->currentIndex(), 0);
+    EXPECT_EQ(runs, 3);
+    // A layer mode chosen: the block and the row's summary follow.
+    const int green = page->LayerCombo(0)->findData(38);
+    page->LayerCombo(0)->setCurrentIndex(green);
+    EXPECT_FLOAT_EQ(chain.Operators()[0].parameters[2].pfValues[0], 38.0f);
+    EXPECT_EQ(chain.GetOperatorBlendInfo(0), 3u);
+    EXPECT_EQ(runs, 4);
+    // Unchecked and checked: two runs; unchecked, a slider move runs nothing.
+    list->item(0)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(chain.Operators()[0].bActive);
+    slider->setValue(20);
+    emit slider->valueUpdated();
+    EXPECT_EQ(runs, 5);
+    list->item(0)->setCheckState(Qt::Checked);
+    EXPECT_EQ(runs, 6);
+    // Copy, reset the copy, remove the original.
+    emit list->itemContextCopyClicked(list->item(0));
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_FLOAT_EQ(chain.Operators()[1].parameters[0].pfValues[0], 0.2f);
+    emit list->itemContextResetClicked(list->item(1));
+    EXPECT_FLOAT_EQ(chain.Operators()[1].parameters[0].pfValues[0], 0.5f);
+    EXPECT_EQ(slider->value(), 50);
+    emit list->itemContextRemoveClicked(list->item(0));
+    ASSERT_EQ(list->count(), 1);
+    ASSERT_EQ(chain.Operators().size(), 1u);
+    EXPECT_EQ(runs, 9);
+    // The last row removed: the stack hides; the page of an operator without controls shows the
+    // notice.
+    emit list->itemContextRemoveAllClicked();
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_FALSE(panel->ParameterStack()->isVisibleTo(panel.get()));
+    panel->addNewOperator(Available(1));
+    EXPECT_TRUE(panel->CurrentPageWidget()->ShowsNotice());
+}
+
+TEST_F(PanelTest, DragAndDropOrderAndGeometryPasteButtons) {
+    panel->addNewOperator(Available(0));
+    panel->addNewOperator(Available(1));
+    panel->addNewOperator(Available(0));
+    _QListWidget* list = panel->ChosenList();
+    // The list moved its last row to the top (as a drop does), then reports the order.
+    QListWidgetItem* moved = list->takeItem(2);
+    list->insertItem(0, moved);
+    emit list->orderChanged();
+    ASSERT_EQ(chain.Operators().size(), 3u);
+    const char* kernels[3] = {"MP_calcPixelDenoiseLike", "MP_calcPixelDenoiseLike", "MP_calcPixelMaskRemoveLike"};
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(chain.Operators()[size_t(r)].kernel, QString::fromLatin1(kernels[r])) << r;
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(list->item(r)->data(Qt::UserRole).toUInt(), chain.Operators()[size_t(r)].kernelHash);
+    // Paste is enabled on every page by the first copy.
+    list->setCurrentRow(0);
+    CParameterPageWidget* page = panel->CurrentPageWidget();
+    QPushButton* paste = page->GeometryButton(0, eGeoPaste);
+    ASSERT_NE(paste, nullptr);
+    EXPECT_FALSE(paste->isEnabled());
+    page->GeometryButton(0, eGeoCopy)->click();
+    EXPECT_TRUE(paste->isEnabled());
+}
+
+}  // namespace

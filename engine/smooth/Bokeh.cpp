@@ -361,12 +361,65 @@ void GatherPlain(BokehWork& k, float f) {
 }
 
 // The enlarged gathered colour with the saturation change.
-MP_Color Blurred(const BokehWork& k, int32_t x, int32_t y, float scaleX, float m) {
-    const MP_Float3 b = MP_tex2D16intBilinear(float(x) * scaleX, float(y) * float(k.sh) / float(k.H), k.sw, k.sh,
-                                             k.result.get());
+MP_Color Saturated(MP_Float3 b, float m) {
     const float mean = (b.x + b.y + b.z) * 0.3333f;
     return MP_Color{b.x * (1.0f - m) + m * mean, b.y * (1.0f - m) + m * mean, b.z * (1.0f - m) + m * mean};
 }
+
+MP_Color Blurred(const BokehWork& k, int32_t x, int32_t y, float scaleX, float m) {
+    return Saturated(MP_tex2D16intBilinear(float(x) * scaleX, float(y) * float(k.sh) / float(k.H), k.sw, k.sh,
+                                           k.result.get()),
+                     m);
+}
+
+// The same enlarging in two halves: the vertical step of every gathered column is made once per
+// picture row (kept per worker), the horizontal one per pixel from a table of columns; the same
+// taps and integer steps as MP_tex2D16intBilinear. Without memory every pixel samples on its own.
+class Enlarger {
+public:
+    Enlarger(const BokehWork& k, float scaleX, float m) : m_k(k), m_scaleX(scaleX), m_m(m) {
+        try {
+            m_columns.resize(size_t(k.W));
+        } catch (const std::bad_alloc&) {
+            return;
+        }
+        for (int32_t x = 0; x < k.W; ++x) {
+            const mp_sampler::Tap t = mp_sampler::ClampTap(float(x) * scaleX, 0.0f, k.sw, k.sh);
+            m_columns[size_t(x)] = Column{int32_t(t.o00 / 3), int32_t(t.o10 / 3), t.fx};
+        }
+        m_ready = true;
+    }
+    MP_Color operator()(int32_t x, int32_t y) const {
+        const int64_t* v = m_ready ? Row(y) : nullptr;
+        if (!v) return Blurred(m_k, x, y, m_scaleX, m_m);
+        const Column& c = m_columns[size_t(x)];
+        const int64_t* l = v + size_t(c.x0) * 3;
+        const int64_t* r = v + size_t(c.x1) * 3;
+        const int64_t fx = c.fx;
+        auto mix = [&](int ch) { return mp_sampler::ToFloat((l[ch] * (16384 - fx) + r[ch] * fx) >> 14); };
+        return Saturated(MP_Float3{mix(0), mix(1), mix(2)}, m_m);
+    }
+
+private:
+    struct Column {
+        int32_t x0, x1, fx;
+    };
+    const int64_t* Row(int32_t y) const {
+        return MP_ThreadRow<int64_t>::Row(m_pass, y, size_t(m_k.sw) * 3, [&](int64_t* out) {
+            const mp_sampler::Tap t = mp_sampler::ClampTap(0.0f, float(y) * float(m_k.sh) / float(m_k.H), m_k.sw, m_k.sh);
+            const uint16_t* top = m_k.result.get() + t.o00;
+            const uint16_t* bottom = m_k.result.get() + t.o01;
+            const int64_t fy = t.fy;
+            for (size_t i = 0, n = size_t(m_k.sw) * 3; i < n; ++i)
+                out[i] = (int64_t(top[i]) * (16384 - fy) + int64_t(bottom[i]) * fy) >> 14;
+        });
+    }
+    const BokehWork& m_k;
+    float m_scaleX, m_m;
+    std::vector<Column> m_columns;
+    bool m_ready = false;
+    uint64_t m_pass = MP_NextRowPassId();
+};
 
 struct Gate {
     std::unique_lock<std::recursive_mutex> lock{MP_EngineLock()};
@@ -431,7 +484,7 @@ int32_t MP_calcPixelBokehBlur(int32_t width, int32_t height, uint16_t* src, uint
     const MP_Params* full = frame.Params();
     const bool geometry = full->geometry_needed != 0;
     const MP_LayerSettings layer = frame.Layer();
-    const float scaleX = float(k.sw) / float(width);
+    const Enlarger blurred(k, float(k.sw) / float(width), s.m);
     uint16_t* out = frame.Output();
     // One compose for every pixel: the geometry enters before and after the layer blend.
     MP_ForBlocks(height, 1, [&](int32_t y0, int32_t y1) {
@@ -444,7 +497,7 @@ int32_t MP_calcPixelBokehBlur(int32_t width, int32_t height, uint16_t* src, uint
                     std::copy(src + at, src + at + 3, out + at);
                     continue;
                 }
-                const MP_Color Z = MP_MixColor(sc, Blurred(k, x, y, scaleX, s.m), g);
+                const MP_Color Z = MP_MixColor(sc, blurred(x, y), g);
                 const MP_Color r = MP_calcLayerMethodOpacity(sc, Z, layer.mode, layer.opacity);
                 MP_WriteColor(out + at, g < 1.0f ? MP_MixColor(sc, r, g) : r);
             }
@@ -493,7 +546,7 @@ int32_t MP_calcPixelBokehLight(int32_t width, int32_t height, uint16_t* src, uin
     const bool geometry = full->geometry_needed != 0;
     const bool blending = frame.Blending();
     const MP_LayerSettings layer = frame.Layer();
-    const float scaleX = float(k.sw) / float(width);
+    const Enlarger blurred(k, float(k.sw) / float(width), s.m);
     const float* T2 = t2.data();
     const float* T3 = t3.data();
     uint16_t* out = frame.Output();
@@ -502,7 +555,7 @@ int32_t MP_calcPixelBokehLight(int32_t width, int32_t height, uint16_t* src, uin
             for (int32_t x = 0; x < width; ++x) {
                 const size_t at = (size_t(y) * size_t(width) + size_t(x)) * 3;
                 const uint16_t* v = src + at;
-                const MP_Color b = Blurred(k, x, y, scaleX, s.m);
+                const MP_Color b = blurred(x, y);
                 const float bc[3] = {b.r, b.g, b.b};
                 if (!blending) {
                     for (int c = 0; c < 3; ++c) {

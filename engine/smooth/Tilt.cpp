@@ -32,14 +32,16 @@ FocusLine ReadFocusLine(const MP_Params* params, int row, int32_t width, int32_t
                      1.0f / float(height > 0 ? height : 1)};
 }
 
-// Strided running sums of one picture row: P[c] = v[c] + P[c - q] per channel, so that the
-// samples c0, c0 + q, ..., c1 of the row add up to P[c1] - P[c0 - q] (exact integers in any order,
-// also where unsigned arithmetic wraps, as long as the final total fits T).
+// Strided running sums of one picture row, or of two rows added sample by sample (b not null):
+// P[c] = v[c] + P[c - q] per channel, so that the samples c0, c0 + q, ..., c1 add up to
+// P[c1] - P[c0 - q] (exact integers in any order, also where unsigned arithmetic wraps, as long
+// as the final total fits T).
 template <class T>
-void BuildStridedRow(const uint16_t* v, int32_t width, int32_t q, T* P) {
+void BuildStridedRow(const uint16_t* a, const uint16_t* b, int32_t width, int32_t q, T* P) {
     const size_t n = size_t(width) * 3, lag = std::min(size_t(q) * 3, n);
-    for (size_t i = 0; i < lag; ++i) P[i] = T(v[i]);
-    for (size_t i = lag; i < n; ++i) P[i] = T(v[i]) + P[i - lag];
+    auto v = [&](size_t i) { return b ? T(a[i]) + T(b[i]) : T(a[i]); };
+    for (size_t i = 0; i < lag; ++i) P[i] = v(i);
+    for (size_t i = lag; i < n; ++i) P[i] = v(i) + P[i - lag];
 }
 
 // For n neighbouring pixels i = 0 .. n - 1, adds the samples c0 + i, c0 + i + q, ..., c1 + i of
@@ -127,15 +129,24 @@ int32_t MP_calcPixelTiltShift(int32_t width, int32_t height, uint16_t* src, uint
         std::fill(out, out + size_t(width) * 4, T(0));
         int32_t dy0, dy1;
         rowRange(y, dy0, dy1);
+        // Sampled footprint rows dy and -dy of the same width are summed before their runs are added.
+        auto twin = [&](int32_t dy) {
+            return dy != 0 && -dy >= dy0 && -dy <= dy1 && (-dy - dy0) % q == 0 &&
+                   lx[MP_MAX_KERNEL_HEIGHT - dy] == lx[MP_MAX_KERNEL_HEIGHT + dy];
+        };
         for (int32_t dy = dy0; dy <= dy1; dy += q) {
             const int32_t half = lx[MP_MAX_KERNEL_HEIGHT + dy];
-            BuildStridedRow(source + size_t(y + dy) * size_t(width) * 3, width, q, P);
+            const bool paired = twin(dy);
+            if (paired && dy > 0) continue;  // added with -dy
+            const T rows = paired ? 2 : 1;
+            const uint16_t* a = source + size_t(y + dy) * size_t(width) * 3;
+            BuildStridedRow(a, paired ? source + size_t(y - dy) * size_t(width) * 3 : nullptr, width, q, P);
             // Pixels whose whole footprint row lies inside: samples x - half .. x - half + whole q.
             const int32_t whole = std::max(0, 2 * half) / q;
             const int32_t xa = std::max(half, 0), xb = std::min(width, width - half);
             if (xa < xb) {
                 AddStridedRun(P, q, xa - half, xa - half + whole * q, xb - xa, out + size_t(xa) * 3);
-                for (int32_t x = xa; x < xb; ++x) count[x] += T(whole + 1);
+                for (int32_t x = xa; x < xb; ++x) count[x] += rows * T(whole + 1);
             }
             // The clipped pixels at either end.
             for (int32_t x = 0; x < width; ++x) {
@@ -144,7 +155,7 @@ int32_t MP_calcPixelTiltShift(int32_t width, int32_t height, uint16_t* src, uint
                 int32_t dx0, n;
                 if (!columns(x, half, dx0, n)) continue;
                 AddStridedRun(P, q, x + dx0, x + dx0 + n * q, 1, out + size_t(x) * 3);
-                count[x] += T(n + 1);
+                count[x] += rows * T(n + 1);
             }
         }
     };

@@ -123,35 +123,64 @@ struct Sums {
     float sum = 0.0f, r = 0.0f, g = 0.0f, b = 0.0f;
 };
 
+// The aperture walk of diameter d: E, F texture pixels per window pixel across and down, the
+// 16.16 step J and its inverse L for the span ends.
+struct Aperture {
+    float E = 0.0f, F = 0.0f;
+    int32_t J = 1;
+    int64_t L = 0;
+    Aperture(const BokehWork& k, int32_t d)
+        : E(float(k.tw) / float(d)), F(float(k.th) / float(d)), J(std::max(1, int32_t(E * 65536.0f))),
+          L(int64_t(2147483648.0 / double(J))) {}
+};
+
+// Window row i of a window whose columns c0..c1-1 lie inside the picture: the mask row, the
+// columns cs..ce-1 that reach the aperture's non-empty part and the texture column at cs; false
+// when the mask row is empty.
+struct RowSpan {
+    const uint8_t* row = nullptr;
+    int32_t cs = 0, ce = 0, start = 0;
+};
+
+bool SpanOfRow(const BokehWork& k, const Aperture& a, int32_t i, int32_t c0, int32_t c1, RowSpan& out) {
+    const int32_t K = int32_t(float(c0) * a.E), Mx = int32_t(float(c1) * a.E);
+    const int32_t N = std::min(k.th - 1, int32_t(float(i) * a.F));
+    const uint8_t* first = k.first();
+    const uint8_t* last = k.last();
+    if (first[N] >= k.tw) return false;
+    out.cs = c0;
+    out.start = K;
+    if (K < first[N]) {
+        out.cs = c0 + int32_t((int64_t(first[N] - K) * a.L) >> 15);
+        out.start = int32_t(a.E * float(out.cs));
+    }
+    out.ce = last[N] < Mx ? c1 - int32_t((int64_t(Mx - last[N]) * a.L) >> 15) : c1;
+    out.row = k.mask.data() + size_t(N) * size_t(k.tw);
+    return true;
+}
+
+// The mask value at 16.16 texture position pos of a mask row.
+inline float MaskAt(const BokehWork& k, const uint8_t* row, int64_t pos) {
+    return float(row[std::min<int64_t>(pos >> 16, k.tw - 1)]);
+}
+
 Sums Gather(const BokehWork& k, int32_t x, int32_t y, int32_t d, int32_t D) {
     Sums s;
     if (d < 1) return s;
-    const float E = float(k.tw) / float(d), F = float(k.th) / float(d);
-    const int32_t J = std::max(1, int32_t(E * 65536.0f));
-    const int64_t L = int64_t(2147483648.0 / double(J));
+    const Aperture a(k, d);
     const int32_t c0 = std::max(0, D - x);
     const int32_t c1 = x - D + d > k.sw ? k.sw - (x - D) : d;
-    const int32_t K = int32_t(float(c0) * E), Mx = int32_t(float(c1) * E);
     const int32_t r0 = std::max(0, D - y);
     const int32_t r1 = y - D + d > k.sh ? k.sh - (y - D) : d;
-    const uint8_t* first = k.first();
-    const uint8_t* last = k.last();
+    RowSpan span;
     for (int32_t i = r0; i < r1; ++i) {
-        const int32_t N = std::min(k.th - 1, int32_t(float(i) * F));
-        if (first[N] >= k.tw) continue;
-        int32_t cs = c0, start = K;
-        if (K < first[N]) {
-            cs = c0 + int32_t((int64_t(first[N] - K) * L) >> 15);
-            start = int32_t(E * float(cs));
-        }
-        const int32_t ce = last[N] < Mx ? c1 - int32_t((int64_t(Mx - last[N]) * L) >> 15) : c1;
-        const uint8_t* row = k.mask.data() + size_t(N) * size_t(k.tw);
+        if (!SpanOfRow(k, a, i, c0, c1, span)) continue;
         const size_t at = size_t(y - D + i) * size_t(k.sw) + size_t(x - D);
         const float *qr = k.samples.r.data() + at, *qg = k.samples.g.data() + at, *qb = k.samples.b.data() + at,
                     *qw = k.samples.w.data() + at;
-        int64_t pos = int64_t(start) * 65536;
-        for (int32_t c = cs; c < ce; ++c, pos += J) {
-            const float m = float(row[std::min<int64_t>(pos >> 16, k.tw - 1)]);
+        int64_t pos = int64_t(span.start) * 65536;
+        for (int32_t c = span.cs; c < span.ce; ++c, pos += a.J) {
+            const float m = MaskAt(k, span.row, pos);
             const float u = m * qw[c];
             s.sum += u;
             s.r += u * qr[c];
@@ -178,27 +207,15 @@ void BuildSpans(const BokehWork& k, int32_t d, Spans& sp) noexcept try {
     sp.ce.assign(size_t(d), 0);
     sp.at.assign(size_t(d), 0);
     sp.m.clear();
-    const float E = float(k.tw) / float(d), F = float(k.th) / float(d);
-    const int32_t J = std::max(1, int32_t(E * 65536.0f));
-    const int64_t L = int64_t(2147483648.0 / double(J));
-    const int32_t K = 0, Mx = int32_t(float(d) * E);
-    const uint8_t* first = k.first();
-    const uint8_t* last = k.last();
+    const Aperture a(k, d);
+    RowSpan span;
     for (int32_t i = 0; i < d; ++i) {
         sp.at[size_t(i)] = int32_t(sp.m.size());
-        const int32_t N = std::min(k.th - 1, int32_t(float(i) * F));
-        if (first[N] >= k.tw) continue;
-        int32_t cs = 0, start = K;
-        if (K < first[N]) {
-            cs = int32_t((int64_t(first[N] - K) * L) >> 15);
-            start = int32_t(E * float(cs));
-        }
-        const int32_t ce = last[N] < Mx ? d - int32_t((int64_t(Mx - last[N]) * L) >> 15) : d;
-        const uint8_t* row = k.mask.data() + size_t(N) * size_t(k.tw);
-        int64_t pos = int64_t(start) * 65536;
-        for (int32_t c = cs; c < ce; ++c, pos += J) sp.m.push_back(float(row[std::min<int64_t>(pos >> 16, k.tw - 1)]));
-        sp.cs[size_t(i)] = cs;
-        sp.ce[size_t(i)] = std::max(cs, ce);
+        if (!SpanOfRow(k, a, i, 0, d, span)) continue;
+        int64_t pos = int64_t(span.start) * 65536;
+        for (int32_t c = span.cs; c < span.ce; ++c, pos += a.J) sp.m.push_back(MaskAt(k, span.row, pos));
+        sp.cs[size_t(i)] = span.cs;
+        sp.ce[size_t(i)] = std::max(span.cs, span.ce);
     }
     sp.d = d;
 } catch (const std::bad_alloc&) {
@@ -207,18 +224,21 @@ void BuildSpans(const BokehWork& k, int32_t d, Spans& sp) noexcept try {
 
 // Gather for kLanes neighbouring pixels x..x+kLanes-1 of row y whose windows no column edge
 // clips: each lane adds the same terms in the same order as Gather does for its pixel.
-constexpr int32_t kLanes = 16;
+// 32 lanes keep eight independent chains of additions in flight even where a register holds
+// 16 floats.
+constexpr int32_t kLanes = 32;
 typedef float LaneVector __attribute__((vector_size(kLanes * sizeof(float))));
 
 // Passed by reference: a vector this wide is returned in memory without AVX-512 anyway.
 inline void LoadLanes(LaneVector& v, const float* p) { __builtin_memcpy(&v, p, sizeof(v)); }
 
-// An AVX2 copy runs where the processor has it (the loader picks it; not under the sanitizers,
-// whose start-up runs before the loader's chooser could). Same operations, same bytes.
+// AVX-512 and AVX2 copies run where the processor has them (the loader picks one; not under the
+// sanitizers, whose start-up runs before the loader's chooser could). Same operations, same
+// bytes (the build never contracts a multiply and an add).
 #if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
 #define BOKEH_TARGET_CLONES
 #else
-#define BOKEH_TARGET_CLONES __attribute__((target_clones("avx2", "default")))
+#define BOKEH_TARGET_CLONES __attribute__((target_clones("avx512f", "avx2", "default")))
 #endif
 
 BOKEH_TARGET_CLONES void GatherLanes(const BokehWork& k, const Spans& sp, int32_t x, int32_t y, int32_t D, Sums* out) {
@@ -255,11 +275,16 @@ template <class Put>
 void GatherRow(const BokehWork& k, const Spans& sp, int32_t y, int32_t d, int32_t D, Put&& put) {
     int32_t x = 0;
     Sums lanes[kLanes];
+    // Unclipped windows: D <= x <= last. A run that would pass the last one starts at last - kLanes
+    // + 1 instead and hands out only its new pixels (a pixel's sums do not depend on its lane).
+    const bool table = d >= 1 && sp.d == d;
+    const int32_t last = k.sw - d + D;
     while (x < k.sw) {
-        if (d >= 1 && sp.d == d && x >= D && x + kLanes - 1 - D + d <= k.sw) {
-            GatherLanes(k, sp, x, y, D, lanes);
-            for (int32_t l = 0; l < kLanes; ++l) put(x + l, lanes[l]);
-            x += kLanes;
+        if (table && x >= D && x <= last && last - D + 1 >= kLanes) {
+            const int32_t at = std::min(x, last - kLanes + 1);
+            GatherLanes(k, sp, at, y, D, lanes);
+            for (int32_t l = x - at; l < kLanes; ++l) put(at + l, lanes[l]);
+            x = at + kLanes;
         } else {
             put(x, Gather(k, x, y, d, D));
             ++x;
@@ -336,12 +361,65 @@ void GatherPlain(BokehWork& k, float f) {
 }
 
 // The enlarged gathered colour with the saturation change.
-MP_Color Blurred(const BokehWork& k, int32_t x, int32_t y, float scaleX, float m) {
-    const MP_Float3 b = MP_tex2D16intBilinear(float(x) * scaleX, float(y) * float(k.sh) / float(k.H), k.sw, k.sh,
-                                             k.result.get());
+MP_Color Saturated(MP_Float3 b, float m) {
     const float mean = (b.x + b.y + b.z) * 0.3333f;
     return MP_Color{b.x * (1.0f - m) + m * mean, b.y * (1.0f - m) + m * mean, b.z * (1.0f - m) + m * mean};
 }
+
+MP_Color Blurred(const BokehWork& k, int32_t x, int32_t y, float scaleX, float m) {
+    return Saturated(MP_tex2D16intBilinear(float(x) * scaleX, float(y) * float(k.sh) / float(k.H), k.sw, k.sh,
+                                           k.result.get()),
+                     m);
+}
+
+// The same enlarging in two halves: the vertical step of every gathered column is made once per
+// picture row (kept per worker), the horizontal one per pixel from a table of columns; the same
+// taps and integer steps as MP_tex2D16intBilinear. Without memory every pixel samples on its own.
+class Enlarger {
+public:
+    Enlarger(const BokehWork& k, float scaleX, float m) : m_k(k), m_scaleX(scaleX), m_m(m) {
+        try {
+            m_columns.resize(size_t(k.W));
+        } catch (const std::bad_alloc&) {
+            return;
+        }
+        for (int32_t x = 0; x < k.W; ++x) {
+            const mp_sampler::Tap t = mp_sampler::ClampTap(float(x) * scaleX, 0.0f, k.sw, k.sh);
+            m_columns[size_t(x)] = Column{int32_t(t.o00 / 3), int32_t(t.o10 / 3), t.fx};
+        }
+        m_ready = true;
+    }
+    MP_Color operator()(int32_t x, int32_t y) const {
+        const int64_t* v = m_ready ? Row(y) : nullptr;
+        if (!v) return Blurred(m_k, x, y, m_scaleX, m_m);
+        const Column& c = m_columns[size_t(x)];
+        const int64_t* l = v + size_t(c.x0) * 3;
+        const int64_t* r = v + size_t(c.x1) * 3;
+        const int64_t fx = c.fx;
+        auto mix = [&](int ch) { return mp_sampler::ToFloat((l[ch] * (16384 - fx) + r[ch] * fx) >> 14); };
+        return Saturated(MP_Float3{mix(0), mix(1), mix(2)}, m_m);
+    }
+
+private:
+    struct Column {
+        int32_t x0, x1, fx;
+    };
+    const int64_t* Row(int32_t y) const {
+        return MP_ThreadRow<int64_t>::Row(m_pass, y, size_t(m_k.sw) * 3, [&](int64_t* out) {
+            const mp_sampler::Tap t = mp_sampler::ClampTap(0.0f, float(y) * float(m_k.sh) / float(m_k.H), m_k.sw, m_k.sh);
+            const uint16_t* top = m_k.result.get() + t.o00;
+            const uint16_t* bottom = m_k.result.get() + t.o01;
+            const int64_t fy = t.fy;
+            for (size_t i = 0, n = size_t(m_k.sw) * 3; i < n; ++i)
+                out[i] = (int64_t(top[i]) * (16384 - fy) + int64_t(bottom[i]) * fy) >> 14;
+        });
+    }
+    const BokehWork& m_k;
+    float m_scaleX, m_m;
+    std::vector<Column> m_columns;
+    bool m_ready = false;
+    uint64_t m_pass = MP_NextRowPassId();
+};
 
 struct Gate {
     std::unique_lock<std::recursive_mutex> lock{MP_EngineLock()};
@@ -406,7 +484,7 @@ int32_t MP_calcPixelBokehBlur(int32_t width, int32_t height, uint16_t* src, uint
     const MP_Params* full = frame.Params();
     const bool geometry = full->geometry_needed != 0;
     const MP_LayerSettings layer = frame.Layer();
-    const float scaleX = float(k.sw) / float(width);
+    const Enlarger blurred(k, float(k.sw) / float(width), s.m);
     uint16_t* out = frame.Output();
     // One compose for every pixel: the geometry enters before and after the layer blend.
     MP_ForBlocks(height, 1, [&](int32_t y0, int32_t y1) {
@@ -419,7 +497,7 @@ int32_t MP_calcPixelBokehBlur(int32_t width, int32_t height, uint16_t* src, uint
                     std::copy(src + at, src + at + 3, out + at);
                     continue;
                 }
-                const MP_Color Z = MP_MixColor(sc, Blurred(k, x, y, scaleX, s.m), g);
+                const MP_Color Z = MP_MixColor(sc, blurred(x, y), g);
                 const MP_Color r = MP_calcLayerMethodOpacity(sc, Z, layer.mode, layer.opacity);
                 MP_WriteColor(out + at, g < 1.0f ? MP_MixColor(sc, r, g) : r);
             }
@@ -468,7 +546,7 @@ int32_t MP_calcPixelBokehLight(int32_t width, int32_t height, uint16_t* src, uin
     const bool geometry = full->geometry_needed != 0;
     const bool blending = frame.Blending();
     const MP_LayerSettings layer = frame.Layer();
-    const float scaleX = float(k.sw) / float(width);
+    const Enlarger blurred(k, float(k.sw) / float(width), s.m);
     const float* T2 = t2.data();
     const float* T3 = t3.data();
     uint16_t* out = frame.Output();
@@ -477,7 +555,7 @@ int32_t MP_calcPixelBokehLight(int32_t width, int32_t height, uint16_t* src, uin
             for (int32_t x = 0; x < width; ++x) {
                 const size_t at = (size_t(y) * size_t(width) + size_t(x)) * 3;
                 const uint16_t* v = src + at;
-                const MP_Color b = Blurred(k, x, y, scaleX, s.m);
+                const MP_Color b = blurred(x, y);
                 const float bc[3] = {b.r, b.g, b.b};
                 if (!blending) {
                     for (int c = 0; c < 3; ++c) {

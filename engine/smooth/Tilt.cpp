@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <type_traits>
 #include <vector>
 
 #include "ColorOperators.h"
@@ -31,43 +32,31 @@ FocusLine ReadFocusLine(const MP_Params* params, int row, int32_t width, int32_t
                      1.0f / float(height > 0 ? height : 1)};
 }
 
-// Strided running sums of each row: P[c] = v[c] + P[c - q] per channel, so that the samples
-// c0, c0 + q, ..., c1 of a row add up to P[c1] - P[c0 - q] (exact integers, any order). 32 bits
-// hold a row of up to 65537 samples of 65535.
-struct StridedRows {
-    MP_LargeBuffer<uint32_t> sums;
-    int32_t width = 0, q = 1;
+// Strided running sums of one picture row, or of two rows added sample by sample (b not null):
+// P[c] = v[c] + P[c - q] per channel, so that the samples c0, c0 + q, ..., c1 add up to
+// P[c1] - P[c0 - q] (exact integers in any order, also where unsigned arithmetic wraps, as long
+// as the final total fits T).
+template <class T>
+void BuildStridedRow(const uint16_t* a, const uint16_t* b, int32_t width, int32_t q, T* P) {
+    const size_t n = size_t(width) * 3, lag = std::min(size_t(q) * 3, n);
+    auto v = [&](size_t i) { return b ? T(a[i]) + T(b[i]) : T(a[i]); };
+    for (size_t i = 0; i < lag; ++i) P[i] = v(i);
+    for (size_t i = lag; i < n; ++i) P[i] = v(i) + P[i - lag];
+}
 
-    bool Build(const uint16_t* src, int32_t w, int32_t h, int32_t step) {
-        if (w <= 0 || h <= 0 || int64_t(w) * 65535 > int64_t(UINT32_MAX)) return false;
-        sums = MP_AllocateLargeBuffer<uint32_t>(size_t(w) * size_t(h) * 3);
-        if (!sums) return false;
-        width = w;
-        q = step;
-        uint32_t* P = sums.get();
-        MP_ForStripes(h, [&](int32_t y0, int32_t y1) {
-            for (int32_t y = y0; y < y1; ++y) {
-                const uint16_t* s = src + size_t(y) * size_t(w) * 3;
-                uint32_t* d = P + size_t(y) * size_t(w) * 3;
-                const size_t lag = size_t(step) * 3;
-                for (size_t i = 0, n = size_t(w) * 3; i < n; ++i) d[i] = s[i] + (i >= lag ? d[i - lag] : 0u);
-            }
-        });
-        return true;
-    }
-    const uint32_t* Row(int32_t y) const { return sums.get() + size_t(y) * size_t(width) * 3; }
-    // Adds samples c0, c0 + q, ..., c1 of row y (c0 <= c1, same class) to sum.
-    void Add(int32_t y, int32_t c0, int32_t c1, int64_t* sum) const {
-        const uint32_t* row = sums.get() + size_t(y) * size_t(width) * 3;
-        const uint32_t* hi = row + size_t(c1) * 3;
-        if (c0 >= q) {
-            const uint32_t* lo = row + size_t(c0 - q) * 3;
-            for (int k = 0; k < 3; ++k) sum[k] += int64_t(hi[k] - lo[k]);
-        } else {
-            for (int k = 0; k < 3; ++k) sum[k] += int64_t(hi[k]);
-        }
-    }
-};
+// For n neighbouring pixels i = 0 .. n - 1, adds the samples c0 + i, c0 + i + q, ..., c1 + i of
+// the row whose strided running sums are P (0 <= c0 <= c1, same class) to out[3 i + k].
+template <class T>
+void AddStridedRun(const T* P, int32_t q, int32_t c0, int32_t c1, int32_t n, T* out) {
+    const T* hi = P + size_t(c1) * 3;
+    // Pixels whose first sample lies among the first q columns subtract nothing.
+    const int32_t plain = std::clamp(q - c0, 0, n);
+    size_t i = 0;
+    for (const size_t e = size_t(plain) * 3; i < e; ++i) out[i] += hi[i];
+    if (plain == n) return;
+    const T* lo = P + size_t(c0 - q) * 3;
+    for (const size_t e = size_t(n) * 3; i < e; ++i) out[i] += T(hi[i] - lo[i]);
+}
 
 }  // namespace
 
@@ -123,51 +112,64 @@ int32_t MP_calcPixelTiltShift(int32_t width, int32_t height, uint16_t* src, uint
         n = (dx1 - dx0) / q;
         return true;
     };
-    // The box sums of a whole picture row at once, footprint row by footprint row: each row of
-    // running sums is read front to back (the memory streams instead of jumping between rows
-    // for every pixel). The same integer sums as sample by sample. Without memory for the
-    // running sums (or for rows too long for them) every pixel walks its samples.
-    struct Box {
-        int64_t sum[3];
-        int64_t count;
-    };
-    StridedRows strided;
-    const bool running = strided.Build(src, width, height, q);
-    const StridedRows* rowSums = &strided;
+    // The box sums of a whole picture row at once, footprint row by footprint row: the strided
+    // running sums of each footprint row are made in the worker's row (where they stay in the
+    // cache) and added to the row of sums in one vectorisable run. The same integer sums as
+    // sample by sample. A kept row holds 3 sums per pixel, the sample counts and the running
+    // sums; 32 bits hold them whenever the largest count times 65535 fits, 64 bits otherwise.
+    // Without memory for the row every pixel walks its samples.
+    int64_t maxCount = 0;
+    for (int32_t dy = -r; dy <= r; dy += q) maxCount += std::max(0, 2 * lx[MP_MAX_KERNEL_HEIGHT + dy]) / q + 1;
+    const bool narrow = maxCount * 65535 <= int64_t(UINT32_MAX);
     const uint64_t pass = MP_NextRowPassId();
-    auto fillRow = [=](int32_t y, Box* out) {
-        std::fill(out, out + width, Box{{0, 0, 0}, 0});
+    auto fillRow = [=](int32_t y, auto* out) {
+        using T = std::remove_pointer_t<decltype(out)>;
+        T* count = out + size_t(width) * 3;
+        T* P = out + size_t(width) * 4;
+        std::fill(out, out + size_t(width) * 4, T(0));
         int32_t dy0, dy1;
         rowRange(y, dy0, dy1);
+        // Sampled footprint rows dy and -dy of the same width are summed before their runs are added.
+        auto twin = [&](int32_t dy) {
+            return dy != 0 && -dy >= dy0 && -dy <= dy1 && (-dy - dy0) % q == 0 &&
+                   lx[MP_MAX_KERNEL_HEIGHT - dy] == lx[MP_MAX_KERNEL_HEIGHT + dy];
+        };
         for (int32_t dy = dy0; dy <= dy1; dy += q) {
             const int32_t half = lx[MP_MAX_KERNEL_HEIGHT + dy];
-            const int32_t whole = std::max(0, 2 * half) / q;  // samples after the first in a whole row
-            // Whole rows: x - half - q (when inside) and x - half + whole q, one step apart
-            // for neighbouring pixels.
+            const bool paired = twin(dy);
+            if (paired && dy > 0) continue;  // added with -dy
+            const T rows = paired ? 2 : 1;
+            const uint16_t* a = source + size_t(y + dy) * size_t(width) * 3;
+            BuildStridedRow(a, paired ? source + size_t(y - dy) * size_t(width) * 3 : nullptr, width, q, P);
+            // Pixels whose whole footprint row lies inside: samples x - half .. x - half + whole q.
+            const int32_t whole = std::max(0, 2 * half) / q;
             const int32_t xa = std::max(half, 0), xb = std::min(width, width - half);
+            if (xa < xb) {
+                AddStridedRun(P, q, xa - half, xa - half + whole * q, xb - xa, out + size_t(xa) * 3);
+                for (int32_t x = xa; x < xb; ++x) count[x] += rows * T(whole + 1);
+            }
+            // The clipped pixels at either end.
             for (int32_t x = 0; x < width; ++x) {
-                if (x == xa && xa < xb) {
-                    const uint32_t* P = rowSums->Row(y + dy);
-                    const ptrdiff_t span = ptrdiff_t(whole) * q * 3, back = ptrdiff_t(q) * 3;
-                    for (; x < xb; ++x) {
-                        const uint32_t* hi = P + ptrdiff_t(x - half) * 3 + span;
-                        Box& b = out[x];
-                        if (x - half >= q) {
-                            const uint32_t* lo = P + ptrdiff_t(x - half) * 3 - back;
-                            for (int k = 0; k < 3; ++k) b.sum[k] += int64_t(hi[k] - lo[k]);
-                        } else {
-                            for (int k = 0; k < 3; ++k) b.sum[k] += int64_t(hi[k]);
-                        }
-                        b.count += whole + 1;
-                    }
-                    if (x >= width) break;
-                }
+                if (x == xa && xa < xb) x = xb;
+                if (x >= width) break;
                 int32_t dx0, n;
                 if (!columns(x, half, dx0, n)) continue;
-                rowSums->Add(y + dy, x + dx0, x + dx0 + n * q, out[x].sum);
-                out[x].count += n + 1;
+                AddStridedRun(P, q, x + dx0, x + dx0 + n * q, 1, out + size_t(x) * 3);
+                count[x] += rows * T(n + 1);
             }
         }
+    };
+    // The box sums of pixel (x, y) from the worker's kept row; false when the row cannot be had.
+    auto keptSums = [=](int32_t x, int32_t y, int64_t* sum, int64_t& count) {
+        auto read = [&](auto* tag) {
+            using T = std::remove_pointer_t<decltype(tag)>;
+            const T* row = MP_ThreadRow<T>::Row(pass, y, size_t(width) * 7, [&](T* out) { fillRow(y, out); });
+            if (!row) return false;
+            for (int k = 0; k < 3; ++k) sum[k] = int64_t(row[size_t(x) * 3 + size_t(k)]);
+            count = int64_t(row[size_t(width) * 3 + size_t(x)]);
+            return true;
+        };
+        return narrow ? read(static_cast<uint32_t*>(nullptr)) : read(static_cast<uint64_t*>(nullptr));
     };
     auto effect = [=](int32_t x, int32_t y, MP_Color s) {
         const float X = MP_Minf(2.0f * line.Distance(x, y), 1.0f);
@@ -177,12 +179,7 @@ int32_t MP_calcPixelTiltShift(int32_t width, int32_t height, uint16_t* src, uint
             // Box mean over the footprint, sampled with the loop step, clipped to the image.
             int64_t sum[3] = {0, 0, 0};
             int64_t count = 0;
-            const Box* row =
-                running ? MP_ThreadRow<Box>::Row(pass, y, size_t(width), [&](Box* out) { fillRow(y, out); }) : nullptr;
-            if (row) {
-                for (int k = 0; k < 3; ++k) sum[k] = row[x].sum[k];
-                count = row[x].count;
-            } else {
+            if (!keptSums(x, y, sum, count)) {
                 int32_t dy0, dy1;
                 rowRange(y, dy0, dy1);
                 for (int32_t dy = dy0; dy <= dy1; dy += q) {

@@ -53,6 +53,10 @@ TEST(BokehReference, SameBytesAsTheOnePixelGather) {
         {true, 97, 61, 0.7f, 0.0f, 0.4f, 0.8f, 0.5f, 1.0f, 0.0f, 100.0f, false},
         {false, 160, 100, 0.2f, 0.2f, 0.3f, 0.5f, 0.5f, 1.0f, 0.0f, 100.0f, true},
         {true, 160, 100, 0.2f, 0.2f, 0.3f, 0.5f, 0.5f, 1.0f, 0.0f, 100.0f, true},
+        // A wide strip: odd diameter 11, several runs of neighbouring windows and a last run that
+        // overlaps the one before it.
+        {true, 400, 50, 0.4f, 0.07f, 0.6f, 0.5f, 0.5f, 1.0f, 0.0f, 100.0f, false},
+        {false, 400, 50, 0.4f, 0.07f, 0.6f, 0.5f, 0.5f, 1.0f, 0.0f, 100.0f, false},
     };
     for (const Case& c : cases) {
         const Image src = quietra_test::NoisyChecks(c.w, c.h, 17, {12000.0, 40000.0, 3000.0, 5, 7, 0.0, 9000});

@@ -1,6 +1,6 @@
 // TiltShift against the former sample-by-sample box mean (TiltShiftReference.cpp): the same
 // bytes for radii, loop steps, footprint shapes, focus lines and layer settings, including
-// footprints wider than the picture; 1, 3 and 8 threads alike.
+// footprints wider than the picture and footprints too large for 32-bit sums; 1, 3 and 8 threads alike.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -39,6 +39,8 @@ TEST(TiltShiftReference, SameBytesAsTheSampleBySampleMean) {
         {60, 40, 1.0f, 1, 1.0f, 1.0f, 0.5f, 0.7f, {0.0f, 0.0f, 0.1f, 0.1f}, 0.0f, 100.0f, false},     // r 500
         {60, 40, 0.03f, 3, 2.0f, 2.0f, 1.0f, 0.0f, {0.0f, 0.9f, 1.0f, 0.1f}, 0.0f, 100.0f, true},
         {1, 9, 0.02f, 1, 17.5f, 2.0f, 0.5f, 0.5f, {0.0f, 0.0f, 1.0f, 0.0f}, 0.0f, 100.0f, false},
+        // r 200 at step 1: a footprint of over 65537 samples, so the rows of sums take 64 bits.
+        {70, 50, 0.4f, 1, 1000.0f, 8.0f, 0.2f, 0.6f, {0.0f, 0.2f, 1.0f, 0.8f}, 0.0f, 100.0f, false},
     };
     for (const Case& c : cases) {
         const Image src = quietra_test::NoisyChecks(c.w, c.h, 23, {9000.0, 38000.0, 4000.0, 4, 6, 0.0, 9000});

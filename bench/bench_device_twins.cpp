@@ -14,6 +14,10 @@
 //   3 colour-space conversion (sRGB -> XYZ     8 pencil painting (0.5, 0.5)
 //     -> sRGB matrices)                        9 warp (length 0.5, glow 0.5, centre in the middle)
 //   4 constant fusion weight (0.5; one 16-bit sample a pixel)
+//  10 median denoise (0.8, flat curve)
+// BM_SpeedChoice(operator): the start-up speed check run once on this device (it times each of
+// its twins at two sizes), then the operator through the manager at 24 MP on the path the check
+// chose; the label names the path. Compare with the operator's CPU and device rows.
 // Every layer row holds mode 0 at opacity 100 (the plain path). items/s is pixels/s.
 #include <memory>
 
@@ -40,6 +44,7 @@ const Twin kTwins[] = {
     {"MP_calcPixelColorClouds", false, 6},
     {"MP_calcPixelPencilPaint", false, 6},
     {"MP_calcPixelWarp", false, 6},
+    {"MP_calcPixelDeNoiseMedian", false, 6},
 };
 constexpr int kTwinCount = int(sizeof(kTwins) / sizeof(kTwins[0]));
 
@@ -73,6 +78,11 @@ std::unique_ptr<MP_Params> RecordOf(int op) {
     }
     case 4:
         p->p[2][0] = 0.5f;
+        break;
+    case 10:  // strength, flat curve in row 1, layer row 2
+        p->p[0][0] = 0.8f;
+        for (int i = 0; i < 6; ++i) p->p[1][2 * i] = 0.2f * float(i), p->p[1][2 * i + 1] = 1.0f;
+        p->p[2][1] = 100.0f;
         break;
     case 9:  // length, glow, centre; curve in row 3, layer row 4
         p->p[0][0] = 0.5f;
@@ -121,6 +131,22 @@ void BM_TwinDevice(benchmark::State& state) {
     bench_ocl::TimeManager(state, kTwins[op].name, *RecordOf(op), state.range(1) != 0);
 }
 
+void BM_SpeedChoice(benchmark::State& state) {
+    const int op = int(state.range(0));
+    OpenCLManager* m = bench_ocl::Manager();
+    if (!m) {
+        state.SkipWithError("no OpenCL device");
+        return;
+    }
+    static const bool checked = [m] {
+        m->compareKernelSpeeds();
+        return true;
+    }();
+    (void)checked;
+    bench_ocl::TimeManager(state, kTwins[op].name, *RecordOf(op), false);
+    state.SetLabel(MP_UI_GetCalcMode() == MP_CALCMODE_CPU ? "check chose the CPU" : "check chose the device");
+}
+
 void DeviceArgs(benchmark::internal::Benchmark* b) {
     for (int op = 0; op < kTwinCount; ++op) {
         b->Args({op, 0});
@@ -135,3 +161,4 @@ BENCHMARK(BM_TwinCpu)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_TwinDevice)->Apply(DeviceArgs)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SpeedChoice)->Arg(1)->Arg(2)->Arg(3)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -113,12 +113,12 @@ double OpenCLManager::measureCopyTime(int32_t width, int32_t height) {
     return Median(times);
 }
 
-bool OpenCLManager::testKernelSpeed(const char* name, int32_t width, int32_t height,
-                                    uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
-                                    MP_Params* params, bool upload, bool download,
-                                    double copyMs) {
-    const int log = MP_UI_GetLogOutput();
-    MP_UI_SetLogOutput(0);
+// Times the kernel forced to the CPU and then through OpenCL (the first device run, which builds
+// the kernel and places the picture, untimed); the medians of `runs` timed runs per path.
+void OpenCLManager::TimeBothPaths(const char* name, int32_t width, int32_t height, uint16_t* src,
+                                  uint16_t* dst, int32_t sbpp, int32_t dbpp, MP_Params* params,
+                                  bool upload, bool download, int runs, double& cpuMs,
+                                  double& deviceMs) {
     const MP_Params rows = *params;
     auto timed = [&](bool up) {
         *params = rows;
@@ -128,12 +128,27 @@ bool OpenCLManager::testKernelSpeed(const char* name, int32_t width, int32_t hei
     };
     MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
     std::vector<double> cpu, device;
-    for (int i = 0; i < kCheckRuns; ++i) cpu.push_back(timed(upload));
+    for (int i = 0; i < runs; ++i) cpu.push_back(timed(upload));
     MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
-    timed(true);  // the first device run builds the kernel and places the picture
-    for (int i = 0; i < kCheckRuns; ++i) device.push_back(timed(upload));
+    timed(true);
+    for (int i = 0; i < runs; ++i) device.push_back(timed(upload));
     SyncToHost();
-    const double cpuMs = Median(cpu), deviceMs = Median(device);
+    *params = rows;
+    cpuMs = Median(cpu);
+    deviceMs = Median(device);
+}
+
+bool OpenCLManager::testKernelSpeed(const char* name, int32_t width, int32_t height,
+                                    uint16_t* src, uint16_t* dst, int32_t sbpp, int32_t dbpp,
+                                    MP_Params* params, bool upload, bool download,
+                                    double copyMs) {
+    const int log = MP_UI_GetLogOutput();
+    MP_UI_SetLogOutput(0);
+    double cpuMs = 0.0, deviceMs = 0.0;
+    TimeBothPaths(name, width, height, src, dst, sbpp, dbpp, params, upload, download, kCheckRuns,
+                  cpuMs, deviceMs);
+    m_lastCpuMs = cpuMs;
+    m_lastDeviceMs = deviceMs;
     const bool verdict = MP_SpeedCheckPrefersCpu(cpuMs, copyMs, deviceMs);
     std::cout << name << (verdict ? " --> CPU: " : " --> GPU: ") << (verdict ? cpuMs : deviceMs)
               << (verdict ? " vs GPU: " : " vs CPU: ") << (verdict ? deviceMs : cpuMs) << std::endl;
@@ -152,6 +167,14 @@ void OpenCLManager::compareKernelSpeeds() {
         std::mt19937 random(0x51E7u);
         for (size_t i = 0; i < samples; ++i) src[i] = uint16_t(random() % 32767u);
         std::memset(dst.get(), 0, samples * sizeof(uint16_t));
+        // The second size: twice the side (the check's own picture repeated; its content only
+        // matters for the timing). Without the memory the check keeps its one size.
+        std::unique_ptr<uint16_t[]> bigSrc(new (std::nothrow) uint16_t[4 * samples]);
+        std::unique_ptr<uint16_t[]> bigDst(new (std::nothrow) uint16_t[4 * samples]);
+        if (bigSrc && bigDst) {
+            for (size_t i = 0; i < 4 * samples; ++i) bigSrc[i] = src[i % samples];
+            std::memset(bigDst.get(), 0, 4 * samples * sizeof(uint16_t));
+        }
         auto record = std::make_unique<MP_Params>();
         MP_Params& p = *record;
         std::memset(&p, 0, sizeof p);
@@ -166,11 +189,39 @@ void OpenCLManager::compareKernelSpeeds() {
         const double copyMs = measureCopyTime(W, H);
         std::cout << "Time Buffercopy: " << copyMs << " ms" << std::endl;
         MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+        // Each twin is timed at the check's picture and at one with four times its pixels: the
+        // two figures per path give the time at every size, the flag the verdict at the full
+        // size, and this start's dispatches choose per size from the figures.
         auto check = [&](const char* name, int32_t w, int32_t h) {
-            const bool verdict = testKernelSpeed(name, w, h, src.get(), dst.get(), 6, 6, &p, false,
-                                                 false, copyMs);
-            MP_UI_SetKernelForceCPU(name, verdict ? 1 : 0);
-            return verdict;
+            m_speedFigures.erase(name);
+            MP_UI_SetKernelForceCPU(name, 0);
+            const MP_Params rows = p;
+            SKernelSpeedFigures f;
+            f.pixels[0] = double(w) * h;
+            f.pixels[1] = 4.0 * f.pixels[0];
+            f.copyMsPerPixel = copyMs / (double(W) * H);
+            const bool small = testKernelSpeed(name, w, h, src.get(), dst.get(), 6, 6, &p, false,
+                                               false, copyMs);
+            f.cpuMs[0] = m_lastCpuMs;
+            f.deviceMs[0] = m_lastDeviceMs;
+            if (bigSrc && bigDst) {
+                const int log = MP_UI_GetLogOutput();
+                MP_UI_SetLogOutput(0);
+                TimeBothPaths(name, 2 * w, 2 * h, bigSrc.get(), bigDst.get(), 6, 6, &p, false, false,
+                              1, f.cpuMs[1], f.deviceMs[1]);
+                MP_UI_SetLogOutput(log ? log : 1);
+            } else {
+                f.pixels[1] = f.pixels[0];  // no second size: the small verdict holds everywhere
+            }
+            p = rows;
+            const bool full = f.pixels[1] > f.pixels[0]
+                                  ? MP_SpeedFiguresPreferCpu(f, MP_SPEEDCHECK_FULL_PIXELS) : small;
+            std::cout << name << " at " << 2 * w << " x " << 2 * h << ": CPU " << f.cpuMs[1]
+                      << " ms, GPU " << f.deviceMs[1] << " ms; at 24 MP --> "
+                      << (full ? "CPU" : "GPU") << std::endl;
+            if (f.pixels[1] > f.pixels[0]) m_speedFigures[name] = f;
+            MP_UI_SetKernelForceCPU(name, full ? 1 : 0);
+            return full;
         };
         // A kernel without a device twin runs on the CPU in any case: nothing to compare.
         const int mode = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU) > 0.0
@@ -207,6 +258,11 @@ void OpenCLManager::compareKernelSpeeds() {
         if (HasKernel(mode, "MP_calcPixelDeNoiseLumHD")) {
             const bool v = check("MP_calcPixelDeNoiseLumHD", 500, 500);
             MP_UI_SetKernelForceCPU("MP_calcPixelHDLumSharpen", v ? 1 : 0);
+            // The flag answers for the iterated variant and the sharpen too: so do the figures.
+            if (const SKernelSpeedFigures* f = SpeedFigures("MP_calcPixelDeNoiseLumHD")) {
+                m_speedFigures["MP_calcPixelDeNoiseLumIterHD"] = *f;
+                m_speedFigures["MP_calcPixelHDLumSharpen"] = *f;
+            }
         } else {
             std::cout << "MP_calcPixelDeNoiseLumHD --> CPU: no OpenCL kernel" << std::endl;
         }

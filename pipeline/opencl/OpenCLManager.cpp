@@ -147,6 +147,18 @@ bool MP_SpeedCheckPrefersCpu(double cpuMs, double copyMs, double openClMs) {
     return ratio < 0.98;  // NaN and +inf compare false: the kernel stays on OpenCL
 }
 
+double MP_SpeedFigureAt(const double pixels[2], const double ms[2], double at) {
+    const double span = pixels[1] - pixels[0];
+    const double perPixel = span > 0.0 ? std::max(0.0, (ms[1] - ms[0]) / span) : 0.0;
+    return std::max(0.0, ms[0] + perPixel * (at - pixels[0]));
+}
+
+bool MP_SpeedFiguresPreferCpu(const SKernelSpeedFigures& f, double pixels) {
+    return MP_SpeedCheckPrefersCpu(MP_SpeedFigureAt(f.pixels, f.cpuMs, pixels),
+                                   f.copyMsPerPixel * pixels,
+                                   MP_SpeedFigureAt(f.pixels, f.deviceMs, pixels));
+}
+
 // --- Instance ------------------------------------------------------------------------------
 
 OpenCLManager* OpenCLManager::GetInstance() {
@@ -561,9 +573,22 @@ void OpenCLManager::SyncToHost() {
 
 // --- Dispatch ------------------------------------------------------------------------------
 
+const SKernelSpeedFigures* OpenCLManager::SpeedFigures(const std::string& name) const {
+    const auto it = m_speedFigures.find(name);
+    return it == m_speedFigures.end() ? nullptr : &it->second;
+}
+
+void OpenCLManager::SetSpeedFigures(const std::string& name, const SKernelSpeedFigures& figures) {
+    m_speedFigures[name] = figures;
+}
+
 void OpenCLManager::ChooseMode(const char* name, int32_t width, int32_t height, double estimate) {
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
-    if (double(uint32_t(width)) * double(uint32_t(height)) <= 715827881.0 && !MP_IsKernelCPUOnly(name)) {
+    const double pixels = double(uint32_t(width)) * double(uint32_t(height));
+    // The stored flag answers for the full picture size; this start's figures answer per size.
+    const SKernelSpeedFigures* figures = SpeedFigures(name);
+    const bool cpuOnly = figures ? MP_SpeedFiguresPreferCpu(*figures, pixels) : MP_IsKernelCPUOnly(name) != 0;
+    if (pixels <= 715827881.0 && !cpuOnly) {
         if (MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU) > estimate)
             MP_UI_SetCalcMode(MP_CALCMODE_OPENCL_CPU);
         if (MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU) > estimate)

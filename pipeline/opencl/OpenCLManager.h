@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,24 @@ std::vector<SKernelStripe> MP_PlanStripes(int32_t height, int32_t reach);
 // The speed check's verdict: true (keep the kernel on the CPU) when
 // (cpuMs + copyMs) / openClMs < 0.98; a zero or undefined ratio keeps it on OpenCL.
 bool MP_SpeedCheckPrefersCpu(double cpuMs, double copyMs, double openClMs);
+
+// The speed check's figures of one kernel at two picture sizes. Each path's time at another
+// size is read off the straight line through its two figures (a fixed cost per call plus a cost
+// per pixel): a small picture measures mostly the CPU routine's fixed cost (tables, scratch
+// block, task start), so a verdict from it alone does not hold for a 24 MP picture.
+struct SKernelSpeedFigures {
+    double pixels[2] = {0.0, 0.0};
+    double cpuMs[2] = {0.0, 0.0};
+    double deviceMs[2] = {0.0, 0.0};
+    double copyMsPerPixel = 0.0;  // one upload and read-back, per pixel
+};
+// A path's time at `pixels` from its two figures; the cost per pixel is never taken below 0
+// (a noisy pair) and the time never below 0.
+double MP_SpeedFigureAt(const double pixels[2], const double ms[2], double at);
+// The verdict at that picture size: MP_SpeedCheckPrefersCpu on the times read off there.
+bool MP_SpeedFiguresPreferCpu(const SKernelSpeedFigures& f, double pixels);
+// The full picture size the stored flags answer for (a 24 MP picture, 6000 x 4000).
+constexpr double MP_SPEEDCHECK_FULL_PIXELS = 6000.0 * 4000.0;
 
 class OpenCLManager {
 public:
@@ -105,6 +124,11 @@ public:
     // Milliseconds of one real upload and read-back of width x height RGB48 pixels on the
     // device of the current mode (median of several), or 0 without a device.
     double measureCopyTime(int32_t width, int32_t height);
+    // The figures this start's speed check measured (none after flags read from kernel.ini);
+    // while a kernel has them, the dispatcher chooses its path per picture size from them.
+    const SKernelSpeedFigures* SpeedFigures(const std::string& name) const;
+    void SetSpeedFigures(const std::string& name, const SKernelSpeedFigures& figures);
+    void ClearSpeedFigures() { m_speedFigures.clear(); }
 
     // Reads a result that is only on the device back into its host buffer.
     void SyncToHost();
@@ -156,6 +180,10 @@ private:
                        uint16_t* dst, int32_t srcBytesPerPixel, int32_t dstBytesPerPixel,
                        MP_Params* params, int32_t r2);
     void ChooseMode(const char* name, int32_t width, int32_t height, double estimate);
+    void TimeBothPaths(const char* name, int32_t width, int32_t height, uint16_t* src,
+                       uint16_t* dst, int32_t srcBytesPerPixel, int32_t dstBytesPerPixel,
+                       MP_Params* params, bool upload, bool download, int runs, double& cpuMs,
+                       double& deviceMs);
     bool UseDevice(const char* name, const MP_Params* params);
     ocl::cl_mem CreateBuffer(ocl::cl_context context, ocl::cl_mem_flags flags, size_t size,
                              int32_t& result);
@@ -181,4 +209,6 @@ private:
     std::string m_inject;
     int m_injectSkip = 0;
     std::vector<std::string> m_extraDefines;
+    std::map<std::string, SKernelSpeedFigures> m_speedFigures;
+    double m_lastCpuMs = 0.0, m_lastDeviceMs = 0.0;  // the last testKernelSpeed's medians
 };

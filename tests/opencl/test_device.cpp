@@ -8,11 +8,13 @@
 #include <QString>
 #include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "engine/core/Dispatcher.h"
 #include "engine/core/KernelCatalogue.h"
 #include "engine/core/KernelFootprint.h"
+#include "engine/core/KernelTable.h"
 #include "OpenClTestUtil.h"
 #include "OpenClTwinRunner.h"
 #include "pipeline/chain/KernelRunner.h"
@@ -104,12 +106,33 @@ TEST(OpenClDevice, ParameterRecordLayoutAgreesOnEveryField) {
     for (size_t k = 0; k < host.size(); ++k) ASSERT_EQ(device[k], host[k]) << "word " << k;
 }
 
+// The one list of device twins: the program holds exactly these 27 kernels. Every other
+// operator of the kernel table (the left-out twins of colour intensity, focus, add reflector,
+// directional blur and sharpen among them) has no kernel in the program and runs on the CPU.
+const char* const kProgramKernels[] = {
+    "MP_calcPixelColorSpaceConversion", "MP_calcPixelDeNoiseMedian",  "MP_calcPixelDeNoiseHD",
+    "MP_calcPixelDeNoiseUHD",           "MP_calcPixelDeNoiseU2HD",    "MP_calcPixelDeNoiseLumHD",
+    "MP_calcPixelDeNoiseLumIterHD",     "MP_calcPixelDeNoiseLumUHD",  "MP_calcPixelDeNoiseLumU2HD",
+    "MP_calcPixelSyntheticExposePicture", "MP_calcPixelReExposePicture", "MP_calcPixelbwpoint",
+    "MP_calcPixelChromaticAberration",  "MP_calcPixelPencilPaint",    "MP_calcPixelImageSmooth",
+    "MP_calcPixelBalanceChroma",        "MP_calcPixelColorClouds",    "MP_calcPixelDeNoiseBanding",
+    "MP_calcPixelDeNoiseColor",         "MP_calcPixelDeNoiseFlatten", "MP_calcPixelColorSmooth",
+    "MP_calcPixelHDSharpen",            "MP_calcPixelHDLumSharpen",   "MP_calcPixelUHDLumSharpen",
+    "MP_calcPixelU2HDLumSharpen",       "MP_calcPixelWarp",           "MP_calcPixelZyraverage"};
+
 TEST(OpenClDevice, ProgramHoldsTheTwinsAndLeavesTheOthersOut) {
     REQUIRE_DEVICE();
-    for (const char* n : {"MP_calcPixelDeNoiseMedian", "MP_calcPixelDeNoiseBanding"})
-        EXPECT_TRUE(dev->HasKernel(MP_CALCMODE_OPENCL_CPU, n)) << n;
-    for (const char* n : {"MP_calcPixelSharpen", "MP_calcPixelColorIntensity",
-                          "MP_calcPixelSkySmooth", "MP_calcPixelZyrlinear", "MP_calcPixelDeNoise"})
+    std::set<std::string> twins(std::begin(kProgramKernels), std::end(kProgramKernels));
+    ASSERT_EQ(twins.size(), 27u);
+    int found = 0;
+    for (const MP_KernelEntry& k : MP_GetKernelTable()) {
+        const bool twin = twins.count(k.name) > 0;
+        found += twin;
+        EXPECT_EQ(dev->HasKernel(MP_CALCMODE_OPENCL_CPU, k.name), twin) << k.name;
+    }
+    EXPECT_EQ(found, 27);  // every twin is an operator of the table
+    for (const char* n : {"MP_calcPixelColorIntensity", "MP_calcPixelFocus", "MP_calcPixelAddReflector",
+                          "MP_calcPixelDirBlur", "MP_calcPixelDirSharpen", "MP_calcPixelDeNoise"})
         EXPECT_FALSE(dev->HasKernel(MP_CALCMODE_OPENCL_CPU, n)) << n;
     EXPECT_FALSE(dev->deviceVersion().empty());
 }
@@ -419,5 +442,42 @@ TEST(OpenClDevice, SpeedCheckSetsFlagsAndWritesTheFile) {
     EXPECT_NE(log.find("compareKernelSpeeds: "), std::string::npos);
     EXPECT_FALSE(dev->HasResidentBuffers());  // the check frees what its runs left
     EXPECT_EQ(MP_UI_GetCalcForceMode(), MP_CALCMODE_NONE);
+    // The twin was timed at two sizes; the stored flag is the verdict at the full picture size.
+    const SKernelSpeedFigures* f = dev->SpeedFigures("MP_calcPixelDeNoiseMedian");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->pixels[1], 4.0 * f->pixels[0]);
+    EXPECT_EQ(MP_UI_GetKernelForceCPU("MP_calcPixelDeNoiseMedian"),
+              MP_SpeedFiguresPreferCpu(*f, MP_SPEEDCHECK_FULL_PIXELS) ? 1 : 0);
+    EXPECT_NE(log.find("MP_calcPixelDeNoiseMedian at 1400 x 1400: "), std::string::npos);
+    dev->ClearSpeedFigures();
+    MP_UI_SetKernelForceCPU("MP_calcPixelDeNoiseMedian", 0);
+}
+
+// With figures from this start's check the dispatcher picks the path per picture size, whatever
+// the stored flag says; the result is the CPU routine's either way.
+TEST(OpenClDevice, SpeedFiguresChooseThePathPerSize) {
+    REQUIRE_DEVICE();
+    ModeScope scope;
+    SKernelSpeedFigures f;  // the device wins up to about 100 pixels, the CPU above
+    f.pixels[0] = 10.0, f.pixels[1] = 1000.0;
+    f.cpuMs[0] = 10.0, f.cpuMs[1] = 10.0;
+    f.deviceMs[0] = 1.0, f.deviceMs[1] = 100.0;
+    MP_UI_SetKernelForceCPU("MP_calcPixelDeNoiseMedian", 1);  // figures outrank the flag
+    dev->SetSpeedFigures("MP_calcPixelDeNoiseMedian", f);
+    auto median = MedianRecord(0.8f, kFlat, 0, 100);
+    struct Case {
+        int w, h;
+        bool device;
+    } cases[] = {{7, 5, true}, {31, 19, false}};
+    for (const Case& c : cases) {
+        const Image src = RandomImage(c.w, c.h, 12);
+        Image buf = src;
+        auto p = std::make_unique<MP_Params>(*median);
+        ASSERT_EQ(dev->runKernel("MP_calcPixelDeNoiseMedian", c.w, c.h, buf.data(), buf.data(), 6, 6,
+                                 p.get(), -1, 0, 0, true, true), 0);
+        EXPECT_EQ(MP_UI_GetCalcMode() != MP_CALCMODE_CPU, c.device) << c.w << " x " << c.h;
+        EXPECT_LE(MaxDiff(buf, CpuResult("MP_calcPixelDeNoiseMedian", c.w, c.h, src, *median)), 1);
+    }
+    dev->ClearSpeedFigures();
     MP_UI_SetKernelForceCPU("MP_calcPixelDeNoiseMedian", 0);
 }

@@ -173,3 +173,45 @@ TEST(OpenClPlanning, SpeedVerdict) {
         EXPECT_EQ(MP_SpeedCheckPrefersCpu(c.cpu, c.copy, c.device), c.cpuWins);
     }
 }
+
+// Figures at two sizes give each path a fixed cost plus a cost per pixel. Worked from the median
+// twin's figures on this machine's PoCL device: CPU 35 ms at 700 x 700 and 40 ms at 1400 x 1400
+// (the routine's fixed cost dominates), device 15 and 60 ms. Per pixel: CPU 5 / 1,470,000 =
+// 3.40e-6 ms, device 45 / 1,470,000 = 3.06e-5 ms. At 24 MP: CPU 35 + 3.40e-6 x 23,510,000 =
+// 114.9 ms, device 15 + 3.06e-5 x 23,510,000 = 734.7 ms: the CPU. At the preview (1224 x 816,
+// 998,784 pixels): CPU 36.7 ms, device 30.6 ms, ratio 1.20: the device. The paths cross where
+// 35 + 3.40e-6 n' = 0.98 (15 + 3.06e-5 n'), n' = 763,000 past the first size (1.25 MP).
+TEST(OpenClPlanning, SpeedFiguresChooseThePathPerPictureSize) {
+    SKernelSpeedFigures f;
+    f.pixels[0] = 700.0 * 700.0;
+    f.pixels[1] = 1400.0 * 1400.0;
+    f.cpuMs[0] = 35.0, f.cpuMs[1] = 40.0;
+    f.deviceMs[0] = 15.0, f.deviceMs[1] = 60.0;
+    EXPECT_NEAR(MP_SpeedFigureAt(f.pixels, f.cpuMs, MP_SPEEDCHECK_FULL_PIXELS), 114.97, 0.05);
+    EXPECT_NEAR(MP_SpeedFigureAt(f.pixels, f.deviceMs, MP_SPEEDCHECK_FULL_PIXELS), 734.69, 0.05);
+    struct Case {
+        double pixels;
+        bool cpuWins;
+    } cases[] = {{700.0 * 700.0, false},   {1224.0 * 816.0, false}, {1.24e6, false},
+                 {1.27e6, true},            {6000.0 * 4000.0, true}, {12000.0 * 8000.0, true}};
+    for (const Case& c : cases) EXPECT_EQ(MP_SpeedFiguresPreferCpu(f, c.pixels), c.cpuWins) << c.pixels;
+
+    // The copy time counts per pixel on the CPU side, as the single-size rule has it: at the
+    // first size (9 + 1) / 11 < 0.98, at four times the pixels (9 + 4) / 11 is not.
+    SKernelSpeedFigures flat;
+    flat.pixels[0] = 1e6, flat.pixels[1] = 4e6;
+    flat.cpuMs[0] = flat.cpuMs[1] = 9.0;
+    flat.deviceMs[0] = flat.deviceMs[1] = 11.0;
+    flat.copyMsPerPixel = 1e-6;
+    EXPECT_TRUE(MP_SpeedFiguresPreferCpu(flat, 1e6));
+    EXPECT_FALSE(MP_SpeedFiguresPreferCpu(flat, 4e6));
+
+    // A noisy pair whose larger picture took less time: no negative cost per pixel, the first
+    // figure holds at every size; one size only: the same; never below zero.
+    const double px[2] = {1e6, 4e6}, falling[2] = {40.0, 35.0}, rising[2] = {10.0, 40.0};
+    EXPECT_DOUBLE_EQ(MP_SpeedFigureAt(px, falling, 24e6), 40.0);
+    EXPECT_DOUBLE_EQ(MP_SpeedFigureAt(px, rising, 2e6), 20.0);
+    EXPECT_DOUBLE_EQ(MP_SpeedFigureAt(px, rising, 0.0), 0.0);
+    const double same[2] = {1e6, 1e6};
+    EXPECT_DOUBLE_EQ(MP_SpeedFigureAt(same, rising, 24e6), 10.0);
+}

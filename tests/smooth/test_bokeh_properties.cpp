@@ -121,6 +121,42 @@ TEST_F(BokehProperties, SquareTakesTheAperturesSpread) {
     EXPECT_NEAR(s.sdY, wantY, 0.06 * wantY);
 }
 
+// Total light of a small bright square. With no highlight emphasis every sample weighs 1, so the
+// gather is a mean over the aperture whose weights (the mask values) sum to the same M at every
+// unclipped window: a square of light S gives the shrunk pixel at offset o the share m(o) / M of
+// it, and the shares add up to S whatever the kernel size. The bilinear enlargement by W / sw
+// keeps a total too. What does not keep it is the shrink: its area average takes, for shrunk
+// column i, the 2 hx = 2 trunc(0.5 x 97/38) = 2 columns [c - 1, c + 1) at c = trunc(2.5526 i),
+// so the windows, 2.55 apart, miss a fifth of the columns (and rows) and a small feature keeps
+// the share of it they cover, times the step. Worked:
+// - square at columns 46..49, rows 28..31: only the window of column 19 ([47, 49)) and of row 12
+//   ([29, 31), sy = 61/24 = 2.5417) meet it, each wholly lit: total = (1 x 2.5526 / 4) x
+//   (1 x 2.5417 / 4) = 0.6382 x 0.6354 = 0.4055 of the square's light;
+// - moved to columns 47..50: windows [47, 49) wholly and [50, 52) half lit: (1.5 x 2.5526 / 4) x
+//   0.6354 = 0.9573 x 0.6354 = 0.6083.
+// Averaged over positions the shrink keeps the light (a flat picture stays flat); the gather adds
+// no loss of its own, so both figures hold for every kernel diameter that spreads the light over
+// a few shrunk pixels. (Without a blur one lit shrunk pixel is read back only at the enlargement's
+// sample positions, 2.47 of the 2.55 columns' worth: another 0.94 in all.) Tolerance 0.005 (the
+// truncations to 16 bits and the bilinear reading of the spread disc).
+TEST_F(BokehProperties, SquareKeepsTheLightTheShrinkSees) {
+    struct Case {
+        int x0;
+        double share;
+    } cases[] = {{46, 0.4055}, {47, 0.6083}};
+    for (const Case& c : cases) {
+        Image src(size_t(kW) * kH * 3, 0);
+        for (int y = 28; y < 32; ++y)
+            for (int x = c.x0; x < c.x0 + 4; ++x)
+                for (int ch = 0; ch < 3; ++ch) src[(size_t(y) * kW + x) * 3 + ch] = 65535;
+        const double in = Measure(src).total;
+        for (float size : {0.05f, 0.1f}) {  // kernel diameter 6 and 12 shrunk pixels
+            const double got = Measure(Bokeh(src, size)).total / in;
+            EXPECT_NEAR(got, c.share, 0.005) << "square at column " << c.x0 << ", size " << size;
+        }
+    }
+}
+
 // Bokeh light on a flat picture: the gather of a flat picture is the picture, so each channel is
 // F = k E + (1 - k) s^(1.5k + 1) with E = s + s s^(9k + 1) + s^(1.5k + 1) (1 - s), s = v / 65535,
 // k the light amount, clamped to 0..1; at k = 0 the picture comes back (within a unit).

@@ -1321,8 +1321,13 @@ std::function<bool()> CBuiltInChainRun::PrepareRun(int, bool previewMode) {
     }
     const ZyrMainWindow::SChainJob job = m_window.TakeChainJob(previewMode);
     return [master, out, base, job, kernelRunner = m_window.m_pKernelRunner,
-            statistic = m_window.m_pZyrStatistic] {
-        SBuiltInChainSettings s = BuiltInChainSettingsFor(MeasureNoiseLevel(*master));
+            statistic = m_window.m_pZyrStatistic, runs = m_runs] {
+        ++*runs;
+        // The strengths follow the picture's noise only for the built-in chain; a chain the dock
+        // handed over brings its own, so the full picture is not measured for it (a second
+        // of a 24 MP open).
+        out->settingsMeasured = !job.chain;
+        SBuiltInChainSettings s = job.chain ? base : BuiltInChainSettingsFor(MeasureNoiseLevel(*master));
         s.previewBoxWidth = base.previewBoxWidth;
         s.previewBoxHeight = base.previewBoxHeight;
         out->settings = s;
@@ -1342,6 +1347,8 @@ std::function<bool()> CBuiltInChainRun::PrepareRun(int, bool previewMode) {
         return true;  // the display tells a failure
     };
 }
+
+int ZyrMainWindow::PreviewChainRuns() const { return m_pBuiltInChain ? m_pBuiltInChain->Runs() : 0; }
 
 void CWindowProcessingView::ShowChainResult() {
     ZyrMainWindow& w = m_window;
@@ -1371,6 +1378,27 @@ void CWindowProcessingView::ShowChainResult() {
     ++w.m_document.changeCount;
     w.ApplyDocument();
     emit w.resultShown();
+    if (!out->settingsMeasured) MeasureChainStrengths();
+}
+
+void CWindowProcessingView::MeasureChainStrengths() {
+    // The built-in chain's strengths are measured after the preview is shown (a full-size run
+    // without the dock's chain uses them).
+    ZyrMainWindow* window = &m_window;
+    const RgbImagePtr master = window->m_pExposureSeries ? window->m_pExposureSeries->Master() : nullptr;
+    if (!master) return;
+    auto level = std::make_shared<float>(0.0f);
+    window->Jobs().Start(
+        QString(), 0, 0, [master, level] { *level = MeasureNoiseLevel(*master); },
+        [window, master, level] {
+            const ISeriesAccess* now = window->Series();
+            if (!now || now->Master() != master) return;  // another picture meanwhile
+            SBuiltInChainSettings s = BuiltInChainSettingsFor(*level);
+            s.quality = window->m_chainSettings.quality;
+            s.previewBoxWidth = window->m_chainSettings.previewBoxWidth;
+            s.previewBoxHeight = window->m_chainSettings.previewBoxHeight;
+            window->m_chainSettings = s;
+        });
 }
 
 void ZyrMainWindow::DrawPostProcessingHistogram() {

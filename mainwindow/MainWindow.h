@@ -207,6 +207,7 @@ public:
     // The post-processing dock (null when a stand-in took its place) and its host.
     ZyrPostProcessingDockWidget* PostDock() const { return m_pPostDock.data(); }
     CWindowDockHost* DockHost() const { return m_pDockHost.get(); }
+    int PreviewChainRuns() const;  // the window's own chain runs so far
     // What a chain job runs, taken on the GUI thread before it starts: the dock's current
     // preset chain (null: the built-in chain) and the settings record (stencil circles too).
     struct SChainJob {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -48,6 +49,7 @@ public:
 
 private:
     QWidget* Dock(Processing::EDock dock) const;
+    void MeasureChainStrengths();
     ZyrMainWindow& m_window;
 };
 
@@ -101,6 +103,7 @@ class CBuiltInChainRun : public IProcessingChain {
 public:
     struct SOut {
         SBuiltInChainSettings settings;
+        bool settingsMeasured = false;  // false: the dock's chain ran, the picture was not measured
         SChainNoise noise;
         RgbImagePtr result;
         QImage original;
@@ -111,8 +114,11 @@ public:
     SImageRef WorkBuffer() const override;
     // The output of the run prepared last (read after it ended).
     std::shared_ptr<const SOut> Last() const { return m_last; }
+    // How many runs reached the chain (counted on the workers).
+    int Runs() const { return m_runs->load(); }
 
 private:
     ZyrMainWindow& m_window;
     std::shared_ptr<SOut> m_last;
+    std::shared_ptr<std::atomic<int>> m_runs = std::make_shared<std::atomic<int>>(0);
 };

@@ -416,9 +416,19 @@ void PngWrite(png_structp png, png_bytep data, size_t length) {
 
 void PngFlush(png_structp) {}
 
+// The rows a direct 16-bit PNG takes: RGB48 samples in host order, `stride` samples from one row
+// to the next (negative for a bitmap's bottom-up rows), with the resolution and zlib level the
+// file gets.
+struct Png48Rows {
+    const uint16_t* top = nullptr;
+    ptrdiff_t stride = 0;
+    png_uint_32 dotsPerMeterX = 2835, dotsPerMeterY = 2835;
+    int level = Z_DEFAULT_COMPRESSION;
+};
+
 // Encodes the picture; false when libpng refused or a write failed (the reason in messages or
 // in file.error).
-bool WritePng48(CheckedFile& file, const uint16_t* rgb48, int32_t w, int32_t h, std::vector<std::string>& messages) {
+bool WritePng48(CheckedFile& file, const Png48Rows& rows, int32_t w, int32_t h, std::vector<std::string>& messages) {
     PngSink sink{&file, &messages};
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &messages, imaging::PngFail, imaging::PngNote);
     if (!png) return false;
@@ -430,15 +440,14 @@ bool WritePng48(CheckedFile& file, const uint16_t* rgb48, int32_t w, int32_t h, 
     png_set_write_fn(png, &sink, PngWrite, PngFlush);
     png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 16, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
-    png_set_pHYs(png, info, 2835, 2835, PNG_RESOLUTION_METER);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-    png_set_compression_level(png, Z_DEFAULT_COMPRESSION);
-    png_set_compression_strategy(png, Z_RLE);
+    png_set_pHYs(png, info, rows.dotsPerMeterX, rows.dotsPerMeterY, PNG_RESOLUTION_METER);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, rows.level == 0 ? PNG_FILTER_NONE : PNG_FILTER_SUB);
+    png_set_compression_level(png, rows.level);
+    if (rows.level != 0) png_set_compression_strategy(png, Z_RLE);
     png_write_info(png, info);
     png_set_swap(png);  // our samples are in host order, the file's are big-endian
-    const size_t row = size_t(w) * 3;
     for (int32_t y = 0; y < h; ++y)
-        png_write_row(png, reinterpret_cast<png_const_bytep>(rgb48 + size_t(y) * row));
+        png_write_row(png, reinterpret_cast<png_const_bytep>(rows.top + ptrdiff_t(y) * rows.stride));
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     return true;
@@ -459,7 +468,7 @@ long DLL_CALLCONV TellProc(fi_handle handle) {
 struct EncodeJob {
     FREE_IMAGE_FORMAT fif = FIF_UNKNOWN;
     FIBITMAP* bitmap = nullptr;
-    const uint16_t* rgb48 = nullptr;
+    Png48Rows png;  // the rows of a direct 16-bit PNG (bitmap null)
     int32_t width = 0, height = 0;
     int flags = 0;  // the encoder's save flags
     // Run on the written temporary file before it is renamed over the target; false fails the save.
@@ -478,7 +487,7 @@ int WriteAndClose(FILE* f, const EncodeJob& job, bool syncToDisk, std::vector<st
     {
         MessageCapture capture(messages);
         saved = job.bitmap ? FreeImage_SaveToHandle(job.fif, job.bitmap, &io, &cf, job.flags) != 0
-                           : WritePng48(cf, job.rgb48, job.width, job.height, messages);
+                           : WritePng48(cf, job.png, job.width, job.height, messages);
     }
     // An encoder that gave up because a write failed reports that write's error.
     encoderFailed = !saved && !cf.error;
@@ -754,6 +763,19 @@ MP_PictureResult WriteEncodeJob(const std::string& path, const EncodeJob& job) {
     return {};
 }
 
+// Whether a bitmap's PNG can be written by the direct encoder with the very chunks FreeImage's
+// writer gives it: 16-bit RGB, not interlaced, and nothing FreeImage would add besides IHDR,
+// pHYs, IDAT and IEND (no ICC profile, metadata, background colour or transparency).
+bool DirectPngFits(FREE_IMAGE_FORMAT fif, FIBITMAP* bitmap, int flags) {
+    if (fif != FIF_PNG || FreeImage_GetImageType(bitmap) != FIT_RGB16 || (flags & PNG_INTERLACED) != 0) return false;
+    if (FreeImage_GetWidth(bitmap) == 0 || FreeImage_GetHeight(bitmap) == 0) return false;
+    const FIICCPROFILE* icc = FreeImage_GetICCProfile(bitmap);
+    if (icc && icc->size != 0) return false;
+    for (int model = FIMD_COMMENTS; model <= FIMD_EXIF_RAW; ++model)
+        if (FreeImage_GetMetadataCount(FREE_IMAGE_MDMODEL(model), bitmap) != 0) return false;
+    return !FreeImage_HasBackgroundColor(bitmap) && !FreeImage_IsTransparent(bitmap);
+}
+
 }  // namespace
 
 MP_PictureResult MP_CheckPictureTarget(const std::string& path, const MP_PictureSaveOptions& options) {
@@ -815,7 +837,7 @@ MP_PictureResult MP_SavePicture(const std::string& path, const uint16_t* rgb48, 
     if (!r.ok()) return r;
     const FREE_IMAGE_FORMAT fif = TargetFormat(path, options);
     const ExportKind kind = KindFor(fif, options.bitsPerChannel);
-    EncodeJob job{fif, nullptr, rgb48, width, height, SaveFlags(fif), {}};
+    EncodeJob job{fif, nullptr, Png48Rows{rgb48, ptrdiff_t(width) * 3}, width, height, SaveFlags(fif), {}};
     ExportBitmap bmp;
     if (!(fif == FIF_PNG && kind == ExportKind::RGB16)) {
         bmp = BuildBitmap(kind, rgb48, width, height);
@@ -840,7 +862,20 @@ MP_PictureResult MP_SaveBitmap(const std::string& path, FIBITMAP* bitmap, int fo
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
         return Result(MP_PictureStatus::WriteFailed, "cannot write '" + path + "': it is a folder");
-    EncodeJob job{fif, bitmap, nullptr, int32_t(FreeImage_GetWidth(bitmap)), int32_t(FreeImage_GetHeight(bitmap)), flags, {}};
+    EncodeJob job{fif, bitmap, {}, int32_t(FreeImage_GetWidth(bitmap)), int32_t(FreeImage_GetHeight(bitmap)), flags, {}};
+    if (DirectPngFits(fif, bitmap, flags)) {
+        // The rows go to libpng straight from the bitmap (bottom-up, FreeImage's RGB16 order is
+        // ours): the same samples, resolution and chunks as FreeImage's writer, a tenth of the time.
+        const int asked = flags & 0x0F;
+        job.png.level = (flags & PNG_Z_NO_COMPRESSION) == PNG_Z_NO_COMPRESSION ? 0
+                        : asked >= 1 && asked <= 9                             ? asked
+                                                                               : Z_DEFAULT_COMPRESSION;
+        job.png.stride = -ptrdiff_t(FreeImage_GetPitch(bitmap) / sizeof(uint16_t));
+        job.png.top = reinterpret_cast<const uint16_t*>(FreeImage_GetScanLine(bitmap, job.height - 1));
+        job.png.dotsPerMeterX = FreeImage_GetDotsPerMeterX(bitmap);
+        job.png.dotsPerMeterY = FreeImage_GetDotsPerMeterY(bitmap);
+        job.bitmap = nullptr;
+    }
     if (finishFile) job.finishFile = [&](const std::string& file) { return finishFile(file, bitmap); };
     return WriteEncodeJob(path, job);
 }

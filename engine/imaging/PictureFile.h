@@ -139,7 +139,8 @@ MP_PictureResult MP_SavePicture(const std::string& path, const uint16_t* rgb48, 
                                 int32_t height, const MP_PictureSaveOptions& options = {});
 
 // Writes a bitmap the caller built (and keeps) in the given FreeImage format with the encoder's
-// save flags, through a temporary file renamed over the target like MP_SavePicture. Ok,
+// save flags, through a temporary file renamed over the target like MP_SavePicture (a 16-bit
+// RGB PNG with nothing but pixels and resolution goes through the direct PNG encoder). Ok,
 // InvalidImage (null bitmap), UnsupportedFormat or WriteFailed (also for a target that is a
 // folder).
 MP_PictureResult MP_SaveBitmap(const std::string& path, FIBITMAP* bitmap, int format, int flags,

@@ -211,4 +211,50 @@ TEST_F(PictureEncoders, PngLoadGivesFreeImagesDecode) {
     EXPECT_TRUE(cut.pixels.empty());
 }
 
+// A 16-bit PNG written from a bitmap (the result writer's path) goes to libpng directly when the
+// bitmap carries nothing but pixels and resolution: the file must hold what FreeImage's own
+// writer gives for the same bitmap and flags, the same chunks (pHYs with the bitmap's resolution)
+// and samples. A bitmap with a comment, or an interlaced file, stays with FreeImage's writer and
+// still matches it.
+TEST_F(PictureEncoders, BitmapPngHoldsWhatFreeImageWrites) {
+    const std::vector<uint16_t> px = Picture();
+    const Bitmap plain = Reference48(px);
+    FreeImage_SetDotsPerMeterX(plain.get(), 11811);  // 300 dpi across, 150 dpi down
+    FreeImage_SetDotsPerMeterY(plain.get(), 5906);
+    const Bitmap commented = Reference48(px);
+    FITAG* tag = FreeImage_CreateTag();
+    const char value[] = "result";
+    FreeImage_SetTagKey(tag, "Comment");
+    FreeImage_SetTagType(tag, FIDT_ASCII);
+    FreeImage_SetTagCount(tag, sizeof(value));
+    FreeImage_SetTagLength(tag, sizeof(value));
+    FreeImage_SetTagValue(tag, value);
+    FreeImage_SetMetadata(FIMD_COMMENTS, commented.get(), "Comment", tag);
+    FreeImage_DeleteTag(tag);
+
+    struct Case {
+        const char* name;
+        FIBITMAP* bitmap;
+        int flags;
+    };
+    for (const Case& c : {Case{"default.png", plain.get(), 0}, Case{"fast.png", plain.get(), PNG_Z_BEST_SPEED},
+                          Case{"best.png", plain.get(), PNG_Z_BEST_COMPRESSION},
+                          Case{"stored.png", plain.get(), PNG_Z_NO_COMPRESSION},
+                          Case{"interlaced.png", plain.get(), PNG_Z_DEFAULT_COMPRESSION | PNG_INTERLACED},
+                          Case{"comment.png", commented.get(), 0}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(MP_SaveBitmap(Path(c.name), c.bitmap, FIF_PNG, c.flags).ok());
+        const std::string ref = std::string("ref_") + c.name;
+        ASSERT_TRUE(FreeImage_Save(FIF_PNG, c.bitmap, Path(ref.c_str()).c_str(), c.flags));
+        std::string ourPhys, refPhys;
+        const std::vector<std::string> ours = PngChunks(imaging_test::ReadAll(dir_ / c.name), &ourPhys);
+        EXPECT_EQ(ours, PngChunks(imaging_test::ReadAll(dir_ / ref), &refPhys));
+        EXPECT_EQ(ourPhys, refPhys);
+        const Bitmap back(FreeImage_Load(FIF_PNG, Path(c.name).c_str(), 0));
+        const Bitmap refBack(FreeImage_Load(FIF_PNG, Path(ref.c_str()).c_str(), 0));
+        ExpectSameBitmap(back.get(), refBack.get());
+        ExpectSameBitmap(back.get(), c.bitmap);
+    }
+}
+
 }  // namespace

@@ -1386,7 +1386,8 @@ void CWindowProcessingView::MeasureChainStrengths() {
     // without the dock's chain uses them).
     ZyrMainWindow* window = &m_window;
     const RgbImagePtr master = window->m_pExposureSeries ? window->m_pExposureSeries->Master() : nullptr;
-    if (!master) return;
+    if (!master || m_measuredMaster.lock() == master) return;  // measured once per picture
+    m_measuredMaster = master;
     auto level = std::make_shared<float>(0.0f);
     window->Jobs().Start(
         QString(), 0, 0, [master, level] { *level = MeasureNoiseLevel(*master); },

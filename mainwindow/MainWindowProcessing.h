@@ -51,6 +51,7 @@ private:
     QWidget* Dock(Processing::EDock dock) const;
     void MeasureChainStrengths();
     ZyrMainWindow& m_window;
+    std::weak_ptr<const SRgb48Image> m_measuredMaster;  // the picture the strengths belong to
 };
 
 // The window's series. The access is shared with the jobs that run on it.

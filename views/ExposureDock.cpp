@@ -109,9 +109,12 @@ void ZyrExposureGroupBox::showEvent(QShowEvent* event) {
 }
 
 void ZyrExposureGroupBox::SetExposure(int index, bool refreshOnly) {
+    // A null pixmap (the host cannot make one now) keeps the one shown.
     const auto setPixmaps = [this](int i) {
-        m_pThumbnail->setPixmap(m_host.PicturePixmap(i, m_pThumbnail->size()));
-        m_pWeightMap->setPixmap(m_host.WeightMapPixmap(i, m_pWeightMap->size()));
+        const QPixmap picture = m_host.PicturePixmap(i, m_pThumbnail->size());
+        if (!picture.isNull()) m_pThumbnail->setPixmap(picture);
+        const QPixmap weights = m_host.WeightMapPixmap(i, m_pWeightMap->size());
+        if (!weights.isNull()) m_pWeightMap->setPixmap(weights);
     };
     if (refreshOnly) {
         if (index >= 0) setPixmaps(index);
@@ -267,7 +270,8 @@ void ZyrExposureDockWidget::UpdateGroupBoxes(bool refreshOnly) {
         // A box that was never laid out has no height yet: its size hint stands in.
         const int boxHeight = std::max(m_boxes[0]->height(), m_boxes[0]->sizeHint().height());
         m_strTitle = tr("Belichtungsreihe mit %n Bild(ern)", nullptr, m_host.PictureCount());
-        ContentWidget()->setFixedHeight(ExposureDockState::ContentHeight(boxHeight, m_shownBoxes));
+        // At least the boxes' room: a smaller fixed height would squeeze their rows together.
+        ContentWidget()->setMinimumHeight(ExposureDockState::ContentHeight(boxHeight, m_shownBoxes));
     } else {
         for (ZyrExposureGroupBox* box : m_boxes) box->SetExposure(-1, false);
         m_shownBoxes = 0;

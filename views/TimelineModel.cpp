@@ -30,7 +30,8 @@ int SuggestedDeleteCount(double usageGB, double freeGB, int n, int keep, double 
     const int excess = n < keep ? 0 : n - keep + 1;
     if (freeGB < requiredGB) {
         const double average = usageGB / double(n + 1);
-        return std::max(excess, int((requiredGB - freeGB) / average));
+        // At most the number of points (tiny points would give counts beyond any int).
+        return std::max(excess, int(std::min(double(n + 1), (requiredGB - freeGB) / average)));
     }
     return excess;
 }

@@ -37,6 +37,8 @@ TEST(TimelineModel, SuggestedDeleteCounts) {
     EXPECT_EQ(Timeline::SuggestedDeleteCount(2.0, 1.0, 3, 10, 3.0), 4);
     // Missing less than one average point, nothing over the keep limit: 0.
     EXPECT_EQ(Timeline::SuggestedDeleteCount(2.0, 2.9, 3, 10, 3.0), 0);
+    // Points of a few bytes against gigabytes missing: at most the number of points.
+    EXPECT_EQ(Timeline::SuggestedDeleteCount(1e-9, 1.0, 3, 10, 500.0), 4);
     // A single point, nothing measured, failed query: nothing to suggest.
     EXPECT_EQ(Timeline::SuggestedDeleteCount(2.0, 1.0, 0, 10, 3.0), -1);
     EXPECT_EQ(Timeline::SuggestedDeleteCount(0.0, 1.0, 3, 10, 3.0), -1);

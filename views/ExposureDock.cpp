@@ -267,11 +267,10 @@ void ZyrExposureDockWidget::UpdateGroupBoxes(bool refreshOnly) {
             m_boxes[i]->SetExposure(i < count ? i : -1, false);
             if (i < count) ++m_shownBoxes;
         }
-        // A box that was never laid out has no height yet: its size hint stands in.
-        const int boxHeight = std::max(m_boxes[0]->height(), m_boxes[0]->sizeHint().height());
         m_strTitle = tr("Belichtungsreihe mit %n Bild(ern)", nullptr, m_host.PictureCount());
-        // At least the boxes' room: a smaller fixed height would squeeze their rows together.
-        ContentWidget()->setMinimumHeight(ExposureDockState::ContentHeight(boxHeight, m_shownBoxes));
+        // The content takes the room its layout asks for: a fixed height worked out from one
+        // box's height before the update would squeeze the boxes' rows together.
+        ContentWidget()->adjustSize();
     } else {
         for (ZyrExposureGroupBox* box : m_boxes) box->SetExposure(-1, false);
         m_shownBoxes = 0;

@@ -15,8 +15,6 @@ int HighlightBoxCount(bool haveSeries, int pictureCount) {
     return std::min(kBoxes - 1, std::max(0, pictureCount)) + 1;
 }
 
-int ContentHeight(int boxHeight, int shownBoxes) { return (boxHeight + 20) * shownBoxes; }
-
 std::vector<std::pair<int, int>> InvertSwaps(int count) {
     std::vector<std::pair<int, int>> swaps;
     for (int i = 0; i < count / 2; ++i) swaps.emplace_back(i, count - 1 - i);

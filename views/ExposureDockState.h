@@ -1,6 +1,5 @@
 // The exposure dock's rules as plain functions: the weight-preset index, which switches and
-// deletions are allowed, which boxes lose their highlights, the content height and the swaps
-// that reverse a series.
+// deletions are allowed, which boxes lose their highlights and the swaps that reverse a series.
 #pragma once
 
 #include <utility>
@@ -21,8 +20,6 @@ bool MayDelete(int activeCount);
 // How many boxes have their highlights cleared: all three without a series, else one more than
 // the series holds pictures, at most three.
 int HighlightBoxCount(bool haveSeries, int pictureCount);
-// The content widget's height for shown boxes of the given height.
-int ContentHeight(int boxHeight, int shownBoxes);
 // The swaps (i, count - 1 - i) that reverse a series of count pictures.
 std::vector<std::pair<int, int>> InvertSwaps(int count);
 // The thresholds of the series analysis (sharpness, shadow, light); null pointers are skipped.

@@ -118,7 +118,6 @@ TEST(ExposureDockState, Rules) {
     EXPECT_EQ(HighlightBoxCount(true, 1), 2);
     EXPECT_EQ(HighlightBoxCount(true, 2), 3);
     EXPECT_EQ(HighlightBoxCount(true, 3), 3);
-    EXPECT_EQ(ContentHeight(180, 2), 400);
     EXPECT_EQ(InvertSwaps(3), (std::vector<std::pair<int, int>>{{0, 2}}));
     EXPECT_EQ(InvertSwaps(2), (std::vector<std::pair<int, int>>{{0, 1}}));
     float a = -1, c = -1;

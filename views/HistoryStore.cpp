@@ -123,13 +123,15 @@ void CHistoryStore::AddHistoryEntry(bool project, const QString& projectPath, co
     CleanupHistoryEntries();
 }
 
-bool CHistoryStore::IsHistoryEntryValid(const QString& path) {
+bool CHistoryStore::IsHistoryEntryValid(const QString& path, bool* isProject) {
     if (!QFileInfo::exists(path)) return false;
     QSettings e(path, QSettings::IniFormat);
     if (!e.contains("IsProject") || !e.contains("ProductFamily")) return false;
     bool ok = false;
     if (e.value("ProductFamily").toInt(&ok) != kProductFamily || !ok) return false;
-    if (e.value("IsProject").toBool()) {
+    const bool project = e.value("IsProject").toBool();
+    if (isProject) *isProject = project;
+    if (project) {
         if (!e.contains("ProjectPath")) return false;
         return QFileInfo(e.value("ProjectPath").toString()).isFile();
     }
@@ -157,8 +159,8 @@ void CHistoryStore::CreateHistoryLists(QStringList* projects, QStringList* image
     std::sort(numbers.begin(), numbers.end());
     for (int n : numbers) {
         const QString path = EntryPath(n);
-        if (!IsHistoryEntryValid(path)) continue;
-        const bool project = QSettings(path, QSettings::IniFormat).value("IsProject").toBool();
+        bool project = false;
+        if (!IsHistoryEntryValid(path, &project)) continue;
         if (project && wantProjects && projects) *projects << path;
         if (!project && wantImages && images) *images << path;
     }

@@ -60,7 +60,8 @@ public:
     int ReadHistoryIndex() const;
     void WriteHistoryIndex(int index);
     bool IsHistoryIndexValid(int n) const { return IsHistoryEntryValid(EntryPath(n)); }
-    static bool IsHistoryEntryValid(const QString& path);
+    // isProject (may be null) receives "IsProject" of a valid entry.
+    static bool IsHistoryEntryValid(const QString& path, bool* isProject = nullptr);
     bool IsHistoryEntryProject(int n) const;
     void CreateHistoryLists(QStringList* projects, QStringList* images, bool wantProjects, bool wantImages) const;
     void CleanupHistoryEntries();

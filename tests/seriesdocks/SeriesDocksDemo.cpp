@@ -80,7 +80,12 @@ int main(int argc, char** argv) {
             if (timeline->GetPointCount() > 1) timeline->NoteButton(1)->click();
             break;
         case 7: timeline->DeletePoint(0); break;
-        case 8: window->Action("saveProjectAsAct")->trigger(); break;
+        case 8:
+            // The save waits in its own event loop: the pace stops meanwhile.
+            pace.stop();
+            window->Action("saveProjectAsAct")->trigger();
+            pace.start();
+            break;
         case 9:
             quietra_demo::Shot(shots + "/03_timeline_and_saved.png");
             std::cout << "timeline: " << timeline->windowTitle().toStdString() << std::endl;

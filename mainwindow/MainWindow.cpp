@@ -1,6 +1,7 @@
 #include "mainwindow/output/DialogMemory.h"
 #include "mainwindow/output/ResultTags.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/HistoryPart.h"
 #include "mainwindow/stacking/StackingWizard.h"
 #include "mainwindow/ProjectPart.h"
 
@@ -749,6 +750,7 @@ void ZyrMainWindow::ApplyDocument() {
                            m_actions.value("showHistogramMenuAct"),
                            m_actions.value("restoreDefaultWindowStateAct")})
             a->setEnabled(false);
+    if (m_pProjectPart && m_parts.timelineDock) m_parts.timelineDock->ShowEntries(m_pProjectPart->TimelineEntries());
     UpdateWindowTitle();
 }
 
@@ -1043,6 +1045,7 @@ void ZyrMainWindow::loadExposureLatitudeVecSExp(const QStringList& paths, bool f
             CountStatistic(QString("m_iRawDevMotiv%1").arg(type), 1.0);
             SetupAfterLoad(forceNewProject);
             m_history << paths.join(';');
+            History::AddEntry(*this, false);
             emit loadFinished(true);
         });
 }
@@ -1472,6 +1475,7 @@ bool ZyrMainWindow::resetProject() {
     DeleteSeries();
     m_pPreviewHost->Clear();
     m_parts.exifDock->Reset();
+    m_parts.exposureDock->ResetPreset(1);
     m_parts.selectivePainter->Clear();
     if (QAction* action = Action("showHistogramMenuAct")) action->setIcon(ActionIcon("histogramm"));
     m_pImagePreview->hide();

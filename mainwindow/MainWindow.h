@@ -83,6 +83,7 @@ class ZyrMainWindow : public QMainWindow,
     friend class CBuiltInChainRun;
     friend class CSeriesDocument;
     friend class CProjectPart;
+    friend class CWindowTimelineHost;
 
 public:
     // The docks and dialogs, each through its own interface (owned by the window as children).

@@ -144,6 +144,8 @@ void CWindowProcessingView::RefreshExposureDock(bool) {
     m_window.Parts().exposureDock->RefreshExposureWidgets();
 }
 
+void CWindowProcessingView::ResetWeightPreset() { m_window.Parts().exposureDock->ResetPreset(0); }
+
 void CWindowProcessingView::RefreshCompareDock() {
     const ZyrMainWindow::SWindowParts& p = m_window.Parts();
     const bool working = IsDockVisible(EDock::Operator) || IsDockVisible(EDock::PostProcessing);

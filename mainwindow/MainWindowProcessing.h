@@ -40,7 +40,7 @@ public:
     void UpdateRadar() override {}
     void RecalculatePresetPreviews() override {}
     void SetPresetTimerRunning(bool) override {}
-    void ResetWeightPreset() override {}
+    void ResetWeightPreset() override;
     void ResetCrop() override {}
     void TransformPainterMasks(Processing::EGeometry op) override;
     void CountStatistic(const QString& name) override;

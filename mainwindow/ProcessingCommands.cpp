@@ -618,6 +618,13 @@ void CProcessingCommands::globalWeightChanged(int index, float weight, bool from
     SetDockMode(1);
 }
 
+void CProcessingCommands::RecalculateSeries() {
+    if (DeferWhileSeriesBusy([this] { RecalculateSeries(); })) return;
+    if (m_document && m_document->Count() > 0)
+        RecalculatePreview(true, [this] { UpdateResultDisplay(true, true, true); });
+    SetDockMode(1);
+}
+
 void CProcessingCommands::syntheticExposure(int index) {
     IProcessingDocument* document = m_document;
     if (document) {

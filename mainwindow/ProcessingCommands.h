@@ -225,6 +225,8 @@ public:
     void activateExposure(int index, bool active);
     // fromPreset: the weight comes from the dock's weight preset (which then stays selected).
     void globalWeightChanged(int index, float weight, bool fromPreset);
+    // A forced merge (a new weight preset, a new order); the exposure dock shows the weights.
+    void RecalculateSeries();
     void syntheticExposure(int index);
     void deleteExposure(int index);
     void displayExposureColour(int index);

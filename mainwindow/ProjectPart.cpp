@@ -1,4 +1,5 @@
 #include "mainwindow/ProjectPart.h"
+#include "mainwindow/HistoryPart.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -122,6 +123,7 @@ bool CProjectPart::SaveProject() {
     if (!Write(false, true, false)) return false;
     m_w.m_document.changeCount = 0;
     m_w.m_history << m_w.m_document.projectPath;
+    History::AddEntry(m_w, true, m_w.m_document.projectPath);
     m_w.ApplyDocument();
     m_w.UpdateWindowTitle();
     return true;
@@ -157,6 +159,7 @@ bool CProjectPart::SaveProjectAs() {
     m_example = false;  // the copy under a new name is the user's own
     m_w.m_document.changeCount = 0;
     m_w.m_history << path;
+    History::AddEntry(m_w, true, m_w.m_document.projectPath);
     m_w.ApplyDocument();
     m_w.UpdateWindowTitle();
     return true;
@@ -383,6 +386,29 @@ void CProjectPart::RecoverAtStart(const QString& project, bool load) {
     const QString backup = paths.folder + "/" + paths.baseName + "-" + stamp;
     QFile::rename(paths.file, backup + Project::kExtension);
     if (QFileInfo::exists(paths.dataFolder)) QDir().rename(paths.dataFolder, backup + Project::kDataExtension);
+}
+
+void CProjectPart::TimelinePointDeleted(int index) {
+    if (index >= 0 && size_t(index) < m_timeline.size()) m_timeline.erase(m_timeline.begin() + index);
+    m_w.m_document.undoLevel = std::max(-1, m_w.m_document.undoLevel - 1);
+    m_w.ApplyDocument();
+}
+
+void CProjectPart::TimelineRescanned(int count) {
+    // The thumbnails and captions are read again from the folders that are left.
+    std::vector<Project::SUndoEntry> entries(size_t(std::max(0, count)));
+    for (int i = 0; i < count; ++i) {
+        const QString folder = Project::UndoFolderIn(m_w.m_strProgramHomePath, i);
+        Project::ReadThumbnail(folder + "/undo.dat", entries[size_t(i)].thumbnail);
+        entries[size_t(i)].caption = QSettings(folder + "/datetime.ini", QSettings::IniFormat).value("datetime").toString();
+    }
+    m_timeline = std::move(entries);
+    m_w.m_document.undoLevel = count - 1;
+    m_w.ApplyDocument();
+}
+
+void CProjectPart::SetTimelineCaption(int index, const QString& caption) {
+    if (index >= 0 && size_t(index) < m_timeline.size()) m_timeline[size_t(index)].caption = caption;
 }
 
 void CProjectPart::ClearUndo() {

@@ -54,6 +54,11 @@ public:
     // The timeline's entries (one per undo point) until the timeline dock keeps them.
     const std::vector<Project::SUndoEntry>& TimelineEntries() const { return m_timeline; }
     void ClearTimeline() { if (!m_keepTimeline) m_timeline.clear(); m_keepTimeline = false; }
+    // The timeline dock deleted point index (its folder gone, the ones behind renumbered).
+    void TimelinePointDeleted(int index);
+    // The timeline dock found count point folders after a failed delete.
+    void TimelineRescanned(int count);
+    void SetTimelineCaption(int index, const QString& caption);
 
 private:
     bool Write(bool isUndo, bool undoSave, bool silent);

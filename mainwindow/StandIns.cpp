@@ -1,4 +1,6 @@
 #include "mainwindow/StandIns.h"
+#include "mainwindow/ExposureDockPart.h"
+#include "mainwindow/TimelineDockPart.h"
 
 #include <QCoreApplication>
 #include "mainwindow/InfoParts.h"
@@ -48,7 +50,7 @@ CStandInDockBase::CStandInDockBase(const QString& title, QWidget* parent)
 }
 
 IExposureDock* CWindowFactory::CreateExposureDock(const QString& title, QWidget* parent) {
-    return new CStandInExposureDock(title, parent);
+    return new CExposureDockPart(title, parent);
 }
 
 IOperatorDock* CWindowFactory::CreateOperatorDock(const QString& title, QWidget* parent) {
@@ -76,7 +78,7 @@ ICompareDock* CWindowFactory::CreateCompareDock(const QString& title, QWidget* p
 }
 
 ITimelineDock* CWindowFactory::CreateTimelineDock(const QString& title, QWidget* parent) {
-    return new CStandInTimelineDock(title, parent);
+    return new CTimelineDockPart(title, parent);
 }
 
 IOptionsWindow* CWindowFactory::CreateOptionsWindow(QWidget* parent) {

@@ -15,6 +15,7 @@
 
 #include "model/ModelServices.h"
 #include "painter/engine/Stencil.h"
+#include "mainwindow/project/UndoPoints.h"
 
 class CExposureSeries;
 class CShortcutRegistry;
@@ -45,6 +46,8 @@ public:
 class IExposureDock : public IDockPart {
 public:
     virtual void RefreshExposureWidgets() = 0;
+    // The weight preset set without applying it (0 after a hand move, 1 for a new project).
+    virtual void ResetPreset(int index) {}
 };
 
 // The fusion-operator dock: its kernel name and parameters go into every new series.
@@ -106,6 +109,8 @@ public:
     virtual int CountSurplusPoints(int maxCount, double minFreeGB) { return 0; }
     // Removes that many of the oldest undo points.
     virtual void RemoveSurplusPoints(int maxCount, double minFreeGB, int number) {}
+    // The undo points' thumbnails and captions (one per point, point i first at i).
+    virtual void ShowEntries(const std::vector<Project::SUndoEntry>& entries) {}
 };
 
 // The options window ("Einstellungen...").

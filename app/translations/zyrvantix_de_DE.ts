@@ -2978,4 +2978,148 @@
         <translation>Kurve aus einer Datei laden</translation>
     </message>
 </context>
+<context>
+    <name>ZyrTimelineDockWidget</name>
+    <message>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Löschen eines Undo-Punktes</translation>
+    </message>
+    <message>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Soll dieser Undo-Punkt wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Notiz eintragen</source>
+        <translation>Notiz eintragen</translation>
+    </message>
+    <message>
+        <source>Geben Sie eine Notiz ein:</source>
+        <translation>Geben Sie eine Notiz ein:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Undo-Eintrag</source>
+        <translation>Undo-Eintrag</translation>
+    </message>
+    <message>
+        <source>Undo-Einträge</source>
+        <translation>Undo-Einträge</translation>
+    </message>
+    <message>
+        <source>verfügbar</source>
+        <translation>verfügbar</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>tooltip Timeline-Punkt einladen</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Notiz editieren</source>
+        <translation>tooltip Timeline-Notiz editieren</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>tooltip Timeline-Punkt löschen</translation>
+    </message>
+</context>
+<context>
+    <name>ZyrExposureGroupBox</name>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation>Synthetisch</translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation>Globales Gewicht</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>Belichtungswert</source>
+        <translation>Belichtungswert</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <source>Löschen nicht möglich</source>
+        <translation>Löschen nicht möglich</translation>
+    </message>
+    <message>
+        <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
+        <translation>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>ZyrExposureDockWidget</name>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Belichtungsreihe</translation>
+    </message>
+    <message>
+        <source>Zyr WeightPresets</source>
+        <translation>Zyr WeightPresets</translation>
+    </message>
+    <message>
+        <source>Zyr WeightPreset custom</source>
+        <translation>Zyr WeightPreset custom</translation>
+    </message>
+    <message>
+        <source>Zyr WeightPreset equal</source>
+        <translation>Zyr WeightPreset equal</translation>
+    </message>
+    <message>
+        <source>Zyr WeightPreset Luminance</source>
+        <translation>Zyr WeightPreset Luminance</translation>
+    </message>
+    <message>
+        <source>Zyr WeightPreset Congruence</source>
+        <translation>Zyr WeightPreset Congruence</translation>
+    </message>
+    <message>
+        <source>Zyr WeightPreset LuminanceCongruence</source>
+        <translation>Zyr WeightPreset LuminanceCongruence</translation>
+    </message>
+    <message numerus="yes">
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>
+            <numerusform>Belichtungsreihe mit %n Bild</numerusform>
+            <numerusform>Belichtungsreihe mit %n Bildern</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

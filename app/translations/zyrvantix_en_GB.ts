@@ -5272,4 +5272,148 @@
         <translation>Load a curve from a file</translation>
     </message>
 </context>
+<context>
+    <name>ZyrTimelineDockWidget</name>
+    <message>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Delete an undo point</translation>
+    </message>
+    <message>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Do you really want to delete this undo point?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Notiz eintragen</source>
+        <translation>Enter a note</translation>
+    </message>
+    <message>
+        <source>Geben Sie eine Notiz ein:</source>
+        <translation>Enter a note:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Undo-Eintrag</source>
+        <translation>undo entry</translation>
+    </message>
+    <message>
+        <source>Undo-Einträge</source>
+        <translation>undo entries</translation>
+    </message>
+    <message>
+        <source>verfügbar</source>
+        <translation>available</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Load this undo point</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Notiz editieren</source>
+        <translation>Edit the note of this undo point</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Delete this undo point</translation>
+    </message>
+</context>
+<context>
+    <name>ZyrExposureGroupBox</name>
+    <message>
+        <source>Master</source>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation>Synthetic</translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation>Global weight</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>Belichtungswert</source>
+        <translation>Exposure value</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>Löschen nicht möglich</source>
+        <translation>Cannot delete</translation>
+    </message>
+    <message>
+        <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
+        <translation>This picture cannot be deleted because it is currently the only active picture.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ZyrExposureDockWidget</name>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Exposure series</translation>
+    </message>
+    <message>
+        <source>Zyr WeightPresets</source>
+        <translation>Weight presets</translation>
+    </message>
+    <message>
+        <source>Zyr WeightPreset custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Zyr WeightPreset equal</source>
+        <translation>Equal</translation>
+    </message>
+    <message>
+        <source>Zyr WeightPreset Luminance</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>Zyr WeightPreset Congruence</source>
+        <translation>Congruence</translation>
+    </message>
+    <message>
+        <source>Zyr WeightPreset LuminanceCongruence</source>
+        <translation>Luminance and congruence</translation>
+    </message>
+    <message numerus="yes">
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>
+            <numerusform>Exposure series with %n picture</numerusform>
+            <numerusform>Exposure series with %n pictures</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

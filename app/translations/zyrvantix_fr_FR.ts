@@ -4644,4 +4644,148 @@
         <translation>Charger une courbe depuis un fichier</translation>
     </message>
 </context>
+<context>
+    <name>ZyrTimelineDockWidget</name>
+    <message>
+        <source>Löschen eines Undo-Punktes</source>
+        <translation>Supprimer un point d'annulation</translation>
+    </message>
+    <message>
+        <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
+        <translation>Voulez-vous vraiment supprimer ce point d'annulation ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Notiz eintragen</source>
+        <translation>Saisir une note</translation>
+    </message>
+    <message>
+        <source>Geben Sie eine Notiz ein:</source>
+        <translation>Saisissez une note :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Undo-Eintrag</source>
+        <translation>entrée d'annulation</translation>
+    </message>
+    <message>
+        <source>Undo-Einträge</source>
+        <translation>entrées d'annulation</translation>
+    </message>
+    <message>
+        <source>verfügbar</source>
+        <translation>disponibles</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt einladen</source>
+        <translation>Charger ce point d'annulation</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Notiz editieren</source>
+        <translation>Modifier la note de ce point d'annulation</translation>
+    </message>
+    <message>
+        <source>tooltip Timeline-Punkt löschen</source>
+        <translation>Supprimer ce point d'annulation</translation>
+    </message>
+</context>
+<context>
+    <name>ZyrExposureGroupBox</name>
+    <message>
+        <source>Master</source>
+        <translation>Maître</translation>
+    </message>
+    <message>
+        <source>Synthetisch</source>
+        <translation>Synthétique</translation>
+    </message>
+    <message>
+        <source>Globales Gewicht</source>
+        <translation>Poids global</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>Belichtungswert</source>
+        <translation>Valeur d'exposition</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>Löschen nicht möglich</source>
+        <translation>Suppression impossible</translation>
+    </message>
+    <message>
+        <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
+        <translation>Cette image ne peut pas être supprimée car c'est actuellement la seule image active.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ZyrExposureDockWidget</name>
+    <message>
+        <source>Belichtungsreihe</source>
+        <translation>Série d'expositions</translation>
+    </message>
+    <message>
+        <source>Zyr WeightPresets</source>
+        <translation>Préréglages de pondération</translation>
+    </message>
+    <message>
+        <source>Zyr WeightPreset custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Zyr WeightPreset equal</source>
+        <translation>Égal</translation>
+    </message>
+    <message>
+        <source>Zyr WeightPreset Luminance</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>Zyr WeightPreset Congruence</source>
+        <translation>Congruence</translation>
+    </message>
+    <message>
+        <source>Zyr WeightPreset LuminanceCongruence</source>
+        <translation>Luminance et congruence</translation>
+    </message>
+    <message numerus="yes">
+        <source>Belichtungsreihe mit %n Bild(ern)</source>
+        <translation>
+            <numerusform>Série d'expositions avec %n image</numerusform>
+            <numerusform>Série d'expositions avec %n images</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

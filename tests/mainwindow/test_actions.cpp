@@ -14,6 +14,7 @@
 #include "mainwindow/ActionTable.h"
 #include "mainwindow/Document.h"
 #include "views/ExifDock.h"
+#include "views/ExposureDock.h"
 #include "docks/postprocessing/PostProcessingDock.h"
 
 namespace {
@@ -308,7 +309,11 @@ TEST(MainWindowActions, LoadTalksToTheDocks) {
     EXPECT_GE(fusion.size(), 1);
     EXPECT_EQ(fusion.count("CopyFusionSettings"), fusion.size());
     EXPECT_EQ(CallsOf(w, "m_pRAWDevelopmentWindow"), (QStringList{"ImportOptions", "GetImageType"}));
-    EXPECT_EQ(CallsOf(w, "m_pExposureSeriesDock"), QStringList{"RefreshExposureWidgets"});
+    // The exposure dock shows the series: one box for the one picture.
+    auto* exposure = dynamic_cast<ZyrExposureDockWidget*>(w.StandIn("m_pExposureSeriesDock")->Widget());
+    ASSERT_NE(exposure, nullptr);
+    EXPECT_EQ(exposure->ShownBoxes(), 1);
+    EXPECT_EQ(exposure->GroupBox(0)->title(), "a.png");
     // The EXIF dock is the finished one and shows the master picture (a PNG without EXIF).
     auto* exif = qobject_cast<ZyrExifDockwidget*>(w.StandIn("m_pExifDock")->Widget());
     ASSERT_NE(exif, nullptr);

@@ -24,6 +24,9 @@
 #include "presets/options/OptionsRecord.h"
 #include "views/InfoDock.h"
 #include "views/PreviewWidget.h"
+#include "views/TimelineDock.h"
+#include "presets/options/OptionsWindow.h"
+#include <QDir>
 #include <QPushButton>
 
 namespace {
@@ -45,10 +48,6 @@ private:
 
 QDockWidget* Dock(const ZyrMainWindow& w, const char* member) {
     return qobject_cast<QDockWidget*>(w.StandIn(member)->Widget());
-}
-
-CStandInTimelineDock* Timeline(const ZyrMainWindow& w) {
-    return dynamic_cast<CStandInTimelineDock*>(w.Parts().timelineDock);
 }
 
 QStringList ToolBarTexts(const ZyrMainWindow& w) {
@@ -356,35 +355,59 @@ TEST(WindowState, UndoLevelAndLimits) {
 }
 
 // Surplus undo points are removed; only the asking call with confirmations on asks, and "Nein"
-// keeps them.
+// keeps them. The timeline keeps the newest point.
 TEST(WindowState, UndoStorageCleanUp) {
     SWindowFixture f;
     ZyrMainWindow& w = f.Make();
-    CStandInTimelineDock* timeline = Timeline(w);
+    auto* timeline = dynamic_cast<ZyrTimelineDockWidget*>(w.Parts().timelineDock);
     ASSERT_NE(timeline, nullptr);
-    auto removals = [timeline] { return timeline->Calls().filter("RemoveSurplusPoints").size(); };
-    timeline->surplus = 0;
-    EXPECT_EQ(w.CheckUndoStorage(true), 0);
-    EXPECT_EQ(removals(), 0);
-    timeline->surplus = 3;
+    // Undo points of a few bytes each in the per-user folder.
+    const auto fill = [&] {
+        for (int i = timeline->GetPointCount(); i < 3; ++i) {
+            const QString folder = f.HomePath() + QString("temp%1").arg(i);
+            QDir().mkpath(folder);
+            QFile data(folder + "/undo.dat");
+            ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+            data.write(QByteArray(64, 'u'));
+            timeline->AddPoint(nullptr, 0, 0, i, QString("point %1").arg(i), true);
+        }
+    };
+    fill();
+    auto* options = dynamic_cast<ZyrOptionsWindow*>(w.Parts().optionsWindow);
+    ASSERT_NE(options, nullptr);
+    Options::SProgramOptions record = options->State().Current();
+    const auto limits = [&](int amountIndex) {
+        record.undoAmountIndex = amountIndex;
+        record.undoSafetyGB = 1.0;
+        ASSERT_TRUE(options->State().Apply(record));
+    };
+    // Every point kept, 1 GB free asked for: nothing is offered (-1 or 0).
+    limits(5);
+    EXPECT_LE(w.CheckUndoStorage(true), 0);
+    EXPECT_EQ(f.prompts.Count("ask"), 0);
+    EXPECT_EQ(timeline->GetPointCount(), 3);
+    // Keep one point at most.
+    limits(0);
     {
         CQueries on(true);
         w.CheckUndoStorage(false);
         EXPECT_EQ(f.prompts.Count("ask"), 0);
-        EXPECT_EQ(removals(), 1);
+        EXPECT_EQ(timeline->GetPointCount(), 1);
+        fill();
         f.prompts.answers = {1};
         w.CheckUndoStorage(true);
         ASSERT_EQ(f.prompts.Count("ask"), 1);
         EXPECT_EQ(f.prompts.log.back().title, "Undo-Speicherplatz");
-        EXPECT_EQ(removals(), 1);
+        EXPECT_EQ(timeline->GetPointCount(), 3);
     }
     {
         CQueries off(false);
         w.CheckUndoStorage(true);
         EXPECT_EQ(f.prompts.Count("ask"), 1);
-        EXPECT_EQ(removals(), 2);
+        EXPECT_EQ(timeline->GetPointCount(), 1);
     }
-    EXPECT_TRUE(timeline->Calls().last().endsWith(",3)")) << timeline->Calls().last().toStdString();
+    // The newest point is the one kept, now in the first folder.
+    EXPECT_EQ(timeline->Caption(0), "point 2");
 }
 
 // The grain default: no key or a value that is no grain mode gives 1; the first-start window

@@ -1,0 +1,17 @@
+// The main window's history entries: after a load of pictures and after a project was saved,
+// the history store (views/HistoryStore) records the series, the project path and a thumbnail
+// of the image processing works on, written by the result writer as an 8-bit PNG.
+#pragma once
+
+#include <QString>
+
+class ZyrMainWindow;
+
+namespace History {
+
+// The history folder of the window's per-user folder ("History/" at the end).
+QString Folder(const ZyrMainWindow& window);
+// One entry for the window's current series; projectPath only for a project entry.
+void AddEntry(ZyrMainWindow& window, bool project, const QString& projectPath = QString());
+
+}  // namespace History

@@ -29,6 +29,7 @@ QString TrOp(const QString& text) {
 QString Tip(const QString& translated) { return "<H4><p>" + translated + "</p></H4><p></p>"; }
 constexpr int kCurveWidth = 236;
 constexpr int kCurveHeight = 150;
+constexpr int kDockHeight = 90;  // the preset group alone
 
 QGroupBox* Group(const QString& title, const char* tipKey, QLayout* layout) {
     auto* group = new QGroupBox(title);
@@ -141,7 +142,7 @@ ZyrOperatorDockWidget::ZyrOperatorDockWidget(const QString& title, QWidget* pare
     m_pOperatorList->hide();
     m_pSmoothingGroup->hide();
     m_pParameterGroup->hide();
-    setFixedHeight(90);
+    setFixedHeight(kDockHeight);
     {
         const QSignalBlocker blocker(this);
         m_state.ResetOperators();
@@ -186,7 +187,13 @@ void ZyrOperatorDockWidget::ApplyExportButtonStyles() {
 
 void ZyrOperatorDockWidget::ShowExportButtons(const QString& host, const QString& pluginType) {
     const bool shown[4] = {host == "Lightroom", host == "Photoshop", host == "Photoshop Elements", pluginType == "FILTER"};
-    for (size_t i = 0; i < 4; ++i) m_exportButtons[i]->setVisible(shown[i]);
+    // The dock's fixed height grows by the shown buttons, so the preset list stays in view.
+    int height = kDockHeight;
+    for (size_t i = 0; i < 4; ++i) {
+        m_exportButtons[i]->setVisible(shown[i]);
+        if (shown[i]) height += m_exportButtons[i]->height() + ContentLayout()->spacing();
+    }
+    setFixedHeight(height);
 }
 
 void ZyrOperatorDockWidget::BuildMethodGroups() {

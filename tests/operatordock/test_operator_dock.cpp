@@ -96,6 +96,11 @@ TEST_F(OperatorDockTest, ExportButtonsFollowTheHandOver) {
         const bool expected[4] = {c.lr, c.ps, c.pse, c.cancel};
         for (int i = 0; i < 4; ++i) EXPECT_EQ(dock->ExportButton(i)->isVisible(), expected[i]) << c.host << "/" << c.type << " " << i;
     }
+    // Shown buttons make room: the preset list stays in view below them.
+    dock->ShowExportButtons("Photoshop", "FILTER");
+    EXPECT_EQ(dock->height(), 90 + 46 + 5 + 36 + 5);
+    dock->ShowExportButtons("", "");
+    EXPECT_EQ(dock->height(), 90);
     int exits = 0, exports = 0;
     dock->hooks.exitWithoutSaving = [&] { ++exits; };
     dock->hooks.exportToHost = [&] { ++exports; };

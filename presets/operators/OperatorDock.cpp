@@ -1,4 +1,5 @@
 #include "presets/operators/OperatorDock.h"
+#include "presets/operators/OperatorDockIcons.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -39,7 +40,7 @@ QGroupBox* Group(const QString& title, const char* tipKey, QLayout* layout) {
 }
 
 QPushButton* IconButton(const char* icon, const char* tipKey, int w, int h, bool checkable) {
-    auto* b = new QPushButton(QIcon::fromTheme(QString::fromLatin1(icon)), QString());
+    auto* b = new QPushButton(OperatorDockIcon(QString::fromLatin1(icon)), QString());
     b->setToolTip(Tip(Tr(tipKey)));
     b->setFixedSize(w, h);
     b->setCheckable(checkable);
@@ -48,7 +49,7 @@ QPushButton* IconButton(const char* icon, const char* tipKey, int w, int h, bool
 }  // namespace
 
 _QListWidgetWithContextMenu::_QListWidgetWithContextMenu(QWidget* parent) : QListWidget(parent) {
-    m_pResetAction = new QAction(QIcon::fromTheme("KontextMenuToDefault"),
+    m_pResetAction = new QAction(OperatorDockIcon("KontextMenuToDefault"),
                                  QCoreApplication::translate("_QListWidgetWithContextMenu", "zurücksetzen"), this);
     connect(m_pResetAction, &QAction::triggered, this, &_QListWidgetWithContextMenu::contextClick);
 }
@@ -168,7 +169,7 @@ void ZyrOperatorDockWidget::BuildExportButtons() {
         {"PluginCancel", "Abbrechen", "tooltip Export Abbrechen", 36, &ZyrOperatorDockWidget::exportCancelButtonClicked},
     };
     for (size_t i = 0; i < 4; ++i) {
-        auto* b = new QPushButton(QIcon::fromTheme(buttons[i].icon), "  " + Tr(buttons[i].text), this);
+        auto* b = new QPushButton(OperatorDockIcon(buttons[i].icon), "  " + Tr(buttons[i].text), this);
         b->setFlat(true);
         b->setToolTip(Tip(Tr(buttons[i].tip)));
         b->setFixedHeight(buttons[i].height);
@@ -525,7 +526,7 @@ void ZyrOperatorDockWidget::BuildDepthGroup() {
     auto* layout = new QVBoxLayout;
     layout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_pDepthGroup = Group(Tr("Tiefenkarte"), nullptr, layout);
-    m_pDepthInvertButton = new QPushButton(QIcon::fromTheme("ExposureSeriesInvertOrder"), "  " + Tr("Tiefenkarte invertieren"));
+    m_pDepthInvertButton = new QPushButton(OperatorDockIcon("ExposureSeriesInvertOrder"), "  " + Tr("Tiefenkarte invertieren"));
     m_pDepthInvertButton->setToolTip(Tip(Tr("tooltip Tiefenkarte invertieren checkbox")));
     m_pDepthInvertButton->setFixedHeight(28);
     m_pDepthInvertButton->setCheckable(true);
@@ -548,7 +549,7 @@ void ZyrOperatorDockWidget::BuildDepthGroup() {
         layout->addWidget(s);
         connect(s, &ZyrSlider::valueUpdated, this, &ZyrOperatorDockWidget::depthmapChanged);
     }
-    auto* save = new QPushButton(QIcon::fromTheme("TiefenkarteSpeichern"), Tr("Tiefenkarte speichern"));
+    auto* save = new QPushButton(OperatorDockIcon("TiefenkarteSpeichern"), Tr("Tiefenkarte speichern"));
     save->setToolTip(Tip(Tr("tooltip Tiefenkarte speichern button")));
     save->setFixedHeight(30);
     layout->addWidget(save);

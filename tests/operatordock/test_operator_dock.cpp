@@ -14,6 +14,7 @@
 #include "app/widgets/ZyrSlider.h"
 #include "model/Series.h"
 #include "presets/operators/OperatorDock.h"
+#include "presets/operators/OperatorDockIcons.h"
 
 namespace {
 QApplication& App() {
@@ -235,4 +236,13 @@ TEST_F(OperatorDockTest, ContextMenuOnlyOverAnItem) {
     list->ResetAction()->trigger();
     EXPECT_EQ(reported, list->item(1));
     EXPECT_FLOAT_EQ(dock->State().Rel(1, 4), 0.5f);  // the row's defaults
+}
+
+TEST(OperatorDockIcons, EveryButtonPictureIsDrawn) {
+    App();
+    for (const char* name : {"PluginSendTo", "PluginCancel", "ZyrMode1", "ZyrMode2", "FusionSum", "FusionSum2",
+                             "FusionSum3", "FusionSharp", "ExposureSeriesInvertOrder", "TiefenkarteSpeichern",
+                             "KontextMenuToDefault"})
+        EXPECT_FALSE(OperatorDockIcon(name).isNull()) << name;
+    EXPECT_TRUE(OperatorDockIcon("NoSuchPicture").isNull());
 }

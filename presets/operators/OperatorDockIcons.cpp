@@ -11,7 +11,7 @@ QIcon OperatorDockIcon(const QString& name) {
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(220, 220, 220), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(QColor(120, 120, 120), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     if (name == "PluginSendTo") {
         p.drawRect(QRectF(4, 8, 14, 16));
         p.drawLine(QPointF(12, 16), QPointF(28, 16));

@@ -130,3 +130,16 @@ void WireChainEditing(ZyrMainWindow* window, ZyrPostProcessingDockWidget* dock, 
     auto* guard = new QObject(window);
     QObject::connect(guard, &QObject::destroyed, [dialogs] { ZyrPositionPicker::SetCurveFileDialogs(nullptr); });
 }
+
+void WireOperatorDock(ZyrMainWindow* window, ZyrOperatorDockWidget* dock, IPrompts* prompts,
+                      std::function<bool()> safetyQuestions) {
+    auto tr = [](const char* text) { return QCoreApplication::translate("ZyrOperatorDockWidget", text); };
+    dock->hooks.confirmationsOn = std::move(safetyQuestions);
+    dock->hooks.ask = [prompts, tr](const QString& title, const QString& text) {
+        return prompts && prompts->Ask(IPrompts::eQuestion, title, text, {tr("Ja"), tr("Nein")}, 0) == 0;
+    };
+    dock->hooks.seriesExists = [window] { return window->Series() != nullptr; };
+    dock->hooks.recalculateDeGhosting = [window, dock](bool update) {
+        window->Commands().RecalculateDeGhosting(dock->State().deghost.strength, update);
+    };
+}

@@ -12,6 +12,7 @@
 #include "docks/postprocessing/PresetRunHost.h"
 #include "model/Series.h"
 #include "pipeline/chain/RunSettings.h"
+#include "presets/operators/OperatorDock.h"
 
 class IStencilPainter;
 class IPrompts;
@@ -79,3 +80,8 @@ private:
 // per-user folder and their curve-file dialogs through the window's prompts (the folder
 // remembered in "lastsaveformat.ini"), and a sweep's next step once its preview is shown.
 void WireChainEditing(ZyrMainWindow* window, ZyrPostProcessingDockWidget* dock, const QString& home, IPrompts* prompts);
+
+// The operator dock's questions (with the safety-question option), the series check and the
+// de-ghost recalculation through the window's commands.
+void WireOperatorDock(ZyrMainWindow* window, ZyrOperatorDockWidget* dock, IPrompts* prompts,
+                      std::function<bool()> safetyQuestions);

@@ -255,6 +255,7 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
     // 11.-16. Docks.
     m_parts.exposureDock = AddDock("m_pExposureSeriesDock", "Belichtungsreihe", "m_pExposureSeriesDock", "createExposureDock", &CWindowFactory::CreateExposureDock);
     m_parts.operatorDock = AddDock("m_pZyrOperatorDock", "Zyr Algorithmen", "m_pZyrOperatorDock", "createZyrOperatorDock", &CWindowFactory::CreateOperatorDock);
+    if (auto* dock = dynamic_cast<ZyrOperatorDockWidget*>(m_parts.operatorDock)) WireOperatorDock(this, dock, m_prompts, [this] { return m_pProjectPart->SafetyQuestions(); });
     m_parts.exifDock = AddDock("m_pExifDock", "Exif-Informationen", "m_pExifDock", "createExifDock", &CWindowFactory::CreateExifDock);
     m_parts.histogramDock = AddDock("m_pHistogramDock", "Zyr-Histogramm", "m_pHistogramDock", "createHistogramDock", &CWindowFactory::CreateHistogramDock);
     m_parts.postProcessingDock = AddDock("m_pPostProcessingDockWidget", "Expertenmodus", "m_pPostProcessingDockWidget", "createPostProcessingDock", &CWindowFactory::CreatePostProcessingDock);
@@ -1476,6 +1477,7 @@ bool ZyrMainWindow::resetProject() {
     m_pPreviewHost->Clear();
     m_parts.exifDock->Reset();
     m_parts.exposureDock->ResetPreset(1);
+    m_parts.operatorDock->ResetPreset();
     m_parts.selectivePainter->Clear();
     if (QAction* action = Action("showHistogramMenuAct")) action->setIcon(ActionIcon("histogramm"));
     m_pImagePreview->hide();

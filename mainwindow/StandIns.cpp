@@ -20,6 +20,7 @@
 #include "painter/stencil/StencilPainter.h"
 #include "pipeline/widgets/OperatorListsPanel.h"
 #include "presets/options/OptionsWindow.h"
+#include "presets/operators/OperatorDock.h"
 #include "presets/pickers/PictureButtonPicker.h"
 
 CStandInPostProcessingDock::CStandInPostProcessingDock(const QString& title, QWidget* parent)
@@ -54,7 +55,7 @@ IExposureDock* CWindowFactory::CreateExposureDock(const QString& title, QWidget*
 }
 
 IOperatorDock* CWindowFactory::CreateOperatorDock(const QString& title, QWidget* parent) {
-    return new CStandInOperatorDock(title, parent);
+    return new ZyrOperatorDockWidget(title, parent);
 }
 
 IExifDock* CWindowFactory::CreateExifDock(const QString& title, QWidget* parent) {

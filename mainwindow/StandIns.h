@@ -54,6 +54,7 @@ public:
 class IOperatorDock : public IDockPart {
 public:
     virtual void CopyFusionSettings(CExposureSeries& series) = 0;
+    virtual void ResetPreset() {}  // a project reset: the preset list back to its start entry
 };
 
 // The EXIF dock.

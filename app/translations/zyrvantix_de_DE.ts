@@ -3122,4 +3122,141 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>ZyrOperatorDockWidget</name>
+    <message>
+        <source>Zyr Algorithmen</source>
+        <translation>Zyr Algorithmen</translation>
+    </message>
+    <message>
+        <source>Zyr Presets</source>
+        <translation>Zyr-Presets</translation>
+    </message>
+    <message>
+        <source>tooltip ZyrPreset Groupbox</source>
+        <translation>Das Fusions-Preset, mit dem die Belichtungen zusammengeführt werden</translation>
+    </message>
+    <message>
+        <source>Zyr Preset Durchschintt</source>
+        <translation>Zyr-Preset Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Zyr Preset Entropie scharf</source>
+        <translation>Zyr-Preset Entropie scharf</translation>
+    </message>
+    <message>
+        <source>Zyr Preset Entropie normal</source>
+        <translation>Zyr-Preset Entropie normal</translation>
+    </message>
+    <message>
+        <source>Zyr Preset Entropie weich</source>
+        <translation>Zyr-Preset Entropie weich</translation>
+    </message>
+    <message>
+        <source>Zyr Preset Entropie sehr weich</source>
+        <translation>Zyr-Preset Entropie sehr weich</translation>
+    </message>
+    <message>
+        <source>individuell</source>
+        <translation>individuell</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <source>sehr weich</source>
+        <translation>sehr weich</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte</source>
+        <translation>Tiefenkarte</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Tiefenkarte speichern</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte invertieren</source>
+        <translation>Tiefenkarte invertieren</translation>
+    </message>
+    <message>
+        <source>Zyr-Dynamik</source>
+        <translation>Zyr-Dynamik</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Kompression</translation>
+    </message>
+    <message>
+        <source>Hochkontrast</source>
+        <translation>Hochkontrast</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <source>Komprimiert</source>
+        <translation>Komprimiert</translation>
+    </message>
+    <message>
+        <source>Dynamik: nur im Vollbild-Modus</source>
+        <translation>Dynamik: nur im Vollbild-Modus</translation>
+    </message>
+    <message>
+        <source>ZyrOperatorDockWidget quietra</source>
+        <translation>Hier wählen Sie, wie die Belichtungen einer Serie zusammengeführt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ZyrOperators.xml</name>
+    <message>
+        <source>Durchschnitt</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Entropie</source>
+        <translation>Entropie</translation>
+    </message>
+    <message>
+        <source>Entrauschung</source>
+        <translation>Entrauschung</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Glättung</translation>
+    </message>
+    <message>
+        <source>Nacht-Tag</source>
+        <translation>Nacht-Tag</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>zurücksetzen</translation>
+    </message>
+</context>
 </TS>

@@ -5416,4 +5416,141 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>ZyrOperatorDockWidget</name>
+    <message>
+        <source>Zyr Algorithmen</source>
+        <translation>Zyr Algorithms</translation>
+    </message>
+    <message>
+        <source>Zyr Presets</source>
+        <translation>Zyr presets</translation>
+    </message>
+    <message>
+        <source>tooltip ZyrPreset Groupbox</source>
+        <translation>The fusion preset with which the exposures are merged</translation>
+    </message>
+    <message>
+        <source>Zyr Preset Durchschintt</source>
+        <translation>Zyr preset average</translation>
+    </message>
+    <message>
+        <source>Zyr Preset Entropie scharf</source>
+        <translation>Zyr preset entropy sharp</translation>
+    </message>
+    <message>
+        <source>Zyr Preset Entropie normal</source>
+        <translation>Zyr preset entropy normal</translation>
+    </message>
+    <message>
+        <source>Zyr Preset Entropie weich</source>
+        <translation>Zyr preset entropy soft</translation>
+    </message>
+    <message>
+        <source>Zyr Preset Entropie sehr weich</source>
+        <translation>Zyr preset entropy very soft</translation>
+    </message>
+    <message>
+        <source>individuell</source>
+        <translation>custom</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>sehr weich</source>
+        <translation>very soft</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>smoothing</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>De-ghosting</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte</source>
+        <translation>Depth map</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Save depth map</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte invertieren</source>
+        <translation>Invert depth map</translation>
+    </message>
+    <message>
+        <source>Zyr-Dynamik</source>
+        <translation>Zyr dynamics</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Hochkontrast</source>
+        <translation>High contrast</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <source>Komprimiert</source>
+        <translation>Compressed</translation>
+    </message>
+    <message>
+        <source>Dynamik: nur im Vollbild-Modus</source>
+        <translation>Dynamics: full-image mode only</translation>
+    </message>
+    <message>
+        <source>ZyrOperatorDockWidget quietra</source>
+        <translation>Choose here how the exposures of a series are merged.</translation>
+    </message>
+</context>
+<context>
+    <name>ZyrOperators.xml</name>
+    <message>
+        <source>Durchschnitt</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Entropie</source>
+        <translation>Entropy</translation>
+    </message>
+    <message>
+        <source>Entrauschung</source>
+        <translation>Denoising</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Smoothing</translation>
+    </message>
+    <message>
+        <source>Nacht-Tag</source>
+        <translation>Night-day</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>reset</translation>
+    </message>
+</context>
 </TS>

@@ -4788,4 +4788,141 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>ZyrOperatorDockWidget</name>
+    <message>
+        <source>Zyr Algorithmen</source>
+        <translation>Algorithmes Zyr</translation>
+    </message>
+    <message>
+        <source>Zyr Presets</source>
+        <translation>Préréglages Zyr</translation>
+    </message>
+    <message>
+        <source>tooltip ZyrPreset Groupbox</source>
+        <translation>Le préréglage de fusion avec lequel les expositions sont fusionnées</translation>
+    </message>
+    <message>
+        <source>Zyr Preset Durchschintt</source>
+        <translation>Préréglage Zyr moyenne</translation>
+    </message>
+    <message>
+        <source>Zyr Preset Entropie scharf</source>
+        <translation>Préréglage Zyr entropie net</translation>
+    </message>
+    <message>
+        <source>Zyr Preset Entropie normal</source>
+        <translation>Préréglage Zyr entropie normal</translation>
+    </message>
+    <message>
+        <source>Zyr Preset Entropie weich</source>
+        <translation>Préréglage Zyr entropie doux</translation>
+    </message>
+    <message>
+        <source>Zyr Preset Entropie sehr weich</source>
+        <translation>Préréglage Zyr entropie très doux</translation>
+    </message>
+    <message>
+        <source>individuell</source>
+        <translation>personnalisé</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>sehr weich</source>
+        <translation>très doux</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>lissage</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Correction des images fantômes</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte</source>
+        <translation>Carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte speichern</source>
+        <translation>Enregistrer la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Tiefenkarte invertieren</source>
+        <translation>Inverser la carte de profondeur</translation>
+    </message>
+    <message>
+        <source>Zyr-Dynamik</source>
+        <translation>Dynamique Zyr</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Hochkontrast</source>
+        <translation>Contraste élevé</translation>
+    </message>
+    <message>
+        <source>Optimal</source>
+        <translation>Optimal</translation>
+    </message>
+    <message>
+        <source>Komprimiert</source>
+        <translation>Compressé</translation>
+    </message>
+    <message>
+        <source>Dynamik: nur im Vollbild-Modus</source>
+        <translation>Dynamique : en mode image complète seulement</translation>
+    </message>
+    <message>
+        <source>ZyrOperatorDockWidget quietra</source>
+        <translation>Choisissez ici comment les expositions d'une série sont fusionnées.</translation>
+    </message>
+</context>
+<context>
+    <name>ZyrOperators.xml</name>
+    <message>
+        <source>Durchschnitt</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Entropie</source>
+        <translation>Entropie</translation>
+    </message>
+    <message>
+        <source>Entrauschung</source>
+        <translation>Débruitage</translation>
+    </message>
+    <message>
+        <source>Glättung</source>
+        <translation>Lissage</translation>
+    </message>
+    <message>
+        <source>Nacht-Tag</source>
+        <translation>Nuit-jour</translation>
+    </message>
+</context>
+<context>
+    <name>_QListWidgetWithContextMenu</name>
+    <message>
+        <source>zurücksetzen</source>
+        <translation>réinitialiser</translation>
+    </message>
+</context>
 </TS>

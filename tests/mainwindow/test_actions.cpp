@@ -10,6 +10,8 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+#include "model/Series.h"
+
 #include "MainWindowTestSupport.h"
 #include "mainwindow/ActionTable.h"
 #include "mainwindow/Document.h"
@@ -304,10 +306,11 @@ TEST(MainWindowActions, LoadTalksToTheDocks) {
     w.loadImage(a, true);
     ASSERT_TRUE(WaitIdle(w, 60000));
     ASSERT_NE(w.Series(), nullptr);
-    // Once per series hand-out (the check and the load each make sure of the series).
-    const QStringList fusion = CallsOf(w, "m_pZyrOperatorDock");
-    EXPECT_GE(fusion.size(), 1);
-    EXPECT_EQ(fusion.count("CopyFusionSettings"), fusion.size());
+    // The operator dock's kernel and parameters (a fresh dock: the average preset) are the series'.
+    const CExposureSeries* series = w.Series()->ExposureSeries();
+    ASSERT_NE(series, nullptr);
+    EXPECT_EQ(series->m_sFusionKernel, "MP_calcPixelZyraverage");
+    EXPECT_FLOAT_EQ(series->m_Params[2][0], 0.2f);
     EXPECT_EQ(CallsOf(w, "m_pRAWDevelopmentWindow"), (QStringList{"ImportOptions", "GetImageType"}));
     // The exposure dock shows the series: one box for the one picture.
     auto* exposure = dynamic_cast<ZyrExposureDockWidget*>(w.StandIn("m_pExposureSeriesDock")->Widget());

@@ -7,9 +7,9 @@
 #include <QSettings>
 #include <QSysInfo>
 
-#include "app/AppIcons.h"
 #include "app/FileDownloader.h"
 #include "app/LanguageManager.h"
+#include "mainwindow/ActionIcons.h"
 #include "mainwindow/Prompts.h"
 
 namespace {
@@ -65,12 +65,13 @@ COnlinePart::COnlinePart(SSetup setup, QWidget* window) : QObject(window), m_set
 
     m_newsButton = new QPushButton(window);
     m_newsButton->setObjectName("m_pNewsButton");
-    m_newsButton->setFixedSize(68, 38);
-    m_newsButton->setIcon(AppIcon("Korvell"));
-    if (m_newsButton->icon().isNull()) m_newsButton->setText(Tr("Neuigkeiten"));
+    m_newsButton->setFixedWidth(68);  // beside the menus: as high as the menu bar
+    m_newsButton->setFlat(true);
+    m_newsButton->setToolTip(Tr("Neuigkeiten"));
+    m_newsButton->setIcon(ActionIcon("Korvell"));
     connect(m_newsButton, &QPushButton::clicked, this, &COnlinePart::ShowNews);
     connect(m_versions.get(), &Online::CVersionCheck::evaluated, this, [this] {
-        m_newsButton->setIcon(AppIcon(m_versions->NewsText().isEmpty() ? "Korvell" : "KorvellNews"));
+        m_newsButton->setIcon(ActionIcon(m_versions->NewsText().isEmpty() ? "Korvell" : "KorvellNews"));
     });
 }
 

@@ -111,21 +111,20 @@ SAddonImport ImportAddon(const QString& homePath, const QString& descriptionPath
     if (!install(path, folder + r.fileName)) return r;
     if (!r.addon.ppXml.isEmpty() && !install(package + r.addon.xml + "/" + r.addon.ppXml, folder + "xml/" + r.addon.ppXml))
         return r;
+    // Every file of a package subfolder matching pattern into "Addons/" + target; the reader
+    // left the subfolder's name empty when it would leave the package's folder.
+    auto installAll = [&](const QString& subfolder, const QString& pattern, const QString& target) {
+        if (subfolder.isEmpty()) return true;
+        QDir().mkpath(folder + target);
+        const QString from = package + subfolder + "/";
+        for (const QString& name : QDir(from).entryList({pattern}, QDir::Files, QDir::Name))
+            if (!install(from + name, folder + target + "/" + name)) return false;
+        return true;
+    };
     const int settingsStart = int(r.installed.size());
-    // The reader left these names empty when they would leave the package's folder.
-    if (!r.addon.settings.isEmpty()) {
-        QDir().mkpath(folder + "settings");
-        const QString from = package + r.addon.settings + "/";
-        for (const QString& name : QDir(from).entryList({"*.ini"}, QDir::Files, QDir::Name))
-            if (!install(from + name, folder + "settings/" + name)) return r;
-    }
+    if (!installAll(r.addon.settings, "*.ini", "settings")) return r;
     const int settingsEnd = int(r.installed.size());
-    if (!r.addon.textures.isEmpty()) {
-        QDir().mkpath(folder + "textures");
-        const QString from = package + r.addon.textures + "/";
-        for (const QString& name : QDir(from).entryList({"*.dat"}, QDir::Files, QDir::Name))
-            if (!install(from + name, folder + "textures/" + name)) return r;
-    }
+    if (!installAll(r.addon.textures, "*.dat", "textures")) return r;
     QSettings list(FileListOf(folder, r.fileName), QSettings::IniFormat);
     list.setValue("Amount", int(r.installed.size()));
     for (int i = 0; i < r.installed.size(); ++i) {

@@ -16,6 +16,7 @@ struct SDocument {
     bool seriesLoaded = false;  // a current series with at least one picture exists
     bool pictureShown = false;  // the preview shows a picture of the series
     bool busy = false;          // a load or a chain run works on a worker thread
+    bool fitPending = true;     // the next shown result is fitted to the preview once
     // Hand-over state of the editor plug-in ("FILTER" puts the program into filter mode).
     QString pluginType, importApplication, sourcePath, exportImage, importPath, exportPath;
 

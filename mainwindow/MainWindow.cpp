@@ -3,6 +3,8 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/HistoryPart.h"
 #include "mainwindow/stacking/StackingWizard.h"
+#include "mainwindow/OnlinePart.h"
+#include "mainwindow/assets/AddonStore.h"
 #include "mainwindow/ProjectPart.h"
 
 #include <FreeImage.h>
@@ -221,8 +223,13 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
     double t = MP_GetTimeStamp();
     TimedLine(t, "LoadAllVantixSeriesIniInformation");
     t = MP_GetTimeStamp();
+    m_pOnline = new COnlinePart({m_strProgramHomePath, m_options.programFolder, m_prompts,
+                                 [this](const QString& line) { *m_trace << line.toStdString() << std::endl; },
+                                 [this] { CountStatistic("m_iHomepageOpened", 1); }}, this);
+    menuBar()->setCornerWidget(m_pOnline->NewsButton());
     TimedLine(t, "LoadAllLinkIniInformation");
     t = MP_GetTimeStamp();
+    m_addons = Assets::LoadAllAddonInformation(m_strProgramHomePath, [this](const QString& line) { *m_trace << line.toStdString() << std::endl; });
     TimedLine(t, "AddonLoadAllInformation");
 
     // 7. Start time.
@@ -456,8 +463,8 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
     grainTimer->start(1000);
     if (asked) m_pProjectPart->RecoverAtStart(recoverProject, yes);
     SetMainWindowServices(this);
-    // 35. Downloads: the transfer server's address is a setting that is empty by default, so
-    // no request is made.
+    // 35. Downloads: the server setting is empty by default, and then no request is made.
+    m_pOnline->Start();
 }
 
 ZyrMainWindow::~ZyrMainWindow() {
@@ -562,6 +569,14 @@ void ZyrMainWindow::ConnectAction(QAction* action, const QString& slot) {
         connect(action, &QAction::triggered, this, [this] { newProjectFromAction(); });
     } else if (slot == QLatin1String("saveResultImage")) {
         connect(action, &QAction::triggered, this, [this] { saveResultImage(); });
+    } else if (slot == QLatin1String("updateCheckOnMenu")) {
+        connect(action, &QAction::triggered, this, [this] { m_pOnline->ShowUpdateInformation(true); });
+    } else if (slot == QLatin1String("homepage")) {
+        connect(action, &QAction::triggered, this, [this] { m_pOnline->OpenHomepage(); });
+    } else if (slot == QLatin1String("importAddonClicked")) {
+        connect(action, &QAction::triggered, this, [this] { importAddonClicked(); });
+    } else if (slot == QLatin1String("clipboardResultImage")) {
+        connect(action, &QAction::triggered, this, &ZyrMainWindow::clipboardResultImage);
     } else if (auto viewSlot = ViewSlot(slot)) {
         // The window-state and view commands (MainWindowViews.cpp).
         connect(action, &QAction::triggered, this, viewSlot);
@@ -762,6 +777,7 @@ void ZyrMainWindow::UpdateWindowTitle() {
     p.editionName = QCoreApplication::translate("Program", "EDITION_NAME QUIETRA");
     p.bits = Tr("64-Bit");
     p.version = QStringLiteral("V3.32.03498");
+    if (m_pOnline) p.captionSuffix = m_pOnline->CaptionSuffix();
     p.filterMode = m_document.IsFilterMode();
     p.projectPath = m_document.projectPath;
     const QAction* save = m_actions.value("saveProjectAct");
@@ -782,8 +798,7 @@ void ZyrMainWindow::UpdateWindowTitle() {
 // Start arguments and messages
 
 void ZyrMainWindow::ReceiveMessage(const QStringList& arguments) {
-    raise();
-    activateWindow();
+    BringToFront();
     const QString message = arguments.join(' ');
     if (IsBusy()) {
         // A load or run is working: the message is taken once it is done.

@@ -28,6 +28,7 @@
 #include "mainwindow/SeriesAccess.h"
 #include "mainwindow/StandIns.h"
 #include "mainwindow/WindowLayout.h"
+#include "mainwindow/assets/AddonInformation.h"
 #include "model/ModelServices.h"
 #include "model/Series.h"
 
@@ -38,6 +39,7 @@ class CPreviewHost;
 class ZyrImagePreview;
 class ZyrInfoDockWidget;
 class CProjectPart;
+class COnlinePart;
 class CWindowFactory;
 class CWorkerJobs;
 class CBuiltInChainRun;
@@ -143,7 +145,7 @@ public:
     QString InfoText() const override;
     void SetInfoText(const QString& html) override;
     void HideInfoDock() override;
-    QString HomepageUrl() const override { return QString(); }
+    QString HomepageUrl() const override;
 
     // --- ISeriesMainWindow: called by the series, also from the load job's worker thread.
     // Everything that touches the window is posted to the GUI thread; the values asked for are
@@ -267,7 +269,7 @@ public:
     QPixmap GetResultPixmap() const;
     // A pixmap of an RGB48 buffer at its own size; nothing for a null buffer or an empty size.
     static void MakePixmap(QPixmap& pixmap, const uint16_t* image, int width, int height);
-    // The add-on records: none are installed with this program.
+    // The add-on records of the start check (index 0..127; false or empty outside).
     bool IsAddonActive(int index) const;
     QString GetAddonPPXmlFile(int index) const;
     QString GetAddonPresetsFolder(int index) const;
@@ -280,6 +282,16 @@ public:
     static ViewSlotPointer ViewSlot(const QString& slot);
     // The usage counter of a dialog's slot ("about", "benchmark"; none for others).
     void CountDialogOpened(const QString& slot);
+    // The picture the preview shows onto the clipboard (nothing without one); the first result
+    // after a reset fitted once (never in batch mode); the window activated and raised.
+    void clipboardResultImage();
+    void FitPreviewToScreenIfPending();
+    void BringToFront();
+    COnlinePart* Online() const { return m_pOnline; }
+    // "Addon importieren": asks for a package's description (an empty path asks) and imports
+    // it; the add-on is used from the next start on.
+    void importAddonClicked(const QString& path = QString());
+    const std::vector<SAddonInformation>& Addons() const { return m_addons; }
 
 public slots:
     // Loading pictures.
@@ -452,6 +464,8 @@ private:
     QStringList m_unbuiltCalls;
     QStringList m_history;
     CProjectPart* m_pProjectPart = nullptr;  // projects and undo points
+    COnlinePart* m_pOnline = nullptr;        // downloads, update box, news and home page
+    std::vector<SAddonInformation> m_addons;  // the start check's 128 add-on records
     QStringList m_lastCheckedPaths;
     QStringList m_pendingStartPictures;  // start arguments waiting for the first show
     QStringList m_pendingStartProblems;  // start arguments that name no picture, told once shown

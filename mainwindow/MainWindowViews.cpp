@@ -542,16 +542,13 @@ QPixmap ZyrMainWindow::GetResultPixmap() const {
 }
 
 bool ZyrMainWindow::IsAddonActive(int index) const {
-    (void)index;  // no add-on is installed with this program
-    return false;
+    return index >= 0 && size_t(index) < m_addons.size() && m_addons[size_t(index)].active;
 }
 
 QString ZyrMainWindow::GetAddonPPXmlFile(int index) const {
-    (void)index;
-    return QString();
+    return IsAddonActive(index) ? m_addons[size_t(index)].ppXml : QString();
 }
 
 QString ZyrMainWindow::GetAddonPresetsFolder(int index) const {
-    (void)index;
-    return QString();
+    return IsAddonActive(index) ? m_addons[size_t(index)].presets : QString();
 }

@@ -93,12 +93,12 @@ void CHistogramDockPart::ShowHistogramInPreview() {
 
 // ---------------------------------------------------------------------------------------------
 
-void CPreviewHost::ShowPictures(const QImage& original, const QPixmap& result, bool newPicture) {
+void CPreviewHost::ShowPictures(const QImage& original, const QPixmap& result, bool /*newPicture*/) {
     m_source = QPixmap::fromImage(original);
     m_result = result;
     ZyrImagePreview* preview = m_window.Preview();
     preview->SetPreviewPixmap(m_result);
-    if (newPicture) preview->FitToScreen();
+    m_window.FitPreviewToScreenIfPending();
 }
 
 void CPreviewHost::Clear() {

@@ -67,7 +67,7 @@ public:
 class CPreviewHost : public IPreviewHost {
 public:
     explicit CPreviewHost(ZyrMainWindow& window) : m_window(window) {}
-    // A new result: shown at once; a new picture (not a recalculation) is fitted once.
+    // A new result: shown at once; the first one after a reset is fitted once.
     void ShowPictures(const QImage& original, const QPixmap& result, bool newPicture);
     void Clear();
     const QPixmap& SourcePixmap() const { return m_source; }

@@ -2592,6 +2592,54 @@
 <context>
     <name>ZyrMainWindow</name>
     <message>
+        <source>Update-Information</source>
+        <translation>Update-Information</translation>
+    </message>
+    <message>
+        <source>Neuigkeiten</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+    <message>
+        <source>HomepageURL QUIETRA PRO</source>
+        <translation>https://quietra.example/de/</translation>
+    </message>
+    <message>
+        <source>Homepage URL</source>
+        <translation>CODE_HOMEPAGEURL</translation>
+    </message>
+    <message>
+        <source>Dieses Addon ist nicht kompatibel zu</source>
+        <translation>Dieses Addon ist nicht kompatibel zu</translation>
+    </message>
+    <message>
+        <source>Dieses Addon benötigt mindestens die Programmversion</source>
+        <translation>Dieses Addon benötigt mindestens die Programmversion</translation>
+    </message>
+    <message>
+        <source>Ihre Programmversion ist</source>
+        <translation>Ihre Programmversion ist</translation>
+    </message>
+    <message>
+        <source>Addon importiert</source>
+        <translation>Addon importiert</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich importiert.</source>
+        <translation>Das Addon wurde erfolgtreich importiert.</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich:</source>
+        <translation>NEUSTART erforderlich:</translation>
+    </message>
+    <message>
+        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+        <translation>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</translation>
+    </message>
+    <message>
+        <source>Das Addon konnte nicht importiert werden:</source>
+        <translation>Das Addon konnte nicht importiert werden:</translation>
+    </message>
+    <message>
         <source>Belichtungsreihenanalyse: Einleitung</source>
         <translation>Die Analyse prüft die Helligkeit und die Schärfe der Bilder der Belichtungsreihe.</translation>
     </message>

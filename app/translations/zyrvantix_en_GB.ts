@@ -74,6 +74,54 @@
 <context>
     <name>ZyrMainWindow</name>
     <message>
+        <source>Update-Information</source>
+        <translation>Update information</translation>
+    </message>
+    <message>
+        <source>Neuigkeiten</source>
+        <translation>News</translation>
+    </message>
+    <message>
+        <source>HomepageURL QUIETRA PRO</source>
+        <translation>https://quietra.example/en/</translation>
+    </message>
+    <message>
+        <source>Homepage URL</source>
+        <translation>CODE_HOMEPAGEURL?lang=en</translation>
+    </message>
+    <message>
+        <source>Dieses Addon ist nicht kompatibel zu</source>
+        <translation>This add-on is not compatible with</translation>
+    </message>
+    <message>
+        <source>Dieses Addon benötigt mindestens die Programmversion</source>
+        <translation>This add-on needs at least the program version</translation>
+    </message>
+    <message>
+        <source>Ihre Programmversion ist</source>
+        <translation>Your program version is</translation>
+    </message>
+    <message>
+        <source>Addon importiert</source>
+        <translation>Add-on imported</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich importiert.</source>
+        <translation>The add-on was imported successfully.</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich:</source>
+        <translation>RESTART required:</translation>
+    </message>
+    <message>
+        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+        <translation>To use the add-on, please close the program and start it again.</translation>
+    </message>
+    <message>
+        <source>Das Addon konnte nicht importiert werden:</source>
+        <translation>The add-on could not be imported:</translation>
+    </message>
+    <message>
         <source>Interface zurücksetzen</source>
         <translation>Reset interface</translation>
     </message>

@@ -74,6 +74,54 @@
 <context>
     <name>ZyrMainWindow</name>
     <message>
+        <source>Update-Information</source>
+        <translation>Informations de mise à jour</translation>
+    </message>
+    <message>
+        <source>Neuigkeiten</source>
+        <translation>Actualités</translation>
+    </message>
+    <message>
+        <source>HomepageURL QUIETRA PRO</source>
+        <translation>https://quietra.example/fr/</translation>
+    </message>
+    <message>
+        <source>Homepage URL</source>
+        <translation>CODE_HOMEPAGEURL?lang=fr</translation>
+    </message>
+    <message>
+        <source>Dieses Addon ist nicht kompatibel zu</source>
+        <translation>Ce module complémentaire n'est pas compatible avec</translation>
+    </message>
+    <message>
+        <source>Dieses Addon benötigt mindestens die Programmversion</source>
+        <translation>Ce module complémentaire nécessite au moins la version du programme</translation>
+    </message>
+    <message>
+        <source>Ihre Programmversion ist</source>
+        <translation>Votre version du programme est</translation>
+    </message>
+    <message>
+        <source>Addon importiert</source>
+        <translation>Module complémentaire importé</translation>
+    </message>
+    <message>
+        <source>Das Addon wurde erfolgtreich importiert.</source>
+        <translation>Le module complémentaire a été importé avec succès.</translation>
+    </message>
+    <message>
+        <source>NEUSTART erforderlich:</source>
+        <translation>REDÉMARRAGE nécessaire :</translation>
+    </message>
+    <message>
+        <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+        <translation>Pour utiliser le module complémentaire, fermez le programme et redémarrez-le.</translation>
+    </message>
+    <message>
+        <source>Das Addon konnte nicht importiert werden:</source>
+        <translation>Le module complémentaire n'a pas pu être importé :</translation>
+    </message>
+    <message>
         <source>Interface zurücksetzen</source>
         <translation>Réinitialiser l’interface</translation>
     </message>

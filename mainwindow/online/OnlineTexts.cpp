@@ -74,19 +74,19 @@ QString UpdateNoticeHtml(const SVersionsFile& v, const QString& prefix, const QS
     const QUrl url(v.downloadUrl, QUrl::StrictMode);
     const bool linkAllowed = url.isValid() && url.scheme() == "https" && !allowedHost.isEmpty() &&
                              url.host().compare(allowedHost, Qt::CaseInsensitive) == 0;
-    QString html = "<center><p><font size=\"5\" color=\"#001f00\"><b>" + Tr("Eine neue Version ist verfügbar").toHtmlEscaped() +
+    QString html = "<center><p><font size=\"5\" color=\"#afefaf\"><b>" + Tr("Eine neue Version ist verfügbar").toHtmlEscaped() +
                    "</b><br/>" + (prefix + version).toHtmlEscaped() + "<br/><br/>";
     if (linkAllowed) {
         const QString address = url.toString(QUrl::FullyEncoded).toHtmlEscaped();
         html += Tr("Zum Download bitte den Link anklicken").toHtmlEscaped() +
-                "</font><br/><font size=\"5\" color=\"#1f0000\"><a href=\"" + address + "\">" + address + "</a>";
+                "</font><br/><font size=\"5\" color=\"#efafaf\"><a href=\"" + address + "\">" + address + "</a>";
     }
     html += "</font><br/></p></center>";
     return html;
 }
 
 QString CurrentVersionHtml() {
-    return "<center><p><font size=\"5\" color=\"#001f00\">" + Tr("Sie benutze die aktuelle Version").toHtmlEscaped() +
+    return "<center><p><font size=\"5\" color=\"#afefaf\">" + Tr("Sie benutze die aktuelle Version").toHtmlEscaped() +
            "</font></center>";
 }
 

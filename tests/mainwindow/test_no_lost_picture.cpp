@@ -68,8 +68,10 @@ struct SState {
 const QStringList kDockActions = {"Tonemapping/Post-Processing", "Timeline", "Exif", "Histogramm",
                                    "Fenster zurücksetzen", "Interface ein/ausblenden"};
 bool AnswersOnTheScreen(const QString& text) {
-    // An undo point answers with its entry in the timeline.
-    return kDockActions.contains(text) || text.startsWith("Rahmenfarbe") || text == "Undopunkt setzen";
+    // An undo point answers with its entry in the timeline, the copy on the clipboard, the home
+    // page in the browser.
+    return kDockActions.contains(text) || text.startsWith("Rahmenfarbe") || text == "Undopunkt setzen" ||
+           text == "Ergebnisbild in die Zwischenablage..." || text == "Quietra Homepage";
 }
 
 }  // namespace
@@ -119,7 +121,8 @@ TEST(MainWindowNoLostPicture, EveryCommandKeepsThePicture) {
         // Anything else answers the user: a file dialog, a box or its own window.
         if (*windowShown) continue;
         EXPECT_GT(f.prompts.log.size(), prompts);
-        if (f.prompts.log.size() > prompts && f.prompts.log.back().kind == "tell") {
+        if (f.prompts.log.size() > prompts && f.prompts.log.back().kind == "tell" &&
+            f.prompts.log.back().title != "Update-Information") {
             EXPECT_TRUE(f.prompts.log.back().text.contains("noch nicht verfügbar"))
                 << f.prompts.log.back().text.toStdString();
             // A command that is not built keeps even its check mark (the frame colour's mark is

@@ -13,6 +13,7 @@
 
 #include "mainwindow/online/OnlineTexts.h"
 #include "mainwindow/online/VersionCheck.h"
+#include "tests/online/LocalServer.h"
 
 namespace {
 
@@ -42,35 +43,6 @@ QCoreApplication* App() {
     return app;
 }
 
-// Answers every GET with one status and body; counts the requests.
-class CVersionsServer : public QObject {
-public:
-    QByteArray status = "200 OK";
-    QByteArray body;
-    int requests = 0;
-    CVersionsServer() {
-        m_server.listen(QHostAddress::LocalHost, 0);
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
-                    m_pending[socket] += socket->readAll();
-                    if (!m_pending[socket].contains("\r\n\r\n")) return;
-                    m_pending.remove(socket);
-                    ++requests;
-                    socket->write("HTTP/1.1 " + status + "\r\nContent-Length: " + QByteArray::number(body.size()) +
-                                  "\r\nConnection: close\r\n\r\n" + body);
-                    socket->disconnectFromHost();
-                });
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-    }
-    QString Server() const { return QString("http://127.0.0.1:%1").arg(m_server.serverPort()); }
-
-private:
-    QTcpServer m_server;
-    QHash<QTcpSocket*, QByteArray> m_pending;
-};
 
 }  // namespace
 

@@ -92,6 +92,8 @@ ZyrStyleSelectWindow::ZyrStyleSelectWindow(QWidget* parent) : ZyrInfoDialog(pare
         button->setFixedSize(86, 34);
         buttons->addWidget(button, 0, Qt::AlignRight | Qt::AlignBottom);
     }
+    // The application sheet pads buttons by 12 pixels a side: too much for "Übernehmen" in 86.
+    m_pApplyButton->setStyleSheet(QStringLiteral("QPushButton { padding: 4px 2px; }"));
     ActiveStyle().SetRedButtonStyle(m_pDiscardButton);
     connect(m_pApplyButton, &QPushButton::clicked, this, &ZyrStyleSelectWindow::confirmClicked);
     connect(m_pDiscardButton, &QPushButton::clicked, this, &ZyrStyleSelectWindow::discardClicked);

@@ -580,6 +580,8 @@ void ZyrMainWindow::ConnectAction(QAction* action, const QString& slot) {
     } else if (auto viewSlot = ViewSlot(slot)) {
         // The window-state and view commands (MainWindowViews.cpp).
         connect(action, &QAction::triggered, this, viewSlot);
+    } else if (slot == QLatin1String("styleSheetActClicked")) {
+        connect(action, &QAction::triggered, this, [this, action] { styleSheetActClicked(action); });
     } else if (slot == QLatin1String("postProcessing")) {
         connect(action, &QAction::triggered, this, &ZyrMainWindow::postProcessing);
     } else if (slot == QLatin1String("exit")) {
@@ -687,7 +689,7 @@ void ZyrMainWindow::CreateMenus() {
                 for (int i = 0; i < families.size(); ++i) {
                     auto* action = new QAction(ActionIcon("FontFamilyMenu_Entry"), families[i], this);
                     connect(action, &QAction::triggered, this, [this, action] {
-                        Unbuilt(QStringLiteral("styleSheetActClicked"), action);
+                        styleSheetActClicked(action);
                     });
                     m_fontFamilyActs[size_t(i + 1)] = action;
                     m_fontFamilyNames[size_t(i + 1)] = families[i];
@@ -696,7 +698,7 @@ void ZyrMainWindow::CreateMenus() {
             } else if (e == QLatin1String("fontFamilyActs[0]")) {
                 auto* action = new QAction(ActionIcon("FontFamilyMenu_Reset"), Tr("Defaultfont"), this);
                 connect(action, &QAction::triggered, this, [this, action] {
-                    Unbuilt(QStringLiteral("styleSheetActClicked"), action);
+                    styleSheetActClicked(action);
                 });
                 m_fontFamilyActs[0] = action;
                 m_fontFamilyNames[0].clear();

@@ -308,6 +308,8 @@ public slots:
     bool resetProject();
     // The result.
     void saveResultImage();
+    // A style, font or font-size entry was chosen (StylePart.cpp).
+    void styleSheetActClicked(QAction* action);
     // Processing commands (each forwards to Commands()).
     void updateCurrentPostProcessing();
     void previewModeToggled(bool enabled);

@@ -22,6 +22,8 @@
 #include "presets/options/OptionsWindow.h"
 #include "presets/operators/OperatorDock.h"
 #include "presets/pickers/PictureButtonPicker.h"
+#include "presets/pickers/StyleSelectWindow.h"
+#include "presets/pickers/TextureSelector.h"
 
 CStandInPostProcessingDock::CStandInPostProcessingDock(const QString& title, QWidget* parent)
     : TStandInDock<IPostProcessingDock>(title, parent) {
@@ -120,7 +122,7 @@ IGradientWindow* CWindowFactory::CreateGradientWindow(QWidget* parent) {
 }
 
 IStyleSelectWindow* CWindowFactory::CreateStyleSelectWindow(QWidget* parent) {
-    return new TStandInDialog<IStyleSelectWindow>(parent);
+    return new ZyrStyleSelectWindow(parent);
 }
 
 IPanoramaView* CWindowFactory::CreatePanoramaView(QWidget* parent) {
@@ -185,7 +187,7 @@ ISRCompareWindow* CWindowFactory::CreateSRCompareWindow(QWidget* parent) {
 }
 
 ITextureSelector* CWindowFactory::CreateTextureSelector(QWidget* parent) {
-    return new TStandInDialog<ITextureSelector>(parent);
+    return new CTextureSelector(parent);
 }
 
 IStatisticWindow* CWindowFactory::CreateStatisticWindow(QWidget* parent) {

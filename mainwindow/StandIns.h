@@ -169,9 +169,17 @@ class IGradientWindow : public IDialogPart {
 public:
 };
 
-// The style selection window.
+// The style selection window: handed the current custom colour (0xRRGGBB) and rounded flag, run,
+// then read back; the values change only when the user applied them.
 class IStyleSelectWindow : public IDialogPart {
 public:
+    virtual void SetStyle(int color, bool rounded) { m_color = color, m_rounded = rounded; }
+    virtual int StyleColor() const { return m_color; }
+    virtual bool RoundDesign() const { return m_rounded; }
+
+private:
+    int m_color = 0;
+    bool m_rounded = false;
 };
 
 // The panorama window.
@@ -234,9 +242,11 @@ class ISRCompareWindow : public IDialogPart {
 public:
 };
 
-// The texture selector.
+// The texture selector: for a texture slider's range and value, the texture number the user
+// clicked, or the value when none was clicked (or the range cannot be shown).
 class ITextureSelector : public IDialogPart {
 public:
+    virtual int SelectTexture(int minimum, int maximum, int value) { return value; }
 };
 
 // The usage statistics window.

@@ -3307,4 +3307,38 @@
         <translation>zurücksetzen</translation>
     </message>
 </context>
+<context>
+    <name>ZyrStyleSelectWindow</name>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation>Klicken oder ziehen, um die Stilfarbe zu wählen</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorLabel</source>
+        <translation>Die gewählte Stilfarbe</translation>
+    </message>
+    <message>
+        <source>Tooltip helles Design</source>
+        <translation>Helle Varianten der Farben</translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <translation>Abgerundete Ecken an Knöpfen und Rahmen</translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <translation>Diesen Stil verwenden und schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Verwerfen</source>
+        <translation>Schließen, ohne den Stil zu ändern</translation>
+    </message>
+</context>
+<context>
+    <name>CTextureSelector</name>
+    <message>
+        <source>Texture Selector</source>
+        <translation>Texturauswahl</translation>
+    </message>
+</context>
 </TS>

@@ -5601,4 +5601,62 @@
         <translation>reset</translation>
     </message>
 </context>
+<context>
+    <name>ZyrStyleSelectWindow</name>
+    <message>
+        <source>Interface Stil anpassen</source>
+        <translation>Customise the interface style</translation>
+    </message>
+    <message>
+        <source>Stil anpassen</source>
+        <translation>Customise the style</translation>
+    </message>
+    <message>
+        <source>rundes Design</source>
+        <translation>Rounded design</translation>
+    </message>
+    <message>
+        <source>helles Design</source>
+        <translation>Bright design</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation>Click or drag to pick the style colour</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorLabel</source>
+        <translation>The chosen style colour</translation>
+    </message>
+    <message>
+        <source>Tooltip helles Design</source>
+        <translation>Bright variants of the colours</translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <translation>Rounded corners on buttons and boxes</translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <translation>Use this style and close</translation>
+    </message>
+    <message>
+        <source>tooltip Verwerfen</source>
+        <translation>Close without changing the style</translation>
+    </message>
+</context>
+<context>
+    <name>CTextureSelector</name>
+    <message>
+        <source>Texture Selector</source>
+        <translation>Texture selector</translation>
+    </message>
+</context>
 </TS>

@@ -4973,4 +4973,666 @@
         <translation>réinitialiser</translation>
     </message>
 </context>
+<context>
+    <name>ZyrOptionsWindow</name>
+    <message>
+        <source> GB</source>
+        <translation> Go</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Anzeigesprache</source>
+        <translation>Langue d'affichage</translation>
+    </message>
+    <message>
+        <source>Automatiken</source>
+        <translation>Automatismes</translation>
+    </message>
+    <message>
+        <source>Automatisch Entrauschungsqualität zurücksetzen</source>
+        <translation>Réinitialiser automatiquement la qualité du débruitage</translation>
+    </message>
+    <message>
+        <source>Automatische Entrauschungsoptimierung aktiv</source>
+        <translation>Optimisation automatique du débruitage activée</translation>
+    </message>
+    <message>
+        <source>Beim Speichern CropWindow anzeigen</source>
+        <translation>Afficher la fenêtre de recadrage à l'enregistrement</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation>Séries d'expositions</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter</source>
+        <translation>Éditeur d'images</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter CS6</source>
+        <translation>Éditeur d'images CS6</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter ELE11</source>
+        <translation>Éditeur d'images ELE11</translation>
+    </message>
+    <message>
+        <source>Bildbearbeiter LR4</source>
+        <translation>Éditeur d'images LR4</translation>
+    </message>
+    <message>
+        <source>Bilddatenbrowser / Stapelverarbeitung</source>
+        <translation>Navigateur d'images / traitement par lots</translation>
+    </message>
+    <message>
+        <source>Bildspeicherung</source>
+        <translation>Enregistrement des images</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Préparation de l'image</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung bei Import anzeigen</source>
+        <translation>Afficher la préparation de l'image à l'importation</translation>
+    </message>
+    <message>
+        <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
+        <translation>Désactiver les confirmations est dangereux.</translation>
+    </message>
+    <message>
+        <source>Datei-Prefix:</source>
+        <translation>Préfixe :</translation>
+    </message>
+    <message>
+        <source>Datei-Suffix:</source>
+        <translation>Suffixe :</translation>
+    </message>
+    <message>
+        <source>Dateiname</source>
+        <translation>Nom de fichier</translation>
+    </message>
+    <message>
+        <source>Deflate</source>
+        <translation>Deflate</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen konnten nicht gespeichert werden.</source>
+        <translation>Les réglages n'ont pas pu être enregistrés.</translation>
+    </message>
+    <message>
+        <source>EXTERNAL_EDITOR</source>
+        <translation>Programme de l'éditeur externe</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Einstellungen Abbrechen</source>
+        <translation>Abandonner les modifications et fermer</translation>
+    </message>
+    <message>
+        <source>Einstellungen Bestätigen</source>
+        <translation>Appliquer les modifications et fermer</translation>
+    </message>
+    <message>
+        <source>Einstellungen auf Standardwerte zurücksetzen</source>
+        <translation>Remettre cette page aux valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Einstellungen Übernehmen</source>
+        <translation>Appliquer les modifications</translation>
+    </message>
+    <message>
+        <source>Einzelbilder</source>
+        <translation>Images individuelles</translation>
+    </message>
+    <message>
+        <source>English GB</source>
+        <translation>Anglais GB</translation>
+    </message>
+    <message>
+        <source>English US</source>
+        <translation>Anglais US</translation>
+    </message>
+    <message>
+        <source>Entrauschungsverhalten</source>
+        <translation>Débruitage</translation>
+    </message>
+    <message>
+        <source>Erfordert einen Neustart des Programms.</source>
+        <translation>Prend effet après un redémarrage.</translation>
+    </message>
+    <message>
+        <source>Ergebnisbilder</source>
+        <translation>Images résultantes</translation>
+    </message>
+    <message>
+        <source>Erste Bildanzeige:</source>
+        <translation>Image affichée en premier :</translation>
+    </message>
+    <message>
+        <source>Espanol</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportation</translation>
+    </message>
+    <message>
+        <source>Exportdateien im Originalpfad speichern</source>
+        <translation>Enregistrer les fichiers exportés dans le dossier d'origine</translation>
+    </message>
+    <message>
+        <source>Exportfeld umbenennen</source>
+        <translation>Renommer l'entrée d'exportation</translation>
+    </message>
+    <message>
+        <source>Exportformat:</source>
+        <translation>Format d'exportation :</translation>
+    </message>
+    <message>
+        <source>Externe Programme</source>
+        <translation>Programmes externes</translation>
+    </message>
+    <message>
+        <source>Fortschrittsanzeige</source>
+        <translation>Affichage de la progression</translation>
+    </message>
+    <message>
+        <source>Fortschrittsbalken:</source>
+        <translation>Barre de progression :</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>GPU Beschleunigung</source>
+        <translation>Accélération GPU</translation>
+    </message>
+    <message>
+        <source>Gamma Optionen</source>
+        <translation>Options gamma</translation>
+    </message>
+    <message>
+        <source>Groupbox ToolTips</source>
+        <translation>Infobulles</translation>
+    </message>
+    <message>
+        <source>Informationsdialoge immer anzeigen</source>
+        <translation>Toujours afficher les fenêtres d'information</translation>
+    </message>
+    <message>
+        <source>Interlaced</source>
+        <translation>Entrelacé</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonais</translation>
+    </message>
+    <message>
+        <source>Jpeg</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>Jpeg 8-Bit (*.jpg)</source>
+        <translation>JPEG 8 bits (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>Körnungs-Engine auf Standardwerte zurücksetzen</source>
+        <translation>Remettre le moteur de grain à ses valeurs standard</translation>
+    </message>
+    <message>
+        <source>LZW</source>
+        <translation>LZW</translation>
+    </message>
+    <message>
+        <source>Messagebox Erfordert einen Neustart des Programms.</source>
+        <translation>La nouvelle langue prend effet après un redémarrage du programme.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>OpenCL aktivieren/deaktivieren</source>
+        <translation>Activer ou désactiver OpenCL</translation>
+    </message>
+    <message>
+        <source>OpenCL nicht verfügbar</source>
+        <translation>OpenCL non disponible</translation>
+    </message>
+    <message>
+        <source>OpenCL verwenden</source>
+        <translation>Utiliser OpenCL</translation>
+    </message>
+    <message>
+        <source>Optimiertes Jpeg</source>
+        <translation>JPEG optimisé</translation>
+    </message>
+    <message>
+        <source>Packbits</source>
+        <translation>PackBits</translation>
+    </message>
+    <message>
+        <source>Pfad auswählen</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Png</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>Post-Processing Automatik Groupbox</source>
+        <translation>Post-traitement</translation>
+    </message>
+    <message>
+        <source>Prefix eingeben</source>
+        <translation>Texte placé avant le nom de fichier</translation>
+    </message>
+    <message>
+        <source>Primäre Anzeige</source>
+        <translation>Premier affichage</translation>
+    </message>
+    <message>
+        <source>Programm</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Programm auswählen</source>
+        <translation>Choisir un programme</translation>
+    </message>
+    <message>
+        <source>ProgressBar Immer</source>
+        <translation>Toujours</translation>
+    </message>
+    <message>
+        <source>ProgressBar Nie</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1 Sekunden</source>
+        <translation>Après 1 seconde</translation>
+    </message>
+    <message>
+        <source>ProgressBar nach 1/2 Sekunden</source>
+        <translation>Après 1/2 seconde</translation>
+    </message>
+    <message>
+        <source>Progressive Jpeg speichern</source>
+        <translation>Enregistrer en JPEG progressif</translation>
+    </message>
+    <message>
+        <source>Projekte</source>
+        <translation>Projets</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russe</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen</source>
+        <translation>Confirmations</translation>
+    </message>
+    <message>
+        <source>Sicherheitsabfragen immer anzeigen</source>
+        <translation>Toujours demander confirmation</translation>
+    </message>
+    <message>
+        <source>Speicherformate</source>
+        <translation>Formats de fichier</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Standardpfade</source>
+        <translation>Dossiers par défaut</translation>
+    </message>
+    <message>
+        <source>Stufe</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Suffix Extend on FileExist</source>
+        <translation>Exemple de nom de fichier d'exportation</translation>
+    </message>
+    <message>
+        <source>Suffix eingeben</source>
+        <translation>Texte placé après le nom de fichier</translation>
+    </message>
+    <message>
+        <source>TIF 8-Bit (*.tif)</source>
+        <translation>TIF 8 bits (*.tif)</translation>
+    </message>
+    <message>
+        <source>TIFF 16-Bit (*.tiff)</source>
+        <translation>TIFF 16 bits (*.tiff)</translation>
+    </message>
+    <message>
+        <source>Tiff</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <source>Tonemapping/Post-Processing</source>
+        <translation>Mappage tonal/post-traitement</translation>
+    </message>
+    <message>
+        <source>ToolTips Aktivieren</source>
+        <translation>Afficher les infobulles</translation>
+    </message>
+    <message>
+        <source>ToolTips aktivieren/deaktivieren</source>
+        <translation>Activer ou désactiver les infobulles</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulation</translation>
+    </message>
+    <message>
+        <source>Undo Stufen in Projekten speichern</source>
+        <translation>Enregistrer les points d'annulation dans les projets</translation>
+    </message>
+    <message>
+        <source>Undo-Speicherung</source>
+        <translation>Stockage des annulations</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Export exe Pfad gefunden</source>
+        <translation>Le programme lui-même ne peut pas être un éditeur externe ; son chemin a été retiré.</translation>
+    </message>
+    <message>
+        <source>Vergeben Sie einen Namen:</source>
+        <translation>Saisissez un nom :</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+        <translation>Utilisé uniquement pour les formats d'image à virgule flottante.</translation>
+    </message>
+    <message>
+        <source>Zyr Gamma-Wert</source>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>Zyr-Bild</source>
+        <translation>Image fusionnée</translation>
+    </message>
+    <message>
+        <source>Zyr-Gamma in der Bildanzeige</source>
+        <translation>Gamma de l'affichage de l'image</translation>
+    </message>
+    <message>
+        <source>alle Prozessorkerne nutzen</source>
+        <translation>utiliser tous les cœurs du processeur</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>automatisch die Datenextension hinzufügen</source>
+        <translation>ajouter automatiquement l'extension de fichier</translation>
+    </message>
+    <message>
+        <source>automatische Undo-Punkte</source>
+        <translation>Points d'annulation automatiques</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem Farbmodul</source>
+        <translation>point d'annulation automatique avant le module de couleur</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem Zyr-Painter</source>
+        <translation>point d'annulation automatique avant le pinceau</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+        <translation>point d'annulation automatique avant la retouche sélective</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+        <translation>point d'annulation automatique avant le développement RAW</translation>
+    </message>
+    <message>
+        <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+        <translation>point d'annulation automatique avant la correction des défauts du capteur</translation>
+    </message>
+    <message>
+        <source>beliebig</source>
+        <translation>illimité</translation>
+    </message>
+    <message>
+        <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
+        <translation>ouvrir le navigateur d'images dans le dernier dossier utilisé</translation>
+    </message>
+    <message>
+        <source>im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren</source>
+        <translation>cocher « Inclure les sous-dossiers » dans le navigateur d'images / traitement par lots</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>kleine Datei</source>
+        <translation>petit fichier</translation>
+    </message>
+    <message>
+        <source>maximale Undo-Stufen</source>
+        <translation>points d'annulation maximum</translation>
+    </message>
+    <message>
+        <source>minimal freier Speicherplatz</source>
+        <translation>espace libre minimum</translation>
+    </message>
+    <message>
+        <source>nicht komprimiert</source>
+        <translation>non compressé</translation>
+    </message>
+    <message>
+        <source>png compress maximal</source>
+        <translation>meilleure</translation>
+    </message>
+    <message>
+        <source>png compress normal</source>
+        <translation>normale</translation>
+    </message>
+    <message>
+        <source>png compress schnell</source>
+        <translation>la plus rapide</translation>
+    </message>
+    <message>
+        <source>ZyrOptionsWindow Programm quietra</source>
+        <translation>&lt;p&gt;Réglages de tout le programme ; ils sont conservés dans options.ini et s'appliquent immédiatement.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>ZyrOptionsWindow ToolTips</source>
+        <translation>&lt;p&gt;Les infobulles peuvent être désactivées.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>ZyrOptionsWindow GammaConversion</source>
+        <translation>&lt;p&gt;Le gamma sert aux formats d'image à virgule flottante.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>ZyrOptionsWindow Compression</source>
+        <translation>&lt;p&gt;Compression des fichiers de données des projets.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>ZyrOptionsWindow Undo</source>
+        <translation>&lt;p&gt;Points d'annulation enregistrés dans les projets et l'espace disque libre qu'ils laissent.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>ZyrOptionsWindow Fileformat</source>
+        <translation>&lt;p&gt;Options d'enregistrement des formats JPEG, TIFF et PNG.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>ZyrOptionsWindow Automatics</source>
+        <translation>&lt;p&gt;Ce que le programme fait de lui-même.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ZyrGradientWindow</name>
+    <message>
+        <source>Select a Gradient Preset</source>
+        <translation>Choisir un préréglage de dégradé</translation>
+    </message>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation>Choisir ce dégradé</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation>Fermer la fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>ZyrGrainDefaultWindow</name>
+    <message>
+        <source>Select a GrainDefault Preset</source>
+        <translation>Choisir le grain par défaut</translation>
+    </message>
+    <message>
+        <source>Welchen GrainDefault-Stil bevorzugen Sie?</source>
+        <translation>Quel grain par défaut préférez-vous ?</translation>
+    </message>
+    <message>
+        <source>GrainDefault 1 Name</source>
+        <translation>Sans grain argentique</translation>
+    </message>
+    <message>
+        <source>GrainDefault 2 Name</source>
+        <translation>Avec grain argentique</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
+        <translation>Grain argentique désactivé par défaut</translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton aktiv auswählen</source>
+        <translation>Grain argentique activé par défaut</translation>
+    </message>
+</context>
+<context>
+    <name>ZyrTMStyleWindow</name>
+    <message>
+        <source>Select a TMStyle Preset</source>
+        <translation>Choisir un style de mappage tonal</translation>
+    </message>
+    <message>
+        <source>Welchen Zyr-Stil bevorzugen Sie?</source>
+        <translation>Quel style préférez-vous ?</translation>
+    </message>
+    <message>
+        <source>TMStyle 1 Name</source>
+        <translation>Naturel</translation>
+    </message>
+    <message>
+        <source>TMStyle 2 Name</source>
+        <translation>Équilibré</translation>
+    </message>
+    <message>
+        <source>TMStyle 3 Name</source>
+        <translation>Détaillé</translation>
+    </message>
+    <message>
+        <source>TMStyle 4 Name</source>
+        <translation>Fort</translation>
+    </message>
+    <message>
+        <source>TMStyle 5 Name</source>
+        <translation>Dramatique</translation>
+    </message>
+    <message>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
+        <translation>Choisir ce style</translation>
+    </message>
+</context>
+<context>
+    <name>ZyrStyleSelectWindow</name>
+    <message>
+        <source>Interface Stil anpassen</source>
+        <translation>Personnaliser le style de l'interface</translation>
+    </message>
+    <message>
+        <source>Stil anpassen</source>
+        <translation>Personnaliser le style</translation>
+    </message>
+    <message>
+        <source>rundes Design</source>
+        <translation>Design arrondi</translation>
+    </message>
+    <message>
+        <source>helles Design</source>
+        <translation>Design clair</translation>
+    </message>
+    <message>
+        <source>Verwerfen</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorSelectLabel</source>
+        <translation>Cliquez ou faites glisser pour choisir la couleur du style</translation>
+    </message>
+    <message>
+        <source>Tooltip ColorLabel</source>
+        <translation>La couleur de style choisie</translation>
+    </message>
+    <message>
+        <source>Tooltip helles Design</source>
+        <translation>Variantes claires des couleurs</translation>
+    </message>
+    <message>
+        <source>Tooltip rundes Design</source>
+        <translation>Coins arrondis des boutons et des cadres</translation>
+    </message>
+    <message>
+        <source>tooltip Übernehmen</source>
+        <translation>Utiliser ce style et fermer</translation>
+    </message>
+    <message>
+        <source>tooltip Verwerfen</source>
+        <translation>Fermer sans changer le style</translation>
+    </message>
+</context>
+<context>
+    <name>CTextureSelector</name>
+    <message>
+        <source>Texture Selector</source>
+        <translation>Sélecteur de texture</translation>
+    </message>
+</context>
 </TS>

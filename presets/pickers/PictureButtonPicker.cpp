@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/WidgetIcons.h"
+#include "presets/pickers/PickerPictures.h"
 
 namespace {
 
@@ -58,7 +59,9 @@ void ZyrPictureButtonPicker::Build(const SLayout& l) {
         auto* button = new QPushButton;
         button->setFixedSize(l.buttonSize);
         button->setIconSize(l.imageSize);
-        button->setIcon(Picture(QString::asprintf(l.iconPattern, i + 1), i + 1, l.imageSize));
+        const QImage drawn = l.draw ? l.draw(i, l.imageSize) : QImage();
+        button->setIcon(drawn.isNull() ? Picture(QString::asprintf(l.iconPattern, i + 1), i + 1, l.imageSize)
+                                       : QIcon(QPixmap::fromImage(drawn)));
         button->setToolTip(Tip(l.tooltips.size() > i ? l.tooltips[i] : l.tooltips.value(0)));
         connect(button, &QPushButton::clicked, this, &ZyrPictureButtonPicker::pictureButtonClicked);
         m_buttons.push_back(button);
@@ -107,6 +110,7 @@ ZyrGradientWindow::ZyrGradientWindow(QWidget* parent) : ZyrPictureButtonPicker(p
     l.perRow = 8;
     l.buttonSize = QSize(72, 72);
     l.iconPattern = "Gradient%02d";
+    l.draw = GradientPicture;
     l.imageSize = QSize(64, 64);
     l.tooltips = {tr("Tooltip GradientButtonPreset auswählen")};
     l.closeText = tr("Schließen");

@@ -5,7 +5,9 @@
 
 #include <QSize>
 #include <QString>
+#include <QImage>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "app/DialogBases.h"
@@ -36,6 +38,8 @@ protected:
         int perRow = 1;
         QSize buttonSize;
         const char* iconPattern = "";  // with the choice number from 1, e.g. "Gradient%02d"
+        // Draws choice i (from 0) at the image size; when empty or null, the theme's picture.
+        std::function<QImage(int, QSize)> draw;
         QSize imageSize;
         QStringList names;       // empty: no name labels
         QString nameStyle;

@@ -11,6 +11,8 @@
 #include <QWidgetAction>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "MainWindowTestSupport.h"
 #include "mainwindow/ViewParts.h"
 #include "views/PreviewWidget.h"
@@ -118,6 +120,11 @@ TEST(MainWindowNoLostPicture, EveryCommandKeepsThePicture) {
         EXPECT_TRUE(w.isVisible());
         if (a->menu() && !a->isCheckable() && a->parent() != &w) continue;  // a submenu's title
         if (AnswersOnTheScreen(text)) continue;
+        // The style, font and font-size entries answer with the window in the chosen style.
+        const auto& families = w.FontFamilyNames();
+        if (text.startsWith("StyleSheet ") || text.startsWith("Fontsize ") ||
+            std::find(families.begin(), families.end(), text) != families.end() || text == "Defaultfont")
+            continue;
         // Anything else answers the user: a file dialog, a box or its own window.
         if (*windowShown) continue;
         EXPECT_GT(f.prompts.log.size(), prompts);

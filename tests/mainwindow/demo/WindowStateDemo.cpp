@@ -18,21 +18,14 @@
 #include "mainwindow/MainWindow.h"
 #include <QPainter>
 #include "../../common/DemoSupport.h"
+#include "DemoSteps.h"
 
 namespace {
 
 using quietra_demo::CDemoPrompts;
 using quietra_demo::Shot;
+using quietra_demo::Steps;
 
-// Runs the steps one after the other, each after its delay in milliseconds.
-void Steps(std::vector<std::pair<int, std::function<void()>>> steps, size_t i = 0) {
-    if (i >= steps.size()) return;
-    const int delay = steps[i].first;
-    QTimer::singleShot(delay, [steps, i] {
-        steps[i].second();
-        Steps(steps, i + 1);
-    });
-}
 
 }  // namespace
 

@@ -1,9 +1,14 @@
-// The three picture-button pickers on a screen, for screenshots under xvfb-run. Built with the
+// The choosers on a screen, for screenshots under xvfb-run: the three picture-button pickers,
+// the interface style window and the texture selector on the program's textures. Built with the
 // tests, never run by them. Usage: pickers_demo SHOTDIR
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 
+#include "engine/textures/TextureGenerator.h"
 #include "presets/pickers/PictureButtonPicker.h"
+#include "presets/pickers/StyleSelectWindow.h"
+#include "presets/pickers/TextureSelector.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -11,13 +16,24 @@ int main(int argc, char** argv) {
     ZyrGradientWindow gradient(nullptr);
     ZyrGrainDefaultWindow grain(nullptr);
     ZyrTMStyleWindow style(nullptr);
-    const std::pair<QDialog*, const char*> shots[] = {
-        {&gradient, "picker_gradient.png"}, {&grain, "picker_graindefault.png"}, {&style, "picker_tmstyle.png"}};
+    ZyrStyleSelectWindow custom(nullptr);
+    custom.SetStyle(0x5F5F67, true);
+    const std::pair<QDialog*, const char*> shots[] = {{&gradient, "picker_gradient.png"},
+                                                      {&grain, "picker_graindefault.png"},
+                                                      {&style, "picker_tmstyle.png"},
+                                                      {&custom, "style_window.png"}};
     for (const auto& [dialog, name] : shots) {
         dialog->show();
         QApplication::processEvents();
         dialog->grab().save(dir + "/" + name);
         dialog->hide();
     }
+    MP_FillSystemTextures();
+    CTextureSelector textures(nullptr);
+    QTimer::singleShot(200, &textures, [&] {
+        textures.grab().save(dir + "/texture_selector.png");
+        textures.reject();
+    });
+    textures.SelectTexture(1, 40, 7);
     return 0;
 }

@@ -8,7 +8,13 @@
 #include <cstdint>
 #include <vector>
 
+#include <QColor>
+#include <QRect>
+
 #include "engine/core/Helper.h"
+
+class QPainter;
+struct SCropData;
 
 // A rectangle with inclusive integer edges; each edge is kept inside the range of its axis.
 struct SBoundedRect {
@@ -86,6 +92,18 @@ public:
     // Keyboard move ids: 0..3 left, right, up, down by 1 pixel; 4..7 by 5; 8..11 by 10.
     void MoveSelection(int id);
 
+    // Outline, helper lines, spiral, centre marking and handles; outline in the given colour.
+    void Paint(QPainter& painter, const SCropData& data, const QColor& outline);
+
+    // One quarter arc of the golden spiral: the arc's kind 0..3 and the piece it lies in.
+    struct SSpiralArc {
+        int kind;
+        QRect piece;
+    };
+    // The spiral's arcs for the crop rect (the orientation kept with hysteresis), and the
+    // rectangle lines it draws: x positions of vertical and y positions of horizontal lines.
+    std::vector<SSpiralArc> GoldenSpiral(const SCropData& data, std::vector<QRect>* rects = nullptr);
+
     const SBoundedRect& PictureRect() const { return m_picture; }
     const SBoundedRect& StartRect() const { return m_start; }
     const SBoundedRect& CropRect() const { return m_crop; }
@@ -109,6 +127,13 @@ private:
     SEdgeRanges CalcEdgeRanges() const;
     void MoveEdge(SBoundedRect& r, int edge, int px, int py, const SEdgeRanges& ranges) const;
     void KeepAspect(SBoundedRect& r, int edge) const;
+
+    void SpiralStep(const SCropData& data, int kind, QRect r, int depth,
+                    std::vector<SSpiralArc>& arcs, std::vector<QRect>* rects);
+    void PaintCentreMarking(QPainter& painter, const SCropData& data) const;
+    void PaintHelperLines(QPainter& painter, const SCropData& data) const;
+    void PaintSpiral(QPainter& painter, const SCropData& data);
+    void PaintHandle(QPainter& painter, const CCropHandle& h) const;
 
     SBoundedRect m_picture, m_start, m_crop;
     std::array<CCropHandle, eHandleCount> m_handles;

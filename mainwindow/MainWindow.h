@@ -242,6 +242,7 @@ public slots:
     bool resetProject();
     // The result.
     void saveResultImage();
+    bool CropWindowOnSave() const;  // the options' switch for the crop window before saving
     // Processing commands (each forwards to Commands()).
     void updateCurrentPostProcessing();
     void previewModeToggled(bool enabled);

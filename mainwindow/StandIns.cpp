@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include "mainwindow/InfoParts.h"
+#include "mainwindow/CropWindowPart.h"
 
 #include <QLabel>
 
@@ -188,7 +189,7 @@ IBenchmarkWindow* CWindowFactory::CreateBenchmarkWindow(QWidget* parent) {
 }
 
 ICropWindow* CWindowFactory::CreateCropWindow(QWidget* parent) {
-    return new TStandInDialog<ICropWindow>(parent);
+    return new CCropWindowPart(parent);
 }
 
 IBatchWindow* CWindowFactory::CreateBatchWindow(QWidget* parent) {

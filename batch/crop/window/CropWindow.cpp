@@ -684,7 +684,7 @@ CCropWindow::CCropWindow(QWidget* parent, const QSize& screen, FPicture picture)
 
 CCropWindow::~CCropWindow() {
     qApp->removeEventFilter(this);
-    if (!m_pScale->parent()) delete m_pScale;
+    if (m_pScale && !m_pScale->parent()) delete m_pScale;
 }
 
 SCropResult CCropWindow::Show(int mode) {
@@ -786,7 +786,7 @@ void CCropWindow::SetUpShortcuts(CShortcutRegistry* registry) {
 }
 
 void CCropWindow::CloseWindows() {
-    m_pScale->CloseControlled();
+    if (m_pScale) m_pScale->CloseControlled();
     CloseControlled();
 }
 

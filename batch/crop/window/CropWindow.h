@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -241,5 +242,5 @@ private:
     CCropSubtitleControls* m_pCaption = nullptr;
     QWidget* m_pSeparator = nullptr;
     CCropBottomControls* m_pBottom = nullptr;
-    CScaleAndSaveWindow* m_pScale = nullptr;
+    QPointer<CScaleAndSaveWindow> m_pScale;  // a child of the main window, which may go first
 };

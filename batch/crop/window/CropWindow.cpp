@@ -183,10 +183,8 @@ void CCropLabel::leaveEvent(QEvent* event) {
 void CCropLabel::paintEvent(QPaintEvent*) {
     if (!HasPixmap()) return;
     QPainter painter(this);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
     const int m = 2 * m_pWindow->Unit();
-    painter.drawPixmap(m, m, pixmap());
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.drawPixmap(m, m, pixmap());  // opaque: drawn over, whatever the style painted
     const SCropData& d = m_pWindow->Data();
     if (m_pWindow->Mode() == 0 && !m_area.IsEmpty()) {
         const SBoundedRect r = SBoundedRect::FromRelative(m_area.left, m_area.right, m_area.top, m_area.bottom,
@@ -805,7 +803,7 @@ void CCropWindow::OnUpdate(quint32 flags) {
                 const Helper::SRangedRectF c = m_pLabel->Frame().GetRelativeCropRect();
                 if (MP_UI_CalcCropView(vw, vh, m_view.data(), pic.width, pic.height, pic.pixels, c.Left(), c.Top(),
                                        c.Right(), c.Bottom(), nullptr, nullptr, nullptr, nullptr)) {
-                    const QImage image(reinterpret_cast<const uchar*>(m_view.data()), vw, vh, 4 * vw, QImage::Format_ARGB32);
+                    const QImage image(reinterpret_cast<const uchar*>(m_view.data()), vw, vh, 4 * vw, QImage::Format_RGB32);
                     m_pLabel->setPixmap(QPixmap::fromImage(image));
                     update();
                 }

@@ -191,7 +191,7 @@ void CCropLabel::paintEvent(QPaintEvent*) {
                                                           m_frame.GetRelativeCropRect());
         PaintSubtitle(painter, QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)), d, true);
     }
-    m_frame.Paint(painter, d, QColor(QRgb(MP_UI_GetPenColor(1))));
+    m_frame.Paint(painter, d, QColor::fromRgb(QRgb(0xFF000000u | uint32_t(MP_UI_GetPenColor(1)))));
 }
 
 // --- Top controls -----------------------------------------------------------------------------

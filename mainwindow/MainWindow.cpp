@@ -1536,6 +1536,11 @@ bool ZyrMainWindow::SaveRecoveryProject(const QString& path) {
 // ---------------------------------------------------------------------------------------------
 // The result
 
+bool ZyrMainWindow::CropWindowOnSave() const {
+    auto* options = dynamic_cast<ZyrOptionsWindow*>(m_parts.optionsWindow);
+    return !options || options->State().Current().cropWindowOnSave;
+}
+
 void ZyrMainWindow::saveResultImage() {
     const RgbImagePtr master = m_pExposureSeries ? m_pExposureSeries->Master() : nullptr;
     if (!master || !m_document.pictureShown) return;
@@ -1550,6 +1555,15 @@ void ZyrMainWindow::saveResultImage() {
         resultsFolder = applied.folders[3];
     }
     writerOptions.seriesMasterDpi = -1;
+    // The crop window first when the options ask for it and the post-processing dock is shown:
+    // its crop, caption and size go to the writer; cancelling it saves nothing.
+    auto crop = std::make_shared<SCropResult>();
+    if (m_parts.cropWindow && m_parts.cropWindow->IsBuilt() && m_parts.postProcessingDock &&
+        m_parts.postProcessingDock->Widget()->isVisible() && CropWindowOnSave()) {
+        *crop = m_parts.cropWindow->ShowCrop(0);
+        if (crop->m_bRejected) return;
+    }
+    const bool cropUsed = crop->m_Data.bCropUsed || !crop->m_Data.strText.isEmpty() || crop->m_Data.bScaleUsed;
     QString folder = resultsFolder.isEmpty() ? LastDialogPath() : resultsFolder;
     if (folder.isEmpty()) folder = QFileInfo(master->sourcePath).absolutePath();
     // The dialog preselects the format saved last and suggests the source's name with its ending.
@@ -1589,7 +1603,7 @@ void ZyrMainWindow::saveResultImage() {
     m_pJobs->Start(
         QFileInfo(path).fileName(), 1, 500,
         [master, settings, job, path, writerOptions, error, kernelRunner = m_pKernelRunner,
-         statistic = m_pZyrStatistic] {
+         statistic = m_pZyrStatistic, crop, cropUsed] {
             ZyrProgressThread::AddStep(kChainStep, false);
             CProgressRunner runner(*kernelRunner, kChainStep, 2);
             CStatisticChainObserver observer(statistic);
@@ -1600,7 +1614,7 @@ void ZyrMainWindow::saveResultImage() {
             ZyrProgressThread::SendText(Export::kSaveStep, QCoreApplication::translate("ZyrMainWindow", "Speichern wird vorbereitet."), 0);
             Export::CErrorKeepingReport report;
             Export::SaveImageToFile(path, {result->pixels.data(), result->width, result->height, nullptr}, {},
-                                    writerOptions, nullptr, master->sourcePath, report);
+                                    writerOptions, cropUsed ? &crop->m_Data : nullptr, master->sourcePath, report);
             if (!report.error.isEmpty()) *error = report.error;
         },
         [this, path, error, resultsFolder] {

@@ -310,6 +310,7 @@ public slots:
     void saveResultImage();
     // A style, font or font-size entry was chosen (StylePart.cpp).
     void styleSheetActClicked(QAction* action);
+    bool CropWindowOnSave() const;  // the options' switch for the crop window before saving
     // Processing commands (each forwards to Commands()).
     void updateCurrentPostProcessing();
     void previewModeToggled(bool enabled);

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include "mainwindow/InfoParts.h"
+#include "mainwindow/CropWindowPart.h"
 
 #include <QLabel>
 
@@ -199,7 +200,7 @@ IBenchmarkWindow* CWindowFactory::CreateBenchmarkWindow(QWidget* parent) {
 }
 
 ICropWindow* CWindowFactory::CreateCropWindow(QWidget* parent) {
-    return new TStandInDialog<ICropWindow>(parent);
+    return new CCropWindowPart(parent);
 }
 
 IBatchWindow* CWindowFactory::CreateBatchWindow(QWidget* parent) {

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "batch/crop/CropData.h"
 #include "model/ModelServices.h"
 #include "painter/engine/Stencil.h"
 #include "mainwindow/project/UndoPoints.h"
@@ -262,6 +263,8 @@ public:
 // The crop window.
 class ICropWindow : public IDialogPart {
 public:
+    // Mode 0 the result, 1 the source series; rejected (nothing to cut) until the window is built.
+    virtual SCropResult ShowCrop(int mode) { (void)mode; return {}; }
 };
 
 // The batch processing window.

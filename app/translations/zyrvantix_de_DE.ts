@@ -3341,4 +3341,343 @@
         <translation>Texturauswahl</translation>
     </message>
 </context>
+<context>
+    <name>CCropWindow</name>
+    <message>
+        <source>Crop Window Title</source>
+        <translation>Ergebnisbild zuschneiden</translation>
+    </message>
+    <message>
+        <source>Crop Window Exposure Series Title</source>
+        <translation>Belichtungsreihe zuschneiden</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Image Crop Size</source>
+        <translation>Größe des Ausschnitts in Pixeln.</translation>
+    </message>
+    <message>
+        <source>%1 x %2  Pixel</source>
+        <translation>%1 x %2  Pixel</translation>
+    </message>
+</context>
+<context>
+    <name>CCropTopControls</name>
+    <message>
+        <source>tooltip Crop Window Reset Aspect Ratio</source>
+        <translation>Ausschnitt auf das Seitenverhältnis zurücksetzen.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio</source>
+        <translation>Seitenverhältnis des Ausschnitts.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio Value A</source>
+        <translation>Breitenanteil A.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio Value B</source>
+        <translation>Höhenanteil B.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Center Crop</source>
+        <translation>Kanten symmetrisch zur Mitte ziehen.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines None</source>
+        <translation>Keine Hilfslinien.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenerSchnitt</source>
+        <translation>Hilfslinien im Goldenen Schnitt.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines Drittel</source>
+        <translation>Hilfslinien in Dritteln.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral</source>
+        <translation>Goldene Spirale.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Center Marking</source>
+        <translation>Mitte markieren.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipX</source>
+        <translation>Spirale waagerecht spiegeln.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipY</source>
+        <translation>Spirale senkrecht spiegeln.</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Free</source>
+        <translation>Frei</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Free_AB_Fixed</source>
+        <translation>Seitenverhältnis des Bildes</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Free_AB</source>
+        <translation>Eigenes Verhältnis A : B</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Foto</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>(hoch)</source>
+        <translation>(hoch)</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Portraet</source>
+        <translation>Porträt</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Monitor</source>
+        <translation>Bildschirm</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Goldener_Schnitt</source>
+        <translation>Goldener Schnitt</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_A4</source>
+        <translation>DIN A4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_B4</source>
+        <translation>DIN B4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_C4</source>
+        <translation>DIN C4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_D4</source>
+        <translation>DIN D4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte</source>
+        <translation>Postkarte</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte_Gross</source>
+        <translation>Postkarte groß</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte_US</source>
+        <translation>Postkarte US</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte_US_Gross</source>
+        <translation>Postkarte US groß</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Kleinst</source>
+        <translation>Mittelformat 4,5 x 6</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Klassisch</source>
+        <translation>Mittelformat 6 x 6</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Rechteckig</source>
+        <translation>Mittelformat 6 x 7</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Gross</source>
+        <translation>Mittelformat 6 x 9</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Pocket_Film</source>
+        <translation>Pocketfilm</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Instamatic_Filme</source>
+        <translation>Instamatic</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Kleinbild_Halbformate</source>
+        <translation>Kleinbild-Halbformat</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Minox_Filme</source>
+        <translation>Minox</translation>
+    </message>
+</context>
+<context>
+    <name>CCropSubtitleControls</name>
+    <message>
+        <source>Texteingabe</source>
+        <translation>Texteingabe</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window SubTitle</source>
+        <translation>Text, der in das gespeicherte Bild geschrieben wird.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Background</source>
+        <translation>Grauer Hintergrund in der Vorschau.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Small</source>
+        <translation>Kleine Schrift.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Normal</source>
+        <translation>Mittlere Schrift.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Large</source>
+        <translation>Große Schrift.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Bottom</source>
+        <translation>Text unten.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Top</source>
+        <translation>Text oben.</translation>
+    </message>
+</context>
+<context>
+    <name>CCropBottomControls</name>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Reset</source>
+        <translation>Alle Einstellungen des Fensters zurücksetzen.</translation>
+    </message>
+    <message>
+        <source>Skalieren und Speichern</source>
+        <translation>Skalieren und Speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Skalieren und Speichern</source>
+        <translation>Zielgröße wählen und speichern.</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Speichern</source>
+        <translation>Mit diesem Ausschnitt speichern.</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Übernehmen</source>
+        <translation>Die Bilder der Reihe zuschneiden.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Abbrechen</source>
+        <translation>Nicht speichern.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Abbrechen</source>
+        <translation>Reihe nicht zuschneiden.</translation>
+    </message>
+</context>
+<context>
+    <name>CScaleAndSaveWindow</name>
+    <message>
+        <source>Skalieren und Speichern</source>
+        <translation>Skalieren und Speichern</translation>
+    </message>
+    <message>
+        <source>Crop Window Scale Parameter Headline</source>
+        <translation>Vorgaben</translation>
+    </message>
+    <message>
+        <source>Crop Window Scale User Parameter Headline</source>
+        <translation>Eigene Größe</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Presets</source>
+        <translation>Zielgröße aus einer Vorgabe.</translation>
+    </message>
+    <message>
+        <source>Skalierung:</source>
+        <translation>Skalierung:</translation>
+    </message>
+    <message>
+        <source>Auflösung:</source>
+        <translation>Auflösung:</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Percent Value</source>
+        <translation>Prozent der Ausschnittgröße.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Width Value</source>
+        <translation>Zielbreite in Pixeln.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Height Value</source>
+        <translation>Zielhöhe in Pixeln.</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Speichern</source>
+        <translation>In dieser Größe speichern.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Abbrechen</source>
+        <translation>Zurück zum Zuschneiden.</translation>
+    </message>
+    <message>
+        <source>ScalePresetNone</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>ScalePresetUser</source>
+        <translation>Eigene Größe</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_2</source>
+        <translation>Halbe Fläche</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_4</source>
+        <translation>Viertel Fläche</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_9</source>
+        <translation>Neuntel Fläche</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_16</source>
+        <translation>Sechzehntel Fläche</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_25</source>
+        <translation>Fünfundzwanzigstel Fläche</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_100</source>
+        <translation>Hundertstel Fläche</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Twitter_600</source>
+        <translation>Twitter 1500 Pixel breit</translation>
+    </message>
+</context>
 </TS>

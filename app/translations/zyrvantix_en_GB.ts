@@ -5659,4 +5659,343 @@
         <translation>Texture selector</translation>
     </message>
 </context>
+<context>
+    <name>CCropWindow</name>
+    <message>
+        <source>Crop Window Title</source>
+        <translation>Crop result picture</translation>
+    </message>
+    <message>
+        <source>Crop Window Exposure Series Title</source>
+        <translation>Crop exposure series</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Image Crop Size</source>
+        <translation>Size of the crop in pixels.</translation>
+    </message>
+    <message>
+        <source>%1 x %2  Pixel</source>
+        <translation>%1 x %2  pixels</translation>
+    </message>
+</context>
+<context>
+    <name>CCropTopControls</name>
+    <message>
+        <source>tooltip Crop Window Reset Aspect Ratio</source>
+        <translation>Reset the crop to the aspect ratio.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio</source>
+        <translation>Aspect ratio of the crop.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio Value A</source>
+        <translation>Width part A.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Aspect Ratio Value B</source>
+        <translation>Height part B.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Center Crop</source>
+        <translation>Drag edges symmetrically about the centre.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines None</source>
+        <translation>No guide lines.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenerSchnitt</source>
+        <translation>Golden-section guide lines.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines Drittel</source>
+        <translation>Rule-of-thirds guide lines.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral</source>
+        <translation>Golden spiral.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Center Marking</source>
+        <translation>Mark the centre.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipX</source>
+        <translation>Mirror the spiral horizontally.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Helplines GoldenSpiral FlipY</source>
+        <translation>Mirror the spiral vertically.</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Free</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Free_AB_Fixed</source>
+        <translation>Picture's own ratio</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Free_AB</source>
+        <translation>Own ratio A : B</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Foto</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>(hoch)</source>
+        <translation>(portrait)</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Portraet</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Monitor</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Goldener_Schnitt</source>
+        <translation>Golden section</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_A4</source>
+        <translation>DIN A4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_B4</source>
+        <translation>DIN B4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_C4</source>
+        <translation>DIN C4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Din_D4</source>
+        <translation>DIN D4</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte</source>
+        <translation>Postcard</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte_Gross</source>
+        <translation>Large postcard</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte_US</source>
+        <translation>US postcard</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Postkarte_US_Gross</source>
+        <translation>Large US postcard</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Kleinst</source>
+        <translation>Medium format 4.5 x 6</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Klassisch</source>
+        <translation>Medium format 6 x 6</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Rechteckig</source>
+        <translation>Medium format 6 x 7</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Mittelformat_Gross</source>
+        <translation>Medium format 6 x 9</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Pocket_Film</source>
+        <translation>Pocket film</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Instamatic_Filme</source>
+        <translation>Instamatic</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Kleinbild_Halbformate</source>
+        <translation>35 mm half frame</translation>
+    </message>
+    <message>
+        <source>ItemDesc_Aspect_Minox_Filme</source>
+        <translation>Minox</translation>
+    </message>
+</context>
+<context>
+    <name>CCropSubtitleControls</name>
+    <message>
+        <source>Texteingabe</source>
+        <translation>Caption</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window SubTitle</source>
+        <translation>Text written into the saved picture.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Background</source>
+        <translation>Grey box behind the caption in the preview.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Small</source>
+        <translation>Small text.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Normal</source>
+        <translation>Medium text.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Font Large</source>
+        <translation>Large text.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Bottom</source>
+        <translation>Caption at the bottom.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Position Top</source>
+        <translation>Caption at the top.</translation>
+    </message>
+</context>
+<context>
+    <name>CCropBottomControls</name>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Reset</source>
+        <translation>Reset every setting of the window.</translation>
+    </message>
+    <message>
+        <source>Skalieren und Speichern</source>
+        <translation>Scale and save</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Skalieren und Speichern</source>
+        <translation>Choose the target size and save.</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Speichern</source>
+        <translation>Save with this crop.</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Übernehmen</source>
+        <translation>Crop the pictures of the series.</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Abbrechen</source>
+        <translation>Do not save.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Exposure Series Abbrechen</source>
+        <translation>Do not crop the series.</translation>
+    </message>
+</context>
+<context>
+    <name>CScaleAndSaveWindow</name>
+    <message>
+        <source>Skalieren und Speichern</source>
+        <translation>Scale and save</translation>
+    </message>
+    <message>
+        <source>Crop Window Scale Parameter Headline</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>Crop Window Scale User Parameter Headline</source>
+        <translation>Own size</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Presets</source>
+        <translation>Target size from a preset.</translation>
+    </message>
+    <message>
+        <source>Skalierung:</source>
+        <translation>Scale:</translation>
+    </message>
+    <message>
+        <source>Auflösung:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Percent Value</source>
+        <translation>Percent of the crop size.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Width Value</source>
+        <translation>Target width in pixels.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Height Value</source>
+        <translation>Target height in pixels.</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Zurück</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Speichern</source>
+        <translation>Save at this size.</translation>
+    </message>
+    <message>
+        <source>tooltip Crop Window Scale Abbrechen</source>
+        <translation>Back to cropping.</translation>
+    </message>
+    <message>
+        <source>ScalePresetNone</source>
+        <translation>Original size</translation>
+    </message>
+    <message>
+        <source>ScalePresetUser</source>
+        <translation>Own size</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_2</source>
+        <translation>Half the area</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_4</source>
+        <translation>A quarter of the area</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_9</source>
+        <translation>A ninth of the area</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_16</source>
+        <translation>A sixteenth of the area</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_25</source>
+        <translation>A twenty-fifth of the area</translation>
+    </message>
+    <message>
+        <source>ScalePreset_Area_100</source>
+        <translation>A hundredth of the area</translation>
+    </message>
+    <message>
+        <source>ScalePresetWidth_Twitter_600</source>
+        <translation>Twitter 1500 pixels wide</translation>
+    </message>
+</context>
 </TS>

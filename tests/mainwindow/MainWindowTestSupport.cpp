@@ -20,10 +20,21 @@
 #include "engine/imaging/PictureFile.h"
 #include "mainwindow/WorkerJobs.h"
 #include <QSettings>
+#include "batch/crop/window/CropWindow.h"
 
 namespace {
 
 QApplication* g_app = nullptr;
+
+// The crop window the save command shows first is accepted unchanged, as a user would.
+class CAcceptCropWindow : public QObject {
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (auto* crop = event->type() == QEvent::Show ? qobject_cast<CCropWindow*>(object) : nullptr)
+            QTimer::singleShot(0, crop, &CCropWindow::OnAccept);
+        return false;
+    }
+};
 CStyle* g_style = nullptr;
 
 class CEnvironment : public testing::Environment {
@@ -50,6 +61,7 @@ QApplication* TestApplication() {
     if (!g_app) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         g_app = new QApplication(argc, argv);
+        g_app->installEventFilter(new CAcceptCropWindow);
         MP_UI_InitEngine("", QThread::idealThreadCount());
         g_style = new CStyle();
         SetActiveStyle(g_style);

@@ -18,6 +18,7 @@
 #include "engine/core/EngineState.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Prompts.h"
+#include "batch/crop/window/CropWindow.h"
 
 using quietra_demo::CDemoPrompts;
 using quietra_demo::Shot;
@@ -59,12 +60,32 @@ void PrintExif(const QString& file) {
 
 }  // namespace
 
+// The crop window the save command shows first: a shot of it, then accepted unchanged.
+class CAcceptCropWindow : public QObject {
+public:
+    explicit CAcceptCropWindow(QString shot) : m_shot(std::move(shot)) {}
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (auto* crop = event->type() == QEvent::Show ? qobject_cast<CCropWindow*>(object) : nullptr)
+            QTimer::singleShot(300, crop, [crop, shot = m_shot] {
+                if (!shot.isEmpty()) crop->grab().save(shot);
+                crop->OnAccept();
+            });
+        return false;
+    }
+
+private:
+    QString m_shot;
+};
+
 int main(int argc, char** argv) {
     if (argc < 4) {
         std::cerr << "usage: export_demo PHOTO OUT SHOTDIR\n";
         return 2;
     }
     QApplication app(argc, argv);
+    app.installEventFilter(new CAcceptCropWindow(argc > 3 ? QString::fromLocal8Bit(argv[3]) + "/crop_window_on_save.png" : QString()));
     quietra_demo::CDemoEngine engine;
     CSaveDemoPrompts prompts;
     prompts.open = QString::fromLocal8Bit(argv[1]);

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class IStencilPainter;
+
 class IPostProcessingDockHost {
 public:
     virtual ~IPostProcessingDockHost() = default;
@@ -15,6 +17,8 @@ public:
     virtual void UpdateCurrentPostProcessing() {}
     // The series is recalculated (without redisplay when redisplay is false).
     virtual void RecalculateSeries(bool redisplay) {}
+    // The main window's stencil painter, whose correction circles the project stores (null: none).
+    virtual IStencilPainter* StencilPainter() const { return nullptr; }
     // 0xRRGGBB of the interface background.
     virtual unsigned BackgroundColor() const;
     // --- options window -----------------------------------------------------------------------

@@ -70,6 +70,17 @@ bool FractalResetClicked(SGrainState& s) {
     return wasOn;
 }
 
+void SetAutoValues(SGrainState& s, float noise) {
+    const float n = std::isfinite(noise) && noise > 0.0f ? noise : 0.0f;
+    auto set = [](SRelSlider& slider, float rel) {
+        slider.defaultRel = std::clamp(rel, 0.0f, 1.0f);
+        slider.Reset();
+    };
+    set(s.analogIso, std::pow(n / 10.0f, 0.9f));
+    set(s.fractalIso, std::pow(n / 20.0f, 0.9f));
+    set(s.fractalIteration, 0.5f);
+}
+
 std::array<SBand, 20> GradientA() {
     std::array<SBand, 20> bands{};
     for (int k = 0; k < 20; ++k) {

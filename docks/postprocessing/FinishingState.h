@@ -49,6 +49,10 @@ bool ChooseForm(SGrainState& s, int index);
 bool ChooseMask(SGrainState& s, int index);
 // Fractal reset: answers whether fractal grain was on (only then a recalculation follows).
 bool FractalResetClicked(SGrainState& s);
+// The automatic denoise's grain values from the source noise n: natural ISO default
+// (n / 10)^0.9, fractal ISO default (n / 20)^0.9, quality default 0.5, each slider reset to its
+// default (relative values clamped to 0..1; an unusable n counts as 0).
+void SetAutoValues(SGrainState& s, float noise);
 // The stops of the ISO sliders' groove: twenty grey bands.
 struct SBand {
     float from, to;

@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QSettings>
+#include <QSignalBlocker>
+#include <algorithm>
 #include <QVBoxLayout>
 #include <cmath>
 #include <cstdio>
@@ -67,9 +69,11 @@ ZyrPostProcessingDockWidget::ZyrPostProcessingDockWidget(const QString& title, Q
     Timed("InitializeDeNoiseArea", [this] { InitializeDeNoiseArea(); });
     Timed("InitializeTonemappingPostprocessList", [this] { InitializeTonemappingPostprocessList(); });
     for (const char* later : {"InitializeGreyConversion", "InitializeFilmtypes", "InitializeMultipleTonemapping",
-                              "InitializeStructureDetection", "InitializeOptimizerArea", "InitializeColorTones",
-                              "InitializeGrainEngine", "InitializeSelectivePainter", "InitializeStencilPainter",
-                              "InitializeWebAnimArea", "InitializeFilterStack"})
+                              "InitializeStructureDetection", "InitializeOptimizerArea", "InitializeColorTones"})
+        Timed(later, [] {});
+    Timed("InitializeGrainEngine", [this] { InitializeGrainEngine(); });
+    for (const char* later : {"InitializeSelectivePainter", "InitializeStencilPainter", "InitializeWebAnimArea",
+                              "InitializeFilterStack"})
         Timed(later, [] {});
     // The operator definitions (embedded and add-on files) and the lists they fill are read by
     // the operator-list panel of the expert mode (built above) until the parameter pages exist.
@@ -769,6 +773,11 @@ SCorrectionFrameSettings ZyrPostProcessingDockWidget::CorrectionFrames() const {
     SCorrectionFrameSettings c;
     c.darkActive = m_state.dark;
     c.flatActive = m_state.flat;
+    c.iteration = m_darkFlat.iteration.rel;
+    c.matrix = m_darkFlat.matrix.rel;
+    c.sigma = m_darkFlat.sigma.rel;
+    c.cloud = m_darkFlat.cloud.rel;
+    c.intensity = m_darkFlat.intensity.rel;
     return c;
 }
 
@@ -776,3 +785,274 @@ void ZyrPostProcessingDockWidget::SetupAfterLoad(bool newProject) {
     show();
     if (newProject) m_bDeNoiseAutoSearch = Host().AutoDenoiseOption();
 }
+
+SDockProjectState ZyrPostProcessingDockWidget::ProjectState() const {
+    SDockProjectState p;
+    p.denoise = m_state;
+    p.grain = m_grain;
+    p.darkFlat = m_darkFlat;
+    p.magnifier = m_magnifier;
+    p.painters = m_painters;
+    p.sourceIso = m_fDeNoiseSourceIso;
+    return p;
+}
+
+void ZyrPostProcessingDockWidget::SetProjectState(const SDockProjectState& p) {
+    m_state = p.denoise;
+    m_grain = p.grain;
+    m_darkFlat = p.darkFlat;
+    m_magnifier = p.magnifier;
+    m_painters = p.painters;
+    m_fDeNoiseSourceIso = p.sourceIso;
+}
+
+void ZyrPostProcessingDockWidget::SaveProject(QSettings& settings, const QString&) {
+    DockProject::Save(settings, ProjectState(), Host().StencilPainter());
+}
+
+void ZyrPostProcessingDockWidget::LoadProject(QSettings& settings, const QString&) {
+    SDockProjectState p = ProjectState();
+    DockProject::Load(settings, p, Host().StencilPainter());
+    SetProjectState(p);
+    // The two editing-mode keys are read, never written.
+    const QString expert = DockProject::kGroup + QStringLiteral("/SplittedModeExpertChecked");
+    const QString finish = DockProject::kGroup + QStringLiteral("/SplittedModeFinishChecked");
+    if (settings.contains(expert) && m_pExpertModeButton) m_pExpertModeButton->setChecked(settings.value(expert).toBool());
+    if (settings.contains(finish) && m_pFinishModeButton) m_pFinishModeButton->setChecked(settings.value(finish).toBool());
+    SetupDockWidgetByMode();
+    // The selective painter's engine switch follows its button.
+    MP_UI_SetSelectivePainterActive(m_painters.selectivePainterActive ? 1 : 0);
+    MP_UI_SetDeNoiseShow(m_state.showAreas ? 1 : 0);
+    ApplyState();
+    UpdateGrainControls();
+}
+
+// ---- film grain ---------------------------------------------------------------------------------
+
+int ZyrPostProcessingDockWidget::GrainMode() { return MP_UI_GetGrainEngineActiveMode(); }
+
+void ZyrPostProcessingDockWidget::InitializeGrainEngine() {
+    m_pGrainGroupBox = new QGroupBox(Tr("Filmkorn FAMILY_QUIETRA"), this);
+    m_pGrainGroupBox->setFixedWidth(254);
+    m_pGrainGroupBox->setToolTip(Tooltip(Tr("tooltip Natural Grain Engine")));
+    auto* box = new QVBoxLayout(m_pGrainGroupBox);
+    auto plain = [this](const QString& icon, const char* tooltip, QSize size) {
+        QPushButton* b = MakeButton(icon, tooltip, size, true);
+        b->setCheckable(false);
+        b->setFlat(false);
+        return b;
+    };
+    auto engineButton = [this](const QString& icon, const char* text, const char* tooltip) {
+        auto* b = new QPushButton(QStringLiteral("  ") + Tr(text), this);
+        b->setIcon(DeNoiseIcon(icon));
+        b->setFixedHeight(24);
+        b->setCheckable(true);
+        b->setToolTip(Tooltip(Tr(tooltip)));
+        return b;
+    };
+    QString gradientA;
+    for (const Grain::SBand& b : Grain::GradientA()) {
+        const QString c = QStringLiteral("#%1%1%1").arg(b.grey, 2, 16, QLatin1Char('0'));
+        gradientA += QStringLiteral("%1stop:%2 %3, stop:%4 %3").arg(gradientA.isEmpty() ? "" : ", ").arg(b.from).arg(c).arg(b.to);
+    }
+    auto slider = [&](const char* caption, const char* unit, int maximum, float defaultRel, const QString& gradient,
+                      const char* tooltip) {
+        auto* sl = new ZyrSlider(this, Tr(caption), QStringLiteral("-"), QStringLiteral("+"), QString::fromUtf8(unit), 0,
+                                 maximum, 10, 1, false, gradient, false);
+        sl->setDefaultValueRel(defaultRel);
+        sl->resetToDefault();
+        sl->Slider()->m_dKeyInterval = Grain::kKeyIntervalMs;
+        sl->setToolTip(Tooltip(Tr(tooltip)));
+        return sl;
+    };
+
+    auto* row = new QHBoxLayout();
+    m_pGrainAnalogResetButton = plain("FarbfilterToDefault", "Tooltip AnalogGrain Reset", QSize(18, 18));
+    m_pGrainAnalogButton = engineButton("InfoArea_Grain", "Natürliches Filmkorn", "Tooltip AnalogGrain");
+    m_pGrainAnalogRandomButton = plain("GrainRandom", "Tooltip AnalogGrain Random", QSize(24, 24));
+    row->addWidget(m_pGrainAnalogResetButton);
+    row->addWidget(m_pGrainAnalogButton, 1);
+    row->addWidget(m_pGrainAnalogRandomButton);
+    box->addLayout(row);
+    m_pGrainAnalogFormLabel = new QLabel(Tr("Form"), this);
+    box->addWidget(m_pGrainAnalogFormLabel);
+    row = new QHBoxLayout();
+    for (int i = 0; i < 6; ++i) {
+        m_pGrainAnalogFormButton[size_t(i)] = MakeButton(QStringLiteral("GrainForm%1").arg(i + 1),
+                                                         "Tooltip AnalogGrain Formbutton", QSize(36, i == 0 ? 25 : 24), false);
+        row->addWidget(m_pGrainAnalogFormButton[size_t(i)]);
+        connect(m_pGrainAnalogFormButton[size_t(i)], &QPushButton::clicked, this,
+                &ZyrPostProcessingDockWidget::GrainAnalogFormButtonClicked);
+    }
+    box->addLayout(row);
+    m_pGrainAnalogISOSlider = slider("ISO", " ", Grain::kIsoMax, m_grain.analogIso.defaultRel, gradientA,
+                                     "tooltip AnalogGrain Iso Slider");
+    m_pGrainAnalogSizeSlider = slider("Größe", "%", 100, m_grain.analogSize.defaultRel,
+                                      QStringLiteral("stop:0 #4f4f4f, stop:0.05 #afafaf, stop:0.11 #535353, stop:0.18 #ababab, "
+                                                     "stop:0.26 #575757, stop:0.35 #a7a7a7, stop:0.45 #5b5b5b, stop:0.56 #a3a3a3, "
+                                                     "stop:0.68 #5f5f5f, stop:0.82 #9f9f9f, stop:1 #5b5b5b"),
+                                      "tooltip AnalogGrain Size Slider");
+    box->addWidget(m_pGrainAnalogISOSlider);
+    box->addWidget(m_pGrainAnalogSizeSlider);
+    m_pGrainAnalogMaskLabel = new QLabel(Tr("Wirkungsbereich"), this);
+    box->addWidget(m_pGrainAnalogMaskLabel);
+    row = new QHBoxLayout();
+    static const char* kMaskTips[4] = {"Tooltip AnalogGrain maskbutton vollständig", "Tooltip AnalogGrain maskbutton lichter",
+                                       "Tooltip AnalogGrain maskbutton schatten",
+                                       "Tooltip AnalogGrain maskbutton lichter+schatten"};
+    for (int i = 0; i < 4; ++i) {
+        m_pGrainAnalogMaskButton[size_t(i)] =
+            MakeButton(QStringLiteral("GrainMask%1").arg(i + 1), kMaskTips[i], QSize(54, 25), false);
+        row->addWidget(m_pGrainAnalogMaskButton[size_t(i)]);
+        connect(m_pGrainAnalogMaskButton[size_t(i)], &QPushButton::clicked, this,
+                &ZyrPostProcessingDockWidget::GrainAnalogMaskButtonClicked);
+    }
+    box->addLayout(row);
+    box->addSpacing(8);
+    row = new QHBoxLayout();
+    m_pGrainFraktalResetButton = plain("FarbfilterToDefault", "Tooltip FraktalGrain Reset", QSize(18, 18));
+    m_pGrainFraktalButton = engineButton("InfoArea_GrainFraktal", "Fraktales Filmkorn", "Tooltip FraktalGrain");
+    m_pGrainFraktalRandomButton = plain("GrainRandom", "Tooltip AnalogGrain Random", QSize(24, 24));
+    row->addWidget(m_pGrainFraktalResetButton);
+    row->addWidget(m_pGrainFraktalButton, 1);
+    row->addWidget(m_pGrainFraktalRandomButton);
+    box->addLayout(row);
+    m_pGrainFraktalISOSlider = slider("ISO", " ", Grain::kIsoMax, m_grain.fractalIso.defaultRel, gradientA,
+                                      "tooltip FraktalGrain Iso Slider");
+    m_pGrainFraktalIterationSlider = slider("Qualität", "%", 100, m_grain.fractalIteration.defaultRel,
+                                            QStringLiteral("stop:0.0 #3f3f3f, stop:1.0 #bfbfbf"),
+                                            "tooltip FraktalGrain Iteration Slider");
+    box->addWidget(m_pGrainFraktalISOSlider);
+    box->addWidget(m_pGrainFraktalIterationSlider);
+    m_pContentLayout->addWidget(m_pGrainGroupBox);
+
+    using D = ZyrPostProcessingDockWidget;
+    connect(m_pGrainAnalogResetButton, &QPushButton::clicked, this, &D::GrainAnalogResetButtonClicked);
+    connect(m_pGrainAnalogButton, &QPushButton::clicked, this, &D::GrainAnalogButtonClicked);
+    connect(m_pGrainAnalogRandomButton, &QPushButton::clicked, this, &D::GrainAnalogRandomButtonClicked);
+    connect(m_pGrainAnalogISOSlider, &ZyrSlider::valueUpdated, this, &D::GrainAnalogISOSliderChanged);
+    connect(m_pGrainAnalogSizeSlider, &ZyrSlider::valueUpdated, this, &D::GrainAnalogSizeSliderChanged);
+    connect(m_pGrainFraktalResetButton, &QPushButton::clicked, this, &D::GrainFraktalResetButtonClicked);
+    connect(m_pGrainFraktalButton, &QPushButton::clicked, this, &D::GrainFraktalButtonClicked);
+    connect(m_pGrainFraktalRandomButton, &QPushButton::clicked, this, &D::GrainFraktalRandomButtonClicked);
+    connect(m_pGrainFraktalISOSlider, &ZyrSlider::valueUpdated, this, &D::GrainFraktalISOSliderChanged);
+    connect(m_pGrainFraktalIterationSlider, &ZyrSlider::valueUpdated, this, &D::GrainFraktalIterationSliderChanged);
+
+    ResetGrainAnalog();
+    ResetFractalGrain();
+    UpdateGrainControls();
+}
+
+void ZyrPostProcessingDockWidget::ResetGrainAnalog() { Grain::ResetAnalog(m_grain, GrainMode()); }
+void ZyrPostProcessingDockWidget::ResetFractalGrain() { Grain::ResetFractal(m_grain); }
+
+void ZyrPostProcessingDockWidget::ShowGrainState() {
+    if (!m_pGrainGroupBox) return;
+    const QSignalBlocker b1(m_pGrainAnalogISOSlider), b2(m_pGrainAnalogSizeSlider), b3(m_pGrainFraktalISOSlider),
+        b4(m_pGrainFraktalIterationSlider);
+    auto put = [](ZyrSlider* sl, const SRelSlider& v) {
+        sl->setDefaultValueRel(v.defaultRel);
+        sl->setValueRel(v.rel);
+    };
+    put(m_pGrainAnalogISOSlider, m_grain.analogIso);
+    put(m_pGrainAnalogSizeSlider, m_grain.analogSize);
+    put(m_pGrainFraktalISOSlider, m_grain.fractalIso);
+    put(m_pGrainFraktalIterationSlider, m_grain.fractalIteration);
+    m_pGrainAnalogButton->setChecked(m_grain.analogOn);
+    m_pGrainFraktalButton->setChecked(m_grain.fractalOn);
+    for (size_t i = 0; i < 6; ++i) m_pGrainAnalogFormButton[i]->setChecked(m_grain.form[i]);
+    for (size_t i = 0; i < 4; ++i) m_pGrainAnalogMaskButton[i]->setChecked(m_grain.mask[i]);
+}
+
+void ZyrPostProcessingDockWidget::TakeGrainSliders() {
+    if (!m_pGrainGroupBox) return;
+    m_grain.analogIso.rel = m_pGrainAnalogISOSlider->valueRel();
+    m_grain.analogSize.rel = m_pGrainAnalogSizeSlider->valueRel();
+    m_grain.fractalIso.rel = m_pGrainFraktalISOSlider->valueRel();
+    m_grain.fractalIteration.rel = m_pGrainFraktalIterationSlider->valueRel();
+}
+
+void ZyrPostProcessingDockWidget::UpdateGrainControls() {
+    if (!m_pGrainGroupBox) return;
+    ShowGrainState();
+    const bool analog = m_grain.analogOn, fractal = m_grain.fractalOn;
+    m_pGrainAnalogRandomButton->setEnabled(analog);
+    m_pGrainAnalogFormLabel->setVisible(false);
+    m_pGrainAnalogMaskLabel->setVisible(false);
+    for (QPushButton* b : m_pGrainAnalogFormButton) b->setVisible(analog);
+    for (QPushButton* b : m_pGrainAnalogMaskButton) b->setVisible(analog);
+    m_pGrainAnalogISOSlider->setVisible(analog);
+    m_pGrainAnalogSizeSlider->setVisible(analog);
+    m_pGrainAnalogResetButton->setEnabled(Grain::AnalogResetEnabled(m_grain, GrainMode()));
+    m_pGrainFraktalRandomButton->setEnabled(fractal);
+    m_pGrainFraktalISOSlider->setVisible(fractal);
+    m_pGrainFraktalIterationSlider->setVisible(fractal);
+    m_pGrainFraktalResetButton->setEnabled(Grain::FractalResetEnabled(m_grain));
+}
+
+void ZyrPostProcessingDockWidget::SetDeNoiseAutoGrainValues(bool update) {
+    Grain::SetAutoValues(m_grain, m_fDeNoiseSourceValue);
+    if (update) UpdateGrainControls();
+    std::printf("SetDeNoiseAutoGrainValues - ISO: %f\n", static_cast<double>(m_grain.analogIso.rel));
+}
+
+void ZyrPostProcessingDockWidget::GrainAnalogResetButtonClicked() {
+    ResetGrainAnalog();
+    UpdateGrainControls();
+    RefreshDeNoise();
+}
+
+void ZyrPostProcessingDockWidget::GrainAnalogButtonClicked() {
+    m_grain.analogOn = m_pGrainAnalogButton->isChecked();
+    UpdateGrainControls();
+    RefreshDeNoise();
+}
+
+void ZyrPostProcessingDockWidget::GrainAnalogRandomButtonClicked() {
+    m_grain.analogRandom = Grain::NextRandom(m_grain.analogRandom);
+    UpdateGrainControls();
+    RefreshDeNoise();
+}
+
+void ZyrPostProcessingDockWidget::GrainAnalogFormButtonClicked() {
+    const int i = IndexOf(m_pGrainAnalogFormButton, sender());
+    const bool newly = Grain::ChooseForm(m_grain, i);
+    UpdateGrainControls();
+    if (newly) RefreshDeNoise();
+}
+
+void ZyrPostProcessingDockWidget::GrainAnalogMaskButtonClicked() {
+    const int i = IndexOf(m_pGrainAnalogMaskButton, sender());
+    const bool newly = Grain::ChooseMask(m_grain, i);
+    UpdateGrainControls();
+    if (newly) RefreshDeNoise();
+}
+
+void ZyrPostProcessingDockWidget::GrainAnalogISOSliderChanged() {
+    TakeGrainSliders();
+    UpdateGrainControls();
+    RefreshDeNoise();
+}
+
+void ZyrPostProcessingDockWidget::GrainAnalogSizeSliderChanged() { GrainAnalogISOSliderChanged(); }
+
+void ZyrPostProcessingDockWidget::GrainFraktalResetButtonClicked() {
+    const bool wasOn = Grain::FractalResetClicked(m_grain);
+    UpdateGrainControls();
+    if (wasOn) RefreshDeNoise();
+}
+
+void ZyrPostProcessingDockWidget::GrainFraktalButtonClicked() {
+    m_grain.fractalOn = m_pGrainFraktalButton->isChecked();
+    UpdateGrainControls();
+    RefreshDeNoise();
+}
+
+void ZyrPostProcessingDockWidget::GrainFraktalRandomButtonClicked() {
+    m_grain.fractalRandom = Grain::NextRandom(m_grain.fractalRandom);
+    UpdateGrainControls();
+    RefreshDeNoise();
+}
+
+void ZyrPostProcessingDockWidget::GrainFraktalISOSliderChanged() { GrainAnalogISOSliderChanged(); }
+void ZyrPostProcessingDockWidget::GrainFraktalIterationSliderChanged() { GrainAnalogISOSliderChanged(); }

@@ -1,0 +1,161 @@
+// The dock's grain group driven through its widgets, and the dock as a project participant:
+// its group written and read back through the project broadcast.
+#include <gtest/gtest.h>
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "DockTestSupport.h"
+#include "app/widgets/ZyrSlider.h"
+#include "docks/postprocessing/PostProcessingDock.h"
+#include "engine/core/EngineState.h"
+#include "mainwindow/StandIns.h"
+#include "pipeline/chain/PostProcessing.h"
+
+namespace {
+
+class CCircles : public IStencilPainter {
+public:
+    QWidget* Widget() override { return nullptr; }
+    void Open() override {}
+    void Reset() override { count = 0; }
+    int GetStencilCount() const override { return count; }
+    SStencilCircleData GetStencil(int i) const override { return circles.at(i); }
+    void SetStencil(int i, const SStencilCircleData& c) override {
+        circles.at(i) = c;
+        count = std::max(count, i + 1);
+    }
+    std::array<SStencilCircleData, 200> circles{};
+    int count = 0;
+};
+
+class CHost : public CRecordingHost {
+public:
+    IStencilPainter* StencilPainter() const override { return stencil; }
+    IStencilPainter* stencil = nullptr;
+};
+
+struct SFixture {
+    SFixture() {
+        DockApplication();
+        StartEngine();
+        MP_UI_SetGrainEngineActiveMode(1);
+        dock = std::make_unique<ZyrPostProcessingDockWidget>("Expertenmodus", nullptr, &host, home.path() + "/");
+        dock->SetPostProcessing(&chain);
+    }
+    QTemporaryDir home;
+    CHost host;
+    CPostProcessing chain;
+    std::unique_ptr<ZyrPostProcessingDockWidget> dock;
+};
+
+bool Shown(QWidget* w, QWidget* dock) { return w->isVisibleTo(dock); }
+
+TEST(DockGrain, ControlsFollowTheEnginesAndRecalculateOnRealChanges) {
+    SFixture f;
+    auto& d = *f.dock;
+    // after construction: natural grain on (grain mode 1), fractal off, both resets disabled
+    EXPECT_TRUE(d.m_pGrainAnalogButton->isChecked());
+    EXPECT_FALSE(d.m_pGrainFraktalButton->isChecked());
+    EXPECT_FALSE(d.m_pGrainAnalogResetButton->isEnabled());
+    EXPECT_FALSE(d.m_pGrainFraktalResetButton->isEnabled());
+    EXPECT_TRUE(Shown(d.m_pGrainAnalogFormButton[0], &d));
+    EXPECT_FALSE(Shown(d.m_pGrainAnalogFormLabel, &d));
+    EXPECT_FALSE(Shown(d.m_pGrainAnalogMaskLabel, &d));
+    EXPECT_FALSE(Shown(d.m_pGrainFraktalISOSlider, &d));
+    EXPECT_DOUBLE_EQ(d.m_pGrainAnalogISOSlider->Slider()->m_dKeyInterval, 400.0);
+
+    d.m_pGrainAnalogFormButton[0]->click();  // already chosen
+    EXPECT_EQ(f.host.updates, 0);
+    EXPECT_TRUE(d.m_pGrainAnalogFormButton[0]->isChecked());
+    d.m_pGrainAnalogFormButton[2]->click();
+    EXPECT_EQ(f.host.updates, 1);
+    EXPECT_EQ(d.GetAnalogGrainForm(), 3);
+    EXPECT_TRUE(d.m_pGrainAnalogResetButton->isEnabled());
+    d.m_pGrainAnalogMaskButton[2]->click();  // shadows
+    EXPECT_EQ(d.GetAnalogGrainMask(), 3);
+    EXPECT_EQ(f.host.updates, 2);
+
+    d.m_pGrainAnalogResetButton->click();
+    EXPECT_EQ(d.GetAnalogGrainForm(), 1);
+    EXPECT_EQ(d.GetAnalogGrainMask(), 1);
+    EXPECT_FALSE(d.m_pGrainAnalogResetButton->isEnabled());
+
+    d.m_pGrainAnalogButton->click();  // off while mode 1
+    EXPECT_FALSE(d.IsAnalogGrain());
+    EXPECT_TRUE(d.m_pGrainAnalogResetButton->isEnabled());
+    EXPECT_FALSE(Shown(d.m_pGrainAnalogFormButton[0], &d));
+    EXPECT_FALSE(Shown(d.m_pGrainAnalogISOSlider, &d));
+    EXPECT_FALSE(d.m_pGrainAnalogRandomButton->isEnabled());
+
+    const int before = f.host.updates;
+    d.m_pGrainFraktalResetButton->click();  // disabled: nothing
+    EXPECT_EQ(f.host.updates, before);
+    d.m_pGrainFraktalButton->click();
+    EXPECT_TRUE(d.IsFractalGrain());
+    EXPECT_TRUE(Shown(d.m_pGrainFraktalISOSlider, &d));
+    d.m_pGrainFraktalRandomButton->click();
+    EXPECT_FLOAT_EQ(d.FractalGrainRandom(), Grain::NextRandom(0.5f));
+    d.m_pGrainFraktalResetButton->click();
+    EXPECT_FALSE(d.IsFractalGrain());
+    EXPECT_FLOAT_EQ(d.FractalGrainRandom(), 0.5f);
+    EXPECT_EQ(f.host.updates, before + 3);
+}
+
+TEST(DockGrain, AutomaticValuesFollowTheSourceNoise) {
+    SFixture f;
+    auto& d = *f.dock;
+    SNoiseFigures figures;
+    figures.source = 0.5f;
+    d.ShowNoiseFigures(figures);
+    d.SetDeNoiseAutoGrainValues(true);
+    // (0.5 / 10)^0.9 = 0.0675, (0.5 / 20)^0.9 = 0.0362
+    EXPECT_NEAR(d.AnalogGrainIso(), std::pow(0.05, 0.9), 1e-6);
+    EXPECT_NEAR(d.FractalGrainIso(), std::pow(0.025, 0.9), 1e-6);
+    EXPECT_NEAR(d.m_pGrainAnalogISOSlider->defaultValueRel(), 0.0675, 0.002);  // slider steps of 10 ISO
+    EXPECT_FALSE(d.m_pGrainAnalogResetButton->isEnabled());  // the slider sits on its new default
+}
+
+TEST(DockProject, TheDockIsAParticipantAndRestoresItsControls) {
+    SFixture f;
+    CCircles circles;
+    f.host.stencil = &circles;
+    SStencilCircleData c;
+    c.srcx = 0.123456789012345;
+    circles.SetStencil(0, c);
+    auto& d = *f.dock;
+    // natural grain on, form 3, ISO 800
+    d.m_pGrainAnalogFormButton[2]->click();
+    d.m_pGrainAnalogISOSlider->setValue(800);
+    emit d.m_pGrainAnalogISOSlider->valueUpdated();  // the handle released
+    d.m_pGrainAnalogRandomButton->click();
+    d.m_pDeNoiseAutoButton->click();
+    const float random = d.AnalogGrainRandom();
+    const QString path = f.home.filePath("p.quietraProject");
+    {
+        QSettings s(path, QSettings::IniFormat);
+        IProject::SaveAll(s, f.home.path());
+    }
+    // change everything, then read the project back
+    d.m_pGrainAnalogResetButton->click();
+    d.m_pGrainAnalogButton->click();
+    d.m_pDeNoiseOriginalButton->click();
+    circles.Reset();
+    QSettings s(path, QSettings::IniFormat);
+    IProject::LoadAll(s, f.home.path());
+    EXPECT_TRUE(d.IsAnalogGrain());
+    EXPECT_TRUE(d.m_pGrainAnalogButton->isChecked());
+    EXPECT_EQ(d.GetAnalogGrainForm(), 3);
+    EXPECT_TRUE(d.m_pGrainAnalogFormButton[2]->isChecked());
+    EXPECT_NEAR(d.AnalogGrainIso(), 800.0f / 6400.0f, 1e-6);
+    EXPECT_EQ(d.m_pGrainAnalogISOSlider->value(), 800);
+    EXPECT_EQ(d.AnalogGrainRandom(), random);
+    EXPECT_TRUE(d.m_pDeNoiseAutoButton->isChecked());  // the automatic denoise button comes back
+    EXPECT_EQ(d.DeNoiseState().modeAuto, true);
+    ASSERT_EQ(circles.count, 1);
+    EXPECT_EQ(circles.circles[0].srcx, 0.123456789012345);
+    EXPECT_TRUE(d.m_pGrainAnalogResetButton->isEnabled());
+}
+
+}  // namespace

@@ -223,6 +223,20 @@ QPixmap GrainPixmap(const QString& name) {
         p.drawPolyline(curve);
         return pm;
     }
+    if (name == "DeNoise_delete") {
+        p.setPen(QPen(QColor(170, 60, 60), 2.2));
+        p.drawLine(QPointF(6, 6), QPointF(16, 16));
+        p.drawLine(QPointF(16, 6), QPointF(6, 16));
+        return pm;
+    }
+    if (name == "loadImage") {
+        p.setPen(QPen(QColor(60, 60, 60), 1.2));
+        p.setBrush(QColor(220, 200, 140));
+        p.drawRect(QRectF(2.5, 6.5, 17, 12));
+        p.setBrush(QColor(111, 160, 111));
+        p.drawPolygon(QPolygonF({QPointF(11, 1), QPointF(16, 6), QPointF(6, 6)}));
+        return pm;
+    }
     if (name == "GrainRandom") {
         p.setPen(QPen(QColor(50, 50, 50), 1.2));
         p.setBrush(QColor(235, 235, 235));
@@ -254,7 +268,8 @@ QPixmap GrainPixmap(const QString& name) {
 }  // namespace
 
 QIcon DeNoiseIcon(const QString& name) {
-    if (name.startsWith("Grain") || name == "FarbfilterToDefault" || name.startsWith("InfoArea_Grain"))
+    if (name.startsWith("Grain") || name == "FarbfilterToDefault" || name.startsWith("InfoArea_Grain") ||
+        name == "DeNoise_delete" || name == "loadImage")
         return QIcon(GrainPixmap(name));
     for (int i = 0; i < 10; ++i)
         if (name == QStringLiteral("DeNoiseRGB_") + kSpaceNames[i]) return QIcon(ColorSpacePixmap(i));

@@ -19,6 +19,14 @@ public:
     virtual void RecalculateSeries(bool redisplay) {}
     // The main window's stencil painter, whose correction circles the project stores (null: none).
     virtual IStencilPainter* StencilPainter() const { return nullptr; }
+    // The current series' correction frames (no series: HasSeries false, nothing to remove).
+    virtual bool HasSeries() const { return false; }
+    virtual bool HasDarkFrame() const { return false; }
+    virtual bool HasFlatFrame() const { return false; }
+    virtual void RemoveDarkFrames() {}
+    virtual void RemoveFlatFrames() {}
+    // The main window's picture loading with an empty path (the file dialog), adding to the series.
+    virtual void LoadImageIntoSeries() {}
     // 0xRRGGBB of the interface background.
     virtual unsigned BackgroundColor() const;
     // --- options window -----------------------------------------------------------------------

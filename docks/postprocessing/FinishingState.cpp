@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "docks/postprocessing/DeNoiseState.h"
 #include "engine/core/EngineState.h"
 
 bool SRelSlider::AtDefault() const { return std::fabs(rel - defaultRel) <= 0.001f; }
@@ -100,3 +101,16 @@ int Radius(float rel) { return static_cast<int>(Rel(rel) * 2.0f + 0.1f) + 1; }
 int Threshold(float rel) { return 1024 + static_cast<int>(4096.0f * Rel(rel)); }
 bool ColorCorrection(float rel) { return Rel(rel) >= 0.01f; }
 }  // namespace DarkFlat
+
+namespace DarkFlatClicks {
+void Show(SDeNoiseState& s, bool dark, bool checked) {
+    (dark ? s.darkShow : s.flatShow) = checked;
+    DeNoiseClicks::ResetChannel(s);
+    (dark ? s.flatShow : s.darkShow) = false;
+}
+
+void Removed(SDeNoiseState& s, bool dark) {
+    (dark ? s.dark : s.flat) = false;
+    (dark ? s.darkShow : s.flatShow) = false;
+}
+}  // namespace DarkFlatClicks

@@ -78,6 +78,15 @@ int Threshold(float rel);   // 1024 + trunc(4096 rel): 1024 at 1 %, 5120 at 100 
 bool ColorCorrection(float rel);  // runs from 0.01 on
 }  // namespace DarkFlat
 
+struct SDeNoiseState;
+namespace DarkFlatClicks {
+// A show button toggled (dark or flat): the other one is unchecked and the channel view goes
+// back to RGB, so at most one frame is shown and the mode buttons are disabled meanwhile.
+void Show(SDeNoiseState& s, bool dark, bool checked);
+// A frame removed: its correction and its view are switched off.
+void Removed(SDeNoiseState& s, bool dark);
+}  // namespace DarkFlatClicks
+
 // The magnifier's position record (stored with the project, never read back).
 struct SMagnifierState {
     bool open = false;  // its collapsible area

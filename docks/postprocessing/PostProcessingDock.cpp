@@ -492,6 +492,7 @@ void ZyrPostProcessingDockWidget::InitializeDeNoiseArea() {
     MakeHeader(box, m_pSectionButton[eSectionDarkFlat], m_pSectionLabel[eSectionDarkFlat], "Korrekturbilder",
                "tooltip Denoise DarkFlat PlusButton");
     m_pDeNoiseDarkFlatPlusButton = m_pSectionButton[eSectionDarkFlat];
+    InitializeDarkFlatRow(box);
 
     // Start state.
     ResetDeNoiseColorSpace();
@@ -550,6 +551,31 @@ void ZyrPostProcessingDockWidget::ApplyState() {
     m_pDeNoiseShowAreaButton->setChecked(s.showAreaOutline);
     m_pDeNoiseShowAreaButton->setVisible(v.areaSliderAndOutline);
     m_pDeNoiseAreaSlider->setVisible(v.areaSliderAndOutline);
+    if (!m_pDeNoiseDarkButton) return;
+    const bool rows = v.sectionRows[eSectionDarkFlat];
+    for (QWidget* w : std::initializer_list<QWidget*>{m_pDeNoiseDarkDeleteButton, m_pDeNoiseDarkButton, m_pDeNoiseDarkShowButton,
+                                                      m_pDeNoiseDarkFlatLoadButton, m_pDeNoiseFlatShowButton,
+                                                      m_pDeNoiseFlatButton, m_pDeNoiseFlatDeleteButton})
+        w->setVisible(rows);
+    m_pDeNoiseDarkButton->setChecked(s.dark);
+    m_pDeNoiseFlatButton->setChecked(s.flat);
+    m_pDeNoiseDarkShowButton->setChecked(s.darkShow);
+    m_pDeNoiseFlatShowButton->setChecked(s.flatShow);
+    for (ZyrSlider* sl : {m_pDeNoiseDarkFlatIterationSlider, m_pDeNoiseDarkFlatSigmaSlider, m_pDeNoiseDarkFlatCloudSlider,
+                          m_pDeNoiseDarkFlatMatrixSlider})
+        sl->setVisible(v.darkSliders);
+    m_pDeNoiseDarkFlatIntensitySlider->setVisible(v.flatSlider);
+}
+
+void ZyrPostProcessingDockWidget::ShowDarkFlatSliders() {
+    if (!m_pDeNoiseDarkFlatIterationSlider) return;
+    const QSignalBlocker b1(m_pDeNoiseDarkFlatIterationSlider), b2(m_pDeNoiseDarkFlatSigmaSlider),
+        b3(m_pDeNoiseDarkFlatCloudSlider), b4(m_pDeNoiseDarkFlatMatrixSlider), b5(m_pDeNoiseDarkFlatIntensitySlider);
+    m_pDeNoiseDarkFlatIterationSlider->setValueRel(m_darkFlat.iteration.rel);
+    m_pDeNoiseDarkFlatSigmaSlider->setValueRel(m_darkFlat.sigma.rel);
+    m_pDeNoiseDarkFlatCloudSlider->setValueRel(m_darkFlat.cloud.rel);
+    m_pDeNoiseDarkFlatMatrixSlider->setValueRel(m_darkFlat.matrix.rel);
+    m_pDeNoiseDarkFlatIntensitySlider->setValueRel(m_darkFlat.intensity.rel);
 }
 
 void ZyrPostProcessingDockWidget::RefreshDeNoise() {
@@ -823,6 +849,9 @@ void ZyrPostProcessingDockWidget::LoadProject(QSettings& settings, const QString
     // The selective painter's engine switch follows its button.
     MP_UI_SetSelectivePainterActive(m_painters.selectivePainterActive ? 1 : 0);
     MP_UI_SetDeNoiseShow(m_state.showAreas ? 1 : 0);
+    ShowDarkFlatSliders();
+    if (Host().HasSeries() && m_pDeNoiseDarkFlatLoadButton)
+        m_pDeNoiseDarkFlatLoadButton->setEnabled(!(Host().HasDarkFrame() && Host().HasFlatFrame()));
     ApplyState();
     UpdateGrainControls();
 }
@@ -1056,3 +1085,138 @@ void ZyrPostProcessingDockWidget::GrainFraktalRandomButtonClicked() {
 
 void ZyrPostProcessingDockWidget::GrainFraktalISOSliderChanged() { GrainAnalogISOSliderChanged(); }
 void ZyrPostProcessingDockWidget::GrainFraktalIterationSliderChanged() { GrainAnalogISOSliderChanged(); }
+
+// ---- dark and flat frames -----------------------------------------------------------------------
+
+void ZyrPostProcessingDockWidget::InitializeDarkFlatRow(QVBoxLayout* box) {
+    auto icon = [this](const char* name, const char* tooltip, QSize size, bool checkable) {
+        QPushButton* b = MakeButton(QString::fromLatin1(name), tooltip, size, true);
+        b->setCheckable(checkable);
+        return b;
+    };
+    auto text = [this](const char* caption, const char* tooltip) {
+        auto* b = new QPushButton(Tr(caption), this);
+        b->setFlat(true);
+        b->setFixedHeight(22);
+        b->setCheckable(true);
+        b->setEnabled(false);
+        b->setToolTip(Tooltip(Tr(tooltip)));
+        return b;
+    };
+    m_pDeNoiseDarkDeleteButton = icon("DeNoise_delete", "Tooltip DeNoiseDarkDelete Button", QSize(16, 16), false);
+    m_pDeNoiseDarkButton = text("Darkframe", "Tooltip DeNoiseDarkFrame Button");
+    m_pDeNoiseDarkShowButton = icon("DeNoiseRGB_Eye", "Tooltip DarkShowButton", QSize(16, 16), true);
+    m_pDeNoiseDarkFlatLoadButton = icon("loadImage", "Tooltip DarkFlatFrameLoad Button", QSize(30, 30), false);
+    m_pDeNoiseFlatShowButton = icon("DeNoiseRGB_Eye", "Tooltip FlatShowButton", QSize(16, 16), true);
+    m_pDeNoiseFlatButton = text("Flatframe", "Tooltip DeNoiseFlatFrame Button");
+    m_pDeNoiseFlatDeleteButton = icon("DeNoise_delete", "Tooltip DeNoiseFlatDelete Button", QSize(16, 16), false);
+    m_pDeNoiseDarkDeleteButton->setEnabled(false);
+    m_pDeNoiseFlatDeleteButton->setEnabled(false);
+    auto* row = new QHBoxLayout();
+    row->setSpacing(3);
+    for (QPushButton* b : {m_pDeNoiseDarkDeleteButton, m_pDeNoiseDarkButton, m_pDeNoiseDarkShowButton,
+                           m_pDeNoiseDarkFlatLoadButton, m_pDeNoiseFlatShowButton, m_pDeNoiseFlatButton,
+                           m_pDeNoiseFlatDeleteButton})
+        row->addWidget(b);
+    box->addLayout(row);
+    auto slider = [&](const char* caption, const char* left, const char* right, const char* unit, int minimum,
+                      int maximum, int step, const SRelSlider& value, const char* gradient, const char* tooltip) {
+        auto* sl = new ZyrSlider(this, Tr(caption), QString::fromUtf8(left), QString::fromUtf8(right),
+                                 QString::fromUtf8(unit), minimum, maximum, step, 1, false, QString::fromLatin1(gradient),
+                                 false);
+        sl->setDefaultValueRel(value.defaultRel);
+        sl->resetToDefault();
+        sl->setToolTip(Tooltip(Tr(tooltip)));
+        box->addWidget(sl);
+        connect(sl, &ZyrSlider::valueUpdated, this, &ZyrPostProcessingDockWidget::deNoiseDarkFlatSliderChanged);
+        return sl;
+    };
+    m_pDeNoiseDarkFlatIterationSlider = slider("Iterationen", "1", "40", " ", 1, 40, 1, m_darkFlat.iteration,
+                                               "stop:0 #3f3f3f, stop:1 #bfbfbf", "tooltip DeNoiseIteration Slider");
+    m_pDeNoiseDarkFlatSigmaSlider = slider("Schwellwert", "-", "+", "%", 1, 100, 10, m_darkFlat.sigma,
+                                           "stop:0 #3f3f3f, stop:1 #bfbfbf", "tooltip DeNoiseSigma Slider");
+    m_pDeNoiseDarkFlatMatrixSlider =
+        slider("Korrekturradius", "1", "3", "px", 1, 3, 1, m_darkFlat.matrix,
+               "stop:0 #bfbfbf, stop:0.04 #2f2f2f, stop:0.47 #2f2f2f, stop:0.50 #bfbfbf, stop:0.53 #2f2f2f, "
+               "stop:0.96 #2f2f2f, stop:1.00 #bfbfbf",
+               "tooltip DeNoiseMatrix Slider");
+    m_pDeNoiseDarkFlatCloudSlider = slider("Farbkorrektur", "-", "+", "%", 0, 100, 10, m_darkFlat.cloud,
+                                           "stop:0 #9f7f7f, stop:0.33 #7f9f7f, stop:1 #7f7f7f", "tooltip DeNoiseCloud Slider");
+    m_pDeNoiseDarkFlatIntensitySlider = slider("Flatframe Stärke", "-", "+", "%", 1, 100, 10, m_darkFlat.intensity,
+                                               "stop:0 #5f5f5f, stop:1 #efefef", "tooltip DeNoiseFlatIntensity Slider");
+    using D = ZyrPostProcessingDockWidget;
+    connect(m_pDeNoiseDarkFlatLoadButton, &QPushButton::clicked, this, &D::denoiseDarkFlatLoadButtonClicked);
+    connect(m_pDeNoiseDarkButton, &QPushButton::clicked, this, &D::denoiseDarkButtonClicked);
+    connect(m_pDeNoiseFlatButton, &QPushButton::clicked, this, &D::denoiseFlatButtonClicked);
+    connect(m_pDeNoiseDarkShowButton, &QPushButton::clicked, this, &D::denoiseDarkShowButtonClicked);
+    connect(m_pDeNoiseFlatShowButton, &QPushButton::clicked, this, &D::denoiseFlatShowButtonClicked);
+    connect(m_pDeNoiseDarkDeleteButton, &QPushButton::clicked, this, &D::denoiseDarkDeleteButtonClicked);
+    connect(m_pDeNoiseFlatDeleteButton, &QPushButton::clicked, this, &D::denoiseFlatDeleteButtonClicked);
+    UpdateDarkFlatButtons();
+}
+
+void ZyrPostProcessingDockWidget::UpdateDarkFlatButtons() {
+    if (!m_pDeNoiseDarkButton || !Host().HasSeries()) return;
+    const bool dark = Host().HasDarkFrame(), flat = Host().HasFlatFrame();
+    for (QPushButton* b : {m_pDeNoiseDarkButton, m_pDeNoiseDarkDeleteButton, m_pDeNoiseDarkShowButton}) b->setEnabled(dark);
+    for (QPushButton* b : {m_pDeNoiseFlatButton, m_pDeNoiseFlatDeleteButton, m_pDeNoiseFlatShowButton}) b->setEnabled(flat);
+}
+
+void ZyrPostProcessingDockWidget::UpdateDarkFlatLoadButton() {
+    if (!m_pDeNoiseDarkFlatLoadButton || !Host().HasSeries()) return;
+    m_pDeNoiseDarkFlatLoadButton->setEnabled(!(Host().HasDarkFrame() && Host().HasFlatFrame()));
+}
+
+void ZyrPostProcessingDockWidget::denoiseDarkFlatLoadButtonClicked() { Host().LoadImageIntoSeries(); }
+
+void ZyrPostProcessingDockWidget::denoiseDarkButtonClicked() {
+    m_state.dark = m_pDeNoiseDarkButton->isChecked();
+    ApplyState();
+    Host().RecalculateSeries(false);
+    RefreshDeNoise();
+}
+
+void ZyrPostProcessingDockWidget::denoiseFlatButtonClicked() {
+    m_state.flat = m_pDeNoiseFlatButton->isChecked();
+    ApplyState();
+    Host().RecalculateSeries(false);
+    RefreshDeNoise();
+}
+
+void ZyrPostProcessingDockWidget::denoiseDarkShowButtonClicked() {
+    DarkFlatClicks::Show(m_state, true, m_pDeNoiseDarkShowButton->isChecked());
+    ApplyState();
+    RefreshDeNoise();
+}
+
+void ZyrPostProcessingDockWidget::denoiseFlatShowButtonClicked() {
+    DarkFlatClicks::Show(m_state, false, m_pDeNoiseFlatShowButton->isChecked());
+    ApplyState();
+    RefreshDeNoise();
+}
+
+void ZyrPostProcessingDockWidget::RemoveFrame(bool dark) {
+    if (Host().SafetyQuestions() &&
+        !Host().Ask(Tr(dark ? "Darkframe entfernen?" : "Flatframe entfernen?"),
+                    Tr(dark ? "Soll das Darkframe wirklich entfernt werden?" : "Soll das Flatframe wirklich entfernt werden?")))
+        return;
+    if (Host().HasSeries()) dark ? Host().RemoveDarkFrames() : Host().RemoveFlatFrames();
+    DarkFlatClicks::Removed(m_state, dark);
+    ApplyState();
+    UpdateDarkFlatButtons();
+    Host().RecalculateSeries(false);
+    RefreshDeNoise();
+}
+
+void ZyrPostProcessingDockWidget::denoiseDarkDeleteButtonClicked() { RemoveFrame(true); }
+void ZyrPostProcessingDockWidget::denoiseFlatDeleteButtonClicked() { RemoveFrame(false); }
+
+void ZyrPostProcessingDockWidget::deNoiseDarkFlatSliderChanged() {
+    m_darkFlat.iteration.rel = m_pDeNoiseDarkFlatIterationSlider->valueRel();
+    m_darkFlat.sigma.rel = m_pDeNoiseDarkFlatSigmaSlider->valueRel();
+    m_darkFlat.cloud.rel = m_pDeNoiseDarkFlatCloudSlider->valueRel();
+    m_darkFlat.matrix.rel = m_pDeNoiseDarkFlatMatrixSlider->valueRel();
+    m_darkFlat.intensity.rel = m_pDeNoiseDarkFlatIntensitySlider->valueRel();
+    Host().RecalculateSeries(false);
+    RefreshDeNoise();
+}

@@ -167,8 +167,10 @@ public:
     // --- ISeriesPostProcessingDock ------------------------------------------------------------
     SCorrectionFrameSettings CorrectionFrames() const override;
     bool IsVisible() const override { return isVisible(); }
-    void UpdateDarkFlatButtons() override {}
-    void UpdateDarkFlatLoadButton() override {}
+    void UpdateDarkFlatButtons() override;
+    void UpdateDarkFlatLoadButton() override;
+    void UpdateDarkFlatSliderVisibility() { ApplyState(); }
+    bool IsFlatFrameActive() const { return m_state.flat; }
     void ShowNoiseFigures(const SNoiseFigures& figures) override;
 
     // --- widgets (tests drive them) -------------------------------------------------------------
@@ -210,6 +212,18 @@ public:
     std::array<QPushButton*, 8> m_pDeNoiseAreaButton{};
     QPushButton* m_pDeNoiseShowAreaButton = nullptr;
     ZyrSlider* m_pDeNoiseAreaSlider = nullptr;
+    QPushButton* m_pDeNoiseDarkDeleteButton = nullptr;
+    QPushButton* m_pDeNoiseDarkButton = nullptr;
+    QPushButton* m_pDeNoiseDarkShowButton = nullptr;
+    QPushButton* m_pDeNoiseDarkFlatLoadButton = nullptr;
+    QPushButton* m_pDeNoiseFlatShowButton = nullptr;
+    QPushButton* m_pDeNoiseFlatButton = nullptr;
+    QPushButton* m_pDeNoiseFlatDeleteButton = nullptr;
+    ZyrSlider* m_pDeNoiseDarkFlatIterationSlider = nullptr;
+    ZyrSlider* m_pDeNoiseDarkFlatSigmaSlider = nullptr;
+    ZyrSlider* m_pDeNoiseDarkFlatMatrixSlider = nullptr;
+    ZyrSlider* m_pDeNoiseDarkFlatCloudSlider = nullptr;
+    ZyrSlider* m_pDeNoiseDarkFlatIntensitySlider = nullptr;
     QGroupBox* m_pGrainGroupBox = nullptr;
     QPushButton* m_pGrainAnalogResetButton = nullptr;
     QPushButton* m_pGrainAnalogButton = nullptr;
@@ -245,6 +259,14 @@ public slots:
     void deNoiseAreaSliderChanged();
     void deNoiseChannelDifferenceSliderChanged();
     void deNoiseSectionPlusButtonClicked();
+    void denoiseDarkFlatLoadButtonClicked();
+    void denoiseDarkButtonClicked();
+    void denoiseFlatButtonClicked();
+    void denoiseDarkShowButtonClicked();
+    void denoiseFlatShowButtonClicked();
+    void denoiseDarkDeleteButtonClicked();
+    void denoiseFlatDeleteButtonClicked();
+    void deNoiseDarkFlatSliderChanged();
     void GrainAnalogResetButtonClicked();
     void GrainAnalogButtonClicked();
     void GrainAnalogRandomButtonClicked();
@@ -269,6 +291,9 @@ private:
     void InitializeDeNoiseArea();
     void InitializeTonemappingPostprocessList();
     void InitializeGrainEngine();
+    void InitializeDarkFlatRow(QVBoxLayout* box);
+    void RemoveFrame(bool dark);
+    void ShowDarkFlatSliders();
     // The grain record into the widgets (signals blocked) and back.
     void ShowGrainState();
     void TakeGrainSliders();

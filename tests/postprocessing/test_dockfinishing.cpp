@@ -33,7 +33,15 @@ public:
 class CHost : public CRecordingHost {
 public:
     IStencilPainter* StencilPainter() const override { return stencil; }
+    bool HasSeries() const override { return series; }
+    bool HasDarkFrame() const override { return darkFrame; }
+    bool HasFlatFrame() const override { return flatFrame; }
+    void RemoveDarkFrames() override { darkFrame = false; ++removed; }
+    void RemoveFlatFrames() override { flatFrame = false; ++removed; }
+    void LoadImageIntoSeries() override { ++loads; }
     IStencilPainter* stencil = nullptr;
+    bool series = false, darkFrame = false, flatFrame = false;
+    int removed = 0, loads = 0;
 };
 
 struct SFixture {
@@ -117,6 +125,78 @@ TEST(DockGrain, AutomaticValuesFollowTheSourceNoise) {
     EXPECT_FALSE(d.m_pGrainAnalogResetButton->isEnabled());  // the slider sits on its new default
 }
 
+TEST(DockFrames, ButtonsFollowTheSeriesAndShowButtonsExcludeEachOther) {
+    SFixture f;
+    auto& d = *f.dock;
+    // at start, no series: toggles and delete buttons disabled, show and load buttons enabled
+    EXPECT_FALSE(d.m_pDeNoiseDarkButton->isEnabled());
+    EXPECT_FALSE(d.m_pDeNoiseFlatDeleteButton->isEnabled());
+    EXPECT_TRUE(d.m_pDeNoiseDarkShowButton->isEnabled());
+    EXPECT_TRUE(d.m_pDeNoiseDarkFlatLoadButton->isEnabled());
+    EXPECT_EQ(d.m_pDeNoiseDarkFlatIterationSlider->value(), 6);
+    EXPECT_EQ(d.m_pDeNoiseDarkFlatSigmaSlider->value(), 10);
+    EXPECT_EQ(d.m_pDeNoiseDarkFlatMatrixSlider->value(), 2);
+    EXPECT_EQ(d.m_pDeNoiseDarkFlatCloudSlider->value(), 50);
+    EXPECT_EQ(d.m_pDeNoiseDarkFlatIntensitySlider->value(), 100);
+
+    f.host.series = true;
+    f.host.darkFrame = true;
+    d.UpdateDarkFlatButtons();
+    d.UpdateDarkFlatLoadButton();
+    EXPECT_TRUE(d.m_pDeNoiseDarkButton->isEnabled());
+    EXPECT_FALSE(d.m_pDeNoiseFlatButton->isEnabled());
+    EXPECT_TRUE(d.m_pDeNoiseDarkFlatLoadButton->isEnabled());  // one frame: more can be loaded
+    f.host.flatFrame = true;
+    d.UpdateDarkFlatLoadButton();
+    EXPECT_FALSE(d.m_pDeNoiseDarkFlatLoadButton->isEnabled());  // both frames
+    d.UpdateDarkFlatButtons();
+
+    // the section open and the dark correction on: its four sliders shown, one series recalculation
+    d.m_pDeNoiseDarkFlatPlusButton->click();
+    d.m_pDeNoiseDarkButton->click();
+    EXPECT_TRUE(d.IsDarkFrameActive());
+    EXPECT_EQ(f.host.seriesRecalcs, 1);
+    EXPECT_TRUE(Shown(d.m_pDeNoiseDarkFlatIterationSlider, &d));
+    EXPECT_FALSE(Shown(d.m_pDeNoiseDarkFlatIntensitySlider, &d));
+    // a slider release recalculates the series once
+    d.m_pDeNoiseDarkFlatSigmaSlider->setValue(100);
+    emit d.m_pDeNoiseDarkFlatSigmaSlider->valueUpdated();
+    EXPECT_EQ(f.host.seriesRecalcs, 2);
+    EXPECT_EQ(DarkFlat::Threshold(d.CorrectionFrames().sigma), 5120);
+
+    // the show buttons exclude each other and disable the modes
+    d.m_pDeNoiseChannelButton[3]->click();
+    d.m_pDeNoiseDarkShowButton->click();
+    EXPECT_TRUE(d.IsDarkFrameView());
+    EXPECT_EQ(d.GetChannelView(), 0);
+    EXPECT_FALSE(d.m_pDeNoiseAutoButton->isEnabled());
+    d.m_pDeNoiseFlatShowButton->click();
+    EXPECT_TRUE(d.IsFlatFrameView());
+    EXPECT_FALSE(d.IsDarkFrameView());
+    EXPECT_FALSE(d.m_pDeNoiseDarkShowButton->isChecked());
+    d.m_pDeNoiseFlatShowButton->click();
+    EXPECT_TRUE(d.m_pDeNoiseAutoButton->isEnabled());
+
+    // removal: refused with safety questions on and "no", done with "yes" or with questions off
+    f.host.answer = false;
+    d.m_pDeNoiseDarkDeleteButton->click();
+    EXPECT_EQ(f.host.asked, 1);
+    EXPECT_EQ(f.host.removed, 0);
+    EXPECT_TRUE(d.IsDarkFrameActive());
+    f.host.answer = true;
+    d.m_pDeNoiseDarkDeleteButton->click();
+    EXPECT_EQ(f.host.removed, 1);
+    EXPECT_FALSE(d.IsDarkFrameActive());
+    EXPECT_FALSE(d.m_pDeNoiseDarkButton->isEnabled());
+    f.host.safety = false;
+    d.m_pDeNoiseFlatDeleteButton->click();
+    EXPECT_EQ(f.host.asked, 2);
+    EXPECT_EQ(f.host.removed, 2);
+    d.UpdateDarkFlatLoadButton();  // the series calls back
+    d.m_pDeNoiseDarkFlatLoadButton->click();
+    EXPECT_EQ(f.host.loads, 1);
+}
+
 TEST(DockProject, TheDockIsAParticipantAndRestoresItsControls) {
     SFixture f;
     CCircles circles;
@@ -132,6 +212,8 @@ TEST(DockProject, TheDockIsAParticipantAndRestoresItsControls) {
     d.m_pGrainAnalogRandomButton->click();
     d.m_pDeNoiseAutoButton->click();
     const float random = d.AnalogGrainRandom();
+    d.m_pDeNoiseDarkFlatIterationSlider->setValue(40);
+    emit d.m_pDeNoiseDarkFlatIterationSlider->valueUpdated();
     const QString path = f.home.filePath("p.quietraProject");
     {
         QSettings s(path, QSettings::IniFormat);
@@ -140,6 +222,8 @@ TEST(DockProject, TheDockIsAParticipantAndRestoresItsControls) {
     // change everything, then read the project back
     d.m_pGrainAnalogResetButton->click();
     d.m_pGrainAnalogButton->click();
+    d.m_pDeNoiseDarkFlatIterationSlider->setValue(1);
+    emit d.m_pDeNoiseDarkFlatIterationSlider->valueUpdated();
     d.m_pDeNoiseOriginalButton->click();
     circles.Reset();
     QSettings s(path, QSettings::IniFormat);
@@ -156,6 +240,8 @@ TEST(DockProject, TheDockIsAParticipantAndRestoresItsControls) {
     ASSERT_EQ(circles.count, 1);
     EXPECT_EQ(circles.circles[0].srcx, 0.123456789012345);
     EXPECT_TRUE(d.m_pGrainAnalogResetButton->isEnabled());
+    EXPECT_EQ(DarkFlat::Iterations(d.DarkFlatIterations()), 40);
+    EXPECT_EQ(d.m_pDeNoiseDarkFlatIterationSlider->value(), 40);
 }
 
 }  // namespace

@@ -6,8 +6,17 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 class IStencilPainter;
+struct SComparePictures;
+
+// The large compare window, run modally over the series' picture and the result.
+class ICompareWindow {
+public:
+    virtual ~ICompareWindow() = default;
+    virtual int Show(const std::wstring& title, const SComparePictures& pictures, float centreX, float centreY) = 0;
+};
 
 class IPostProcessingDockHost {
 public:
@@ -27,6 +36,13 @@ public:
     virtual void RemoveFlatFrames() {}
     // The main window's picture loading with an empty path (the file dialog), adding to the series.
     virtual void LoadImageIntoSeries() {}
+    // The magnifier's pictures: the series' first exposure and the result (missing: none).
+    virtual SComparePictures MagnifierPictures() const;
+    // The compare window's pictures: the series' picture and the result.
+    virtual SComparePictures ComparePictures() const;
+    virtual ICompareWindow* CompareWindow() { return nullptr; }
+    // The mouse is over the main preview's picture.
+    virtual bool MouseOverPreview() const { return false; }
     // 0xRRGGBB of the interface background.
     virtual unsigned BackgroundColor() const;
     // --- options window -----------------------------------------------------------------------

@@ -89,10 +89,10 @@ void Removed(SDeNoiseState& s, bool dark);
 
 // The magnifier's position record (stored with the project, never read back).
 struct SMagnifierState {
-    bool open = false;  // its collapsible area
+    bool open = true;  // its collapsible area
     float actualX = 0.5f, actualY = 0.5f;
     int mode = 0;
-    float lastX = -1.0f, lastY = -1.0f;
+    float lastX = 0.5f, lastY = 0.5f;
     bool locked = false;
 };
 

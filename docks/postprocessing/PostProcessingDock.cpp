@@ -15,6 +15,7 @@
 #include "app/widgets/ZyrSlider.h"
 #include "docks/postprocessing/DeNoiseIcons.h"
 #include "docks/postprocessing/IsoSteps.h"
+#include "docks/postprocessing/RadarLabel.h"
 #include "engine/core/EngineState.h"
 #include "pipeline/chain/PostProcessing.h"
 #include "pipeline/widgets/ChainEditorPanel.h"
@@ -64,8 +65,9 @@ ZyrPostProcessingDockWidget::ZyrPostProcessingDockWidget(const QString& title, Q
     Timed("SetupOptimizerTrends", [] {});
     // The areas from top to bottom; those of later work are timed steps that build nothing yet.
     Timed("InitializeEditingMode", [this] { InitializeEditingMode(); });
-    for (const char* later : {"InitializeExportArea", "InitializeRadarLabel", "InitializeExpertInfoArea"})
-        Timed(later, [] {});
+    Timed("InitializeExportArea", [] {});
+    Timed("InitializeRadarLabel", [this] { InitializeRadarLabel(); });
+    Timed("InitializeExpertInfoArea", [] {});
     Timed("InitializeDeNoiseArea", [this] { InitializeDeNoiseArea(); });
     Timed("InitializeTonemappingPostprocessList", [this] { InitializeTonemappingPostprocessList(); });
     for (const char* later : {"InitializeGreyConversion", "InitializeFilmtypes", "InitializeMultipleTonemapping",
@@ -817,7 +819,8 @@ SDockProjectState ZyrPostProcessingDockWidget::ProjectState() const {
     p.denoise = m_state;
     p.grain = m_grain;
     p.darkFlat = m_darkFlat;
-    p.magnifier = m_magnifier;
+    p.magnifier = m_radar.State();
+    if (m_pRadarCollapsible) p.magnifier.open = m_pRadarCollapsible->IsOpened();
     p.painters = m_painters;
     p.sourceIso = m_fDeNoiseSourceIso;
     return p;
@@ -827,7 +830,7 @@ void ZyrPostProcessingDockWidget::SetProjectState(const SDockProjectState& p) {
     m_state = p.denoise;
     m_grain = p.grain;
     m_darkFlat = p.darkFlat;
-    m_magnifier = p.magnifier;
+    m_radar.State() = p.magnifier;
     m_painters = p.painters;
     m_fDeNoiseSourceIso = p.sourceIso;
 }
@@ -1219,4 +1222,61 @@ void ZyrPostProcessingDockWidget::deNoiseDarkFlatSliderChanged() {
     m_darkFlat.intensity.rel = m_pDeNoiseDarkFlatIntensitySlider->valueRel();
     Host().RecalculateSeries(false);
     RefreshDeNoise();
+}
+
+// ---- magnifier ----------------------------------------------------------------------------------
+
+void ZyrPostProcessingDockWidget::InitializeRadarLabel() {
+    m_pRadarCollapsible = new ZyrCollapsible(this);
+    m_pContentLayout->addWidget(m_pRadarCollapsible);
+    m_pRadarCollapsible->SetTitle(Tr("Lupe"));
+    m_pRadarCollapsible->setFixedWidth(254);
+    m_pRadarCollapsible->setStyleSheet(QStringLiteral("padding-top: 0px;"));
+    SetRadarToolTip(QString());
+    m_pRadarWindowButton = new QPushButton(QStringLiteral(" ") + Tr("RadarWindow Button"), this);
+    m_pRadarWindowButton->setToolTip(Tooltip(Tr("Tooltip RadarWindow Button")));
+    m_pRadarWindowButton->setIcon(QIcon::fromTheme(QStringLiteral("RadarCompareWindow")));
+    m_pRadarWindowButton->setFixedHeight(24);
+    m_pRadarCollapsible->AddWidget(m_pRadarWindowButton, true, false);
+    m_pRadarCollapsible->AddSpacer(5, true, false);
+    auto* label = new _QRadarLabel(this);
+    label->setFixedSize(CMagnifier::kWidth, CMagnifier::kHeight);
+    m_pRadarLabel = label;
+    m_pRadarCollapsible->AddWidget(m_pRadarLabel, true, true);
+    connect(label, &_QRadarLabel::clicked, this, &ZyrPostProcessingDockWidget::RadarLabelClicked);
+    connect(m_pRadarWindowButton, &QPushButton::clicked, this, &ZyrPostProcessingDockWidget::RadarWindowButtonClicked);
+}
+
+void ZyrPostProcessingDockWidget::SetRadarToolTip(const QString& text) {
+    if (!m_pRadarCollapsible) return;
+    m_pRadarCollapsible->setToolTip(Tooltip(Tr("tooltip Radar groupBox").arg(text, 0, QLatin1Char(' '))));
+    m_pRadarCollapsible->MoveToolTipToTitle();
+}
+
+void ZyrPostProcessingDockWidget::ShowRadarView() {
+    if (m_pRadarLabel) m_pRadarLabel->setPixmap(QPixmap::fromImage(m_radar.View()));
+}
+
+void ZyrPostProcessingDockWidget::UpdateRadar(float x, float y) {
+    if (m_radar.Update(x, y, Host().MagnifierPictures())) ShowRadarView();
+}
+
+void ZyrPostProcessingDockWidget::ClearRadar() {
+    m_radar.Clear();
+    ShowRadarView();
+}
+
+void ZyrPostProcessingDockWidget::RadarLabelClicked() {
+    if (m_radar.Click(Host().MagnifierPictures())) ShowRadarView();
+}
+
+void ZyrPostProcessingDockWidget::OnRadarLock() {
+    if (!isVisible() || !Host().MouseOverPreview()) return;
+    if (m_radar.Lock(Host().MagnifierPictures())) ShowRadarView();
+}
+
+void ZyrPostProcessingDockWidget::RadarWindowButtonClicked() {
+    ICompareWindow* window = Host().CompareWindow();
+    if (!window) return;
+    window->Show(Tr("Vergleichsansicht").toStdWString(), Host().ComparePictures(), 0.5f, 0.5f);
 }

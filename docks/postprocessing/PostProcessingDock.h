@@ -19,6 +19,7 @@
 #include "docks/postprocessing/FinishingState.h"
 #include "docks/postprocessing/DockHost.h"
 #include "docks/postprocessing/IsoSearch.h"
+#include "docks/postprocessing/Magnifier.h"
 #include "mainwindow/StandIns.h"
 #include "model/Series.h"
 #include "pipeline/chain/Project.h"
@@ -56,7 +57,7 @@ public:
     void Show() override { show(); }
     void SetupAfterLoad(bool newProject) override;
     void ClickDeNoiseAutoButton() override;
-    void OnRadarLock() override {}
+    void OnRadarLock() override;
 
     // --- frame ----------------------------------------------------------------------------------
     QString GetDockInfoText() override;
@@ -88,7 +89,13 @@ public:
     // --- finishing tools ------------------------------------------------------------------------
     const SGrainState& GrainState() const { return m_grain; }
     const SDarkFlatSliders& DarkFlatSliders() const { return m_darkFlat; }
-    const SMagnifierState& MagnifierState() const { return m_magnifier; }
+    const SMagnifierState& MagnifierState() const { return m_radar.State(); }
+    // The magnifier: (x, y) relative to the picture; (-1, -1) redraws only.
+    void UpdateRadar(float x, float y);
+    void ResetRadar() { m_radar.Reset(); }
+    void ClearRadar();
+    void SetRadarToolTip(const QString& text);
+    CMagnifier& Radar() { return m_radar; }
     const SPainterSwitches& PainterSwitches() const { return m_painters; }
 
     // --- denoise control set --------------------------------------------------------------------
@@ -212,6 +219,9 @@ public:
     std::array<QPushButton*, 8> m_pDeNoiseAreaButton{};
     QPushButton* m_pDeNoiseShowAreaButton = nullptr;
     ZyrSlider* m_pDeNoiseAreaSlider = nullptr;
+    ZyrCollapsible* m_pRadarCollapsible = nullptr;
+    QPushButton* m_pRadarWindowButton = nullptr;
+    QLabel* m_pRadarLabel = nullptr;
     QPushButton* m_pDeNoiseDarkDeleteButton = nullptr;
     QPushButton* m_pDeNoiseDarkButton = nullptr;
     QPushButton* m_pDeNoiseDarkShowButton = nullptr;
@@ -259,6 +269,8 @@ public slots:
     void deNoiseAreaSliderChanged();
     void deNoiseChannelDifferenceSliderChanged();
     void deNoiseSectionPlusButtonClicked();
+    void RadarLabelClicked();
+    void RadarWindowButtonClicked();
     void denoiseDarkFlatLoadButtonClicked();
     void denoiseDarkButtonClicked();
     void denoiseFlatButtonClicked();
@@ -291,6 +303,8 @@ private:
     void InitializeDeNoiseArea();
     void InitializeTonemappingPostprocessList();
     void InitializeGrainEngine();
+    void InitializeRadarLabel();
+    void ShowRadarView();
     void InitializeDarkFlatRow(QVBoxLayout* box);
     void RemoveFrame(bool dark);
     void ShowDarkFlatSliders();
@@ -320,7 +334,7 @@ private:
     SDeNoiseState m_state;
     SGrainState m_grain;
     SDarkFlatSliders m_darkFlat;
-    SMagnifierState m_magnifier;
+    CMagnifier m_radar;
     SPainterSwitches m_painters;
     std::array<QLabel*, eSectionCount> m_pSectionLabel{};
     std::array<QPushButton*, eSectionCount> m_pSectionButton{};

@@ -422,6 +422,7 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
     SaveWindowState(false);
     HideWorkspace();
     LoadGrainDefaultMode();
+    if (g_pPostProcessingDock) g_pPostProcessingDock->ResetGrainAnalog(), g_pPostProcessingDock->UpdateGrainControls();
 
     // 33. Start page.
     const QPixmap startImage = SplashPixmap(m_options.programFolder);

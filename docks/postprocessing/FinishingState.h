@@ -96,8 +96,8 @@ struct SMagnifierState {
     bool locked = false;
 };
 
-// The engine switches of the two painters.
+// The engine switches of the two painters (both on after the dock is built).
 struct SPainterSwitches {
-    bool stencilActive = false;
-    bool selectivePainterActive = false;
+    bool stencilActive = true;
+    bool selectivePainterActive = true;
 };

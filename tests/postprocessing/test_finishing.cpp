@@ -163,7 +163,7 @@ protected:
 SDockProjectState ChangedState() {
     SDockProjectState s;
     s.magnifier = {true, 0.25f, 0.75f, 1, 0.3f, 0.4f, true};
-    s.painters = {true, true};
+    s.painters = {false, false};
     s.denoise.colorSpace.fill(false);
     s.denoise.colorSpace[3] = true;
     s.denoise.dark = s.denoise.flat = true;

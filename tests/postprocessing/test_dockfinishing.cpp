@@ -15,20 +15,7 @@
 
 namespace {
 
-class CCircles : public IStencilPainter {
-public:
-    QWidget* Widget() override { return nullptr; }
-    void Open() override {}
-    void Reset() override { count = 0; }
-    int GetStencilCount() const override { return count; }
-    SStencilCircleData GetStencil(int i) const override { return circles.at(i); }
-    void SetStencil(int i, const SStencilCircleData& c) override {
-        circles.at(i) = c;
-        count = std::max(count, i + 1);
-    }
-    std::array<SStencilCircleData, 200> circles{};
-    int count = 0;
-};
+using CCircles = CStencilCircles;
 
 class CHost : public CRecordingHost {
 public:

@@ -7,31 +7,14 @@
 #include <QTemporaryDir>
 #include <cmath>
 
+#include "DockTestSupport.h"
 #include "docks/postprocessing/DockProjectTable.h"
 #include "docks/postprocessing/FinishingState.h"
 #include "mainwindow/StandIns.h"
 
 namespace {
 
-// A stencil painter stand-in holding the painter's 200 circles.
-class CCirclesStandIn : public IStencilPainter {
-public:
-    QWidget* Widget() override { return nullptr; }
-    void Open() override {}
-    void Reset() override {
-        ++resets;
-        count = 0;
-    }
-    int GetStencilCount() const override { return count; }
-    SStencilCircleData GetStencil(int index) const override { return circles.at(index); }
-    void SetStencil(int index, const SStencilCircleData& data) override {
-        circles.at(index) = data;
-        count = std::max(count, index + 1);
-    }
-    std::array<SStencilCircleData, 200> circles{};
-    int count = 0;
-    int resets = 0;
-};
+using CCirclesStandIn = CStencilCircles;
 
 // ---- grain -------------------------------------------------------------------------------------
 

@@ -823,6 +823,26 @@
 <context>
     <name>ZyrPostProcessingDockWidget</name>
     <message>
+        <source>Lupe</source>
+        <translation>Lupe</translation>
+    </message>
+    <message>
+        <source>RadarWindow Button</source>
+        <translation>Vergleichsansicht öffnen</translation>
+    </message>
+    <message>
+        <source>Tooltip RadarWindow Button</source>
+        <translation>Quellbild und Ergebnis im großen Vergleichsfenster zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Radar groupBox</source>
+        <translation>Quellbild links, Ergebnis rechts; ein Klick wechselt die Aufteilung, %1 hält den Punkt fest</translation>
+    </message>
+    <message>
+        <source>Vergleichsansicht</source>
+        <translation>Vergleichsansicht</translation>
+    </message>
+    <message>
         <source>Filmkorn FAMILY_QUIETRA</source>
         <translation>Filmkorn Quietra</translation>
     </message>

@@ -1906,6 +1906,26 @@
 <context>
     <name>ZyrPostProcessingDockWidget</name>
     <message>
+        <source>Lupe</source>
+        <translation>Magnifier</translation>
+    </message>
+    <message>
+        <source>RadarWindow Button</source>
+        <translation>Open compare view</translation>
+    </message>
+    <message>
+        <source>Tooltip RadarWindow Button</source>
+        <translation>Show source and result in the large compare window</translation>
+    </message>
+    <message>
+        <source>tooltip Radar groupBox</source>
+        <translation>Source on the left, result on the right; a click changes the layout, %1 locks the point</translation>
+    </message>
+    <message>
+        <source>Vergleichsansicht</source>
+        <translation>Compare view</translation>
+    </message>
+    <message>
         <source>Filmkorn FAMILY_QUIETRA</source>
         <translation>Quietra film grain</translation>
     </message>

@@ -1906,6 +1906,26 @@
 <context>
     <name>ZyrPostProcessingDockWidget</name>
     <message>
+        <source>Lupe</source>
+        <translation>Loupe</translation>
+    </message>
+    <message>
+        <source>RadarWindow Button</source>
+        <translation>Ouvrir la vue comparative</translation>
+    </message>
+    <message>
+        <source>Tooltip RadarWindow Button</source>
+        <translation>Afficher la source et le résultat dans la grande fenêtre de comparaison</translation>
+    </message>
+    <message>
+        <source>tooltip Radar groupBox</source>
+        <translation>Source à gauche, résultat à droite ; un clic change la disposition, %1 fige le point</translation>
+    </message>
+    <message>
+        <source>Vergleichsansicht</source>
+        <translation>Vue comparative</translation>
+    </message>
+    <message>
         <source>Filmkorn FAMILY_QUIETRA</source>
         <translation>Grain argentique Quietra</translation>
     </message>

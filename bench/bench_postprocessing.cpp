@@ -12,7 +12,9 @@
 #include <QImage>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
+#include "docks/postprocessing/Magnifier.h"
 #include "docks/postprocessing/PostProcessingDock.h"
 #include "docks/postprocessing/PresetRunHost.h"
 #include "engine/core/EngineStartup.h"
@@ -123,6 +125,25 @@ void BM_ClickToPreview24MP(benchmark::State& state) {
 
 BENCHMARK(BM_AutoModeWalk)->Arg(800)->Arg(1600)->Arg(3200)->Arg(6400)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_AutoModeBisection)->Arg(800)->Arg(1600)->Arg(3200)->Arg(6400)->Unit(benchmark::kMillisecond)->Iterations(3);
+// One magnifier update: the 230 x 172 split view from a 24 MP source and result, the view's
+// buffer reused between updates (arg: layout 0 or 1).
+static void BM_MagnifierUpdate24MP(benchmark::State& state) {
+    const int w = 6000, h = 4000;
+    std::vector<uint16_t> source(size_t(w) * h * 3), result(size_t(w) * h * 3);
+    for (size_t i = 0; i < source.size(); ++i) {
+        source[i] = uint16_t((i * 2654435761u) >> 16);
+        result[i] = uint16_t(source[i] / 2);
+    }
+    CMagnifier m;
+    const SComparePictures p{source.data(), w, h, result.data(), w, h};
+    if (state.range(0) == 1) m.State().mode = 1;
+    float x = 0.3f;
+    for (auto _ : state) {
+        m.Update(x, 0.6f, p);
+        x = x > 0.7f ? 0.3f : x + 0.01f;
+    }
+}
+BENCHMARK(BM_MagnifierUpdate24MP)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ClickToPreview24MP)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 int main(int argc, char** argv) {

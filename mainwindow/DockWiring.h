@@ -29,9 +29,12 @@ public:
     void UpdateCurrentPostProcessing() override;
     // While held, selections tell the window nothing (the window runs the chain itself).
     void SetQuiet(bool quiet) { m_quiet = quiet; }
+    IStencilPainter* StencilPainter() const override { return m_stencil; }
+    void SetStencilPainter(IStencilPainter* stencil) { m_stencil = stencil; }
 
 private:
     void Notify();
+    IStencilPainter* m_stencil = nullptr;
     std::function<void()> m_chainChanged;
     bool m_quiet = false;
     bool m_pending = false;

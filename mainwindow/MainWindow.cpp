@@ -329,6 +329,7 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
     m_parts.algorithmBrowser = AddDialog("m_pAlgorithmBrowser", "Zyralgorithmbrowser", "createAlgorithmBrowserWindow", &CWindowFactory::CreateAlgorithmBrowser);
     m_parts.geometryPainter = AddDialog("m_pGeometryPainter", "geometry_painter_window", "createGeometyPainterWindow", &CWindowFactory::CreateGeometryPainter);
     m_parts.stencilPainter = AddDialog("m_pStencilPainter", "stencil_painter_window", "createStencilPainterWindow", &CWindowFactory::CreateStencilPainter);
+    if (m_pDockHost) m_pDockHost->SetStencilPainter(m_parts.stencilPainter);
     m_parts.sequencePlayer = AddDialog("m_pSequencePlayer", "sequence_player_window", "createSequencePlayerWindow", &CWindowFactory::CreateSequencePlayer);
 
     // 22.-23. Compare and timeline docks.
@@ -430,6 +431,7 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
     SaveWindowState(false);
     HideWorkspace();
     LoadGrainDefaultMode();
+    if (g_pPostProcessingDock) g_pPostProcessingDock->ResetGrainAnalog(), g_pPostProcessingDock->UpdateGrainControls();
 
     // 33. Start page.
     const QPixmap startImage = SplashPixmap(m_options.programFolder);

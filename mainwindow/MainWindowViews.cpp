@@ -492,6 +492,10 @@ void ZyrMainWindow::ShowGrainEngineModeWindow(bool initial) {
     }
     // A dismissed window still leaves mode 1 stored.
     setDefaultGrainEngineMode();
+    if (g_pPostProcessingDock) {
+        g_pPostProcessingDock->ResetGrainAnalog();
+        g_pPostProcessingDock->UpdateGrainControls();
+    }
 }
 
 void ZyrMainWindow::showInitialGrainEngineModeWindow() {

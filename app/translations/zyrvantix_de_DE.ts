@@ -823,6 +823,210 @@
 <context>
     <name>ZyrPostProcessingDockWidget</name>
     <message>
+        <source>Lupe</source>
+        <translation>Lupe</translation>
+    </message>
+    <message>
+        <source>RadarWindow Button</source>
+        <translation>Vergleichsansicht öffnen</translation>
+    </message>
+    <message>
+        <source>Tooltip RadarWindow Button</source>
+        <translation>Quellbild und Ergebnis im großen Vergleichsfenster zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Radar groupBox</source>
+        <translation>Quellbild links, Ergebnis rechts; ein Klick wechselt die Aufteilung, %1 hält den Punkt fest</translation>
+    </message>
+    <message>
+        <source>Vergleichsansicht</source>
+        <translation>Vergleichsansicht</translation>
+    </message>
+    <message>
+        <source>Filmkorn FAMILY_QUIETRA</source>
+        <translation>Filmkorn Quietra</translation>
+    </message>
+    <message>
+        <source>Natürliches Filmkorn</source>
+        <translation>Natürliches Filmkorn</translation>
+    </message>
+    <message>
+        <source>Fraktales Filmkorn</source>
+        <translation>Fraktales Filmkorn</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Wirkungsbereich</source>
+        <translation>Wirkungsbereich</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>tooltip Natural Grain Engine</source>
+        <translation>Filmkorn auf das fertige Bild legen</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Reset</source>
+        <translation>Natürliches Filmkorn auf Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain</source>
+        <translation>Natürliches Filmkorn ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Random</source>
+        <translation>Neues Kornmuster würfeln</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Formbutton</source>
+        <translation>Form der Körner</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Iso Slider</source>
+        <translation>Kornstärke als ISO-Wert</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Size Slider</source>
+        <translation>Größe der Körner</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton vollständig</source>
+        <translation>Korn im ganzen Bild</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter</source>
+        <translation>Korn in den Lichtern</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton schatten</source>
+        <translation>Korn in den Schatten</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter+schatten</source>
+        <translation>Korn in Lichtern und Schatten</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain Reset</source>
+        <translation>Fraktales Filmkorn zurücksetzen und ausschalten</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain</source>
+        <translation>Fraktales Filmkorn ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iso Slider</source>
+        <translation>Stärke des fraktalen Korns als ISO-Wert</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iteration Slider</source>
+        <translation>Qualität des fraktalen Korns</translation>
+    </message>
+    <message>
+        <source>Darkframe</source>
+        <translation>Darkframe</translation>
+    </message>
+    <message>
+        <source>Flatframe</source>
+        <translation>Flatframe</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseDarkDelete Button</source>
+        <translation>Darkframe entfernen</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseDarkFrame Button</source>
+        <translation>Darkframe-Korrektur ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>Tooltip DarkShowButton</source>
+        <translation>Darkframe anzeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip DarkFlatFrameLoad Button</source>
+        <translation>Dark- oder Flatframe laden</translation>
+    </message>
+    <message>
+        <source>Tooltip FlatShowButton</source>
+        <translation>Flatframe anzeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseFlatFrame Button</source>
+        <translation>Flatframe-Korrektur ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseFlatDelete Button</source>
+        <translation>Flatframe entfernen</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Iterationen</translation>
+    </message>
+    <message>
+        <source>Schwellwert</source>
+        <translation>Schwellwert</translation>
+    </message>
+    <message>
+        <source>Korrekturradius</source>
+        <translation>Korrekturradius</translation>
+    </message>
+    <message>
+        <source>Farbkorrektur</source>
+        <translation>Farbkorrektur</translation>
+    </message>
+    <message>
+        <source>Flatframe Stärke</source>
+        <translation>Flatframe Stärke</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseIteration Slider</source>
+        <translation>Durchgänge der Hotpixel-Korrektur</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseSigma Slider</source>
+        <translation>Ab welcher Helligkeit ein Pixel als Hotpixel gilt</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseMatrix Slider</source>
+        <translation>Radius der Ersetzung</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseCloud Slider</source>
+        <translation>Stärke der Farbwolken-Korrektur</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseFlatIntensity Slider</source>
+        <translation>Stärke der Flatframe-Korrektur</translation>
+    </message>
+    <message>
+        <source>Darkframe entfernen?</source>
+        <translation>Darkframe entfernen?</translation>
+    </message>
+    <message>
+        <source>Soll das Darkframe wirklich entfernt werden?</source>
+        <translation>Soll das Darkframe wirklich entfernt werden?</translation>
+    </message>
+    <message>
+        <source>Flatframe entfernen?</source>
+        <translation>Flatframe entfernen?</translation>
+    </message>
+    <message>
+        <source>Soll das Flatframe wirklich entfernt werden?</source>
+        <translation>Soll das Flatframe wirklich entfernt werden?</translation>
+    </message>
+    <message>
         <source>tooltip Finalisieren Button</source>
         <translation>Zeigt die Bereiche zum Fertigstellen des Bildes</translation>
     </message>

@@ -1954,6 +1954,206 @@
 <context>
     <name>ZyrPostProcessingDockWidget</name>
     <message>
+        <source>Lupe</source>
+        <translation>Magnifier</translation>
+    </message>
+    <message>
+        <source>RadarWindow Button</source>
+        <translation>Open compare view</translation>
+    </message>
+    <message>
+        <source>Tooltip RadarWindow Button</source>
+        <translation>Show source and result in the large compare window</translation>
+    </message>
+    <message>
+        <source>tooltip Radar groupBox</source>
+        <translation>Source on the left, result on the right; a click changes the layout, %1 locks the point</translation>
+    </message>
+    <message>
+        <source>Vergleichsansicht</source>
+        <translation>Compare view</translation>
+    </message>
+    <message>
+        <source>Filmkorn FAMILY_QUIETRA</source>
+        <translation>Quietra film grain</translation>
+    </message>
+    <message>
+        <source>Natürliches Filmkorn</source>
+        <translation>Natural grain</translation>
+    </message>
+    <message>
+        <source>Fraktales Filmkorn</source>
+        <translation>Fractal grain</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>Wirkungsbereich</source>
+        <translation>Tonal range</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>tooltip Natural Grain Engine</source>
+        <translation>Adds film grain to the finished picture</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Reset</source>
+        <translation>Reset natural grain to its defaults</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain</source>
+        <translation>Switch natural grain on or off</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Random</source>
+        <translation>Draw a new grain pattern</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Formbutton</source>
+        <translation>Shape of the grains</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Iso Slider</source>
+        <translation>Grain strength as ISO</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Size Slider</source>
+        <translation>Size of the grains</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton vollständig</source>
+        <translation>Grain in the whole picture</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter</source>
+        <translation>Grain in the highlights</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton schatten</source>
+        <translation>Grain in the shadows</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter+schatten</source>
+        <translation>Grain in highlights and shadows</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain Reset</source>
+        <translation>Reset fractal grain and switch it off</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain</source>
+        <translation>Switch fractal grain on or off</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iso Slider</source>
+        <translation>Fractal grain strength as ISO</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iteration Slider</source>
+        <translation>Quality of the fractal grain</translation>
+    </message>
+    <message>
+        <source>Darkframe</source>
+        <translation>Dark frame</translation>
+    </message>
+    <message>
+        <source>Flatframe</source>
+        <translation>Flat frame</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseDarkDelete Button</source>
+        <translation>Remove the dark frame</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseDarkFrame Button</source>
+        <translation>Switch the dark-frame correction on or off</translation>
+    </message>
+    <message>
+        <source>Tooltip DarkShowButton</source>
+        <translation>Show the dark frame</translation>
+    </message>
+    <message>
+        <source>Tooltip DarkFlatFrameLoad Button</source>
+        <translation>Load a dark or flat frame</translation>
+    </message>
+    <message>
+        <source>Tooltip FlatShowButton</source>
+        <translation>Show the flat frame</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseFlatFrame Button</source>
+        <translation>Switch the flat-frame correction on or off</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseFlatDelete Button</source>
+        <translation>Remove the flat frame</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Iterations</translation>
+    </message>
+    <message>
+        <source>Schwellwert</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>Korrekturradius</source>
+        <translation>Correction radius</translation>
+    </message>
+    <message>
+        <source>Farbkorrektur</source>
+        <translation>Colour correction</translation>
+    </message>
+    <message>
+        <source>Flatframe Stärke</source>
+        <translation>Flat-frame strength</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseIteration Slider</source>
+        <translation>Passes of the hot-pixel correction</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseSigma Slider</source>
+        <translation>Brightness from which a pixel counts as hot</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseMatrix Slider</source>
+        <translation>Radius of the replacement</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseCloud Slider</source>
+        <translation>Strength of the colour-cloud correction</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseFlatIntensity Slider</source>
+        <translation>Strength of the flat-frame correction</translation>
+    </message>
+    <message>
+        <source>Darkframe entfernen?</source>
+        <translation>Remove dark frame?</translation>
+    </message>
+    <message>
+        <source>Soll das Darkframe wirklich entfernt werden?</source>
+        <translation>Do you really want to remove the dark frame?</translation>
+    </message>
+    <message>
+        <source>Flatframe entfernen?</source>
+        <translation>Remove flat frame?</translation>
+    </message>
+    <message>
+        <source>Soll das Flatframe wirklich entfernt werden?</source>
+        <translation>Do you really want to remove the flat frame?</translation>
+    </message>
+    <message>
         <source>Finalisieren</source>
         <translation>Finish</translation>
     </message>

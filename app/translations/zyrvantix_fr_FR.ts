@@ -1954,6 +1954,206 @@
 <context>
     <name>ZyrPostProcessingDockWidget</name>
     <message>
+        <source>Lupe</source>
+        <translation>Loupe</translation>
+    </message>
+    <message>
+        <source>RadarWindow Button</source>
+        <translation>Ouvrir la vue comparative</translation>
+    </message>
+    <message>
+        <source>Tooltip RadarWindow Button</source>
+        <translation>Afficher la source et le résultat dans la grande fenêtre de comparaison</translation>
+    </message>
+    <message>
+        <source>tooltip Radar groupBox</source>
+        <translation>Source à gauche, résultat à droite ; un clic change la disposition, %1 fige le point</translation>
+    </message>
+    <message>
+        <source>Vergleichsansicht</source>
+        <translation>Vue comparative</translation>
+    </message>
+    <message>
+        <source>Filmkorn FAMILY_QUIETRA</source>
+        <translation>Grain argentique Quietra</translation>
+    </message>
+    <message>
+        <source>Natürliches Filmkorn</source>
+        <translation>Grain naturel</translation>
+    </message>
+    <message>
+        <source>Fraktales Filmkorn</source>
+        <translation>Grain fractal</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <source>Wirkungsbereich</source>
+        <translation>Plage tonale</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Qualität</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>tooltip Natural Grain Engine</source>
+        <translation>Ajoute du grain à l’image terminée</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Reset</source>
+        <translation>Rétablir les valeurs par défaut du grain naturel</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain</source>
+        <translation>Activer ou désactiver le grain naturel</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Random</source>
+        <translation>Tirer un nouveau motif de grain</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain Formbutton</source>
+        <translation>Forme des grains</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Iso Slider</source>
+        <translation>Intensité du grain en ISO</translation>
+    </message>
+    <message>
+        <source>tooltip AnalogGrain Size Slider</source>
+        <translation>Taille des grains</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton vollständig</source>
+        <translation>Grain sur toute l’image</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter</source>
+        <translation>Grain dans les hautes lumières</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton schatten</source>
+        <translation>Grain dans les ombres</translation>
+    </message>
+    <message>
+        <source>Tooltip AnalogGrain maskbutton lichter+schatten</source>
+        <translation>Grain dans les hautes lumières et les ombres</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain Reset</source>
+        <translation>Réinitialiser et désactiver le grain fractal</translation>
+    </message>
+    <message>
+        <source>Tooltip FraktalGrain</source>
+        <translation>Activer ou désactiver le grain fractal</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iso Slider</source>
+        <translation>Intensité du grain fractal en ISO</translation>
+    </message>
+    <message>
+        <source>tooltip FraktalGrain Iteration Slider</source>
+        <translation>Qualité du grain fractal</translation>
+    </message>
+    <message>
+        <source>Darkframe</source>
+        <translation>Dark frame</translation>
+    </message>
+    <message>
+        <source>Flatframe</source>
+        <translation>Flat frame</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseDarkDelete Button</source>
+        <translation>Retirer le dark frame</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseDarkFrame Button</source>
+        <translation>Activer ou désactiver la correction par dark frame</translation>
+    </message>
+    <message>
+        <source>Tooltip DarkShowButton</source>
+        <translation>Afficher le dark frame</translation>
+    </message>
+    <message>
+        <source>Tooltip DarkFlatFrameLoad Button</source>
+        <translation>Charger un dark frame ou un flat frame</translation>
+    </message>
+    <message>
+        <source>Tooltip FlatShowButton</source>
+        <translation>Afficher le flat frame</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseFlatFrame Button</source>
+        <translation>Activer ou désactiver la correction par flat frame</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoiseFlatDelete Button</source>
+        <translation>Retirer le flat frame</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Itérations</translation>
+    </message>
+    <message>
+        <source>Schwellwert</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>Korrekturradius</source>
+        <translation>Rayon de correction</translation>
+    </message>
+    <message>
+        <source>Farbkorrektur</source>
+        <translation>Correction des couleurs</translation>
+    </message>
+    <message>
+        <source>Flatframe Stärke</source>
+        <translation>Intensité du flat frame</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseIteration Slider</source>
+        <translation>Passes de la correction des pixels chauds</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseSigma Slider</source>
+        <translation>Luminosité à partir de laquelle un pixel est chaud</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseMatrix Slider</source>
+        <translation>Rayon du remplacement</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseCloud Slider</source>
+        <translation>Intensité de la correction des nuages de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip DeNoiseFlatIntensity Slider</source>
+        <translation>Intensité de la correction par flat frame</translation>
+    </message>
+    <message>
+        <source>Darkframe entfernen?</source>
+        <translation>Retirer le dark frame ?</translation>
+    </message>
+    <message>
+        <source>Soll das Darkframe wirklich entfernt werden?</source>
+        <translation>Voulez-vous vraiment retirer le dark frame ?</translation>
+    </message>
+    <message>
+        <source>Flatframe entfernen?</source>
+        <translation>Retirer le flat frame ?</translation>
+    </message>
+    <message>
+        <source>Soll das Flatframe wirklich entfernt werden?</source>
+        <translation>Voulez-vous vraiment retirer le flat frame ?</translation>
+    </message>
+    <message>
         <source>Finalisieren</source>
         <translation>Finaliser</translation>
     </message>

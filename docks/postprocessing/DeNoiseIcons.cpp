@@ -191,7 +191,86 @@ QPixmap IsoStepPixmap(int step) {
     return pm;
 }
 
+namespace {
+
+// The grain group's pictures: grains of growing size, the tonal range curves, dice, a reset arrow.
+QPixmap GrainPixmap(const QString& name) {
+    QPixmap pm = Canvas(22, 22);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    for (int f = 1; f <= 6; ++f) {
+        if (name != QStringLiteral("GrainForm%1").arg(f)) continue;
+        p.setBrush(QColor(60, 60, 60));
+        const double r = 0.6 + 0.45 * f;
+        for (int k = 0; k < 9; ++k)
+            p.drawEllipse(QPointF(4 + (k % 3) * 7 + (k / 3 % 2) * 2, 4 + (k / 3) * 7), r, r);
+        return pm;
+    }
+    static const float kCurves[4][6] = {{1, 1, 1, 1, 1, 1},
+                                        {0, 0.05f, 0.15f, 0.4f, 0.85f, 1},
+                                        {1, 0.85f, 0.4f, 0.15f, 0.05f, 0},
+                                        {1, 0.7f, 0.1f, 0.1f, 0.7f, 1}};
+    for (int m = 1; m <= 4; ++m) {
+        if (name != QStringLiteral("GrainMask%1").arg(m)) continue;
+        QLinearGradient g(0, 0, 22, 0);
+        g.setColorAt(0, QColor(20, 20, 20));
+        g.setColorAt(1, QColor(235, 235, 235));
+        p.fillRect(QRect(1, 15, 20, 5), g);
+        QPolygonF curve;
+        for (int i = 0; i < 6; ++i) curve << QPointF(1 + i * 4, 13 - 11 * kCurves[m - 1][i]);
+        p.setPen(QPen(QColor(111, 160, 111), 1.8));
+        p.drawPolyline(curve);
+        return pm;
+    }
+    if (name == "DeNoise_delete") {
+        p.setPen(QPen(QColor(170, 60, 60), 2.2));
+        p.drawLine(QPointF(6, 6), QPointF(16, 16));
+        p.drawLine(QPointF(16, 6), QPointF(6, 16));
+        return pm;
+    }
+    if (name == "loadImage") {
+        p.setPen(QPen(QColor(60, 60, 60), 1.2));
+        p.setBrush(QColor(220, 200, 140));
+        p.drawRect(QRectF(2.5, 6.5, 17, 12));
+        p.setBrush(QColor(111, 160, 111));
+        p.drawPolygon(QPolygonF({QPointF(11, 1), QPointF(16, 6), QPointF(6, 6)}));
+        return pm;
+    }
+    if (name == "GrainRandom") {
+        p.setPen(QPen(QColor(50, 50, 50), 1.2));
+        p.setBrush(QColor(235, 235, 235));
+        p.drawRoundedRect(QRectF(3.5, 3.5, 15, 15), 3, 3);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(50, 50, 50));
+        for (QPointF c : {QPointF(7, 7), QPointF(11, 11), QPointF(15, 15), QPointF(15, 7), QPointF(7, 15)})
+            p.drawEllipse(c, 1.4, 1.4);
+        return pm;
+    }
+    if (name == "FarbfilterToDefault") {
+        p.setPen(QPen(QColor(60, 60, 60), 1.8));
+        p.drawArc(QRectF(4, 4, 14, 14), 90 * 16, 270 * 16);
+        p.setBrush(QColor(60, 60, 60));
+        p.drawPolygon(QPolygonF({QPointF(11, 1), QPointF(15, 4), QPointF(11, 7)}));
+        return pm;
+    }
+    if (name == "InfoArea_Grain" || name == "InfoArea_GrainFraktal") {
+        const bool fractal = name.endsWith("Fraktal");
+        for (int y = 0; y < 20; y += 2)
+            for (int x = 0; x < 20; x += 2)
+                p.fillRect(QRect(1 + x, 1 + y, 2, 2),
+                           QColor::fromHsv(0, 0, fractal ? 90 + ((x * y + x) % 7) * 20 : 80 + ((x * 37 + y * 91) % 11) * 14));
+        return pm;
+    }
+    return QPixmap();
+}
+
+}  // namespace
+
 QIcon DeNoiseIcon(const QString& name) {
+    if (name.startsWith("Grain") || name == "FarbfilterToDefault" || name.startsWith("InfoArea_Grain") ||
+        name == "DeNoise_delete" || name == "loadImage")
+        return QIcon(GrainPixmap(name));
     for (int i = 0; i < 10; ++i)
         if (name == QStringLiteral("DeNoiseRGB_") + kSpaceNames[i]) return QIcon(ColorSpacePixmap(i));
     static const char* kChannels[7] = {"01ShowRGB", "02ShowLum", "03ShowCol", "04ShowRed",

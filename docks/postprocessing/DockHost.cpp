@@ -1,5 +1,7 @@
 #include "docks/postprocessing/DockHost.h"
 
+#include "docks/postprocessing/Magnifier.h"
+
 #include <QCoreApplication>
 
 #include "app/DialogBases.h"
@@ -38,3 +40,6 @@ void IPostProcessingDockHost::Inform(const QString& title, const QString& text) 
     box.setStyleSheet(QStringLiteral("QPushButton {min-width:50px; min-height: 20px}"));
     box.exec();
 }
+
+SComparePictures IPostProcessingDockHost::MagnifierPictures() const { return {}; }
+SComparePictures IPostProcessingDockHost::ComparePictures() const { return {}; }

@@ -6,6 +6,17 @@
 #pragma once
 
 #include <QString>
+#include <string>
+
+class IStencilPainter;
+struct SComparePictures;
+
+// The large compare window, run modally over the series' picture and the result.
+class ICompareWindow {
+public:
+    virtual ~ICompareWindow() = default;
+    virtual int Show(const std::wstring& title, const SComparePictures& pictures, float centreX, float centreY) = 0;
+};
 
 class IPostProcessingDockHost {
 public:
@@ -15,6 +26,23 @@ public:
     virtual void UpdateCurrentPostProcessing() {}
     // The series is recalculated (without redisplay when redisplay is false).
     virtual void RecalculateSeries(bool redisplay) {}
+    // The main window's stencil painter, whose correction circles the project stores (null: none).
+    virtual IStencilPainter* StencilPainter() const { return nullptr; }
+    // The current series' correction frames (no series: HasSeries false, nothing to remove).
+    virtual bool HasSeries() const { return false; }
+    virtual bool HasDarkFrame() const { return false; }
+    virtual bool HasFlatFrame() const { return false; }
+    virtual void RemoveDarkFrames() {}
+    virtual void RemoveFlatFrames() {}
+    // The main window's picture loading with an empty path (the file dialog), adding to the series.
+    virtual void LoadImageIntoSeries() {}
+    // The magnifier's pictures: the series' first exposure and the result (missing: none).
+    virtual SComparePictures MagnifierPictures() const;
+    // The compare window's pictures: the series' picture and the result.
+    virtual SComparePictures ComparePictures() const;
+    virtual ICompareWindow* CompareWindow() { return nullptr; }
+    // The mouse is over the main preview's picture.
+    virtual bool MouseOverPreview() const { return false; }
     // 0xRRGGBB of the interface background.
     virtual unsigned BackgroundColor() const;
     // --- options window -----------------------------------------------------------------------

@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QSettings>
+#include <QSignalBlocker>
+#include <algorithm>
 #include <QVBoxLayout>
 #include <cmath>
 #include <cstdio>
@@ -13,6 +15,7 @@
 #include "app/widgets/ZyrSlider.h"
 #include "docks/postprocessing/DeNoiseIcons.h"
 #include "docks/postprocessing/IsoSteps.h"
+#include "docks/postprocessing/RadarLabel.h"
 #include "engine/core/EngineState.h"
 #include "pipeline/chain/PostProcessing.h"
 #include "pipeline/widgets/ChainEditorPanel.h"
@@ -62,14 +65,17 @@ ZyrPostProcessingDockWidget::ZyrPostProcessingDockWidget(const QString& title, Q
     Timed("SetupOptimizerTrends", [] {});
     // The areas from top to bottom; those of later work are timed steps that build nothing yet.
     Timed("InitializeEditingMode", [this] { InitializeEditingMode(); });
-    for (const char* later : {"InitializeExportArea", "InitializeRadarLabel", "InitializeExpertInfoArea"})
-        Timed(later, [] {});
+    Timed("InitializeExportArea", [] {});
+    Timed("InitializeRadarLabel", [this] { InitializeRadarLabel(); });
+    Timed("InitializeExpertInfoArea", [] {});
     Timed("InitializeDeNoiseArea", [this] { InitializeDeNoiseArea(); });
     Timed("InitializeTonemappingPostprocessList", [this] { InitializeTonemappingPostprocessList(); });
     for (const char* later : {"InitializeGreyConversion", "InitializeFilmtypes", "InitializeMultipleTonemapping",
-                              "InitializeStructureDetection", "InitializeOptimizerArea", "InitializeColorTones",
-                              "InitializeGrainEngine", "InitializeSelectivePainter", "InitializeStencilPainter",
-                              "InitializeWebAnimArea", "InitializeFilterStack"})
+                              "InitializeStructureDetection", "InitializeOptimizerArea", "InitializeColorTones"})
+        Timed(later, [] {});
+    Timed("InitializeGrainEngine", [this] { InitializeGrainEngine(); });
+    for (const char* later : {"InitializeSelectivePainter", "InitializeStencilPainter", "InitializeWebAnimArea",
+                              "InitializeFilterStack"})
         Timed(later, [] {});
     // The operator definitions (embedded and add-on files) and the lists they fill are read by
     // the operator-list panel of the expert mode (built above) until the parameter pages exist.
@@ -488,6 +494,7 @@ void ZyrPostProcessingDockWidget::InitializeDeNoiseArea() {
     MakeHeader(box, m_pSectionButton[eSectionDarkFlat], m_pSectionLabel[eSectionDarkFlat], "Korrekturbilder",
                "tooltip Denoise DarkFlat PlusButton");
     m_pDeNoiseDarkFlatPlusButton = m_pSectionButton[eSectionDarkFlat];
+    InitializeDarkFlatRow(box);
 
     // Start state.
     ResetDeNoiseColorSpace();
@@ -546,6 +553,31 @@ void ZyrPostProcessingDockWidget::ApplyState() {
     m_pDeNoiseShowAreaButton->setChecked(s.showAreaOutline);
     m_pDeNoiseShowAreaButton->setVisible(v.areaSliderAndOutline);
     m_pDeNoiseAreaSlider->setVisible(v.areaSliderAndOutline);
+    if (!m_pDeNoiseDarkButton) return;
+    const bool rows = v.sectionRows[eSectionDarkFlat];
+    for (QWidget* w : std::initializer_list<QWidget*>{m_pDeNoiseDarkDeleteButton, m_pDeNoiseDarkButton, m_pDeNoiseDarkShowButton,
+                                                      m_pDeNoiseDarkFlatLoadButton, m_pDeNoiseFlatShowButton,
+                                                      m_pDeNoiseFlatButton, m_pDeNoiseFlatDeleteButton})
+        w->setVisible(rows);
+    m_pDeNoiseDarkButton->setChecked(s.dark);
+    m_pDeNoiseFlatButton->setChecked(s.flat);
+    m_pDeNoiseDarkShowButton->setChecked(s.darkShow);
+    m_pDeNoiseFlatShowButton->setChecked(s.flatShow);
+    for (ZyrSlider* sl : {m_pDeNoiseDarkFlatIterationSlider, m_pDeNoiseDarkFlatSigmaSlider, m_pDeNoiseDarkFlatCloudSlider,
+                          m_pDeNoiseDarkFlatMatrixSlider})
+        sl->setVisible(v.darkSliders);
+    m_pDeNoiseDarkFlatIntensitySlider->setVisible(v.flatSlider);
+}
+
+void ZyrPostProcessingDockWidget::ShowDarkFlatSliders() {
+    if (!m_pDeNoiseDarkFlatIterationSlider) return;
+    const QSignalBlocker b1(m_pDeNoiseDarkFlatIterationSlider), b2(m_pDeNoiseDarkFlatSigmaSlider),
+        b3(m_pDeNoiseDarkFlatCloudSlider), b4(m_pDeNoiseDarkFlatMatrixSlider), b5(m_pDeNoiseDarkFlatIntensitySlider);
+    m_pDeNoiseDarkFlatIterationSlider->setValueRel(m_darkFlat.iteration.rel);
+    m_pDeNoiseDarkFlatSigmaSlider->setValueRel(m_darkFlat.sigma.rel);
+    m_pDeNoiseDarkFlatCloudSlider->setValueRel(m_darkFlat.cloud.rel);
+    m_pDeNoiseDarkFlatMatrixSlider->setValueRel(m_darkFlat.matrix.rel);
+    m_pDeNoiseDarkFlatIntensitySlider->setValueRel(m_darkFlat.intensity.rel);
 }
 
 void ZyrPostProcessingDockWidget::RefreshDeNoise() {
@@ -769,10 +801,482 @@ SCorrectionFrameSettings ZyrPostProcessingDockWidget::CorrectionFrames() const {
     SCorrectionFrameSettings c;
     c.darkActive = m_state.dark;
     c.flatActive = m_state.flat;
+    c.iteration = m_darkFlat.iteration.rel;
+    c.matrix = m_darkFlat.matrix.rel;
+    c.sigma = m_darkFlat.sigma.rel;
+    c.cloud = m_darkFlat.cloud.rel;
+    c.intensity = m_darkFlat.intensity.rel;
     return c;
 }
 
 void ZyrPostProcessingDockWidget::SetupAfterLoad(bool newProject) {
     show();
     if (newProject) m_bDeNoiseAutoSearch = Host().AutoDenoiseOption();
+}
+
+SDockProjectState ZyrPostProcessingDockWidget::ProjectState() const {
+    SDockProjectState p;
+    p.denoise = m_state;
+    p.grain = m_grain;
+    p.darkFlat = m_darkFlat;
+    p.magnifier = m_radar.State();
+    if (m_pRadarCollapsible) p.magnifier.open = m_pRadarCollapsible->IsOpened();
+    p.painters = m_painters;
+    p.sourceIso = m_fDeNoiseSourceIso;
+    return p;
+}
+
+void ZyrPostProcessingDockWidget::SetProjectState(const SDockProjectState& p) {
+    m_state = p.denoise;
+    m_grain = p.grain;
+    m_darkFlat = p.darkFlat;
+    m_radar.State() = p.magnifier;
+    m_painters = p.painters;
+    m_fDeNoiseSourceIso = p.sourceIso;
+}
+
+void ZyrPostProcessingDockWidget::SaveProject(QSettings& settings, const QString&) {
+    DockProject::Save(settings, ProjectState(), Host().StencilPainter());
+}
+
+void ZyrPostProcessingDockWidget::LoadProject(QSettings& settings, const QString&) {
+    SDockProjectState p = ProjectState();
+    DockProject::Load(settings, p, Host().StencilPainter());
+    SetProjectState(p);
+    // The two editing-mode keys are read, never written.
+    const QString expert = DockProject::kGroup + QStringLiteral("/SplittedModeExpertChecked");
+    const QString finish = DockProject::kGroup + QStringLiteral("/SplittedModeFinishChecked");
+    if (settings.contains(expert) && m_pExpertModeButton) m_pExpertModeButton->setChecked(settings.value(expert).toBool());
+    if (settings.contains(finish) && m_pFinishModeButton) m_pFinishModeButton->setChecked(settings.value(finish).toBool());
+    SetupDockWidgetByMode();
+    // The selective painter's engine switch follows its button.
+    MP_UI_SetSelectivePainterActive(m_painters.selectivePainterActive ? 1 : 0);
+    MP_UI_SetDeNoiseShow(m_state.showAreas ? 1 : 0);
+    ShowDarkFlatSliders();
+    if (Host().HasSeries() && m_pDeNoiseDarkFlatLoadButton)
+        m_pDeNoiseDarkFlatLoadButton->setEnabled(!(Host().HasDarkFrame() && Host().HasFlatFrame()));
+    ApplyState();
+    UpdateGrainControls();
+}
+
+// ---- film grain ---------------------------------------------------------------------------------
+
+int ZyrPostProcessingDockWidget::GrainMode() { return MP_UI_GetGrainEngineActiveMode(); }
+
+void ZyrPostProcessingDockWidget::InitializeGrainEngine() {
+    m_pGrainGroupBox = new QGroupBox(Tr("Filmkorn FAMILY_QUIETRA"), this);
+    m_pGrainGroupBox->setFixedWidth(254);
+    m_pGrainGroupBox->setToolTip(Tooltip(Tr("tooltip Natural Grain Engine")));
+    auto* box = new QVBoxLayout(m_pGrainGroupBox);
+    auto plain = [this](const QString& icon, const char* tooltip, QSize size) {
+        QPushButton* b = MakeButton(icon, tooltip, size, true);
+        b->setCheckable(false);
+        b->setFlat(false);
+        return b;
+    };
+    auto engineButton = [this](const QString& icon, const char* text, const char* tooltip) {
+        auto* b = new QPushButton(QStringLiteral("  ") + Tr(text), this);
+        b->setIcon(DeNoiseIcon(icon));
+        b->setFixedHeight(24);
+        b->setCheckable(true);
+        b->setToolTip(Tooltip(Tr(tooltip)));
+        return b;
+    };
+    QString gradientA;
+    for (const Grain::SBand& b : Grain::GradientA()) {
+        const QString c = QStringLiteral("#%1%1%1").arg(b.grey, 2, 16, QLatin1Char('0'));
+        gradientA += QStringLiteral("%1stop:%2 %3, stop:%4 %3").arg(gradientA.isEmpty() ? "" : ", ").arg(b.from).arg(c).arg(b.to);
+    }
+    auto slider = [&](const char* caption, const char* unit, int maximum, float defaultRel, const QString& gradient,
+                      const char* tooltip) {
+        auto* sl = new ZyrSlider(this, Tr(caption), QStringLiteral("-"), QStringLiteral("+"), QString::fromUtf8(unit), 0,
+                                 maximum, 10, 1, false, gradient, false);
+        sl->setDefaultValueRel(defaultRel);
+        sl->resetToDefault();
+        sl->Slider()->m_dKeyInterval = Grain::kKeyIntervalMs;
+        sl->setToolTip(Tooltip(Tr(tooltip)));
+        return sl;
+    };
+
+    auto* row = new QHBoxLayout();
+    m_pGrainAnalogResetButton = plain("FarbfilterToDefault", "Tooltip AnalogGrain Reset", QSize(18, 18));
+    m_pGrainAnalogButton = engineButton("InfoArea_Grain", "Natürliches Filmkorn", "Tooltip AnalogGrain");
+    m_pGrainAnalogRandomButton = plain("GrainRandom", "Tooltip AnalogGrain Random", QSize(24, 24));
+    row->addWidget(m_pGrainAnalogResetButton);
+    row->addWidget(m_pGrainAnalogButton, 1);
+    row->addWidget(m_pGrainAnalogRandomButton);
+    box->addLayout(row);
+    m_pGrainAnalogFormLabel = new QLabel(Tr("Form"), this);
+    box->addWidget(m_pGrainAnalogFormLabel);
+    row = new QHBoxLayout();
+    for (int i = 0; i < 6; ++i) {
+        m_pGrainAnalogFormButton[size_t(i)] = MakeButton(QStringLiteral("GrainForm%1").arg(i + 1),
+                                                         "Tooltip AnalogGrain Formbutton", QSize(36, i == 0 ? 25 : 24), false);
+        row->addWidget(m_pGrainAnalogFormButton[size_t(i)]);
+        connect(m_pGrainAnalogFormButton[size_t(i)], &QPushButton::clicked, this,
+                &ZyrPostProcessingDockWidget::GrainAnalogFormButtonClicked);
+    }
+    box->addLayout(row);
+    m_pGrainAnalogISOSlider = slider("ISO", " ", Grain::kIsoMax, m_grain.analogIso.defaultRel, gradientA,
+                                     "tooltip AnalogGrain Iso Slider");
+    m_pGrainAnalogSizeSlider = slider("Größe", "%", 100, m_grain.analogSize.defaultRel,
+                                      QStringLiteral("stop:0 #4f4f4f, stop:0.05 #afafaf, stop:0.11 #535353, stop:0.18 #ababab, "
+                                                     "stop:0.26 #575757, stop:0.35 #a7a7a7, stop:0.45 #5b5b5b, stop:0.56 #a3a3a3, "
+                                                     "stop:0.68 #5f5f5f, stop:0.82 #9f9f9f, stop:1 #5b5b5b"),
+                                      "tooltip AnalogGrain Size Slider");
+    box->addWidget(m_pGrainAnalogISOSlider);
+    box->addWidget(m_pGrainAnalogSizeSlider);
+    m_pGrainAnalogMaskLabel = new QLabel(Tr("Wirkungsbereich"), this);
+    box->addWidget(m_pGrainAnalogMaskLabel);
+    row = new QHBoxLayout();
+    static const char* kMaskTips[4] = {"Tooltip AnalogGrain maskbutton vollständig", "Tooltip AnalogGrain maskbutton lichter",
+                                       "Tooltip AnalogGrain maskbutton schatten",
+                                       "Tooltip AnalogGrain maskbutton lichter+schatten"};
+    for (int i = 0; i < 4; ++i) {
+        m_pGrainAnalogMaskButton[size_t(i)] =
+            MakeButton(QStringLiteral("GrainMask%1").arg(i + 1), kMaskTips[i], QSize(54, 25), false);
+        row->addWidget(m_pGrainAnalogMaskButton[size_t(i)]);
+        connect(m_pGrainAnalogMaskButton[size_t(i)], &QPushButton::clicked, this,
+                &ZyrPostProcessingDockWidget::GrainAnalogMaskButtonClicked);
+    }
+    box->addLayout(row);
+    box->addSpacing(8);
+    row = new QHBoxLayout();
+    m_pGrainFraktalResetButton = plain("FarbfilterToDefault", "Tooltip FraktalGrain Reset", QSize(18, 18));
+    m_pGrainFraktalButton = engineButton("InfoArea_GrainFraktal", "Fraktales Filmkorn", "Tooltip FraktalGrain");
+    m_pGrainFraktalRandomButton = plain("GrainRandom", "Tooltip AnalogGrain Random", QSize(24, 24));
+    row->addWidget(m_pGrainFraktalResetButton);
+    row->addWidget(m_pGrainFraktalButton, 1);
+    row->addWidget(m_pGrainFraktalRandomButton);
+    box->addLayout(row);
+    m_pGrainFraktalISOSlider = slider("ISO", " ", Grain::kIsoMax, m_grain.fractalIso.defaultRel, gradientA,
+                                      "tooltip FraktalGrain Iso Slider");
+    m_pGrainFraktalIterationSlider = slider("Qualität", "%", 100, m_grain.fractalIteration.defaultRel,
+                                            QStringLiteral("stop:0.0 #3f3f3f, stop:1.0 #bfbfbf"),
+                                            "tooltip FraktalGrain Iteration Slider");
+    box->addWidget(m_pGrainFraktalISOSlider);
+    box->addWidget(m_pGrainFraktalIterationSlider);
+    m_pContentLayout->addWidget(m_pGrainGroupBox);
+
+    using D = ZyrPostProcessingDockWidget;
+    connect(m_pGrainAnalogResetButton, &QPushButton::clicked, this, &D::GrainAnalogResetButtonClicked);
+    connect(m_pGrainAnalogButton, &QPushButton::clicked, this, &D::GrainAnalogButtonClicked);
+    connect(m_pGrainAnalogRandomButton, &QPushButton::clicked, this, &D::GrainAnalogRandomButtonClicked);
+    connect(m_pGrainAnalogISOSlider, &ZyrSlider::valueUpdated, this, &D::GrainAnalogISOSliderChanged);
+    connect(m_pGrainAnalogSizeSlider, &ZyrSlider::valueUpdated, this, &D::GrainAnalogSizeSliderChanged);
+    connect(m_pGrainFraktalResetButton, &QPushButton::clicked, this, &D::GrainFraktalResetButtonClicked);
+    connect(m_pGrainFraktalButton, &QPushButton::clicked, this, &D::GrainFraktalButtonClicked);
+    connect(m_pGrainFraktalRandomButton, &QPushButton::clicked, this, &D::GrainFraktalRandomButtonClicked);
+    connect(m_pGrainFraktalISOSlider, &ZyrSlider::valueUpdated, this, &D::GrainFraktalISOSliderChanged);
+    connect(m_pGrainFraktalIterationSlider, &ZyrSlider::valueUpdated, this, &D::GrainFraktalIterationSliderChanged);
+
+    ResetGrainAnalog();
+    ResetFractalGrain();
+    UpdateGrainControls();
+}
+
+void ZyrPostProcessingDockWidget::ResetGrainAnalog() { Grain::ResetAnalog(m_grain, GrainMode()); }
+void ZyrPostProcessingDockWidget::ResetFractalGrain() { Grain::ResetFractal(m_grain); }
+
+void ZyrPostProcessingDockWidget::ShowGrainState() {
+    if (!m_pGrainGroupBox) return;
+    const QSignalBlocker b1(m_pGrainAnalogISOSlider), b2(m_pGrainAnalogSizeSlider), b3(m_pGrainFraktalISOSlider),
+        b4(m_pGrainFraktalIterationSlider);
+    auto put = [](ZyrSlider* sl, const SRelSlider& v) {
+        sl->setDefaultValueRel(v.defaultRel);
+        sl->setValueRel(v.rel);
+    };
+    put(m_pGrainAnalogISOSlider, m_grain.analogIso);
+    put(m_pGrainAnalogSizeSlider, m_grain.analogSize);
+    put(m_pGrainFraktalISOSlider, m_grain.fractalIso);
+    put(m_pGrainFraktalIterationSlider, m_grain.fractalIteration);
+    m_pGrainAnalogButton->setChecked(m_grain.analogOn);
+    m_pGrainFraktalButton->setChecked(m_grain.fractalOn);
+    for (size_t i = 0; i < 6; ++i) m_pGrainAnalogFormButton[i]->setChecked(m_grain.form[i]);
+    for (size_t i = 0; i < 4; ++i) m_pGrainAnalogMaskButton[i]->setChecked(m_grain.mask[i]);
+}
+
+void ZyrPostProcessingDockWidget::TakeGrainSliders() {
+    if (!m_pGrainGroupBox) return;
+    m_grain.analogIso.rel = m_pGrainAnalogISOSlider->valueRel();
+    m_grain.analogSize.rel = m_pGrainAnalogSizeSlider->valueRel();
+    m_grain.fractalIso.rel = m_pGrainFraktalISOSlider->valueRel();
+    m_grain.fractalIteration.rel = m_pGrainFraktalIterationSlider->valueRel();
+}
+
+void ZyrPostProcessingDockWidget::UpdateGrainControls() {
+    if (!m_pGrainGroupBox) return;
+    ShowGrainState();
+    const bool analog = m_grain.analogOn, fractal = m_grain.fractalOn;
+    m_pGrainAnalogRandomButton->setEnabled(analog);
+    m_pGrainAnalogFormLabel->setVisible(false);
+    m_pGrainAnalogMaskLabel->setVisible(false);
+    for (QPushButton* b : m_pGrainAnalogFormButton) b->setVisible(analog);
+    for (QPushButton* b : m_pGrainAnalogMaskButton) b->setVisible(analog);
+    m_pGrainAnalogISOSlider->setVisible(analog);
+    m_pGrainAnalogSizeSlider->setVisible(analog);
+    m_pGrainAnalogResetButton->setEnabled(Grain::AnalogResetEnabled(m_grain, GrainMode()));
+    m_pGrainFraktalRandomButton->setEnabled(fractal);
+    m_pGrainFraktalISOSlider->setVisible(fractal);
+    m_pGrainFraktalIterationSlider->setVisible(fractal);
+    m_pGrainFraktalResetButton->setEnabled(Grain::FractalResetEnabled(m_grain));
+}
+
+void ZyrPostProcessingDockWidget::SetDeNoiseAutoGrainValues(bool update) {
+    Grain::SetAutoValues(m_grain, m_fDeNoiseSourceValue);
+    if (update) UpdateGrainControls();
+    std::printf("SetDeNoiseAutoGrainValues - ISO: %f\n", static_cast<double>(m_grain.analogIso.rel));
+}
+
+void ZyrPostProcessingDockWidget::GrainAnalogResetButtonClicked() {
+    ResetGrainAnalog();
+    UpdateGrainControls();
+    RefreshDeNoise();
+}
+
+void ZyrPostProcessingDockWidget::GrainAnalogButtonClicked() {
+    m_grain.analogOn = m_pGrainAnalogButton->isChecked();
+    UpdateGrainControls();
+    RefreshDeNoise();
+}
+
+void ZyrPostProcessingDockWidget::GrainAnalogRandomButtonClicked() {
+    m_grain.analogRandom = Grain::NextRandom(m_grain.analogRandom);
+    UpdateGrainControls();
+    RefreshDeNoise();
+}
+
+void ZyrPostProcessingDockWidget::GrainAnalogFormButtonClicked() {
+    const int i = IndexOf(m_pGrainAnalogFormButton, sender());
+    const bool newly = Grain::ChooseForm(m_grain, i);
+    UpdateGrainControls();
+    if (newly) RefreshDeNoise();
+}
+
+void ZyrPostProcessingDockWidget::GrainAnalogMaskButtonClicked() {
+    const int i = IndexOf(m_pGrainAnalogMaskButton, sender());
+    const bool newly = Grain::ChooseMask(m_grain, i);
+    UpdateGrainControls();
+    if (newly) RefreshDeNoise();
+}
+
+void ZyrPostProcessingDockWidget::GrainAnalogISOSliderChanged() {
+    TakeGrainSliders();
+    UpdateGrainControls();
+    RefreshDeNoise();
+}
+
+void ZyrPostProcessingDockWidget::GrainAnalogSizeSliderChanged() { GrainAnalogISOSliderChanged(); }
+
+void ZyrPostProcessingDockWidget::GrainFraktalResetButtonClicked() {
+    const bool wasOn = Grain::FractalResetClicked(m_grain);
+    UpdateGrainControls();
+    if (wasOn) RefreshDeNoise();
+}
+
+void ZyrPostProcessingDockWidget::GrainFraktalButtonClicked() {
+    m_grain.fractalOn = m_pGrainFraktalButton->isChecked();
+    UpdateGrainControls();
+    RefreshDeNoise();
+}
+
+void ZyrPostProcessingDockWidget::GrainFraktalRandomButtonClicked() {
+    m_grain.fractalRandom = Grain::NextRandom(m_grain.fractalRandom);
+    UpdateGrainControls();
+    RefreshDeNoise();
+}
+
+void ZyrPostProcessingDockWidget::GrainFraktalISOSliderChanged() { GrainAnalogISOSliderChanged(); }
+void ZyrPostProcessingDockWidget::GrainFraktalIterationSliderChanged() { GrainAnalogISOSliderChanged(); }
+
+// ---- dark and flat frames -----------------------------------------------------------------------
+
+void ZyrPostProcessingDockWidget::InitializeDarkFlatRow(QVBoxLayout* box) {
+    auto icon = [this](const char* name, const char* tooltip, QSize size, bool checkable) {
+        QPushButton* b = MakeButton(QString::fromLatin1(name), tooltip, size, true);
+        b->setCheckable(checkable);
+        return b;
+    };
+    auto text = [this](const char* caption, const char* tooltip) {
+        auto* b = new QPushButton(Tr(caption), this);
+        b->setFlat(true);
+        b->setFixedHeight(22);
+        b->setCheckable(true);
+        b->setEnabled(false);
+        b->setToolTip(Tooltip(Tr(tooltip)));
+        return b;
+    };
+    m_pDeNoiseDarkDeleteButton = icon("DeNoise_delete", "Tooltip DeNoiseDarkDelete Button", QSize(16, 16), false);
+    m_pDeNoiseDarkButton = text("Darkframe", "Tooltip DeNoiseDarkFrame Button");
+    m_pDeNoiseDarkShowButton = icon("DeNoiseRGB_Eye", "Tooltip DarkShowButton", QSize(16, 16), true);
+    m_pDeNoiseDarkFlatLoadButton = icon("loadImage", "Tooltip DarkFlatFrameLoad Button", QSize(30, 30), false);
+    m_pDeNoiseFlatShowButton = icon("DeNoiseRGB_Eye", "Tooltip FlatShowButton", QSize(16, 16), true);
+    m_pDeNoiseFlatButton = text("Flatframe", "Tooltip DeNoiseFlatFrame Button");
+    m_pDeNoiseFlatDeleteButton = icon("DeNoise_delete", "Tooltip DeNoiseFlatDelete Button", QSize(16, 16), false);
+    m_pDeNoiseDarkDeleteButton->setEnabled(false);
+    m_pDeNoiseFlatDeleteButton->setEnabled(false);
+    auto* row = new QHBoxLayout();
+    row->setSpacing(3);
+    for (QPushButton* b : {m_pDeNoiseDarkDeleteButton, m_pDeNoiseDarkButton, m_pDeNoiseDarkShowButton,
+                           m_pDeNoiseDarkFlatLoadButton, m_pDeNoiseFlatShowButton, m_pDeNoiseFlatButton,
+                           m_pDeNoiseFlatDeleteButton})
+        row->addWidget(b);
+    box->addLayout(row);
+    auto slider = [&](const char* caption, const char* left, const char* right, const char* unit, int minimum,
+                      int maximum, int step, const SRelSlider& value, const char* gradient, const char* tooltip) {
+        auto* sl = new ZyrSlider(this, Tr(caption), QString::fromUtf8(left), QString::fromUtf8(right),
+                                 QString::fromUtf8(unit), minimum, maximum, step, 1, false, QString::fromLatin1(gradient),
+                                 false);
+        sl->setDefaultValueRel(value.defaultRel);
+        sl->resetToDefault();
+        sl->setToolTip(Tooltip(Tr(tooltip)));
+        box->addWidget(sl);
+        connect(sl, &ZyrSlider::valueUpdated, this, &ZyrPostProcessingDockWidget::deNoiseDarkFlatSliderChanged);
+        return sl;
+    };
+    m_pDeNoiseDarkFlatIterationSlider = slider("Iterationen", "1", "40", " ", 1, 40, 1, m_darkFlat.iteration,
+                                               "stop:0 #3f3f3f, stop:1 #bfbfbf", "tooltip DeNoiseIteration Slider");
+    m_pDeNoiseDarkFlatSigmaSlider = slider("Schwellwert", "-", "+", "%", 1, 100, 10, m_darkFlat.sigma,
+                                           "stop:0 #3f3f3f, stop:1 #bfbfbf", "tooltip DeNoiseSigma Slider");
+    m_pDeNoiseDarkFlatMatrixSlider =
+        slider("Korrekturradius", "1", "3", "px", 1, 3, 1, m_darkFlat.matrix,
+               "stop:0 #bfbfbf, stop:0.04 #2f2f2f, stop:0.47 #2f2f2f, stop:0.50 #bfbfbf, stop:0.53 #2f2f2f, "
+               "stop:0.96 #2f2f2f, stop:1.00 #bfbfbf",
+               "tooltip DeNoiseMatrix Slider");
+    m_pDeNoiseDarkFlatCloudSlider = slider("Farbkorrektur", "-", "+", "%", 0, 100, 10, m_darkFlat.cloud,
+                                           "stop:0 #9f7f7f, stop:0.33 #7f9f7f, stop:1 #7f7f7f", "tooltip DeNoiseCloud Slider");
+    m_pDeNoiseDarkFlatIntensitySlider = slider("Flatframe Stärke", "-", "+", "%", 1, 100, 10, m_darkFlat.intensity,
+                                               "stop:0 #5f5f5f, stop:1 #efefef", "tooltip DeNoiseFlatIntensity Slider");
+    using D = ZyrPostProcessingDockWidget;
+    connect(m_pDeNoiseDarkFlatLoadButton, &QPushButton::clicked, this, &D::denoiseDarkFlatLoadButtonClicked);
+    connect(m_pDeNoiseDarkButton, &QPushButton::clicked, this, &D::denoiseDarkButtonClicked);
+    connect(m_pDeNoiseFlatButton, &QPushButton::clicked, this, &D::denoiseFlatButtonClicked);
+    connect(m_pDeNoiseDarkShowButton, &QPushButton::clicked, this, &D::denoiseDarkShowButtonClicked);
+    connect(m_pDeNoiseFlatShowButton, &QPushButton::clicked, this, &D::denoiseFlatShowButtonClicked);
+    connect(m_pDeNoiseDarkDeleteButton, &QPushButton::clicked, this, &D::denoiseDarkDeleteButtonClicked);
+    connect(m_pDeNoiseFlatDeleteButton, &QPushButton::clicked, this, &D::denoiseFlatDeleteButtonClicked);
+    UpdateDarkFlatButtons();
+}
+
+void ZyrPostProcessingDockWidget::UpdateDarkFlatButtons() {
+    if (!m_pDeNoiseDarkButton || !Host().HasSeries()) return;
+    const bool dark = Host().HasDarkFrame(), flat = Host().HasFlatFrame();
+    for (QPushButton* b : {m_pDeNoiseDarkButton, m_pDeNoiseDarkDeleteButton, m_pDeNoiseDarkShowButton}) b->setEnabled(dark);
+    for (QPushButton* b : {m_pDeNoiseFlatButton, m_pDeNoiseFlatDeleteButton, m_pDeNoiseFlatShowButton}) b->setEnabled(flat);
+}
+
+void ZyrPostProcessingDockWidget::UpdateDarkFlatLoadButton() {
+    if (!m_pDeNoiseDarkFlatLoadButton || !Host().HasSeries()) return;
+    m_pDeNoiseDarkFlatLoadButton->setEnabled(!(Host().HasDarkFrame() && Host().HasFlatFrame()));
+}
+
+void ZyrPostProcessingDockWidget::denoiseDarkFlatLoadButtonClicked() { Host().LoadImageIntoSeries(); }
+
+void ZyrPostProcessingDockWidget::denoiseDarkButtonClicked() {
+    m_state.dark = m_pDeNoiseDarkButton->isChecked();
+    ApplyState();
+    Host().RecalculateSeries(false);
+    RefreshDeNoise();
+}
+
+void ZyrPostProcessingDockWidget::denoiseFlatButtonClicked() {
+    m_state.flat = m_pDeNoiseFlatButton->isChecked();
+    ApplyState();
+    Host().RecalculateSeries(false);
+    RefreshDeNoise();
+}
+
+void ZyrPostProcessingDockWidget::denoiseDarkShowButtonClicked() {
+    DarkFlatClicks::Show(m_state, true, m_pDeNoiseDarkShowButton->isChecked());
+    ApplyState();
+    RefreshDeNoise();
+}
+
+void ZyrPostProcessingDockWidget::denoiseFlatShowButtonClicked() {
+    DarkFlatClicks::Show(m_state, false, m_pDeNoiseFlatShowButton->isChecked());
+    ApplyState();
+    RefreshDeNoise();
+}
+
+void ZyrPostProcessingDockWidget::RemoveFrame(bool dark) {
+    if (Host().SafetyQuestions() &&
+        !Host().Ask(Tr(dark ? "Darkframe entfernen?" : "Flatframe entfernen?"),
+                    Tr(dark ? "Soll das Darkframe wirklich entfernt werden?" : "Soll das Flatframe wirklich entfernt werden?")))
+        return;
+    if (Host().HasSeries()) dark ? Host().RemoveDarkFrames() : Host().RemoveFlatFrames();
+    DarkFlatClicks::Removed(m_state, dark);
+    ApplyState();
+    UpdateDarkFlatButtons();
+    Host().RecalculateSeries(false);
+    RefreshDeNoise();
+}
+
+void ZyrPostProcessingDockWidget::denoiseDarkDeleteButtonClicked() { RemoveFrame(true); }
+void ZyrPostProcessingDockWidget::denoiseFlatDeleteButtonClicked() { RemoveFrame(false); }
+
+void ZyrPostProcessingDockWidget::deNoiseDarkFlatSliderChanged() {
+    m_darkFlat.iteration.rel = m_pDeNoiseDarkFlatIterationSlider->valueRel();
+    m_darkFlat.sigma.rel = m_pDeNoiseDarkFlatSigmaSlider->valueRel();
+    m_darkFlat.cloud.rel = m_pDeNoiseDarkFlatCloudSlider->valueRel();
+    m_darkFlat.matrix.rel = m_pDeNoiseDarkFlatMatrixSlider->valueRel();
+    m_darkFlat.intensity.rel = m_pDeNoiseDarkFlatIntensitySlider->valueRel();
+    Host().RecalculateSeries(false);
+    RefreshDeNoise();
+}
+
+// ---- magnifier ----------------------------------------------------------------------------------
+
+void ZyrPostProcessingDockWidget::InitializeRadarLabel() {
+    m_pRadarCollapsible = new ZyrCollapsible(this);
+    m_pContentLayout->addWidget(m_pRadarCollapsible);
+    m_pRadarCollapsible->SetTitle(Tr("Lupe"));
+    m_pRadarCollapsible->setFixedWidth(254);
+    m_pRadarCollapsible->setStyleSheet(QStringLiteral("padding-top: 0px;"));
+    SetRadarToolTip(QString());
+    m_pRadarWindowButton = new QPushButton(QStringLiteral(" ") + Tr("RadarWindow Button"), this);
+    m_pRadarWindowButton->setToolTip(Tooltip(Tr("Tooltip RadarWindow Button")));
+    m_pRadarWindowButton->setIcon(QIcon::fromTheme(QStringLiteral("RadarCompareWindow")));
+    m_pRadarWindowButton->setFixedHeight(24);
+    m_pRadarCollapsible->AddWidget(m_pRadarWindowButton, true, false);
+    m_pRadarCollapsible->AddSpacer(5, true, false);
+    auto* label = new _QRadarLabel(this);
+    label->setFixedSize(CMagnifier::kWidth, CMagnifier::kHeight);
+    m_pRadarLabel = label;
+    m_pRadarCollapsible->AddWidget(m_pRadarLabel, true, true);
+    connect(label, &_QRadarLabel::clicked, this, &ZyrPostProcessingDockWidget::RadarLabelClicked);
+    connect(m_pRadarWindowButton, &QPushButton::clicked, this, &ZyrPostProcessingDockWidget::RadarWindowButtonClicked);
+}
+
+void ZyrPostProcessingDockWidget::SetRadarToolTip(const QString& text) {
+    if (!m_pRadarCollapsible) return;
+    m_pRadarCollapsible->setToolTip(Tooltip(Tr("tooltip Radar groupBox").arg(text, 0, QLatin1Char(' '))));
+    m_pRadarCollapsible->MoveToolTipToTitle();
+}
+
+void ZyrPostProcessingDockWidget::ShowRadarView() {
+    if (m_pRadarLabel) m_pRadarLabel->setPixmap(QPixmap::fromImage(m_radar.View()));
+}
+
+void ZyrPostProcessingDockWidget::UpdateRadar(float x, float y) {
+    if (m_radar.Update(x, y, Host().MagnifierPictures())) ShowRadarView();
+}
+
+void ZyrPostProcessingDockWidget::ClearRadar() {
+    m_radar.Clear();
+    ShowRadarView();
+}
+
+void ZyrPostProcessingDockWidget::RadarLabelClicked() {
+    if (m_radar.Click(Host().MagnifierPictures())) ShowRadarView();
+}
+
+void ZyrPostProcessingDockWidget::OnRadarLock() {
+    if (!isVisible() || !Host().MouseOverPreview()) return;
+    if (m_radar.Lock(Host().MagnifierPictures())) ShowRadarView();
+}
+
+void ZyrPostProcessingDockWidget::RadarWindowButtonClicked() {
+    ICompareWindow* window = Host().CompareWindow();
+    if (!window) return;
+    window->Show(Tr("Vergleichsansicht").toStdWString(), Host().ComparePictures(), 0.5f, 0.5f);
 }

@@ -15,10 +15,14 @@
 #include "app/Collapsible.h"
 #include "app/DialogBases.h"
 #include "docks/postprocessing/DeNoiseState.h"
+#include "docks/postprocessing/DockProjectTable.h"
+#include "docks/postprocessing/FinishingState.h"
 #include "docks/postprocessing/DockHost.h"
 #include "docks/postprocessing/IsoSearch.h"
+#include "docks/postprocessing/Magnifier.h"
 #include "mainwindow/StandIns.h"
 #include "model/Series.h"
+#include "pipeline/chain/Project.h"
 #include "pipeline/chain/RunSettings.h"
 
 class CPostProcessing;
@@ -34,6 +38,7 @@ class ZyrPostProcessingDockWidget : public ZyrDockWidget,
                                     public IPostProcessingDock,
                                     public IPostProcessingDockState,
                                     public ISeriesPostProcessingDock,
+                                    public IProject,
                                     private IIsoPresetSelector {
     Q_OBJECT
 public:
@@ -52,7 +57,7 @@ public:
     void Show() override { show(); }
     void SetupAfterLoad(bool newProject) override;
     void ClickDeNoiseAutoButton() override;
-    void OnRadarLock() override {}
+    void OnRadarLock() override;
 
     // --- frame ----------------------------------------------------------------------------------
     QString GetDockInfoText() override;
@@ -68,7 +73,30 @@ public:
     void ResetDeNoiseModes();
     void ResetDeNoiseColorSpace();
     void ResetDarkFlatFrames() {}
-    void ResetFractalGrain() {}
+    // Grain: the resets neither recalculate nor update the controls (callers call
+    // UpdateGrainControls afterwards).
+    void ResetGrainAnalog();
+    void ResetFractalGrain();
+    void UpdateGrainControls();
+
+    // --- project (group "PostProcessingDock") ---------------------------------------------------
+    void SaveProject(QSettings& settings, const QString& folder) override;
+    // Restores the controls; starts no recalculation and no automatic denoise run.
+    void LoadProject(QSettings& settings, const QString& folder) override;
+    SDockProjectState ProjectState() const;
+    void SetProjectState(const SDockProjectState& state);
+
+    // --- finishing tools ------------------------------------------------------------------------
+    const SGrainState& GrainState() const { return m_grain; }
+    const SDarkFlatSliders& DarkFlatSliders() const { return m_darkFlat; }
+    const SMagnifierState& MagnifierState() const { return m_radar.State(); }
+    // The magnifier: (x, y) relative to the picture; (-1, -1) redraws only.
+    void UpdateRadar(float x, float y);
+    void ResetRadar() { m_radar.Reset(); }
+    void ClearRadar();
+    void SetRadarToolTip(const QString& text);
+    CMagnifier& Radar() { return m_radar; }
+    const SPainterSwitches& PainterSwitches() const { return m_painters; }
 
     // --- denoise control set --------------------------------------------------------------------
     float GetDeNoisePrimeFactor() const { return m_state.PrimeFactor(); }
@@ -98,7 +126,8 @@ public:
     void SetDeNoiseIsoText(int iso);
     // The result noise of a chain run (value, label text, whether the icon is shown).
     void SetResultNoise(float value, const QString& text, bool showIso);
-    void SetDeNoiseAutoGrainValues(bool update) {}
+    // The automatic denoise sets the grain ISO defaults from the picture's noise.
+    void SetDeNoiseAutoGrainValues(bool update);
     // The automatic search runs on the next automatic mode run.
     void SetDeNoiseAutoSearch(bool on) { m_bDeNoiseAutoSearch = on; }
     bool IsDeNoiseAutoSearch() const { return m_bDeNoiseAutoSearch; }
@@ -127,26 +156,28 @@ public:
     bool IsDarkFrameView() const override { return m_state.darkShow; }
     bool IsFlatFrameView() const override { return m_state.flatShow; }
     bool IsDarkFrameActive() const override { return m_state.dark; }
-    float DarkFlatIterations() const override { return 0.0f; }
-    float DarkFlatSigma() const override { return 0.0f; }
-    float DarkFlatMatrix() const override { return 0.0f; }
-    bool IsAnalogGrain() const override { return false; }
-    int32_t GetAnalogGrainForm() const override { return 0; }
-    float AnalogGrainIso() const override { return 0.0f; }
-    float AnalogGrainSize() const override { return 0.0f; }
-    float AnalogGrainRandom() const override { return 0.0f; }
-    int32_t GetAnalogGrainMask() const override { return 1; }
-    bool IsFractalGrain() const override { return false; }
-    float FractalGrainIso() const override { return 0.0f; }
-    float FractalGrainRandom() const override { return 0.0f; }
-    float FractalGrainIteration() const override { return 0.0f; }
+    float DarkFlatIterations() const override { return m_darkFlat.iteration.rel; }
+    float DarkFlatSigma() const override { return m_darkFlat.sigma.rel; }
+    float DarkFlatMatrix() const override { return m_darkFlat.matrix.rel; }
+    bool IsAnalogGrain() const override { return m_grain.analogOn; }
+    int32_t GetAnalogGrainForm() const override { return m_grain.Form(); }
+    float AnalogGrainIso() const override { return m_grain.analogIso.rel; }
+    float AnalogGrainSize() const override { return m_grain.analogSize.rel; }
+    float AnalogGrainRandom() const override { return m_grain.analogRandom; }
+    int32_t GetAnalogGrainMask() const override { return m_grain.Mask(); }
+    bool IsFractalGrain() const override { return m_grain.fractalOn; }
+    float FractalGrainIso() const override { return m_grain.fractalIso.rel; }
+    float FractalGrainRandom() const override { return m_grain.fractalRandom; }
+    float FractalGrainIteration() const override { return m_grain.fractalIteration.rel; }
     float SourceNoise() const override { return m_fDeNoiseSourceValue; }
 
     // --- ISeriesPostProcessingDock ------------------------------------------------------------
     SCorrectionFrameSettings CorrectionFrames() const override;
     bool IsVisible() const override { return isVisible(); }
-    void UpdateDarkFlatButtons() override {}
-    void UpdateDarkFlatLoadButton() override {}
+    void UpdateDarkFlatButtons() override;
+    void UpdateDarkFlatLoadButton() override;
+    void UpdateDarkFlatSliderVisibility() { ApplyState(); }
+    bool IsFlatFrameActive() const { return m_state.flat; }
     void ShowNoiseFigures(const SNoiseFigures& figures) override;
 
     // --- widgets (tests drive them) -------------------------------------------------------------
@@ -188,6 +219,36 @@ public:
     std::array<QPushButton*, 8> m_pDeNoiseAreaButton{};
     QPushButton* m_pDeNoiseShowAreaButton = nullptr;
     ZyrSlider* m_pDeNoiseAreaSlider = nullptr;
+    ZyrCollapsible* m_pRadarCollapsible = nullptr;
+    QPushButton* m_pRadarWindowButton = nullptr;
+    QLabel* m_pRadarLabel = nullptr;
+    QPushButton* m_pDeNoiseDarkDeleteButton = nullptr;
+    QPushButton* m_pDeNoiseDarkButton = nullptr;
+    QPushButton* m_pDeNoiseDarkShowButton = nullptr;
+    QPushButton* m_pDeNoiseDarkFlatLoadButton = nullptr;
+    QPushButton* m_pDeNoiseFlatShowButton = nullptr;
+    QPushButton* m_pDeNoiseFlatButton = nullptr;
+    QPushButton* m_pDeNoiseFlatDeleteButton = nullptr;
+    ZyrSlider* m_pDeNoiseDarkFlatIterationSlider = nullptr;
+    ZyrSlider* m_pDeNoiseDarkFlatSigmaSlider = nullptr;
+    ZyrSlider* m_pDeNoiseDarkFlatMatrixSlider = nullptr;
+    ZyrSlider* m_pDeNoiseDarkFlatCloudSlider = nullptr;
+    ZyrSlider* m_pDeNoiseDarkFlatIntensitySlider = nullptr;
+    QGroupBox* m_pGrainGroupBox = nullptr;
+    QPushButton* m_pGrainAnalogResetButton = nullptr;
+    QPushButton* m_pGrainAnalogButton = nullptr;
+    QPushButton* m_pGrainAnalogRandomButton = nullptr;
+    QLabel* m_pGrainAnalogFormLabel = nullptr;
+    std::array<QPushButton*, 6> m_pGrainAnalogFormButton{};
+    ZyrSlider* m_pGrainAnalogISOSlider = nullptr;
+    ZyrSlider* m_pGrainAnalogSizeSlider = nullptr;
+    QLabel* m_pGrainAnalogMaskLabel = nullptr;
+    std::array<QPushButton*, 4> m_pGrainAnalogMaskButton{};
+    QPushButton* m_pGrainFraktalResetButton = nullptr;
+    QPushButton* m_pGrainFraktalButton = nullptr;
+    QPushButton* m_pGrainFraktalRandomButton = nullptr;
+    ZyrSlider* m_pGrainFraktalISOSlider = nullptr;
+    ZyrSlider* m_pGrainFraktalIterationSlider = nullptr;
 
 signals:
     void updateCurrentPostProcessing();
@@ -208,6 +269,28 @@ public slots:
     void deNoiseAreaSliderChanged();
     void deNoiseChannelDifferenceSliderChanged();
     void deNoiseSectionPlusButtonClicked();
+    void RadarLabelClicked();
+    void RadarWindowButtonClicked();
+    void denoiseDarkFlatLoadButtonClicked();
+    void denoiseDarkButtonClicked();
+    void denoiseFlatButtonClicked();
+    void denoiseDarkShowButtonClicked();
+    void denoiseFlatShowButtonClicked();
+    void denoiseDarkDeleteButtonClicked();
+    void denoiseFlatDeleteButtonClicked();
+    void deNoiseDarkFlatSliderChanged();
+    void GrainAnalogResetButtonClicked();
+    void GrainAnalogButtonClicked();
+    void GrainAnalogRandomButtonClicked();
+    void GrainAnalogFormButtonClicked();
+    void GrainAnalogMaskButtonClicked();
+    void GrainAnalogISOSliderChanged();
+    void GrainAnalogSizeSliderChanged();
+    void GrainFraktalResetButtonClicked();
+    void GrainFraktalButtonClicked();
+    void GrainFraktalRandomButtonClicked();
+    void GrainFraktalISOSliderChanged();
+    void GrainFraktalIterationSliderChanged();
 
 private:
     // IIsoPresetSelector: selects the denoise ISO preset and answers its result noise.
@@ -219,6 +302,16 @@ private:
     void InitializeEditingMode();
     void InitializeDeNoiseArea();
     void InitializeTonemappingPostprocessList();
+    void InitializeGrainEngine();
+    void InitializeRadarLabel();
+    void ShowRadarView();
+    void InitializeDarkFlatRow(QVBoxLayout* box);
+    void RemoveFrame(bool dark);
+    void ShowDarkFlatSliders();
+    // The grain record into the widgets (signals blocked) and back.
+    void ShowGrainState();
+    void TakeGrainSliders();
+    static int GrainMode();
     QPushButton* MakeHeader(QVBoxLayout* box, QPushButton*& header, QLabel*& caption,
                             const char* text, const char* tooltip);
     QPushButton* MakeButton(const QString& icon, const char* tooltip, QSize size, bool fixedWidth);
@@ -239,6 +332,10 @@ private:
     std::unique_ptr<CChainEditorCallbacks> m_pChainEditorHost;
     std::array<float, 256> m_GeometrySetTable{};
     SDeNoiseState m_state;
+    SGrainState m_grain;
+    SDarkFlatSliders m_darkFlat;
+    CMagnifier m_radar;
+    SPainterSwitches m_painters;
     std::array<QLabel*, eSectionCount> m_pSectionLabel{};
     std::array<QPushButton*, eSectionCount> m_pSectionButton{};
     float m_fDeNoiseSourceValue = 0.0f;

@@ -73,7 +73,9 @@ SWindowFixture::SWindowFixture() {
     TestApplication();
     QDir().mkpath(program.path() + "/settings");
     // The grain default is chosen: a shown window never opens its modal first-start question.
-    QSettings(HomePath() + "graindefaultmode.ini", QSettings::IniFormat).setValue("graindefault", 1);
+    // No film grain: these tests look at the chain's result without grain (its textures are not
+    // loaded here).
+    QSettings(HomePath() + "graindefaultmode.ini", QSettings::IniFormat).setValue("graindefault", 0);
 }
 
 void SWindowFixture::WriteShortcuts(const QString& text) {

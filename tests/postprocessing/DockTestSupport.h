@@ -4,11 +4,14 @@
 #pragma once
 
 #include <QApplication>
+#include <algorithm>
+#include <array>
 #include <QMap>
 #include <QStringList>
 #include <vector>
 
 #include "docks/postprocessing/DockHost.h"
+#include "mainwindow/StandIns.h"
 
 QApplication* DockApplication();
 // Starts the engine once per test program.
@@ -56,4 +59,24 @@ public:
         return answer;
     }
     void Inform(const QString& title, const QString& text) override { calls << title + ": " + text; }
+};
+
+// A stencil painter stand-in keeping the painter's 200 circle slots.
+class CStencilCircles : public IStencilPainter {
+public:
+    QWidget* Widget() override { return nullptr; }
+    void Open() override {}
+    void Reset() override {
+        ++resets;
+        count = 0;
+    }
+    int GetStencilCount() const override { return count; }
+    SStencilCircleData GetStencil(int index) const override { return circles.at(size_t(index)); }
+    void SetStencil(int index, const SStencilCircleData& data) override {
+        circles.at(size_t(index)) = data;
+        count = std::max(count, index + 1);
+    }
+    std::array<SStencilCircleData, 200> circles{};
+    int count = 0;
+    int resets = 0;
 };

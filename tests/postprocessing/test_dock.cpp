@@ -29,6 +29,8 @@ struct SDockFixture {
     SDockFixture() {
         DockApplication();
         DeNoiseClicks::AskPrimePlusPending() = true;
+        StartEngine();
+        MP_UI_SetGrainEngineActiveMode(0);  // no film grain: these runs measure the denoise alone
         dock = std::make_unique<ZyrPostProcessingDockWidget>("Expertenmodus", nullptr, &host, home.path() + "/");
     }
     QTemporaryDir home;

@@ -115,6 +115,8 @@ TEST(IsoPresets, AutomaticModeOnANoisyPhotograph) {
     if (photo.pixels.empty()) GTEST_SKIP() << "coffee.png is not installed";
     QTemporaryDir home;
     CPresetRunHost host(SystemIsoPresets());
+    StartEngine();
+    MP_UI_SetGrainEngineActiveMode(0);  // no film grain: the search measures the denoise alone
     ZyrPostProcessingDockWidget dock("Expertenmodus", nullptr, &host, home.path() + "/");
     host.SetDock(&dock);
     host.SetPicture(photo, 200, 200, 400);

@@ -128,6 +128,13 @@ public:
     virtual int GetImageType() = 0;
     // The calculation settings back to their defaults.
     virtual void ResetCalculationSettings() {}
+    // Confirmed when last closed; "Fenster immer anzeigen"; the groups' on states kept, switched
+    // off for a load and given back.
+    virtual bool IsConfirmed() const { return false; }
+    virtual bool IsShowAlwaysChecked() const { return false; }
+    virtual void SaveGroupStates() {}
+    virtual void SwitchOffGroups() {}
+    virtual void RestoreGroupStates() {}
 };
 
 // The about window.

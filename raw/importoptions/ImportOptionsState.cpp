@@ -136,8 +136,8 @@ const std::array<const char*, 52>& StoredKeys() {
     return keys;
 }
 
-QString SettingsPath(const QString& home, const QString& baseName) {
-    return home + "/Quietra/" + baseName + ".ini";
+QString SettingsPath(const QString& perUserFolder, const QString& baseName) {
+    return perUserFolder + (perUserFolder.endsWith('/') ? "" : "/") + baseName + ".ini";
 }
 
 bool WriteSettingsFile(const QString& path, const SImportOptionsState& state) {

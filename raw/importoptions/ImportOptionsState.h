@@ -84,8 +84,8 @@ struct SImportOptionsState {
 // The 52 keys of rawdev.ini in their written order.
 const std::array<const char*, 52>& StoredKeys();
 
-// The file's path: <home>/Quietra/<base>.ini (home without a trailing "/").
-QString SettingsPath(const QString& home, const QString& baseName);
+// The file's path in the per-user folder (HOME/Quietra/ in the program): <folder>/<base>.ini.
+QString SettingsPath(const QString& perUserFolder, const QString& baseName);
 
 // Writes every stored key (through a temporary file and a rename); false when it failed.
 bool WriteSettingsFile(const QString& path, const SImportOptionsState& state);

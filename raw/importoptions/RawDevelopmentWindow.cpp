@@ -93,8 +93,8 @@ const char* const kSpinStyle =
 
 ZyrRAWDevelopmentWindow* ZyrRAWDevelopmentWindow::Instance() { return g_pRawDevelopmentWindow; }
 
-ZyrRAWDevelopmentWindow::ZyrRAWDevelopmentWindow(QWidget* parent, const QString& home)
-    : ZyrInfoDialog(parent), m_strHome(home.isEmpty() ? QDir::homePath() : home) {
+ZyrRAWDevelopmentWindow::ZyrRAWDevelopmentWindow(QWidget* parent, const QString& perUserFolder)
+    : ZyrInfoDialog(parent), m_strFolder(perUserFolder.isEmpty() ? QDir::homePath() + "/Quietra/" : perUserFolder) {
     setWindowIcon(ThemeIcon("rawdevelopment"));
     setWindowTitle(tr("RAW-Entwicklung quietra"));
     m_pMainLayout->setSizeConstraint(QLayout::SetFixedSize);
@@ -561,7 +561,7 @@ void ZyrRAWDevelopmentWindow::ApplyLocalMethodRule() {
 // ---- rawdev.ini -----------------------------------------------------------------------------
 
 QString ZyrRAWDevelopmentWindow::SettingsFile(const QString& baseName) const {
-    return RawImport::SettingsPath(m_strHome, baseName);
+    return RawImport::SettingsPath(m_strFolder, baseName);
 }
 
 void ZyrRAWDevelopmentWindow::WriteSettings(const QString& baseName) {

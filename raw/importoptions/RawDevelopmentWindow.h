@@ -28,8 +28,8 @@ class CComboBox;
 class ZyrRAWDevelopmentWindow : public ZyrInfoDialog, public IRawDevelopmentWindow {
     Q_OBJECT
 public:
-    // `home`: the folder that holds the per-user folder "Quietra" (the home folder by default).
-    explicit ZyrRAWDevelopmentWindow(QWidget* parent, const QString& home = QString());
+    // `perUserFolder` holds rawdev.ini (default: HOME/Quietra/).
+    explicit ZyrRAWDevelopmentWindow(QWidget* parent, const QString& perUserFolder = QString());
     ~ZyrRAWDevelopmentWindow() override;
 
     // The one dialog of the program (null before it is made).
@@ -58,7 +58,7 @@ public:
     void UpdateDeGhostFromOperatorDock(const RawImport::TDeghostValues& values);
     // Defaults in force and stored at once.
     void ResetToDefaults();
-    // rawdev.ini is <home>/Quietra/<baseName>.ini; both hand the MTB size to the engine.
+    // <per-user folder>/<baseName>.ini; both hand the MTB size to the engine.
     void WriteSettings(const QString& baseName);
     void ReadSettings(const QString& baseName);
 
@@ -112,7 +112,7 @@ private:
     QString Tip(const char* key) const;
     QString SettingsFile(const QString& baseName) const;
 
-    QString m_strHome;
+    QString m_strFolder;
     QString m_strSavedInfoText;
     bool m_bConfirmed = false;
     float m_fWhiteBalance = -1.0f;

@@ -94,7 +94,7 @@ void ExpectSameStored(const SImportOptionsState& a, const SImportOptionsState& b
 class ImportOptionsFile : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    QString Path() const { return SettingsPath(dir.path(), "rawdev"); }
+    QString Path() const { return SettingsPath(dir.path() + "/Quietra", "rawdev"); }
 };
 
 }  // namespace

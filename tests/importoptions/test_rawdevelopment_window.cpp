@@ -67,7 +67,7 @@ protected:
         ASSERT_TRUE(home.isValid());
     }
     std::unique_ptr<ZyrRAWDevelopmentWindow> Make() {
-        auto w = std::make_unique<ZyrRAWDevelopmentWindow>(nullptr, home.path());
+        auto w = std::make_unique<ZyrRAWDevelopmentWindow>(nullptr, home.path() + "/Quietra/");
         w->warn = [this](const QString&, const QString&) { ++warnings; };
         return w;
     }

@@ -19,6 +19,7 @@
 #include "pipeline/widgets/OperatorListsPanel.h"
 #include "presets/options/OptionsWindow.h"
 #include "presets/pickers/PictureButtonPicker.h"
+#include "raw/importoptions/RawDevelopmentWindow.h"
 
 CStandInPostProcessingDock::CStandInPostProcessingDock(const QString& title, QWidget* parent)
     : TStandInDock<IPostProcessingDock>(title, parent) {
@@ -89,7 +90,7 @@ IWelcomeWindow* CWindowFactory::CreateWelcomeWindow(QWidget* parent) {
 }
 
 IRawDevelopmentWindow* CWindowFactory::CreateRawDevelopmentWindow(QWidget* parent) {
-    return new CStandInRawDevelopmentWindow(parent);
+    return new ZyrRAWDevelopmentWindow(parent, m_strHomePath);
 }
 
 IAboutWindow* CWindowFactory::CreateAboutWindow(QWidget* parent) {

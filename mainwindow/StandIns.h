@@ -356,27 +356,6 @@ public:
     int surplus = 0;
 };
 
-class CStandInRawDevelopmentWindow : public TStandInDialog<IRawDevelopmentWindow> {
-public:
-    using TStandInDialog<IRawDevelopmentWindow>::TStandInDialog;
-    SRawImportOptions ImportOptions() override {
-        Record("ImportOptions");
-        return m_options;
-    }
-    int GetImageType() override {
-        Record("GetImageType");
-        return m_imageType;
-    }
-    void ResetCalculationSettings() override { Record("ResetCalculationSettings"); }
-    // What the stand-in's controls hold (the defaults until a test or a later window sets them).
-    void SetImportOptions(const SRawImportOptions& options) { m_options = options; }
-    void SetImageType(int type) { m_imageType = type; }
-
-private:
-    SRawImportOptions m_options;
-    int m_imageType = 0;
-};
-
 class CStandInGrainDefaultWindow : public TStandInDialog<IGrainDefaultWindow> {
 public:
     using TStandInDialog<IGrainDefaultWindow>::TStandInDialog;

@@ -4644,4 +4644,419 @@
         <translation>Charger une courbe depuis un fichier</translation>
     </message>
 </context>
+<context>
+    <name>ZyrRAWDevelopmentWindow</name>
+    <message>
+        <source>RAW-Entwicklung quietra</source>
+        <translation>Options d&apos;importation quietra</translation>
+    </message>
+    <message>
+        <source>ImageType</source>
+        <translation>Type d&apos;image</translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation>Mise à l&apos;échelle</translation>
+    </message>
+    <message>
+        <source>Farbraum</source>
+        <translation>Espace colorimétrique</translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Balance des blancs</translation>
+    </message>
+    <message>
+        <source>RAW-Optionen</source>
+        <translation>Options RAW</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Réduction du bruit</translation>
+    </message>
+    <message>
+        <source>Optimierung der Belichtung</source>
+        <translation>Optimisation de l&apos;exposition</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Alignement</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Correction des images fantômes</translation>
+    </message>
+    <message>
+        <source>automatische Farb-Normalisierung</source>
+        <translation>normalisation automatique des couleurs</translation>
+    </message>
+    <message>
+        <source>Kameradislay Anpassung</source>
+        <translation>adapter à l&apos;écran de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>automatische Optimieren</source>
+        <translation>optimisation automatique</translation>
+    </message>
+    <message>
+        <source>automatische Drehung</source>
+        <translation>rotation automatique</translation>
+    </message>
+    <message>
+        <source>Qualität normal</source>
+        <translation>Qualité normale</translation>
+    </message>
+    <message>
+        <source>Qualität hoch</source>
+        <translation>Qualité haute</translation>
+    </message>
+    <message>
+        <source>Qualität ultra</source>
+        <translation>Qualité ultra</translation>
+    </message>
+    <message>
+        <source>Qualität schnell</source>
+        <translation>Qualité rapide</translation>
+    </message>
+    <message>
+        <source>Qualität ultra PLUS</source>
+        <translation>Qualité ultra PLUS</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>dunkle Bilder stärker entrauschen</source>
+        <translation>réduire davantage le bruit des images sombres</translation>
+    </message>
+    <message>
+        <source>Hotpixel korrigieren</source>
+        <translation>corriger les pixels chauds</translation>
+    </message>
+    <message>
+        <source>Belichtung optimieren</source>
+        <translation>optimiser l&apos;exposition</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche farblich optimieren</source>
+        <translation>optimiser les couleurs des zones sombres</translation>
+    </message>
+    <message>
+        <source>Details in Lichtern extrahieren</source>
+        <translation>extraire les détails des hautes lumières</translation>
+    </message>
+    <message>
+        <source>original Sensordaten verwenden (RAW)</source>
+        <translation>utiliser les données du capteur (RAW)</translation>
+    </message>
+    <message>
+        <source>MTB Size 2</source>
+        <translation>détail fin (MTB 2)</translation>
+    </message>
+    <message>
+        <source>MTB Size 4</source>
+        <translation>détail moyen (MTB 4)</translation>
+    </message>
+    <message>
+        <source>MTB Size 6</source>
+        <translation>détail grossier (MTB 6)</translation>
+    </message>
+    <message>
+        <source>Detail-Typ:</source>
+        <translation>Type de détail :</translation>
+    </message>
+    <message>
+        <source>Interpolation:</source>
+        <translation>Interpolation :</translation>
+    </message>
+    <message>
+        <source>automatischer Beschnitt ausgerichteter Bilder</source>
+        <translation>recadrer automatiquement les images alignées</translation>
+    </message>
+    <message>
+        <source>Interpolation keine</source>
+        <translation>aucune interpolation</translation>
+    </message>
+    <message>
+        <source>Interpolation linear</source>
+        <translation>linéaire</translation>
+    </message>
+    <message>
+        <source>Interpolation quadratisch</source>
+        <translation>quadratique</translation>
+    </message>
+    <message>
+        <source>Interpolation kubisch</source>
+        <translation>cubique</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve</source>
+        <translation>courbe en S</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve quadratisch</source>
+        <translation>courbe en S quadratique</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve kubisch</source>
+        <translation>courbe en S cubique</translation>
+    </message>
+    <message>
+        <source>Verschiebung korrigieren</source>
+        <translation>corriger le décalage</translation>
+    </message>
+    <message>
+        <source>Kamerarotation korrigieren</source>
+        <translation>corriger la rotation de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Kamerazoom korrigieren</source>
+        <translation>corriger le zoom de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+        <translation>corriger mouvement/ cisaillement/ rotation</translation>
+    </message>
+    <message>
+        <source>Mikrodetails korrigieren</source>
+        <translation>corriger les micro-détails</translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>Suchradius</source>
+        <translation>Rayon de recherche</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <source>genetischen Algorithmus verwenden</source>
+        <translation>utiliser l&apos;algorithme génétique</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>utiliser le MTB local</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Paysage/ciel</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Rues/bâtiments</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>Personnes/animaux</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Voitures de sport/feu</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>panorama</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Toujours afficher cette fenêtre</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Température de couleur</translation>
+    </message>
+    <message>
+        <source>automatisch</source>
+        <translation>automatique</translation>
+    </message>
+    <message>
+        <source>Kerzenschein</source>
+        <translation>Lumière de bougie</translation>
+    </message>
+    <message>
+        <source>Glühbirne 60 Watt</source>
+        <translation>Ampoule 60 watts</translation>
+    </message>
+    <message>
+        <source>Glühbirne 100 Watt</source>
+        <translation>Ampoule 100 watts</translation>
+    </message>
+    <message>
+        <source>Glühbirne 200 Watt</source>
+        <translation>Ampoule 200 watts</translation>
+    </message>
+    <message>
+        <source>Halogenlampe</source>
+        <translation>Lampe halogène</translation>
+    </message>
+    <message>
+        <source>Leuchtstofflampe</source>
+        <translation>Tube fluorescent</translation>
+    </message>
+    <message>
+        <source>Morgen-/Abendsonne</source>
+        <translation>Soleil du matin/du soir</translation>
+    </message>
+    <message>
+        <source>Vor-/Nachmittagssonne</source>
+        <translation>Soleil de fin de matinée/d&apos;après-midi</translation>
+    </message>
+    <message>
+        <source>Mittagssonne</source>
+        <translation>Soleil de midi</translation>
+    </message>
+    <message>
+        <source>bedeckter Himmel</source>
+        <translation>Ciel couvert</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>Brouillard</translation>
+    </message>
+    <message>
+        <source>Blauer Himmel (Schatten)</source>
+        <translation>Ciel bleu (ombre)</translation>
+    </message>
+    <message>
+        <source>nördliches Himmelslicht</source>
+        <translation>Lumière du ciel nord</translation>
+    </message>
+    <message>
+        <source>Achtung: Lange Berechnungszeit</source>
+        <translation>Attention : long temps de calcul</translation>
+    </message>
+    <message>
+        <source>Alignmentmodus ultra führt zu sehr langen Berechnnungszeiten.</source>
+        <translation>Le mode d&apos;alignement ultra PLUS entraîne des temps de calcul très longs.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>ZyrRAWDevelopmentWindow quietra Topic</source>
+        <translation>&lt;h3&gt;Options d&apos;importation&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>ZyrRAWDevelopmentWindow quietra</source>
+        <translation>&lt;p&gt;Choisissez comment les images, les séries d&apos;exposition et les fichiers RAW sont importés : espace colorimétrique, balance des blancs, options RAW et alignement d&apos;une série. Les choix sont conservés ; la balance des blancs recommence à « automatique » à chaque démarrage.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>ZyrRAWDevelopmentWindow Exif-Orientation</source>
+        <translation>&lt;p&gt;« rotation automatique » tourne une image comme l&apos;appareil l&apos;a enregistrée.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum Groupbox</source>
+        <translation>Convertir les images dans l&apos;espace colorimétrique choisi</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum</source>
+        <translation>L&apos;espace colorimétrique de destination</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Groupbox</source>
+        <translation>Équilibrer les images à la température choisie</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Listbox</source>
+        <translation>Préréglages d&apos;éclairage</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Temperatur Slider</source>
+        <translation>Température en kelvins ; cliquez ou glissez sur la bande</translation>
+    </message>
+    <message>
+        <source>RAW Optionen Groupbox</source>
+        <translation>Options des fichiers RAW</translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Normalize </source>
+        <translation>Normaliser les couleurs automatiquement</translation>
+    </message>
+    <message>
+        <source>tooltip RAW ajpgprvlum</source>
+        <translation>Adapter la luminosité à l&apos;aperçu de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Optimize </source>
+        <translation>Optimiser l&apos;image automatiquement</translation>
+    </message>
+    <message>
+        <source>RAW Exif Orientation Automatic Rotate</source>
+        <translation>Tourner l&apos;image selon l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>RAW Alignment Groupbox</source>
+        <translation>Aligner les images d&apos;une série</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality low</source>
+        <translation>Alignement rapide</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality normal</source>
+        <translation>Alignement normal</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality high</source>
+        <translation>Alignement soigné</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra</source>
+        <translation>Alignement très soigné</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra plus</source>
+        <translation>Alignement le plus soigné, très lent</translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtung MTBsize</source>
+        <translation>Taille des détails suivis par l&apos;alignement</translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
+        <translation>Interpolation des images alignées</translation>
+    </message>
+    <message>
+        <source>RAW auf Standardwerte zurücksetzen</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>RAW Bestätigen</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>Tooltip Fenster immer anzeigen</source>
+        <translation>Afficher cette fenêtre avant chaque nouvelle série</translation>
+    </message>
+</context>
 </TS>

@@ -23,6 +23,7 @@
 #include "engine/core/EngineState.h"
 #include "engine/imaging/ImageStatistics.h"
 #include "engine/imaging/View.h"
+#include "raw/importoptions/ImportOptionsIcons.h"
 #include "raw/importoptions/WhiteBalancePicker.h"
 
 using RawImport::SImportOptionsState;
@@ -95,7 +96,7 @@ ZyrRAWDevelopmentWindow* ZyrRAWDevelopmentWindow::Instance() { return g_pRawDeve
 
 ZyrRAWDevelopmentWindow::ZyrRAWDevelopmentWindow(QWidget* parent, const QString& perUserFolder)
     : ZyrInfoDialog(parent), m_strFolder(perUserFolder.isEmpty() ? QDir::homePath() + "/Quietra/" : perUserFolder) {
-    setWindowIcon(ThemeIcon("rawdevelopment"));
+    setWindowIcon(ImportOptionsIcon("rawdevelopment"));
     setWindowTitle(tr("RAW-Entwicklung quietra"));
     m_pMainLayout->setSizeConstraint(QLayout::SetFixedSize);
     BuildControls();
@@ -402,7 +403,8 @@ void ZyrRAWDevelopmentWindow::BuildControls() {
     m_pDefaultButton->setFixedSize(34, 34);
     m_pDefaultButton->setToolTip(Tip("RAW auf Standardwerte zurücksetzen"));
     m_pShowAgainCheckBox = check("Fenster immer anzeigen", "Tooltip Fenster immer anzeigen");
-    m_pConfirmButton = new QPushButton(ThemeIcon("Continue"), QString());
+    m_pConfirmButton = new QPushButton(ImportOptionsIcon("Continue"), QString());
+    m_pConfirmButton->setIconSize(QSize(22, 22));
     m_pConfirmButton->setFixedSize(34, 34);
     m_pConfirmButton->setToolTip(Tip("RAW Bestätigen"));
     ActiveStyle().SetGreenButtonStyle(m_pConfirmButton);

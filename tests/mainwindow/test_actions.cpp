@@ -256,7 +256,6 @@ TEST(MainWindowActions, CommandsReachTheirDocksAndDialogs) {
         {"statisticAct", "m_pStatisticWindow", "exec"},
         {"benchmarkAct", "m_pBenchmarkWindow", "exec"},
         {"batchProcessingAct", "m_pBatchWindow", "exec"},
-        {"rawDevelopmentAct", "m_pRAWDevelopmentWindow", "exec"},
         {"historyShowAct", "m_pHistoryView", "exec"},
         {"compareWindowAct", "m_pCompareDock", "show"},
     };
@@ -307,7 +306,9 @@ TEST(MainWindowActions, LoadTalksToTheDocks) {
     const QStringList fusion = CallsOf(w, "m_pZyrOperatorDock");
     EXPECT_GE(fusion.size(), 1);
     EXPECT_EQ(fusion.count("CopyFusionSettings"), fusion.size());
-    EXPECT_EQ(CallsOf(w, "m_pRAWDevelopmentWindow"), (QStringList{"ImportOptions", "GetImageType"}));
+    // The import options dialog's record reached the model ("Kameradisplay-Anpassung" is on in
+    // the dialog, off in an empty record).
+    EXPECT_TRUE(Model::DefaultSettings().RawImport().cameraDisplayMatch);
     EXPECT_EQ(CallsOf(w, "m_pExposureSeriesDock"), QStringList{"RefreshExposureWidgets"});
     // The EXIF dock is the finished one and shows the master picture (a PNG without EXIF).
     auto* exif = qobject_cast<ZyrExifDockwidget*>(w.StandIn("m_pExifDock")->Widget());

@@ -991,6 +991,9 @@ SRawImportOptions CheckedImportOptions(SRawImportOptions raw) {
     raw.alignInterpolation = std::clamp(raw.alignInterpolation, 0, 6);
     raw.deGhostStrength = unit(raw.deGhostStrength, 0.5f);
     raw.deGhostBlend = unit(raw.deGhostBlend, 0.5f);
+    raw.alignQuality = std::clamp(raw.alignQuality, 0, 4);
+    raw.alignMtbIndex = std::clamp(raw.alignMtbIndex, 0, 2);
+    raw.deGhostLocalMethod = std::clamp(raw.deGhostLocalMethod, 0, 3);
     return raw;
 }
 }  // namespace
@@ -1449,6 +1452,11 @@ void ZyrMainWindow::loadAndStackImages() {
     env.homePath = m_strProgramHomePath;
     env.openFilter = m_strOpenImageFilter;
     env.saveFilter = m_strSaveImageFilter;
+    const SRawImportOptions raw = CheckedImportOptions(m_parts.rawDevelopmentWindow->ImportOptions());
+    env.searchRadius = raw.alignSearchRadius;
+    env.precision = raw.alignPrecision;
+    env.interpolation = raw.alignInterpolation;
+    env.alignQuality = raw.alignQuality;
     stacking::RunStackingWizard(*m_prompts, Jobs(), env, [mtb] { stacking::SetAlignSizeLocked(mtb); });
 }
 

@@ -25,6 +25,7 @@
 #include "presets/pickers/PictureButtonPicker.h"
 #include "presets/pickers/StyleSelectWindow.h"
 #include "presets/pickers/TextureSelector.h"
+#include "raw/importoptions/RawDevelopmentWindow.h"
 
 CStandInPostProcessingDock::CStandInPostProcessingDock(const QString& title, QWidget* parent)
     : TStandInDock<IPostProcessingDock>(title, parent) {
@@ -95,7 +96,7 @@ IWelcomeWindow* CWindowFactory::CreateWelcomeWindow(QWidget* parent) {
 }
 
 IRawDevelopmentWindow* CWindowFactory::CreateRawDevelopmentWindow(QWidget* parent) {
-    return new CStandInRawDevelopmentWindow(parent);
+    return new ZyrRAWDevelopmentWindow(parent, m_strHomePath);
 }
 
 IAboutWindow* CWindowFactory::CreateAboutWindow(QWidget* parent) {

@@ -135,6 +135,13 @@ public:
     virtual int GetImageType() = 0;
     // The calculation settings back to their defaults.
     virtual void ResetCalculationSettings() {}
+    // Confirmed when last closed; "Fenster immer anzeigen"; the groups' on states kept, switched
+    // off for a load and given back.
+    virtual bool IsConfirmed() const { return false; }
+    virtual bool IsShowAlwaysChecked() const { return false; }
+    virtual void SaveGroupStates() {}
+    virtual void SwitchOffGroups() {}
+    virtual void RestoreGroupStates() {}
 };
 
 // The about window.
@@ -366,27 +373,6 @@ public:
     // What the stand-in answers (the real dock counts its undo points).
     int points = 0;
     int surplus = 0;
-};
-
-class CStandInRawDevelopmentWindow : public TStandInDialog<IRawDevelopmentWindow> {
-public:
-    using TStandInDialog<IRawDevelopmentWindow>::TStandInDialog;
-    SRawImportOptions ImportOptions() override {
-        Record("ImportOptions");
-        return m_options;
-    }
-    int GetImageType() override {
-        Record("GetImageType");
-        return m_imageType;
-    }
-    void ResetCalculationSettings() override { Record("ResetCalculationSettings"); }
-    // What the stand-in's controls hold (the defaults until a test or a later window sets them).
-    void SetImportOptions(const SRawImportOptions& options) { m_options = options; }
-    void SetImageType(int type) { m_imageType = type; }
-
-private:
-    SRawImportOptions m_options;
-    int m_imageType = 0;
 };
 
 class CStandInGrainDefaultWindow : public TStandInDialog<IGrainDefaultWindow> {

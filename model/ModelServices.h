@@ -50,6 +50,13 @@ struct SRawImportOptions {
     int scalePercent = 100;  // 10..900
     int scaleMethod = 1;     // 0..5 (bilinear by default)
     bool deGhostLocal = false;  // de-ghosting with local thresholds
+    int deGhostLocalMethod = 2;     // m_pDeGhostLocalComboBox index 0..3
+    bool deGhostPanorama = false;   // m_pDeGhostPanoramaCheckBox
+    int alignQuality = 1;           // 0..4: the highest checked alignment quality button
+    int alignMtbIndex = 0;          // m_pAlignmentMTBsizeComboBox index 0..2 (MTB size 2, 4, 6)
+    int imageType = 0;              // 0 none, 1..9 the first checked image-type button
+    bool optimizeLights = false;    // "Details in Lichtern extrahieren"
+    bool optimizeUseSensorData = true;  // "original Sensordaten verwenden (RAW)"
 
     // Denoise quality: 2 ultra, 1 high (or no quality chosen), else 0 normal.
     int Quality() const {

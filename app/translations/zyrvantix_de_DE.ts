@@ -3884,4 +3884,515 @@
         <translation>Twitter 1500 Pixel breit</translation>
     </message>
 </context>
+<context>
+    <name>ZyrRAWDevelopmentWindow</name>
+    <message>
+        <source>Colorspace sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Adobe RGB</source>
+        <translation>Adobe RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace ProPhoto RGB</source>
+        <translation>ProPhoto RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Apple RGB</source>
+        <translation>Apple RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Best RGB</source>
+        <translation>Best RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Wide Gamut RGB</source>
+        <translation>Wide Gamut RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Colormatch RGB</source>
+        <translation>Colormatch RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace NTSC RGB</source>
+        <translation>NTSC RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace PAL/SECAM RGB</source>
+        <translation>PAL/SECAM RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Beta RGB</source>
+        <translation>Beta RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Bruce RGB</source>
+        <translation>Bruce RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace CIE RGB</source>
+        <translation>CIE RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Don RGB 4</source>
+        <translation>Don RGB 4</translation>
+    </message>
+    <message>
+        <source>Colorspace ECI RGB</source>
+        <translation>ECI RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Ekta Space PS5</source>
+        <translation>Ekta Space PS5</translation>
+    </message>
+    <message>
+        <source>Colorspace SMPTE-C RGB</source>
+        <translation>SMPTE-C RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace sRGB-D65</source>
+        <translation>sRGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace Adobe RGB-D65</source>
+        <translation>Adobe RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace Apple RGB-D65</source>
+        <translation>Apple RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace Bruce RGB-D65</source>
+        <translation>Bruce RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace PAL/SECAM RGB-D65</source>
+        <translation>PAL/SECAM RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace SMPTE-C RGB-D65</source>
+        <translation>SMPTE-C RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace NTSC RGB-C</source>
+        <translation>NTSC RGB-C</translation>
+    </message>
+    <message>
+        <source>Colorspace CIE RGB-E</source>
+        <translation>CIE RGB-E</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung quietra</source>
+        <translation>RAW-Entwicklung quietra</translation>
+    </message>
+    <message>
+        <source>ImageType</source>
+        <translation>Bildtyp</translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation>Skalierung</translation>
+    </message>
+    <message>
+        <source>Farbraum</source>
+        <translation>Farbraum</translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Weißabgleich</translation>
+    </message>
+    <message>
+        <source>RAW-Optionen</source>
+        <translation>RAW-Optionen</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Entrauschen</translation>
+    </message>
+    <message>
+        <source>Optimierung der Belichtung</source>
+        <translation>Optimierung der Belichtung</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Geisterbildkorrektur</translation>
+    </message>
+    <message>
+        <source>automatische Farb-Normalisierung</source>
+        <translation>automatische Farb-Normalisierung</translation>
+    </message>
+    <message>
+        <source>Kameradislay Anpassung</source>
+        <translation>Kameradisplay-Anpassung</translation>
+    </message>
+    <message>
+        <source>automatische Optimieren</source>
+        <translation>automatisch optimieren</translation>
+    </message>
+    <message>
+        <source>automatische Drehung</source>
+        <translation>automatische Drehung</translation>
+    </message>
+    <message>
+        <source>Qualität normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>Qualität hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>Qualität ultra</source>
+        <translation>ultra</translation>
+    </message>
+    <message>
+        <source>Qualität schnell</source>
+        <translation>schnell</translation>
+    </message>
+    <message>
+        <source>Qualität ultra PLUS</source>
+        <translation>ultra PLUS</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Schärfe</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>scharf</translation>
+    </message>
+    <message>
+        <source>dunkle Bilder stärker entrauschen</source>
+        <translation>dunkle Bilder stärker entrauschen</translation>
+    </message>
+    <message>
+        <source>Hotpixel korrigieren</source>
+        <translation>Hotpixel korrigieren</translation>
+    </message>
+    <message>
+        <source>Belichtung optimieren</source>
+        <translation>Belichtung optimieren</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche farblich optimieren</source>
+        <translation>dunkle Bereiche farblich optimieren</translation>
+    </message>
+    <message>
+        <source>Details in Lichtern extrahieren</source>
+        <translation>Details in Lichtern extrahieren</translation>
+    </message>
+    <message>
+        <source>original Sensordaten verwenden (RAW)</source>
+        <translation>original Sensordaten verwenden (RAW)</translation>
+    </message>
+    <message>
+        <source>MTB Size 2</source>
+        <translation>feine Details (MTB 2)</translation>
+    </message>
+    <message>
+        <source>MTB Size 4</source>
+        <translation>mittlere Details (MTB 4)</translation>
+    </message>
+    <message>
+        <source>MTB Size 6</source>
+        <translation>grobe Details (MTB 6)</translation>
+    </message>
+    <message>
+        <source>Detail-Typ:</source>
+        <translation>Detail-Typ:</translation>
+    </message>
+    <message>
+        <source>Interpolation:</source>
+        <translation>Interpolation:</translation>
+    </message>
+    <message>
+        <source>automatischer Beschnitt ausgerichteter Bilder</source>
+        <translation>automatischer Beschnitt ausgerichteter Bilder</translation>
+    </message>
+    <message>
+        <source>Interpolation keine</source>
+        <translation>keine Interpolation</translation>
+    </message>
+    <message>
+        <source>Interpolation linear</source>
+        <translation>linear</translation>
+    </message>
+    <message>
+        <source>Interpolation quadratisch</source>
+        <translation>quadratisch</translation>
+    </message>
+    <message>
+        <source>Interpolation kubisch</source>
+        <translation>kubisch</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve</source>
+        <translation>S-Kurve</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve quadratisch</source>
+        <translation>S-Kurve quadratisch</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve kubisch</source>
+        <translation>S-Kurve kubisch</translation>
+    </message>
+    <message>
+        <source>Verschiebung korrigieren</source>
+        <translation>Verschiebung korrigieren</translation>
+    </message>
+    <message>
+        <source>Kamerarotation korrigieren</source>
+        <translation>Kamerarotation korrigieren</translation>
+    </message>
+    <message>
+        <source>Kamerazoom korrigieren</source>
+        <translation>Kamerazoom korrigieren</translation>
+    </message>
+    <message>
+        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+        <translation>Bewegung/ Scherung/ Drehung korrigieren</translation>
+    </message>
+    <message>
+        <source>Mikrodetails korrigieren</source>
+        <translation>Mikrodetails korrigieren</translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation>Genauigkeit</translation>
+    </message>
+    <message>
+        <source>Suchradius</source>
+        <translation>Suchradius</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>genetischen Algorithmus verwenden</source>
+        <translation>genetischen Algorithmus verwenden</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>lokale MTB verwenden</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Landschaft/Himmel</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Straßen/Gebäude</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>Menschen/Tiere</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Sportwagen/Feuer</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>schwach</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>Panorama</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Fenster immer anzeigen</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>automatisch</source>
+        <translation>automatisch</translation>
+    </message>
+    <message>
+        <source>Kerzenschein</source>
+        <translation>Kerzenschein</translation>
+    </message>
+    <message>
+        <source>Glühbirne 60 Watt</source>
+        <translation>Glühbirne 60 Watt</translation>
+    </message>
+    <message>
+        <source>Glühbirne 100 Watt</source>
+        <translation>Glühbirne 100 Watt</translation>
+    </message>
+    <message>
+        <source>Glühbirne 200 Watt</source>
+        <translation>Glühbirne 200 Watt</translation>
+    </message>
+    <message>
+        <source>Halogenlampe</source>
+        <translation>Halogenlampe</translation>
+    </message>
+    <message>
+        <source>Leuchtstofflampe</source>
+        <translation>Leuchtstofflampe</translation>
+    </message>
+    <message>
+        <source>Morgen-/Abendsonne</source>
+        <translation>Morgen-/Abendsonne</translation>
+    </message>
+    <message>
+        <source>Vor-/Nachmittagssonne</source>
+        <translation>Vor-/Nachmittagssonne</translation>
+    </message>
+    <message>
+        <source>Mittagssonne</source>
+        <translation>Mittagssonne</translation>
+    </message>
+    <message>
+        <source>bedeckter Himmel</source>
+        <translation>bedeckter Himmel</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>Nebel</translation>
+    </message>
+    <message>
+        <source>Blauer Himmel (Schatten)</source>
+        <translation>Blauer Himmel (Schatten)</translation>
+    </message>
+    <message>
+        <source>nördliches Himmelslicht</source>
+        <translation>nördliches Himmelslicht</translation>
+    </message>
+    <message>
+        <source>Achtung: Lange Berechnungszeit</source>
+        <translation>Achtung: Lange Berechnungszeit</translation>
+    </message>
+    <message>
+        <source>Alignmentmodus ultra führt zu sehr langen Berechnnungszeiten.</source>
+        <translation>Der Ausrichtungsmodus ultra PLUS führt zu sehr langen Berechnungszeiten.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>ZyrRAWDevelopmentWindow quietra Topic</source>
+        <translation>&lt;h3&gt;Import-Optionen&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>ZyrRAWDevelopmentWindow quietra</source>
+        <translation>&lt;p&gt;Wählen Sie, wie Bilder, Belichtungsreihen und RAW-Dateien geladen werden: Farbraum, Weißabgleich, RAW-Schalter und die Ausrichtung einer Reihe. Die Wahl bleibt erhalten; der Weißabgleich beginnt bei jedem Start mit „automatisch“.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>ZyrRAWDevelopmentWindow Exif-Orientation</source>
+        <translation>&lt;p&gt;„automatische Drehung“ dreht ein Bild so, wie die Kamera es vermerkt hat.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum Groupbox</source>
+        <translation>Bilder in den gewählten Farbraum umrechnen</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum</source>
+        <translation>Der Farbraum, in den umgerechnet wird</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Groupbox</source>
+        <translation>Bilder auf die gewählte Farbtemperatur abgleichen</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Listbox</source>
+        <translation>Beleuchtungsvorgaben</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Temperatur Slider</source>
+        <translation>Farbtemperatur in Kelvin; auf dem Streifen klicken oder ziehen</translation>
+    </message>
+    <message>
+        <source>RAW Optionen Groupbox</source>
+        <translation>Schalter für Kamera-RAW-Dateien</translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Normalize </source>
+        <translation>Farben automatisch normalisieren</translation>
+    </message>
+    <message>
+        <source>tooltip RAW ajpgprvlum</source>
+        <translation>Helligkeit an die Vorschau der Kamera anpassen</translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Optimize </source>
+        <translation>Bild automatisch optimieren</translation>
+    </message>
+    <message>
+        <source>RAW Exif Orientation Automatic Rotate</source>
+        <translation>Bild so drehen, wie die Kamera es vermerkt hat</translation>
+    </message>
+    <message>
+        <source>RAW Alignment Groupbox</source>
+        <translation>Bilder einer Belichtungsreihe ausrichten</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality low</source>
+        <translation>Schnelle Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality normal</source>
+        <translation>Normale Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality high</source>
+        <translation>Sorgfältige Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra</source>
+        <translation>Sehr sorgfältige Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra plus</source>
+        <translation>Sorgfältigste Ausrichtung, sehr langsam</translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtung MTBsize</source>
+        <translation>Größe der Details, nach denen ausgerichtet wird</translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
+        <translation>Interpolation der ausgerichteten Bilder</translation>
+    </message>
+    <message>
+        <source>RAW auf Standardwerte zurücksetzen</source>
+        <translation>Auf Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>RAW Bestätigen</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Tooltip Fenster immer anzeigen</source>
+        <translation>Dieses Fenster vor jeder neuen Reihe zeigen</translation>
+    </message>
+</context>
 </TS>

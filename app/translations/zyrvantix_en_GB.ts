@@ -6198,4 +6198,515 @@
         <translation>Twitter 1500 pixels wide</translation>
     </message>
 </context>
+<context>
+    <name>ZyrRAWDevelopmentWindow</name>
+    <message>
+        <source>Colorspace sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Adobe RGB</source>
+        <translation>Adobe RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace ProPhoto RGB</source>
+        <translation>ProPhoto RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Apple RGB</source>
+        <translation>Apple RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Best RGB</source>
+        <translation>Best RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Wide Gamut RGB</source>
+        <translation>Wide Gamut RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Colormatch RGB</source>
+        <translation>Colormatch RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace NTSC RGB</source>
+        <translation>NTSC RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace PAL/SECAM RGB</source>
+        <translation>PAL/SECAM RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Beta RGB</source>
+        <translation>Beta RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Bruce RGB</source>
+        <translation>Bruce RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace CIE RGB</source>
+        <translation>CIE RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Don RGB 4</source>
+        <translation>Don RGB 4</translation>
+    </message>
+    <message>
+        <source>Colorspace ECI RGB</source>
+        <translation>ECI RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Ekta Space PS5</source>
+        <translation>Ekta Space PS5</translation>
+    </message>
+    <message>
+        <source>Colorspace SMPTE-C RGB</source>
+        <translation>SMPTE-C RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace sRGB-D65</source>
+        <translation>sRGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace Adobe RGB-D65</source>
+        <translation>Adobe RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace Apple RGB-D65</source>
+        <translation>Apple RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace Bruce RGB-D65</source>
+        <translation>Bruce RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace PAL/SECAM RGB-D65</source>
+        <translation>PAL/SECAM RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace SMPTE-C RGB-D65</source>
+        <translation>SMPTE-C RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace NTSC RGB-C</source>
+        <translation>NTSC RGB-C</translation>
+    </message>
+    <message>
+        <source>Colorspace CIE RGB-E</source>
+        <translation>CIE RGB-E</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung quietra</source>
+        <translation>Import options quietra</translation>
+    </message>
+    <message>
+        <source>ImageType</source>
+        <translation>Image type</translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation>Scaling</translation>
+    </message>
+    <message>
+        <source>Farbraum</source>
+        <translation>Colour space</translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>White balance</translation>
+    </message>
+    <message>
+        <source>RAW-Optionen</source>
+        <translation>RAW options</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <source>Optimierung der Belichtung</source>
+        <translation>Exposure optimisation</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>De-ghosting</translation>
+    </message>
+    <message>
+        <source>automatische Farb-Normalisierung</source>
+        <translation>automatic colour normalisation</translation>
+    </message>
+    <message>
+        <source>Kameradislay Anpassung</source>
+        <translation>match the camera display</translation>
+    </message>
+    <message>
+        <source>automatische Optimieren</source>
+        <translation>automatic optimisation</translation>
+    </message>
+    <message>
+        <source>automatische Drehung</source>
+        <translation>automatic rotation</translation>
+    </message>
+    <message>
+        <source>Qualität normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>Qualität hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>Qualität ultra</source>
+        <translation>ultra</translation>
+    </message>
+    <message>
+        <source>Qualität schnell</source>
+        <translation>fast</translation>
+    </message>
+    <message>
+        <source>Qualität ultra PLUS</source>
+        <translation>ultra PLUS</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>sharp</translation>
+    </message>
+    <message>
+        <source>dunkle Bilder stärker entrauschen</source>
+        <translation>stronger noise reduction for dark pictures</translation>
+    </message>
+    <message>
+        <source>Hotpixel korrigieren</source>
+        <translation>correct hot pixels</translation>
+    </message>
+    <message>
+        <source>Belichtung optimieren</source>
+        <translation>optimise exposure</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche farblich optimieren</source>
+        <translation>optimise the colours of dark areas</translation>
+    </message>
+    <message>
+        <source>Details in Lichtern extrahieren</source>
+        <translation>extract highlight details</translation>
+    </message>
+    <message>
+        <source>original Sensordaten verwenden (RAW)</source>
+        <translation>use the original sensor data (RAW)</translation>
+    </message>
+    <message>
+        <source>MTB Size 2</source>
+        <translation>fine detail (MTB 2)</translation>
+    </message>
+    <message>
+        <source>MTB Size 4</source>
+        <translation>medium detail (MTB 4)</translation>
+    </message>
+    <message>
+        <source>MTB Size 6</source>
+        <translation>coarse detail (MTB 6)</translation>
+    </message>
+    <message>
+        <source>Detail-Typ:</source>
+        <translation>Detail type:</translation>
+    </message>
+    <message>
+        <source>Interpolation:</source>
+        <translation>Interpolation:</translation>
+    </message>
+    <message>
+        <source>automatischer Beschnitt ausgerichteter Bilder</source>
+        <translation>crop aligned pictures automatically</translation>
+    </message>
+    <message>
+        <source>Interpolation keine</source>
+        <translation>no interpolation</translation>
+    </message>
+    <message>
+        <source>Interpolation linear</source>
+        <translation>linear</translation>
+    </message>
+    <message>
+        <source>Interpolation quadratisch</source>
+        <translation>quadratic</translation>
+    </message>
+    <message>
+        <source>Interpolation kubisch</source>
+        <translation>cubic</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve</source>
+        <translation>S-curve</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve quadratisch</source>
+        <translation>S-curve quadratic</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve kubisch</source>
+        <translation>S-curve cubic</translation>
+    </message>
+    <message>
+        <source>Verschiebung korrigieren</source>
+        <translation>correct displacement</translation>
+    </message>
+    <message>
+        <source>Kamerarotation korrigieren</source>
+        <translation>correct camera rotation</translation>
+    </message>
+    <message>
+        <source>Kamerazoom korrigieren</source>
+        <translation>correct camera zoom</translation>
+    </message>
+    <message>
+        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+        <translation>correct movement/ shear/ rotation</translation>
+    </message>
+    <message>
+        <source>Mikrodetails korrigieren</source>
+        <translation>correct micro details</translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation>Accuracy</translation>
+    </message>
+    <message>
+        <source>Suchradius</source>
+        <translation>Search radius</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>genetischen Algorithmus verwenden</source>
+        <translation>use the genetic algorithm</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>use local MTB</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Landscape/sky</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Streets/buildings</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>People/animals</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Sports cars/fire</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensity</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>strong</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>panorama</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Always show this window</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Colour temperature</translation>
+    </message>
+    <message>
+        <source>automatisch</source>
+        <translation>automatic</translation>
+    </message>
+    <message>
+        <source>Kerzenschein</source>
+        <translation>Candlelight</translation>
+    </message>
+    <message>
+        <source>Glühbirne 60 Watt</source>
+        <translation>Light bulb 60 watts</translation>
+    </message>
+    <message>
+        <source>Glühbirne 100 Watt</source>
+        <translation>Light bulb 100 watts</translation>
+    </message>
+    <message>
+        <source>Glühbirne 200 Watt</source>
+        <translation>Light bulb 200 watts</translation>
+    </message>
+    <message>
+        <source>Halogenlampe</source>
+        <translation>Halogen lamp</translation>
+    </message>
+    <message>
+        <source>Leuchtstofflampe</source>
+        <translation>Fluorescent lamp</translation>
+    </message>
+    <message>
+        <source>Morgen-/Abendsonne</source>
+        <translation>Morning/evening sun</translation>
+    </message>
+    <message>
+        <source>Vor-/Nachmittagssonne</source>
+        <translation>Late morning/afternoon sun</translation>
+    </message>
+    <message>
+        <source>Mittagssonne</source>
+        <translation>Midday sun</translation>
+    </message>
+    <message>
+        <source>bedeckter Himmel</source>
+        <translation>Overcast sky</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>Fog</translation>
+    </message>
+    <message>
+        <source>Blauer Himmel (Schatten)</source>
+        <translation>Blue sky (shade)</translation>
+    </message>
+    <message>
+        <source>nördliches Himmelslicht</source>
+        <translation>Northern skylight</translation>
+    </message>
+    <message>
+        <source>Achtung: Lange Berechnungszeit</source>
+        <translation>Attention: long calculation time</translation>
+    </message>
+    <message>
+        <source>Alignmentmodus ultra führt zu sehr langen Berechnnungszeiten.</source>
+        <translation>The alignment mode ultra PLUS leads to very long calculation times.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>ZyrRAWDevelopmentWindow quietra Topic</source>
+        <translation>&lt;h3&gt;Import options&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>ZyrRAWDevelopmentWindow quietra</source>
+        <translation>&lt;p&gt;Choose how pictures, exposure series and RAW files are brought in: colour space, white balance, RAW switches and the alignment of a series. The choices are kept between runs; the white balance starts at "automatic" in every run.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>ZyrRAWDevelopmentWindow Exif-Orientation</source>
+        <translation>&lt;p&gt;"automatic rotation" turns a picture as its camera recorded it.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum Groupbox</source>
+        <translation>Convert the pictures into the chosen colour space</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum</source>
+        <translation>The colour space the pictures are converted into</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Groupbox</source>
+        <translation>Balance the pictures to the chosen colour temperature</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Listbox</source>
+        <translation>Lighting presets</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Temperatur Slider</source>
+        <translation>Colour temperature in Kelvin; click or drag on the strip to pick one</translation>
+    </message>
+    <message>
+        <source>RAW Optionen Groupbox</source>
+        <translation>Switches for camera RAW files</translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Normalize </source>
+        <translation>Normalise the colours automatically</translation>
+    </message>
+    <message>
+        <source>tooltip RAW ajpgprvlum</source>
+        <translation>Match the brightness of the camera's own preview</translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Optimize </source>
+        <translation>Optimise the picture automatically</translation>
+    </message>
+    <message>
+        <source>RAW Exif Orientation Automatic Rotate</source>
+        <translation>Rotate the picture as the camera recorded it</translation>
+    </message>
+    <message>
+        <source>RAW Alignment Groupbox</source>
+        <translation>Align the pictures of an exposure series</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality low</source>
+        <translation>Fast alignment</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality normal</source>
+        <translation>Normal alignment</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality high</source>
+        <translation>Careful alignment</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra</source>
+        <translation>Very careful alignment</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra plus</source>
+        <translation>Most careful alignment, very slow</translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtung MTBsize</source>
+        <translation>Size of the details the alignment follows</translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
+        <translation>Interpolation of the aligned pictures</translation>
+    </message>
+    <message>
+        <source>RAW auf Standardwerte zurücksetzen</source>
+        <translation>Reset to the defaults</translation>
+    </message>
+    <message>
+        <source>RAW Bestätigen</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Tooltip Fenster immer anzeigen</source>
+        <translation>Show this window before every new series</translation>
+    </message>
+</context>
 </TS>

@@ -6174,4 +6174,515 @@
         <translation>Twitter 1500 pixels de large</translation>
     </message>
 </context>
+<context>
+    <name>ZyrRAWDevelopmentWindow</name>
+    <message>
+        <source>Colorspace sRGB</source>
+        <translation>sRGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Adobe RGB</source>
+        <translation>Adobe RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace ProPhoto RGB</source>
+        <translation>ProPhoto RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Apple RGB</source>
+        <translation>Apple RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Best RGB</source>
+        <translation>Best RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Wide Gamut RGB</source>
+        <translation>Wide Gamut RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Colormatch RGB</source>
+        <translation>Colormatch RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace NTSC RGB</source>
+        <translation>NTSC RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace PAL/SECAM RGB</source>
+        <translation>PAL/SECAM RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Beta RGB</source>
+        <translation>Beta RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Bruce RGB</source>
+        <translation>Bruce RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace CIE RGB</source>
+        <translation>CIE RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Don RGB 4</source>
+        <translation>Don RGB 4</translation>
+    </message>
+    <message>
+        <source>Colorspace ECI RGB</source>
+        <translation>ECI RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace Ekta Space PS5</source>
+        <translation>Ekta Space PS5</translation>
+    </message>
+    <message>
+        <source>Colorspace SMPTE-C RGB</source>
+        <translation>SMPTE-C RGB</translation>
+    </message>
+    <message>
+        <source>Colorspace sRGB-D65</source>
+        <translation>sRGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace Adobe RGB-D65</source>
+        <translation>Adobe RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace Apple RGB-D65</source>
+        <translation>Apple RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace Bruce RGB-D65</source>
+        <translation>Bruce RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace PAL/SECAM RGB-D65</source>
+        <translation>PAL/SECAM RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace SMPTE-C RGB-D65</source>
+        <translation>SMPTE-C RGB-D65</translation>
+    </message>
+    <message>
+        <source>Colorspace NTSC RGB-C</source>
+        <translation>NTSC RGB-C</translation>
+    </message>
+    <message>
+        <source>Colorspace CIE RGB-E</source>
+        <translation>CIE RGB-E</translation>
+    </message>
+    <message>
+        <source>RAW-Entwicklung quietra</source>
+        <translation>Options d'importation quietra</translation>
+    </message>
+    <message>
+        <source>ImageType</source>
+        <translation>Type d'image</translation>
+    </message>
+    <message>
+        <source>Skalierung</source>
+        <translation>Mise à l'échelle</translation>
+    </message>
+    <message>
+        <source>Farbraum</source>
+        <translation>Espace colorimétrique</translation>
+    </message>
+    <message>
+        <source>Weißabgleich</source>
+        <translation>Balance des blancs</translation>
+    </message>
+    <message>
+        <source>RAW-Optionen</source>
+        <translation>Options RAW</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Réduction du bruit</translation>
+    </message>
+    <message>
+        <source>Optimierung der Belichtung</source>
+        <translation>Optimisation de l'exposition</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Alignement</translation>
+    </message>
+    <message>
+        <source>Geisterbildkorrektur</source>
+        <translation>Correction des images fantômes</translation>
+    </message>
+    <message>
+        <source>automatische Farb-Normalisierung</source>
+        <translation>normalisation automatique des couleurs</translation>
+    </message>
+    <message>
+        <source>Kameradislay Anpassung</source>
+        <translation>adapter à l'écran de l'appareil</translation>
+    </message>
+    <message>
+        <source>automatische Optimieren</source>
+        <translation>optimisation automatique</translation>
+    </message>
+    <message>
+        <source>automatische Drehung</source>
+        <translation>rotation automatique</translation>
+    </message>
+    <message>
+        <source>Qualität normal</source>
+        <translation>normale</translation>
+    </message>
+    <message>
+        <source>Qualität hoch</source>
+        <translation>haute</translation>
+    </message>
+    <message>
+        <source>Qualität ultra</source>
+        <translation>ultra</translation>
+    </message>
+    <message>
+        <source>Qualität schnell</source>
+        <translation>rapide</translation>
+    </message>
+    <message>
+        <source>Qualität ultra PLUS</source>
+        <translation>ultra PLUS</translation>
+    </message>
+    <message>
+        <source>Schärfe</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>scharf</source>
+        <translation>net</translation>
+    </message>
+    <message>
+        <source>dunkle Bilder stärker entrauschen</source>
+        <translation>réduire davantage le bruit des images sombres</translation>
+    </message>
+    <message>
+        <source>Hotpixel korrigieren</source>
+        <translation>corriger les pixels chauds</translation>
+    </message>
+    <message>
+        <source>Belichtung optimieren</source>
+        <translation>optimiser l'exposition</translation>
+    </message>
+    <message>
+        <source>dunkle Bereiche farblich optimieren</source>
+        <translation>optimiser les couleurs des zones sombres</translation>
+    </message>
+    <message>
+        <source>Details in Lichtern extrahieren</source>
+        <translation>extraire les détails des hautes lumières</translation>
+    </message>
+    <message>
+        <source>original Sensordaten verwenden (RAW)</source>
+        <translation>utiliser les données du capteur (RAW)</translation>
+    </message>
+    <message>
+        <source>MTB Size 2</source>
+        <translation>détail fin (MTB 2)</translation>
+    </message>
+    <message>
+        <source>MTB Size 4</source>
+        <translation>détail moyen (MTB 4)</translation>
+    </message>
+    <message>
+        <source>MTB Size 6</source>
+        <translation>détail grossier (MTB 6)</translation>
+    </message>
+    <message>
+        <source>Detail-Typ:</source>
+        <translation>Type de détail :</translation>
+    </message>
+    <message>
+        <source>Interpolation:</source>
+        <translation>Interpolation :</translation>
+    </message>
+    <message>
+        <source>automatischer Beschnitt ausgerichteter Bilder</source>
+        <translation>recadrer automatiquement les images alignées</translation>
+    </message>
+    <message>
+        <source>Interpolation keine</source>
+        <translation>aucune interpolation</translation>
+    </message>
+    <message>
+        <source>Interpolation linear</source>
+        <translation>linéaire</translation>
+    </message>
+    <message>
+        <source>Interpolation quadratisch</source>
+        <translation>quadratique</translation>
+    </message>
+    <message>
+        <source>Interpolation kubisch</source>
+        <translation>cubique</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve</source>
+        <translation>courbe en S</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve quadratisch</source>
+        <translation>courbe en S quadratique</translation>
+    </message>
+    <message>
+        <source>Interpolation S-Kurve kubisch</source>
+        <translation>courbe en S cubique</translation>
+    </message>
+    <message>
+        <source>Verschiebung korrigieren</source>
+        <translation>corriger le décalage</translation>
+    </message>
+    <message>
+        <source>Kamerarotation korrigieren</source>
+        <translation>corriger la rotation de l'appareil</translation>
+    </message>
+    <message>
+        <source>Kamerazoom korrigieren</source>
+        <translation>corriger le zoom de l'appareil</translation>
+    </message>
+    <message>
+        <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+        <translation>corriger mouvement/ cisaillement/ rotation</translation>
+    </message>
+    <message>
+        <source>Mikrodetails korrigieren</source>
+        <translation>corriger les micro-détails</translation>
+    </message>
+    <message>
+        <source>Genauigkeit</source>
+        <translation>Précision</translation>
+    </message>
+    <message>
+        <source>Suchradius</source>
+        <translation>Rayon de recherche</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>élevé</translation>
+    </message>
+    <message>
+        <source>genetischen Algorithmus verwenden</source>
+        <translation>utiliser l'algorithme génétique</translation>
+    </message>
+    <message>
+        <source>use local MTB</source>
+        <translation>utiliser le MTB local</translation>
+    </message>
+    <message>
+        <source>Landschaft/Himmel</source>
+        <translation>Paysage/ciel</translation>
+    </message>
+    <message>
+        <source>Straßen/Gebäude</source>
+        <translation>Rues/bâtiments</translation>
+    </message>
+    <message>
+        <source>Menschen/Tiere</source>
+        <translation>Personnes/animaux</translation>
+    </message>
+    <message>
+        <source>Sportwagen/Feuer</source>
+        <translation>Voitures de sport/feu</translation>
+    </message>
+    <message>
+        <source>Intensität</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>schwach</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>stark</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>panorama checkbox</source>
+        <translation>panorama</translation>
+    </message>
+    <message>
+        <source>Fenster immer anzeigen</source>
+        <translation>Toujours afficher cette fenêtre</translation>
+    </message>
+    <message>
+        <source>Farbtemperatur</source>
+        <translation>Température de couleur</translation>
+    </message>
+    <message>
+        <source>automatisch</source>
+        <translation>automatique</translation>
+    </message>
+    <message>
+        <source>Kerzenschein</source>
+        <translation>Lumière de bougie</translation>
+    </message>
+    <message>
+        <source>Glühbirne 60 Watt</source>
+        <translation>Ampoule 60 watts</translation>
+    </message>
+    <message>
+        <source>Glühbirne 100 Watt</source>
+        <translation>Ampoule 100 watts</translation>
+    </message>
+    <message>
+        <source>Glühbirne 200 Watt</source>
+        <translation>Ampoule 200 watts</translation>
+    </message>
+    <message>
+        <source>Halogenlampe</source>
+        <translation>Lampe halogène</translation>
+    </message>
+    <message>
+        <source>Leuchtstofflampe</source>
+        <translation>Tube fluorescent</translation>
+    </message>
+    <message>
+        <source>Morgen-/Abendsonne</source>
+        <translation>Soleil du matin/du soir</translation>
+    </message>
+    <message>
+        <source>Vor-/Nachmittagssonne</source>
+        <translation>Soleil de fin de matinée/d'après-midi</translation>
+    </message>
+    <message>
+        <source>Mittagssonne</source>
+        <translation>Soleil de midi</translation>
+    </message>
+    <message>
+        <source>bedeckter Himmel</source>
+        <translation>Ciel couvert</translation>
+    </message>
+    <message>
+        <source>Nebel</source>
+        <translation>Brouillard</translation>
+    </message>
+    <message>
+        <source>Blauer Himmel (Schatten)</source>
+        <translation>Ciel bleu (ombre)</translation>
+    </message>
+    <message>
+        <source>nördliches Himmelslicht</source>
+        <translation>Lumière du ciel nord</translation>
+    </message>
+    <message>
+        <source>Achtung: Lange Berechnungszeit</source>
+        <translation>Attention : long temps de calcul</translation>
+    </message>
+    <message>
+        <source>Alignmentmodus ultra führt zu sehr langen Berechnnungszeiten.</source>
+        <translation>Le mode d'alignement ultra PLUS entraîne des temps de calcul très longs.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>ZyrRAWDevelopmentWindow quietra Topic</source>
+        <translation>&lt;h3&gt;Options d'importation&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>ZyrRAWDevelopmentWindow quietra</source>
+        <translation>&lt;p&gt;Choisissez comment les images, les séries d'exposition et les fichiers RAW sont importés : espace colorimétrique, balance des blancs, options RAW et alignement d'une série. Les choix sont conservés ; la balance des blancs recommence à « automatique » à chaque démarrage.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>ZyrRAWDevelopmentWindow Exif-Orientation</source>
+        <translation>&lt;p&gt;« rotation automatique » tourne une image comme l'appareil l'a enregistrée.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum Groupbox</source>
+        <translation>Convertir les images dans l'espace colorimétrique choisi</translation>
+    </message>
+    <message>
+        <source>RAW Farbraum</source>
+        <translation>L'espace colorimétrique de destination</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Groupbox</source>
+        <translation>Équilibrer les images à la température choisie</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Listbox</source>
+        <translation>Préréglages d'éclairage</translation>
+    </message>
+    <message>
+        <source>RAW WhiteBalance Temperatur Slider</source>
+        <translation>Température en kelvins ; cliquez ou glissez sur la bande</translation>
+    </message>
+    <message>
+        <source>RAW Optionen Groupbox</source>
+        <translation>Options des fichiers RAW</translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Normalize </source>
+        <translation>Normaliser les couleurs automatiquement</translation>
+    </message>
+    <message>
+        <source>tooltip RAW ajpgprvlum</source>
+        <translation>Adapter la luminosité à l'aperçu de l'appareil</translation>
+    </message>
+    <message>
+        <source>tooltip RAW auto-Optimize </source>
+        <translation>Optimiser l'image automatiquement</translation>
+    </message>
+    <message>
+        <source>RAW Exif Orientation Automatic Rotate</source>
+        <translation>Tourner l'image selon l'appareil</translation>
+    </message>
+    <message>
+        <source>RAW Alignment Groupbox</source>
+        <translation>Aligner les images d'une série</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality low</source>
+        <translation>Alignement rapide</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality normal</source>
+        <translation>Alignement normal</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality high</source>
+        <translation>Alignement soigné</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra</source>
+        <translation>Alignement très soigné</translation>
+    </message>
+    <message>
+        <source>Tooltip Align Quality Ultra plus</source>
+        <translation>Alignement le plus soigné, très lent</translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtung MTBsize</source>
+        <translation>Taille des détails suivis par l'alignement</translation>
+    </message>
+    <message>
+        <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
+        <translation>Interpolation des images alignées</translation>
+    </message>
+    <message>
+        <source>RAW auf Standardwerte zurücksetzen</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>RAW Bestätigen</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>Tooltip Fenster immer anzeigen</source>
+        <translation>Afficher cette fenêtre avant chaque nouvelle série</translation>
+    </message>
+</context>
 </TS>

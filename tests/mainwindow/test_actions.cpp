@@ -259,7 +259,6 @@ TEST(MainWindowActions, CommandsReachTheirDocksAndDialogs) {
         {"statisticAct", "m_pStatisticWindow", "exec"},
         {"benchmarkAct", "m_pBenchmarkWindow", "exec"},
         {"batchProcessingAct", "m_pBatchWindow", "exec"},
-        {"rawDevelopmentAct", "m_pRAWDevelopmentWindow", "exec"},
         {"historyShowAct", "m_pHistoryView", "exec"},
         {"compareWindowAct", "m_pCompareDock", "show"},
     };
@@ -311,7 +310,9 @@ TEST(MainWindowActions, LoadTalksToTheDocks) {
     ASSERT_NE(series, nullptr);
     EXPECT_EQ(series->m_sFusionKernel, "MP_calcPixelZyraverage");
     EXPECT_FLOAT_EQ(series->m_Params[2][0], 0.2f);
-    EXPECT_EQ(CallsOf(w, "m_pRAWDevelopmentWindow"), (QStringList{"ImportOptions", "GetImageType"}));
+    // The import options dialog's record reached the model ("Kameradisplay-Anpassung" is on in
+    // the dialog, off in an empty record).
+    EXPECT_TRUE(Model::DefaultSettings().RawImport().cameraDisplayMatch);
     // The exposure dock shows the series: one box for the one picture.
     auto* exposure = dynamic_cast<ZyrExposureDockWidget*>(w.StandIn("m_pExposureSeriesDock")->Widget());
     ASSERT_NE(exposure, nullptr);

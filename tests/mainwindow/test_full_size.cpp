@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MainWindowTestSupport.h"
+#include "raw/importoptions/RawDevelopmentWindow.h"
 #include "../model/EngineBudgetScope.h"
 #include "engine/core/EngineState.h"
 #include "engine/imaging/PictureFile.h"
@@ -60,11 +61,11 @@ TEST(MainWindowFullSize, OwnSizeLimitAndAnnouncedScale) {
     }
     {
         // 50 %: the side factor is sqrt(0.5), taken as 70 %: 728 x 700.
-        auto* options = dynamic_cast<CStandInRawDevelopmentWindow*>(w.Parts().rawDevelopmentWindow);
+        auto* options = dynamic_cast<ZyrRAWDevelopmentWindow*>(w.Parts().rawDevelopmentWindow);
         ASSERT_NE(options, nullptr);
-        SRawImportOptions raw;
+        RawImport::SImportOptionsState raw = options->State();
         raw.scalePercent = 50;
-        options->SetImportOptions(raw);
+        options->ApplyState(raw);
         const size_t before = f.prompts.log.size();
         w.loadImage(picture, true);
         ASSERT_TRUE(WaitIdle(w, 120000));

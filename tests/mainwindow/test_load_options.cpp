@@ -10,6 +10,7 @@
 
 #include "MainWindowTestSupport.h"
 #include "mainwindow/StandIns.h"
+#include "raw/importoptions/RawDevelopmentWindow.h"
 #include "model/ModelServices.h"
 #include "model/Series.h"
 
@@ -35,23 +36,32 @@ public:
 struct SOptionsFixture : SWindowFixture {
     QString a;
     ZyrMainWindow* w = nullptr;
-    CStandInRawDevelopmentWindow* raw = nullptr;
+    ZyrRAWDevelopmentWindow* raw = nullptr;
     SOptionsFixture() {
         a = WriteNoisyPicture(home.path(), "a.png", 64, 48, 800.0, 1);
         SMainWindowOptions o = Options();
         o.seriesFactory = [] { return std::make_unique<CProbeSeries>(); };
         w = &Make(QString(), o);
-        raw = dynamic_cast<CStandInRawDevelopmentWindow*>(w->Parts().rawDevelopmentWindow);
+        raw = dynamic_cast<ZyrRAWDevelopmentWindow*>(w->Parts().rawDevelopmentWindow);
         CProbeSeries::alignmentWhileLoading = -1;
         CProbeSeries::unchangedWhileLoading = -1;
     }
 };
 
-SRawImportOptions Aligning() {
-    SRawImportOptions o;
-    o.alignment = true;
-    o.alignDisplacement = true;
-    return o;
+// The import options dialog set to align (displacement on).
+void SetAligning(ZyrRAWDevelopmentWindow& raw) {
+    RawImport::SImportOptionsState s = raw.State();
+    s.alignmentGroup = true;
+    s.alignDisplacement = true;
+    raw.ApplyState(s);
+}
+
+// The dialog's image-type buttons set to the type (1..9); any other number leaves none chosen.
+void SetImageType(ZyrRAWDevelopmentWindow& raw, int type) {
+    RawImport::SImportOptionsState s = raw.State();
+    s.imageType = {};
+    if (type >= 1 && type <= 9) s.imageType[type - 1] = true;
+    raw.ApplyState(s);
 }
 
 }  // namespace
@@ -59,7 +69,7 @@ SRawImportOptions Aligning() {
 TEST(MainWindowLoadOptions, AlignmentOffWhileLoadingAndBackAfterwards) {
     SOptionsFixture f;
     ASSERT_NE(f.raw, nullptr);
-    f.raw->SetImportOptions(Aligning());
+    SetAligning(*f.raw);
     f.w->loadExposureLatitude({f.a}, true);
     ASSERT_TRUE(WaitIdle(*f.w));
     ASSERT_NE(f.w->Series(), nullptr);
@@ -70,7 +80,7 @@ TEST(MainWindowLoadOptions, AlignmentOffWhileLoadingAndBackAfterwards) {
 
     // A load that ends with no picture (the file vanished after the check) restores it too.
     SOptionsFixture g;
-    g.raw->SetImportOptions(Aligning());
+    SetAligning(*g.raw);
     Model::DefaultSettings().SetRawImport(SRawImportOptions{});
     g.w->loadExposureLatitudeVecSExp({g.home.path() + "/gone.png"}, true);
     ASSERT_TRUE(WaitIdle(*g.w));
@@ -80,8 +90,7 @@ TEST(MainWindowLoadOptions, AlignmentOffWhileLoadingAndBackAfterwards) {
     Model::DefaultSettings().SetRawImport(SRawImportOptions{});
 }
 
-// One count per load on the counter of the chosen image type; a type outside 0..9 counts as
-// none; a load that leaves the new series empty counts nothing.
+// One count per load on the counter of the chosen image type; no type chosen counts as none; a load that leaves the new series empty counts nothing.
 TEST(MainWindowLoadOptions, ImageTypeCounters) {
     const struct {
         int type;
@@ -90,7 +99,7 @@ TEST(MainWindowLoadOptions, ImageTypeCounters) {
                  {12, "m_iRawDevMotiv0"}, {-1, "m_iRawDevMotiv0"}};
     for (const auto& c : cases) {
         SOptionsFixture f;
-        f.raw->SetImageType(c.type);
+        SetImageType(*f.raw, c.type);
         f.w->loadExposureLatitude({f.a}, true);
         ASSERT_TRUE(WaitIdle(*f.w));
         EXPECT_EQ(f.w->Statistic(c.counter), 1.0) << c.type;
@@ -98,7 +107,7 @@ TEST(MainWindowLoadOptions, ImageTypeCounters) {
         ASSERT_TRUE(WaitIdle(*f.w));
         EXPECT_EQ(f.w->Statistic(c.counter), 2.0) << c.type;
         SOptionsFixture g;  // a new series that stays empty
-        g.raw->SetImageType(c.type);
+        SetImageType(*g.raw, c.type);
         g.w->loadExposureLatitudeVecSExp({g.home.path() + "/gone.png"}, true);
         ASSERT_TRUE(WaitIdle(*g.w));
         EXPECT_EQ(g.w->Series(), nullptr);

@@ -15,6 +15,7 @@
 #include <QWheelEvent>
 
 #include "MainWindowTestSupport.h"
+#include "raw/importoptions/RawDevelopmentWindow.h"
 #include "app/Progress.h"
 #include "app/widgets/Editors.h"
 #include "engine/core/EngineState.h"
@@ -183,6 +184,11 @@ TEST(WindowState, ResetsAskAndRespectNo) {
     ZyrMainWindow& w = f.Make();
     w.setGeometry(100, 100, 500, 400);
     const double resets = w.Statistic("m_iWindowsResetted");
+    if (auto* raw = dynamic_cast<ZyrRAWDevelopmentWindow*>(w.Parts().rawDevelopmentWindow)) {
+        RawImport::SImportOptionsState changed = raw->State();
+        changed.colorspaceGroup = true;
+        raw->ApplyState(changed);
+    }
     {
         CQueries on(true);
         f.prompts.answers = {1, 1};  // "Nein"
@@ -193,9 +199,10 @@ TEST(WindowState, ResetsAskAndRespectNo) {
         EXPECT_EQ(f.prompts.log[1].title, "Berechnungseinstellungen zurücksetzen");
         EXPECT_EQ(w.geometry(), QRect(100, 100, 500, 400));
         EXPECT_EQ(w.Statistic("m_iWindowsResetted"), resets);
-        auto* raw = dynamic_cast<CCallLog*>(w.Parts().rawDevelopmentWindow);
+        auto* raw = dynamic_cast<ZyrRAWDevelopmentWindow*>(w.Parts().rawDevelopmentWindow);
         ASSERT_NE(raw, nullptr);
-        EXPECT_FALSE(raw->Calls().contains("ResetCalculationSettings"));
+        EXPECT_TRUE(raw->State().colorspaceGroup);  // not reset
+        EXPECT_FALSE(QFile::exists(f.HomePath() + "rawdev.ini"));
     }
     {
         CQueries off(false);
@@ -203,8 +210,9 @@ TEST(WindowState, ResetsAskAndRespectNo) {
         w.resetGfxCalcSettings();
         w.resetInterfaceSettings();
         EXPECT_EQ(f.prompts.Count("ask"), 2);  // none more
-        auto* raw = dynamic_cast<CCallLog*>(w.Parts().rawDevelopmentWindow);
-        EXPECT_EQ(raw->Calls().count("ResetCalculationSettings"), 1);
+        auto* raw = dynamic_cast<ZyrRAWDevelopmentWindow*>(w.Parts().rawDevelopmentWindow);
+        EXPECT_FALSE(raw->State().colorspaceGroup);  // the import options' defaults, stored at once
+        EXPECT_TRUE(QFile::exists(f.HomePath() + "rawdev.ini"));
         EXPECT_EQ(w.CalculationCount(), calculations);
         EXPECT_EQ(w.Statistic("m_iWindowsResetted"), resets + 1);
         EXPECT_NE(w.geometry().size(), QSize(500, 400));

@@ -1,6 +1,7 @@
 #include "presets/options/OptionsRecord.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -246,6 +247,14 @@ bool WriteOptionsFile(const QString& path, const SProgramOptions& o) {
             QFile::remove(temp);
             return false;
         }
+    }
+    // QSettings keeps a parsed file while its size and time stamp stay the same, and two writes
+    // within one tick of the file system's clock can leave both: the new file gets a time stamp
+    // after the old one, so every reader sees the new values.
+    const QDateTime before = target.exists() ? target.lastModified() : QDateTime();
+    if (before.isValid() && QFileInfo(temp).lastModified() <= before) {
+        QFile stamp(temp);
+        if (stamp.open(QIODevice::ReadWrite)) stamp.setFileTime(before.addMSecs(1), QFileDevice::FileModificationTime);
     }
     if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0) {
         QFile::remove(temp);

@@ -22,7 +22,7 @@
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/MP_Params.h"
-#include "engine/core/Tables.h"
+#include "engine/blocks/Tables.h"
 #include "engine/core/TaskPool.h"
 #include "engine/textures/TextureGenerator.h"
 

@@ -19,7 +19,7 @@
 #include "engine/core/EngineState.h"
 #include "engine/core/KernelFootprint.h"
 #include "engine/core/MP_Params.h"
-#include "engine/core/Tables.h"
+#include "engine/blocks/Tables.h"
 #include "engine/core/TaskPool.h"
 #include "pipeline/opencl/OpenCLManager.h"
 

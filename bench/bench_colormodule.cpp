@@ -10,7 +10,7 @@
 
 #include "engine/colormodule/ColorModule.h"
 #include "engine/core/EngineState.h"
-#include "engine/core/Tables.h"
+#include "engine/blocks/Tables.h"
 
 #ifdef QUIETRA_HAVE_OPENCV
 #include <opencv2/core.hpp>

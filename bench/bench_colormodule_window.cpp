@@ -17,7 +17,7 @@
 #include "colormodule/ColorModuleDialog.h"
 #include "colormodule/StaticLayerList.h"
 #include "engine/core/EngineState.h"
-#include "engine/core/Tables.h"
+#include "engine/blocks/Tables.h"
 #include "engine/imaging/View.h"
 
 namespace {

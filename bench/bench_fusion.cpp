@@ -23,7 +23,7 @@
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/KernelFootprint.h"
-#include "engine/core/Lut.h"
+#include "engine/blocks/Lut.h"
 #include "engine/core/TaskPool.h"
 #include "engine/merge/Fusion.h"
 

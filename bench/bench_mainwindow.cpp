@@ -22,7 +22,7 @@
 #include "engine/core/Dispatcher.h"
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
-#include "engine/core/Sample.h"
+#include "engine/blocks/Sample.h"
 #include "engine/imaging/PictureFile.h"
 #include "mainwindow/BuiltInChain.h"
 #include "mainwindow/DockWiring.h"

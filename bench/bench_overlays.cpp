@@ -14,7 +14,7 @@
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/MP_Params.h"
-#include "engine/core/Sampler.h"
+#include "engine/blocks/Sampler.h"
 #include "engine/core/TaskPool.h"
 #include "engine/textures/TextureGenerator.h"
 

@@ -13,7 +13,7 @@
 #include "engine/core/EngineState.h"
 #include "engine/core/KernelFootprint.h"
 #include "engine/core/MP_Params.h"
-#include "engine/core/Tables.h"
+#include "engine/blocks/Tables.h"
 #include "engine/core/TaskPool.h"
 
 #if defined(QUIETRA_HAVE_OPENCV)

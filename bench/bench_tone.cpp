@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/EngineState.h"
-#include "engine/core/Tables.h"
+#include "engine/blocks/Tables.h"
 #include "engine/core/TaskPool.h"
 #include "engine/tone/Tone.h"
 

@@ -10,7 +10,7 @@
 // 3/4 enhance at C = 25/125 (C = 250 x radius slider with unit_kernel_multiplier 0.5, so the
 // window half size before the loop step). items/s is pixels/s.
 #include "bench/BenchOpenCl.h"
-#include "engine/core/Spline.h"
+#include "engine/blocks/Spline.h"
 
 namespace {
 

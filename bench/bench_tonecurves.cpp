@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/EngineState.h"
-#include "engine/core/Tables.h"
+#include "engine/blocks/Tables.h"
 #include "engine/core/TaskPool.h"
 #include "engine/tone/ToneComposites.h"
 

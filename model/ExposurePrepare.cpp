@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "engine/core/EngineState.h"
-#include "engine/core/Scalar.h"
+#include "engine/blocks/Scalar.h"
 #include "engine/denoising/NoiseEstimate.h"
 #include "engine/imaging/ImageStatistics.h"
 #include "engine/imaging/Rescale.h"

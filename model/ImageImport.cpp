@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "engine/core/EngineState.h"
-#include "engine/core/Sample.h"
+#include "engine/blocks/Sample.h"
 #include "engine/imaging/FreeImageConvert.h"
 #include "model/ModelServices.h"
 

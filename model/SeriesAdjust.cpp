@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/EngineState.h"
-#include "engine/core/Scalar.h"
+#include "engine/blocks/Scalar.h"
 #include "engine/imaging/ImageStatistics.h"
 #include "engine/merge/MergeBuffers.h"
 #include "model/ModelServices.h"

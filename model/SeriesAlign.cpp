@@ -20,7 +20,7 @@
 
 #include "engine/core/EngineState.h"
 #include "engine/core/MP_Params.h"
-#include "engine/core/Scalar.h"
+#include "engine/blocks/Scalar.h"
 #include "engine/imaging/ImageStatistics.h"
 #include "engine/merge/Align.h"
 #include "engine/merge/MergeBuffers.h"

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "engine/core/EngineState.h"
-#include "engine/core/Lut.h"
-#include "engine/core/Scalar.h"
+#include "engine/blocks/Lut.h"
+#include "engine/blocks/Scalar.h"
 #include "engine/denoising/NoiseEstimate.h"
 #include "engine/imaging/ImageStatistics.h"
 #include "engine/merge/Align.h"

@@ -9,8 +9,8 @@
 #include "ColorModule.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/MP_Params.h"
-#include "engine/core/Sample.h"
-#include "engine/core/Scalar.h"
+#include "engine/blocks/Sample.h"
+#include "engine/blocks/Scalar.h"
 #include "engine/core/TaskPool.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <mutex>
 
 #include "ColorModule.h"
-#include "engine/core/Blend.h"
+#include "engine/blocks/Blend.h"
 #include "engine/core/EngineState.h"
-#include "engine/core/Sample.h"
-#include "engine/core/Scalar.h"
+#include "engine/blocks/Sample.h"
+#include "engine/blocks/Scalar.h"
 #include "engine/core/TaskPool.h"
 
 namespace {

@@ -7,9 +7,9 @@
 
 #include "engine/core/EngineState.h"
 #include "engine/core/MP_Params.h"
-#include "engine/core/Sample.h"
-#include "engine/core/Scalar.h"
-#include "engine/core/Tables.h"
+#include "engine/blocks/Sample.h"
+#include "engine/blocks/Scalar.h"
+#include "engine/blocks/Tables.h"
 #include "engine/core/TaskPool.h"
 
 namespace {

@@ -28,12 +28,12 @@
 #include <utility>
 #include <vector>
 
-#include "Blend.h"
+#include "engine/blocks/Blend.h"
 #include "EngineState.h"
-#include "Geometry.h"
+#include "engine/blocks/Geometry.h"
 #include "MP_Params.h"
 #include "Progress.h"
-#include "Sample.h"
+#include "engine/blocks/Sample.h"
 #include "TaskPool.h"
 
 // ---------------------------------------------------------------------------------------------

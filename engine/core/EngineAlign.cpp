@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "EngineState.h"
-#include "Tables.h"
+#include "engine/blocks/Tables.h"
 
 int MP_align_mtb_size = 4;
 int MP_align_skip_on_no_change = 0;

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "EngineStandIns.h"
-#include "Geometry.h"
+#include "engine/blocks/Geometry.h"
 #include "EngineState.h"
-#include "Tables.h"
+#include "engine/blocks/Tables.h"
 #include "engine/effects/PatternEffects.h"
 #include "engine/imaging/View.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Blend.h"
+#include "engine/blocks/Blend.h"
 #include "KernelActivity.h"
 #include "KernelCatalogue.h"
 

@@ -11,7 +11,7 @@
 
 #include "engine/core/DriverFrame.h"
 #include "engine/core/EngineState.h"
-#include "engine/core/Scalar.h"
+#include "engine/blocks/Scalar.h"
 #include "engine/denoising/DenoiseTables.h"
 #include "engine/denoising/SmoothDenoise.h"
 

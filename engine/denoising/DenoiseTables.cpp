@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Sample.h"
+#include "engine/blocks/Sample.h"
 
-#include "engine/core/Spline.h"
+#include "engine/blocks/Spline.h"
 
 float* const MP_CurveTable = MP_GetGradationTable();
 float MP_WeightTable[MP_TABLE_SIZE];

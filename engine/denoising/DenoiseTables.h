@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/core/Tables.h"
+#include "engine/blocks/Tables.h"
 #include "engine/core/TaskPool.h"
 
 constexpr int MP_DISTANCE_WEIGHTS_RADIUS = 500;

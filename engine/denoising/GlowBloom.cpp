@@ -11,8 +11,8 @@
 
 #include "engine/core/DriverFrame.h"
 #include "engine/core/EngineState.h"
-#include "engine/core/Spline.h"
-#include "engine/core/Tables.h"
+#include "engine/blocks/Spline.h"
+#include "engine/blocks/Tables.h"
 #include "engine/denoising/DenoiseTables.h"
 #include "engine/denoising/SharpenOperators.h"
 #include "engine/imaging/ImageStatistics.h"

@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "engine/denoising/NlmInternal.h"
-#include "engine/core/Blend.h"
-#include "engine/core/Geometry.h"
-#include "engine/core/Spline.h"
+#include "engine/blocks/Blend.h"
+#include "engine/blocks/Geometry.h"
+#include "engine/blocks/Spline.h"
 
 namespace nlm {
 

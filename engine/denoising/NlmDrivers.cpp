@@ -15,9 +15,9 @@
 #include "engine/denoising/DenoiseTables.h"
 #include "engine/denoising/NlmDenoise.h"
 #include "engine/denoising/NlmInternal.h"
-#include "engine/core/Blend.h"
-#include "engine/core/Geometry.h"
-#include "engine/core/Spline.h"
+#include "engine/blocks/Blend.h"
+#include "engine/blocks/Geometry.h"
+#include "engine/blocks/Spline.h"
 
 const int MP_DeNoisePatchRadius[10] = {1, 1, 2, 2, 2, 2, 2, 2, 2, 2};
 

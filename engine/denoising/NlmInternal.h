@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "engine/core/MP_Params.h"
-#include "engine/core/Sample.h"
+#include "engine/blocks/Sample.h"
 #include "engine/denoising/NlmDenoise.h"
 
 namespace nlm {

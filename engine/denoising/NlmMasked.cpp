@@ -8,10 +8,10 @@
 #include <new>
 
 #include "engine/core/EngineState.h"
-#include "engine/core/Geometry.h"
-#include "engine/core/Lut.h"
-#include "engine/core/Luminance.h"
-#include "engine/core/Scalar.h"
+#include "engine/blocks/Geometry.h"
+#include "engine/blocks/Lut.h"
+#include "engine/blocks/Luminance.h"
+#include "engine/blocks/Scalar.h"
 #include "engine/core/TaskPool.h"
 #include "engine/denoising/NlmDenoise.h"
 #include "engine/denoising/NlmInternal.h"

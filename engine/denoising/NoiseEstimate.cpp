@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/EngineState.h"
-#include "engine/core/Sample.h"
+#include "engine/blocks/Sample.h"
 #include "engine/imaging/Blur.h"
 #include "engine/imaging/Rescale.h"
 

@@ -11,7 +11,7 @@
 
 #include "engine/core/DriverFrame.h"
 #include "engine/core/EngineState.h"
-#include "engine/core/Sampler.h"
+#include "engine/blocks/Sampler.h"
 #include "engine/denoising/DenoiseTables.h"
 #include "engine/denoising/SharpenOperators.h"
 #include "engine/imaging/Blur.h"

@@ -25,13 +25,13 @@
 
 #include <immintrin.h>
 
-#include "engine/core/Scalar.h"
-#include "engine/core/Blend.h"
+#include "engine/blocks/Scalar.h"
+#include "engine/blocks/Blend.h"
 #include "engine/core/DriverFrame.h"
 #include "engine/core/EngineState.h"
-#include "engine/core/Geometry.h"
-#include "engine/core/Lut.h"
-#include "engine/core/Luminance.h"
+#include "engine/blocks/Geometry.h"
+#include "engine/blocks/Lut.h"
+#include "engine/blocks/Luminance.h"
 #include "engine/core/Progress.h"
 #include "engine/core/TaskPool.h"
 #include "engine/denoising/DenoiseTables.h"

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "engine/core/DriverFrame.h"
-#include "engine/core/Scalar.h"
+#include "engine/blocks/Scalar.h"
 #include "engine/core/MP_Params.h"
 
-#include "engine/core/Sample.h"
+#include "engine/blocks/Sample.h"
 #include "engine/core/TaskPool.h"
 
 namespace sdn {

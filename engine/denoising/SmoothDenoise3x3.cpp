@@ -10,7 +10,7 @@
 
 #include "engine/core/DriverFrame.h"
 #include "engine/core/EngineState.h"
-#include "engine/core/Geometry.h"
+#include "engine/blocks/Geometry.h"
 #include "engine/core/KernelActivity.h"
 #include "engine/denoising/DenoiseTables.h"
 #include "engine/denoising/SmoothDenoise.h"

@@ -7,7 +7,7 @@
 #include "engine/core/EngineState.h"
 
 #include "engine/core/DriverFrame.h"
-#include "engine/core/Spline.h"
+#include "engine/blocks/Spline.h"
 #include "engine/denoising/DenoiseTables.h"
 #include "engine/denoising/SmoothDenoise.h"
 

@@ -9,7 +9,7 @@
 #include "EffectsCommon.h"
 #include "PatternEffects.h"
 #include "engine/core/KernelFootprint.h"
-#include "engine/core/Spline.h"
+#include "engine/blocks/Spline.h"
 
 using namespace mp_effects;
 

@@ -14,7 +14,7 @@
 
 #include "PaintCommon.h"
 #include "Painting.h"
-#include "engine/core/Geometry.h"
+#include "engine/blocks/Geometry.h"
 #include "engine/smooth/MaskMono16.h"
 
 using namespace mp_paint;

@@ -9,7 +9,7 @@
 
 #include "PaintCommon.h"
 #include "Painting.h"
-#include "engine/core/Sampler.h"
+#include "engine/blocks/Sampler.h"
 #include "engine/denoising/SmoothDenoise.h"
 
 using namespace mp_paint;

@@ -19,8 +19,8 @@
 #include "engine/core/DriverFrame.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/MP_Params.h"
-#include "engine/core/Sampler.h"
-#include "engine/core/Scalar.h"
+#include "engine/blocks/Sampler.h"
+#include "engine/blocks/Scalar.h"
 
 namespace mp_effects {
 

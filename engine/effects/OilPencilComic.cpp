@@ -12,8 +12,8 @@
 #include "PaintCommon.h"
 #include "Painting.h"
 #include "engine/core/KernelFootprint.h"
-#include "engine/core/Sample.h"
-#include "engine/core/Spline.h"
+#include "engine/blocks/Sample.h"
+#include "engine/blocks/Spline.h"
 
 using namespace mp_paint;
 

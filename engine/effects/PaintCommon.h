@@ -13,7 +13,7 @@
 #include "Painting.h"
 #include "engine/core/DriverFrame.h"
 #include "engine/core/EngineState.h"
-#include "engine/core/Scalar.h"
+#include "engine/blocks/Scalar.h"
 
 namespace mp_paint {
 

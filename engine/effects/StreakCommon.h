@@ -20,7 +20,7 @@
 #include "engine/core/KernelFootprint.h"
 #include "engine/core/KernelTable.h"
 #include "engine/core/Progress.h"
-#include "engine/core/Scalar.h"
+#include "engine/blocks/Scalar.h"
 #include "engine/core/TaskPool.h"
 #include "engine/smooth/EdgeSmooth.h"
 

@@ -17,8 +17,8 @@
 #include <cstring>
 
 #include "StreakCommon.h"
-#include "engine/core/Blend.h"
-#include "engine/core/Geometry.h"
+#include "engine/blocks/Blend.h"
+#include "engine/blocks/Geometry.h"
 #include "engine/imaging/Blur.h"
 #include "engine/smooth/LocalContrast.h"
 

@@ -12,8 +12,8 @@
 #include <cmath>
 
 #include "StreakCommon.h"
-#include "engine/core/Blend.h"
-#include "engine/core/Geometry.h"
+#include "engine/blocks/Blend.h"
+#include "engine/blocks/Geometry.h"
 
 using namespace mp_streak;
 

@@ -21,11 +21,11 @@
 #include "engine/core/Dispatcher.h"
 #include "engine/core/DriverFrame.h"
 #include "engine/core/EngineState.h"
-#include "engine/core/Geometry.h"
+#include "engine/blocks/Geometry.h"
 #include "engine/core/KernelFootprint.h"
 #include "engine/core/KernelTable.h"
-#include "engine/core/Sample.h"
-#include "engine/core/Scalar.h"
+#include "engine/blocks/Sample.h"
+#include "engine/blocks/Scalar.h"
 
 namespace {
 

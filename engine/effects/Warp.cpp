@@ -4,7 +4,7 @@
 // step moving 0.003 x t / P of the remaining way), so pixels near the centre cost one sample.
 #include "Effects.h"
 #include "EffectsCommon.h"
-#include "engine/core/Spline.h"
+#include "engine/blocks/Spline.h"
 
 using namespace mp_effects;
 

@@ -3,7 +3,7 @@
 // luminance. The record's anim_count shifts every wave phase.
 #include "Effects.h"
 #include "EffectsCommon.h"
-#include "engine/core/Spline.h"
+#include "engine/blocks/Spline.h"
 
 using namespace mp_effects;
 

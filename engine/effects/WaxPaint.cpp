@@ -8,7 +8,7 @@
 
 #include "PaintCommon.h"
 #include "Painting.h"
-#include "engine/core/Sample.h"
+#include "engine/blocks/Sample.h"
 #include "engine/smooth/Relief.h"
 
 using namespace mp_paint;

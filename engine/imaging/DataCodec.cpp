@@ -6,7 +6,7 @@
 #include <new>
 
 #include "ImagingCommon.h"
-#include "engine/core/Sample.h"
+#include "engine/blocks/Sample.h"
 
 namespace {
 

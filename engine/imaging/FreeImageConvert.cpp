@@ -7,7 +7,7 @@
 
 #include "ImagingCommon.h"
 #include "engine/core/EngineState.h"
-#include "engine/core/Sample.h"
+#include "engine/blocks/Sample.h"
 #include "engine/core/TaskPool.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "ImagingCommon.h"
 #include "engine/core/EngineState.h"
-#include "engine/core/Sample.h"
+#include "engine/blocks/Sample.h"
 #include "engine/core/TaskPool.h"
 
 using imaging::TruncToInt;

@@ -5,7 +5,7 @@
 #include <mutex>
 
 #include "ViewInternal.h"
-#include "engine/core/Geometry.h"
+#include "engine/blocks/Geometry.h"
 
 using namespace mp_view;
 

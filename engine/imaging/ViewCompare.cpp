@@ -7,9 +7,9 @@
 #include <mutex>
 
 #include "ViewInternal.h"
-#include "engine/core/Geometry.h"
-#include "engine/core/Lut.h"
-#include "engine/core/Sampler.h"
+#include "engine/blocks/Geometry.h"
+#include "engine/blocks/Lut.h"
+#include "engine/blocks/Sampler.h"
 
 using namespace mp_view;
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "ViewInternal.h"
-#include "engine/core/Spline.h"
+#include "engine/blocks/Spline.h"
 
 using namespace mp_view;
 

@@ -7,8 +7,8 @@
 #include "Rescale.h"
 #include "ImageStatistics.h"
 #include "ViewInternal.h"
-#include "engine/core/Spline.h"
-#include "engine/core/Tables.h"
+#include "engine/blocks/Spline.h"
+#include "engine/blocks/Tables.h"
 
 using namespace mp_view;
 

@@ -6,7 +6,7 @@
 #include <cfloat>
 #include <vector>
 
-#include "engine/core/Sampler.h"
+#include "engine/blocks/Sampler.h"
 #include "engine/merge/AlignInternal.h"
 
 using namespace mp_align;

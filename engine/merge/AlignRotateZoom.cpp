@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/Sampler.h"
+#include "engine/blocks/Sampler.h"
 #include "engine/merge/AlignInternal.h"
 
 using namespace mp_align;

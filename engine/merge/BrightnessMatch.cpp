@@ -8,7 +8,7 @@
 #include <new>
 
 #include "engine/core/EngineState.h"
-#include "engine/core/Sample.h"
+#include "engine/blocks/Sample.h"
 #include "engine/imaging/ImageStatistics.h"
 #include "engine/imaging/Rescale.h"
 #include "engine/merge/Align.h"

@@ -13,8 +13,8 @@
 
 #include "engine/core/DriverFrame.h"
 #include "engine/core/EngineState.h"
-#include "engine/core/Sample.h"
-#include "engine/core/Scalar.h"
+#include "engine/blocks/Sample.h"
+#include "engine/blocks/Scalar.h"
 #include "engine/core/TaskPool.h"
 #include "engine/imaging/ImageStatistics.h"
 #include "engine/merge/Fusion.h"

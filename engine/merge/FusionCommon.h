@@ -16,7 +16,7 @@
 #include "engine/core/DriverFrame.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/MP_Params.h"
-#include "engine/core/Scalar.h"
+#include "engine/blocks/Scalar.h"
 #include "engine/merge/Fusion.h"
 
 namespace fusion {

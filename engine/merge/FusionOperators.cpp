@@ -11,7 +11,7 @@
 //     the two local-contrast members, which sum a neighbour energy over every footprint pixel.
 #include "engine/merge/FusionCommon.h"
 
-#include "engine/core/Tables.h"
+#include "engine/blocks/Tables.h"
 
 using namespace fusion;
 

@@ -13,9 +13,9 @@
 #include "ToneMapFrame.h"
 #include "engine/core/DriverFrame.h"
 #include "engine/core/EngineState.h"
-#include "engine/core/Lut.h"
+#include "engine/blocks/Lut.h"
 #include "engine/core/Progress.h"
-#include "engine/core/Spline.h"
+#include "engine/blocks/Spline.h"
 
 using namespace mp_tm;
 

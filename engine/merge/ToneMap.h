@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "engine/core/Blend.h"
+#include "engine/blocks/Blend.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/TaskPool.h"
 

@@ -7,9 +7,9 @@
 
 #include "ToneMap.h"
 #include "engine/core/EngineState.h"
-#include "engine/core/Lut.h"
-#include "engine/core/Spline.h"
-#include "engine/core/Tables.h"
+#include "engine/blocks/Lut.h"
+#include "engine/blocks/Spline.h"
+#include "engine/blocks/Tables.h"
 #include "engine/denoising/DenoiseTables.h"
 
 namespace mp_tm {

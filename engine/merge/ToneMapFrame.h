@@ -14,10 +14,10 @@
 #include <memory>
 #include <new>
 
-#include "engine/core/Blend.h"
+#include "engine/blocks/Blend.h"
 #include "engine/core/DriverFrame.h"
 #include "engine/core/MP_Params.h"
-#include "engine/core/Sample.h"
+#include "engine/blocks/Sample.h"
 
 namespace mp_tm {
 

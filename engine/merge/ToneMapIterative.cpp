@@ -12,7 +12,7 @@
 #include "ToneMapFrame.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/Progress.h"
-#include "engine/core/Spline.h"
+#include "engine/blocks/Spline.h"
 #include "engine/tone/Tone.h"
 
 using namespace mp_tm;

@@ -7,7 +7,7 @@
 
 #include "ToneMap.h"
 #include "ToneMapFrame.h"
-#include "engine/core/Tables.h"
+#include "engine/blocks/Tables.h"
 
 using namespace mp_tm;
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/EngineState.h"
-#include "engine/core/Lut.h"
+#include "engine/blocks/Lut.h"
 #include "engine/core/Progress.h"
 #include "engine/imaging/Rescale.h"
 #include "engine/merge/Fusion.h"

@@ -10,7 +10,7 @@
 
 #include "LightLook.h"
 #include "OverlayCommon.h"
-#include "engine/core/Spline.h"
+#include "engine/blocks/Spline.h"
 #include "engine/imaging/ImageStatistics.h"
 
 using namespace mp_overlays;

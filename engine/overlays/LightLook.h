@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/core/Blend.h"
+#include "engine/blocks/Blend.h"
 #include "engine/core/MP_Params.h"
 
 #define MP_LIGHTLOOK_ROUTINE(name)                                                           \

@@ -5,7 +5,7 @@
 
 #include "LightTextures.h"
 #include "engine/core/Progress.h"
-#include "engine/core/Spline.h"
+#include "engine/blocks/Spline.h"
 #include "engine/effects/TextureTransform.h"
 
 namespace mp_light {

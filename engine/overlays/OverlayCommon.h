@@ -11,9 +11,9 @@
 #include "engine/core/DriverFrame.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/MP_Params.h"
-#include "engine/core/Sample.h"
-#include "engine/core/Sampler.h"
-#include "engine/core/Scalar.h"
+#include "engine/blocks/Sample.h"
+#include "engine/blocks/Sampler.h"
+#include "engine/blocks/Scalar.h"
 
 namespace mp_overlays {
 

@@ -14,7 +14,7 @@
 #include "OverlayCommon.h"
 #include "Overlays.h"
 #include "PowerCurve.h"
-#include "engine/core/Spline.h"
+#include "engine/blocks/Spline.h"
 #include "engine/imaging/Rescale.h"
 #include "engine/imaging/View.h"
 

@@ -18,7 +18,7 @@
 #include "Overlays.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/core/KernelTable.h"
-#include "engine/core/Spline.h"
+#include "engine/blocks/Spline.h"
 #include "engine/imaging/ImageStatistics.h"
 
 using namespace mp_overlays;

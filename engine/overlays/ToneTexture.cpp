@@ -11,7 +11,7 @@
 
 #include "LightLook.h"
 #include "OverlayCommon.h"
-#include "engine/core/Spline.h"
+#include "engine/blocks/Spline.h"
 #include "engine/effects/TextureTransform.h"
 
 using namespace mp_overlays;

@@ -13,7 +13,7 @@
 #include "LightLook.h"
 #include "OverlayCommon.h"
 #include "engine/core/Dispatcher.h"
-#include "engine/core/Geometry.h"
+#include "engine/blocks/Geometry.h"
 #include "engine/core/KernelTable.h"
 
 using namespace mp_overlays;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/EngineState.h"
-#include "engine/core/Luminance.h"
-#include "engine/core/Scalar.h"
-#include "engine/core/Tables.h"
+#include "engine/blocks/Luminance.h"
+#include "engine/blocks/Scalar.h"
+#include "engine/blocks/Tables.h"
 
 MP_BilateralWindow MP_BilateralWindowFor(float radiusSlider, const MP_Params* params, int32_t width, int32_t height,
                                          bool allowWrap) {

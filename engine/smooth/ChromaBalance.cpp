@@ -7,8 +7,8 @@
 
 #include "ColorOperators.h"
 #include "engine/core/DriverFrame.h"
-#include "engine/core/Scalar.h"
-#include "engine/core/Spline.h"
+#include "engine/blocks/Scalar.h"
+#include "engine/blocks/Spline.h"
 
 int32_t MP_calcPixelBalanceChroma(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t,
                                   int32_t dstBpp, MP_Params* params) {

@@ -5,8 +5,8 @@
 
 #include "ColorOperators.h"
 #include "engine/core/DriverFrame.h"
-#include "engine/core/Sampler.h"
-#include "engine/core/Scalar.h"
+#include "engine/blocks/Sampler.h"
+#include "engine/blocks/Scalar.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <new>
 #include <vector>
 
-#include "engine/core/Scalar.h"
-#include "engine/core/Spline.h"
+#include "engine/blocks/Scalar.h"
+#include "engine/blocks/Spline.h"
 #include "engine/smooth/BilateralMean.h"
 #include "engine/smooth/EdgeSmooth.h"
 

@@ -7,9 +7,9 @@
 
 #include "ColorOperators.h"
 #include "engine/core/DriverFrame.h"
-#include "engine/core/Sample.h"
-#include "engine/core/Scalar.h"
-#include "engine/core/Spline.h"
+#include "engine/blocks/Sample.h"
+#include "engine/blocks/Scalar.h"
+#include "engine/blocks/Spline.h"
 
 namespace {
 

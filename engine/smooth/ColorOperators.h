@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/core/Scalar.h"
+#include "engine/blocks/Scalar.h"
 #include "engine/core/MP_Params.h"
 
 #define MP_COLOR_OPERATOR(name)                                                               \

@@ -5,7 +5,7 @@
 
 #include "ColorOperators.h"
 #include "engine/core/DriverFrame.h"
-#include "engine/core/Scalar.h"
+#include "engine/blocks/Scalar.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "ColorOperators.h"
 #include "engine/core/DriverFrame.h"
-#include "engine/core/Sample.h"
+#include "engine/blocks/Sample.h"
 
 namespace {
 

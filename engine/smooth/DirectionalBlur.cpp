@@ -10,8 +10,8 @@
 
 #include "engine/core/DriverFrame.h"
 #include "engine/core/EngineState.h"
-#include "engine/core/Scalar.h"
-#include "engine/core/Spline.h"
+#include "engine/blocks/Scalar.h"
+#include "engine/blocks/Spline.h"
 #include "engine/imaging/Blur.h"
 #include "engine/smooth/LensBlur.h"
 

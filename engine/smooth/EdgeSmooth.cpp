@@ -8,8 +8,8 @@
 
 #include "engine/core/DriverFrame.h"
 #include "engine/core/EngineState.h"
-#include "engine/core/Scalar.h"
-#include "engine/core/Spline.h"
+#include "engine/blocks/Scalar.h"
+#include "engine/blocks/Spline.h"
 #include "engine/smooth/BilateralMean.h"
 
 int32_t MP_calcPixelImageSmooth(int32_t W, int32_t H, uint16_t* src, uint16_t* dst, int32_t, int32_t dstBpp,

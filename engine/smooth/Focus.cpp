@@ -4,7 +4,7 @@
 #include <cmath>
 #include <new>
 
-#include "engine/core/Scalar.h"
+#include "engine/blocks/Scalar.h"
 #include "engine/smooth/BilateralMean.h"
 #include "engine/smooth/EdgeSmooth.h"
 

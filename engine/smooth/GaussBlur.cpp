@@ -10,8 +10,8 @@
 
 #include "engine/core/DriverFrame.h"
 #include "engine/core/EngineState.h"
-#include "engine/core/Sample.h"
-#include "engine/core/Scalar.h"
+#include "engine/blocks/Sample.h"
+#include "engine/blocks/Scalar.h"
 #include "engine/imaging/Blur.h"
 #include "engine/imaging/ImageStatistics.h"
 #include "engine/overlays/PowerCurve.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <new>
 
-#include "engine/core/Scalar.h"
-#include "engine/core/Spline.h"
+#include "engine/blocks/Scalar.h"
+#include "engine/blocks/Spline.h"
 #include "engine/smooth/BilateralMean.h"
 #include "engine/smooth/EdgeSmooth.h"
 

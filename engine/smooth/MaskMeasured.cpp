@@ -11,8 +11,8 @@
 #include "MaskSliders.h"
 #include "engine/core/DriverFrame.h"
 #include "engine/core/EngineState.h"
-#include "engine/core/Lut.h"
-#include "engine/core/Spline.h"
+#include "engine/blocks/Lut.h"
+#include "engine/blocks/Spline.h"
 #include "painter/engine/PainterMasks.h"
 
 using mp_mask::Slider;

@@ -5,8 +5,8 @@
 #include <mutex>
 
 #include "engine/core/EngineState.h"
-#include "engine/core/Luminance.h"
-#include "engine/core/Sample.h"
+#include "engine/blocks/Luminance.h"
+#include "engine/blocks/Sample.h"
 #include "engine/core/TaskPool.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "MaskMono16.h"
 #include "engine/core/DriverFrame.h"
-#include "engine/core/Sample.h"
+#include "engine/blocks/Sample.h"
 
 void MP_MT_CalcMaskBlendRGB48(int32_t width, int32_t height, const uint16_t* before,
                               uint16_t* image, const uint16_t* mask) {

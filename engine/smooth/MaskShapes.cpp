@@ -10,7 +10,7 @@
 #include "MaskSliders.h"
 #include "engine/core/DriverFrame.h"
 #include "engine/core/EngineState.h"
-#include "engine/core/Scalar.h"
+#include "engine/blocks/Scalar.h"
 #include "painter/engine/PainterMasks.h"
 
 using mp_mask::Slider;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Scalar.h"
+#include "engine/blocks/Scalar.h"
 #include "engine/core/MP_Params.h"
 
 namespace mp_mask {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/DriverFrame.h"
-#include "engine/core/Scalar.h"
+#include "engine/blocks/Scalar.h"
 #include "engine/smooth/LensBlur.h"
 
 namespace {

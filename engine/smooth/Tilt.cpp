@@ -11,7 +11,7 @@
 #include "ColorOperators.h"
 #include "engine/core/DriverFrame.h"
 #include "engine/core/EngineState.h"
-#include "engine/core/Scalar.h"
+#include "engine/blocks/Scalar.h"
 #include "engine/overlays/PowerCurve.h"
 
 namespace {

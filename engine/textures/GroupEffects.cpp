@@ -11,7 +11,7 @@
 
 #include "TextureGroups.h"
 #include "engine/core/DriverFrame.h"
-#include "engine/core/Sample.h"
+#include "engine/blocks/Sample.h"
 
 namespace {
 

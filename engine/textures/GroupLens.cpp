@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "TextureGroups.h"
-#include "engine/core/Sample.h"
+#include "engine/blocks/Sample.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "TextureFiles.h"
 #include "TextureGroups.h"
 #include "engine/core/DriverFrame.h"
-#include "engine/core/Sample.h"
+#include "engine/blocks/Sample.h"
 #include "engine/imaging/Rescale.h"
 #include "engine/imaging/View.h"
 

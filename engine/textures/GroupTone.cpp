@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "TextureGroups.h"
-#include "engine/core/Sample.h"
+#include "engine/blocks/Sample.h"
 
 namespace {
 

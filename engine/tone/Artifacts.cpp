@@ -10,7 +10,7 @@
 #include "NeighbourInternal.h"
 #include "Neighbourhood.h"
 #include "engine/core/EngineState.h"
-#include "engine/core/Geometry.h"
+#include "engine/blocks/Geometry.h"
 #include "engine/core/Progress.h"
 
 using namespace mp_nb;

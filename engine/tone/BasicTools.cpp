@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/EngineState.h"
-#include "engine/core/Tables.h"
+#include "engine/blocks/Tables.h"
 #include "engine/denoising/DenoiseTables.h"
 #include "engine/imaging/Blur.h"
 #include "engine/tone/Tone.h"

@@ -10,7 +10,7 @@
 #include "NeighbourInternal.h"
 #include "Neighbourhood.h"
 #include "engine/core/EngineState.h"
-#include "engine/core/Scalar.h"
+#include "engine/blocks/Scalar.h"
 #include "engine/denoising/DenoiseTables.h"
 
 using namespace mp_nb;

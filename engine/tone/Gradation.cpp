@@ -6,7 +6,7 @@
 
 #include "engine/core/Dispatcher.h"
 #include "engine/core/KernelTable.h"
-#include "engine/core/Spline.h"
+#include "engine/blocks/Spline.h"
 #include "engine/imaging/Rescale.h"
 #include "engine/tone/ToneComposites.h"
 #include "engine/tone/ToneInternal.h"

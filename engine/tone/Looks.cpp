@@ -6,7 +6,7 @@
 
 #include "NeighbourInternal.h"
 #include "Neighbourhood.h"
-#include "engine/core/Scalar.h"
+#include "engine/blocks/Scalar.h"
 
 using namespace mp_nb;
 

@@ -12,9 +12,9 @@
 #include "ToneInternal.h"
 #include "engine/core/DriverFrame.h"
 #include "engine/core/MP_Params.h"
-#include "engine/core/Sample.h"
-#include "engine/core/Spline.h"
-#include "engine/core/Tables.h"
+#include "engine/blocks/Sample.h"
+#include "engine/blocks/Spline.h"
+#include "engine/blocks/Tables.h"
 
 namespace mp_nb {
 

@@ -9,7 +9,7 @@
 
 #include "NeighbourInternal.h"
 #include "Neighbourhood.h"
-#include "engine/core/Sampler.h"
+#include "engine/blocks/Sampler.h"
 
 using namespace mp_nb;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Progress.h"
-#include "engine/core/Spline.h"
+#include "engine/blocks/Spline.h"
 #include "engine/tone/ToneComposites.h"
 #include "engine/tone/ToneInternal.h"
 

@@ -11,7 +11,7 @@
 #include "engine/colormodule/ColorModule.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/Progress.h"
-#include "engine/core/Scalar.h"
+#include "engine/blocks/Scalar.h"
 
 using namespace mp_nb;
 

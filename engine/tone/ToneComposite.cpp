@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Dispatcher.h"
-#include "engine/core/Geometry.h"
+#include "engine/blocks/Geometry.h"
 #include "engine/core/KernelTable.h"
 #include "engine/core/Progress.h"
 #include "engine/tone/Tone.h"

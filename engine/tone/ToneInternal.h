@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/core/Blend.h"
+#include "engine/blocks/Blend.h"
 #include "engine/core/DriverFrame.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/MP_Params.h"
-#include "engine/core/Sample.h"
-#include "engine/core/Scalar.h"
+#include "engine/blocks/Sample.h"
+#include "engine/blocks/Scalar.h"
 
 namespace mp_tone {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "PainterEffectsInternal.h"
-#include "engine/core/Blend.h"
+#include "engine/blocks/Blend.h"
 #include "engine/core/EngineState.h"
-#include "engine/core/Sample.h"
-#include "engine/core/Sampler.h"
+#include "engine/blocks/Sample.h"
+#include "engine/blocks/Sampler.h"
 
 namespace sepa {
 namespace {

@@ -6,7 +6,7 @@
 #include <climits>
 #include <cmath>
 
-#include "engine/core/Blend.h"
+#include "engine/blocks/Blend.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/Helper.h"
 

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "PainterEffectsInternal.h"
-#include "engine/core/Sample.h"
-#include "engine/core/Tables.h"
+#include "engine/blocks/Sample.h"
+#include "engine/blocks/Tables.h"
 
 namespace sepa {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "Stencil.h"
 #include "engine/core/EngineState.h"
-#include "engine/core/Tables.h"
+#include "engine/blocks/Tables.h"
 #include "engine/core/TaskPool.h"
 #include "engine/imaging/Rescale.h"
 

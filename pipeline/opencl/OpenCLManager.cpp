@@ -16,8 +16,8 @@
 #include "engine/core/KernelFootprint.h"
 #include "engine/core/ParamSanitize.h"
 #include "engine/core/Progress.h"
-#include "engine/core/Scalar.h"
-#include "engine/core/Spline.h"
+#include "engine/blocks/Scalar.h"
+#include "engine/blocks/Spline.h"
 
 using namespace ocl;
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 
-#include "engine/core/Geometry.h"
+#include "engine/blocks/Geometry.h"
 #include "engine/core/MP_Params.h"
 #include "pipeline/widgets/ChainEditor.h"
 

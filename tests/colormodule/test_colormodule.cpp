@@ -10,8 +10,8 @@
 #include "engine/colormodule/ColorModule.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/MP_Params.h"
-#include "engine/core/Scalar.h"
-#include "engine/core/Tables.h"
+#include "engine/blocks/Scalar.h"
+#include "engine/blocks/Tables.h"
 #include "common/ThreadCompare.h"
 
 namespace {

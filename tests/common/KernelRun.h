@@ -19,7 +19,7 @@
 #include "engine/core/Dispatcher.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/MP_Params.h"
-#include "engine/core/Sample.h"
+#include "engine/blocks/Sample.h"
 
 namespace quietra_test {
 

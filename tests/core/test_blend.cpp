@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/Blend.h"
+#include "engine/blocks/Blend.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "engine/core/EngineState.h"
-#include "engine/core/Geometry.h"
+#include "engine/blocks/Geometry.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/EngineState.h"
-#include "engine/core/Luminance.h"
+#include "engine/blocks/Luminance.h"
 #include "engine/smooth/MaskMono16.h"
 
 namespace {

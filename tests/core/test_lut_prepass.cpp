@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/EngineState.h"
-#include "engine/core/Lut.h"
+#include "engine/blocks/Lut.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/core/EngineState.h"
-#include "engine/core/Geometry.h"
-#include "engine/core/Luminance.h"
-#include "engine/core/Sample.h"
-#include "engine/core/Spline.h"
+#include "engine/blocks/Geometry.h"
+#include "engine/blocks/Luminance.h"
+#include "engine/blocks/Sample.h"
+#include "engine/blocks/Spline.h"
 
 namespace {
 

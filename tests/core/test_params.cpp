@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "engine/core/MP_Params.h"
-#include "engine/core/Sample.h"
+#include "engine/blocks/Sample.h"
 
 TEST(ParamsRecord, LayoutMatchesTheDeviceRecord) {
     struct Field { size_t offset, expected; const char* name; };

@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "engine/core/Sampler.h"
+#include "engine/blocks/Sampler.h"
 
 namespace {
 

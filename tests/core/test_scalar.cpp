@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/core/Scalar.h"
+#include "engine/blocks/Scalar.h"
 
 namespace {
 

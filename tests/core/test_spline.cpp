@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/EngineState.h"
-#include "engine/core/Spline.h"
+#include "engine/blocks/Spline.h"
 
 namespace {
 

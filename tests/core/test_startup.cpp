@@ -9,7 +9,7 @@
 #include "engine/core/EngineStandIns.h"
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
-#include "engine/core/Tables.h"
+#include "engine/blocks/Tables.h"
 #include "engine/imaging/View.h"
 
 namespace {

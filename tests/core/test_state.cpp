@@ -11,7 +11,7 @@
 #include "engine/core/Dispatcher.h"
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
-#include "engine/core/Tables.h"
+#include "engine/blocks/Tables.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/core/Dispatcher.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/KernelFootprint.h"
-#include "engine/core/Tables.h"
+#include "engine/blocks/Tables.h"
 
 TEST(DenoiseBadSettings, NonLocalMeansOperatorsTakeAnySliderValue) {
     MP_BuildMathTables();

@@ -12,7 +12,7 @@
 #include "SharpenTestUtil.h"
 #include "common/ThreadCompare.h"
 #include "engine/core/MP_Params.h"
-#include "engine/core/Tables.h"
+#include "engine/blocks/Tables.h"
 #include "engine/denoising/DenoiseTables.h"
 #include "engine/denoising/SharpenOperators.h"
 #include "engine/smooth/MaskMono16.h"

@@ -8,7 +8,7 @@
 #include "engine/core/EngineState.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/Progress.h"
-#include "engine/core/Sample.h"
+#include "engine/blocks/Sample.h"
 #include "engine/denoising/NlmDenoise.h"
 #include "common/KernelRun.h"
 #include "common/ThreadCompare.h"

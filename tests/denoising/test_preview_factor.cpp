@@ -12,7 +12,7 @@
 #include "engine/core/Dispatcher.h"
 #include "engine/core/KernelFootprint.h"
 #include "engine/core/ParamSanitize.h"
-#include "engine/core/Tables.h"
+#include "engine/blocks/Tables.h"
 
 namespace {
 

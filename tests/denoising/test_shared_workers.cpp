@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/EngineState.h"
-#include "engine/core/Spline.h"
-#include "engine/core/Tables.h"
+#include "engine/blocks/Spline.h"
+#include "engine/blocks/Tables.h"
 #include "engine/core/TaskPool.h"
 #include "engine/denoising/DenoiseTables.h"
 

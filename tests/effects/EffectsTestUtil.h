@@ -21,7 +21,7 @@
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/MP_Params.h"
-#include "engine/core/Sample.h"
+#include "engine/blocks/Sample.h"
 #include "engine/textures/TextureGenerator.h"
 
 namespace fx {

@@ -4,7 +4,7 @@
 
 #include "EffectsTestUtil.h"
 #include "engine/core/EngineState.h"
-#include "engine/core/Tables.h"
+#include "engine/blocks/Tables.h"
 #include "engine/effects/PatternEffects.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include "engine/core/EngineStartup.h"
-#include "engine/core/Sample.h"
+#include "engine/blocks/Sample.h"
 #include "engine/imaging/PictureFile.h"
 #include "mainwindow/WorkerJobs.h"
 #include <QSettings>

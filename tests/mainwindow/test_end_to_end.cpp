@@ -7,7 +7,7 @@
 
 #include "MainWindowTestSupport.h"
 #include "common/SamplePhotos.h"
-#include "engine/core/Sample.h"
+#include "engine/blocks/Sample.h"
 #include "engine/denoising/NoiseEstimate.h"
 #include "engine/imaging/PictureFile.h"
 #include "views/PreviewLabel.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "test_tonemap_util.h"
-#include "engine/core/Tables.h"
+#include "engine/blocks/Tables.h"
 #include "engine/denoising/DenoiseTables.h"
 #include "engine/merge/ToneMapFrame.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Tables.h"
+#include "engine/blocks/Tables.h"
 
 namespace {
 // The engine's math tables (exp, log, ...) that the tone mappers read.

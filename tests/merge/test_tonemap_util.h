@@ -13,7 +13,7 @@
 #include "engine/core/EngineState.h"
 #include "engine/core/KernelFootprint.h"
 #include "engine/core/MP_Params.h"
-#include "engine/core/Sample.h"
+#include "engine/blocks/Sample.h"
 #include "engine/merge/ToneMap.h"
 #include "common/KernelRun.h"
 #include "common/ThreadCompare.h"

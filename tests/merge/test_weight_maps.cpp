@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "FusionTestUtil.h"
-#include "engine/core/Lut.h"
+#include "engine/blocks/Lut.h"
 
 using namespace fusiontest;
 

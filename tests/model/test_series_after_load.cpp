@@ -23,7 +23,7 @@
 
 #include "SeriesTestUtil.h"
 #include "engine/core/EngineState.h"
-#include "engine/core/Lut.h"
+#include "engine/blocks/Lut.h"
 #include "model/SeriesAlign.h"
 #include "model/WorkerThreads.h"
 

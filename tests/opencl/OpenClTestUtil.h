@@ -21,7 +21,7 @@
 #include "engine/core/KernelFootprint.h"
 #include "engine/core/MP_Params.h"
 #include "engine/core/ParamSanitize.h"
-#include "engine/core/Tables.h"
+#include "engine/blocks/Tables.h"
 #include "pipeline/opencl/OpenCLManager.h"
 
 namespace opencl_test {

@@ -31,7 +31,7 @@
 #include "engine/core/Dispatcher.h"
 #include "engine/core/KernelCatalogue.h"
 #include "engine/core/KernelFootprint.h"
-#include "engine/core/Spline.h"
+#include "engine/blocks/Spline.h"
 
 using namespace opencl_test;
 using namespace ocl;

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "engine/core/Blend.h"
+#include "engine/blocks/Blend.h"
 #include "engine/core/KernelCatalogue.h"
 #include "pipeline/widgets/OperatorLists.h"
 

@@ -6,7 +6,7 @@
 
 #include "OverlayTestUtil.h"
 #include "engine/core/DriverFrame.h"
-#include "engine/core/Geometry.h"
+#include "engine/blocks/Geometry.h"
 
 namespace {
 

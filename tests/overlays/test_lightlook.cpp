@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "OverlayTestUtil.h"
-#include "engine/core/Sampler.h"
+#include "engine/blocks/Sampler.h"
 #include "engine/imaging/ImageStatistics.h"
 #include "engine/overlays/LightLook.h"
 

@@ -13,7 +13,7 @@
 #include "common/ThreadCompare.h"
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
-#include "engine/core/Sampler.h"
+#include "engine/blocks/Sampler.h"
 #include "engine/imaging/Blur.h"
 #include "painter/engine/PainterEffects.h"
 #include "painter/engine/PainterEffectsInternal.h"

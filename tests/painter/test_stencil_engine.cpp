@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/EngineState.h"
-#include "engine/core/Tables.h"
+#include "engine/blocks/Tables.h"
 #include "painter/engine/PatchBrush.h"
 #include "painter/engine/Stencil.h"
 

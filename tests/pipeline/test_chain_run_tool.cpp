@@ -14,7 +14,7 @@
 #include "PipelineTestUtil.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/core/EngineState.h"
-#include "engine/core/Sample.h"
+#include "engine/blocks/Sample.h"
 #include "pipeline/chain/PictureFile.h"
 #include "pipeline/chain/PostProcessing.h"
 

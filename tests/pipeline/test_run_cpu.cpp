@@ -8,7 +8,7 @@
 
 #include "PipelineTestUtil.h"
 #include "engine/core/Dispatcher.h"
-#include "engine/core/Sample.h"
+#include "engine/blocks/Sample.h"
 #include "pipeline/chain/WorkBuffers.h"
 
 using namespace pipeline_test;

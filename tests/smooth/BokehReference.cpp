@@ -10,9 +10,9 @@
 
 #include "engine/core/DriverFrame.h"
 #include "engine/core/EngineState.h"
-#include "engine/core/Geometry.h"
-#include "engine/core/Sampler.h"
-#include "engine/core/Scalar.h"
+#include "engine/blocks/Geometry.h"
+#include "engine/blocks/Sampler.h"
+#include "engine/blocks/Scalar.h"
 #include "engine/effects/TextureTransform.h"
 #include "engine/imaging/Rescale.h"
 #include "engine/smooth/LensBlur.h"

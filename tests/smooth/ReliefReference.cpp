@@ -9,7 +9,7 @@
 
 #include "engine/core/DriverFrame.h"
 #include "engine/core/EngineState.h"
-#include "engine/core/Scalar.h"
+#include "engine/blocks/Scalar.h"
 #include "engine/imaging/Blur.h"
 #include "engine/smooth/LensBlur.h"
 #include "engine/smooth/Relief.h"

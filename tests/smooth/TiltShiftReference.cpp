@@ -6,7 +6,7 @@
 
 #include "TiltShiftReference.h"
 #include "engine/core/DriverFrame.h"
-#include "engine/core/Scalar.h"
+#include "engine/blocks/Scalar.h"
 #include "engine/overlays/PowerCurve.h"
 #include "engine/smooth/ColorOperators.h"
 

@@ -14,7 +14,7 @@
 #include "engine/core/EngineState.h"
 #include "engine/core/KernelFootprint.h"
 #include "engine/core/MP_Params.h"
-#include "engine/core/Scalar.h"
+#include "engine/blocks/Scalar.h"
 #include "engine/smooth/ColorOperators.h"
 #include "common/KernelRun.h"
 #include "common/ThreadCompare.h"

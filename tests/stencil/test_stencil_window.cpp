@@ -15,7 +15,7 @@
 #include "app/widgets/Buttons.h"
 #include "app/widgets/OpacityLabel.h"
 #include "engine/core/EngineStartup.h"
-#include "engine/core/Tables.h"
+#include "engine/blocks/Tables.h"
 #include "painter/stencil/StencilPainter.h"
 
 namespace {

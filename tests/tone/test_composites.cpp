@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ToneTestUtil.h"
-#include "engine/core/Geometry.h"
+#include "engine/blocks/Geometry.h"
 #include "engine/core/KernelTable.h"
 #include "engine/core/Progress.h"
 #include "engine/tone/ToneComposites.h"

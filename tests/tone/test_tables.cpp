@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/core/DriverFrame.h"
-#include "engine/core/Spline.h"
+#include "engine/blocks/Spline.h"
 #include "engine/denoising/DenoiseTables.h"
 #include "ToneTestUtil.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/Style.h"
 #include "colormodule/ImageView.h"
-#include "engine/core/Tables.h"
+#include "engine/blocks/Tables.h"
 
 QApplication* ColorModuleApplication() {
     static QApplication* app = nullptr;

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/core/EngineState.h"
-#include "engine/core/Tables.h"
+#include "engine/blocks/Tables.h"
 #include "painter/stencil/StencilPainter.h"
 
 namespace {

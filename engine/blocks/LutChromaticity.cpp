@@ -5,7 +5,7 @@
 #include <mutex>
 #include <new>
 
-#include "EngineState.h"
+#include "engine/core/EngineState.h"
 #include "Lut.h"
 #include "Sample.h"
 #include "engine/smooth/MaskMono16.h"

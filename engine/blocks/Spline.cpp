@@ -2,8 +2,8 @@
 
 #include <mutex>
 
-#include "EngineState.h"
-#include "TaskPool.h"
+#include "engine/core/EngineState.h"
+#include "engine/core/TaskPool.h"
 
 namespace {
 

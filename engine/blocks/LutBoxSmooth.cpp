@@ -3,7 +3,7 @@
 #include <memory>
 #include <new>
 
-#include "EngineState.h"
+#include "engine/core/EngineState.h"
 #include "Lut.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "MP_Params.h"
+#include "engine/core/MP_Params.h"
 
 // Spline value at x; clamp != 0 limits the result to 0..1. Six equal y values return y1 at
 // once, without the clamp. x1 and x6 are ignored (the end knots are fixed).

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <new>
 
-#include "EngineState.h"
+#include "engine/core/EngineState.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "MP_Params.h"
-#include "TaskPool.h"
+#include "engine/core/MP_Params.h"
+#include "engine/core/TaskPool.h"
 
 constexpr float MP_EPSILON = 0.001f;
 constexpr float MP_GEOMETRY_SHARPNESS_EXP = 0.08f;

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "TaskPool.h"
+#include "engine/core/TaskPool.h"
 
 // Edge-protect table: entry i = 1 - s * (i / 65535)^e. Rebuilt when (e, s) differs from the
 // previous call and s >= 0.001; the arguments are remembered on every call.

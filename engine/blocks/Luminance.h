@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "TaskPool.h"
+#include "engine/core/TaskPool.h"
 
 // Job data of MP_LuminancePlaneGuidedStripe; the weights come from the task's MP_Params.
 struct MP_LuminanceJob {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "EngineState.h"
+#include "engine/core/EngineState.h"
 #include "Sample.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "Scalar.h"
-#include "EngineState.h"
+#include "engine/core/EngineState.h"
 #include "Lut.h"
 
 namespace {

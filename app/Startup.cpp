@@ -14,6 +14,7 @@
 #include <csignal>
 #include <iostream>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 #include "app/AppIcons.h"
@@ -31,6 +32,7 @@
 #include "engine/core/EngineState.h"
 #include "engine/core/Progress.h"
 #include "engine/imaging/PictureFile.h"
+#include "engine/textures/TextureGenerator.h"
 
 namespace {
 
@@ -171,6 +173,14 @@ int RunQuietra(int argc, char** argv, IMainWindowFactory& factory, IOpenClSetup&
     CStyle style(CStyle::ReadFolderSettings(home));
     SetActiveStyle(&style);
 
+    // The program's own textures (grain, overlays, structures) go into every slot no texture file
+    // filled, on a thread of their own: the generator holds the engine lock, so a calculation that
+    // starts meanwhile waits for them instead of running without.
+    std::thread textureFill([] {
+        const int32_t filled = MP_FillSystemTextures();
+        std::cout << "Generated textures: " << filled << std::endl;
+    });
+
     std::unique_ptr<IMainWindow> mainWindow = factory.Create(openClFlag, arguments, operatingSystem);
     app.SetMainWindow(mainWindow.get());
     ZyrProgressWindow::SetMainWindow(mainWindow->Widget());
@@ -191,6 +201,7 @@ int RunQuietra(int argc, char** argv, IMainWindowFactory& factory, IOpenClSetup&
 
     const int result = app.exec();
 
+    textureFill.join();
     MP_SetProgressSink(nullptr);
     MP_UI_ReleaseEngine();
     CLanguageManager::destroyInstance();

@@ -1,6 +1,7 @@
 // What the screen demos share (built with the tests, never run by them): the engine started as
-// the program starts it on the CPU, prompts that answer "yes" and hand out the demo's files, and
-// screenshots of the whole screen with ImageMagick's import (under xvfb-run).
+// the program starts it on the CPU (with the program's generated textures), prompts that answer
+// "yes" and hand out the demo's files, and screenshots of the whole screen with ImageMagick's
+// import (under xvfb-run).
 #pragma once
 
 #include <QProcess>
@@ -11,6 +12,7 @@
 #include "app/Style.h"
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
+#include "engine/textures/TextureGenerator.h"
 #include "mainwindow/Prompts.h"
 
 namespace quietra_demo {
@@ -44,6 +46,7 @@ public:
         MP_UI_InitEngine("", 0);
         MP_UI_SetCalcMode(MP_CALCMODE_CPU);
         MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
+        MP_FillSystemTextures();  // the program's own textures, as its start makes them
         SetActiveStyle(&m_style);
     }
     ~CDemoEngine() { SetActiveStyle(nullptr); }

@@ -15,7 +15,7 @@ struct SRow {
     const char* extra2;
 };
 
-// Rows 0..71.
+// The 72 presets by number: label key, then up to two more words.
 constexpr SRow kRows[] = {
     {"ItemDesc_Aspect_Free", nullptr, nullptr},
     {"ItemDesc_Aspect_Free_AB_Fixed", nullptr, nullptr},

@@ -27,7 +27,8 @@ TEST(AspectPresets, ListOfAUsablePictureAndOfATinyOne) {
 }
 
 TEST(AspectPresets, TypedValuesStayInsideTheViewLimits) {
-    // A 1000 x 500 picture area with unit 4: hs = 52, lo = 52 / 500, hi = 1000 / 52.
+    // A 1000 x 500 picture area with unit 4: the smallest crop side is 52, so A / B stays within
+    // 52 / 500 and 1000 / 52.
     const float lo = 52.0f / 500.0f, hi = 1000.0f / 52.0f;
     struct SCase {
         int field;

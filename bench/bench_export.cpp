@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
+#include "BenchSaveReport.h"
 #include "engine/imaging/PictureFile.h"
 #include "engine/imaging/Rescale.h"
 #include "mainwindow/export/ResultWriter.h"
@@ -23,17 +24,8 @@ namespace {
 
 constexpr int kW = 6000, kH = 4000;  // 24 MP
 
-class CSilentReport : public Output::ISaveReport {
-public:
-    void Message(int, const QString&, int level, float) override { failed |= level == 2; }
-    void Text(int, const QString&, int level) override { failed |= level == 2; }
-    bool failed = false;
-};
-
-QTemporaryDir& Folder() {
-    static QTemporaryDir dir;
-    return dir;
-}
+using bench_save::CSilentReport;
+using bench_save::Folder;
 
 // coffee.png of the sample photographs scaled to 24 MP; a gradient when it is not installed.
 const std::vector<uint16_t>& Picture() {

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
+#include "BenchSaveReport.h"
 #include "engine/imaging/PictureFile.h"
 #include "mainwindow/output/ResultSavers.h"
 
@@ -22,17 +23,8 @@ namespace {
 
 constexpr int kW = 6000, kH = 4000;  // 24 MP
 
-class CSilentReport : public Output::ISaveReport {
-public:
-    void Message(int, const QString&, int level, float) override { failed |= level == 2; }
-    void Text(int, const QString&, int level) override { failed |= level == 2; }
-    bool failed = false;
-};
-
-QTemporaryDir& Folder() {
-    static QTemporaryDir dir;
-    return dir;
-}
+using bench_save::CSilentReport;
+using bench_save::Folder;
 
 // A float picture with smooth gradients and a little hash noise, values 0..4.
 FIBITMAP* FloatPicture() {

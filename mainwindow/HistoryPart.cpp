@@ -40,6 +40,7 @@ void AddEntry(ZyrMainWindow& window, bool project, const QString& projectPath) {
     ISeriesAccess* access = window.Series();
     if (!access) {
         store.AddHistoryEntry(project, projectPath, nullptr);
+        if (IHistoryView* view = window.Parts().historyView) view->NotifyEntryAdded(project);
         return;
     }
     SHistorySeries series;
@@ -64,6 +65,7 @@ void AddEntry(ZyrMainWindow& window, bool project, const QString& projectPath) {
         series.height = image->height;
     }
     store.AddHistoryEntry(project, projectPath, &series);
+    if (IHistoryView* view = window.Parts().historyView) view->NotifyEntryAdded(project);
 }
 
 }  // namespace History

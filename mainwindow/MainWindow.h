@@ -86,6 +86,7 @@ class ZyrMainWindow : public QMainWindow,
     friend class CSeriesDocument;
     friend class CProjectPart;
     friend class CWindowTimelineHost;
+    friend class CViewerWindowHost;
 
 public:
     // The docks and dialogs, each through its own interface (owned by the window as children).

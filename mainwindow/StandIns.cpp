@@ -1,5 +1,6 @@
 #include "mainwindow/StandIns.h"
 #include "mainwindow/ExposureDockPart.h"
+#include "mainwindow/ViewerParts.h"
 #include "mainwindow/TimelineDockPart.h"
 
 #include <QCoreApplication>
@@ -128,15 +129,15 @@ IStyleSelectWindow* CWindowFactory::CreateStyleSelectWindow(QWidget* parent) {
 }
 
 IPanoramaView* CWindowFactory::CreatePanoramaView(QWidget* parent) {
-    return new TStandInDialog<IPanoramaView>(parent);
+    return new CPanoramaViewPart(parent);
 }
 
 IHistoryView* CWindowFactory::CreateHistoryView(QWidget* parent) {
-    return new TStandInDialog<IHistoryView>(parent);
+    return new CHistoryViewPart(parent);
 }
 
 IAlgorithmBrowser* CWindowFactory::CreateAlgorithmBrowser(QWidget* parent) {
-    return new TStandInDialog<IAlgorithmBrowser>(parent);
+    return new CAlgorithmBrowserPart(parent);
 }
 
 IGeometryPainter* CWindowFactory::CreateGeometryPainter(QWidget* parent) {
@@ -148,7 +149,7 @@ IStencilPainter* CWindowFactory::CreateStencilPainter(QWidget* parent) {
 }
 
 ISequencePlayer* CWindowFactory::CreateSequencePlayer(QWidget* parent) {
-    return new TStandInDialog<ISequencePlayer>(parent);
+    return new CSequencePlayerPart(parent);
 }
 
 // The RAW adjust window on the main window's current series (its master picture's size).

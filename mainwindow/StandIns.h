@@ -92,6 +92,8 @@ public:
 // The presets dock.
 class IPresetsDock : public IDockPart {
 public:
+    virtual void StopPreviewCreation() {}
+    virtual void RecalculatePreviews(bool) {}
 };
 
 // The compare dock.
@@ -193,16 +195,21 @@ private:
 // The panorama window.
 class IPanoramaView : public IDialogPart {
 public:
+    virtual void Reset() {}  // the start view (project reset)
 };
 
 // The history window.
 class IHistoryView : public IDialogPart {
 public:
+    virtual void NotifyEntryAdded(bool project) {}
+    virtual void CreateShortcuts(CShortcutRegistry& registry) {}
 };
 
 // The algorithm browser.
 class IAlgorithmBrowser : public IDialogPart {
 public:
+    virtual void CloseForReset() {}  // closed by a project reset while shown: its result -2
+    virtual void CreateShortcuts(CShortcutRegistry& registry) {}
 };
 
 // The geometry painter.
@@ -225,6 +232,7 @@ public:
 // The sequence player.
 class ISequencePlayer : public IDialogPart {
 public:
+    virtual void Reset() {}  // the play state's defaults (project reset)
 };
 
 // The RAW adjust window.

@@ -259,7 +259,6 @@ TEST(MainWindowActions, CommandsReachTheirDocksAndDialogs) {
         {"statisticAct", "m_pStatisticWindow", "exec"},
         {"benchmarkAct", "m_pBenchmarkWindow", "exec"},
         {"batchProcessingAct", "m_pBatchWindow", "exec"},
-        {"historyShowAct", "m_pHistoryView", "exec"},
         {"compareWindowAct", "m_pCompareDock", "show"},
     };
     for (const auto& c : cases) {
@@ -276,6 +275,20 @@ TEST(MainWindowActions, CommandsReachTheirDocksAndDialogs) {
         EXPECT_EQ(CallsOf(w, c.member).count(c.call), 1);
     }
     EXPECT_TRUE(w.UnbuiltCalls().filter("about").isEmpty());
+    // The history browser is built: its command runs it modally.
+    bool historyShown = false;
+    QTimer::singleShot(0, [&historyShown] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "history_window" && top->isVisible()) {
+                historyShown = true;
+                top->close();
+            }
+    });
+    QAction* history = w.Action("historyShowAct");
+    history->setEnabled(true);
+    history->trigger();
+    EXPECT_TRUE(historyShown);
+    EXPECT_TRUE(w.UnbuiltCalls().filter("historyShow").isEmpty());
     // The options window is built: its command opens it modally.
     bool optionsShown = false;
     QCoreApplication::processEvents();  // the closers queued above run first

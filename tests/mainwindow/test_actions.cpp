@@ -277,6 +277,7 @@ TEST(MainWindowActions, CommandsReachTheirDocksAndDialogs) {
     EXPECT_TRUE(w.UnbuiltCalls().filter("about").isEmpty());
     // The history browser is built: its command runs it modally.
     bool historyShown = false;
+    QCoreApplication::processEvents();  // the closers queued above run first
     QTimer::singleShot(0, [&historyShown] {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->objectName() == "history_window" && top->isVisible()) {

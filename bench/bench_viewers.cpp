@@ -29,6 +29,7 @@ QApplication& App() {
     static QApplication app(argc, argv);
     static CStyle style;
     SetActiveStyle(&style);
+    MP_UI_SetLogOutput(0);
     return app;
 }
 
@@ -128,6 +129,8 @@ void BM_VariantsFrame512Tiles(benchmark::State& state) {
 }
 BENCHMARK(BM_VariantsFrame512Tiles)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// part 0: picture and strip, 1: the picture alone (every 50 ms while playing), 2: the strip
+// alone (after a blend switch).
 void BM_SequenceFrameAndStrip2MP(benchmark::State& state) {
     App();
     CHost host;
@@ -139,12 +142,17 @@ void BM_SequenceFrameAndStrip2MP(benchmark::State& state) {
     CSequencePlayer player(host, nullptr, kScreen);
     player.show();
     player.OnSequencePosRel(0.4f);
+    player.OnUpdate(false);
+    const int part = int(state.range(0));
     for (auto _ : state) {
-        player.TimelineLabel()->OnUpdateTimeline();
-        player.OnUpdate(false);
+        if (part != 1) player.TimelineLabel()->OnUpdateTimeline();
+        if (part == 2)
+            player.TimelineLabel()->UpdateTimeline();
+        else
+            player.OnUpdate(false);
     }
     player.hide();
 }
-BENCHMARK(BM_SequenceFrameAndStrip2MP)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SequenceFrameAndStrip2MP)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/Style.h"
-#include "engine/core/EngineStartup.h"
+#include "engine/core/EngineState.h"
 #include "views/AlgorithmBrowser.h"
 #include "views/HistoryStore.h"
 #include "views/HistoryView.h"

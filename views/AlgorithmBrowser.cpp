@@ -1,10 +1,8 @@
 #include "views/AlgorithmBrowser.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -21,10 +19,7 @@ QRgb ViewerStyleColour(const IViewerLook& look, const QString& placeholder, QRgb
 
 ZyrAlgorithmBrowser::ZyrAlgorithmBrowser(IViewerLook& look, QWidget* parent, QSize screen)
     : ZyrInfoDialog(parent), m_look(look) {
-    if (!screen.isValid()) {
-        const QScreen* primary = QGuiApplication::primaryScreen();
-        screen = primary ? primary->size() : QSize(1920, 1080);
-    }
+    screen = viewer::ScreenSize(screen);
     const QSize view = viewer::ViewSize(screen.width(), screen.height());
     m_iViewWidth = view.width();
     m_iViewHeight = view.height();
@@ -33,19 +28,8 @@ ZyrAlgorithmBrowser::ZyrAlgorithmBrowser(IViewerLook& look, QWidget* parent, QSi
     auto* column = new QVBoxLayout;
     column->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_pScrollArea = new algorithmviewQScrollArea(this);
-    m_pScrollArea->setFrameShape(QFrame::NoFrame);
-    m_pScrollArea->setAlignment(Qt::AlignCenter);
-    m_pScrollArea->setCursor(m_look.OpenHandCursor());
-    m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pScrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pScrollArea->setFixedSize(view);
-    m_pScrollArea->setMouseTracking(true);
-    m_pScrollArea->viewport()->setMouseTracking(true);
     m_pLabel = new algorithmviewQLabel;
-    m_pLabel->setScaledContents(true);
-    m_pLabel->setFixedSize(view);
-    m_pLabel->setMouseTracking(true);
-    m_pScrollArea->setWidget(m_pLabel);
+    SetupViewerArea(m_pScrollArea, m_pLabel, view, m_look.OpenHandCursor(), true);
     column->addWidget(m_pScrollArea);
     connect(m_pScrollArea, &algorithmviewQScrollArea::doubleClick, this, &ZyrAlgorithmBrowser::doubleClick);
     connect(m_pScrollArea, &algorithmviewQScrollArea::wheelZoom, this, &ZyrAlgorithmBrowser::wheelZoom);

@@ -2,12 +2,10 @@
 
 #include <QComboBox>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -24,10 +22,7 @@
 
 ZyrHistoryView::ZyrHistoryView(IHistoryViewHost& host, QWidget* parent, QSize screen)
     : ZyrInfoDialog(parent), m_host(host) {
-    if (!screen.isValid()) {
-        const QScreen* primary = QGuiApplication::primaryScreen();
-        screen = primary ? primary->size() : QSize(1920, 1080);
-    }
+    screen = viewer::ScreenSize(screen);
     const QSize view = viewer::ViewSize(screen.width(), screen.height());
     m_iViewWidth = view.width();
     m_iViewHeight = view.height();
@@ -67,19 +62,8 @@ ZyrHistoryView::ZyrHistoryView(IHistoryViewHost& host, QWidget* parent, QSize sc
     column->addLayout(top);
 
     m_pScrollArea = new historyviewQScrollArea(this);
-    m_pScrollArea->setFrameShape(QFrame::NoFrame);
-    m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pScrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pScrollArea->setAlignment(Qt::AlignCenter);
-    m_pScrollArea->setFixedSize(view);
-    m_pScrollArea->setCursor(m_host.OpenHandCursor());
-    m_pScrollArea->setMouseTracking(true);
-    m_pScrollArea->viewport()->setMouseTracking(true);
     m_pLabel = new historyviewQLabel;
-    m_pLabel->setScaledContents(true);
-    m_pLabel->setFixedSize(view);
-    m_pLabel->setMouseTracking(true);
-    m_pScrollArea->setWidget(m_pLabel);
+    SetupViewerArea(m_pScrollArea, m_pLabel, view, m_host.OpenHandCursor(), true);
     column->addWidget(m_pScrollArea);
 
     auto* bottom = new QHBoxLayout;

@@ -1,10 +1,8 @@
 #include "views/PanoramaView.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScreen>
 #include <QSettings>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -13,37 +11,19 @@
 #include "views/ViewerHosts.h"
 #include "views/ViewerWidgets.h"
 
-namespace {
-QSize ScreenSize(QSize screen) {
-    if (screen.isValid()) return screen;
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    return primary ? primary->size() : QSize(1920, 1080);
-}
-}  // namespace
-
 ZyrPanoramaView::ZyrPanoramaView(IPanoramaHost& host, QWidget* parent, QSize screen)
     : ZyrInfoDialog(parent), m_host(host) {
     setWindowTitle(tr("Panorama Viewer"));
-    const QSize view = viewer::ViewSize(ScreenSize(screen).width(), ScreenSize(screen).height(), true);
+    const QSize view = viewer::ViewSize(viewer::ScreenSize(screen).width(), viewer::ScreenSize(screen).height(), true);
     m_iViewWidth = view.width();
     m_iViewHeight = view.height();
 
     auto* column = new QVBoxLayout;
     column->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_pScrollArea = new panoviewQScrollArea(this);
-    m_pScrollArea->setObjectName("panoviewQScrollArea");
-    m_pScrollArea->setFrameShape(QFrame::NoFrame);
-    m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pScrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pScrollArea->setAlignment(Qt::AlignCenter);
-    m_pScrollArea->setFixedSize(view);
-    m_pScrollArea->setCursor(m_host.DragDirectionCursor());
-    m_pScrollArea->setMouseTracking(true);
     m_pLabel = new panoviewQLabel;
-    m_pLabel->setScaledContents(true);
-    m_pLabel->setFixedSize(view);
-    m_pLabel->setMouseTracking(false);
-    m_pScrollArea->setWidget(m_pLabel);
+    // The label does not track the mouse: movements reach the area only while a button is held.
+    SetupViewerArea(m_pScrollArea, m_pLabel, view, m_host.DragDirectionCursor(), false);
     column->addWidget(m_pScrollArea);
     connect(m_pScrollArea, &panoviewQScrollArea::wheelZoom, this, &ZyrPanoramaView::wheelZoom);
     connect(m_pScrollArea, &panoviewQScrollArea::cursorDrag, this, &ZyrPanoramaView::cursorDrag);

@@ -244,10 +244,7 @@ CSequencePlayer::CSequencePlayer(ISequenceSource& source, QWidget* parent, QSize
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowModality(Qt::WindowModal);
-    if (!screen.isValid()) {
-        const QScreen* primary = QGuiApplication::primaryScreen();
-        screen = primary ? primary->size() : QSize(1920, 1080);
-    }
+    screen = viewer::ScreenSize(screen);
     const int width = int(screen.width() * 0.8), height = int(screen.height() * 0.8);
     setFixedSize(width, height);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -1,5 +1,7 @@
 #include "views/ViewerFrame.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <cstdio>
 
 #include "engine/core/EngineState.h"
@@ -20,6 +22,12 @@ QSize ViewSize(int screenWidth, int screenHeight, bool multipleOf32) {
         h = h / 32 * 32;
     }
     return QSize(w, h);
+}
+
+QSize ScreenSize(QSize screen) {
+    if (screen.isValid()) return screen;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    return primary ? primary->size() : QSize(1920, 1080);
 }
 
 float StepInterval(float measuredMs) {

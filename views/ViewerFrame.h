@@ -16,6 +16,8 @@ namespace viewer {
 // is the screen's height or more and t - 0.05 stays above 0.05, t drops by 0.05. With
 // multipleOf32 both sides are then rounded down to multiples of 32.
 QSize ViewSize(int screenWidth, int screenHeight, bool multipleOf32 = false);
+// The screen a viewer is made for: the given size, or the primary screen's when it is empty.
+QSize ScreenSize(QSize screen);
 
 // The frame interval for a measured time (1.5 x the mean frame time): below 16 -> 16.66,
 // below 32 -> 33.33, below 49 -> 50, below 65 -> 66.66, otherwise 100 (milliseconds).

@@ -124,3 +124,18 @@ void algorithmviewQScrollArea::wheelEvent(QWheelEvent* event) {
 QString ViewerTooltip(const QString& text) {
     return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
 }
+
+void SetupViewerArea(QScrollArea* area, QLabel* label, QSize view, const QCursor& cursor, bool labelTracking) {
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setAlignment(Qt::AlignCenter);
+    area->setFixedSize(view);
+    area->setCursor(cursor);
+    area->setMouseTracking(true);
+    area->viewport()->setMouseTracking(true);
+    label->setScaledContents(true);
+    label->setFixedSize(view);
+    label->setMouseTracking(labelTracking);
+    area->setWidget(label);
+}

@@ -100,5 +100,10 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 };
 
+// The area of a viewer: no frame, no scroll bars, contents centred, fixed to the view size,
+// the cursor given, mouse tracking on; the label inside it scaled to the same size, tracking
+// the mouse when labelTracking is set.
+void SetupViewerArea(QScrollArea* area, QLabel* label, QSize view, const QCursor& cursor, bool labelTracking);
+
 // The tooltip form every viewer uses.
 QString ViewerTooltip(const QString& text);

@@ -39,7 +39,7 @@ ZyrAlgorithmBrowser::ZyrAlgorithmBrowser(IViewerLook& look, QWidget* parent, QSi
             &ZyrAlgorithmBrowser::mouseReferenceReleased);
 
     m_pCloseButton = new QPushButton(tr("Browser schließen"), this);
-    m_pCloseButton->setFixedSize(106, 34);
+    FitViewerButton(m_pCloseButton, 106);
     m_pCloseButton->setToolTip(ViewerTooltip(tr("tooltip VariantenBrowser schließen")));
     auto* row = new QHBoxLayout;
     row->addWidget(m_pCloseButton, 0, Qt::AlignRight | Qt::AlignVCenter);

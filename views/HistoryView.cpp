@@ -69,7 +69,7 @@ ZyrHistoryView::ZyrHistoryView(IHistoryViewHost& host, QWidget* parent, QSize sc
     auto* bottom = new QHBoxLayout;
     auto makeButton = [&](const QString& text, const char* tip) {
         auto* b = new QPushButton(text, this);
-        b->setFixedSize(106, 34);
+        FitViewerButton(b, 106);
         b->setToolTip(ViewerTooltip(tr(tip)));
         return b;
     };

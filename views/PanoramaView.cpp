@@ -30,7 +30,7 @@ ZyrPanoramaView::ZyrPanoramaView(IPanoramaHost& host, QWidget* parent, QSize scr
 
     auto makeButton = [&](const QString& text, int width, const char* tipKey) {
         auto* b = new QPushButton(text, this);
-        b->setFixedSize(width, 34);
+        FitViewerButton(b, width);
         b->setToolTip(ViewerTooltip(tr(tipKey)));
         return b;
     };

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "views/VariantBrowserState.h"
 
@@ -138,4 +139,8 @@ void SetupViewerArea(QScrollArea* area, QLabel* label, QSize view, const QCursor
     label->setFixedSize(view);
     label->setMouseTracking(labelTracking);
     area->setWidget(label);
+}
+
+void FitViewerButton(QAbstractButton* button, int width) {
+    button->setFixedSize(std::max(width, button->sizeHint().width()), 34);
 }

@@ -2,6 +2,7 @@
 // area, and the scroll areas that turn mouse input into the viewers' signals.
 #pragma once
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QScrollArea>
 
@@ -104,6 +105,10 @@ protected:
 // the cursor given, mouse tracking on; the label inside it scaled to the same size, tracking
 // the mouse when labelTracking is set.
 void SetupViewerArea(QScrollArea* area, QLabel* label, QSize view, const QCursor& cursor, bool labelTracking);
+
+// A button 34 pixels high and width pixels wide, wider only when its text needs more room (a
+// text shown untranslated would otherwise be cut off).
+void FitViewerButton(QAbstractButton* button, int width);
 
 // The tooltip form every viewer uses.
 QString ViewerTooltip(const QString& text);

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -303,6 +305,31 @@ TEST_F(HistoryViewFixture, SearchBrowseDoubleClickAndClear) {
     EXPECT_FALSE(view.isVisible());
     EXPECT_EQ(host.cleared, 1);
     EXPECT_EQ(view.FindCachedThumbnail(ZyrHistoryView::ThumbnailFile(dir.path() + "/History/hist_000000003.ini")), -1);
+}
+
+TEST_F(HistoryViewFixture, DragLeftMovesTowardsNewerEntriesAndTheWheelDoesNothing) {
+    for (int i = 0; i < 4; ++i) AddPictures({QString("p%1.png").arg(i)});
+    ZyrHistoryView view(host, nullptr, QSize(1280, 1024));
+    view.show();
+    view.toStart();
+    view.AutoButton()->setChecked(true);
+    QWidget* viewport = view.Area()->viewport();
+    // Each movement reports the step since the previous one: 350 pixels to the left in two
+    // steps is 1.25 entries towards the newer end, and switches the automatic sweep off.
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(700, 200));
+    QTest::mouseMove(viewport, QPoint(500, 200));
+    QTest::mouseMove(viewport, QPoint(350, 200));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(350, 200));
+    EXPECT_FALSE(view.AutoButton()->isChecked());
+    EXPECT_FLOAT_EQ(view.State().Shown().target, 1.25f);
+    QWheelEvent wheel(QPointF(300, 200), viewport->mapToGlobal(QPointF(300, 200)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSignalSpy zoom(view.Area(), &historyviewQScrollArea::wheelZoom);
+    QApplication::sendEvent(viewport, &wheel);
+    EXPECT_EQ(zoom.count(), 1);
+    EXPECT_FLOAT_EQ(view.State().Shown().target, 1.25f);
+    EXPECT_EQ(view.Area()->verticalScrollBar()->value(), 0);
+    view.done(0);
 }
 
 class CFakeSequence : public ISequenceSource {

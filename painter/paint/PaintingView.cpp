@@ -86,7 +86,7 @@ void CSePa_Image::UpdateView(quint32 flags) {
     }
     if (Mode() == CSePa_Painter::ePick && (flags & 8) && m_cursor.x() >= 0)
         painter.Pick(m_geo.MapToImagePixel(m_cursor), true);
-    if (flags & 1) UpdateImage();
+    if ((flags & 1) && !IsBusy()) UpdateImage();
     UpdateCursor(m_pointer);
     UpdateBrushRect();
     const QRegion brush = BrushRegion();
@@ -165,7 +165,7 @@ void CSePa_Image::RestoreOverride() {
 
 void CSePa_Image::mousePressEvent(QMouseEvent* e) {
     GUI::iCBaseLabel::mousePressEvent(e);
-    if (m_panning) return;
+    if (m_panning || IsBusy()) return;
     const QPoint pos = e->position().toPoint();
     quint32 flags = 0;
     bool pan = false;
@@ -225,6 +225,7 @@ void CSePa_Image::mouseMoveEvent(QMouseEvent* e) {
 
 void CSePa_Image::mouseReleaseEvent(QMouseEvent* e) {
     GUI::iCBaseLabel::mouseReleaseEvent(e);
+    if (IsBusy() && !m_panning && !m_showUnpainted && m_model.Painter().Block() == CSePa_Painter::eNoBlock) return;
     const QPoint pos = e->position().toPoint();
     quint32 flags = 0;
     CSePa_Painter& painter = m_model.Painter();

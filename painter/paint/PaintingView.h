@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QRegion>
+#include <functional>
 #include <vector>
 
 #include "app/widgets/BaseLabel.h"
@@ -43,6 +44,10 @@ public:
     QRegion LastRepaint() const { return m_lastRepaint; }
 
     void SetOverlayOpacity(float opacity) { m_overlayOpacity = opacity; }
+    // While busy answers true (a recalculation job writes the painted result) presses and
+    // releases are held back and the display is not rebuilt.
+    void SetBusy(std::function<bool()> busy) { m_busy = std::move(busy); }
+    bool IsBusy() const { return m_busy && m_busy(); }
     void SetCursors(const QCursor& pipette, const QCursor& fill) { m_pipette = pipette, m_fill = fill; }
     // The application override cursor this view set: 0 none, 1 pipette, 2 fill.
     int OverrideCursorKind() const { return m_overrideKind; }
@@ -103,4 +108,5 @@ private:
     QCursor m_pipette{Qt::CrossCursor};
     QCursor m_fill{Qt::PointingHandCursor};
     int m_overrideKind = 0;
+    std::function<bool()> m_busy;
 };

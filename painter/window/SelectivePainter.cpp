@@ -102,6 +102,12 @@ CSelectivePainter::CSelectivePainter(QWidget* parent, SSePa_WindowServices servi
     pageLayout->addWidget(m_close, 0, Qt::AlignHCenter);
     right->addWidget(m_pageControls);
 
+    // Whole-picture recalculations as jobs; painting input waits while one runs.
+    m_jobs = new CSePa_RecalcQueue(m_model.Painter(), m_services.jobRunner ? m_services.jobRunner : &m_threadRunner, this);
+    m_model.Painter().SetRecalcHandler([this] { m_jobs->Request(); });
+    m_view->SetBusy([this] { return m_jobs->IsBusy(); });
+    connect(m_jobs, &CSePa_RecalcQueue::SigDone, this, &CSelectivePainter::OnRecalcDone);
+
     connect(&m_model.Masks(), &CSePa_MaskContainer::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(m_paint, &CSePa_PaintControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(&m_model.Painter(), &CSePa_Painter::SigRestoreEditFocus, m_paint, &CSePa_PaintControls::OnRestoreEditFocus);
@@ -118,6 +124,9 @@ CSelectivePainter::CSelectivePainter(QWidget* parent, SSePa_WindowServices servi
 }
 
 CSelectivePainter::~CSelectivePainter() {
+    m_jobs->blockSignals(true);
+    m_jobs->Wait();
+    m_model.Painter().SetRecalcHandler({});
     m_model.SetHost(nullptr);
     m_model.Clear();
 }
@@ -152,6 +161,7 @@ bool CSelectivePainter::Show(int typeFlags) {
 bool CSelectivePainter::Init(int typeFlags) {
     QElapsedTimer timer;
     timer.start();
+    m_jobs->Wait();
     bool ok = m_model.Open(typeFlags);  // shows its own failure and clears the model
     if (ok) {
         try {
@@ -172,27 +182,28 @@ bool CSelectivePainter::Init(int typeFlags) {
 }
 
 void CSelectivePainter::ReleaseSession() {
+    m_jobs->Wait();  // no job writes the result any more
     m_view->ClearImage();
     m_model.Close();
 }
 
 void CSelectivePainter::Clear() {
     qInfo("CSelectivePainter::Clear()");
+    if (m_jobs) m_jobs->Wait();
     m_view->SetOverlayOpacity(0.5f);
     m_paint->ResetParams();
     m_model.Clear();
 }
 
-bool CSelectivePainter::Recalculate() {
-    int rc = MP_SUCCESS;
-    try {
-        rc = m_model.Painter().CalcResult(SSePa_BrushArea());
-    } catch (const std::bad_alloc&) {
-        rc = MP_OUTOFMEMORY;
+void CSelectivePainter::Recalculate() { m_jobs->Request(); }
+
+void CSelectivePainter::OnRecalcDone(int code) {
+    if (code == MP_OUTOFMEMORY) {
+        // The last display stays.
+        ShowError(COutOfMemory());
+        return;
     }
-    if (rc != MP_OUTOFMEMORY) return true;
-    ShowError(COutOfMemory());
-    return false;
+    OnUpdate(1);
 }
 
 void CSelectivePainter::reject() {
@@ -224,11 +235,14 @@ void CSelectivePainter::AfterGeometry(bool ok) {
     if (ok) m_model.Painter().PrepareData(false);
 }
 
-void CSelectivePainter::Mirror() { AfterGeometry(m_model.Mirror()); }
-void CSelectivePainter::Flip() { AfterGeometry(m_model.Flip()); }
-void CSelectivePainter::RotateLeft() { AfterGeometry(m_model.RotateLeft()); }
-void CSelectivePainter::RotateRight() { AfterGeometry(m_model.RotateRight()); }
-void CSelectivePainter::Crop(int left, int top, int right, int bottom) { AfterGeometry(m_model.Crop(left, top, right, bottom)); }
+void CSelectivePainter::Mirror() { m_jobs->Wait(), AfterGeometry(m_model.Mirror()); }
+void CSelectivePainter::Flip() { m_jobs->Wait(), AfterGeometry(m_model.Flip()); }
+void CSelectivePainter::RotateLeft() { m_jobs->Wait(), AfterGeometry(m_model.RotateLeft()); }
+void CSelectivePainter::RotateRight() { m_jobs->Wait(), AfterGeometry(m_model.RotateRight()); }
+void CSelectivePainter::Crop(int left, int top, int right, int bottom) {
+    m_jobs->Wait();
+    AfterGeometry(m_model.Crop(left, top, right, bottom));
+}
 
 void CSelectivePainter::RegisterShortcuts(CShortcutRegistry* registry) {
     if (!registry) return;

@@ -12,6 +12,7 @@
 #include "app/widgets/Dialog.h"
 #include "mainwindow/StandIns.h"
 #include "painter/model/PainterModel.h"
+#include "painter/window/RecalcJobs.h"
 
 class CSePa_Image;
 class CSePa_MaskControls;
@@ -29,6 +30,8 @@ struct SSePa_WindowServices {
     QSize screenSize;                              // empty: the primary screen
     // Errors shown to the user (none: the program's system error box).
     std::function<void(const std::exception&)> showError;
+    // Where whole-picture recalculations run (none: the thread pool; not owned).
+    ISePa_JobRunner* jobRunner = nullptr;
 };
 
 // The fixed window size for a screen: 0.9 (in single precision) of each side, truncated.
@@ -64,9 +67,10 @@ public:
     QColor MaskColour() override { return QColor(255, 255, 0); }
     void ShowError(const std::exception& error) override;
 
-    // Recomputes the painted result of the whole picture. On running out of memory the last
-    // display stays and the user is told; false then.
-    bool Recalculate();
+    // Recomputes the painted result of the whole picture as a worker job. When it runs out of
+    // memory the last display stays and the user is told.
+    void Recalculate();
+    CSePa_RecalcQueue* Jobs() const { return m_jobs; }
     int CentralPage() const;
 
     CSePa_Image* View() const { return m_view; }
@@ -89,10 +93,13 @@ protected:
 
 private:
     void ReleaseSession();
+    void OnRecalcDone(int code);
     void AfterGeometry(bool ok);
 
     SSePa_WindowServices m_services;
     CSePa_PainterModel m_model;
+    CSePa_ThreadJobRunner m_threadRunner;
+    CSePa_RecalcQueue* m_jobs = nullptr;
     QStackedWidget* m_central = nullptr;
     CSePa_Image* m_view = nullptr;
     CSePa_PaintControls* m_paint = nullptr;

@@ -270,3 +270,56 @@ TEST_F(PainterWindow, ZoomOnTheView) {
     w->ZoomSlider()->setValue(w->ZoomSlider()->maximum());
     EXPECT_NEAR(view->Zoom(), view->ZoomMax(), 1e-3);
 }
+
+// Recalculations on worker threads: the stroke's result arrives after the release while the
+// view keeps repainting; presses wait, requests meanwhile collapse into one more run, and
+// closing waits for the job.
+TEST_F(PainterWindow, RecalculationJobsOnWorkers) {
+    pictures.Set(300, 200);
+    CSePa_ThreadJobRunner threads;
+    SSePa_WindowServices services = pictures.Services();
+    services.jobRunner = &threads;
+    CSelectivePainter w(nullptr, services);
+    ASSERT_TRUE(w.Init(63));
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    Choose(w, 2);
+    w.PaintControls()->EditButton(0)->click();
+    CSePa_Image* view = w.View();
+    const QImage before = view->DisplayImage().copy();
+    QSignalSpy done(w.Jobs(), &CSePa_RecalcQueue::SigDone);
+    const QPoint c = Centre(view);
+    // Two dabs (a stroke over more than one dab recalculates the whole picture).
+    Send(view, QEvent::MouseButtonPress, Qt::LeftButton, c, Qt::LeftButton);
+    Send(view, QEvent::MouseMove, Qt::NoButton, c + QPoint(40, 0), Qt::LeftButton);
+    Send(view, QEvent::MouseButtonRelease, Qt::LeftButton, c + QPoint(40, 0));
+    const int started = w.Jobs()->Started();
+    EXPECT_GE(started, 1);
+    // Meanwhile: repaints, brush moves and three more requests.
+    for (int i = 0; i < 3; ++i) {
+        Send(view, QEvent::MouseMove, Qt::NoButton, c + QPoint(i, i), Qt::NoButton);
+        view->repaint();
+        w.Recalculate();
+    }
+    const bool busy = w.Jobs()->IsBusy();
+    if (busy) {
+        // A press while the job runs opens no stroke.
+        const int undo = w.Model()->Masks().UndoDepth(0);
+        Send(view, QEvent::MouseButtonPress, Qt::LeftButton, c, Qt::LeftButton);
+        EXPECT_EQ(w.Model()->Painter().Block(), int(CSePa_Painter::eNoBlock));
+        EXPECT_EQ(w.Model()->Masks().UndoDepth(0), undo);
+        Send(view, QEvent::MouseButtonRelease, Qt::LeftButton, c);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Jobs()->IsBusy(); }, 20000));
+    QApplication::processEvents();
+    // At most one run for the first request and one for all that came while it ran (the
+    // requests that came after it had ended each start their own).
+    EXPECT_LE(w.Jobs()->Started() - started, 3);
+    EXPECT_GE(done.count(), 1);
+    EXPECT_NE(view->DisplayImage(), before);
+    EXPECT_TRUE(pictures.errors.isEmpty());
+    w.Recalculate();
+    w.close();
+    w.Clear();  // waits for the job before the masks go
+    EXPECT_FALSE(w.Jobs()->IsBusy());
+}

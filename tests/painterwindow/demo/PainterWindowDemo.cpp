@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/widgets/Sliders.h"
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
 #include "painter/paint/PaintingView.h"
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
     services.seriesImage = [] { return SSePa_HostImage{g_series.data(), g_w, g_h}; };
     CSelectivePainter w(nullptr, services);
     auto shot = [&](const char* name) {
+        while (w.Jobs()->IsBusy()) QApplication::processEvents(QEventLoop::AllEvents, 5);
         QApplication::processEvents();
         w.grab().save(shots + "/" + name + ".png");
     };

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "PainterScript.h"
 #include "PainterWindowFixture.h"
 #include "app/widgets/Sliders.h"
 #include "painter/paint/PaintingView.h"
@@ -40,11 +41,6 @@ protected:
         const int row = rows->findData(slot);
         ASSERT_GE(row, 0);
         rows->setCurrentIndex(row);
-    }
-    static void Send(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint pos,
-                     Qt::MouseButtons held = Qt::NoButton) {
-        QMouseEvent e(type, QPointF(pos), target->mapToGlobal(QPointF(pos)), button, held, Qt::NoModifier);
-        QApplication::sendEvent(target, &e);
     }
     static QPoint Centre(CSePa_Image* view) { return view->Geometry().rectImage.center(); }
     static long MaskSum(CSelectivePainter& w) {
@@ -87,8 +83,8 @@ TEST_F(PainterWindow, EscapeAndCloseKeepTheMasks) {
             Choose(w, 2);
             w.PaintControls()->EditButton(0)->click();
             CSePa_Image* view = w.View();
-            Send(view, QEvent::MouseButtonPress, Qt::LeftButton, Centre(view), Qt::LeftButton);
-            Send(view, QEvent::MouseButtonRelease, Qt::LeftButton, Centre(view));
+            SePaSend(view, QEvent::MouseButtonPress, Qt::LeftButton, Centre(view), Qt::LeftButton);
+            SePaSend(view, QEvent::MouseButtonRelease, Qt::LeftButton, Centre(view));
             painted = MaskSum(w);
             w.PaintControls()->OnStopPainting();  // Escape then reaches the window
             if (how == 0) QTest::keyClick(&w, Qt::Key_Escape);
@@ -204,30 +200,30 @@ TEST_F(PainterWindow, ViewMouseScripts) {
     const QPoint c = Centre(view);
 
     // A left press dabs at once.
-    Send(view, QEvent::MouseButtonPress, Qt::LeftButton, c, Qt::LeftButton);
+    SePaSend(view, QEvent::MouseButtonPress, Qt::LeftButton, c, Qt::LeftButton);
     EXPECT_GE(w->Model()->Painter().DabCount(), 1);
     const long afterPress = MaskSum(*w);
     EXPECT_GT(afterPress, 0);
     // A move reports 36 (brush and dab, repaint around the brush).
     updates.clear();
-    Send(view, QEvent::MouseMove, Qt::NoButton, c + QPoint(30, 0), Qt::LeftButton);
+    SePaSend(view, QEvent::MouseMove, Qt::NoButton, c + QPoint(30, 0), Qt::LeftButton);
     ASSERT_FALSE(updates.isEmpty());
     EXPECT_EQ(updates.first().at(0).toUInt(), 36u);
     // Flag 32 repainted only the brush's surroundings.
     EXPECT_EQ(view->LastRepaint(), view->BrushRegion());
     EXPECT_LT(view->LastRepaint().boundingRect().width(), view->width());
     updates.clear();
-    Send(view, QEvent::MouseButtonRelease, Qt::LeftButton, c + QPoint(30, 0));
+    SePaSend(view, QEvent::MouseButtonRelease, Qt::LeftButton, c + QPoint(30, 0));
     EXPECT_EQ(updates.last().at(0).toUInt(), 1u);
     EXPECT_EQ(view->LastRepaint(), QRegion(view->rect()));
 
     // A left double click in a draw mode does not zoom and dabs once more (a new stroke).
     const int undoBefore = masks.UndoDepth(0);
     const float zoom = view->Zoom();
-    Send(view, QEvent::MouseButtonPress, Qt::LeftButton, c, Qt::LeftButton);
-    Send(view, QEvent::MouseButtonRelease, Qt::LeftButton, c);
-    Send(view, QEvent::MouseButtonDblClick, Qt::LeftButton, c, Qt::LeftButton);
-    Send(view, QEvent::MouseButtonRelease, Qt::LeftButton, c);
+    SePaSend(view, QEvent::MouseButtonPress, Qt::LeftButton, c, Qt::LeftButton);
+    SePaSend(view, QEvent::MouseButtonRelease, Qt::LeftButton, c);
+    SePaSend(view, QEvent::MouseButtonDblClick, Qt::LeftButton, c, Qt::LeftButton);
+    SePaSend(view, QEvent::MouseButtonRelease, Qt::LeftButton, c);
     EXPECT_EQ(masks.UndoDepth(0), std::min(undoBefore + 2, CSePa_MaskContainer::kUndoDepth));
     EXPECT_FLOAT_EQ(view->Zoom(), zoom);
 
@@ -235,21 +231,21 @@ TEST_F(PainterWindow, ViewMouseScripts) {
     masks.ClearUndoRedo();
     w->PaintControls()->EditButton(6)->click();
     const QPoint corner = view->Geometry().rectImage.topLeft() + QPoint(3, 3);
-    Send(view, QEvent::MouseButtonPress, Qt::LeftButton, corner, Qt::LeftButton);
-    Send(view, QEvent::MouseButtonRelease, Qt::LeftButton, corner);
-    Send(view, QEvent::MouseButtonDblClick, Qt::LeftButton, corner, Qt::LeftButton);
-    Send(view, QEvent::MouseButtonRelease, Qt::LeftButton, corner);
+    SePaSend(view, QEvent::MouseButtonPress, Qt::LeftButton, corner, Qt::LeftButton);
+    SePaSend(view, QEvent::MouseButtonRelease, Qt::LeftButton, corner);
+    SePaSend(view, QEvent::MouseButtonDblClick, Qt::LeftButton, corner, Qt::LeftButton);
+    SePaSend(view, QEvent::MouseButtonRelease, Qt::LeftButton, corner);
     EXPECT_EQ(masks.UndoDepth(0), 1);
 
     // A right drag shows the unpainted picture until the release.
     w->PaintControls()->OnStopPainting();
     const QImage painted = view->DisplayImage().copy();
-    Send(view, QEvent::MouseButtonPress, Qt::RightButton, Centre(view), Qt::RightButton);
+    SePaSend(view, QEvent::MouseButtonPress, Qt::RightButton, Centre(view), Qt::RightButton);
     EXPECT_TRUE(view->IsShowingUnpainted());
     EXPECT_NE(view->DisplayImage(), painted);
-    Send(view, QEvent::MouseMove, Qt::NoButton, Centre(view) + QPoint(5, 5), Qt::RightButton);
+    SePaSend(view, QEvent::MouseMove, Qt::NoButton, Centre(view) + QPoint(5, 5), Qt::RightButton);
     EXPECT_TRUE(view->IsShowingUnpainted());
-    Send(view, QEvent::MouseButtonRelease, Qt::RightButton, Centre(view) + QPoint(5, 5));
+    SePaSend(view, QEvent::MouseButtonRelease, Qt::RightButton, Centre(view) + QPoint(5, 5));
     EXPECT_FALSE(view->IsShowingUnpainted());
     EXPECT_EQ(view->DisplayImage(), painted);
 }
@@ -260,8 +256,8 @@ TEST_F(PainterWindow, ZoomOnTheView) {
     CSePa_Image* view = w->View();
     // A right double click toggles the fitted view and 1:1 about the clicked point.
     const float oneToOne = view->Zoom1To1();
-    Send(view, QEvent::MouseButtonDblClick, Qt::RightButton, Centre(view), Qt::RightButton);
-    Send(view, QEvent::MouseButtonRelease, Qt::RightButton, Centre(view));
+    SePaSend(view, QEvent::MouseButtonDblClick, Qt::RightButton, Centre(view), Qt::RightButton);
+    SePaSend(view, QEvent::MouseButtonRelease, Qt::RightButton, Centre(view));
     EXPECT_FLOAT_EQ(view->Zoom(), oneToOne);
     view->OnWheel(1);
     EXPECT_FLOAT_EQ(view->Zoom(), std::min(oneToOne * 1.1f, view->ZoomMax()));
@@ -290,14 +286,14 @@ TEST_F(PainterWindow, RecalculationJobsOnWorkers) {
     QSignalSpy done(w.Jobs(), &CSePa_RecalcQueue::SigDone);
     const QPoint c = Centre(view);
     // Two dabs (a stroke over more than one dab recalculates the whole picture).
-    Send(view, QEvent::MouseButtonPress, Qt::LeftButton, c, Qt::LeftButton);
-    Send(view, QEvent::MouseMove, Qt::NoButton, c + QPoint(40, 0), Qt::LeftButton);
-    Send(view, QEvent::MouseButtonRelease, Qt::LeftButton, c + QPoint(40, 0));
+    SePaSend(view, QEvent::MouseButtonPress, Qt::LeftButton, c, Qt::LeftButton);
+    SePaSend(view, QEvent::MouseMove, Qt::NoButton, c + QPoint(40, 0), Qt::LeftButton);
+    SePaSend(view, QEvent::MouseButtonRelease, Qt::LeftButton, c + QPoint(40, 0));
     const int started = w.Jobs()->Started();
     EXPECT_GE(started, 1);
     // Meanwhile: repaints, brush moves and three more requests.
     for (int i = 0; i < 3; ++i) {
-        Send(view, QEvent::MouseMove, Qt::NoButton, c + QPoint(i, i), Qt::NoButton);
+        SePaSend(view, QEvent::MouseMove, Qt::NoButton, c + QPoint(i, i), Qt::NoButton);
         view->repaint();
         w.Recalculate();
     }
@@ -305,10 +301,10 @@ TEST_F(PainterWindow, RecalculationJobsOnWorkers) {
     if (busy) {
         // A press while the job runs opens no stroke.
         const int undo = w.Model()->Masks().UndoDepth(0);
-        Send(view, QEvent::MouseButtonPress, Qt::LeftButton, c, Qt::LeftButton);
+        SePaSend(view, QEvent::MouseButtonPress, Qt::LeftButton, c, Qt::LeftButton);
         EXPECT_EQ(w.Model()->Painter().Block(), int(CSePa_Painter::eNoBlock));
         EXPECT_EQ(w.Model()->Masks().UndoDepth(0), undo);
-        Send(view, QEvent::MouseButtonRelease, Qt::LeftButton, c);
+        SePaSend(view, QEvent::MouseButtonRelease, Qt::LeftButton, c);
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w.Jobs()->IsBusy(); }, 20000));
     QApplication::processEvents();

@@ -20,26 +20,20 @@
 #include "painter/panels/MaskControls.h"
 #include "painter/panels/PaintControls.h"
 #include "painter/window/SelectivePainter.h"
+#include "../PainterScript.h"
 
 namespace {
 
-std::vector<uint16_t> g_result, g_series;
-int g_w = 0, g_h = 0;
-
-void Send(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint pos, Qt::MouseButtons held) {
-    QMouseEvent e(type, QPointF(pos), target->mapToGlobal(QPointF(pos)), button, held, Qt::NoModifier);
-    QApplication::sendEvent(target, &e);
-}
 
 void Stroke(CSePa_Image* view, QPoint from, QPoint to, int steps) {
-    Send(view, QEvent::MouseMove, Qt::NoButton, from, Qt::NoButton);
-    Send(view, QEvent::MouseButtonPress, Qt::LeftButton, from, Qt::LeftButton);
+    SePaSend(view, QEvent::MouseMove, Qt::NoButton, from, Qt::NoButton);
+    SePaSend(view, QEvent::MouseButtonPress, Qt::LeftButton, from, Qt::LeftButton);
     for (int i = 1; i <= steps; ++i) {
         const QPoint p = from + (to - from) * i / steps;
-        Send(view, QEvent::MouseMove, Qt::NoButton, p, Qt::LeftButton);
+        SePaSend(view, QEvent::MouseMove, Qt::NoButton, p, Qt::LeftButton);
         QApplication::processEvents();
     }
-    Send(view, QEvent::MouseButtonRelease, Qt::LeftButton, to, Qt::NoButton);
+    SePaSend(view, QEvent::MouseButtonRelease, Qt::LeftButton, to, Qt::NoButton);
     QApplication::processEvents();
 }
 
@@ -64,24 +58,12 @@ int main(int argc, char** argv) {
     }
     MP_UI_InitEngine(nullptr, 8);
     MP_UI_SetLogOutput(0);
-    QImage picture(QString::fromLocal8Bit(argv[1]));
-    if (picture.isNull()) return 1;
-    picture = picture.convertToFormat(QImage::Format_RGBX64);
-    g_w = picture.width(), g_h = picture.height();
-    g_result.resize(size_t(g_w) * g_h * 3);
-    for (int y = 0; y < g_h; ++y) {
-        const quint16* line = reinterpret_cast<const quint16*>(picture.constScanLine(y));
-        for (int x = 0; x < g_w; ++x)
-            for (int c = 0; c < 3; ++c) g_result[(size_t(y) * g_w + x) * 3 + c] = line[x * 4 + c];
-    }
-    g_series = g_result;
+    SSePaDemoPicture picture;
+    if (!picture.Load(QString::fromLocal8Bit(argv[1]))) return 1;
     const QString shots = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(shots);
 
-    SSePa_WindowServices services;
-    services.resultImage = [] { return SSePa_HostImage{g_result.data(), g_w, g_h}; };
-    services.seriesImage = [] { return SSePa_HostImage{g_series.data(), g_w, g_h}; };
-    CSelectivePainter w(nullptr, services);
+    CSelectivePainter w(nullptr, picture.Services());
     auto shot = [&](const char* name) {
         while (w.Jobs()->IsBusy()) QApplication::processEvents(QEventLoop::AllEvents, 5);
         QApplication::processEvents();
@@ -99,20 +81,20 @@ int main(int argc, char** argv) {
         view->OnSetZoomCenter(QPointF(0.6, 0.3));
         w.PaintControls()->SizeSlider()->SetValue(5, false);
         Stroke(view, At(view, 0.58, 0.28), At(view, 0.62, 0.3), 10);
-        Send(view, QEvent::MouseMove, Qt::NoButton, At(view, 0.6, 0.33), Qt::NoButton);
+        SePaSend(view, QEvent::MouseMove, Qt::NoButton, At(view, 0.6, 0.33), Qt::NoButton);
         shot("03_zoomed_stroke");
         view->OnZoomMin();
         Choose(w, 10);  // more contrast
         w.PaintControls()->EditButton(5)->click();
         const QPoint pick = At(view, 0.5, 0.1);
-        Send(view, QEvent::MouseMove, Qt::NoButton, pick, Qt::NoButton);
-        Send(view, QEvent::MouseButtonPress, Qt::LeftButton, pick, Qt::LeftButton);
-        Send(view, QEvent::MouseMove, Qt::NoButton, pick + QPoint(15, 0), Qt::LeftButton);
-        Send(view, QEvent::MouseButtonRelease, Qt::LeftButton, pick + QPoint(15, 0), Qt::NoButton);
+        SePaSend(view, QEvent::MouseMove, Qt::NoButton, pick, Qt::NoButton);
+        SePaSend(view, QEvent::MouseButtonPress, Qt::LeftButton, pick, Qt::LeftButton);
+        SePaSend(view, QEvent::MouseMove, Qt::NoButton, pick + QPoint(15, 0), Qt::LeftButton);
+        SePaSend(view, QEvent::MouseButtonRelease, Qt::LeftButton, pick + QPoint(15, 0), Qt::NoButton);
         shot("04_picked_contrast");
-        Send(view, QEvent::MouseButtonPress, Qt::RightButton, pick, Qt::RightButton);
+        SePaSend(view, QEvent::MouseButtonPress, Qt::RightButton, pick, Qt::RightButton);
         shot("05_unpainted_while_right_button");
-        Send(view, QEvent::MouseButtonRelease, Qt::RightButton, pick, Qt::NoButton);
+        SePaSend(view, QEvent::MouseButtonRelease, Qt::RightButton, pick, Qt::NoButton);
         w.CloseButton()->click();
     });
     const bool shown = w.Show(63);

@@ -21,17 +21,11 @@
 #include "painter/panels/MaskControls.h"
 #include "painter/panels/PaintControls.h"
 #include "painter/window/SelectivePainter.h"
+#include "../PainterScript.h"
 
 namespace {
 
-std::vector<uint16_t> g_result, g_series;
-int g_w = 0, g_h = 0;
 double g_longestGap = 0;
-
-void Send(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint pos, Qt::MouseButtons held) {
-    QMouseEvent e(type, QPointF(pos), target->mapToGlobal(QPointF(pos)), button, held, Qt::NoModifier);
-    QApplication::sendEvent(target, &e);
-}
 
 double Ms(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
 
@@ -42,10 +36,10 @@ void Moves(CSelectivePainter& w, int brushPx, const char* label) {
     p.SetBrushSizeRel(float(brushPx - p.ranges.iMinSizePx) / float(p.ranges.iMaxSizePx - p.ranges.iMinSizePx));
     const QRect r = view->Geometry().rectImage;
     QPoint at(r.left() + r.width() / 5, r.top() + r.height() / 2);
-    Send(view, QEvent::MouseMove, Qt::NoButton, at, Qt::NoButton);
+    SePaSend(view, QEvent::MouseMove, Qt::NoButton, at, Qt::NoButton);
     QElapsedTimer press;
     press.start();
-    Send(view, QEvent::MouseButtonPress, Qt::LeftButton, at, Qt::LeftButton);
+    SePaSend(view, QEvent::MouseButtonPress, Qt::LeftButton, at, Qt::LeftButton);
     QApplication::processEvents();
     std::printf("press: %.1f ms\n", Ms(press));
     std::vector<double> times;
@@ -53,14 +47,14 @@ void Moves(CSelectivePainter& w, int brushPx, const char* label) {
         at += QPoint(6, 1);
         QElapsedTimer t;
         t.start();
-        Send(view, QEvent::MouseMove, Qt::NoButton, at, Qt::LeftButton);
+        SePaSend(view, QEvent::MouseMove, Qt::NoButton, at, Qt::LeftButton);
         QApplication::processEvents();  // the repaint of the brush region
         times.push_back(Ms(t));
     }
     std::sort(times.begin(), times.end());
     QElapsedTimer t;
     t.start();
-    Send(view, QEvent::MouseButtonRelease, Qt::LeftButton, at, Qt::NoButton);
+    SePaSend(view, QEvent::MouseButtonRelease, Qt::LeftButton, at, Qt::NoButton);
     const double release = Ms(t);
     double longest = 0;
     while (w.Jobs()->IsBusy()) {
@@ -86,20 +80,9 @@ int main(int argc, char** argv) {
     MP_UI_InitEngine(nullptr, 8);
     MP_UI_SetLogOutput(0);
     qSetMessagePattern("%{if-critical}%{message}%{endif}");
-    QImage picture = QImage(QString::fromLocal8Bit(argv[1])).scaled(6000, 4000).convertToFormat(QImage::Format_RGBX64);
-    if (picture.isNull()) return 1;
-    g_w = picture.width(), g_h = picture.height();
-    g_result.resize(size_t(g_w) * g_h * 3);
-    for (int y = 0; y < g_h; ++y) {
-        const quint16* line = reinterpret_cast<const quint16*>(picture.constScanLine(y));
-        for (int x = 0; x < g_w; ++x)
-            for (int c = 0; c < 3; ++c) g_result[(size_t(y) * g_w + x) * 3 + c] = line[x * 4 + c];
-    }
-    g_series = g_result;
-    SSePa_WindowServices services;
-    services.resultImage = [] { return SSePa_HostImage{g_result.data(), g_w, g_h}; };
-    services.seriesImage = [] { return SSePa_HostImage{g_series.data(), g_w, g_h}; };
-    CSelectivePainter w(nullptr, services);
+    SSePaDemoPicture picture;
+    if (!picture.Load(QString::fromLocal8Bit(argv[1]), QSize(6000, 4000))) return 1;
+    CSelectivePainter w(nullptr, picture.Services());
 
     // The event loop's heartbeat: the longest gap between two ticks is the longest stall.
     QElapsedTimer beat;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <cstdio>
 #include <vector>
 
@@ -56,6 +57,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: painter_window_demo PICTURE SHOTDIR\n");
         return 2;
     }
+    // The program's German texts when a translation folder is given (QUIETRA_QM_DIR).
+    QTranslator german;
+    if (german.load("zyrvantix_de_DE", qEnvironmentVariable("QUIETRA_QM_DIR"))) app.installTranslator(&german);
     MP_UI_InitEngine(nullptr, 8);
     MP_UI_SetLogOutput(0);
     SSePaDemoPicture picture;

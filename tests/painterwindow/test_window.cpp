@@ -14,6 +14,7 @@
 #include "PainterScript.h"
 #include "PainterWindowFixture.h"
 #include "app/widgets/Sliders.h"
+#include "engine/core/MP_Params.h"
 #include "painter/paint/PaintingView.h"
 #include "painter/panels/MaskControls.h"
 #include "painter/panels/PaintControls.h"
@@ -318,4 +319,38 @@ TEST_F(PainterWindow, RecalculationJobsOnWorkers) {
     w.close();
     w.Clear();  // waits for the job before the masks go
     EXPECT_FALSE(w.Jobs()->IsBusy());
+}
+
+// A recalculation that ran out of memory keeps the last display and says so once, with the
+// program's out-of-memory text; the pick and fill cursors follow the pointer over the picture.
+TEST_F(PainterWindow, OutOfMemoryAndCursors) {
+    auto w = Opened();
+    CSePa_Image* view = w->View();
+    const QImage shown = view->DisplayImage().copy();
+    emit w->Jobs()->SigDone(MP_OUTOFMEMORY);
+    EXPECT_EQ(view->DisplayImage(), shown);
+    ASSERT_EQ(pictures.errors.size(), 1);
+    EXPECT_EQ(pictures.errors.first(), "Es steht nicht genug Arbeitsspeicher zur Verfügung.");
+
+    struct Case {
+        int button;  // edit button
+        QPoint offset;
+        int kind;  // 0 none, 1 pipette, 2 fill
+    };
+    const QPoint c = Centre(view);
+    const QPoint outside(view->Geometry().VisibleRect().right() + 5, c.y());
+    const Case cases[] = {{5, {}, 1}, {6, {}, 2}, {0, {}, 0}, {5, outside - c, 0}};
+    for (const Case& k : cases) {
+        w->PaintControls()->EditButton(k.button)->click();
+        SePaSend(view, QEvent::MouseMove, Qt::NoButton, c + k.offset, Qt::NoButton);
+        EXPECT_EQ(view->OverrideCursorKind(), k.kind) << k.button;
+        EXPECT_EQ(QApplication::overrideCursor() != nullptr, k.kind != 0) << k.button;
+    }
+    // Leaving the view gives the cursor back.
+    w->PaintControls()->EditButton(6)->click();
+    SePaSend(view, QEvent::MouseMove, Qt::NoButton, c, Qt::NoButton);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(view, &leave);
+    EXPECT_EQ(view->OverrideCursorKind(), 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }

@@ -115,8 +115,12 @@ CSePa_PaintControls::CSePa_PaintControls(CSePa_PainterModel& model, int windowWi
     connect(m_opacity, &GUI::CSlider::SigValueChanged, this, &CSePa_PaintControls::OnOpacity);
     connect(m_edge, &GUI::CSlider::SigValueChanged, this, &CSePa_PaintControls::OnEdgeDetect);
     connect(m_softness, &GUI::CSlider::SigValueChanged, this, &CSePa_PaintControls::OnSoftness);
-    for (CSePa_HideCapsule* c : {m_sizeCapsule, m_opacityCapsule, m_edgeCapsule, m_softnessCapsule})
-        sliders->addWidget(c, 0, Qt::AlignVCenter);
+    for (CSePa_HideCapsule* c : {m_sizeCapsule, m_opacityCapsule, m_edgeCapsule, m_softnessCapsule}) {
+        // The capsules grow with their sliders (110 to 220 pixels).
+        c->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
+        c->setMaximumWidth(220);
+        sliders->addWidget(c, 1, Qt::AlignVCenter);
+    }
     layout->addStretch();
 
     ResetParams();

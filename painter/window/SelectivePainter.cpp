@@ -103,7 +103,8 @@ CSelectivePainter::CSelectivePainter(QWidget* parent, SSePa_WindowServices servi
     right->addWidget(m_pageControls);
 
     // Whole-picture recalculations as jobs; painting input waits while one runs.
-    m_jobs = new CSePa_RecalcQueue(m_model.Painter(), m_services.jobRunner ? m_services.jobRunner : &m_threadRunner, this);
+    ISePa_JobRunner* runner = m_services.jobRunner ? m_services.jobRunner : m_services.ownedRunner.get();
+    m_jobs = new CSePa_RecalcQueue(m_model.Painter(), runner ? runner : &m_threadRunner, this);
     m_model.Painter().SetRecalcHandler([this] { m_jobs->Request(); });
     m_view->SetBusy([this] { return m_jobs->IsBusy(); });
     connect(m_jobs, &CSePa_RecalcQueue::SigDone, this, &CSelectivePainter::OnRecalcDone);

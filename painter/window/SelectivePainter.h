@@ -8,6 +8,7 @@
 
 #include <QSize>
 #include <functional>
+#include <memory>
 
 #include "app/widgets/Dialog.h"
 #include "mainwindow/StandIns.h"
@@ -30,8 +31,10 @@ struct SSePa_WindowServices {
     QSize screenSize;                              // empty: the primary screen
     // Errors shown to the user (none: the program's system error box).
     std::function<void(const std::exception&)> showError;
-    // Where whole-picture recalculations run (none: the thread pool; not owned).
+    // Where whole-picture recalculations run (none: the thread pool; not owned unless also
+    // held by ownedRunner).
     ISePa_JobRunner* jobRunner = nullptr;
+    std::shared_ptr<ISePa_JobRunner> ownedRunner;
 };
 
 // The fixed window size for a screen: 0.9 (in single precision) of each side, truncated.

@@ -14,13 +14,9 @@
 #include "painter/panels/MaskControls.h"
 #include "painter/panels/PaintControls.h"
 #include "painter/window/SelectivePainter.h"
+#include "painterwindow/PainterScript.h"
 
 namespace {
-
-void Send(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint pos, Qt::MouseButtons held) {
-    QMouseEvent e(type, QPointF(pos), target->mapToGlobal(QPointF(pos)), button, held, Qt::NoModifier);
-    QApplication::sendEvent(target, &e);
-}
 
 double MeanOf(const std::vector<uint16_t>& rgb, int w, QRect area) {
     double sum = 0;
@@ -53,9 +49,9 @@ TEST(MainWindowPainter, StrokeOnAPhotographRecalculatesAsAWindowJob) {
     CSePa_Image* view = painter->View();
     const QRect r = view->Geometry().rectImage;
     const QPoint from(r.left() + r.width() / 4, r.top() + r.height() / 2);
-    Send(view, QEvent::MouseButtonPress, Qt::LeftButton, from, Qt::LeftButton);
-    for (int i = 1; i <= 20; ++i) Send(view, QEvent::MouseMove, Qt::NoButton, from + QPoint(4 * i, 0), Qt::LeftButton);
-    Send(view, QEvent::MouseButtonRelease, Qt::LeftButton, from + QPoint(80, 0), Qt::NoButton);
+    SePaSend(view, QEvent::MouseButtonPress, Qt::LeftButton, from, Qt::LeftButton);
+    for (int i = 1; i <= 20; ++i) SePaSend(view, QEvent::MouseMove, Qt::NoButton, from + QPoint(4 * i, 0), Qt::LeftButton);
+    SePaSend(view, QEvent::MouseButtonRelease, Qt::LeftButton, from + QPoint(80, 0), Qt::NoButton);
     // The whole-picture recalculation runs as a job of the window's runner.
     EXPECT_TRUE(painter->Jobs()->IsBusy());
     EXPECT_TRUE(w.Jobs().IsBusy());

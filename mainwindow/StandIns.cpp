@@ -182,7 +182,7 @@ IRawModule* CWindowFactory::CreateRawModule(QWidget* parent) {
 }
 
 ISelectivePainter* CWindowFactory::CreateSelectivePainter(QWidget* parent) {
-    return new CSelectivePainterPart(parent);
+    return CreateSelectivePainterWindow(parent);
 }
 
 ISRCompareWindow* CWindowFactory::CreateSRCompareWindow(QWidget* parent) {

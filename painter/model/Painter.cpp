@@ -178,7 +178,7 @@ bool CSePa_Painter::EndDrawBlock() {
     const bool painted = m_dabs > 0;
     if (painted) {
         m_owner.Masks().RefreshOverlay();
-        if (m_maskWasInactive || m_dabs > 1) CalcResult(SSePa_BrushArea());
+        if (m_maskWasInactive || m_dabs > 1) RecalcWhole();
         else CalcResult(m_stampA);
     }
     m_block = eNoBlock;
@@ -214,7 +214,7 @@ bool CSePa_Painter::Pick(const QPoint& image, bool preview) {
 bool CSePa_Painter::EndPickBlock() {
     if (m_mode != ePick || m_block != ePickBlock) return false;
     qInfo("CSePa_Painter::EndPickBlock()");
-    CalcResult(SSePa_BrushArea());
+    RecalcWhole();
     m_block = eNoBlock;
     return true;
 }
@@ -239,7 +239,7 @@ bool CSePa_Painter::Fill(const QPoint& image) {
 bool CSePa_Painter::EndFillBlock() {
     if (m_mode != eFill || m_block != eFillBlock) return false;
     qInfo("CSePa_Painter::EndFillBlock()");
-    CalcResult(SSePa_BrushArea());
+    RecalcWhole();
     m_block = eNoBlock;
     return true;
 }
@@ -255,4 +255,16 @@ int CSePa_Painter::CalcResult(const SSePa_BrushArea& stamp) {
     const int rc = MP_UI_CalcSPEffects(&m_data, m_flags);
     qInfo("CSePa_Painter::CalcResult() -> Calculation: %s", CalcName(rc));
     return rc;
+}
+
+void CSePa_Painter::RecalcWhole() {
+    if (m_recalc) m_recalc();
+    else CalcResult(SSePa_BrushArea());
+}
+
+SSePa_EffectData CSePa_Painter::PrepareWholeRecord() {
+    PrepareData(true);
+    m_data.iBrushX = m_data.iBrushY = -1;
+    m_data.fBrushRadius = 0.0f;
+    return m_data;
 }

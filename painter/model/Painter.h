@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPoint>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "painter/engine/PainterEffects.h"
@@ -53,6 +54,13 @@ public:
     // internal: the painter's own record with the window's pictures; external: the state's
     // published record for the chain run.
     void PrepareData(bool internal);
+    // Whole-picture recalculations after a block go to the handler (the window's worker jobs)
+    // when one is set; otherwise they run at once.
+    void SetRecalcHandler(std::function<void()> handler) { m_recalc = std::move(handler); }
+    // A copy of the record of a whole-picture recalculation, prepared on the GUI thread, for a
+    // job to hand to the compositor with Flags().
+    SSePa_EffectData PrepareWholeRecord();
+    int Flags() const { return m_flags; }
 
     bool IsDrawDue(const QPoint& image) const;
     int GetBrushSpacing() const;
@@ -73,6 +81,7 @@ signals:
 
 private:
     bool BeginBlock(int block, const char* name, const char* inactiveText);
+    void RecalcWhole();
     SSePa_BrushData Brush() const;
 
     CSePa_PainterModel& m_owner;
@@ -89,4 +98,5 @@ private:
     int m_resultWidth = 0;
     int m_resultHeight = 0;
     uint64_t m_generation = 0;
+    std::function<void()> m_recalc;
 };

@@ -11,6 +11,7 @@
 #include "MainWindowTestSupport.h"
 #include "common/SamplePhotos.h"
 #include "mainwindow/ViewParts.h"
+#include "painter/model/PainterModel.h"
 
 namespace {
 
@@ -50,6 +51,14 @@ TEST(MainWindowProcessing, PhotographTurnsMirrorsAndSwitchesWorkspaces) {
     EXPECT_EQ(QSize(current.width, current.height), QSize(512, 512));
     EXPECT_GT(result.width, 0);
 
+    // A painted mark on a painter mask: (1, 0) of a 512 x 512 standard mask.
+    CSePa_PainterModel* painter = w.Parts().selectivePainter->Model();
+    ASSERT_NE(painter, nullptr);
+    painter->Masks().tCreateMasks(QSize(512, 512));
+    const int slot = CSePa_MaskDescription::sSlotNumber(eMK_Standard, 2);
+    painter->State().masks[slot][1] = 500;
+    painter->State().maskParams[slot].bOccupied = true;
+
     // Rotating left turns the picture a quarter counter-clockwise; the chain runs again.
     const QImage before = Source(w);
     ASSERT_EQ(before.size(), QSize(512, 512));
@@ -64,8 +73,8 @@ TEST(MainWindowProcessing, PhotographTurnsMirrorsAndSwitchesWorkspaces) {
     EXPECT_EQ(shown.size(), 3);
     EXPECT_EQ(Source(w), turned.mirrored(true, false));
     // The painter's masks turn and mirror with the picture.
-    EXPECT_EQ(CallsOf(w, "m_pSelectivePainter").filter(QRegularExpression("^(Rotate|Mirror|Flip)")),
-              (QStringList{"RotateLeft", "Mirror"}));
+    // Turned left (1, 0) goes to (0, 510), mirrored to (511, 510).
+    EXPECT_EQ(painter->State().masks[slot][510 * 512 + 511], 500);
     EXPECT_EQ(w.Statistic("m_iRotateLeftClicked"), 1.0);
     EXPECT_EQ(w.Statistic("m_iHMirrorClicked"), 1.0);
 

@@ -1,11 +1,12 @@
-// The main window's selective painter: the dialog is still a stand-in, but the geometry and
-// clear calls reach the painter model's masks.
+// The main window's selective painter: the factory gives the painter window, and the geometry
+// and clear calls reach the painter model's masks.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
 #include "mainwindow/StandIns.h"
 #include "painter/model/PainterModel.h"
+#include "painter/window/SelectivePainter.h"
 
 namespace {
 QApplication& App() {
@@ -22,7 +23,8 @@ TEST(PainterPart, TheWindowsCallsReachTheMasks) {
     CWindowFactory factory;
     ISelectivePainter* part = factory.CreateSelectivePainter(nullptr);
     ASSERT_NE(part, nullptr);
-    EXPECT_FALSE(part->IsBuilt());
+    EXPECT_TRUE(part->IsBuilt());
+    EXPECT_NE(dynamic_cast<CSelectivePainter*>(part->Widget()), nullptr);
     CSePa_PainterModel* model = part->Model();
     ASSERT_NE(model, nullptr);
     SSePa_PainterState& st = model->State();
@@ -46,8 +48,5 @@ TEST(PainterPart, TheWindowsCallsReachTheMasks) {
     part->Clear();
     EXPECT_FALSE(st.HasMasks());
     EXPECT_FALSE(st.maskParams[slot].bOccupied);
-    auto* log = dynamic_cast<CCallLog*>(part->Widget());
-    ASSERT_NE(log, nullptr);
-    EXPECT_EQ(log->Calls(), (QStringList{"RotateLeft", "Mirror", "Flip", "RotateRight", "Crop(1,0,5,4)", "Clear"}));
     delete part->Widget();
 }

@@ -1,0 +1,91 @@
+#include "RecalcJobs.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThreadPool>
+#include <condition_variable>
+#include <mutex>
+#include <new>
+
+#include "engine/core/MP_Params.h"
+#include "painter/engine/PainterEffects.h"
+#include "painter/model/Painter.h"
+
+struct CSePa_RecalcQueue::SJob {
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool finished = false;
+    int code = MP_SUCCESS;
+};
+
+void CSePa_ThreadJobRunner::Run(std::function<void()> work, std::function<void()> done) {
+    QThreadPool::globalInstance()->start([work = std::move(work), done = std::move(done)] {
+        work();
+        QMetaObject::invokeMethod(QCoreApplication::instance(), done, Qt::QueuedConnection);
+    });
+}
+
+CSePa_RecalcQueue::CSePa_RecalcQueue(CSePa_Painter& painter, ISePa_JobRunner* runner, QObject* parent)
+    : QObject(parent), m_painter(painter), m_runner(runner) {}
+
+CSePa_RecalcQueue::~CSePa_RecalcQueue() {
+    blockSignals(true);
+    Wait();
+}
+
+void CSePa_RecalcQueue::Request() {
+    if (m_job) {
+        m_pending = true;
+        return;
+    }
+    Start();
+}
+
+void CSePa_RecalcQueue::Start() {
+    // Prepared and copied here: the job never reads the painter's own record.
+    auto record = std::make_shared<SSePa_EffectData>(m_painter.PrepareWholeRecord());
+    const int flags = m_painter.Flags();
+    auto job = std::make_shared<SJob>();
+    m_job = job;
+    ++m_started;
+    QPointer<CSePa_RecalcQueue> self(this);
+    m_runner->Run(
+        [record, flags, job] {
+            int code = MP_OUTOFMEMORY;
+            try {
+                code = MP_UI_CalcSPEffects(record.get(), flags);
+            } catch (const std::bad_alloc&) {
+            }
+            {
+                const std::lock_guard<std::mutex> lock(job->mutex);
+                job->code = code;
+                job->finished = true;
+            }
+            job->cv.notify_all();
+        },
+        [self, job] {
+            if (self) self->Finished(job);
+        });
+}
+
+void CSePa_RecalcQueue::Finished(const std::shared_ptr<SJob>& job) {
+    if (job != m_job) return;  // already delivered by Wait
+    m_job.reset();
+    const int code = job->code;
+    if (m_pending) {
+        m_pending = false;
+        Start();
+    }
+    emit SigDone(code);
+}
+
+void CSePa_RecalcQueue::Wait() {
+    while (m_job) {
+        const std::shared_ptr<SJob> job = m_job;
+        {
+            std::unique_lock<std::mutex> lock(job->mutex);
+            job->cv.wait(lock, [&] { return job->finished; });
+        }
+        Finished(job);
+    }
+}

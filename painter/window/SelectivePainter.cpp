@@ -1,0 +1,257 @@
+#include "SelectivePainter.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "app/Shortcuts.h"
+#include "engine/core/Helper.h"
+#include "engine/core/MP_Params.h"
+#include "painter/paint/PaintingView.h"
+#include "painter/panels/MaskControls.h"
+#include "painter/panels/PaintControls.h"
+
+namespace {
+
+constexpr int kZoomSteps = 1000;
+
+QString Wrapped(const QString& text) { return "<H4><p>" + text + "</p></H4><p></p>"; }
+
+class COutOfMemory : public std::exception {
+public:
+    COutOfMemory()
+        : m_text(QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.").toUtf8()) {}
+    const char* what() const noexcept override { return m_text.constData(); }
+
+private:
+    QByteArray m_text;
+};
+
+}  // namespace
+
+QSize SePa_WindowSize(const QSize& screen) {
+    // The factor is 0.9 as a float, used in double precision: 1920 x 1080 gives 1727 x 971.
+    const double f = double(0.9f);
+    return QSize(int(screen.width() * f), int(screen.height() * f));
+}
+
+CSelectivePainter::CSelectivePainter(QWidget* parent, SSePa_WindowServices services)
+    : GUI::CDialog(parent), m_services(std::move(services)), m_model(this) {
+    setObjectName("m_pSelectivePainter");
+    QSize screen = m_services.screenSize;
+    if (screen.isEmpty() && QGuiApplication::primaryScreen()) screen = QGuiApplication::primaryScreen()->geometry().size();
+    const QSize size = SePa_WindowSize(screen);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::WindowModal);
+    setFixedSize(size);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setWindowTitle(tr("Selective Painter Window"));
+    qRegisterMetaType<CSePa_MaskDescription>("CSePa_MaskDescription");
+
+    auto* layout = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout();
+    auto* right = new QVBoxLayout();
+    layout->addLayout(left);
+    layout->addLayout(right);
+
+    const auto page = [this] { return CentralPage(); };
+    m_paint = new CSePa_PaintControls(m_model, size.width(), this, page);
+    m_central = new QStackedWidget(this);
+    m_view = new CSePa_Image(m_model, m_central);
+    m_central->addWidget(m_view);
+    left->addWidget(m_paint);
+    left->addWidget(m_central, 1);
+
+    // Main controls: zoom slider and the 1:1 button.
+    m_mainControls = new QFrame(this);
+    m_mainControls->setObjectName("CSePa_MainControls");
+    m_mainControls->setFixedWidth(300);
+    auto* mainLayout = new QHBoxLayout(m_mainControls);
+    m_zoomOne = new QPushButton(QStringLiteral("1:1"), m_mainControls);
+    m_zoomOne->setToolTip(Wrapped(QCoreApplication::translate("CSePa_MainControls", "tooltip Selective Painter Window Zoom 1:1")));
+    m_zoomSlider = new QSlider(Qt::Horizontal, m_mainControls);
+    m_zoomSlider->setRange(0, kZoomSteps);
+    m_zoomSlider->setToolTip(Wrapped(QCoreApplication::translate("CSePa_MainControls", "tooltip Selective Painter Window Zoom")));
+    mainLayout->addWidget(m_zoomOne);
+    mainLayout->addWidget(m_zoomSlider, 1);
+    right->addWidget(m_mainControls);
+
+    m_maskControls = new CSePa_MaskControls(m_model, this, [this] { Recalculate(); }, page);
+    m_maskControls->setFixedWidth(300);
+    right->addWidget(m_maskControls, 1);
+
+    // Page controls: the close button.
+    m_pageControls = new QFrame(this);
+    m_pageControls->setObjectName("CSePa_PageControls");
+    m_pageControls->setFixedWidth(300);
+    m_pageControls->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
+    auto* pageLayout = new QVBoxLayout(m_pageControls);
+    m_close = new QPushButton(QCoreApplication::translate("CSePa_PageControls", "Schließen"), m_pageControls);
+    m_close->setFixedSize(280, 34);
+    m_close->setToolTip(Wrapped(QCoreApplication::translate("CSePa_PageControls", "tooltip Selective Painter Window Close")));
+    pageLayout->addWidget(m_close, 0, Qt::AlignHCenter);
+    right->addWidget(m_pageControls);
+
+    // Whole-picture recalculations as jobs; painting input waits while one runs.
+    ISePa_JobRunner* runner = m_services.jobRunner ? m_services.jobRunner : m_services.ownedRunner.get();
+    m_jobs = new CSePa_RecalcQueue(m_model.Painter(), runner ? runner : &m_threadRunner, this);
+    m_model.Painter().SetRecalcHandler([this] { m_jobs->Request(); });
+    m_view->SetBusy([this] { return m_jobs->IsBusy(); });
+    connect(m_jobs, &CSePa_RecalcQueue::SigDone, this, &CSelectivePainter::OnRecalcDone);
+
+    connect(&m_model.Masks(), &CSePa_MaskContainer::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_paint, &CSePa_PaintControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(&m_model.Painter(), &CSePa_Painter::SigRestoreEditFocus, m_paint, &CSePa_PaintControls::OnRestoreEditFocus);
+    connect(m_view, &CSePa_Image::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_maskControls, &CSePa_MaskControls::SigStopPainting, m_paint, &CSePa_PaintControls::OnStopPainting);
+    connect(m_maskControls, &CSePa_MaskControls::SigSelected, &m_model.Masks(), &CSePa_MaskContainer::OnSelectMask);
+    connect(m_maskControls, &CSePa_MaskControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_view, &CSePa_Image::SigImageEntered, m_maskControls, &CSePa_MaskControls::OnImageEntered);
+    connect(m_zoomSlider, &QSlider::valueChanged, this, [this](int v) { m_view->SetZoomRel(float(v) / kZoomSteps); });
+    connect(m_zoomOne, &QPushButton::clicked, m_view, &CSePa_Image::OnZoom1To1);
+    connect(m_close, &QPushButton::clicked, this, &CSelectivePainter::OnClose);
+
+    Clear();
+}
+
+CSelectivePainter::~CSelectivePainter() {
+    m_jobs->blockSignals(true);
+    m_jobs->Wait();
+    m_model.Painter().SetRecalcHandler({});
+    m_model.SetHost(nullptr);
+    m_model.Clear();
+}
+
+int CSelectivePainter::CentralPage() const { return m_central ? m_central->currentIndex() : 0; }
+
+SSePa_HostImage CSelectivePainter::GetResultImage() {
+    return m_services.resultImage ? m_services.resultImage() : SSePa_HostImage();
+}
+
+SSePa_HostImage CSelectivePainter::GetSeriesImage() {
+    if (m_services.seriesImage) {
+        const SSePa_HostImage s = m_services.seriesImage();
+        if (s.IsValid()) return s;
+    }
+    return GetResultImage();
+}
+
+void CSelectivePainter::ShowError(const std::exception& error) {
+    if (m_services.showError) m_services.showError(error);
+    else ISePa_Host::ShowError(error);
+}
+
+bool CSelectivePainter::Show(int typeFlags) {
+    bool result = false;
+    if (Init(typeFlags)) result = GUI::CDialog::Show() != GUI::CDialog::eCONTROLLED_CLOSED;
+    ReleaseSession();
+    qInfo("CSelectivePainter::Show() -> Return value: %d", result ? 1 : 0);
+    return result;
+}
+
+bool CSelectivePainter::Init(int typeFlags) {
+    QElapsedTimer timer;
+    timer.start();
+    m_jobs->Wait();
+    bool ok = m_model.Open(typeFlags);  // shows its own failure and clears the model
+    if (ok) {
+        try {
+            m_central->setCurrentIndex(0);
+            m_view->ClearImage();
+            m_view->Init();
+            m_maskControls->Init(typeFlags);
+            m_paint->Init();
+            m_view->UpdateImage();
+        } catch (const std::exception& e) {
+            Clear();
+            ShowError(e);
+            ok = false;
+        }
+    }
+    qInfo("CSelectivePainter::Init() -> Time: %d ms", int(timer.elapsed()));
+    return ok;
+}
+
+void CSelectivePainter::ReleaseSession() {
+    m_jobs->Wait();  // no job writes the result any more
+    m_view->ClearImage();
+    m_model.Close();
+}
+
+void CSelectivePainter::Clear() {
+    qInfo("CSelectivePainter::Clear()");
+    if (m_jobs) m_jobs->Wait();
+    m_view->SetOverlayOpacity(0.5f);
+    m_paint->ResetParams();
+    m_model.Clear();
+}
+
+void CSelectivePainter::Recalculate() { m_jobs->Request(); }
+
+void CSelectivePainter::OnRecalcDone(int code) {
+    if (code == MP_OUTOFMEMORY) {
+        // The last display stays.
+        ShowError(COutOfMemory());
+        return;
+    }
+    OnUpdate(1);
+}
+
+void CSelectivePainter::reject() {
+    // Escape and the title-bar button close the window only from the painting view.
+    if (CentralPage() == 0) GUI::CDialog::reject();
+}
+
+void CSelectivePainter::showEvent(QShowEvent* e) {
+    OnUpdate(3);
+    emit SigResetSelector();
+    GUI::CDialog::showEvent(e);
+}
+
+void CSelectivePainter::OnUpdate(quint32 flags) {
+    m_view->UpdateView(flags);
+    const bool painting = m_model.Painter().Mode() != 7 && CentralPage() == 0;
+    {
+        const QSignalBlocker block(m_zoomSlider);
+        m_zoomSlider->setValue(qRound(m_view->ZoomRel() * kZoomSteps));
+    }
+    m_zoomOne->setEnabled(!Helper::IsEqual(m_view->Zoom(), m_view->Zoom1To1()));
+    m_mainControls->setEnabled(painting);
+    m_paint->UpdateControls();
+    m_maskControls->Update(flags);
+    m_pageControls->setEnabled(painting);
+}
+
+void CSelectivePainter::AfterGeometry(bool ok) {
+    if (ok) m_model.Painter().PrepareData(false);
+}
+
+void CSelectivePainter::Mirror() { m_jobs->Wait(), AfterGeometry(m_model.Mirror()); }
+void CSelectivePainter::Flip() { m_jobs->Wait(), AfterGeometry(m_model.Flip()); }
+void CSelectivePainter::RotateLeft() { m_jobs->Wait(), AfterGeometry(m_model.RotateLeft()); }
+void CSelectivePainter::RotateRight() { m_jobs->Wait(), AfterGeometry(m_model.RotateRight()); }
+void CSelectivePainter::Crop(int left, int top, int right, int bottom) {
+    m_jobs->Wait();
+    AfterGeometry(m_model.Crop(left, top, right, bottom));
+}
+
+void CSelectivePainter::RegisterShortcuts(CShortcutRegistry* registry) {
+    if (!registry) return;
+    registry->SetGroup("SelectivePainter");
+    const std::pair<const char*, void (CSePa_Image::*)()> view[] = {
+        {"zoomIn", &CSePa_Image::OnZoomIn}, {"zoomOut", &CSePa_Image::OnZoomOut}, {"zoom1To1", &CSePa_Image::OnZoom1To1}};
+    for (const auto& [name, slot] : view)
+        if (QShortcut* sc = registry->CreateShortcut(m_view, name, CShortcutRegistry::eAsWritten))
+            connect(sc, &QShortcut::activated, m_view, slot);
+    m_paint->RegisterShortcuts(*registry);
+}

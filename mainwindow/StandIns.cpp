@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include "mainwindow/InfoParts.h"
 #include "mainwindow/CropWindowPart.h"
+#include "mainwindow/ComparePart.h"
 
 #include <QLabel>
 
@@ -79,7 +80,7 @@ IPresetsDock* CWindowFactory::CreatePresetsDock(const QString& title, QWidget* p
 }
 
 ICompareDock* CWindowFactory::CreateCompareDock(const QString& title, QWidget* parent) {
-    return new CStandInCompareDock(title, parent);
+    return new CCompareDockPart(title, parent);
 }
 
 ITimelineDock* CWindowFactory::CreateTimelineDock(const QString& title, QWidget* parent) {
@@ -185,7 +186,7 @@ ISelectivePainter* CWindowFactory::CreateSelectivePainter(QWidget* parent) {
 }
 
 ISRCompareWindow* CWindowFactory::CreateSRCompareWindow(QWidget* parent) {
-    return new TStandInDialog<ISRCompareWindow>(parent);
+    return new CCompareWindowPart(parent);
 }
 
 ITextureSelector* CWindowFactory::CreateTextureSelector(QWidget* parent) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -207,6 +208,19 @@ TEST(CompareWindow, FlagsCaptionsAndRadarToggle) {
     EXPECT_LT(qGray(main.pixel(5, 5)), qGray(main.pixel(main.width() - 5, 5)));
     QTest::mouseClick(window.TopControls()->DisplayButton(0), Qt::LeftButton);
     EXPECT_EQ(window.InfoArea()->LeftText(), "Compare Window Processed Image FAMILY_QUIETRA");
+
+    // The magnifier follows the mouse once switched on, and leaves with it.
+    CSuRe_Image* view = window.ImageView();
+    const QPoint inside = view->rect().center() + QPoint(-40, -30);
+    QTest::mouseMove(view, inside);
+    window.TopControls()->MagnifierToggle()->click();
+    EXPECT_TRUE(window.TopControls()->PlacementButton(1)->isEnabled());
+    QMouseEvent move(QEvent::MouseMove, QPointF(inside + QPoint(5, 5)), view->mapToGlobal(QPointF(inside)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &move);
+    EXPECT_TRUE(view->Geometry().magnifierShown);
+    EXPECT_FALSE(view->MagnifierImage().isNull());
+    EXPECT_EQ(view->Geometry().magnifierFrame.center(), inside + QPoint(5, 5));
     window.hide();
 
     SPictures fitting(40, 30);

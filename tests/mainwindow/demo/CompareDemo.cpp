@@ -5,23 +5,29 @@
 // with the tests, never run by them.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <iostream>
+#include <vector>
 
 #include "../../common/DemoSupport.h"
 #include "DemoSteps.h"
 #include "mainwindow/MainWindow.h"
 #include "views/CompareDock.h"
 #include "views/CompareWindow.h"
+#include "docks/postprocessing/Magnifier.h"
+#include "mainwindow/ComparePart.h"
 
 namespace {
 
 using quietra_demo::Shot;
 
 void Mouse(QWidget* w, QEvent::Type type, const QPoint& p, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    QCursor::setPos(w->mapToGlobal(p));  // the pointer too, so that the window sees no leave
+    QApplication::processEvents();
     QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
     QApplication::processEvents();
@@ -65,6 +71,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     bool started = false;
+    std::vector<uint16_t> big[2];
     QObject::connect(window, &ZyrMainWindow::resultShown, [&] {
         if (started) return;
         started = true;
@@ -145,7 +152,30 @@ int main(int argc, char** argv) {
                      {300, [&] { compare->PageControls()->AcceptButton()->click(); }},
                      {500, [&] { app.quit(); }},
                  });
-                 window->Parts().srCompareWindow->Open();
+                 // The photograph enlarged three times (nearest pixel), so that it does not fit the
+                 // view and the radar has something to show.
+                 const SImageRef series = window->GetSeriesImage();
+                 const SImageRef result = window->GetResultImage();
+                 const int w = series.width * 3, h = series.height * 3;
+                 big[0].resize(size_t(w) * h * 3);
+                 big[1].resize(size_t(w) * h * 3);
+                 for (int k = 0; k < 2; ++k) {
+                     const SImageRef& src = k == 0 ? series : result;
+                     if (!src.pixels || src.width != series.width || src.height != series.height) continue;
+                     for (int y = 0; y < h; ++y)
+                         for (int x = 0; x < w; ++x)
+                             for (int c = 0; c < 3; ++c)
+                                 big[k][(size_t(y) * w + x) * 3 + c] =
+                                     src.pixels[(size_t(y / 3) * src.width + x / 3) * 3 + c];
+                 }
+                 SComparePictures pictures;
+                 pictures.source = big[0].data();
+                 pictures.sourceWidth = w;
+                 pictures.sourceHeight = h;
+                 pictures.result = big[1].data();
+                 pictures.resultWidth = w;
+                 pictures.resultHeight = h;
+                 dynamic_cast<ICompareWindow*>(compare)->Show(L"Vergleichsansicht", pictures, 0.5f, 0.5f);
              }},
         });
     });

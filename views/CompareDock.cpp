@@ -1,4 +1,5 @@
 #include "views/CompareDock.h"
+#include "views/CompareIcons.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -240,6 +241,7 @@ CCompareDockWidget::CCompareDockWidget(ICompareDockHost& host, QWidget* parent, 
     auto makeButton = [inner](const char* tip, bool checkable) {
         auto* b = new QPushButton(inner);
         b->setFixedSize(kButtonSide, kButtonSide);
+        b->setIconSize(QSize(kButtonSide - 6, kButtonSide - 6));
         b->setCheckable(checkable);
         b->setToolTip(DockTip(tip));
         return b;
@@ -371,16 +373,16 @@ void CCompareDockWidget::UpdateOrientationIcons() {
     const char* names[4] = {"CompareVertikal", "CompareHorizontal", "CompareDiagonal1", "CompareDiagonal2"};
     for (int i = 0; i < 4; ++i) {
         const QString name = QString::fromLatin1(names[i]) + (m_bFlip ? QStringLiteral("Flipped") : QString());
-        m_pOrientation[i]->setIcon(QIcon::fromTheme(name));
+        m_pOrientation[i]->setIcon(CompareIcon(name));
         m_pOrientation[i]->setProperty("iconName", name);
     }
-    m_pFlip->setIcon(QIcon::fromTheme(QStringLiteral("CompareBufferFlip")));
-    m_pLuminanceToggle->setIcon(QIcon::fromTheme(QStringLiteral("CompareLuminanceSelectOnOff")));
+    m_pFlip->setIcon(CompareIcon(QStringLiteral("CompareBufferFlip")));
+    m_pLuminanceToggle->setIcon(CompareIcon(QStringLiteral("CompareLuminanceSelectOnOff")));
 }
 
 void CCompareDockWidget::UpdateLuminanceModeIcon() {
     const QString name = QStringLiteral("CompareLuminanceSelect%1").arg(m_iLuminanceMode + 1);
-    m_pLuminanceMode->setIcon(QIcon::fromTheme(name));
+    m_pLuminanceMode->setIcon(CompareIcon(name));
     m_pLuminanceMode->setProperty("iconName", name);
 }
 

@@ -1,4 +1,5 @@
 #include "views/CompareWindow.h"
+#include "views/CompareIcons.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -204,9 +205,11 @@ void CSuRe_Image::paintEvent(QPaintEvent*) {
     if (g.radarRect.isValid() && g.radarViewport.isValid() && !m_images[eRadar].isNull() && g.RadarActive()) {
         painter.fillRect(g.radarFrameRect, background);
         painter.drawImage(g.radarRect.topLeft(), m_images[eRadar]);
-        painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+        // Everything outside the viewport at half brightness (black at half opacity over it: the
+        // same as multiplying by 128 / 255, on any backing store).
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         painter.setClipRegion(QRegion(g.radarFrameRect).subtracted(QRegion(g.radarViewport)));
-        painter.fillRect(g.radarFrameRect, QColor(128, 128, 128));
+        painter.fillRect(g.radarFrameRect, QColor(0, 0, 0, 127));
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.setClipping(false);
         painter.setPen(QPen(Qt::white, 1));
@@ -263,8 +266,9 @@ CSuRe_TopControls::CSuRe_TopControls(CSRCompareWindow& window) : GUI::CGlobalSec
     auto makeButton = [this](const QString& icon, const char* tip, int side, bool checkable) {
         auto* b = new QPushButton(this);
         b->setFixedSize(side == 24 ? 24 : (side == 50 ? 50 : 34), side == 50 ? 34 : side);
+        b->setIconSize(QSize(b->height() - 6, b->height() - 6));
         b->setCheckable(checkable);
-        b->setIcon(QIcon::fromTheme(icon));
+        b->setIcon(CompareIcon(icon));
         b->setToolTip(Tip("CSuRe_TopControls", tip));
         return b;
     };

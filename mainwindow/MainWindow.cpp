@@ -1504,6 +1504,7 @@ bool ZyrMainWindow::resetProject() {
     DeleteSeries();
     m_pPreviewHost->Clear();
     m_parts.exifDock->Reset();
+    m_parts.compareDock->ResetView();
     m_parts.exposureDock->ResetPreset(1);
     m_parts.operatorDock->ResetPreset();
     m_parts.selectivePainter->Clear();

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include "mainwindow/InfoParts.h"
 #include "mainwindow/CropWindowPart.h"
+#include "mainwindow/ComparePart.h"
 
 #include <QLabel>
 
@@ -80,7 +81,7 @@ IPresetsDock* CWindowFactory::CreatePresetsDock(const QString& title, QWidget* p
 }
 
 ICompareDock* CWindowFactory::CreateCompareDock(const QString& title, QWidget* parent) {
-    return new CStandInCompareDock(title, parent);
+    return new CCompareDockPart(title, parent);
 }
 
 ITimelineDock* CWindowFactory::CreateTimelineDock(const QString& title, QWidget* parent) {
@@ -186,7 +187,7 @@ ISelectivePainter* CWindowFactory::CreateSelectivePainter(QWidget* parent) {
 }
 
 ISRCompareWindow* CWindowFactory::CreateSRCompareWindow(QWidget* parent) {
-    return new TStandInDialog<ISRCompareWindow>(parent);
+    return new CCompareWindowPart(parent);
 }
 
 ITextureSelector* CWindowFactory::CreateTextureSelector(QWidget* parent) {

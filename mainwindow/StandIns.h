@@ -101,6 +101,8 @@ class ICompareDock : public IDockPart {
 public:
     virtual void SetUpdateLocked(bool locked, bool refresh) = 0;
     virtual void Refresh() = 0;
+    // A project reset: the split line vertical at the middle, flip and marking off.
+    virtual void ResetView() {}
 };
 
 // The timeline dock of undo points.
@@ -357,13 +359,6 @@ public:
     void SetupAfterLoad(bool newProject) override { Record(newProject ? "SetupAfterLoad(newProject)" : "SetupAfterLoad"); }
     void ClickDeNoiseAutoButton() override { Record("ClickDeNoiseAutoButton"); }
     void OnRadarLock() override { Record("OnRadarLock"); }
-};
-
-class CStandInCompareDock : public TStandInDock<ICompareDock> {
-public:
-    using TStandInDock<ICompareDock>::TStandInDock;
-    void SetUpdateLocked(bool locked, bool refresh) override { Record(QStringLiteral("SetUpdateLocked(%1,%2)").arg(locked ? "true" : "false", refresh ? "true" : "false")); }
-    void Refresh() override { Record("Refresh"); }
 };
 
 class CStandInTimelineDock : public TStandInDock<ITimelineDock> {

@@ -19,6 +19,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <type_traits>
@@ -211,7 +212,17 @@ public:
         m_x.SetValue(x);
         m_y.SetValue(y);
     }
-    void Reset() { SetPoint(0, 0); }
+    // Integer points: value and both bounds of x and y become 0. Float points keep their ranges.
+    void Reset() {
+        if constexpr (std::is_same_v<T, int>) SetRanges(0, 0, 0, 0);
+        SetPoint(0, 0);
+    }
+    void Set(T x, T y) { SetPoint(x, y); }
+    // x's bounds, x re-clamped; then y's bounds, y re-clamped.
+    void SetRanges(T xFirst, T xSecond, T yFirst, T ySecond) {
+        m_x.SetRange(xFirst, xSecond);
+        m_y.SetRange(yFirst, ySecond);
+    }
     SRangedValue<T>& X() { return m_x; }
     SRangedValue<T>& Y() { return m_y; }
     const SRangedValue<T>& X() const { return m_x; }
@@ -228,10 +239,56 @@ template <typename T>
 class SRangedRectT {
 public:
     // All ranges 0..0, all values 0.
-    SRangedRectT() { SetRanges(0, 0, 0, 0); }
+    SRangedRectT() { InitRanges(0, 0, 0, 0); }
     // Left and right in horizontalMin..horizontalMax, top and bottom in verticalMin..verticalMax.
     SRangedRectT(T horizontalMin, T horizontalMax, T verticalMin, T verticalMax) {
-        SetRanges(horizontalMin, horizontalMax, verticalMin, verticalMax);
+        InitRanges(horizontalMin, horizontalMax, verticalMin, verticalMax);
+    }
+    // Every value and bound 0.
+    void Reset() { InitRanges(0, 0, 0, 0); }
+    void SetLeft(T v) { m_topLeft.X().SetValue(v); }
+    void SetTop(T v) { m_topLeft.Y().SetValue(v); }
+    void SetRight(T v) { m_bottomRight.X().SetValue(v); }
+    void SetBottom(T v) { m_bottomRight.Y().SetValue(v); }
+    // Each edge clamped to its own bounds; left and right are not ordered against each other.
+    void Set(T left, T top, T right, T bottom) {
+        SetLeft(left);
+        SetTop(top);
+        SetRight(right);
+        SetBottom(bottom);
+    }
+    // Horizontal, then vertical bounds; no value is set anew, each is only re-clamped.
+    void SetRanges(T h0, T h1, T v0, T v1) {
+        SetHorizontalRange(h0, h1);
+        SetVerticalRange(v0, v1);
+    }
+    // The current rectangle becomes the limit of all four edges; nothing moves.
+    void SetRangesToEdges() {
+        SetHorizontalRange(Left(), Right());
+        SetVerticalRange(Top(), Bottom());
+    }
+    // Left and top at their first bounds, right and bottom at their second ones.
+    void SetToFullRange() {
+        Set(m_topLeft.X().Minimum(), m_topLeft.Y().Minimum(), m_bottomRight.X().Maximum(),
+            m_bottomRight.Y().Maximum());
+    }
+    // Places this rectangle inside `outer` by the fractions of `relative`: the bounds of outer's
+    // left and top edges, extents right - left and bottom - top (0 when not positive), each edge
+    // outer's left/top plus the rounded single-precision product. Returns this rectangle.
+    template <typename F>
+    SRangedRectT& FromRelative(const SRangedRectT& outer, const SRangedRectT<F>& relative)
+        requires std::is_same_v<T, int>
+    {
+        Reset();
+        SetHorizontalRange(outer.TopLeft().X().Minimum(), outer.TopLeft().X().Maximum());
+        SetVerticalRange(outer.TopLeft().Y().Minimum(), outer.TopLeft().Y().Maximum());
+        const int w = std::max(0, outer.Right() - outer.Left());
+        const int h = std::max(0, outer.Bottom() - outer.Top());
+        SetLeft(outer.Left() + RoundToInt(float(w) * float(relative.Left())));
+        SetTop(outer.Top() + RoundToInt(float(h) * float(relative.Top())));
+        SetRight(outer.Left() + RoundToInt(float(w) * float(relative.Right())));
+        SetBottom(outer.Top() + RoundToInt(float(h) * float(relative.Bottom())));
+        return *this;
     }
     void SetHorizontalRange(T minimum, T maximum) {
         m_topLeft.X().SetRange(minimum, maximum);
@@ -256,9 +313,8 @@ public:
     }
 
 private:
-    void SetRanges(T h0, T h1, T v0, T v1) {
-        SetHorizontalRange(h0, h1);
-        SetVerticalRange(v0, v1);
+    void InitRanges(T h0, T h1, T v0, T v1) {
+        SetRanges(h0, h1, v0, v1);
         SetRect(0, 0, 0, 0);
     }
     SRangedPointT<T> m_topLeft;

@@ -409,3 +409,85 @@ TEST_F(CopyPathTest, SymbolicLinkLoopIsNotFollowed) {
 }
 
 }  // namespace
+
+// Integer points and rectangles whose every edge keeps its own unordered pair of bounds.
+TEST(HelperRecords, BoundedEdgesClampToTheirOwnBounds) {
+    struct Case {
+        int first, second, requested, expected;
+    };
+    const Case cases[] = {{10, 20, 5, 10},  {10, 20, 15, 15}, {10, 20, 25, 20}, {20, 10, 5, 10},
+                          {20, 10, 15, 15}, {20, 10, 25, 20}, {7, 7, -3, 7},    {7, 7, 100, 7}};
+    for (const Case& c : cases) {
+        SRangedPoint p;
+        p.SetRanges(c.first, c.second, c.second, c.first);
+        p.Set(c.requested, c.requested);
+        EXPECT_EQ(p.ToQPoint(), QPoint(c.expected, c.expected)) << c.first << ".." << c.second << " " << c.requested;
+        SRangedRect r;
+        r.SetRanges(c.first, c.second, c.first, c.second);
+        r.Set(c.requested, c.requested, c.requested, c.requested);
+        EXPECT_EQ(r.ToQRect(), QRect(QPoint(c.expected, c.expected), QPoint(c.expected, c.expected)));
+    }
+
+    SRangedPoint p;
+    p.SetRanges(-5, 5, -5, 5);
+    p.Set(3, 4);
+    p.Reset();
+    EXPECT_EQ(p.X().Minimum() | p.X().Maximum() | p.Y().Minimum() | p.Y().Maximum() | p.X().Value(), 0);
+}
+
+TEST(HelperRecords, BoundedRectRangesAndFullRange) {
+    SRangedRect r;
+    r.SetRanges(0, 400, 0, 400);
+    r.Set(150, 20, 300, 40);
+    r.SetHorizontalRange(0, 99);  // both horizontal edges pulled back, vertical ones stay
+    EXPECT_EQ(r.ToQRect(), QRect(QPoint(99, 20), QPoint(99, 40)));
+
+    r.SetHorizontalRange(0, 400);
+    r.Set(10, 20, 90, 40);
+    r.SetRangesToEdges();
+    r.SetLeft(0);
+    r.SetRight(200);
+    r.SetTop(100);  // top's bounds are (20, 40)
+    EXPECT_EQ(r.ToQRect(), QRect(QPoint(10, 40), QPoint(90, 40)));
+
+    r.SetHorizontalRange(0, 99);
+    r.SetVerticalRange(0, 49);
+    r.SetToFullRange();
+    EXPECT_EQ(r.ToQRect(), QRect(QPoint(0, 0), QPoint(99, 49)));
+
+    r.Reset();
+    EXPECT_EQ(r.ToQRect(), QRect(QPoint(0, 0), QPoint(0, 0)));
+    r.Set(5, 5, 5, 5);  // all bounds 0 after the reset
+    EXPECT_EQ(r.ToQRect(), QRect(QPoint(0, 0), QPoint(0, 0)));
+}
+
+TEST(HelperRecords, BoundedRectFromRelative) {
+    SRangedRect outer;
+    outer.SetRanges(100, 300, 50, 250);
+    outer.SetToFullRange();  // 100, 50, 300, 250
+    SRangedRectF rel(0, 1, 0, 1);
+    rel.SetRect(0.25f, 0.5f, 0.75f, 1.0f);
+    SRangedRect r;
+    EXPECT_EQ(&r.FromRelative(outer, rel), &r);
+    // 100 + 200 x 0.25, 50 + 200 x 0.5, 100 + 200 x 0.75, 50 + 200 x 1
+    EXPECT_EQ(r.ToQRect(), QRect(QPoint(150, 150), QPoint(250, 250)));
+    EXPECT_EQ(r.TopLeft().X().Minimum(), 100);
+    EXPECT_EQ(r.BottomRight().Y().Maximum(), 250);
+
+    // Extent 5 x 0.5 = 2.5 rounds away from zero: 3.
+    SRangedRect small;
+    small.SetRanges(0, 5, 0, 5);
+    small.SetToFullRange();
+    rel.SetRect(0.5f, 0.5f, 0.5f, 0.5f);
+    EXPECT_EQ(SRangedRect().FromRelative(small, rel).ToQRect(), QRect(QPoint(3, 3), QPoint(3, 3)));
+
+    // A reversed outer rectangle has extent 0: left and right both at outer's left.
+    SRangedRect reversed;
+    reversed.SetRanges(0, 400, 0, 400);
+    reversed.Set(300, 10, 100, 200);
+    rel.SetRect(0.25f, 0.0f, 1.0f, 1.0f);
+    const QRect placed = SRangedRect().FromRelative(reversed, rel).ToQRect();
+    EXPECT_EQ(placed.left(), 300);
+    EXPECT_EQ(placed.right(), 300);
+    EXPECT_EQ(placed.bottom(), 200);
+}

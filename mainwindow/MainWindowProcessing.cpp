@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindowProcessing.h"
+#include "app/DialogBases.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -75,6 +76,8 @@ void CWindowProcessingView::SetDockMarked(EDock dock, bool marked) {
     // The stand-ins record the mark; the finished docks mark their titles.
     if (auto* log = dynamic_cast<CCallLog*>(Dock(dock)))
         log->Record(marked ? "SetHighlighted(true)" : "SetHighlighted(false)");
+    else if (auto* presets = dynamic_cast<ZyrDockWidget*>(Dock(dock)); presets && dock == EDock::Presets)
+        presets->SetHighlighted(marked);
 }
 
 void CWindowProcessingView::SetPostProcessingChecked(bool checked) {

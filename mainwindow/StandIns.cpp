@@ -14,6 +14,7 @@
 #include "app/Shortcuts.h"
 #include "colormodule/ImageView.h"
 #include "mainwindow/PainterPart.h"
+#include "mainwindow/PresetsPart.h"
 #include "raw/module/RawModulePipeline.h"
 
 #include "app/StartupFiles.h"
@@ -75,7 +76,7 @@ IPostProcessingDock* CWindowFactory::CreatePostProcessingDock(const QString& tit
 }
 
 IPresetsDock* CWindowFactory::CreatePresetsDock(const QString& title, QWidget* parent) {
-    return new TStandInDock<IPresetsDock>(title, parent);
+    return PresetsPart::CreatePresetsDock(title, parent, m_strHomePath, m_pStatistic);
 }
 
 ICompareDock* CWindowFactory::CreateCompareDock(const QString& title, QWidget* parent) {

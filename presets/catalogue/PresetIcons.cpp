@@ -29,8 +29,10 @@ QPixmap Draw(const QString& name) {
     const QColor ink(70, 70, 70);
     p.setPen(QPen(ink, 1.2));
     if (name == "PresetFavourite" || name == "PresetFavouriteUnselected") {
-        p.setBrush(name == "PresetFavourite" ? QColor(240, 190, 30) : Qt::NoBrush);
-        p.drawPolygon(Star(8, 8.5, 7, 3));
+        const bool on = name == "PresetFavourite";
+        p.setPen(QPen(on ? QColor(150, 110, 0) : QColor(140, 140, 140), 1.0));
+        p.setBrush(on ? QColor(240, 190, 30) : Qt::NoBrush);
+        p.drawPolygon(Star(8, 8.5, 7, 3.2));
     } else if (name == "PresetCopy") {
         p.setBrush(Qt::white);
         p.drawRect(QRectF(2.5, 2.5, 8, 9));

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -134,10 +135,7 @@ void ZyrPresetsDockWidget::CreateCategoryPanel() {
     m_pShopButton->setIcon(PresetIcons::Icon("ShopPage"));
     m_pShopButton->setFixedSize(32, 24);
     m_pShopButton->setToolTip(TipText("Tooltip Shop"));
-    const QUrl shop(m_hooks.shopPage);
-    const bool web = shop.isValid() && (shop.scheme() == "http" || shop.scheme() == "https") &&
-                     !shop.host().isEmpty();
-    m_pShopButton->setVisible(web);
+    SetShopPage(m_hooks.shopPage);
     connect(m_pShopButton, &QPushButton::clicked, this, &ZyrPresetsDockWidget::shopButtonClicked);
     auto* exportButton = new QPushButton(tr("Preset Export"), m_pPanel);
     exportButton->setFixedSize(109, 24);
@@ -199,6 +197,11 @@ ZyrPresetGroupBox* ZyrPresetsDockWidget::CreatePresetGroupBox(const QString& pat
     if (!m_tiles.empty()) tile->setFixedSize(m_tiles.front()->sizeHint());
     m_tiles.push_back(tile);
     return tile;
+}
+
+void ZyrPresetsDockWidget::ShowNoPresetsMessage(QWidget* parent) {
+    QMessageBox::critical(parent, tr("Critical error"), tr("No post-processing presets found! Please reinstall..."),
+                          QMessageBox::Ok);
 }
 
 QString ZyrPresetsDockWidget::GetDockInfoText() {
@@ -479,6 +482,7 @@ void ZyrPresetsDockWidget::deletePresetClicked(ZyrPresetGroupBox* tile) {
     }
     const bool wasSelected = tile->IsHighlighted();
     m_tiles.erase(it);
+    emit presetRemoving(&tile->Chain());
     m_pGrid->removeWidget(tile);
     delete tile;
     EnableFilterButtons();
@@ -529,8 +533,16 @@ void ZyrPresetsDockWidget::favouritePresetClicked(ZyrPresetGroupBox*) {
     }
 }
 
+void ZyrPresetsDockWidget::SetShopPage(const QString& url) {
+    m_hooks.shopPage = url;
+    const QUrl shop(url);
+    const bool web = shop.isValid() && (shop.scheme() == "http" || shop.scheme() == "https") &&
+                     !shop.host().isEmpty();
+    m_pShopButton->setVisible(web);
+}
+
 void ZyrPresetsDockWidget::shopButtonClicked() {
-    if (m_pShopButton->isVisible() && m_hooks.openPage) m_hooks.openPage(m_hooks.shopPage);
+    if (!m_pShopButton->isHidden() && m_hooks.openPage) m_hooks.openPage(m_hooks.shopPage);
 }
 
 void ZyrPresetsDockWidget::ReportFailure(const QString& text) {

@@ -89,6 +89,12 @@ public:
     void RecalculatePreviews(bool deferRest);
     void StartPreviewTimer() { m_timer.start(20); }
     bool PreviewTimerActive() const { return m_timer.isActive(); }
+    // The critical message of a program without shipped presets.
+    static void ShowNoPresetsMessage(QWidget* parent);
+    // The hooks; the tiles read them at every use, so the window may set them after building.
+    SHooks& Hooks() { return m_hooks; }
+    // The add-on home page behind the shop button; the button shows only for an http(s) page.
+    void SetShopPage(const QString& url);
     // Whether the catalogue was built (false: no shipped presets).
     bool IsLoaded() const { return m_loaded; }
 
@@ -108,6 +114,8 @@ public:
 signals:
     // Apply this tile's chain to the result.
     void presetChosen(CPostProcessing* pPostProcessing, ZyrPresetGroupBox* pPresetGroupBox);
+    // The tile's chain is about to be destroyed: whoever holds it lets it go.
+    void presetRemoving(CPostProcessing* pPostProcessing);
 
 public slots:
     void labelClicked(ZyrPresetGroupBox* pPresetGroupBox);

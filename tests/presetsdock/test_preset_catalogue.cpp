@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include "pipeline/chain/PostProcessing.h"
@@ -227,6 +228,35 @@ TEST(PresetFavourites, MissingFileIsEmptyAndUnwritableIsReported) {
     CPresetFavourites unwritable(dir.filePath("no/such/folder/favourites.ini"));
     EXPECT_FALSE(unwritable.SetFavourite(true, "/p/x.ini"));
     EXPECT_FALSE(unwritable.IsFavourite("/p/x.ini"));
+}
+
+}  // namespace
+
+namespace {
+
+// The presets shipped with the program: every category but "Benutzer" has at least one, and
+// each loads completely.
+TEST(PresetCatalogue, ShippedPresetsLoad) {
+    const QString folder = QStringLiteral(QUIETRA_SOURCE_DIR) + "/app/settings/";
+    const QStringList files = PresetCatalogue::ListFiles(folder, PresetCatalogue::SystemNameFilter());
+    ASSERT_GE(files.size(), 8);
+    QSet<QString> categories;
+    for (const QString& f : files) {
+        CPostProcessing chain;
+        chain.SetFileName(f);
+        EXPECT_TRUE(chain.Load()) << f.toStdString();
+        EXPECT_FALSE(chain.Operators().empty()) << f.toStdString();
+        EXPECT_FALSE(chain.DisplayName().isEmpty()) << f.toStdString();
+        categories.insert(chain.Category());
+    }
+    for (const char* key : {"percent", "sharpen", "jpg", "raw", "mobile", "web", "nightshot", "astro"})
+        EXPECT_TRUE(categories.contains(key)) << key;
+    CPostProcessing sharpen;
+    sharpen.SetFileName(folder + "quietrapp_v3_sharpen_soft.ini");
+    ASSERT_TRUE(sharpen.Load());
+    EXPECT_EQ(sharpen.DisplayName(), QString::fromUtf8("Entrauschen und schärfen"));
+    ASSERT_EQ(sharpen.Operators().size(), 2u);
+    EXPECT_EQ(sharpen.Operators()[1].kernel, "MP_calcPixelSharpen");
 }
 
 }  // namespace

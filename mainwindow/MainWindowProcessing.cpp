@@ -38,6 +38,14 @@ QWidget* CWindowProcessingView::Dock(EDock dock) const {
     return part ? part->Widget() : nullptr;
 }
 
+void CWindowProcessingView::RecalculatePresetPreviews() {
+    if (IPresetsDock* presets = m_window.Parts().presetsDock) presets->RefreshThumbnails();
+}
+
+void CWindowProcessingView::SetPresetTimerRunning(bool running) {
+    if (IPresetsDock* presets = m_window.Parts().presetsDock) presets->SetThumbnailTimerRunning(running);
+}
+
 void CWindowProcessingView::TransformPainterMasks(EGeometry op) {
     ISelectivePainter* painter = m_window.Parts().selectivePainter;
     if (!painter) return;

@@ -10,6 +10,10 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/OnlinePart.h"
 #include "mainwindow/ProcessingCommands.h"
+#include "mainwindow/BuiltInChain.h"
+#include "mainwindow/SeriesAccess.h"
+#include "mainwindow/ViewParts.h"
+#include "mainwindow/WorkerJobs.h"
 #include "docks/postprocessing/PostProcessingDock.h"
 #include "mainwindow/Prompts.h"
 #include "presets/catalogue/PresetsDock.h"
@@ -105,6 +109,33 @@ void WirePresetsDock(ZyrMainWindow* window, IPresetsDock* part, IPrompts* prompt
                 return;
             }
     });
+    // Thumbnails: the chain over the picture reduced once to the tile's size, on the GUI thread
+    // between the window's own jobs (the chain work buffers are the program's one set, so a
+    // thumbnail never runs while a job may use them).
+    struct SThumbnailSource {
+        RgbImagePtr master;
+        RgbImagePtr small;
+        std::shared_ptr<IKernelRunner> runner = MakeChainRunner(false);
+    };
+    auto source = std::make_shared<SThumbnailSource>();
+    dock->Hooks().renderThumbnail = [window, source](const CPostProcessing& chain,
+                                                     QSize size) -> std::optional<QPixmap> {
+        if (window->Jobs().IsBusy() || window->IsBusy()) return std::nullopt;
+        ISeriesAccess* series = window->Series();
+        const RgbImagePtr master = series ? series->Master() : nullptr;
+        if (!master) return std::nullopt;
+        QString error;
+        if (source->master != master) {
+            source->small = ScaleIntoBox(*master, size.width(), size.height(), &error);
+            source->master = master;
+        }
+        if (!source->small) return QPixmap();
+        const ZyrMainWindow::SChainJob job = window->TakeChainJob(true);
+        const RgbImagePtr out = RunChain(*source->small, chain, &job.settings, source->small->width,
+                                         source->small->height, true, *source->runner, &error,
+                                         master->width, master->height);
+        return out ? QPixmap::fromImage(DisplayImageOf(*out)) : QPixmap();
+    };
     dock->SetShopPage(window ? window->HomepageUrl() : QString());
     dock->Hooks().openPage = [window](const QString&) {
         if (window && window->Online()) window->Online()->OpenHomepage();

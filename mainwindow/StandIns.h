@@ -92,6 +92,10 @@ public:
 // The presets dock.
 class IPresetsDock : public IDockPart {
 public:
+    // The picture or a global setting changed: every thumbnail is due again.
+    virtual void RefreshThumbnails() {}
+    // The window holds the thumbnails while its own processing runs.
+    virtual void SetThumbnailTimerRunning(bool running) {}
 };
 
 // The compare dock.

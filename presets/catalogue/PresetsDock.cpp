@@ -551,10 +551,14 @@ void ZyrPresetsDockWidget::ReportFailure(const QString& text) {
 
 // ---- thumbnails -------------------------------------------------------------------------------
 
-void ZyrPresetsDockWidget::RenderThumbnail(ZyrPresetGroupBox* tile) {
-    if (!m_hooks.renderThumbnail) return;
-    tile->SetThumbnail(m_hooks.renderThumbnail(
-        tile->Chain(), QSize(ZyrPresetGroupBox::kThumbnailWidth, ZyrPresetGroupBox::kThumbnailHeight)));
+bool ZyrPresetsDockWidget::RenderThumbnail(ZyrPresetGroupBox* tile) {
+    if (!m_hooks.renderThumbnail) return false;
+    const std::optional<QPixmap> pm = m_hooks.renderThumbnail(
+        tile->Chain(), QSize(ZyrPresetGroupBox::kThumbnailWidth, ZyrPresetGroupBox::kThumbnailHeight));
+    if (!pm) return false;
+    tile->SetThumbnail(*pm);
+    tile->m_bPreviewRendered = true;
+    return true;
 }
 
 void ZyrPresetsDockWidget::createOnePreview() {
@@ -563,14 +567,25 @@ void ZyrPresetsDockWidget::createOnePreview() {
     for (const QString& pass : {key, QString()}) {
         for (auto* t : m_tiles) {
             if (t->m_bPreviewRendered || (!pass.isEmpty() && t->Chain().Category() != pass)) continue;
-            RenderThumbnail(t);
-            t->m_bPreviewRendered = true;
+            if (!RenderThumbnail(t)) return;
             break;
         }
     }
 }
 
 void ZyrPresetsDockWidget::StopPreviewCreation() { m_timer.stop(); }
+
+void ZyrPresetsDockWidget::RefreshThumbnails() {
+    for (auto* t : m_tiles) t->m_bPreviewRendered = false;
+    m_timer.start(20);
+}
+
+void ZyrPresetsDockWidget::SetThumbnailTimerRunning(bool running) {
+    if (running)
+        m_timer.start(20);
+    else
+        m_timer.stop();
+}
 
 void ZyrPresetsDockWidget::StopAndClearThumbnails() {
     m_timer.stop();
@@ -598,13 +613,10 @@ void ZyrPresetsDockWidget::RecalculatePreviews(bool deferRest) {
         if (m_tiles[size_t(i)]->IsHighlighted()) s = i;
     ZyrPresetGroupBox* selected = m_tiles[size_t(s)];
     if (!deferRest) {
-        for (auto* t : m_tiles) {
-            RenderThumbnail(t);
-            t->m_bPreviewRendered = true;
-        }
+        for (auto* t : m_tiles)
+            if (!RenderThumbnail(t)) break;
     } else {
         RenderThumbnail(selected);
-        selected->m_bPreviewRendered = true;
     }
     emit presetChosen(&selected->Chain(), selected);
     if (deferRest) m_timer.start(20);

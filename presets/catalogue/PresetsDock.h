@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/DialogBases.h"
@@ -43,9 +44,10 @@ public:
         std::function<void()> noPresets;
     };
     struct SHooks : SPresetTileHooks {
-        // A thumbnail of the chain for a tile of the given size; a null pixmap when there is no
-        // picture. Unset: no thumbnails.
-        std::function<QPixmap(const CPostProcessing& chain, QSize size)> renderThumbnail;
+        // A thumbnail of the chain for a tile of the given size. Nothing when it cannot be made
+        // now (no picture, or the window is busy with the user's own work): the tile stays
+        // due and the tick ends. Unset: no thumbnails.
+        std::function<std::optional<QPixmap>(const CPostProcessing& chain, QSize size)> renderThumbnail;
         // The add-on home page for the shop button; the button shows only for http(s).
         QString shopPage;
         std::function<void(const QString& url)> openPage;
@@ -88,6 +90,8 @@ public:
     void StopPreviewCreation();
     void RecalculatePreviews(bool deferRest);
     void StartPreviewTimer() { m_timer.start(20); }
+    void RefreshThumbnails() override;
+    void SetThumbnailTimerRunning(bool running) override;
     bool PreviewTimerActive() const { return m_timer.isActive(); }
     // The critical message of a program without shipped presets.
     static void ShowNoPresetsMessage(QWidget* parent);
@@ -143,7 +147,8 @@ private:
     void LoadCatalogue();
     void RunFilter(QPushButton* caller);
     void MovePreset(ZyrPresetGroupBox* tile, int step);
-    void RenderThumbnail(ZyrPresetGroupBox* tile);
+    // False when the thumbnail could not be made now.
+    bool RenderThumbnail(ZyrPresetGroupBox* tile);
     std::vector<PresetFilter::STile> FilterTiles() const;
     PresetFilter::CheckedButtons Checked() const;
     void ReportFailure(const QString& text);

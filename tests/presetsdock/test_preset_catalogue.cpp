@@ -8,8 +8,11 @@
 #include <QSettings>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTextStream>
 
+#include "pipeline/chain/KernelRegister.h"
 #include "pipeline/chain/PostProcessing.h"
+#include "pipeline/widgets/OperatorDefinitions.h"
 #include "presets/catalogue/PresetCatalogue.h"
 #include "presets/catalogue/PresetFavourites.h"
 
@@ -235,8 +238,19 @@ TEST(PresetFavourites, MissingFileIsEmptyAndUnwritableIsReported) {
 namespace {
 
 // The presets shipped with the program: every category but "Benutzer" has at least one, and
-// each loads completely.
+// each loads completely under the program's operator definitions (which refuse kernels whose
+// definition is newer than version 3).
 TEST(PresetCatalogue, ShippedPresetsLoad) {
+    COperatorRegister reg;
+    QString trace;
+    QTextStream out(&trace);
+    LoadOperatorDefinitions(reg, QDir::tempPath() + "/", {}, out);
+    IKernelRegister* before = GetKernelRegister();
+    SetKernelRegister(&reg);
+    struct SRestore {
+        IKernelRegister* reg;
+        ~SRestore() { SetKernelRegister(reg); }
+    } restore{before};
     const QString folder = QStringLiteral(QUIETRA_SOURCE_DIR) + "/app/settings/";
     const QStringList files = PresetCatalogue::ListFiles(folder, PresetCatalogue::SystemNameFilter());
     ASSERT_GE(files.size(), 8);
@@ -256,7 +270,7 @@ TEST(PresetCatalogue, ShippedPresetsLoad) {
     ASSERT_TRUE(sharpen.Load());
     EXPECT_EQ(sharpen.DisplayName(), QString::fromUtf8("Entrauschen und schärfen"));
     ASSERT_EQ(sharpen.Operators().size(), 2u);
-    EXPECT_EQ(sharpen.Operators()[1].kernel, "MP_calcPixelSharpen");
+    EXPECT_EQ(sharpen.Operators()[1].kernel, "MP_calcPixelHDLumSharpen");
 }
 
 }  // namespace

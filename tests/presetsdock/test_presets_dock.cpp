@@ -96,7 +96,8 @@ protected:
         hooks.confirmationsOn = [] { return false; };
         hooks.countUsage = [this](const char* c) { counted << c; };
         hooks.reportFailure = [this](const QString& t) { failures << t; };
-        hooks.renderThumbnail = [this](const CPostProcessing& chain, QSize size) {
+        hooks.renderThumbnail = [this](const CPostProcessing& chain, QSize size) -> std::optional<QPixmap> {
+            if (!picture) return std::nullopt;
             rendered << QFileInfo(chain.FileName()).fileName();
             QPixmap pm(size);
             pm.fill(Qt::gray);
@@ -123,6 +124,7 @@ protected:
     QTemporaryDir dir;
     QString system, user;
     int noPresets = 0;
+    bool picture = true;  // the window has a picture to render thumbnails from
     std::optional<QString> answer;
     QString proposed;
     QStringList counted, failures, rendered, applied;
@@ -229,6 +231,13 @@ TEST_F(PresetsDockTest, TicksRenderAtMostTwoCategoryFirstAndNoneHidden) {
     dock->createOnePreview();
     EXPECT_EQ(rendered.size(), 5);
     dock->show();
+    // Without a picture (or while the window is busy) a tick renders nothing and marks nothing.
+    picture = false;
+    dock->createOnePreview();
+    EXPECT_EQ(rendered.size(), 5);
+    picture = true;
+    dock->createOnePreview();
+    EXPECT_EQ(rendered.mid(5), (QStringList{"quietrapp_v3_a05.ini", "quietrapp_v3_a06.ini"}));
     for (int i = 0; i < 20; ++i) dock->createOnePreview();
     EXPECT_EQ(rendered.size(), 14);  // every tile once, the broken one included (it stays hidden)
     // A new picture: everything again, the selected tile first and at once.

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     setup.systemFolder = QStringLiteral(QUIETRA_SOURCE_DIR) + "/app/settings/";
     setup.userFolder = home.path() + "/";
     ZyrPresetsDockWidget::SHooks hooks;
-    hooks.renderThumbnail = [&picture](const CPostProcessing&, QSize size) {
+    hooks.renderThumbnail = [&picture](const CPostProcessing&, QSize size) -> std::optional<QPixmap> {
         return picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     };
     hooks.shopPage = QStringLiteral("https://example.org/presets");

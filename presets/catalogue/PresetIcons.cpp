@@ -1,6 +1,5 @@
 #include "presets/catalogue/PresetIcons.h"
 
-#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -76,13 +75,9 @@ QPixmap Draw(const QString& name) {
 }  // namespace
 
 QIcon Icon(const QString& name) {
-    static QHash<QString, QIcon> cache;
-    auto it = cache.find(name);
-    if (it != cache.end()) return *it;
+    // Drawn at every call: an icon kept in a static would outlive the application object.
     const QPixmap pm = Draw(name);
-    QIcon icon = pm.isNull() ? QIcon() : QIcon(pm);
-    cache.insert(name, icon);
-    return icon;
+    return pm.isNull() ? QIcon() : QIcon(pm);
 }
 
 }  // namespace PresetIcons

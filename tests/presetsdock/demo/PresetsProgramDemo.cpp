@@ -69,6 +69,16 @@ int main(int argc, char** argv) {
         return true;
     };
 
+    // Each thumbnail's own time on the GUI thread.
+    qint64 longestThumbnail = 0;
+    auto render = dock->Hooks().renderThumbnail;
+    dock->Hooks().renderThumbnail = [&, render](const CPostProcessing& chain, QSize size) {
+        QElapsedTimer t;
+        t.start();
+        auto pm = render(chain, size);
+        if (pm) longestThumbnail = std::max(longestThumbnail, t.elapsed());
+        return pm;
+    };
     // The longest gap between two 10 ms timer checks while the window works.
     QElapsedTimer gap;
     gap.start();
@@ -91,7 +101,7 @@ int main(int argc, char** argv) {
     quietra_demo::Shot(shots + "/01_loaded_thumbnails_filling.png");
     WaitFor([&] { return Rendered(dock) == dock->PresetCount(); }, 60000);
     std::cout << "thumbnails: " << Rendered(dock) << " in " << fill.elapsed() << " ms, longest gap "
-              << longest << " ms" << std::endl;
+              << longest << " ms, longest thumbnail " << longestThumbnail << " ms" << std::endl;
     quietra_demo::Shot(shots + "/02_thumbnails_done.png");
 
     dock->ClickCategory(7);

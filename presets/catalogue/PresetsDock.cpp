@@ -470,6 +470,9 @@ void ZyrPresetsDockWidget::createNewPresetFromFilePath(const QString& path) {
     }
     FillFilterTagComboBoxFromPresets();
     tile->reloadClicked(true, false);
+    // The grid takes the new tile before the scroll range is read.
+    m_pGrid->activate();
+    m_pTileWidget->adjustSize();
     ScrollToEnd();
 }
 

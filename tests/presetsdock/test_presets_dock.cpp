@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -329,6 +330,29 @@ TEST_F(PresetsDockTest, FavouriteCopyRenameDelete) {
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_EQ(dock->PresetCount(), 14);
     EXPECT_EQ(Highlighted(*dock), 1);
+    EXPECT_TRUE(failures.isEmpty());
+}
+
+TEST_F(PresetsDockTest, MovesSwapOnlyTwoUserPresetsAndTheirFiles) {
+    auto dock = Make();
+    ZyrPresetGroupBox* first = dock->GetPresetAt(12);   // "Meins", quietrapp_vu_000000.ini
+    ZyrPresetGroupBox* second = dock->GetPresetAt(13);  // "Auch meins", quietrapp_vu_000003.ini
+    const QString a = first->Chain().FileName(), b = second->Chain().FileName();
+    emit first->movePresetDownClicked(first);
+    EXPECT_EQ(dock->GetPresetAt(12), second);
+    EXPECT_EQ(dock->GetPresetAt(13), first);
+    EXPECT_EQ(QSettings(a, QSettings::IniFormat).value("DisplayName").toString(), "Auch meins");
+    EXPECT_EQ(QSettings(b, QSettings::IniFormat).value("DisplayName").toString(), "Meins");
+    // The first user preset moved up would swap with a shipped preset: nothing happens, and the
+    // shipped file is never written.
+    const QString shipped = dock->GetPresetAt(11)->Chain().FileName();
+    const QDateTime stamp = QFileInfo(shipped).lastModified();
+    emit second->movePresetUpClicked(second);
+    EXPECT_EQ(dock->GetPresetAt(12), second);
+    EXPECT_EQ(QFileInfo(shipped).lastModified(), stamp);
+    // The last tile moved down: nothing.
+    emit first->movePresetDownClicked(first);
+    EXPECT_EQ(dock->GetPresetAt(13), first);
     EXPECT_TRUE(failures.isEmpty());
 }
 

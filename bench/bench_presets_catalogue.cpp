@@ -67,12 +67,18 @@ void BM_SearchFilter1000(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchFilter1000)->Unit(benchmark::kMicrosecond);
 
-void BM_DockSearchKeystroke1000(benchmark::State& state) {
+// The application object of the dock benchmarks, made once and never destroyed.
+void EnsureApplication() {
+    if (QCoreApplication::instance()) return;
     static int argc = 1;
     static char name[] = "bench_presets_catalogue";
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
+    new QApplication(argc, argv);
+}
+
+void BM_DockSearchKeystroke1000(benchmark::State& state) {
+    EnsureApplication();
     QTemporaryDir dir;
     const QString home = MakeCatalogue(dir, 1000);
     ZyrPresetsDockWidget::SSetup setup;
@@ -89,6 +95,26 @@ void BM_DockSearchKeystroke1000(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DockSearchKeystroke1000)->Unit(benchmark::kMillisecond);
+
+// A keystroke that leaves the same tiles shown ("wort" and "wor" match the same 1000).
+void BM_DockSearchKeystrokeSameTiles1000(benchmark::State& state) {
+    EnsureApplication();
+    QTemporaryDir dir;
+    const QString home = MakeCatalogue(dir, 1000);
+    ZyrPresetsDockWidget::SSetup setup;
+    setup.systemFolder = home + "settings/";
+    setup.userFolder = home;
+    ZyrPresetsDockWidget dock("Voreinstellungen", nullptr, setup, {});
+    dock.resize(282, 900);
+    dock.show();
+    dock.SearchField()->setText(QStringLiteral("wor"));
+    bool flip = false;
+    for (auto _ : state) {
+        dock.SearchField()->setText(flip ? QStringLiteral("wor") : QStringLiteral("wort"));
+        flip = !flip;
+    }
+}
+BENCHMARK(BM_DockSearchKeystrokeSameTiles1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

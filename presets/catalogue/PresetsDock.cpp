@@ -374,12 +374,17 @@ void ZyrPresetsDockWidget::EnableFilterButtons() {
 
 void ZyrPresetsDockWidget::setAllVisibleStates() {
     const auto shown = Shown(FilterTiles(), Checked(), m_pSearch->text());
-    for (size_t i = 0; i < m_tiles.size(); ++i) m_tiles[i]->m_bShown = shown[i];
+    bool changed = false;
+    for (size_t i = 0; i < m_tiles.size(); ++i) {
+        changed = changed || m_tiles[i]->m_bShown != shown[i] || m_tiles[i]->isHidden() == shown[i];
+        m_tiles[i]->m_bShown = shown[i];
+    }
     if (m_firstFilterRun) {
         m_firstFilterRun = false;
         return;
     }
-    RelayoutPresetTiles();
+    // A keystroke that leaves the same tiles shown keeps the grid as it is.
+    if (changed) RelayoutPresetTiles();
 }
 
 void ZyrPresetsDockWidget::filterButtonClicked() { RunFilter(qobject_cast<QPushButton*>(sender())); }

@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/PresetsPart.h"
 #include "app/OpenClChoice.h"
 #include "app/Startup.h"
 #include "engine/core/EngineState.h"
@@ -47,6 +48,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    PresetsPart::SetEndStartUpWithoutPresets(true);
     CZyrMainWindowFactory windows;
     COpenClSetup openCl;
     return RunQuietra(argc, argv, windows, openCl);

@@ -1,6 +1,7 @@
 #include "mainwindow/output/DialogMemory.h"
 #include "mainwindow/output/ResultTags.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/PresetsPart.h"
 #include "mainwindow/HistoryPart.h"
 #include "mainwindow/stacking/StackingWizard.h"
 #include "mainwindow/OnlinePart.h"
@@ -281,6 +282,7 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
         });
     }
     m_parts.presetsDock = AddDock("m_pPresetsDockWidget", "Voreinstellungen", "m_pPresetsDockWidget", "createPresetDock", &CWindowFactory::CreatePresetsDock);
+    PresetsPart::WirePresetsDock(this, m_parts.presetsDock, m_prompts, [this] { return m_pProjectPart->SafetyQuestions(); });
     // A working dock that comes on screen chooses its dock mode.
     for (IDockPart* part : {static_cast<IDockPart*>(m_parts.exposureDock), static_cast<IDockPart*>(m_parts.operatorDock),
                             static_cast<IDockPart*>(m_parts.postProcessingDock), static_cast<IDockPart*>(m_parts.presetsDock)})

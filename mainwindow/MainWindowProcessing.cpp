@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindowProcessing.h"
+#include "app/DialogBases.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -35,6 +36,14 @@ QWidget* CWindowProcessingView::Dock(EDock dock) const {
         case EDock::PostProcessing: part = p.postProcessingDock; break;
     }
     return part ? part->Widget() : nullptr;
+}
+
+void CWindowProcessingView::RecalculatePresetPreviews() {
+    if (IPresetsDock* presets = m_window.Parts().presetsDock) presets->RefreshThumbnails();
+}
+
+void CWindowProcessingView::SetPresetTimerRunning(bool running) {
+    if (IPresetsDock* presets = m_window.Parts().presetsDock) presets->SetThumbnailTimerRunning(running);
 }
 
 void CWindowProcessingView::TransformPainterMasks(EGeometry op) {
@@ -75,6 +84,8 @@ void CWindowProcessingView::SetDockMarked(EDock dock, bool marked) {
     // The stand-ins record the mark; the finished docks mark their titles.
     if (auto* log = dynamic_cast<CCallLog*>(Dock(dock)))
         log->Record(marked ? "SetHighlighted(true)" : "SetHighlighted(false)");
+    else if (auto* presets = dynamic_cast<ZyrDockWidget*>(Dock(dock)); presets && dock == EDock::Presets)
+        presets->SetHighlighted(marked);
 }
 
 void CWindowProcessingView::SetPostProcessingChecked(bool checked) {

@@ -38,8 +38,8 @@ public:
     void ClearExposureHighlights() override {}
     void RefreshCompareDock() override;
     void UpdateRadar() override {}
-    void RecalculatePresetPreviews() override {}
-    void SetPresetTimerRunning(bool) override {}
+    void RecalculatePresetPreviews() override;
+    void SetPresetTimerRunning(bool running) override;
     void ResetWeightPreset() override;
     void ResetCrop() override {}
     void TransformPainterMasks(Processing::EGeometry op) override;

@@ -16,6 +16,7 @@
 #include "app/Shortcuts.h"
 #include "colormodule/ImageView.h"
 #include "mainwindow/PainterPart.h"
+#include "mainwindow/PresetsPart.h"
 #include "raw/module/RawModulePipeline.h"
 
 #include "app/StartupFiles.h"
@@ -77,7 +78,7 @@ IPostProcessingDock* CWindowFactory::CreatePostProcessingDock(const QString& tit
 }
 
 IPresetsDock* CWindowFactory::CreatePresetsDock(const QString& title, QWidget* parent) {
-    return new TStandInDock<IPresetsDock>(title, parent);
+    return PresetsPart::CreatePresetsDock(title, parent, m_strHomePath, m_pStatistic);
 }
 
 ICompareDock* CWindowFactory::CreateCompareDock(const QString& title, QWidget* parent) {

@@ -94,6 +94,10 @@ class IPresetsDock : public IDockPart {
 public:
     virtual void StopPreviewCreation() {}
     virtual void RecalculatePreviews(bool) {}
+    // The picture or a global setting changed: every thumbnail is due again.
+    virtual void RefreshThumbnails() {}
+    // The window holds the thumbnails while its own processing runs.
+    virtual void SetThumbnailTimerRunning(bool running) {}
 };
 
 // The compare dock.

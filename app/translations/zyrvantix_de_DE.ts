@@ -4960,4 +4960,245 @@
         <translation>Schließt die Vergleichsansicht</translation>
     </message>
 </context>
+<context>
+    <name>ZyrPresetsDockWidget</name>
+    <message>
+        <source>Alle</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Prozentual</source>
+        <translation>Prozentual</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Schärfen</translation>
+    </message>
+    <message>
+        <source>APS-C</source>
+        <translation>APS-C</translation>
+    </message>
+    <message>
+        <source>Vollformat</source>
+        <translation>Vollformat</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Nachtaufnahme</source>
+        <translation>Nachtaufnahme</translation>
+    </message>
+    <message>
+        <source>Astronomie</source>
+        <translation>Astronomie</translation>
+    </message>
+    <message>
+        <source>Favouriten</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Preset Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Preset Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Import</source>
+        <translation>Voreinstellungen aus einer Datei übernehmen</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Export</source>
+        <translation>Eigene Voreinstellungen in eine Datei schreiben</translation>
+    </message>
+    <message>
+        <source>Tooltip Shop</source>
+        <translation>Weitere Voreinstellungen auf der Internetseite</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset Suchfilter</source>
+        <translation>Nur Voreinstellungen zeigen, deren Name oder Stichwort diesen Text enthält</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset SearchTag Combobox</source>
+        <translation>Ein Stichwort der Voreinstellungen als Suchtext wählen</translation>
+    </message>
+    <message>
+        <source>SearchTag Benutzer</source>
+        <translation>Eigener Text</translation>
+    </message>
+    <message>
+        <source>SearchTag leer</source>
+        <translation>Alle Stichworte</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Ein Klick auf das Vorschaubild wendet die Voreinstellung auf das Bild an</translation>
+    </message>
+    <message>
+        <source>ZyrPresetsDockWidget quietra</source>
+        <translation>&lt;b&gt;Voreinstellungen&lt;/b&gt;&lt;br&gt;Jede Kachel zeigt das Bild mit einer Voreinstellung; ein Klick wendet sie an.</translation>
+    </message>
+    <message>
+        <source>ZyrPresetsDockWidget PresetImportExport</source>
+        <translation>&lt;br&gt;Eigene Voreinstellungen lassen sich kopieren, umbenennen und löschen.</translation>
+    </message>
+    <message>
+        <source>Critical error</source>
+        <translation>Kritischer Fehler</translation>
+    </message>
+    <message>
+        <source>No post-processing presets found! Please reinstall...</source>
+        <translation>Keine Voreinstellungen gefunden! Bitte das Programm neu installieren...</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht gespeichert werden: %1</source>
+        <translation>Die Voreinstellung konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht gelöscht werden: %1</source>
+        <translation>Die Voreinstellung konnte nicht gelöscht werden: %1</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>ZyrPresetGroupBox</name>
+    <message>
+        <source>Favourit</source>
+        <translation>Favorit</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation>Kopie</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Voreinstellung kopieren</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Vergeben Sie einen Namen:</translation>
+    </message>
+    <message>
+        <source>Voreinstellung umbenennen</source>
+        <translation>Voreinstellung umbenennen</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Vergeben Sie einen neuen Namen:</translation>
+    </message>
+    <message>
+        <source>Voreinstellung zurücksetzen</source>
+        <translation>Voreinstellung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</source>
+        <translation>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Voreinstellung löschen</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung "%1" wirklich gelöscht werden?</source>
+        <translation>Soll die Voreinstellung "%1" wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht gespeichert werden: %1</source>
+        <translation>Die Voreinstellung konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Die Favoriten konnten nicht gespeichert werden: %1</source>
+        <translation>Die Favoriten konnten nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>user</source>
+        <translation>Benutzer:</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>Prozentual:</translation>
+    </message>
+    <message>
+        <source>sharpen</source>
+        <translation>Schärfen:</translation>
+    </message>
+    <message>
+        <source>jpg</source>
+        <translation>APS-C:</translation>
+    </message>
+    <message>
+        <source>raw</source>
+        <translation>Vollformat:</translation>
+    </message>
+    <message>
+        <source>mobile</source>
+        <translation>Mobile:</translation>
+    </message>
+    <message>
+        <source>web</source>
+        <translation>Web:</translation>
+    </message>
+    <message>
+        <source>nightshot</source>
+        <translation>Nachtaufnahme:</translation>
+    </message>
+    <message>
+        <source>astro</source>
+        <translation>Astronomie:</translation>
+    </message>
+</context>
 </TS>

@@ -7274,4 +7274,245 @@
         <translation>Closes the compare view</translation>
     </message>
 </context>
+<context>
+    <name>ZyrPresetsDockWidget</name>
+    <message>
+        <source>Alle</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Prozentual</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <source>APS-C</source>
+        <translation>APS-C</translation>
+    </message>
+    <message>
+        <source>Vollformat</source>
+        <translation>Full frame</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Nachtaufnahme</source>
+        <translation>Night shot</translation>
+    </message>
+    <message>
+        <source>Astronomie</source>
+        <translation>Astronomy</translation>
+    </message>
+    <message>
+        <source>Favouriten</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <source>Preset Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Preset Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Import</source>
+        <translation>Take presets from a file</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Export</source>
+        <translation>Write your own presets into a file</translation>
+    </message>
+    <message>
+        <source>Tooltip Shop</source>
+        <translation>More presets on the web site</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset Suchfilter</source>
+        <translation>Show only presets whose name or keyword contains this text</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset SearchTag Combobox</source>
+        <translation>Choose a preset keyword as search text</translation>
+    </message>
+    <message>
+        <source>SearchTag Benutzer</source>
+        <translation>Own text</translation>
+    </message>
+    <message>
+        <source>SearchTag leer</source>
+        <translation>All keywords</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>A click on the thumbnail applies the preset to the picture</translation>
+    </message>
+    <message>
+        <source>ZyrPresetsDockWidget quietra</source>
+        <translation>&lt;b&gt;Presets&lt;/b&gt;&lt;br&gt;Each tile shows the picture with one preset; a click applies it.</translation>
+    </message>
+    <message>
+        <source>ZyrPresetsDockWidget PresetImportExport</source>
+        <translation>&lt;br&gt;Your own presets can be copied, renamed and deleted.</translation>
+    </message>
+    <message>
+        <source>Critical error</source>
+        <translation>Critical error</translation>
+    </message>
+    <message>
+        <source>No post-processing presets found! Please reinstall...</source>
+        <translation>No post-processing presets found! Please reinstall...</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht gespeichert werden: %1</source>
+        <translation>The preset could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht gelöscht werden: %1</source>
+        <translation>The preset could not be deleted: %1</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>ZyrPresetGroupBox</name>
+    <message>
+        <source>Favourit</source>
+        <translation>Favourite</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Copy preset</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <source>Voreinstellung umbenennen</source>
+        <translation>Rename preset</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Enter a new name:</translation>
+    </message>
+    <message>
+        <source>Voreinstellung zurücksetzen</source>
+        <translation>Reset preset</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</source>
+        <translation>Really reset the preset "%1"?</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Delete preset</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung "%1" wirklich gelöscht werden?</source>
+        <translation>Really delete the preset "%1"?</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht gespeichert werden: %1</source>
+        <translation>The preset could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Die Favoriten konnten nicht gespeichert werden: %1</source>
+        <translation>The favourites could not be saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>user</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>Percentage:</translation>
+    </message>
+    <message>
+        <source>sharpen</source>
+        <translation>Sharpen:</translation>
+    </message>
+    <message>
+        <source>jpg</source>
+        <translation>APS-C:</translation>
+    </message>
+    <message>
+        <source>raw</source>
+        <translation>Full frame:</translation>
+    </message>
+    <message>
+        <source>mobile</source>
+        <translation>Mobile:</translation>
+    </message>
+    <message>
+        <source>web</source>
+        <translation>Web:</translation>
+    </message>
+    <message>
+        <source>nightshot</source>
+        <translation>Night shot:</translation>
+    </message>
+    <message>
+        <source>astro</source>
+        <translation>Astronomy:</translation>
+    </message>
+</context>
 </TS>

@@ -7250,4 +7250,245 @@
         <translation>Ferme la vue de comparaison</translation>
     </message>
 </context>
+<context>
+    <name>ZyrPresetsDockWidget</name>
+    <message>
+        <source>Alle</source>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>Prozentual</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>Schärfen</source>
+        <translation>Netteté</translation>
+    </message>
+    <message>
+        <source>APS-C</source>
+        <translation>APS-C</translation>
+    </message>
+    <message>
+        <source>Vollformat</source>
+        <translation>Plein format</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Nachtaufnahme</source>
+        <translation>Photo de nuit</translation>
+    </message>
+    <message>
+        <source>Astronomie</source>
+        <translation>Astronomie</translation>
+    </message>
+    <message>
+        <source>Favouriten</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>Preset Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Preset Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Import</source>
+        <translation>Reprendre des préréglages d'un fichier</translation>
+    </message>
+    <message>
+        <source>Tooltip Preset Export</source>
+        <translation>Écrire vos préréglages dans un fichier</translation>
+    </message>
+    <message>
+        <source>Tooltip Shop</source>
+        <translation>Plus de préréglages sur le site web</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset Suchfilter</source>
+        <translation>N'afficher que les préréglages dont le nom ou le mot-clé contient ce texte</translation>
+    </message>
+    <message>
+        <source>Tooltip PP Preset SearchTag Combobox</source>
+        <translation>Choisir un mot-clé des préréglages comme texte de recherche</translation>
+    </message>
+    <message>
+        <source>SearchTag Benutzer</source>
+        <translation>Texte libre</translation>
+    </message>
+    <message>
+        <source>SearchTag leer</source>
+        <translation>Tous les mots-clés</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox</source>
+        <translation>Un clic sur la vignette applique le préréglage à l'image</translation>
+    </message>
+    <message>
+        <source>ZyrPresetsDockWidget quietra</source>
+        <translation>&lt;b&gt;Préréglages&lt;/b&gt;&lt;br&gt;Chaque vignette montre l'image avec un préréglage ; un clic l'applique.</translation>
+    </message>
+    <message>
+        <source>ZyrPresetsDockWidget PresetImportExport</source>
+        <translation>&lt;br&gt;Vos préréglages peuvent être copiés, renommés et supprimés.</translation>
+    </message>
+    <message>
+        <source>Critical error</source>
+        <translation>Erreur critique</translation>
+    </message>
+    <message>
+        <source>No post-processing presets found! Please reinstall...</source>
+        <translation>Aucun préréglage trouvé ! Veuillez réinstaller...</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht gespeichert werden: %1</source>
+        <translation>Le préréglage n'a pas pu être enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht gelöscht werden: %1</source>
+        <translation>Le préréglage n'a pas pu être supprimé : %1</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>ZyrPresetGroupBox</name>
+    <message>
+        <source>Favourit</source>
+        <translation>Favori</translation>
+    </message>
+    <message>
+        <source>Duplizieren</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Einstellungen speichern</source>
+        <translation>Enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Kopie</source>
+        <translation>Copie</translation>
+    </message>
+    <message>
+        <source>Voreinstellung kopieren</source>
+        <translation>Copier le préréglage</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Saisissez un nom :</translation>
+    </message>
+    <message>
+        <source>Voreinstellung umbenennen</source>
+        <translation>Renommer le préréglage</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen neuen Namen:</source>
+        <translation>Saisissez un nouveau nom :</translation>
+    </message>
+    <message>
+        <source>Voreinstellung zurücksetzen</source>
+        <translation>Réinitialiser le préréglage</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</source>
+        <translation>Réinitialiser vraiment le préréglage « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Voreinstellung löschen</source>
+        <translation>Supprimer le préréglage</translation>
+    </message>
+    <message>
+        <source>Soll die Voreinstellung "%1" wirklich gelöscht werden?</source>
+        <translation>Supprimer vraiment le préréglage « %1 » ?</translation>
+    </message>
+    <message>
+        <source>Die Voreinstellung konnte nicht gespeichert werden: %1</source>
+        <translation>Le préréglage n'a pas pu être enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Die Favoriten konnten nicht gespeichert werden: %1</source>
+        <translation>Les favoris n'ont pas pu être enregistrés : %1</translation>
+    </message>
+</context>
+<context>
+    <name>PPPresetCategory</name>
+    <message>
+        <source>user</source>
+        <translation>Utilisateur :</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>Pourcentage :</translation>
+    </message>
+    <message>
+        <source>sharpen</source>
+        <translation>Netteté :</translation>
+    </message>
+    <message>
+        <source>jpg</source>
+        <translation>APS-C :</translation>
+    </message>
+    <message>
+        <source>raw</source>
+        <translation>Plein format :</translation>
+    </message>
+    <message>
+        <source>mobile</source>
+        <translation>Mobile :</translation>
+    </message>
+    <message>
+        <source>web</source>
+        <translation>Web :</translation>
+    </message>
+    <message>
+        <source>nightshot</source>
+        <translation>Photo de nuit :</translation>
+    </message>
+    <message>
+        <source>astro</source>
+        <translation>Astronomie :</translation>
+    </message>
+</context>
 </TS>

@@ -339,8 +339,8 @@ TEST(MainWindowActions, LoadTalksToTheDocks) {
     auto* dock = dynamic_cast<ZyrPostProcessingDockWidget*>(w.StandIn("m_pPostProcessingDockWidget"));
     ASSERT_NE(dock, nullptr);
     EXPECT_TRUE(dock->DeNoiseState().modeAuto);  // the new project pressed the automatic mode
-    EXPECT_EQ(CallsOf(w, "m_pPresetsDockWidget").filter("SetHighlighted"),
-              (QStringList{"SetHighlighted(true)", "SetHighlighted(true)"}));
+    // The presets dock is marked: its title shows the mark.
+    EXPECT_EQ(w.StandIn("m_pPresetsDockWidget")->Widget()->windowTitle(), ">> Voreinstellungen <<");
 }
 
 // The usage counters of starting and loading: one start; a single picture counts once; the

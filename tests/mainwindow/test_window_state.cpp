@@ -101,12 +101,13 @@ TEST(WindowState, WindowIniRoundTrip) {
 TEST(WindowState, PartialKeysAndFrameColour) {
     SWindowFixture f;
     ZyrMainWindow& w = f.Make();
-    QDockWidget* presets = Dock(w, "m_pPresetsDockWidget");
+    // The information dock: its size is free (the presets dock keeps its own width and height).
+    QDockWidget* presets = w.InfoDock();
     const QSize before = presets->size();
     const QString file = Ini(f, "window.ini");
     {
         QSettings s(file, QSettings::IniFormat);
-        s.setValue("presetsdock/width", before.width() + 77);
+        s.setValue("infodock/width", before.width() + 77);
         s.setValue("framecoloract/checked", w.Action("frameColorAct")->isChecked());
     }
     QSignalSpy toggles(w.Action("frameColorAct"), &QAction::toggled);
@@ -115,7 +116,7 @@ TEST(WindowState, PartialKeysAndFrameColour) {
     EXPECT_EQ(toggles.count(), 0);
     {
         QSettings s(file, QSettings::IniFormat);
-        s.setValue("presetsdock/height", 211);
+        s.setValue("infodock/height", 211);
         s.setValue("framecoloract/checked", !w.Action("frameColorAct")->isChecked());
     }
     Layout::ReadWindowState(file, w.LayoutParts());

@@ -1,0 +1,31 @@
+// The main window's side of the presets dock: the dock made with the program's folders and the
+// add-on records, its questions, messages and usage counts through the window's prompts, and
+// what happens when the program has no shipped preset.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class IPresetsDock;
+class IPrompts;
+class QWidget;
+class ZyrMainWindow;
+class ZyrStatistic;
+
+namespace PresetsPart {
+
+// The program (main) switches this on: without a shipped preset start-up shows the critical
+// message and ends the process with exit code -1. Off (tests), the dock stays empty.
+void SetEndStartUpWithoutPresets(bool on);
+
+// The dock; programDir: the folder whose "settings/" holds the shipped presets (empty: the
+// program's own folder).
+IPresetsDock* CreatePresetsDock(const QString& title, QWidget* parent, const QString& homePath,
+                                ZyrStatistic* statistic, const QString& programDir = QString());
+
+// The dock's questions and messages through the window's prompts; safetyQuestions:
+// "Sicherheitsabfragen immer anzeigen".
+void WirePresetsDock(ZyrMainWindow* window, IPresetsDock* dock, IPrompts* prompts,
+                     std::function<bool()> safetyQuestions);
+
+}  // namespace PresetsPart

@@ -1,0 +1,176 @@
+// The presets dock: one tile per preset in a scrolling grid under the category buttons, the
+// import/shop/export row and the search row. A click on a tile's thumbnail applies its chain
+// (signal presetChosen; the main window runs it). Thumbnails are made a few per 20 ms tick
+// through the renderThumbnail hook, the checked category's tiles first and only while the dock
+// is visible. The dock keeps its selection, scroll position, filter buttons and the presets with
+// unsaved changes in the project.
+//
+// The catalogue (PresetCatalogue.*), the filters (PresetFilter.*) and the favourites
+// (PresetFavourites.*) are plain code; this class only holds the widgets over them.
+#pragma once
+
+#include <QPointer>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "app/DialogBases.h"
+#include "mainwindow/StandIns.h"
+#include "pipeline/chain/Project.h"
+#include "presets/catalogue/PresetCatalogue.h"
+#include "presets/catalogue/PresetFavourites.h"
+#include "presets/catalogue/PresetFilter.h"
+#include "presets/catalogue/PresetTile.h"
+
+class QGridLayout;
+class QPushButton;
+class QScrollArea;
+namespace GUI {
+class CComboBox;
+class CLineEdit;
+}  // namespace GUI
+
+class ZyrPresetsDockWidget : public ZyrDockWidget, public IPresetsDock, public IProject {
+    Q_OBJECT
+public:
+    struct SSetup {
+        QString systemFolder;  // the shipped presets ("settings/" beside the program)
+        QString userFolder;    // the per-user program folder
+        const PresetCatalogue::IAddonRecords* addons = nullptr;
+        // No shipped preset: tell the user and end start-up (the program: a critical message,
+        // then exit code -1). The dock stays empty when it returns.
+        std::function<void()> noPresets;
+    };
+    struct SHooks : SPresetTileHooks {
+        // A thumbnail of the chain for a tile of the given size. Nothing when it cannot be made
+        // now (no picture, or the window is busy with the user's own work): the tile stays
+        // due and the tick ends. Unset: no thumbnails.
+        std::function<std::optional<QPixmap>(const CPostProcessing& chain, QSize size)> renderThumbnail;
+        // The add-on home page for the shop button; the button shows only for http(s).
+        QString shopPage;
+        std::function<void(const QString& url)> openPage;
+    };
+
+    ZyrPresetsDockWidget(const QString& title, QWidget* parent, SSetup setup, SHooks hooks,
+                         Qt::WindowFlags flags = {});
+    ~ZyrPresetsDockWidget() override;
+
+    // IDockPart
+    QWidget* Widget() override { return this; }
+    void Show() override { show(); }
+    QString GetDockInfoText() override;
+
+    // Queries for other windows.
+    QString GetCategoryText(int i) const;
+    QString GetCheckedCategoryText() const;
+    bool IsCategoryChecked(int i) const;
+    void ClickCategory(int i);
+    ZyrPresetGroupBox* GetSelectedPreset() const;
+    ZyrPresetGroupBox* FindPresetByTitle(const QString& title) const;
+    // None outside the tile list.
+    ZyrPresetGroupBox* GetPresetAt(int index) const;
+    int PresetCount() const { return static_cast<int>(m_tiles.size()); }
+    void SelectPreset(ZyrPresetGroupBox* tile);
+
+    QString createNewPresetFilePath() const;
+    void createNewPresetFromFilePath(const QString& path);
+    void FillFilterTagComboBoxFromPresets();
+    void EnableFilterButtons();
+    void ClearSearchFilter();
+
+    void ActivateFirstVisiblePreset();
+    void RelayoutPresetTiles();
+    void ScrollToSelectedPreset();
+    void ScrollToEnd();
+    void ResetScrollPosition();
+    void ReloadAllPresets();
+    void StopAndClearThumbnails();
+    void StopPreviewCreation() override;
+    void RecalculatePreviews(bool deferRest) override;
+    void StartPreviewTimer() { m_timer.start(20); }
+    void RefreshThumbnails() override;
+    void SetThumbnailTimerRunning(bool running) override;
+    bool PreviewTimerActive() const { return m_timer.isActive(); }
+    // The critical message of a program without shipped presets.
+    static void ShowNoPresetsMessage(QWidget* parent);
+    // The hooks; the tiles read them at every use, so the window may set them after building.
+    SHooks& Hooks() { return m_hooks; }
+    // The add-on home page behind the shop button; the button shows only for an http(s) page.
+    void SetShopPage(const QString& url);
+    // Whether the catalogue was built (false: no shipped presets).
+    bool IsLoaded() const { return m_loaded; }
+
+    void SaveProject(QSettings& settings, const QString& folder) override;
+    void LoadProject(QSettings& settings, const QString& folder) override;
+
+    // For tests.
+    QPushButton* CategoryButton(int i) const { return m_buttons[size_t(i)]; }
+    GUI::CLineEdit* SearchField() const { return m_pSearch; }
+    GUI::CComboBox* TagBox() const { return m_pTagBox; }
+    const QStringList& TagList() const { return m_tagList; }
+    QScrollArea* TileArea() const { return m_pTileArea; }
+    QGridLayout* TileGrid() const { return m_pGrid; }
+    QPushButton* ShopButton() const { return m_pShopButton; }
+    CPresetFavourites& Favourites() { return m_favourites; }
+
+signals:
+    // Apply this tile's chain to the result.
+    void presetChosen(CPostProcessing* pPostProcessing, ZyrPresetGroupBox* pPresetGroupBox);
+    // The tile's chain is about to be destroyed: whoever holds it lets it go.
+    void presetRemoving(CPostProcessing* pPostProcessing);
+
+public slots:
+    void labelClicked(ZyrPresetGroupBox* pPresetGroupBox);
+    void resetLabelHighlights();
+    void resetCalculatedStates();
+    void createOnePreview();
+    void copyPresetClicked(ZyrPresetGroupBox* pPresetGroupBox, QString DisplayName);
+    void favouritePresetClicked(ZyrPresetGroupBox* pPresetGroupBox);
+    void deletePresetClicked(ZyrPresetGroupBox* pPresetGroupBox);
+    void movePresetUpClicked(ZyrPresetGroupBox* pPresetGroupBox);
+    void movePresetDownClicked(ZyrPresetGroupBox* pPresetGroupBox);
+    void filterButtonClicked();
+    void setAllVisibleStates();
+    void updateSearchFilterList();
+    void filterTagComboBoxIndexChanged(int index);
+    void shopButtonClicked();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void CreateCategoryPanel();
+    ZyrPresetGroupBox* CreatePresetGroupBox(const QString& path, bool editable);
+    void LoadCatalogue();
+    void RunFilter(QPushButton* caller);
+    void MovePreset(ZyrPresetGroupBox* tile, int step);
+    // False when the thumbnail could not be made now.
+    bool RenderThumbnail(ZyrPresetGroupBox* tile);
+    std::vector<PresetFilter::STile> FilterTiles() const;
+    PresetFilter::CheckedButtons Checked() const;
+    void ReportFailure(const QString& text);
+
+    SSetup m_setup;
+    SHooks m_hooks;
+    CPresetFavourites m_favourites;
+    std::array<QPushButton*, PresetFilter::kCategoryCount> m_buttons{};
+    QStringList m_captions;
+    QWidget* m_pPanel = nullptr;
+    GUI::CComboBox* m_pTagBox = nullptr;
+    GUI::CLineEdit* m_pSearch = nullptr;
+    QPushButton* m_pShopButton = nullptr;
+    QStringList m_tagList;
+    QScrollArea* m_pTileArea = nullptr;
+    QWidget* m_pTileWidget = nullptr;
+    QGridLayout* m_pGrid = nullptr;
+    std::vector<ZyrPresetGroupBox*> m_tiles;
+    int m_pendingVerticalScroll = -1;
+    int m_pendingHorizontalScroll = -1;
+    bool m_autoActivation = true;
+    bool m_firstFilterRun = true;
+    bool m_loaded = false;
+    QTimer m_timer;
+};

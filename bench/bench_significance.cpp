@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "docks/postprocessing/Significance.h"
+#include "mainwindow/stacking/SeriesAnalysis.h"
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/TaskPool.h"
@@ -57,7 +57,7 @@ void BM_WeightMeasure(benchmark::State& state) {
     Start();
     const SPicture& p = Picture(int(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(Significance::WeightMeasure(p.weight.data(), p.width, p.height, int(state.range(1))));
+        benchmark::DoNotOptimize(stacking::Mono16Mean(p.weight.data(), p.width, p.height, int(state.range(1))));
     state.counters["threads"] = state.range(1) == 1 ? 1 : MP_MT_PoolThreadCount();
 }
 
@@ -65,7 +65,7 @@ void BM_ContentMeasure(benchmark::State& state) {
     Start();
     const SPicture& p = Picture(int(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(Significance::ContentMeasure(p.rgb.data(), p.weight.data(), p.width, p.height, int(state.range(1))));
+        benchmark::DoNotOptimize(stacking::WeightedEdgeMeasure(p.rgb.data(), p.weight.data(), p.width, p.height, int(state.range(1))));
     state.counters["threads"] = state.range(1) == 1 ? 1 : MP_MT_PoolThreadCount();
 }
 
@@ -76,7 +76,7 @@ void BM_OpenCvSobelPow(benchmark::State& state) {
     Start();
     const SPicture& p = Picture(int(state.range(0)));
     cv::setNumThreads(state.range(1) == 1 ? 1 : MP_MT_PoolThreadCount());
-    const int step = Significance::SampleStep(int64_t(p.width) * p.height);
+    const int step = stacking::SampleStep(int64_t(p.width) * p.height);
     const cv::Mat rgb(p.height, p.width, CV_16UC3, const_cast<uint16_t*>(p.rgb.data()));
     for (auto _ : state) {
         cv::Mat small, sum, gx, gy, g, powered;

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "docks/postprocessing/Significance.h"
+#include "mainwindow/stacking/SeriesAnalysis.h"
 #include "engine/core/EngineState.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowProcessing.h"
@@ -62,8 +63,8 @@ public:
         m_jobs.Start(TrSeries("Signifikanz-Prüfung"), 1, 0,
                      [=] {
                          *result = method == Significance::eWeight
-                                       ? std::optional<double>(Significance::WeightMeasure(weight, width, height))
-                                       : Significance::ContentMeasure(image, weight, width, height);
+                                       ? std::optional<double>(stacking::Mono16Mean(weight, width, height))
+                                       : stacking::WeightedEdgeMeasure(image, weight, width, height);
                      },
                      [] {});
         m_jobs.WaitIdle();

@@ -1,13 +1,12 @@
 // The significance check of a series: which pictures add almost nothing to the merged result.
-// Two measures (plain functions over a picture and its weight map, the same result on any
-// number of stripes) and the check's questions and removal over a host that owns the series
-// and the boxes.
+// The threshold, and the check's questions and removal over a host that owns the series, the
+// boxes and the two measures (the stacking module's mean of the weight map and weighted edge
+// measure, mainwindow/stacking/SeriesAnalysis.h).
 #pragma once
 
 #include <QString>
 #include <QStringList>
 
-#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -15,21 +14,6 @@ namespace Significance {
 
 // The threshold for n counted pictures: 655.35 / max(1, sqrt(n)) (1 % of full scale for one).
 double Threshold(int counted);
-
-// The mean of a 16-bit map over its width x height values.
-double WeightMeasure(const uint16_t* map, int width, int height, int stripes = 0);
-
-// The sample step of the content measure: 1 below 1,000,000 pixels, 2 below 5,000,000, 3 below
-// 10,000,000, 4 below 20,000,000, else 5.
-int SampleStep(int64_t pixels);
-
-// For every step-th pixel of every step-th row, g = the sum over its eight neighbours
-// (coordinates clamped) of |R+G+B of the neighbour - R+G+B of the pixel|; with G the largest g
-// (0.001 when not positive) the answer is sum((g / G)^(1/8) x weight) / number of samples.
-// Nothing when the working buffer (one float per sample) cannot be had. stripes 0: one per
-// engine thread; the answer does not depend on it.
-std::optional<double> ContentMeasure(const uint16_t* rgb48, const uint16_t* weight, int width,
-                                     int height, int stripes = 0);
 
 enum EMethod { eWeight = 0, eContent = 1 };
 

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <random>
 #include <vector>
 
-#include "DockTestSupport.h"
 #include "docks/postprocessing/Significance.h"
 
 using namespace Significance;
@@ -14,52 +11,6 @@ TEST(Significance, ThresholdForOneTwoThreePictures) {
     EXPECT_NEAR(Threshold(1), 655.35, 1e-9);
     EXPECT_NEAR(Threshold(2), 463.40, 0.005);
     EXPECT_NEAR(Threshold(3), 378.37, 0.005);
-}
-
-// 13 values of 655 and 7 of 656: mean 13107 / 20 = 655.35, exactly the threshold of one picture,
-// which keeps it (the test is strict).
-TEST(Significance, WeightMeasureIsTheMeanAndEqualToThresholdIsKept) {
-    StartEngine();
-    std::vector<uint16_t> map(20, 655);
-    for (int i = 0; i < 7; ++i) map[size_t(i * 3)] = 656;
-    for (int stripes : {1, 3, 5}) EXPECT_EQ(WeightMeasure(map.data(), 5, 4, stripes), 655.35);
-    EXPECT_FALSE(Threshold(1) > WeightMeasure(map.data(), 5, 4));
-    std::vector<uint16_t> zero(20, 0);
-    EXPECT_EQ(WeightMeasure(zero.data(), 4, 5), 0.0);
-}
-
-// A 3 x 3 picture with a bright centre (R+G+B 3000): the centre's g is 8 x 3000, every other
-// pixel's g is 3000 (clamped neighbours). Full weights give 65535 x (1 + 8 x (1/8)^(1/8)) / 9.
-TEST(Significance, ContentMeasureOfABrightCentre) {
-    StartEngine();
-    std::vector<uint16_t> rgb(27, 0), weight(9, 65535);
-    rgb[12] = rgb[13] = rgb[14] = 1000;
-    const double expected = 65535.0 * (1.0 + 8.0 * std::pow(0.125, 0.125)) / 9.0;  // 52201.5
-    const std::optional<double> m = ContentMeasure(rgb.data(), weight.data(), 3, 3, 1);
-    ASSERT_TRUE(m);
-    EXPECT_NEAR(*m, expected, 0.01);
-    // Only the centre weighted: its ratio is 1.
-    std::vector<uint16_t> centre(9, 0);
-    centre[4] = 9000;
-    EXPECT_NEAR(*ContentMeasure(rgb.data(), centre.data(), 3, 3, 1), 1000.0, 1e-6);
-}
-
-// A flat picture has no content however heavy its weights; a textured one keeps them.
-TEST(Significance, FlatAgainstTexturedAndStripeCounts) {
-    StartEngine();
-    const int w = 97, h = 61;
-    std::vector<uint16_t> flat(size_t(w) * h * 3, 30000), weight(size_t(w) * h, 40000);
-    EXPECT_EQ(*ContentMeasure(flat.data(), weight.data(), w, h), 0.0);
-    std::vector<uint16_t> noisy(flat.size());
-    std::mt19937 random(7);
-    for (uint16_t& v : noisy) v = uint16_t(random() % 65536);
-    const double one = *ContentMeasure(noisy.data(), weight.data(), w, h, 1);
-    EXPECT_GT(one, Threshold(1));
-    EXPECT_LE(one, 40000.0);
-    for (int stripes : {2, 7, 61}) EXPECT_EQ(*ContentMeasure(noisy.data(), weight.data(), w, h, stripes), one);
-    EXPECT_EQ(SampleStep(999999), 1);
-    EXPECT_EQ(SampleStep(1000000), 2);
-    EXPECT_EQ(SampleStep(24000000), 5);
 }
 
 namespace {

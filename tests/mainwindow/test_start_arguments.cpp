@@ -2,6 +2,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QImage>
+#include <QSettings>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
@@ -276,4 +277,48 @@ TEST(StartArguments, PluginRoundTripWithAPhotograph) {
     for (size_t i = 0; i < out.size(); ++i) out[i] = uint16_t(p[2 * i] << 8 | p[2 * i + 1]);
     const double before = Roughness(noisy, width, height), after = Roughness(out, width, height);
     EXPECT_LT(after, before * 0.8) << before << " -> " << after;
+}
+
+// The check from the exposure dock on a real series: a flat grey picture beside a photograph and
+// its noisy copy has no content; the content method finds it, "Entfernen" takes the unused
+// pictures out after an undo point, and declining the reload leaves the reduced series.
+TEST(SignificanceCheckWindow, FlatPictureIsRemovedFromTheSeries) {
+    const std::string photo = quietra_test::SamplePhoto("coffee.png");
+    if (photo.empty()) GTEST_SKIP() << "python3-skimage's photographs are not installed";
+    SWindowFixture f;
+    QSettings(f.HomePath() + "options.ini", QSettings::IniFormat).setValue("automatics/m_pAutoSafeBoxCheckBox", false);
+    const QImage coffee = QImage(QString::fromStdString(photo)).convertToFormat(QImage::Format_RGB888);
+    QImage flat(coffee.size(), QImage::Format_RGB888);
+    flat.fill(QColor(128, 128, 128));
+    const QString a = f.home.path() + "/a.png", b = f.home.path() + "/flat.png", c = f.home.path() + "/c.png";
+    ASSERT_TRUE(coffee.save(a));
+    ASSERT_TRUE(flat.save(b));
+    // The third picture: the photograph with noise (the series weighs it as well as the first).
+    QImage noisy = coffee;
+    std::mt19937 random(5);
+    std::normal_distribution<double> noise(0.0, 40.0);
+    for (int y = 0; y < noisy.height(); ++y)
+        for (int x = 0; x < noisy.width() * 3; ++x) {
+            uchar& v = noisy.scanLine(y)[x];
+            v = uchar(std::clamp(v + noise(random), 0.0, 255.0));
+        }
+    ASSERT_TRUE(noisy.save(c));
+    ZyrMainWindow& w = f.Make(QString(), f.Options(true));
+    w.show();
+    w.loadExposureLatitude({a, b, c}, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.Series() && w.Series()->Count() == 3 && !w.IsBusy(); }, 60000));
+    f.prompts.answers = {1, 0, 1};  // "Inhaltsbasiert", "Entfernen", "Nicht neu laden"
+    const Significance::SResult r = w.CheckSeriesSignificance();
+    ASSERT_TRUE(WaitIdle(w));
+    EXPECT_EQ(r.counted, 3);
+    // The flat picture is always among the unused (its content measure is 0); how much the
+    // series' fusion weights leave the others is the fusion's business.
+    ASSERT_GE(r.unused.size(), 1u);
+    EXPECT_TRUE(QString::fromStdString(f.trace.str()).contains("(*) flat.png"));
+    EXPECT_EQ(r.removed.size(), r.unused.size());
+    EXPECT_FALSE(r.reloaded);
+    ASSERT_NE(w.Series(), nullptr);
+    EXPECT_EQ(w.Series()->Count(), 3 - int(r.removed.size()));
+    for (int i = 0; i < w.Series()->Count(); ++i) EXPECT_NE(w.Series()->PicturePath(i), b);
+    EXPECT_GE(w.UndoLevel(), 0);  // the undo point before the removal
 }

@@ -90,6 +90,8 @@ void CWindowExposureHost::RecalculateSeries() { m_window->Commands().Recalculate
 
 void CWindowExposureHost::CountStatistic(const QString& name) { m_window->AddStatistic(name, 1); }
 
+void CWindowExposureHost::RemoveUnused() { m_window->CheckSeriesSignificance(); }
+
 void CWindowExposureHost::ShowDeleteRefused(QWidget* parent) {
     ZyrMessageBox box(parent, QMessageBox::Information, ZyrExposureGroupBox::tr("Löschen nicht möglich"),
                       ZyrExposureGroupBox::tr("Dieses Bild kann nicht gelöscht werden, da es momentan das einzig "

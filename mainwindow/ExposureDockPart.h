@@ -32,7 +32,7 @@ public:
     void ActivateAll() override;
     void RecalculateSeries() override;
     void AnalyseSeries() override {}
-    void RemoveUnused() override {}
+    void RemoveUnused() override;
     void CountStatistic(const QString& name) override;
     void ShowDeleteRefused(QWidget* parent) override;
 

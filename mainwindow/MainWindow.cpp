@@ -7,6 +7,7 @@
 #include "mainwindow/OnlinePart.h"
 #include "mainwindow/assets/AddonStore.h"
 #include "mainwindow/ProjectPart.h"
+#include "mainwindow/StartArgumentsPart.h"
 
 #include <FreeImage.h>
 #include <QApplication>
@@ -122,16 +123,6 @@ private:
     int m_done = 0;
 };
 
-// The picture extensions the start arguments are split by (lower case, with the dot).
-bool HasPictureExtension(const QString& path) {
-    static const QStringList kExtensions = {
-        "jpeg", "jpg", "jp2", "jif", "tif", "tiff", "tif32", "jxr", "hdp", "wdp", "bmp", "png",
-        "psd", "pcx", "tga", "exr", "hdr", "pfm", "dng", "cr2", "crw", "raf", "fff", "3fr",
-        "rwl", "kdc", "dcr", "iiq", "mrw", "nef", "nrw", "nrf", "orf", "rw2", "raw", "pef",
-        "x3f", "srw", "sr2", "srf", "arw", "pcd", "ppm", "koa", "iff", "lbm", "pict", "pct",
-        "pic", "sgi"};
-    return kExtensions.contains(QFileInfo(path).suffix().toLower());
-}
 
 }  // namespace
 
@@ -175,7 +166,7 @@ void ZyrMainWindow::TimedLine(double stamp, const char* name) {
 // ---------------------------------------------------------------------------------------------
 // Construction
 
-ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
+ZyrMainWindow::ZyrMainWindow(int openClFlag, const QStringList& arguments,
                              const QString& operatingSystem, SMainWindowOptions options)
     : QMainWindow(nullptr), m_options(std::move(options)) {
     // The chain runs through the OpenCL manager when start-up found a device (flag 0); the
@@ -448,9 +439,10 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
 
     // 34. Recovery project and start arguments.
     const QString recoverProject = m_strProgramHomePath + "Recover" + ".quietraProject";
-    QString startArguments = arguments;
+    const QStringList startArguments = arguments;
     bool asked = false, yes = false;
     m_pProjectPart = new CProjectPart(*this);
+    m_pStartArguments = new CStartArgumentsPart(*this);
     if (startArguments.isEmpty() && QFileInfo::exists(recoverProject)) {
         asked = true;
         yes = m_prompts->Ask(IPrompts::eQuestion, Tr("Automatisch gespeichertes Projekt"),
@@ -805,60 +797,15 @@ void ZyrMainWindow::UpdateWindowTitle() {
 // Start arguments and messages
 
 void ZyrMainWindow::ReceiveMessage(const QStringList& arguments) {
-    BringToFront();
-    const QString message = arguments.join(' ');
-    if (IsBusy()) {
-        // A load or run is working: the message is taken once it is done.
-        QTimer::singleShot(200, this, [this, arguments] { ReceiveMessage(arguments); });
-        return;
-    }
-    InterpretReceivedMessage(message, false);
+    *m_trace << "Message received: " << arguments.join(' ').toStdString() << std::endl;
+    InterpretReceivedMessage(arguments, false);
 }
 
-void ZyrMainWindow::InterpretReceivedMessage(const QString& message, bool freshStart) {
-    (void)freshStart;
-    if (message.trimmed().isEmpty()) return;
-    // Blanks join the arguments; the pieces are put together again until they name an existing
-    // file or folder.
-    QStringList pictures, problems;
-    QString current;
-    for (const QString& token : message.split(' ')) {
-        if (token == QLatin1String("-rawdevelopment")) {
-            Unbuilt("rawdevelopment");
-            continue;
-        }
-        current = current.isEmpty() ? token : current + ' ' + token;
-        const QFileInfo info(current);
-        if (!info.exists()) continue;
-        if (info.isFile() && current.endsWith(".quietraProject", Qt::CaseInsensitive)) {
-            Unbuilt("openProject(" + current + ")");
-        } else if (info.isDir()) {
-            Unbuilt("openFolder(" + current + ")");
-        } else if (info.isFile() && HasPictureExtension(current)) {
-            pictures << info.absoluteFilePath();
-        } else {
-            problems << Tr("„%1“ ist keine Bilddatei.").arg(QDir::toNativeSeparators(current));
-        }
-        current.clear();
-    }
-    // What is left never named an existing file or folder.
-    if (!current.isEmpty())
-        problems << Tr("„%1“ wurde nicht gefunden.").arg(QDir::toNativeSeparators(current));
-    if (!problems.isEmpty()) {
-        // At the start the message waits until the window is on the screen.
-        if (isVisible()) m_prompts->Tell(IPrompts::eWarning, Tr("Hinweis"), problems.join('\n'));
-        else m_pendingStartProblems << problems;
-    }
-    if (pictures.isEmpty()) return;
-    if (!isVisible()) {
-        // The start shows the window a moment after building it. The load waits for that: its
-        // progress window must not be the application's only window when it closes (the
-        // program would end with it).
-        m_pendingStartPictures = pictures;
-        return;
-    }
-    loadExposureLatitude(pictures, true);
+void ZyrMainWindow::InterpretReceivedMessage(const QStringList& arguments, bool freshStart) {
+    m_pStartArguments->Dispatch(arguments, freshStart);
 }
+
+void ZyrMainWindow::dropEvent(QDropEvent* event) { m_pStartArguments->Drop(event); }
 
 // ---------------------------------------------------------------------------------------------
 // Loading
@@ -1652,11 +1599,7 @@ void ZyrMainWindow::showEvent(QShowEvent* event) {
             m_prompts->Tell(IPrompts::eWarning, Tr("Hinweis"), text);
         });
     }
-    if (!m_pendingStartPictures.isEmpty()) {
-        const QStringList pictures = m_pendingStartPictures;
-        m_pendingStartPictures.clear();
-        QTimer::singleShot(0, this, [this, pictures] { loadExposureLatitude(pictures, true); });
-    }
+    m_pStartArguments->RunPending();
 }
 
 void ZyrMainWindow::resizeEvent(QResizeEvent* event) {
@@ -1695,5 +1638,5 @@ void ZyrMainWindow::closeEvent(QCloseEvent* event) {
 std::unique_ptr<IMainWindow> CZyrMainWindowFactory::Create(int openClFlag,
                                                            const QStringList& arguments,
                                                            const QString& operatingSystem) {
-    return std::make_unique<ZyrMainWindow>(openClFlag, arguments.join(' '), operatingSystem);
+    return std::make_unique<ZyrMainWindow>(openClFlag, arguments, operatingSystem);
 }

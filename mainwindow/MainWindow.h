@@ -22,6 +22,7 @@
 #include "app/MainWindowFactory.h"
 #include "app/MainWindowServices.h"
 #include "mainwindow/BuiltInChain.h"
+#include "docks/postprocessing/Significance.h"
 #include "mainwindow/Document.h"
 #include "mainwindow/DockWiring.h"
 #include "mainwindow/ProcessingCommands.h"
@@ -39,6 +40,7 @@ class CPreviewHost;
 class ZyrImagePreview;
 class ZyrInfoDockWidget;
 class CProjectPart;
+class CStartArgumentsPart;
 class COnlinePart;
 class CWindowFactory;
 class CWorkerJobs;
@@ -85,6 +87,7 @@ class ZyrMainWindow : public QMainWindow,
     friend class CBuiltInChainRun;
     friend class CSeriesDocument;
     friend class CProjectPart;
+    friend class CStartArgumentsPart;
     friend class CWindowTimelineHost;
     friend class CViewerWindowHost;
 
@@ -127,8 +130,13 @@ public:
         IDialogPart* colorModule = nullptr;
     };
 
-    ZyrMainWindow(int openClFlag, const QString& arguments, const QString& operatingSystem,
+    ZyrMainWindow(int openClFlag, const QStringList& arguments, const QString& operatingSystem,
                   SMainWindowOptions options = {});
+    // One start argument (none when empty).
+    ZyrMainWindow(int openClFlag, const QString& argument, const QString& operatingSystem,
+                  SMainWindowOptions options = {})
+        : ZyrMainWindow(openClFlag, argument.isEmpty() ? QStringList() : QStringList{argument},
+                        operatingSystem, std::move(options)) {}
     ~ZyrMainWindow() override;
 
     // --- IMainWindow ---
@@ -292,6 +300,10 @@ public:
     // "Addon importieren": asks for a package's description (an empty path asks) and imports
     // it; the add-on is used from the next start on.
     void importAddonClicked(const QString& path = QString());
+    // The exposure dock's check for pictures that add nothing to the series (SignificancePart.cpp).
+    Significance::SResult CheckSeriesSignificance();
+    // Paths from outside, filter mode and the hand-over's export (StartArgumentsPart.*).
+    CStartArgumentsPart& StartArgumentsPart() const { return *m_pStartArguments; }
     const std::vector<SAddonInformation>& Addons() const { return m_addons; }
 
 public slots:
@@ -366,12 +378,16 @@ signals:
     void resultShown();
     // A save ended (ok false: nothing was written, or the write failed).
     void resultSaved(const QString& path, bool ok);
+    // A hand-over list named the application to send the result back to (the docks' export
+    // buttons follow it).
+    void importApplicationChanged(const QString& application, const QString& pluginType);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void TimedLine(double stamp, const char* name);
@@ -420,7 +436,7 @@ private:
     void StoreLastDialogPath(const QString& filePath);
     QString LastFileFilter() const;
     void StoreLastFileFilter(const QString& filter);
-    void InterpretReceivedMessage(const QString& message, bool freshStart);
+    void InterpretReceivedMessage(const QStringList& arguments, bool freshStart);
     QString StartPageHtml() const;
     void FitStartPage();
 
@@ -468,6 +484,7 @@ private:
     QStringList m_unbuiltCalls;
     QStringList m_history;
     CProjectPart* m_pProjectPart = nullptr;  // projects and undo points
+    CStartArgumentsPart* m_pStartArguments = nullptr;  // arguments, drops, hand-over lists
     COnlinePart* m_pOnline = nullptr;        // downloads, update box, news and home page
     std::vector<SAddonInformation> m_addons;  // the start check's 128 add-on records
     QStringList m_lastCheckedPaths;

@@ -9,7 +9,7 @@ PACKAGES=(
   ocl-icd-libopencl1 ocl-icd-opencl-dev pocl-opencl-icd
   libgtest-dev libgmock-dev libbenchmark-dev
   libraw-dev libraw-bin libexiv2-dev libtiff-dev zlib1g-dev libpng-dev libjpeg-dev
-  xvfb xauth
+  xvfb xauth xdotool imagemagick
   python3-skimage
 )
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/EngineState.h"
 #include "engine/core/MP_Params.h"
+#include "engine/core/TaskPool.h"
 #include "engine/smooth/MaskMono16.h"
 
 namespace stacking {
@@ -31,6 +32,63 @@ inline int32_t NeighbourDifference(const uint16_t* image, int32_t width, int32_t
         for (int dx = -1; dx <= 1; ++dx)
             if (dx || dy) d += std::abs(ChannelSum(image, width, height, x + dx, y + dy) - c);
     return d;
+}
+
+int StripesOf(int stripes, int rows) {
+    const int n = stripes > 0 ? stripes : std::max(1, MP_MT_PoolThreadCount());
+    return std::clamp(n, 1, std::max(1, rows));
+}
+
+struct SWeightJob {
+    const uint16_t* map;
+    int width;
+    uint64_t* rowSums;
+};
+
+void WeightRows(TaskFuncParams t) {
+    auto* job = static_cast<SWeightJob*>(t.data);
+    for (int y = t.y0; y < t.y1; ++y) {
+        const uint16_t* row = job->map + int64_t(y) * job->width;
+        uint64_t sum = 0;
+        for (int x = 0; x < job->width; ++x) sum += row[x];
+        job->rowSums[y] = sum;
+    }
+}
+
+struct SContentJob {
+    const uint16_t* rgb;
+    const uint16_t* weight;
+    int width, height, step, columns;
+    float* gradient;      // one per sample, sample rows one after the other
+    double* rowSums;      // one per sample row
+    float maxGradient;
+};
+
+void GradientRows(TaskFuncParams t) {
+    auto* job = static_cast<SContentJob*>(t.data);
+    for (int r = t.y0; r < t.y1; ++r) {
+        const int y = r * job->step;
+        for (int c = 0; c < job->columns; ++c) {
+            const int x = c * job->step;
+            const int32_t centre = ChannelSum(job->rgb, job->width, job->height, x, y);
+            job->gradient[int64_t(r) * job->columns + c] =
+                float(NeighbourDifference(job->rgb, job->width, job->height, x, y, centre));
+        }
+    }
+}
+
+void WeightedRows(TaskFuncParams t) {
+    auto* job = static_cast<SContentJob*>(t.data);
+    for (int r = t.y0; r < t.y1; ++r) {
+        const int y = r * job->step;
+        double sum = 0.0;
+        for (int c = 0; c < job->columns; ++c) {
+            const int x = c * job->step;
+            const double ratio = job->gradient[int64_t(r) * job->columns + c] / job->maxGradient;
+            sum += std::pow(ratio, 0.125) * job->weight[int64_t(y) * job->width + x];
+        }
+        job->rowSums[r] = sum;
+    }
 }
 
 }  // namespace
@@ -67,37 +125,45 @@ float CalcRegionSharpness(const uint16_t* image, const uint16_t* weights, int32_
 }
 
 float CalcMono16Mean(const uint16_t* map, int32_t width, int32_t height) {
-    if (!map || width <= 0 || height <= 0) return 0.0f;
-    uint64_t sum = 0;
-    const size_t n = size_t(width) * size_t(height);
-    for (size_t i = 0; i < n; ++i) sum += map[i];
-    return float(double(sum) / double(n));
+    return float(Mono16Mean(map, width, height));
 }
 
 float CalcWeightedEdgeMeasure(const uint16_t* image, const uint16_t* weights, int32_t width, int32_t height) {
-    if (!image || !weights || width <= 0 || height <= 0) return 0.0f;
-    const size_t n = size_t(width) * size_t(height);
-    std::unique_ptr<float[]> D(new (std::nothrow) float[n]);
-    if (!D) return 0.0f;
-    const int g = SampleStep(int64_t(n));
-    float dmax = 0.0f;
-    for (int32_t y = 0; y < height; y += g)
-        for (int32_t x = 0; x < width; x += g) {
-            const int32_t c = ChannelSum(image, width, height, x, y);
-            const float d = float(NeighbourDifference(image, width, height, x, y, c));
-            D[size_t(y) * size_t(width) + size_t(x)] = d;
-            dmax = std::max(dmax, d);
-        }
-    if (dmax <= 0.0f) dmax = 0.001f;
-    double sum = 0.0;
-    size_t count = 0;
-    for (int32_t y = 0; y < height; y += g)
-        for (int32_t x = 0; x < width; x += g) {
-            const size_t i = size_t(y) * size_t(width) + size_t(x);
-            sum += std::pow(double(D[i] / dmax), 0.125) * double(weights[i]);
-            ++count;
-        }
-    return float(sum / double(std::max<size_t>(1, count)));
+    return float(WeightedEdgeMeasure(image, weights, width, height).value_or(0.0));
+}
+
+double Mono16Mean(const uint16_t* map, int width, int height, int stripes) {
+    if (!map || width <= 0 || height <= 0) return 0.0;
+    std::vector<uint64_t> rowSums(size_t(height), 0);
+    SWeightJob job{map, width, rowSums.data()};
+    TaskFuncParams task;
+    task.data = &job;
+    MP_MT_RunStripes(&WeightRows, task, height, StripesOf(stripes, height));
+    uint64_t total = 0;
+    for (uint64_t s : rowSums) total += s;
+    return double(total) / (double(width) * double(height));
+}
+
+std::optional<double> WeightedEdgeMeasure(const uint16_t* rgb48, const uint16_t* weight, int width,
+                                     int height, int stripes) {
+    if (!rgb48 || !weight || width <= 0 || height <= 0) return 0.0;
+    const int step = SampleStep(int64_t(width) * height);
+    const int columns = (width + step - 1) / step;
+    const int rows = (height + step - 1) / step;
+    std::unique_ptr<float[]> gradient(new (std::nothrow) float[size_t(columns) * size_t(rows)]);
+    std::unique_ptr<double[]> rowSums(new (std::nothrow) double[size_t(rows)]);
+    if (!gradient || !rowSums) return std::nullopt;
+    SContentJob job{rgb48, weight, width, height, step, columns, gradient.get(), rowSums.get(), 0.f};
+    TaskFuncParams task;
+    task.data = &job;
+    const int n = StripesOf(stripes, rows);
+    MP_MT_RunStripes(&GradientRows, task, rows, n);
+    float largest = *std::max_element(gradient.get(), gradient.get() + size_t(columns) * rows);
+    job.maxGradient = largest > 0.f ? largest : 0.001f;
+    MP_MT_RunStripes(&WeightedRows, task, rows, n);
+    double total = 0.0;
+    for (int r = 0; r < rows; ++r) total += rowSums[size_t(r)];
+    return total / std::max(1.0, double(columns) * double(rows));
 }
 
 SRect MostDetailedRect(const uint16_t* detail, int32_t width, int32_t height) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace stacking {
@@ -22,6 +23,13 @@ float CalcRegionSharpness(const uint16_t* image, const uint16_t* weights, int32_
 float CalcMono16Mean(const uint16_t* map, int32_t width, int32_t height);
 // Weighted edge measure of the whole image; 0 when its work buffer cannot be had.
 float CalcWeightedEdgeMeasure(const uint16_t* image, const uint16_t* weights, int32_t width, int32_t height);
+// The same two measures cut into row stripes on the engine's pool (stripes 0: one per pool
+// thread); the answer does not depend on the stripe count. The mean adds exact integer row sums;
+// the edge measure keeps one float per sample, finds the largest g, then adds the row sums in
+// row order. Nothing when the edge measure's buffer cannot be had.
+double Mono16Mean(const uint16_t* map, int32_t width, int32_t height, int stripes = 0);
+std::optional<double> WeightedEdgeMeasure(const uint16_t* image, const uint16_t* weights, int32_t width,
+                                          int32_t height, int stripes = 0);
 
 struct SRect {
     int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // x1, y1 exclusive

@@ -823,7 +823,33 @@ SDockProjectState ZyrPostProcessingDockWidget::ProjectState() const {
     if (m_pRadarCollapsible) p.magnifier.open = m_pRadarCollapsible->IsOpened();
     p.painters = m_painters;
     p.sourceIso = m_fDeNoiseSourceIso;
+    p.expert = ExpertState();
     return p;
+}
+
+const SExpertState& ZyrPostProcessingDockWidget::ExpertState() const {
+    // The list area's widgets hold the switches the user changes; the rest lives in the record.
+    if (m_pPostProcessCollapsible) m_expert.postProcessOpen = m_pPostProcessCollapsible->IsOpened();
+    if (m_pOperatorLists) {
+        for (int t = eOP_ENHANCE; t <= eOP_MASK; ++t)
+            if (QPushButton* b = m_pOperatorLists->CategoryButton(EPPOperatorType(t))) m_expert.category[size_t(t)] = b->isChecked();
+        if (QPushButton* b = m_pOperatorLists->PanoramaButton()) m_expert.panorama = b->isChecked();
+    }
+    return m_expert;
+}
+
+void ZyrPostProcessingDockWidget::ShowExpertState() {
+    if (m_pPostProcessCollapsible) m_pPostProcessCollapsible->SetOpened(m_expert.postProcessOpen);
+    if (m_pOperatorLists) {
+        for (int t = eOP_ENHANCE; t <= eOP_MASK; ++t)
+            if (QPushButton* b = m_pOperatorLists->CategoryButton(EPPOperatorType(t))) b->setChecked(m_expert.category[size_t(t)]);
+        if (QPushButton* b = m_pOperatorLists->PanoramaButton()) b->setChecked(m_expert.panorama);
+        m_pOperatorLists->updateFilterList();
+    }
+    MP_UI_SetPanoramaMode(m_expert.panoramaMode ? 1 : 0);
+    MP_UI_SetFilmTypPrePost(m_expert.filmTypePrePost);
+    MP_UI_SetToneMappingMultiple(m_expert.toneMappingMultiple);
+    MP_UI_SetTMEdgeProtect(m_expert.edgeProtect.rel);
 }
 
 void ZyrPostProcessingDockWidget::SetProjectState(const SDockProjectState& p) {
@@ -833,6 +859,8 @@ void ZyrPostProcessingDockWidget::SetProjectState(const SDockProjectState& p) {
     m_radar.State() = p.magnifier;
     m_painters = p.painters;
     m_fDeNoiseSourceIso = p.sourceIso;
+    m_expert = p.expert;
+    ShowExpertState();
 }
 
 void ZyrPostProcessingDockWidget::SaveProject(QSettings& settings, const QString&) {

@@ -16,6 +16,7 @@
 #include "app/DialogBases.h"
 #include "docks/postprocessing/DeNoiseState.h"
 #include "docks/postprocessing/DockProjectTable.h"
+#include "docks/postprocessing/ExpertState.h"
 #include "docks/postprocessing/FinishingState.h"
 #include "docks/postprocessing/DockHost.h"
 #include "docks/postprocessing/IsoSearch.h"
@@ -97,6 +98,8 @@ public:
     void SetRadarToolTip(const QString& text);
     CMagnifier& Radar() { return m_radar; }
     const SPainterSwitches& PainterSwitches() const { return m_painters; }
+    // The expert areas' record (hidden areas included); the widgets show it.
+    const SExpertState& ExpertState() const;
 
     // --- denoise control set --------------------------------------------------------------------
     float GetDeNoisePrimeFactor() const { return m_state.PrimeFactor(); }
@@ -142,9 +145,9 @@ public:
     SChainRunSettings CaptureRunSettings() const { return CaptureChainRunSettings(this, nullptr, nullptr); }
 
     // --- IPostProcessingDockState (answers from the check-state record) -------------------------
-    int32_t GetFilmTypeIndex() const override { return 0; }
-    float FilmTypeIntensity() const override { return 0.0f; }
-    float FilmTypeGrain() const override { return 0.0f; }
+    int32_t GetFilmTypeIndex() const override { return m_expert.filmType; }
+    float FilmTypeIntensity() const override { return m_expert.filmIntensity.rel; }
+    float FilmTypeGrain() const override { return m_expert.filmGraining.rel; }
     std::vector<SFilmTypeRow> FilmTypeTable() const override { return {}; }
     bool IsAutoLuminanceWeights() const override { return m_state.IsColorSpaceAuto(); }
     float GetPrimeFactor() const override { return m_state.PrimeFactor(); }
@@ -310,6 +313,8 @@ private:
     void ShowDarkFlatSliders();
     // The grain record into the widgets (signals blocked) and back.
     void ShowGrainState();
+    // The expert record into the list area's widgets (filters re-run) and the engine switches.
+    void ShowExpertState();
     void TakeGrainSliders();
     static int GrainMode();
     QPushButton* MakeHeader(QVBoxLayout* box, QPushButton*& header, QLabel*& caption,
@@ -336,6 +341,7 @@ private:
     SDarkFlatSliders m_darkFlat;
     CMagnifier m_radar;
     SPainterSwitches m_painters;
+    mutable SExpertState m_expert;
     std::array<QLabel*, eSectionCount> m_pSectionLabel{};
     std::array<QPushButton*, eSectionCount> m_pSectionButton{};
     float m_fDeNoiseSourceValue = 0.0f;

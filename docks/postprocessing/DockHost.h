@@ -18,6 +18,13 @@ public:
     virtual int Show(const std::wstring& title, const SComparePictures& pictures, float centreX, float centreY) = 0;
 };
 
+// What the web-animation writer gets from the dock's hidden area.
+struct SWebAnimationRequest {
+    int quality = 80;  // JPEG quality 10..100
+    QString author, title;
+    bool video = false;  // the same frames written as a video
+};
+
 class IPostProcessingDockHost {
 public:
     virtual ~IPostProcessingDockHost() = default;
@@ -45,6 +52,11 @@ public:
     virtual bool MouseOverPreview() const { return false; }
     // 0xRRGGBB of the interface background.
     virtual unsigned BackgroundColor() const;
+    // The current result written as a web animation (or video); the writer asks for the folder.
+    // Without a writer the command says it is not available and changes nothing.
+    virtual void SaveWebAnimation(const SWebAnimationRequest& request);
+    // The current result baked into the series' regular exposures (undo point first).
+    virtual void CopyToOriginal();
     // --- options window -----------------------------------------------------------------------
     virtual bool SafetyQuestions() const { return true; }      // m_pAutoSafeBoxCheckBox
     virtual bool AutoDenoiseOption() const { return true; }    // m_pAutoDenoiseCheckBox

@@ -2,7 +2,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QIcon>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QHBoxLayout>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -74,14 +78,15 @@ ZyrPostProcessingDockWidget::ZyrPostProcessingDockWidget(const QString& title, Q
                               "InitializeStructureDetection", "InitializeOptimizerArea", "InitializeColorTones"})
         Timed(later, [] {});
     Timed("InitializeGrainEngine", [this] { InitializeGrainEngine(); });
-    for (const char* later : {"InitializeSelectivePainter", "InitializeStencilPainter", "InitializeWebAnimArea",
-                              "InitializeFilterStack"})
-        Timed(later, [] {});
+    for (const char* later : {"InitializeSelectivePainter", "InitializeStencilPainter"}) Timed(later, [] {});
+    Timed("InitializeWebAnimArea", [this] { InitializeWebAnimArea(); });
+    Timed("InitializeFilterStack", [this] { InitializeFilterStack(); });
     // The operator definitions (embedded and add-on files) and the lists they fill are read by
-    // the operator-list panel of the expert mode (built above) until the parameter pages exist.
+    // the operator-list panel (built above); parameter pages are built when first shown.
     for (const char* step : {"AddEffectsToStackedWidget", "Addons AddEffectsToStackedWidget",
-                             "AddEffectsToListWidgets", "RecalcExpertInfoArea", "updateListHeader"})
+                             "AddEffectsToListWidgets", "RecalcExpertInfoArea"})
         Timed(step, [] {});
+    Timed("updateListHeader", [this] { updateListHeader(); });
     Timed("SetDynamicStyleSheets", [this] { SetDynamicStyleSheets(); });
     Timed("ResetAllFilterButtons", [this] { ResetAllFilterButtons(); });
     Timed("SetupDockWidgetByMode", [this] { SetupDockWidgetByMode(); });
@@ -127,32 +132,159 @@ void ZyrPostProcessingDockWidget::InitializeEditingMode() {
 }
 
 void ZyrPostProcessingDockWidget::InitializeTonemappingPostprocessList() {
-    // Until the chosen-filter stack exists, the expert mode shows the operator lists plainly.
+    // The area "Post-Processing Filter": search line, filter buttons and the operator lists.
     m_pPostProcessCollapsible = new ZyrCollapsible(this);
-    m_pPostProcessCollapsible->SetTitle(Tr("Nachbearbeitung"));
+    m_pPostProcessCollapsible->SetTitle(Tr("Post-Processing Filter"));
+    m_pPostProcessCollapsible->setToolTip(Tooltip(Tr("tooltip Post-Processing Filter groupBox")));
+    m_pPostProcessCollapsible->setStyleSheet(QStringLiteral("padding-top: 0px;"));
     m_pOperatorLists = new COperatorListsPanel(m_strHome.isEmpty() ? Startup::ProgramHomePath() : m_strHome, {},
                                                m_pPostProcessCollapsible);
     m_pPostProcessCollapsible->setFixedWidth(254);
     m_pOperatorLists->setMaximumWidth(240);
     m_pPostProcessCollapsible->AddWidget(m_pOperatorLists, true, true);
-    // The chosen list and the pages edit the current chain; every change runs it again.
+    connect(m_pOperatorLists, &COperatorListsPanel::filtered, this, [this] { updateListHeader(); });
+    m_pContentLayout->addWidget(m_pPostProcessCollapsible);
+}
+
+void ZyrPostProcessingDockWidget::InitializeFilterStack() {
+    // The area "gewählte Filter": the chosen list mirrors the current chain, the parameter page
+    // of its current row below it; every change runs the chain again.
+    m_pChosenGroupBox = new QGroupBox(Tr("gewählte Filter"), this);
+    m_pChosenGroupBox->setFixedWidth(254);
+    m_pChosenGroupBox->setToolTip(Tooltip(Tr("tooltip gewählte Filter groupBox")));
+    auto* box = new QVBoxLayout(m_pChosenGroupBox);
+    box->setContentsMargins(11, 5, 11, 11);
+    box->setSpacing(3);
     m_pChainEditorHost = std::make_unique<CChainEditorCallbacks>();
     m_pChainEditorHost->confirm = [this](const QString& title, const QString& text) {
         return !Host().SafetyQuestions() || Host().Ask(title, text);
     };
-    m_pChainEditorHost->runChain = [this] {
-        if (m_pPostProcessing) m_pPostProcessing->m_bThumbnailOutdated = true;
-        Host().UpdateCurrentPostProcessing();
-    };
-    m_pChainEditor = new CChainEditorPanel(m_pOperatorLists->Register(), *m_pChainEditorHost, m_pPostProcessCollapsible);
-    m_pPostProcessCollapsible->AddWidget(m_pChainEditor, true, true);
+    m_pChainEditorHost->runChain = [this] { RefreshChain(); };
+    m_pChainEditor = new CChainEditorPanel(m_pOperatorLists->Register(), *m_pChainEditorHost, m_pChosenGroupBox);
+    box->addWidget(m_pChainEditor);
     for (ZyrTonemappingListWidget* list : {static_cast<ZyrTonemappingListWidget*>(m_pOperatorLists->ToneMappingList()),
                                            static_cast<ZyrTonemappingListWidget*>(m_pOperatorLists->PostProcessList())}) {
         connect(list, &QListWidget::itemDoubleClicked, m_pChainEditor, &CChainEditorPanel::addNewOperator);
         connect(list, &ZyrTonemappingListWidget::contextItemAdd, m_pChainEditor, &CChainEditorPanel::addNewOperator);
     }
-    m_pContentLayout->addWidget(m_pPostProcessCollapsible);
+    connect(m_pChainEditor, &CChainEditorPanel::chosenChanged, this, [this] { updateListHeader(); });
+
+    // The panorama mode and the radius display: kept, stored with the project, never shown.
+    auto* row = new QHBoxLayout;
+    m_pPanoramaModeCheckBox = new QCheckBox(Tr("360 Grad Panorama mode"), m_pChosenGroupBox);
+    m_pPanoramaModeCheckBox->setToolTip(Tooltip(Tr("tooltip 360 Grad Panorama mode")));
+    m_pRadiusDisplayButton = new QPushButton(m_pChosenGroupBox);
+    m_pRadiusDisplayButton->setIcon(QIcon::fromTheme(QStringLiteral("RadiusDisplay")));
+    m_pRadiusDisplayButton->setToolTip(Tooltip(Tr("Tooltip Radiusanzeige ein/aus")));
+    m_pRadiusDisplayButton->setCheckable(true);
+    m_pRadiusDisplayButton->setFixedSize(18, 18);
+    row->addWidget(m_pPanoramaModeCheckBox, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    row->addWidget(m_pRadiusDisplayButton, 0, Qt::AlignRight | Qt::AlignVCenter);
+    box->addLayout(row);
+    m_pPanoramaModeCheckBox->hide();
+    m_pRadiusDisplayButton->hide();
+    connect(m_pPanoramaModeCheckBox, &QCheckBox::clicked, this, &ZyrPostProcessingDockWidget::panoramaModeClicked);
+    connect(m_pRadiusDisplayButton, &QPushButton::clicked, this, &ZyrPostProcessingDockWidget::radiusDisplayClicked);
+    box->addSpacing(4);
+    m_pCopyToOriginalButton = new QPushButton(QIcon::fromTheme(QStringLiteral("Copy2Original")),
+                                              QStringLiteral("  ") + Tr("copy2original"), m_pChosenGroupBox);
+    m_pCopyToOriginalButton->setToolTip(Tooltip(Tr("Tooltip CopyToOriginalButton")));
+    m_pCopyToOriginalButton->setFlat(true);
+    m_pCopyToOriginalButton->setFixedHeight(26);
+    connect(m_pCopyToOriginalButton, &QPushButton::clicked, this, &ZyrPostProcessingDockWidget::copyToOriginalClicked);
+    box->addWidget(m_pCopyToOriginalButton);
+    m_pContentLayout->addWidget(m_pChosenGroupBox);
 }
+
+void ZyrPostProcessingDockWidget::InitializeWebAnimArea() {
+    // Built hidden: no editing mode shows it, its slots exist all the same.
+    m_pWebAnimGroupBox = new QGroupBox(Tr("Web-Animationen"), this);
+    m_pWebAnimGroupBox->setFixedWidth(254);
+    m_pWebAnimGroupBox->setToolTip(Tooltip(Tr("tooltip Web-Animationen")));
+    auto* box = new QVBoxLayout(m_pWebAnimGroupBox);
+    auto edit = [this, box](const char* label, const char* tooltip) {
+        auto* row = new QHBoxLayout;
+        auto* caption = new QLabel(Tr(label), m_pWebAnimGroupBox);
+        caption->setFixedWidth(50);
+        auto* line = new QLineEdit(m_pWebAnimGroupBox);
+        line->setFixedHeight(22);
+        line->setToolTip(Tooltip(Tr(tooltip)));
+        row->addWidget(caption);
+        row->addWidget(line);
+        box->addLayout(row);
+        return line;
+    };
+    m_pWebAnimTitleEdit = edit("Titel:", "Tooltip WebAnim Title");
+    m_pWebAnimAuthorEdit = edit("Autor:", "Tooltip WebAnim Autor");
+    auto* separator = new QWidget(m_pWebAnimGroupBox);
+    separator->setFixedHeight(1);
+    separator->setStyleSheet(QStringLiteral("border: 1px solid #3c3c3c;"));
+    box->addWidget(separator);
+    m_pWebAnimQualitySlider = new ZyrSlider(
+        m_pWebAnimGroupBox, Tr("Jpg-Qualität"), Tr("gering"), Tr("hoch"), QStringLiteral("%"), 10, 100, 10, 1, true,
+        QStringLiteral("stop:0 #af3f3f, stop:0.25 #af3f3f, stop:0.35 #afaf3f, stop:0.65 #afaf3f, stop:0.75 #3faf3f, "
+                       "stop:1 #3faf3f"),
+        false);
+    m_pWebAnimQualitySlider->setToolTip(Tooltip(Tr("tooltip Jpg-Qualität")));
+    m_pWebAnimQualitySlider->setDefaultValueRel(0.778f);
+    m_pWebAnimQualitySlider->setValueRel(0.778f);
+    box->addWidget(m_pWebAnimQualitySlider);
+    m_pWebAnimSaveButton = new QPushButton(QIcon::fromTheme(QStringLiteral("AnimWeb")), Tr("Web-Animation speichern"),
+                                           m_pWebAnimGroupBox);
+    m_pWebAnimSaveButton->setToolTip(Tooltip(Tr("tooltip Web-Animation speichern")));
+    m_pWebAnimSaveButton->setFixedHeight(40);
+    connect(m_pWebAnimSaveButton, &QPushButton::clicked, this, &ZyrPostProcessingDockWidget::webAnimSaveButtonClicked);
+    box->addWidget(m_pWebAnimSaveButton);
+    m_pContentLayout->addWidget(m_pWebAnimGroupBox);
+    m_pWebAnimGroupBox->hide();
+}
+
+SWebAnimationRequest ZyrPostProcessingDockWidget::WebAnimRequest(bool video) const {
+    SWebAnimationRequest r;
+    r.quality = Expert::WebAnimQuality(m_pWebAnimQualitySlider ? float(m_pWebAnimQualitySlider->valueRel()) : 0.778f);
+    r.author = m_pWebAnimAuthorEdit ? m_pWebAnimAuthorEdit->text() : QString();
+    r.title = m_pWebAnimTitleEdit ? m_pWebAnimTitleEdit->text() : QString();
+    r.video = video;
+    return r;
+}
+
+void ZyrPostProcessingDockWidget::webAnimSaveButtonClicked() { Host().SaveWebAnimation(WebAnimRequest(false)); }
+
+void ZyrPostProcessingDockWidget::webAnimVideoSaveButtonClicked() { Host().SaveWebAnimation(WebAnimRequest(true)); }
+
+void ZyrPostProcessingDockWidget::updateListHeader() {
+    if (m_pPostProcessCollapsible && m_pOperatorLists) {
+        QListWidget* list = m_pOperatorLists->PostProcessList();
+        int shown = 0;
+        for (int i = 0; i < list->count(); ++i) shown += list->item(i)->isHidden() ? 0 : 1;
+        m_pPostProcessCollapsible->SetTitle(ListHeaderTitle(Tr("Post-Processing Filter"), shown, list->count()));
+    }
+    if (m_pChosenGroupBox && m_pChainEditor) {
+        QListWidget* list = m_pChainEditor->ChosenList();
+        int checked = 0;
+        for (int r = 0; r < list->count(); ++r) checked += list->item(r)->checkState() == Qt::Checked ? 1 : 0;
+        m_pChosenGroupBox->setTitle(ListHeaderTitle(Tr("gewählte Filter"), checked, list->count()));
+    }
+}
+
+void ZyrPostProcessingDockWidget::RefreshChain() {
+    if (m_pPostProcessing) m_pPostProcessing->m_bThumbnailOutdated = true;
+    Host().UpdateCurrentPostProcessing();
+}
+
+void ZyrPostProcessingDockWidget::panoramaModeClicked() {
+    m_expert.panoramaMode = m_pPanoramaModeCheckBox->isChecked();
+    MP_UI_SetPanoramaMode(m_expert.panoramaMode ? 1 : 0);
+    if (Host().HasSeries()) Host().RecalculateSeries(true);
+    RefreshChain();
+}
+
+void ZyrPostProcessingDockWidget::radiusDisplayClicked() {
+    m_expert.radiusDisplay = m_pRadiusDisplayButton->isChecked();
+    RefreshChain();
+}
+
+void ZyrPostProcessingDockWidget::copyToOriginalClicked() { Host().CopyToOriginal(); }
 
 void ZyrPostProcessingDockWidget::modeButtonClicked() {
     if (sender() == m_pExpertModeButton) {
@@ -175,6 +307,7 @@ void ZyrPostProcessingDockWidget::SetupDockWidgetByMode() {
     // Areas that are not built yet have no widget and are skipped.
     auto column = [this](bool expert) {
         if (m_pPostProcessCollapsible) m_pPostProcessCollapsible->setVisible(expert);
+        if (m_pChosenGroupBox) m_pChosenGroupBox->setVisible(expert);
         if (m_pDeNoiseGroupBox) m_pDeNoiseGroupBox->setVisible(!expert);
     };
     if (!m_pExpertModeButton || !m_pFinishModeButton) return;

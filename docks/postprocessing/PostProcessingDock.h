@@ -30,7 +30,9 @@ class CPostProcessing;
 class COperatorListsPanel;
 class CChainEditorPanel;
 class CChainEditorCallbacks;
+class QCheckBox;
 class QGroupBox;
+class QLineEdit;
 class QHBoxLayout;
 class QVBoxLayout;
 class ZyrSlider;
@@ -189,6 +191,17 @@ public:
     ZyrCollapsible* m_pPostProcessCollapsible = nullptr;
     COperatorListsPanel* m_pOperatorLists = nullptr;
     CChainEditorPanel* m_pChainEditor = nullptr;  // chosen list and parameter pages (expert mode)
+    QGroupBox* m_pChosenGroupBox = nullptr;       // "gewählte Filter (on/all)"
+    QCheckBox* m_pPanoramaModeCheckBox = nullptr;  // hidden
+    QPushButton* m_pRadiusDisplayButton = nullptr;  // hidden
+    QPushButton* m_pCopyToOriginalButton = nullptr;
+    QGroupBox* m_pWebAnimGroupBox = nullptr;  // hidden in both modes
+    QLineEdit* m_pWebAnimTitleEdit = nullptr;
+    QLineEdit* m_pWebAnimAuthorEdit = nullptr;
+    ZyrSlider* m_pWebAnimQualitySlider = nullptr;
+    QPushButton* m_pWebAnimSaveButton = nullptr;
+    // What the web-animation writer gets from the area.
+    SWebAnimationRequest WebAnimRequest(bool video) const;
     // The windows the chain editing reaches (the gradient preset window, the geometry painter).
     CChainEditorCallbacks* ChainEditorHost() const { return m_pChainEditorHost.get(); }
     QGroupBox* m_pDeNoiseGroupBox = nullptr;
@@ -258,6 +271,13 @@ signals:
 
 public slots:
     void modeButtonClicked();
+    // The area titles with their counts and the chosen list's height.
+    void updateListHeader();
+    void panoramaModeClicked();
+    void radiusDisplayClicked();
+    void copyToOriginalClicked();
+    void webAnimSaveButtonClicked();
+    void webAnimVideoSaveButtonClicked();
     void finishModeButtonClicked();
     void deNoisePrimeButtonClicked();
     void deNoiseAutoButtonClicked();
@@ -305,6 +325,10 @@ private:
     void InitializeEditingMode();
     void InitializeDeNoiseArea();
     void InitializeTonemappingPostprocessList();
+    void InitializeFilterStack();
+    void InitializeWebAnimArea();
+    // Marks the current chain changed and asks the host to run it.
+    void RefreshChain();
     void InitializeGrainEngine();
     void InitializeRadarLabel();
     void ShowRadarView();

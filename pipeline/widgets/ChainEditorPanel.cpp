@@ -31,7 +31,7 @@ CChainEditorPanel::CChainEditorPanel(const COperatorRegister& reg, IChainEditorH
     m_list->setDragDropMode(QAbstractItemView::InternalMove);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setFixedWidth(230);
-    m_list->setMinimumHeight(120);
+    m_list->setFixedHeight(ChosenListHeight(0));
     layout->addWidget(m_list);
     m_stack = new QStackedWidget(this);
     m_stack->setObjectName(QStringLiteral("m_pParameterStackedWidget"));
@@ -119,7 +119,11 @@ void CChainEditorPanel::Refresh() {
     }
     // The stack shows while there is a row to edit.
     m_stack->setVisible(!m_editor->Rows().empty() && m_editor->CurrentOperator() >= 0);
+    m_list->setFixedHeight(ChosenListHeight(m_list->count()));
     m_refreshing = false;
+    int checked = 0;
+    for (int r = 0; r < m_list->count(); ++r) checked += m_list->item(r)->checkState() == Qt::Checked ? 1 : 0;
+    emit chosenChanged(checked, m_list->count());
 }
 
 void CChainEditorPanel::addNewOperator(QListWidgetItem* item) {

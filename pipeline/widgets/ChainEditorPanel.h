@@ -38,6 +38,10 @@ public:
     // The sweep's engine (null: the engine's own settings and clock).
     void SetSweepEngine(ISweepEngine* engine);
 
+signals:
+    // The chosen list's rows or check states changed (the dock rewrites its title).
+    void chosenChanged(int checked, int all);
+
 public slots:
     // An available operator was double-clicked or added from its context menu.
     void addNewOperator(QListWidgetItem* item);

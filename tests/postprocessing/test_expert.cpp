@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QGroupBox>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <cmath>
@@ -14,6 +17,7 @@
 #include "docks/postprocessing/PostProcessingDock.h"
 #include "engine/core/EngineState.h"
 #include "pipeline/chain/PostProcessing.h"
+#include "pipeline/widgets/ChainEditorPanel.h"
 #include "pipeline/widgets/OperatorListsPanel.h"
 
 namespace {
@@ -201,6 +205,43 @@ TEST(DockExpertProject, CategoriesFromTheProjectFilterTheList) {
     dock.SaveProject(out, QString());
     EXPECT_EQ(out.value("PostProcessingDock/EnhanceButton").toBool(), false);
     EXPECT_EQ(out.value("PostProcessingDock/GeometryButton").toBool(), true);
+}
+
+}  // namespace
+
+namespace {
+
+// The area titles count what the lists show: the post-processing list's shown of all, the
+// chosen list's checked of all; the chosen list grows by one free row.
+TEST(DockExpertLists, TitlesCountShownAndCheckedRows) {
+    DockApplication();
+    StartEngine();
+    QTemporaryDir home;
+    CRecordingHost host;
+    CPostProcessing chain;
+    ZyrPostProcessingDockWidget dock("Expertenmodus", nullptr, &host, home.path() + "/");
+    dock.SetPostProcessing(&chain);
+    QListWidget* pp = dock.m_pOperatorLists->PostProcessList();
+    const QString all = QString::number(pp->count());
+    EXPECT_EQ(dock.m_pPostProcessCollapsible->TitleLabel()->text(), "Post-Processing Filter (" + all + "/" + all + ")");
+    EXPECT_EQ(dock.m_pChosenGroupBox->title(), "gewählte Filter (0/0)");
+    QListWidget* chosen = dock.m_pChainEditor->ChosenList();
+    EXPECT_EQ(chosen->height(), 19);
+
+    dock.m_pOperatorLists->SearchEdit()->setText("no operator has this name");
+    EXPECT_EQ(dock.m_pPostProcessCollapsible->TitleLabel()->text(), "Post-Processing Filter (0/" + all + ")");
+    dock.m_pOperatorLists->SearchEdit()->clear();
+
+    dock.m_pChainEditor->addNewOperator(pp->item(0));
+    dock.m_pChainEditor->addNewOperator(pp->item(1));
+    ASSERT_EQ(chosen->count(), 2);
+    EXPECT_EQ(chain.Operators().size(), 2u);
+    EXPECT_EQ(dock.m_pChosenGroupBox->title(), "gewählte Filter (2/2)");
+    const int runs = host.updates;
+    chosen->item(0)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(dock.m_pChosenGroupBox->title(), "gewählte Filter (1/2)");
+    EXPECT_GT(host.updates, runs);  // the unchecked entry runs the chain again
+    EXPECT_EQ(chosen->height(), 2 + 53);  // three rows: trunc(3 x 17.9) = 53
 }
 
 }  // namespace

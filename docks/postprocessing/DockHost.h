@@ -76,6 +76,8 @@ public:
     virtual bool IsCategoryChecked(int index) const { return false; }
     virtual void ClickCategory(int index) {}
     virtual void ScrollToSelectedPreset() {}
+    // Every preset tile's chain gets the grey conversion's hue and intensity (relative values).
+    virtual void SetGreyScaleOnAllPresets(float hue, float intensity) {}
     // --- questions and messages ---------------------------------------------------------------
     // Yes/no question (question icon); true for yes.
     virtual bool Ask(const QString& title, const QString& text);

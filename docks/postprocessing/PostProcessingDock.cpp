@@ -18,6 +18,7 @@
 #include "app/StartupFiles.h"
 #include "app/widgets/ZyrSlider.h"
 #include "docks/postprocessing/DeNoiseIcons.h"
+#include "docks/postprocessing/GreyTones.h"
 #include "docks/postprocessing/IsoSteps.h"
 #include "docks/postprocessing/RadarLabel.h"
 #include "engine/core/EngineState.h"
@@ -74,9 +75,11 @@ ZyrPostProcessingDockWidget::ZyrPostProcessingDockWidget(const QString& title, Q
     Timed("InitializeExpertInfoArea", [] {});
     Timed("InitializeDeNoiseArea", [this] { InitializeDeNoiseArea(); });
     Timed("InitializeTonemappingPostprocessList", [this] { InitializeTonemappingPostprocessList(); });
-    for (const char* later : {"InitializeGreyConversion", "InitializeFilmtypes", "InitializeMultipleTonemapping",
-                              "InitializeStructureDetection", "InitializeOptimizerArea", "InitializeColorTones"})
+    Timed("InitializeGreyConversion", [this] { InitializeGreyConversion(); });
+    for (const char* later : {"InitializeFilmtypes", "InitializeMultipleTonemapping", "InitializeStructureDetection",
+                              "InitializeOptimizerArea"})
         Timed(later, [] {});
+    Timed("InitializeColorTones", [this] { InitializeColorTones(); });
     Timed("InitializeGrainEngine", [this] { InitializeGrainEngine(); });
     for (const char* later : {"InitializeSelectivePainter", "InitializeStencilPainter"}) Timed(later, [] {});
     Timed("InitializeWebAnimArea", [this] { InitializeWebAnimArea(); });
@@ -237,6 +240,160 @@ void ZyrPostProcessingDockWidget::InitializeWebAnimArea() {
     box->addWidget(m_pWebAnimSaveButton);
     m_pContentLayout->addWidget(m_pWebAnimGroupBox);
     m_pWebAnimGroupBox->hide();
+}
+
+ZyrSlider* ZyrPostProcessingDockWidget::MakeHiddenAreaSlider(QWidget* parent, const char* caption, const char* left,
+                                                              const char* right, const char* unit, int maximum,
+                                                              const QString& stops, const char* tooltip) {
+    auto* slider = new ZyrSlider(parent, Tr(caption), Tr(left), Tr(right), QString::fromUtf8(unit), 0, maximum, 10, 1,
+                                 false, stops, false);
+    slider->setToolTip(Tooltip(Tr(tooltip)));
+    slider->Slider()->m_dKeyInterval = 400.0;
+    return slider;
+}
+
+void ZyrPostProcessingDockWidget::InitializeGreyConversion() {
+    // Built hidden: no mode shows it; its values travel with the chain, the presets and the project.
+    m_pGreyScaleGroupBox = new QGroupBox(Tr("Grauwandlung"), this);
+    m_pGreyScaleGroupBox->setFixedWidth(254);
+    auto* box = new QVBoxLayout(m_pGreyScaleGroupBox);
+    auto* row = new QHBoxLayout;
+    static const char* const icons[GreyConversion::kFilterButtons] = {
+        "FarbfilterToDefault", "Farbfilter_weiss", "Farbfilter_rot",  "Farbfilter_orange", "Farbfilter_gelb",
+        "Farbfilter_grun",     "Farbfilter_cyan",  "Farbfilter_blau", "Farbfilter_violett"};
+    static const char* const tips[GreyConversion::kFilterButtons] = {
+        "Tooltip Farbfilter Reset", "Tooltip Farbfilter weiss", "Tooltip Farbfilter rot",
+        "Tooltip Farbfilter orange", "Tooltip Farbfilter gelb",  "Tooltip Farbfilter grun",
+        "Tooltip Farbfilter cyan",  "Tooltip Farbfilter blau",  "Tooltip Farbfilter violett"};
+    for (int i = 0; i < GreyConversion::kFilterButtons; ++i) {
+        auto* b = new QPushButton(m_pGreyScaleGroupBox);
+        b->setIcon(QIcon::fromTheme(QLatin1String(icons[i])));
+        b->setToolTip(Tooltip(Tr(tips[i])));
+        b->setFixedSize(18, 18);
+        connect(b, &QPushButton::clicked, this, &ZyrPostProcessingDockWidget::farbfilterButtonClicked);
+        m_pColorFilterButton[size_t(i)] = b;
+        row->addWidget(b);
+    }
+    m_pColorFilterButton[0]->setEnabled(false);
+    box->addLayout(row);
+    const QString hue = QStringLiteral(
+        "stop:0.0 #ff0000, stop:0.16 #ffff00, stop:0.33 #00ff00, stop:0.5 #00ffff, stop:0.66 #0000ff, stop:0.83 "
+        "#ff00ff, stop:1.0 #ff0000");
+    m_pGreyScaleColorSlider = MakeHiddenAreaSlider(m_pGreyScaleGroupBox, "Farbton", "-180°", "180°", "°", 360, hue,
+                                                   "tooltip Greyscale Farbton Slider");
+    m_pGreyScaleColorSlider->setDefaultValueRel(0.5f);
+    m_pGreyScaleColorSlider->setValueRel(0.5f);
+    m_pGreyScaleIntensitySlider =
+        MakeHiddenAreaSlider(m_pGreyScaleGroupBox, "Intensität", "schwach", "stark", "%", 300,
+                             QStringLiteral("stop:0 #7f7f7f, stop:1 #ffffff"), "tooltip Greyscale Intensity Slider");
+    m_pGreyScaleIntensitySlider->setDefaultValueRel(0.0f);
+    m_pGreyScaleIntensitySlider->resetToDefault();
+    box->addWidget(m_pGreyScaleColorSlider);
+    box->addWidget(m_pGreyScaleIntensitySlider);
+    connect(m_pGreyScaleColorSlider, &ZyrSlider::valueUpdated, this, &ZyrPostProcessingDockWidget::GreyScaleChanged);
+    connect(m_pGreyScaleIntensitySlider, &ZyrSlider::valueUpdated, this, &ZyrPostProcessingDockWidget::GreyScaleChanged);
+    m_pContentLayout->addWidget(m_pGreyScaleGroupBox);
+    m_pGreyScaleGroupBox->hide();
+}
+
+void ZyrPostProcessingDockWidget::UpdateColorFilterResetButton() {
+    if (m_pColorFilterButton[0])
+        m_pColorFilterButton[0]->setEnabled(GreyConversion::ResetEnabled(m_expert.greyColor.rel, m_expert.greySaturation.rel));
+}
+
+void ZyrPostProcessingDockWidget::farbfilterButtonClicked() {
+    const int i = IndexOf(m_pColorFilterButton, sender());
+    if (i < 0) return;
+    const GreyConversion::SFilter f = GreyConversion::Filter(i);
+    m_pGreyScaleColorSlider->setValueRel(f.hue);
+    m_pGreyScaleIntensitySlider->setValueRel(f.intensity);
+    GreyScaleChanged();
+}
+
+void ZyrPostProcessingDockWidget::GreyScaleChanged() {
+    m_expert.greyColor.rel = m_pGreyScaleColorSlider->valueRel();
+    m_expert.greySaturation.rel = m_pGreyScaleIntensitySlider->valueRel();
+    UpdateColorFilterResetButton();
+    Host().SetGreyScaleOnAllPresets(m_expert.greyColor.rel, m_expert.greySaturation.rel);
+    if (!m_pPostProcessing) return;
+    m_pPostProcessing->SetGreyScaleColor(m_expert.greyColor.rel);
+    m_pPostProcessing->SetGreyScaleIntensity(m_expert.greySaturation.rel);
+    RefreshChain();
+}
+
+void ZyrPostProcessingDockWidget::InitializeColorTones() {
+    // Built hidden; the tone values live in the three sliders only.
+    m_pColorTonesGroupBox = new QGroupBox(Tr("Farbtonungen"), this);
+    m_pColorTonesGroupBox->setFixedWidth(254);
+    m_pColorTonesGroupBox->setToolTip(Tooltip(Tr("tooltip Farbtonungen Groupbox")));
+    auto* box = new QVBoxLayout(m_pColorTonesGroupBox);
+    auto* row = new QHBoxLayout;
+    m_pColorTonesResetButton = new QPushButton(m_pColorTonesGroupBox);
+    m_pColorTonesResetButton->setIcon(QIcon::fromTheme(QStringLiteral("FarbfilterToDefault")));
+    m_pColorTonesResetButton->setToolTip(Tooltip(Tr("Tooltip ColorTones Reset")));
+    m_pColorTonesResetButton->setFixedSize(18, 18);
+    m_pColorTonesResetButton->setEnabled(false);
+    connect(m_pColorTonesResetButton, &QPushButton::clicked, this, &ZyrPostProcessingDockWidget::colortonesButtonClicked);
+    row->addWidget(m_pColorTonesResetButton);
+    for (int i = 0; i < 8; ++i) {
+        auto* b = new QPushButton(m_pColorTonesGroupBox);
+        b->setIcon(QIcon::fromTheme(QStringLiteral("Farbtonung%1").arg(i + 1)));
+        b->setToolTip(Tooltip(Tr(QStringLiteral("Tooltip Colortones %1").arg(i + 1).toUtf8().constData())));
+        b->setCheckable(true);
+        b->setFixedSize(18, 18);
+        connect(b, &QPushButton::clicked, this, &ZyrPostProcessingDockWidget::colortonesButtonClicked);
+        m_pColorTonesButtons[size_t(i)] = b;
+        row->addWidget(b);
+    }
+    box->addLayout(row);
+    const QString grey = QStringLiteral("stop:0.0 #3f3f3f, stop:1.0 #bfbfbf");
+    m_pColorTonesHueSlider = MakeHiddenAreaSlider(
+        m_pColorTonesGroupBox, "Farbton", "-180°", "180°", "°", 360,
+        QStringLiteral("stop:0.0 #ff0000, stop:0.16 #ffff00, stop:0.33 #00ff00, stop:0.5 #00ffff, stop:0.66 #0000ff, "
+                       "stop:0.83 #ff00ff, stop:1.0 #ff00ff"),
+        "tooltip ColorTones Angle Slider");
+    m_pColorTonesSaturationSlider = MakeHiddenAreaSlider(m_pColorTonesGroupBox, "Sättigung", "gering", "hoch", "%", 100,
+                                                         grey, "tooltip ColorTones Saturation Slider");
+    m_pColorTonesOpacitySlider = MakeHiddenAreaSlider(m_pColorTonesGroupBox, "Deckkraft", "gering", "hoch", "%", 100,
+                                                      grey, "tooltip ColorTones Deckkraft Slider");
+    for (ZyrSlider* slider : {m_pColorTonesHueSlider, m_pColorTonesSaturationSlider, m_pColorTonesOpacitySlider}) {
+        slider->setValueRel(0.0f);
+        slider->hide();
+        box->addWidget(slider);
+        connect(slider, &ZyrSlider::valueUpdated, this, &ZyrPostProcessingDockWidget::ColorTonesChanged);
+    }
+    m_pContentLayout->addWidget(m_pColorTonesGroupBox);
+    m_pColorTonesGroupBox->hide();
+}
+
+void ZyrPostProcessingDockWidget::colortonesButtonClicked() {
+    ColorTones::Click(m_colorTones, IndexOf(m_pColorTonesButtons, sender()));
+    const std::pair<ZyrSlider*, const SRelSlider*> sliders[] = {{m_pColorTonesOpacitySlider, &m_colorTones.opacity},
+                                                                {m_pColorTonesSaturationSlider, &m_colorTones.saturation},
+                                                                {m_pColorTonesHueSlider, &m_colorTones.hue}};
+    for (const auto& [slider, value] : sliders) {
+        slider->setValueRel(value->rel);
+        slider->setDefaultValueRel(value->defaultRel);
+    }
+    UpdateColorTonesControls();
+    if (m_pPostProcessing) RefreshChain();
+}
+
+void ZyrPostProcessingDockWidget::ColorTonesChanged() {
+    m_colorTones.opacity.rel = m_pColorTonesOpacitySlider->valueRel();
+    m_colorTones.saturation.rel = m_pColorTonesSaturationSlider->valueRel();
+    m_colorTones.hue.rel = m_pColorTonesHueSlider->valueRel();
+    UpdateColorTonesControls();
+    if (m_pPostProcessing) RefreshChain();
+}
+
+void ZyrPostProcessingDockWidget::UpdateColorTonesControls() {
+    for (size_t i = 0; i < m_pColorTonesButtons.size(); ++i) m_pColorTonesButtons[i]->setChecked(m_colorTones.checked[i]);
+    const bool shown = m_colorTones.SlidersShown();
+    for (ZyrSlider* slider : {m_pColorTonesHueSlider, m_pColorTonesSaturationSlider, m_pColorTonesOpacitySlider})
+        slider->setVisible(shown);
+    m_pColorTonesResetButton->setEnabled(shown);
+    m_pColorTonesSaturationSlider->setGradient(ColorTones::SaturationGradient(m_colorTones.hue.rel));
 }
 
 SWebAnimationRequest ZyrPostProcessingDockWidget::WebAnimRequest(bool video) const {
@@ -972,6 +1129,13 @@ const SExpertState& ZyrPostProcessingDockWidget::ExpertState() const {
 }
 
 void ZyrPostProcessingDockWidget::ShowExpertState() {
+    if (m_pGreyScaleColorSlider) {
+        QSignalBlocker blockColor(m_pGreyScaleColorSlider), blockIntensity(m_pGreyScaleIntensitySlider);
+        m_pGreyScaleColorSlider->setValueRel(m_expert.greyColor.rel);
+        m_pGreyScaleIntensitySlider->setValueRel(m_expert.greySaturation.rel);
+        UpdateColorFilterResetButton();
+        Host().SetGreyScaleOnAllPresets(m_expert.greyColor.rel, m_expert.greySaturation.rel);
+    }
     if (m_pPostProcessCollapsible) m_pPostProcessCollapsible->SetOpened(m_expert.postProcessOpen);
     if (m_pOperatorLists) {
         for (int t = eOP_ENHANCE; t <= eOP_MASK; ++t)

@@ -17,6 +17,7 @@
 #include "docks/postprocessing/DeNoiseState.h"
 #include "docks/postprocessing/DockProjectTable.h"
 #include "docks/postprocessing/ExpertState.h"
+#include "docks/postprocessing/GreyTones.h"
 #include "docks/postprocessing/FinishingState.h"
 #include "docks/postprocessing/DockHost.h"
 #include "docks/postprocessing/IsoSearch.h"
@@ -196,6 +197,18 @@ public:
     QPushButton* m_pRadiusDisplayButton = nullptr;  // hidden
     QPushButton* m_pCopyToOriginalButton = nullptr;
     QGroupBox* m_pWebAnimGroupBox = nullptr;  // hidden in both modes
+    // grey conversion and colour tones (hidden areas): reset, white .. purple; presets 0..7
+    QGroupBox* m_pGreyScaleGroupBox = nullptr;
+    std::array<QPushButton*, 9> m_pColorFilterButton{};
+    ZyrSlider* m_pGreyScaleColorSlider = nullptr;
+    ZyrSlider* m_pGreyScaleIntensitySlider = nullptr;
+    QGroupBox* m_pColorTonesGroupBox = nullptr;
+    QPushButton* m_pColorTonesResetButton = nullptr;
+    std::array<QPushButton*, 8> m_pColorTonesButtons{};
+    ZyrSlider* m_pColorTonesOpacitySlider = nullptr;
+    ZyrSlider* m_pColorTonesSaturationSlider = nullptr;
+    ZyrSlider* m_pColorTonesHueSlider = nullptr;
+    const SColorTonesState& ColorTonesState() const { return m_colorTones; }
     QLineEdit* m_pWebAnimTitleEdit = nullptr;
     QLineEdit* m_pWebAnimAuthorEdit = nullptr;
     ZyrSlider* m_pWebAnimQualitySlider = nullptr;
@@ -278,6 +291,10 @@ public slots:
     void copyToOriginalClicked();
     void webAnimSaveButtonClicked();
     void webAnimVideoSaveButtonClicked();
+    void farbfilterButtonClicked();
+    void GreyScaleChanged();
+    void colortonesButtonClicked();
+    void ColorTonesChanged();
     void finishModeButtonClicked();
     void deNoisePrimeButtonClicked();
     void deNoiseAutoButtonClicked();
@@ -327,6 +344,12 @@ private:
     void InitializeTonemappingPostprocessList();
     void InitializeFilterStack();
     void InitializeWebAnimArea();
+    void InitializeGreyConversion();
+    void InitializeColorTones();
+    void UpdateColorFilterResetButton();
+    void UpdateColorTonesControls();
+    ZyrSlider* MakeHiddenAreaSlider(QWidget* parent, const char* caption, const char* left, const char* right,
+                                    const char* unit, int maximum, const QString& stops, const char* tooltip);
     // Marks the current chain changed and asks the host to run it.
     void RefreshChain();
     void InitializeGrainEngine();
@@ -366,6 +389,7 @@ private:
     CMagnifier m_radar;
     SPainterSwitches m_painters;
     mutable SExpertState m_expert;
+    SColorTonesState m_colorTones;
     std::array<QLabel*, eSectionCount> m_pSectionLabel{};
     std::array<QPushButton*, eSectionCount> m_pSectionButton{};
     float m_fDeNoiseSourceValue = 0.0f;

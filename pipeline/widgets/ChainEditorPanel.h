@@ -61,6 +61,8 @@ private slots:
     void groupSwitch(int which);
     void controlChanged(int kind, int k);
     void geometryButtonPressed(int button, int g);
+    // Texture button k of a page: the selector's choice set on slider k and reported as a move.
+    void textureButtonPressed(CParameterPageWidget* page, int k);
 
 private:
     // The list, its icons and the stack follow the editor's rows and current row.

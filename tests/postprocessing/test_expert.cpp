@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QGroupBox>
@@ -12,6 +13,7 @@
 #include <cmath>
 
 #include "DockTestSupport.h"
+#include "app/widgets/ZyrSlider.h"
 #include "docks/postprocessing/DockProjectTable.h"
 #include "docks/postprocessing/ExpertState.h"
 #include "docks/postprocessing/PostProcessingDock.h"
@@ -242,6 +244,76 @@ TEST(DockExpertLists, TitlesCountShownAndCheckedRows) {
     EXPECT_EQ(dock.m_pChosenGroupBox->title(), "gewählte Filter (1/2)");
     EXPECT_GT(host.updates, runs);  // the unchecked entry runs the chain again
     EXPECT_EQ(chosen->height(), 2 + 53);  // three rows: trunc(3 x 17.9) = 53
+}
+
+}  // namespace
+
+namespace {
+
+class CGreyHost : public CRecordingHost {
+public:
+    void SetGreyScaleOnAllPresets(float hue, float intensity) override { presetGrey.push_back({hue, intensity}); }
+    std::vector<std::pair<float, float>> presetGrey;
+};
+
+// The hidden grey conversion: a filter click reaches the chain and every preset; only the
+// neutral state disables the reset; a project read sets the sliders without a recalculation.
+TEST(DockGreyConversion, FiltersReachChainAndPresets) {
+    DockApplication();
+    StartEngine();
+    QTemporaryDir home;
+    CGreyHost host;
+    CPostProcessing chain;
+    ZyrPostProcessingDockWidget dock("Expertenmodus", nullptr, &host, home.path() + "/");
+    dock.SetPostProcessing(&chain);
+    QPushButton* reset = dock.m_pColorFilterButton[0];
+    EXPECT_FALSE(reset->isEnabled());
+    EXPECT_FALSE(dock.m_pGreyScaleGroupBox->isVisibleTo(&dock));
+    dock.m_pColorFilterButton[2]->click();  // red
+    EXPECT_FLOAT_EQ(chain.GreyScaleColor(), 0.0f);
+    EXPECT_FLOAT_EQ(chain.GreyScaleIntensity(), 100.0f / 300.0f);  // 0.333 lands on slider value 100
+    EXPECT_EQ(dock.m_pGreyScaleIntensitySlider->value(), 100);
+    EXPECT_TRUE(reset->isEnabled());
+    ASSERT_EQ(host.presetGrey.size(), 1u);
+    EXPECT_EQ(host.updates, 1);
+    dock.m_pColorFilterButton[1]->click();  // white: neutral again
+    EXPECT_FLOAT_EQ(chain.GreyScaleColor(), 0.5f);
+    EXPECT_FALSE(reset->isEnabled());
+    dock.m_pGreyScaleColorSlider->setValue(181);  // one degree off neutral
+    emit dock.m_pGreyScaleColorSlider->valueUpdated();
+    EXPECT_TRUE(reset->isEnabled());
+    EXPECT_NEAR(chain.GreyScaleColor(), 181.0f / 360.0f, 1e-6);
+
+    QSettings p(home.filePath("p.ini"), QSettings::IniFormat);
+    p.setValue("PostProcessingDock/GreyScaleColor", 2.0f / 3.0f);
+    p.setValue("PostProcessingDock/GreyScaleSaturation", 1.0f / 3.0f);
+    const int runs = host.updates;
+    dock.LoadProject(p, QString());
+    EXPECT_EQ(dock.m_pGreyScaleColorSlider->value(), 240);
+    EXPECT_EQ(dock.m_pGreyScaleIntensitySlider->value(), 100);
+    EXPECT_TRUE(reset->isEnabled());
+    EXPECT_EQ(host.presetGrey.back().first, 2.0f / 3.0f);
+    EXPECT_EQ(host.updates, runs);
+}
+
+TEST(DockColorTones, PresetsShowTheSlidersAndRecolourTheGroove) {
+    DockApplication();
+    StartEngine();
+    QTemporaryDir home;
+    CRecordingHost host;
+    ZyrPostProcessingDockWidget dock("Expertenmodus", nullptr, &host, home.path() + "/");
+    EXPECT_FALSE(dock.m_pColorTonesResetButton->isEnabled());
+    dock.m_pColorTonesButtons[3]->click();
+    EXPECT_TRUE(dock.m_pColorTonesButtons[3]->isChecked());
+    EXPECT_TRUE(dock.m_pColorTonesHueSlider->isVisibleTo(dock.m_pColorTonesGroupBox));
+    EXPECT_EQ(dock.m_pColorTonesHueSlider->value(), 180);
+    EXPECT_EQ(dock.m_pColorTonesSaturationSlider->value(), 60);
+    dock.m_pColorTonesButtons[3]->click();  // clicked again: stays checked
+    EXPECT_TRUE(dock.m_pColorTonesButtons[3]->isChecked());
+    dock.m_pColorTonesResetButton->click();
+    EXPECT_FALSE(dock.m_pColorTonesButtons[3]->isChecked());
+    EXPECT_FALSE(dock.m_pColorTonesHueSlider->isVisibleTo(dock.m_pColorTonesGroupBox));
+    EXPECT_FALSE(dock.m_pColorTonesResetButton->isEnabled());
 }
 
 }  // namespace

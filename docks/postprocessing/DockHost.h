@@ -6,6 +6,8 @@
 #pragma once
 
 #include <QString>
+#include <array>
+#include <cstdint>
 #include <string>
 
 class IStencilPainter;
@@ -78,6 +80,10 @@ public:
     virtual void ScrollToSelectedPreset() {}
     // Every preset tile's chain gets the grey conversion's hue and intensity (relative values).
     virtual void SetGreyScaleOnAllPresets(float hue, float intensity) {}
+    // Every preset tile's chain gets the structure assistant's type, smoothing, four strengths,
+    // show switch and class colours.
+    virtual void SetStructureDetectionOnAllPresets(int type, float smoothing, const std::array<float, 4>& values, bool show,
+                                                   const std::array<uint32_t, 4>& colors) {}
     // --- questions and messages ---------------------------------------------------------------
     // Yes/no question (question icon); true for yes.
     virtual bool Ask(const QString& title, const QString& text);

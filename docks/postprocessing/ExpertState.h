@@ -38,6 +38,7 @@ struct SExpertState {
     SRelSlider structureSmooth{0.25f, 0.25f};
     std::array<float, 4> structureValues = {1.0f, 1.0f, 1.0f, 1.0f};
     std::array<std::array<float, 4>, 11> structureTypeValues{};  // the four values remembered per type
+    bool structureShow = false;  // the detected classes shown (not stored)
     // optimizer assistant: denoise, gamma, contrast, colour, sharpen
     SRelSlider optimizeOpacity{1.0f, 1.0f};
     std::array<bool, 5> optimizeChecked = {false, false, false, false, false};

@@ -19,6 +19,7 @@
 #include "app/widgets/ZyrSlider.h"
 #include "docks/postprocessing/DeNoiseIcons.h"
 #include "docks/postprocessing/GreyTones.h"
+#include "docks/postprocessing/StructureAssistant.h"
 #include "docks/postprocessing/IsoSteps.h"
 #include "docks/postprocessing/RadarLabel.h"
 #include "engine/core/EngineState.h"
@@ -76,9 +77,9 @@ ZyrPostProcessingDockWidget::ZyrPostProcessingDockWidget(const QString& title, Q
     Timed("InitializeDeNoiseArea", [this] { InitializeDeNoiseArea(); });
     Timed("InitializeTonemappingPostprocessList", [this] { InitializeTonemappingPostprocessList(); });
     Timed("InitializeGreyConversion", [this] { InitializeGreyConversion(); });
-    for (const char* later : {"InitializeFilmtypes", "InitializeMultipleTonemapping", "InitializeStructureDetection",
-                              "InitializeOptimizerArea"})
-        Timed(later, [] {});
+    for (const char* later : {"InitializeFilmtypes", "InitializeMultipleTonemapping"}) Timed(later, [] {});
+    Timed("InitializeStructureDetection", [this] { InitializeStructureDetection(); });
+    Timed("InitializeOptimizerArea", [] {});
     Timed("InitializeColorTones", [this] { InitializeColorTones(); });
     Timed("InitializeGrainEngine", [this] { InitializeGrainEngine(); });
     for (const char* later : {"InitializeSelectivePainter", "InitializeStencilPainter"}) Timed(later, [] {});
@@ -319,6 +320,136 @@ void ZyrPostProcessingDockWidget::GreyScaleChanged() {
     m_pPostProcessing->SetGreyScaleColor(m_expert.greyColor.rel);
     m_pPostProcessing->SetGreyScaleIntensity(m_expert.greySaturation.rel);
     RefreshChain();
+}
+
+void ZyrPostProcessingDockWidget::InitializeStructureDetection() {
+    // Built hidden; the type and strengths travel with every chain and the project.
+    m_pStructureGroupBox = new QGroupBox(Tr("Struktur-Assistent"), this);
+    m_pStructureGroupBox->setFixedWidth(254);
+    m_pStructureGroupBox->setToolTip(Tooltip(Tr("tooltip Struktur-Assistent")));
+    auto* box = new QVBoxLayout(m_pStructureGroupBox);
+    static const char* const icons[Expert::kStructureTypes] = {
+        nullptr, "StrukturTyp_01_Wiese", "StrukturTyp_02_Altstadt", "StrukturTyp_03_Strand", "StrukturTyp_04_Blume",
+        "StrukturTyp_05_Wald", "StrukturTyp_06_Wuste", "StrukturTyp_07_Schneeberg", "StrukturTyp_08_Sharpness",
+        "StrukturTyp_09_Luminanz", "StrukturTyp_10_Saturation"};
+    static const char* const tips[Expert::kStructureTypes] = {
+        "tooltip Struktur Typ keiner", "tooltip Struktur Typ Landschaft", "tooltip Struktur Typ Altstadt",
+        "tooltip Struktur Typ Strand", "tooltip Struktur Typ Blumen", "tooltip Struktur Typ Wald",
+        "tooltip Struktur Typ Wüste", "tooltip Struktur Typ Schneeberge", "tooltip Struktur Typ Schärfe",
+        "tooltip Struktur Typ Helligkeit", "tooltip Struktur Typ Farbe"};
+    auto button = [this](const char* icon, const char* tip, QSize size) {
+        auto* b = new QPushButton(m_pStructureGroupBox);
+        if (icon) b->setIcon(QIcon::fromTheme(QLatin1String(icon)));
+        b->setToolTip(Tooltip(Tr(tip)));
+        b->setFixedSize(size);
+        return b;
+    };
+    for (int t = 0; t < Expert::kStructureTypes; ++t) {
+        QPushButton* b = button(icons[t], tips[t], t == 0 ? QSize(20, 22) : QSize(32, 22));
+        if (t == 0) b->setText(QStringLiteral("-"));
+        b->setCheckable(true);
+        connect(b, &QPushButton::clicked, this, &ZyrPostProcessingDockWidget::structureTypButtonClicked);
+        m_pStructureTypButtons[size_t(t)] = b;
+    }
+    m_pStructureShowButton = button("StructureShowDetection", "tooltip Struktur anzeigen", QSize(20, 22));
+    m_pStructureShowButton->setCheckable(true);
+    connect(m_pStructureShowButton, &QPushButton::clicked, this, &ZyrPostProcessingDockWidget::structureShowButtonClicked);
+    m_pStructureTypToZeroButton = button("StrukturSetValue", "tooltip Struktur Typ Zero", QSize(20, 18));
+    m_pStructureTypToFullButton = button("StrukturSetValue", "tooltip Struktur Typ Full", QSize(20, 18));
+    connect(m_pStructureTypToZeroButton, &QPushButton::clicked, this, [this] {
+        if (Structure::ToZero(m_expert)) StructureChanged(true);
+    });
+    connect(m_pStructureTypToFullButton, &QPushButton::clicked, this, [this] {
+        if (Structure::ToFull(m_expert)) StructureChanged(true);
+    });
+    auto* first = new QHBoxLayout;
+    first->setSpacing(5);
+    for (int t = 0; t <= 5; ++t) first->addWidget(m_pStructureTypButtons[size_t(t)]);
+    first->addWidget(m_pStructureShowButton);
+    auto* second = new QHBoxLayout;
+    second->setSpacing(5);
+    second->addWidget(m_pStructureTypToZeroButton);
+    for (int t = 6; t <= 10; ++t) second->addWidget(m_pStructureTypButtons[size_t(t)]);
+    second->addWidget(m_pStructureTypToFullButton);
+    box->addLayout(first);
+    box->addLayout(second);
+    for (ZyrSlider*& slider : m_pStructureSliders) {
+        slider = MakeHiddenAreaSlider(m_pStructureGroupBox, " ", "0%", "100%", "%", 100,
+                                      QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), "tooltip Struktur Slider");
+        box->addWidget(slider);
+        connect(slider, &ZyrSlider::valueUpdated, this, &ZyrPostProcessingDockWidget::structureSliderChanged);
+    }
+    m_pStructureSmoothSlider = MakeHiddenAreaSlider(
+        m_pStructureGroupBox, "Glättung", "0%", "100%", "%", 100,
+        QStringLiteral("stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, "
+                       "stop:0.35 #bfbfbf, stop:0.45 #3f3f3f, stop:0.56 #bfbfbf, stop:0.68 #3f3f3f, stop:0.82 #bfbfbf, "
+                       "stop:1 #3f3f3f"),
+        "tooltip Struktur Glättung Slider");
+    m_pStructureSmoothSlider->setDefaultValueRel(0.25f);
+    box->addWidget(m_pStructureSmoothSlider);
+    connect(m_pStructureSmoothSlider, &ZyrSlider::valueUpdated, this, &ZyrPostProcessingDockWidget::structureSliderChanged);
+    m_pContentLayout->addWidget(m_pStructureGroupBox);
+    ShowStructureState();
+    m_pStructureGroupBox->hide();
+}
+
+void ZyrPostProcessingDockWidget::ShowStructureState() {
+    if (!m_pStructureGroupBox) return;
+    const int type = m_expert.structureType;
+    const Structure::SType& t = Structure::Type(type);
+    for (int i = 0; i < Expert::kStructureTypes; ++i) m_pStructureTypButtons[size_t(i)]->setChecked(i == type);
+    const bool any = type > 0;
+    if (!any) m_pStructureShowButton->setChecked(false);
+    m_expert.structureShow = m_pStructureShowButton->isChecked();
+    m_pStructureShowButton->setEnabled(any);
+    m_pStructureTypToZeroButton->setEnabled(any);
+    m_pStructureTypToFullButton->setEnabled(any);
+    for (int i = 0; i < 4; ++i) {
+        ZyrSlider* slider = m_pStructureSliders[size_t(i)];
+        QSignalBlocker block(slider);
+        slider->setValueRel(m_expert.structureValues[size_t(i)]);
+        slider->setCaption(Tr(t.captions[size_t(i)]));
+        if (t.grooves[size_t(i)])
+            slider->setGradient(QStringLiteral("stop:0 #3f3f3f, stop:1 #") + QLatin1String(t.grooves[size_t(i)]));
+        slider->setVisible(any && (i < 3 || t.fourthShown));
+    }
+    QSignalBlocker block(m_pStructureSmoothSlider);
+    m_pStructureSmoothSlider->setValueRel(m_expert.structureSmooth.rel);
+    m_pStructureSmoothSlider->setVisible(any);
+}
+
+void ZyrPostProcessingDockWidget::StructureChanged(bool slidersMoved) {
+    ShowStructureState();
+    const Structure::SType& t = Structure::Type(m_expert.structureType);
+    const auto& v = m_expert.structureValues;
+    Host().SetStructureDetectionOnAllPresets(m_expert.structureType, m_expert.structureSmooth.rel, v, m_expert.structureShow,
+                                             t.colors);
+    if (m_pPostProcessing) {
+        m_pPostProcessing->SetStructureDetection(m_expert.structureType, m_expert.structureSmooth.rel, v[0], v[1], v[2], v[3],
+                                                 m_expert.structureShow ? 1 : 0, t.colors[0], t.colors[1], t.colors[2],
+                                                 t.colors[3]);
+        RefreshChain();
+    }
+    (void)slidersMoved;
+}
+
+void ZyrPostProcessingDockWidget::structureTypButtonClicked() {
+    const int type = IndexOf(m_pStructureTypButtons, sender());
+    if (type < 0) return;
+    Structure::ClickType(m_expert, type);
+    StructureChanged(false);
+}
+
+void ZyrPostProcessingDockWidget::structureShowButtonClicked() {
+    m_expert.structureShow = m_pStructureShowButton->isChecked();
+    StructureChanged(false);
+}
+
+void ZyrPostProcessingDockWidget::structureSliderChanged() {
+    for (int i = 0; i < 4; ++i) m_expert.structureValues[size_t(i)] = m_pStructureSliders[size_t(i)]->valueRel();
+    m_expert.structureSmooth.rel = m_pStructureSmoothSlider->valueRel();
+    Structure::SliderMoved(m_expert);
+    StructureChanged(true);
 }
 
 void ZyrPostProcessingDockWidget::InitializeColorTones() {
@@ -1129,6 +1260,7 @@ const SExpertState& ZyrPostProcessingDockWidget::ExpertState() const {
 }
 
 void ZyrPostProcessingDockWidget::ShowExpertState() {
+    ShowStructureState();
     if (m_pGreyScaleColorSlider) {
         QSignalBlocker blockColor(m_pGreyScaleColorSlider), blockIntensity(m_pGreyScaleIntensitySlider);
         m_pGreyScaleColorSlider->setValueRel(m_expert.greyColor.rel);

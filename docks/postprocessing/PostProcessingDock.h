@@ -209,6 +209,14 @@ public:
     ZyrSlider* m_pColorTonesSaturationSlider = nullptr;
     ZyrSlider* m_pColorTonesHueSlider = nullptr;
     const SColorTonesState& ColorTonesState() const { return m_colorTones; }
+    // structure assistant (hidden area): type buttons 0..10, class sliders, smoothing
+    QGroupBox* m_pStructureGroupBox = nullptr;
+    std::array<QPushButton*, 11> m_pStructureTypButtons{};
+    QPushButton* m_pStructureShowButton = nullptr;
+    QPushButton* m_pStructureTypToZeroButton = nullptr;
+    QPushButton* m_pStructureTypToFullButton = nullptr;
+    std::array<ZyrSlider*, 4> m_pStructureSliders{};
+    ZyrSlider* m_pStructureSmoothSlider = nullptr;
     QLineEdit* m_pWebAnimTitleEdit = nullptr;
     QLineEdit* m_pWebAnimAuthorEdit = nullptr;
     ZyrSlider* m_pWebAnimQualitySlider = nullptr;
@@ -295,6 +303,9 @@ public slots:
     void GreyScaleChanged();
     void colortonesButtonClicked();
     void ColorTonesChanged();
+    void structureTypButtonClicked();
+    void structureShowButtonClicked();
+    void structureSliderChanged();
     void finishModeButtonClicked();
     void deNoisePrimeButtonClicked();
     void deNoiseAutoButtonClicked();
@@ -346,6 +357,10 @@ private:
     void InitializeWebAnimArea();
     void InitializeGreyConversion();
     void InitializeColorTones();
+    void InitializeStructureDetection();
+    // The structure record into its widgets (signals blocked); the hand-over to chain and presets.
+    void ShowStructureState();
+    void StructureChanged(bool slidersMoved);
     void UpdateColorFilterResetButton();
     void UpdateColorTonesControls();
     ZyrSlider* MakeHiddenAreaSlider(QWidget* parent, const char* caption, const char* left, const char* right,

@@ -317,3 +317,75 @@ TEST(DockColorTones, PresetsShowTheSlidersAndRecolourTheGroove) {
 }
 
 }  // namespace
+
+namespace {
+
+class CStructureHost : public CRecordingHost {
+public:
+    void SetStructureDetectionOnAllPresets(int type, float, const std::array<float, 4>& values, bool,
+                                           const std::array<uint32_t, 4>& colors) override {
+        types.push_back(type);
+        last = values;
+        lastColors = colors;
+    }
+    std::vector<int> types;
+    std::array<float, 4> last{};
+    std::array<uint32_t, 4> lastColors{};
+};
+
+// The hidden structure assistant driven by its buttons and sliders; a project read puts it back
+// to type 0 with 25 % smoothing and full strengths.
+TEST(DockStructure, ValuesKeptAcrossTypesAndRestoredByTheOwnButton) {
+    DockApplication();
+    StartEngine();
+    QTemporaryDir home;
+    CStructureHost host;
+    CPostProcessing chain;
+    ZyrPostProcessingDockWidget dock("Expertenmodus", nullptr, &host, home.path() + "/");
+    dock.SetPostProcessing(&chain);
+    auto values = [&dock] {
+        std::array<int, 4> v{};
+        for (int i = 0; i < 4; ++i) v[size_t(i)] = dock.m_pStructureSliders[size_t(i)]->value();
+        return v;
+    };
+    QWidget* box = dock.m_pStructureGroupBox;
+    EXPECT_FALSE(dock.m_pStructureSliders[0]->isVisibleTo(box));
+    EXPECT_FALSE(dock.m_pStructureShowButton->isEnabled());
+    dock.m_pStructureTypButtons[1]->click();
+    EXPECT_TRUE(dock.m_pStructureSliders[0]->isVisibleTo(box));
+    EXPECT_TRUE(dock.m_pStructureShowButton->isEnabled());
+    const int moves[4] = {40, 60, 80, 100};
+    for (int i = 0; i < 4; ++i) {
+        dock.m_pStructureSliders[size_t(i)]->setValue(moves[i]);
+        emit dock.m_pStructureSliders[size_t(i)]->valueUpdated();
+    }
+    dock.m_pStructureTypButtons[5]->click();
+    EXPECT_EQ(values(), (std::array<int, 4>{100, 100, 100, 100}));
+    EXPECT_EQ(host.lastColors[1], 0xdf5f1fu);
+    dock.m_pStructureTypButtons[1]->click();
+    EXPECT_EQ(values(), (std::array<int, 4>{40, 60, 80, 100}));
+    EXPECT_TRUE(dock.m_pStructureTypButtons[1]->isChecked());
+    EXPECT_FLOAT_EQ(host.last[0], 0.4f);
+    // to zero, then the type's own button: the values from before come back, the type stays
+    const int runs = host.updates;
+    dock.m_pStructureTypToZeroButton->click();
+    EXPECT_EQ(values(), (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(host.updates, runs + 1);
+    dock.m_pStructureTypToZeroButton->click();  // already zero: nothing recalculated
+    EXPECT_EQ(host.updates, runs + 1);
+    dock.m_pStructureTypButtons[1]->click();
+    EXPECT_EQ(values(), (std::array<int, 4>{40, 60, 80, 100}));
+    EXPECT_TRUE(dock.m_pStructureTypButtons[1]->isChecked());
+    dock.m_pStructureTypButtons[9]->click();  // three classes: the fourth slider hides
+    EXPECT_FALSE(dock.m_pStructureSliders[3]->isVisibleTo(box));
+
+    QSettings p(home.filePath("p.ini"), QSettings::IniFormat);
+    p.setValue("PostProcessingDock/StructureDetectionTyp", 9);
+    dock.LoadProject(p, QString());
+    EXPECT_TRUE(dock.m_pStructureTypButtons[0]->isChecked());
+    EXPECT_EQ(values(), (std::array<int, 4>{100, 100, 100, 100}));
+    EXPECT_EQ(dock.m_pStructureSmoothSlider->value(), 25);
+    EXPECT_FALSE(dock.m_pStructureSliders[0]->isVisibleTo(box));
+}
+
+}  // namespace

@@ -197,7 +197,9 @@ void ZyrPostProcessingDockWidget::InitializeFilterStack() {
     m_pCopyToOriginalButton->setFixedHeight(26);
     connect(m_pCopyToOriginalButton, &QPushButton::clicked, this, &ZyrPostProcessingDockWidget::copyToOriginalClicked);
     box->addWidget(m_pCopyToOriginalButton);
-    m_pContentLayout->addWidget(m_pChosenGroupBox);
+    // Right below the operator lists, so the chain sits next to what is added to it.
+    const int lists = m_pPostProcessCollapsible ? m_pContentLayout->indexOf(m_pPostProcessCollapsible) : -1;
+    m_pContentLayout->insertWidget(lists >= 0 ? lists + 1 : -1, m_pChosenGroupBox);
 }
 
 void ZyrPostProcessingDockWidget::InitializeWebAnimArea() {

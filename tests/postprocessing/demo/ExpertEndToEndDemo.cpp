@@ -10,9 +10,10 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QImageReader>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -69,6 +70,9 @@ int main(int argc, char** argv) {
     SMainWindowOptions options;
     options.prompts = &prompts;
     options.homePath = QDir::tempPath() + "/quietra-expert-e2e-home/";
+    // A stored grain default: no first-start question over the preview.
+    QDir().mkpath(options.homePath);
+    QSettings(options.homePath + "graindefaultmode.ini", QSettings::IniFormat).setValue("graindefault", 0);
     auto* window = new ZyrMainWindow(-1, QString(), "Linux", options);
     window->move(0, 0);
     window->resize(1900, 1150);
@@ -94,13 +98,18 @@ int main(int argc, char** argv) {
         if (next >= steps.size()) {
             std::cout << "step: save" << std::endl;
             QFile::remove(out);
+            QObject::connect(window, &ZyrMainWindow::resultSaved, [&] {
+                QFile file(out);
+                const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(4) : QByteArray();
+                const bool tiff = head == QByteArray("II*\0", 4) || head == QByteArray("MM\0*", 4);
+                std::cout << "  saved " << QFileInfo(out).size() << " bytes" << (tiff ? ", a TIFF file" : "") << std::endl;
+                if (!tiff) ++failures;
+                QTimer::singleShot(300, [&] { app.exit(failures); });
+            });
+            // The crop window would come first while the dock is shown (a modal window nobody
+            // answers here): the dock is closed for the save; the chain stays as edited.
+            dock->hide();
             window->saveResultImage();
-            QImageReader reader(out);
-            const QSize size = reader.size();
-            std::cout << "  saved " << QFileInfo(out).size() << " bytes, " << size.width() << " x " << size.height()
-                      << std::endl;
-            if (!QFileInfo::exists(out) || size.isEmpty()) ++failures;
-            QTimer::singleShot(300, [&] { app.exit(failures); });
             return;
         }
         const auto& [name, step] = steps[next++];

@@ -24,6 +24,21 @@
 
 namespace {
 
+// A dock over a recording host and a chain, in a fresh home folder.
+template <typename Host>
+struct SDockFixture {
+    struct SStarted {
+        SStarted() {
+            DockApplication();
+            StartEngine();
+        }
+    } started;
+    QTemporaryDir home;
+    Host host;
+    CPostProcessing chain;
+    ZyrPostProcessingDockWidget dock{"Expertenmodus", nullptr, &host, home.path() + "/"};
+};
+
 class ExpertProject : public ::testing::Test {
 protected:
     QString Path() const { return m_dir.filePath("e.quietraProject"); }
@@ -172,12 +187,10 @@ TEST(WebAnimation, QualityFromTheSliderPosition) {
 // The dock: a project without the group keeps every operator listed; a stored "off" category
 // hides its operators and is written back as off.
 TEST(DockExpertProject, CategoriesFromTheProjectFilterTheList) {
-    DockApplication();
-    StartEngine();
-    QTemporaryDir home;
-    CRecordingHost host;
-    CPostProcessing chain;
-    ZyrPostProcessingDockWidget dock("Expertenmodus", nullptr, &host, home.path() + "/");
+    SDockFixture<CRecordingHost> f;
+    auto& dock = f.dock;
+    auto& home = f.home;
+    auto& chain = f.chain;
     dock.SetPostProcessing(&chain);
     QListWidget* list = dock.m_pOperatorLists->PostProcessList();
     auto visible = [list] {
@@ -216,12 +229,10 @@ namespace {
 // The area titles count what the lists show: the post-processing list's shown of all, the
 // chosen list's checked of all; the chosen list grows by one free row.
 TEST(DockExpertLists, TitlesCountShownAndCheckedRows) {
-    DockApplication();
-    StartEngine();
-    QTemporaryDir home;
-    CRecordingHost host;
-    CPostProcessing chain;
-    ZyrPostProcessingDockWidget dock("Expertenmodus", nullptr, &host, home.path() + "/");
+    SDockFixture<CRecordingHost> f;
+    auto& dock = f.dock;
+    auto& host = f.host;
+    auto& chain = f.chain;
     dock.SetPostProcessing(&chain);
     QListWidget* pp = dock.m_pOperatorLists->PostProcessList();
     const QString all = QString::number(pp->count());
@@ -259,12 +270,11 @@ public:
 // The hidden grey conversion: a filter click reaches the chain and every preset; only the
 // neutral state disables the reset; a project read sets the sliders without a recalculation.
 TEST(DockGreyConversion, FiltersReachChainAndPresets) {
-    DockApplication();
-    StartEngine();
-    QTemporaryDir home;
-    CGreyHost host;
-    CPostProcessing chain;
-    ZyrPostProcessingDockWidget dock("Expertenmodus", nullptr, &host, home.path() + "/");
+    SDockFixture<CGreyHost> f;
+    auto& dock = f.dock;
+    auto& host = f.host;
+    auto& home = f.home;
+    auto& chain = f.chain;
     dock.SetPostProcessing(&chain);
     QPushButton* reset = dock.m_pColorFilterButton[0];
     EXPECT_FALSE(reset->isEnabled());
@@ -297,11 +307,9 @@ TEST(DockGreyConversion, FiltersReachChainAndPresets) {
 }
 
 TEST(DockColorTones, PresetsShowTheSlidersAndRecolourTheGroove) {
-    DockApplication();
-    StartEngine();
-    QTemporaryDir home;
-    CRecordingHost host;
-    ZyrPostProcessingDockWidget dock("Expertenmodus", nullptr, &host, home.path() + "/");
+    SDockFixture<CRecordingHost> f;
+    auto& dock = f.dock;
+    (void)f.chain;
     EXPECT_FALSE(dock.m_pColorTonesResetButton->isEnabled());
     dock.m_pColorTonesButtons[3]->click();
     EXPECT_TRUE(dock.m_pColorTonesButtons[3]->isChecked());
@@ -336,12 +344,11 @@ public:
 // The hidden structure assistant driven by its buttons and sliders; a project read puts it back
 // to type 0 with 25 % smoothing and full strengths.
 TEST(DockStructure, ValuesKeptAcrossTypesAndRestoredByTheOwnButton) {
-    DockApplication();
-    StartEngine();
-    QTemporaryDir home;
-    CStructureHost host;
-    CPostProcessing chain;
-    ZyrPostProcessingDockWidget dock("Expertenmodus", nullptr, &host, home.path() + "/");
+    SDockFixture<CStructureHost> f;
+    auto& dock = f.dock;
+    auto& host = f.host;
+    auto& home = f.home;
+    auto& chain = f.chain;
     dock.SetPostProcessing(&chain);
     auto values = [&dock] {
         std::array<int, 4> v{};

@@ -1292,7 +1292,7 @@
     </message>
     <message>
         <source>Post-Processing Filter</source>
-        <translation>Nachbearbeitungsfilter</translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>tooltip Post-Processing Filter groupBox</source>

@@ -97,6 +97,11 @@ void WireChainEditing(ZyrMainWindow* window, ZyrPostProcessingDockWidget* dock, 
             gradients->exec();
             return gradients->SelectedIndex();
         };
+        // The texture selector over a slider's textures (its value back when cancelled).
+        dock->ChainEditorHost()->selectTexture = [guard](int minimum, int maximum, int value) {
+            ITextureSelector* selector = guard ? guard->Parts().textureSelector : nullptr;
+            return selector ? selector->SelectTexture(minimum, maximum, value) : -1;
+        };
         // The geometry painter and the texture browser are not reachable from the dock yet.
         if (prompts) {
             auto tell = [prompts](const QString& command) {

@@ -43,3 +43,11 @@ void IPostProcessingDockHost::Inform(const QString& title, const QString& text) 
 
 SComparePictures IPostProcessingDockHost::MagnifierPictures() const { return {}; }
 SComparePictures IPostProcessingDockHost::ComparePictures() const { return {}; }
+
+void IPostProcessingDockHost::SaveWebAnimation(const SWebAnimationRequest&) {
+    Inform(Tr("Web-Animation speichern"), Tr("Dieser Befehl ist noch nicht verfügbar."));
+}
+
+void IPostProcessingDockHost::CopyToOriginal() {
+    Inform(Tr("copy2original"), Tr("Dieser Befehl ist noch nicht verfügbar."));
+}

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <QString>
+#include <array>
+#include <cstdint>
 #include <string>
 
 class IStencilPainter;
@@ -16,6 +18,13 @@ class ICompareWindow {
 public:
     virtual ~ICompareWindow() = default;
     virtual int Show(const std::wstring& title, const SComparePictures& pictures, float centreX, float centreY) = 0;
+};
+
+// What the web-animation writer gets from the dock's hidden area.
+struct SWebAnimationRequest {
+    int quality = 80;  // JPEG quality 10..100
+    QString author, title;
+    bool video = false;  // the same frames written as a video
 };
 
 class IPostProcessingDockHost {
@@ -45,6 +54,11 @@ public:
     virtual bool MouseOverPreview() const { return false; }
     // 0xRRGGBB of the interface background.
     virtual unsigned BackgroundColor() const;
+    // The current result written as a web animation (or video); the writer asks for the folder.
+    // Without a writer the command says it is not available and changes nothing.
+    virtual void SaveWebAnimation(const SWebAnimationRequest& request);
+    // The current result baked into the series' regular exposures (undo point first).
+    virtual void CopyToOriginal();
     // --- options window -----------------------------------------------------------------------
     virtual bool SafetyQuestions() const { return true; }      // m_pAutoSafeBoxCheckBox
     virtual bool AutoDenoiseOption() const { return true; }    // m_pAutoDenoiseCheckBox
@@ -64,6 +78,12 @@ public:
     virtual bool IsCategoryChecked(int index) const { return false; }
     virtual void ClickCategory(int index) {}
     virtual void ScrollToSelectedPreset() {}
+    // Every preset tile's chain gets the grey conversion's hue and intensity (relative values).
+    virtual void SetGreyScaleOnAllPresets(float hue, float intensity) {}
+    // Every preset tile's chain gets the structure assistant's type, smoothing, four strengths,
+    // show switch and class colours.
+    virtual void SetStructureDetectionOnAllPresets(int type, float smoothing, const std::array<float, 4>& values, bool show,
+                                                   const std::array<uint32_t, 4>& colors) {}
     // --- questions and messages ---------------------------------------------------------------
     // Yes/no question (question icon); true for yes.
     virtual bool Ask(const QString& title, const QString& text);

@@ -13,7 +13,7 @@ using S = SDockProjectState;
 
 QString Key(const QString& name) { return kGroup + QLatin1Char('/') + name; }
 
-SRow BoolRow(const QString& key, bool& (*ref)(S&), ERead read) {
+SRow BoolRow(const QString& key, std::function<bool&(S&)> ref, ERead read) {
     return {key, EType::Bool, [ref](const S& s) { return QVariant(ref(const_cast<S&>(s))); },
             [ref](S& s, const QVariant& v) {
                 ref(s) = v.toBool();
@@ -22,7 +22,7 @@ SRow BoolRow(const QString& key, bool& (*ref)(S&), ERead read) {
             read};
 }
 
-SRow IntRow(const QString& key, int& (*ref)(S&), ERead read) {
+SRow IntRow(const QString& key, std::function<int&(S&)> ref, ERead read) {
     return {key, EType::Int, [ref](const S& s) { return QVariant(ref(const_cast<S&>(s))); },
             [ref](S& s, const QVariant& v) {
                 ref(s) = v.toInt();
@@ -32,7 +32,7 @@ SRow IntRow(const QString& key, int& (*ref)(S&), ERead read) {
 }
 
 // A float row; relative values must lie in 0..1, any value must be a number.
-SRow FloatRow(const QString& key, float& (*ref)(S&), ERead read, bool relative = true) {
+SRow FloatRow(const QString& key, std::function<float&(S&)> ref, ERead read, bool relative = true) {
     return {key, EType::Float, [ref](const S& s) { return QVariant(ref(const_cast<S&>(s))); },
             [ref, relative](S& s, const QVariant& v) {
                 bool ok = false;
@@ -53,10 +53,59 @@ SRow PlainButtonRow(const QString& key) {
 
 SRow CirclesRow() { return {QStringLiteral("StencilAmount"), EType::Circles, nullptr, nullptr, ERead::Present}; }
 
+// Rows 4 to 39: category switches, panorama and radius switches, grey conversion, film type,
+// light effects, structure and optimizer assistants. A missing category key leaves its
+// category as it was (on after construction), so a project without the group keeps every
+// operator listed. Rows read as Never are set by Expert::FinishLoad or keep their state.
+void AddExpertRows(std::vector<SRow>& t) {
+    static const char* const categories[6] = {"EnhanceButton", "GeometryButton", "ExposureButton",
+                                              "ColorizeButton", "SmoothButton", "ArtisticButton"};
+    for (int i = 0; i < 6; ++i)
+        t.push_back(BoolRow(categories[i], [i](S& s) -> bool& { return s.expert.category[size_t(i + 1)]; }, ERead::Present));
+    t.push_back(BoolRow("MaskButton", [](S& s) -> bool& { return s.expert.category[7]; }, ERead::Present));
+    // unchecked first, then set from a present key
+    t.push_back(BoolRow("PanoramaButton", [](S& s) -> bool& { return s.expert.panorama; }, ERead::Always));
+    t.push_back(BoolRow("ParnoramaMode", [](S& s) -> bool& { return s.expert.panoramaMode; }, ERead::Always));
+    t.push_back(BoolRow("RadiusDisplay", [](S& s) -> bool& { return s.expert.radiusDisplay; }, ERead::Always));
+    t.push_back(FloatRow("GreyScaleColor", [](S& s) -> float& { return s.expert.greyColor.rel; }, ERead::Never));
+    t.push_back(FloatRow("GreyScaleSaturation", [](S& s) -> float& { return s.expert.greySaturation.rel; }, ERead::Never));
+    t.push_back(IntRow("FilmTyp", [](S& s) -> int& { return s.expert.filmType; }, ERead::Never));
+    t.push_back(IntRow("FilmTypPrePost", [](S& s) -> int& { return s.expert.filmTypePrePost; }, ERead::Never));
+    t.push_back(FloatRow("FilmTypIntensitySlider", [](S& s) -> float& { return s.expert.filmIntensity.rel; }, ERead::Never));
+    t.push_back(FloatRow("FilmTypGrainingSlider", [](S& s) -> float& { return s.expert.filmGraining.rel; }, ERead::Never));
+    t.push_back(IntRow("TonemappingMultipleMode", [](S& s) -> int& { return s.expert.toneMappingMultiple; }, ERead::Never));
+    t.push_back(FloatRow("TonemappingEdgeProtectExponent", [](S& s) -> float& { return s.expert.edgeProtect.rel; },
+                         ERead::Never));
+    t.push_back(IntRow("StructureDetectionTyp", [](S& s) -> int& { return s.expert.structureType; }, ERead::Never));
+    t.push_back(FloatRow("StructureDetectionValueSmooth", [](S& s) -> float& { return s.expert.structureSmooth.rel; },
+                         ERead::Never));
+    for (int v = 0; v < 4; ++v)
+        t.push_back(FloatRow(QStringLiteral("StructureDetectionValue%1").arg(v + 1),
+                             [v](S& s) -> float& { return s.expert.structureValues[size_t(v)]; }, ERead::Never));
+    for (int i = 0; i < Expert::kStructureTypes; ++i)
+        for (int v = 0; v < 4; ++v)
+            t.push_back(FloatRow(QStringLiteral("StructureDetectionRecoverTyp%1/Value%2").arg(i).arg(v + 1),
+                                 [i, v](S& s) -> float& { return s.expert.structureTypeValues[size_t(i)][size_t(v)]; },
+                                 ERead::Never));
+    t.push_back(FloatRow("m_pOptimizeOpacitySlider", [](S& s) -> float& { return s.expert.optimizeOpacity.rel; },
+                         ERead::Never));
+    static const char* const optimizers[5] = {"DeNoise", "Gamma", "Contrast", "Color", "Sharpen"};
+    for (int i = 0; i < 5; ++i)
+        t.push_back(BoolRow(QStringLiteral("Optimizer%1Checked").arg(QLatin1String(optimizers[i])),
+                            [i](S& s) -> bool& { return s.expert.optimizeChecked[size_t(i)]; }, ERead::Never));
+    for (int i = 0; i < 5; ++i)
+        t.push_back(FloatRow(QStringLiteral("Optimizer%1Trend").arg(QLatin1String(optimizers[i])),
+                             [i](S& s) -> float& { return s.expert.optimizeOffset[size_t(i)]; }, ERead::Never, false));
+}
+
 std::vector<SRow> BuildTable() {
     std::vector<SRow> t;
     // the magnifier's collapsible area
+    // the two operator-list areas: a missing key closes them
+    t.push_back(BoolRow("ToneMapping", [](S& s) -> bool& { return s.expert.toneMappingOpen; }, ERead::Always));
+    t.push_back(BoolRow("PostProcess", [](S& s) -> bool& { return s.expert.postProcessOpen; }, ERead::Always));
     t.push_back(BoolRow("Radar", [](S& s) -> bool& { return s.magnifier.open; }, ERead::Never));
+    AddExpertRows(t);
     // the stencil painter's circles and the two painter switches
     t.push_back(CirclesRow());
     t.push_back(BoolRow("StencilActive", [](S& s) -> bool& { return s.painters.stencilActive; }, ERead::Present));
@@ -227,6 +276,7 @@ void Load(QSettings& settings, SDockProjectState& state, IStencilPainter* stenci
                 break;
         }
     }
+    Expert::FinishLoad(settings, kGroup, state.expert);
 }
 
 }  // namespace DockProject

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "docks/postprocessing/DeNoiseState.h"
+#include "docks/postprocessing/ExpertState.h"
 #include "docks/postprocessing/FinishingState.h"
 #include "painter/engine/Stencil.h"
 
@@ -19,6 +20,7 @@ class IStencilPainter;
 
 // Everything of the dock the project stores, as plain values.
 struct SDockProjectState {
+    SExpertState expert;
     SDeNoiseState denoise;
     SGrainState grain;
     SDarkFlatSliders darkFlat;

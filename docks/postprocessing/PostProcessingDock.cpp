@@ -2,7 +2,11 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QIcon>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QHBoxLayout>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -14,6 +18,8 @@
 #include "app/StartupFiles.h"
 #include "app/widgets/ZyrSlider.h"
 #include "docks/postprocessing/DeNoiseIcons.h"
+#include "docks/postprocessing/GreyTones.h"
+#include "docks/postprocessing/StructureAssistant.h"
 #include "docks/postprocessing/IsoSteps.h"
 #include "docks/postprocessing/RadarLabel.h"
 #include "engine/core/EngineState.h"
@@ -70,18 +76,21 @@ ZyrPostProcessingDockWidget::ZyrPostProcessingDockWidget(const QString& title, Q
     Timed("InitializeExpertInfoArea", [] {});
     Timed("InitializeDeNoiseArea", [this] { InitializeDeNoiseArea(); });
     Timed("InitializeTonemappingPostprocessList", [this] { InitializeTonemappingPostprocessList(); });
-    for (const char* later : {"InitializeGreyConversion", "InitializeFilmtypes", "InitializeMultipleTonemapping",
-                              "InitializeStructureDetection", "InitializeOptimizerArea", "InitializeColorTones"})
-        Timed(later, [] {});
+    Timed("InitializeGreyConversion", [this] { InitializeGreyConversion(); });
+    for (const char* later : {"InitializeFilmtypes", "InitializeMultipleTonemapping"}) Timed(later, [] {});
+    Timed("InitializeStructureDetection", [this] { InitializeStructureDetection(); });
+    Timed("InitializeOptimizerArea", [] {});
+    Timed("InitializeColorTones", [this] { InitializeColorTones(); });
     Timed("InitializeGrainEngine", [this] { InitializeGrainEngine(); });
-    for (const char* later : {"InitializeSelectivePainter", "InitializeStencilPainter", "InitializeWebAnimArea",
-                              "InitializeFilterStack"})
-        Timed(later, [] {});
+    for (const char* later : {"InitializeSelectivePainter", "InitializeStencilPainter"}) Timed(later, [] {});
+    Timed("InitializeWebAnimArea", [this] { InitializeWebAnimArea(); });
+    Timed("InitializeFilterStack", [this] { InitializeFilterStack(); });
     // The operator definitions (embedded and add-on files) and the lists they fill are read by
-    // the operator-list panel of the expert mode (built above) until the parameter pages exist.
+    // the operator-list panel (built above); parameter pages are built when first shown.
     for (const char* step : {"AddEffectsToStackedWidget", "Addons AddEffectsToStackedWidget",
-                             "AddEffectsToListWidgets", "RecalcExpertInfoArea", "updateListHeader"})
+                             "AddEffectsToListWidgets", "RecalcExpertInfoArea"})
         Timed(step, [] {});
+    Timed("updateListHeader", [this] { updateListHeader(); });
     Timed("SetDynamicStyleSheets", [this] { SetDynamicStyleSheets(); });
     Timed("ResetAllFilterButtons", [this] { ResetAllFilterButtons(); });
     Timed("SetupDockWidgetByMode", [this] { SetupDockWidgetByMode(); });
@@ -127,32 +136,445 @@ void ZyrPostProcessingDockWidget::InitializeEditingMode() {
 }
 
 void ZyrPostProcessingDockWidget::InitializeTonemappingPostprocessList() {
-    // Until the chosen-filter stack exists, the expert mode shows the operator lists plainly.
+    // The area "Post-Processing Filter": search line, filter buttons and the operator lists.
     m_pPostProcessCollapsible = new ZyrCollapsible(this);
-    m_pPostProcessCollapsible->SetTitle(Tr("Nachbearbeitung"));
+    m_pPostProcessCollapsible->SetTitle(Tr("Post-Processing Filter"));
+    m_pPostProcessCollapsible->setToolTip(Tooltip(Tr("tooltip Post-Processing Filter groupBox")));
+    m_pPostProcessCollapsible->setStyleSheet(QStringLiteral("padding-top: 0px;"));
     m_pOperatorLists = new COperatorListsPanel(m_strHome.isEmpty() ? Startup::ProgramHomePath() : m_strHome, {},
                                                m_pPostProcessCollapsible);
     m_pPostProcessCollapsible->setFixedWidth(254);
     m_pOperatorLists->setMaximumWidth(240);
     m_pPostProcessCollapsible->AddWidget(m_pOperatorLists, true, true);
-    // The chosen list and the pages edit the current chain; every change runs it again.
+    connect(m_pOperatorLists, &COperatorListsPanel::filtered, this, [this] { updateListHeader(); });
+    m_pContentLayout->addWidget(m_pPostProcessCollapsible);
+}
+
+void ZyrPostProcessingDockWidget::InitializeFilterStack() {
+    // The area "gewählte Filter": the chosen list mirrors the current chain, the parameter page
+    // of its current row below it; every change runs the chain again.
+    m_pChosenGroupBox = new QGroupBox(Tr("gewählte Filter"), this);
+    m_pChosenGroupBox->setFixedWidth(254);
+    m_pChosenGroupBox->setToolTip(Tooltip(Tr("tooltip gewählte Filter groupBox")));
+    auto* box = new QVBoxLayout(m_pChosenGroupBox);
+    box->setContentsMargins(11, 5, 11, 11);
+    box->setSpacing(3);
     m_pChainEditorHost = std::make_unique<CChainEditorCallbacks>();
     m_pChainEditorHost->confirm = [this](const QString& title, const QString& text) {
         return !Host().SafetyQuestions() || Host().Ask(title, text);
     };
-    m_pChainEditorHost->runChain = [this] {
-        if (m_pPostProcessing) m_pPostProcessing->m_bThumbnailOutdated = true;
-        Host().UpdateCurrentPostProcessing();
-    };
-    m_pChainEditor = new CChainEditorPanel(m_pOperatorLists->Register(), *m_pChainEditorHost, m_pPostProcessCollapsible);
-    m_pPostProcessCollapsible->AddWidget(m_pChainEditor, true, true);
+    m_pChainEditorHost->runChain = [this] { RefreshChain(); };
+    m_pChainEditor = new CChainEditorPanel(m_pOperatorLists->Register(), *m_pChainEditorHost, m_pChosenGroupBox);
+    box->addWidget(m_pChainEditor);
     for (ZyrTonemappingListWidget* list : {static_cast<ZyrTonemappingListWidget*>(m_pOperatorLists->ToneMappingList()),
                                            static_cast<ZyrTonemappingListWidget*>(m_pOperatorLists->PostProcessList())}) {
         connect(list, &QListWidget::itemDoubleClicked, m_pChainEditor, &CChainEditorPanel::addNewOperator);
         connect(list, &ZyrTonemappingListWidget::contextItemAdd, m_pChainEditor, &CChainEditorPanel::addNewOperator);
     }
-    m_pContentLayout->addWidget(m_pPostProcessCollapsible);
+    connect(m_pChainEditor, &CChainEditorPanel::chosenChanged, this, [this] { updateListHeader(); });
+
+    // The panorama mode and the radius display: kept, stored with the project, never shown.
+    auto* row = new QHBoxLayout;
+    m_pPanoramaModeCheckBox = new QCheckBox(Tr("360 Grad Panorama mode"), m_pChosenGroupBox);
+    m_pPanoramaModeCheckBox->setToolTip(Tooltip(Tr("tooltip 360 Grad Panorama mode")));
+    m_pRadiusDisplayButton = new QPushButton(m_pChosenGroupBox);
+    m_pRadiusDisplayButton->setIcon(QIcon::fromTheme(QStringLiteral("RadiusDisplay")));
+    m_pRadiusDisplayButton->setToolTip(Tooltip(Tr("Tooltip Radiusanzeige ein/aus")));
+    m_pRadiusDisplayButton->setCheckable(true);
+    m_pRadiusDisplayButton->setFixedSize(18, 18);
+    row->addWidget(m_pPanoramaModeCheckBox, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    row->addWidget(m_pRadiusDisplayButton, 0, Qt::AlignRight | Qt::AlignVCenter);
+    box->addLayout(row);
+    m_pPanoramaModeCheckBox->hide();
+    m_pRadiusDisplayButton->hide();
+    connect(m_pPanoramaModeCheckBox, &QCheckBox::clicked, this, &ZyrPostProcessingDockWidget::panoramaModeClicked);
+    connect(m_pRadiusDisplayButton, &QPushButton::clicked, this, &ZyrPostProcessingDockWidget::radiusDisplayClicked);
+    box->addSpacing(4);
+    m_pCopyToOriginalButton = new QPushButton(QIcon::fromTheme(QStringLiteral("Copy2Original")),
+                                              QStringLiteral("  ") + Tr("copy2original"), m_pChosenGroupBox);
+    m_pCopyToOriginalButton->setToolTip(Tooltip(Tr("Tooltip CopyToOriginalButton")));
+    m_pCopyToOriginalButton->setFlat(true);
+    m_pCopyToOriginalButton->setFixedHeight(26);
+    connect(m_pCopyToOriginalButton, &QPushButton::clicked, this, &ZyrPostProcessingDockWidget::copyToOriginalClicked);
+    box->addWidget(m_pCopyToOriginalButton);
+    // Right below the operator lists, so the chain sits next to what is added to it.
+    const int lists = m_pPostProcessCollapsible ? m_pContentLayout->indexOf(m_pPostProcessCollapsible) : -1;
+    m_pContentLayout->insertWidget(lists >= 0 ? lists + 1 : -1, m_pChosenGroupBox);
 }
+
+void ZyrPostProcessingDockWidget::InitializeWebAnimArea() {
+    // Built hidden: no editing mode shows it, its slots exist all the same.
+    m_pWebAnimGroupBox = new QGroupBox(Tr("Web-Animationen"), this);
+    m_pWebAnimGroupBox->setFixedWidth(254);
+    m_pWebAnimGroupBox->setToolTip(Tooltip(Tr("tooltip Web-Animationen")));
+    auto* box = new QVBoxLayout(m_pWebAnimGroupBox);
+    auto edit = [this, box](const char* label, const char* tooltip) {
+        auto* row = new QHBoxLayout;
+        auto* caption = new QLabel(Tr(label), m_pWebAnimGroupBox);
+        caption->setFixedWidth(50);
+        auto* line = new QLineEdit(m_pWebAnimGroupBox);
+        line->setFixedHeight(22);
+        line->setToolTip(Tooltip(Tr(tooltip)));
+        row->addWidget(caption);
+        row->addWidget(line);
+        box->addLayout(row);
+        return line;
+    };
+    m_pWebAnimTitleEdit = edit("Titel:", "Tooltip WebAnim Title");
+    m_pWebAnimAuthorEdit = edit("Autor:", "Tooltip WebAnim Autor");
+    auto* separator = new QWidget(m_pWebAnimGroupBox);
+    separator->setFixedHeight(1);
+    separator->setStyleSheet(QStringLiteral("border: 1px solid #3c3c3c;"));
+    box->addWidget(separator);
+    m_pWebAnimQualitySlider = new ZyrSlider(
+        m_pWebAnimGroupBox, Tr("Jpg-Qualität"), Tr("gering"), Tr("hoch"), QStringLiteral("%"), 10, 100, 10, 1, true,
+        QStringLiteral("stop:0 #af3f3f, stop:0.25 #af3f3f, stop:0.35 #afaf3f, stop:0.65 #afaf3f, stop:0.75 #3faf3f, "
+                       "stop:1 #3faf3f"),
+        false);
+    m_pWebAnimQualitySlider->setToolTip(Tooltip(Tr("tooltip Jpg-Qualität")));
+    m_pWebAnimQualitySlider->setDefaultValueRel(0.778f);
+    m_pWebAnimQualitySlider->setValueRel(0.778f);
+    box->addWidget(m_pWebAnimQualitySlider);
+    m_pWebAnimSaveButton = new QPushButton(QIcon::fromTheme(QStringLiteral("AnimWeb")), Tr("Web-Animation speichern"),
+                                           m_pWebAnimGroupBox);
+    m_pWebAnimSaveButton->setToolTip(Tooltip(Tr("tooltip Web-Animation speichern")));
+    m_pWebAnimSaveButton->setFixedHeight(40);
+    connect(m_pWebAnimSaveButton, &QPushButton::clicked, this, &ZyrPostProcessingDockWidget::webAnimSaveButtonClicked);
+    box->addWidget(m_pWebAnimSaveButton);
+    m_pContentLayout->addWidget(m_pWebAnimGroupBox);
+    m_pWebAnimGroupBox->hide();
+}
+
+ZyrSlider* ZyrPostProcessingDockWidget::MakeHiddenAreaSlider(QWidget* parent, const char* caption, const char* left,
+                                                              const char* right, const char* unit, int maximum,
+                                                              const QString& stops, const char* tooltip) {
+    auto* slider = new ZyrSlider(parent, Tr(caption), Tr(left), Tr(right), QString::fromUtf8(unit), 0, maximum, 10, 1,
+                                 false, stops, false);
+    slider->setToolTip(Tooltip(Tr(tooltip)));
+    slider->Slider()->m_dKeyInterval = 400.0;
+    return slider;
+}
+
+void ZyrPostProcessingDockWidget::InitializeGreyConversion() {
+    // Built hidden: no mode shows it; its values travel with the chain, the presets and the project.
+    m_pGreyScaleGroupBox = new QGroupBox(Tr("Grauwandlung"), this);
+    m_pGreyScaleGroupBox->setFixedWidth(254);
+    auto* box = new QVBoxLayout(m_pGreyScaleGroupBox);
+    auto* row = new QHBoxLayout;
+    static const char* const icons[GreyConversion::kFilterButtons] = {
+        "FarbfilterToDefault", "Farbfilter_weiss", "Farbfilter_rot",  "Farbfilter_orange", "Farbfilter_gelb",
+        "Farbfilter_grun",     "Farbfilter_cyan",  "Farbfilter_blau", "Farbfilter_violett"};
+    static const char* const tips[GreyConversion::kFilterButtons] = {
+        "Tooltip Farbfilter Reset", "Tooltip Farbfilter weiss", "Tooltip Farbfilter rot",
+        "Tooltip Farbfilter orange", "Tooltip Farbfilter gelb",  "Tooltip Farbfilter grun",
+        "Tooltip Farbfilter cyan",  "Tooltip Farbfilter blau",  "Tooltip Farbfilter violett"};
+    for (int i = 0; i < GreyConversion::kFilterButtons; ++i) {
+        auto* b = new QPushButton(m_pGreyScaleGroupBox);
+        b->setIcon(QIcon::fromTheme(QLatin1String(icons[i])));
+        b->setToolTip(Tooltip(Tr(tips[i])));
+        b->setFixedSize(18, 18);
+        connect(b, &QPushButton::clicked, this, &ZyrPostProcessingDockWidget::farbfilterButtonClicked);
+        m_pColorFilterButton[size_t(i)] = b;
+        row->addWidget(b);
+    }
+    m_pColorFilterButton[0]->setEnabled(false);
+    box->addLayout(row);
+    const QString hue = QStringLiteral(
+        "stop:0.0 #ff0000, stop:0.16 #ffff00, stop:0.33 #00ff00, stop:0.5 #00ffff, stop:0.66 #0000ff, stop:0.83 "
+        "#ff00ff, stop:1.0 #ff0000");
+    m_pGreyScaleColorSlider = MakeHiddenAreaSlider(m_pGreyScaleGroupBox, "Farbton", "-180°", "180°", "°", 360, hue,
+                                                   "tooltip Greyscale Farbton Slider");
+    m_pGreyScaleColorSlider->setDefaultValueRel(0.5f);
+    m_pGreyScaleColorSlider->setValueRel(0.5f);
+    m_pGreyScaleIntensitySlider =
+        MakeHiddenAreaSlider(m_pGreyScaleGroupBox, "Intensität", "schwach", "stark", "%", 300,
+                             QStringLiteral("stop:0 #7f7f7f, stop:1 #ffffff"), "tooltip Greyscale Intensity Slider");
+    m_pGreyScaleIntensitySlider->setDefaultValueRel(0.0f);
+    m_pGreyScaleIntensitySlider->resetToDefault();
+    box->addWidget(m_pGreyScaleColorSlider);
+    box->addWidget(m_pGreyScaleIntensitySlider);
+    connect(m_pGreyScaleColorSlider, &ZyrSlider::valueUpdated, this, &ZyrPostProcessingDockWidget::GreyScaleChanged);
+    connect(m_pGreyScaleIntensitySlider, &ZyrSlider::valueUpdated, this, &ZyrPostProcessingDockWidget::GreyScaleChanged);
+    m_pContentLayout->addWidget(m_pGreyScaleGroupBox);
+    m_pGreyScaleGroupBox->hide();
+}
+
+void ZyrPostProcessingDockWidget::UpdateColorFilterResetButton() {
+    if (m_pColorFilterButton[0])
+        m_pColorFilterButton[0]->setEnabled(GreyConversion::ResetEnabled(m_expert.greyColor.rel, m_expert.greySaturation.rel));
+}
+
+void ZyrPostProcessingDockWidget::farbfilterButtonClicked() {
+    const int i = IndexOf(m_pColorFilterButton, sender());
+    if (i < 0) return;
+    const GreyConversion::SFilter f = GreyConversion::Filter(i);
+    m_pGreyScaleColorSlider->setValueRel(f.hue);
+    m_pGreyScaleIntensitySlider->setValueRel(f.intensity);
+    GreyScaleChanged();
+}
+
+void ZyrPostProcessingDockWidget::GreyScaleChanged() {
+    m_expert.greyColor.rel = m_pGreyScaleColorSlider->valueRel();
+    m_expert.greySaturation.rel = m_pGreyScaleIntensitySlider->valueRel();
+    UpdateColorFilterResetButton();
+    Host().SetGreyScaleOnAllPresets(m_expert.greyColor.rel, m_expert.greySaturation.rel);
+    if (!m_pPostProcessing) return;
+    m_pPostProcessing->SetGreyScaleColor(m_expert.greyColor.rel);
+    m_pPostProcessing->SetGreyScaleIntensity(m_expert.greySaturation.rel);
+    RefreshChain();
+}
+
+void ZyrPostProcessingDockWidget::InitializeStructureDetection() {
+    // Built hidden; the type and strengths travel with every chain and the project.
+    m_pStructureGroupBox = new QGroupBox(Tr("Struktur-Assistent"), this);
+    m_pStructureGroupBox->setFixedWidth(254);
+    m_pStructureGroupBox->setToolTip(Tooltip(Tr("tooltip Struktur-Assistent")));
+    auto* box = new QVBoxLayout(m_pStructureGroupBox);
+    static const char* const icons[Expert::kStructureTypes] = {
+        nullptr, "StrukturTyp_01_Wiese", "StrukturTyp_02_Altstadt", "StrukturTyp_03_Strand", "StrukturTyp_04_Blume",
+        "StrukturTyp_05_Wald", "StrukturTyp_06_Wuste", "StrukturTyp_07_Schneeberg", "StrukturTyp_08_Sharpness",
+        "StrukturTyp_09_Luminanz", "StrukturTyp_10_Saturation"};
+    static const char* const tips[Expert::kStructureTypes] = {
+        "tooltip Struktur Typ keiner", "tooltip Struktur Typ Landschaft", "tooltip Struktur Typ Altstadt",
+        "tooltip Struktur Typ Strand", "tooltip Struktur Typ Blumen", "tooltip Struktur Typ Wald",
+        "tooltip Struktur Typ Wüste", "tooltip Struktur Typ Schneeberge", "tooltip Struktur Typ Schärfe",
+        "tooltip Struktur Typ Helligkeit", "tooltip Struktur Typ Farbe"};
+    auto button = [this](const char* icon, const char* tip, QSize size) {
+        auto* b = new QPushButton(m_pStructureGroupBox);
+        if (icon) b->setIcon(QIcon::fromTheme(QLatin1String(icon)));
+        b->setToolTip(Tooltip(Tr(tip)));
+        b->setFixedSize(size);
+        return b;
+    };
+    for (int t = 0; t < Expert::kStructureTypes; ++t) {
+        QPushButton* b = button(icons[t], tips[t], t == 0 ? QSize(20, 22) : QSize(32, 22));
+        if (t == 0) b->setText(QStringLiteral("-"));
+        b->setCheckable(true);
+        connect(b, &QPushButton::clicked, this, &ZyrPostProcessingDockWidget::structureTypButtonClicked);
+        m_pStructureTypButtons[size_t(t)] = b;
+    }
+    m_pStructureShowButton = button("StructureShowDetection", "tooltip Struktur anzeigen", QSize(20, 22));
+    m_pStructureShowButton->setCheckable(true);
+    connect(m_pStructureShowButton, &QPushButton::clicked, this, &ZyrPostProcessingDockWidget::structureShowButtonClicked);
+    m_pStructureTypToZeroButton = button("StrukturSetValue", "tooltip Struktur Typ Zero", QSize(20, 18));
+    m_pStructureTypToFullButton = button("StrukturSetValue", "tooltip Struktur Typ Full", QSize(20, 18));
+    connect(m_pStructureTypToZeroButton, &QPushButton::clicked, this, [this] {
+        if (Structure::ToZero(m_expert)) StructureChanged(true);
+    });
+    connect(m_pStructureTypToFullButton, &QPushButton::clicked, this, [this] {
+        if (Structure::ToFull(m_expert)) StructureChanged(true);
+    });
+    auto* first = new QHBoxLayout;
+    first->setSpacing(5);
+    for (int t = 0; t <= 5; ++t) first->addWidget(m_pStructureTypButtons[size_t(t)]);
+    first->addWidget(m_pStructureShowButton);
+    auto* second = new QHBoxLayout;
+    second->setSpacing(5);
+    second->addWidget(m_pStructureTypToZeroButton);
+    for (int t = 6; t <= 10; ++t) second->addWidget(m_pStructureTypButtons[size_t(t)]);
+    second->addWidget(m_pStructureTypToFullButton);
+    box->addLayout(first);
+    box->addLayout(second);
+    for (ZyrSlider*& slider : m_pStructureSliders) {
+        slider = MakeHiddenAreaSlider(m_pStructureGroupBox, " ", "0%", "100%", "%", 100,
+                                      QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), "tooltip Struktur Slider");
+        box->addWidget(slider);
+        connect(slider, &ZyrSlider::valueUpdated, this, &ZyrPostProcessingDockWidget::structureSliderChanged);
+    }
+    m_pStructureSmoothSlider = MakeHiddenAreaSlider(
+        m_pStructureGroupBox, "Glättung", "0%", "100%", "%", 100,
+        QStringLiteral("stop:0 #3f3f3f, stop:0.05 #bfbfbf, stop:0.11 #3f3f3f, stop:0.18 #bfbfbf, stop:0.26 #3f3f3f, "
+                       "stop:0.35 #bfbfbf, stop:0.45 #3f3f3f, stop:0.56 #bfbfbf, stop:0.68 #3f3f3f, stop:0.82 #bfbfbf, "
+                       "stop:1 #3f3f3f"),
+        "tooltip Struktur Glättung Slider");
+    m_pStructureSmoothSlider->setDefaultValueRel(0.25f);
+    box->addWidget(m_pStructureSmoothSlider);
+    connect(m_pStructureSmoothSlider, &ZyrSlider::valueUpdated, this, &ZyrPostProcessingDockWidget::structureSliderChanged);
+    m_pContentLayout->addWidget(m_pStructureGroupBox);
+    ShowStructureState();
+    m_pStructureGroupBox->hide();
+}
+
+void ZyrPostProcessingDockWidget::ShowStructureState() {
+    if (!m_pStructureGroupBox) return;
+    const int type = m_expert.structureType;
+    const Structure::SType& t = Structure::Type(type);
+    for (int i = 0; i < Expert::kStructureTypes; ++i) m_pStructureTypButtons[size_t(i)]->setChecked(i == type);
+    const bool any = type > 0;
+    if (!any) m_pStructureShowButton->setChecked(false);
+    m_expert.structureShow = m_pStructureShowButton->isChecked();
+    m_pStructureShowButton->setEnabled(any);
+    m_pStructureTypToZeroButton->setEnabled(any);
+    m_pStructureTypToFullButton->setEnabled(any);
+    for (int i = 0; i < 4; ++i) {
+        ZyrSlider* slider = m_pStructureSliders[size_t(i)];
+        QSignalBlocker block(slider);
+        slider->setValueRel(m_expert.structureValues[size_t(i)]);
+        slider->setCaption(Tr(t.captions[size_t(i)]));
+        if (t.grooves[size_t(i)])
+            slider->setGradient(QStringLiteral("stop:0 #3f3f3f, stop:1 #") + QLatin1String(t.grooves[size_t(i)]));
+        slider->setVisible(any && (i < 3 || t.fourthShown));
+    }
+    QSignalBlocker block(m_pStructureSmoothSlider);
+    m_pStructureSmoothSlider->setValueRel(m_expert.structureSmooth.rel);
+    m_pStructureSmoothSlider->setVisible(any);
+}
+
+void ZyrPostProcessingDockWidget::StructureChanged(bool slidersMoved) {
+    ShowStructureState();
+    const Structure::SType& t = Structure::Type(m_expert.structureType);
+    const auto& v = m_expert.structureValues;
+    Host().SetStructureDetectionOnAllPresets(m_expert.structureType, m_expert.structureSmooth.rel, v, m_expert.structureShow,
+                                             t.colors);
+    if (m_pPostProcessing) {
+        m_pPostProcessing->SetStructureDetection(m_expert.structureType, m_expert.structureSmooth.rel, v[0], v[1], v[2], v[3],
+                                                 m_expert.structureShow ? 1 : 0, t.colors[0], t.colors[1], t.colors[2],
+                                                 t.colors[3]);
+        RefreshChain();
+    }
+    (void)slidersMoved;
+}
+
+void ZyrPostProcessingDockWidget::structureTypButtonClicked() {
+    const int type = IndexOf(m_pStructureTypButtons, sender());
+    if (type < 0) return;
+    Structure::ClickType(m_expert, type);
+    StructureChanged(false);
+}
+
+void ZyrPostProcessingDockWidget::structureShowButtonClicked() {
+    m_expert.structureShow = m_pStructureShowButton->isChecked();
+    StructureChanged(false);
+}
+
+void ZyrPostProcessingDockWidget::structureSliderChanged() {
+    for (int i = 0; i < 4; ++i) m_expert.structureValues[size_t(i)] = m_pStructureSliders[size_t(i)]->valueRel();
+    m_expert.structureSmooth.rel = m_pStructureSmoothSlider->valueRel();
+    Structure::SliderMoved(m_expert);
+    StructureChanged(true);
+}
+
+void ZyrPostProcessingDockWidget::InitializeColorTones() {
+    // Built hidden; the tone values live in the three sliders only.
+    m_pColorTonesGroupBox = new QGroupBox(Tr("Farbtonungen"), this);
+    m_pColorTonesGroupBox->setFixedWidth(254);
+    m_pColorTonesGroupBox->setToolTip(Tooltip(Tr("tooltip Farbtonungen Groupbox")));
+    auto* box = new QVBoxLayout(m_pColorTonesGroupBox);
+    auto* row = new QHBoxLayout;
+    m_pColorTonesResetButton = new QPushButton(m_pColorTonesGroupBox);
+    m_pColorTonesResetButton->setIcon(QIcon::fromTheme(QStringLiteral("FarbfilterToDefault")));
+    m_pColorTonesResetButton->setToolTip(Tooltip(Tr("Tooltip ColorTones Reset")));
+    m_pColorTonesResetButton->setFixedSize(18, 18);
+    m_pColorTonesResetButton->setEnabled(false);
+    connect(m_pColorTonesResetButton, &QPushButton::clicked, this, &ZyrPostProcessingDockWidget::colortonesButtonClicked);
+    row->addWidget(m_pColorTonesResetButton);
+    for (int i = 0; i < 8; ++i) {
+        auto* b = new QPushButton(m_pColorTonesGroupBox);
+        b->setIcon(QIcon::fromTheme(QStringLiteral("Farbtonung%1").arg(i + 1)));
+        b->setToolTip(Tooltip(Tr(QStringLiteral("Tooltip Colortones %1").arg(i + 1).toUtf8().constData())));
+        b->setCheckable(true);
+        b->setFixedSize(18, 18);
+        connect(b, &QPushButton::clicked, this, &ZyrPostProcessingDockWidget::colortonesButtonClicked);
+        m_pColorTonesButtons[size_t(i)] = b;
+        row->addWidget(b);
+    }
+    box->addLayout(row);
+    const QString grey = QStringLiteral("stop:0.0 #3f3f3f, stop:1.0 #bfbfbf");
+    m_pColorTonesHueSlider = MakeHiddenAreaSlider(
+        m_pColorTonesGroupBox, "Farbton", "-180°", "180°", "°", 360,
+        QStringLiteral("stop:0.0 #ff0000, stop:0.16 #ffff00, stop:0.33 #00ff00, stop:0.5 #00ffff, stop:0.66 #0000ff, "
+                       "stop:0.83 #ff00ff, stop:1.0 #ff00ff"),
+        "tooltip ColorTones Angle Slider");
+    m_pColorTonesSaturationSlider = MakeHiddenAreaSlider(m_pColorTonesGroupBox, "Sättigung", "gering", "hoch", "%", 100,
+                                                         grey, "tooltip ColorTones Saturation Slider");
+    m_pColorTonesOpacitySlider = MakeHiddenAreaSlider(m_pColorTonesGroupBox, "Deckkraft", "gering", "hoch", "%", 100,
+                                                      grey, "tooltip ColorTones Deckkraft Slider");
+    for (ZyrSlider* slider : {m_pColorTonesHueSlider, m_pColorTonesSaturationSlider, m_pColorTonesOpacitySlider}) {
+        slider->setValueRel(0.0f);
+        slider->hide();
+        box->addWidget(slider);
+        connect(slider, &ZyrSlider::valueUpdated, this, &ZyrPostProcessingDockWidget::ColorTonesChanged);
+    }
+    m_pContentLayout->addWidget(m_pColorTonesGroupBox);
+    m_pColorTonesGroupBox->hide();
+}
+
+void ZyrPostProcessingDockWidget::colortonesButtonClicked() {
+    ColorTones::Click(m_colorTones, IndexOf(m_pColorTonesButtons, sender()));
+    const std::pair<ZyrSlider*, const SRelSlider*> sliders[] = {{m_pColorTonesOpacitySlider, &m_colorTones.opacity},
+                                                                {m_pColorTonesSaturationSlider, &m_colorTones.saturation},
+                                                                {m_pColorTonesHueSlider, &m_colorTones.hue}};
+    for (const auto& [slider, value] : sliders) {
+        slider->setValueRel(value->rel);
+        slider->setDefaultValueRel(value->defaultRel);
+    }
+    UpdateColorTonesControls();
+    if (m_pPostProcessing) RefreshChain();
+}
+
+void ZyrPostProcessingDockWidget::ColorTonesChanged() {
+    m_colorTones.opacity.rel = m_pColorTonesOpacitySlider->valueRel();
+    m_colorTones.saturation.rel = m_pColorTonesSaturationSlider->valueRel();
+    m_colorTones.hue.rel = m_pColorTonesHueSlider->valueRel();
+    UpdateColorTonesControls();
+    if (m_pPostProcessing) RefreshChain();
+}
+
+void ZyrPostProcessingDockWidget::UpdateColorTonesControls() {
+    for (size_t i = 0; i < m_pColorTonesButtons.size(); ++i) m_pColorTonesButtons[i]->setChecked(m_colorTones.checked[i]);
+    const bool shown = m_colorTones.SlidersShown();
+    for (ZyrSlider* slider : {m_pColorTonesHueSlider, m_pColorTonesSaturationSlider, m_pColorTonesOpacitySlider})
+        slider->setVisible(shown);
+    m_pColorTonesResetButton->setEnabled(shown);
+    m_pColorTonesSaturationSlider->setGradient(ColorTones::SaturationGradient(m_colorTones.hue.rel));
+}
+
+SWebAnimationRequest ZyrPostProcessingDockWidget::WebAnimRequest(bool video) const {
+    SWebAnimationRequest r;
+    r.quality = Expert::WebAnimQuality(m_pWebAnimQualitySlider ? float(m_pWebAnimQualitySlider->valueRel()) : 0.778f);
+    r.author = m_pWebAnimAuthorEdit ? m_pWebAnimAuthorEdit->text() : QString();
+    r.title = m_pWebAnimTitleEdit ? m_pWebAnimTitleEdit->text() : QString();
+    r.video = video;
+    return r;
+}
+
+void ZyrPostProcessingDockWidget::webAnimSaveButtonClicked() { Host().SaveWebAnimation(WebAnimRequest(false)); }
+
+void ZyrPostProcessingDockWidget::webAnimVideoSaveButtonClicked() { Host().SaveWebAnimation(WebAnimRequest(true)); }
+
+void ZyrPostProcessingDockWidget::updateListHeader() {
+    if (m_pPostProcessCollapsible && m_pOperatorLists) {
+        QListWidget* list = m_pOperatorLists->PostProcessList();
+        int shown = 0;
+        for (int i = 0; i < list->count(); ++i) shown += list->item(i)->isHidden() ? 0 : 1;
+        m_pPostProcessCollapsible->SetTitle(ListHeaderTitle(Tr("Post-Processing Filter"), shown, list->count()));
+    }
+    if (m_pChosenGroupBox && m_pChainEditor) {
+        QListWidget* list = m_pChainEditor->ChosenList();
+        int checked = 0;
+        for (int r = 0; r < list->count(); ++r) checked += list->item(r)->checkState() == Qt::Checked ? 1 : 0;
+        m_pChosenGroupBox->setTitle(ListHeaderTitle(Tr("gewählte Filter"), checked, list->count()));
+    }
+}
+
+void ZyrPostProcessingDockWidget::RefreshChain() {
+    if (m_pPostProcessing) m_pPostProcessing->m_bThumbnailOutdated = true;
+    Host().UpdateCurrentPostProcessing();
+}
+
+void ZyrPostProcessingDockWidget::panoramaModeClicked() {
+    m_expert.panoramaMode = m_pPanoramaModeCheckBox->isChecked();
+    MP_UI_SetPanoramaMode(m_expert.panoramaMode ? 1 : 0);
+    if (Host().HasSeries()) Host().RecalculateSeries(true);
+    RefreshChain();
+}
+
+void ZyrPostProcessingDockWidget::radiusDisplayClicked() {
+    m_expert.radiusDisplay = m_pRadiusDisplayButton->isChecked();
+    RefreshChain();
+}
+
+void ZyrPostProcessingDockWidget::copyToOriginalClicked() { Host().CopyToOriginal(); }
 
 void ZyrPostProcessingDockWidget::modeButtonClicked() {
     if (sender() == m_pExpertModeButton) {
@@ -175,6 +597,7 @@ void ZyrPostProcessingDockWidget::SetupDockWidgetByMode() {
     // Areas that are not built yet have no widget and are skipped.
     auto column = [this](bool expert) {
         if (m_pPostProcessCollapsible) m_pPostProcessCollapsible->setVisible(expert);
+        if (m_pChosenGroupBox) m_pChosenGroupBox->setVisible(expert);
         if (m_pDeNoiseGroupBox) m_pDeNoiseGroupBox->setVisible(!expert);
     };
     if (!m_pExpertModeButton || !m_pFinishModeButton) return;
@@ -823,7 +1246,41 @@ SDockProjectState ZyrPostProcessingDockWidget::ProjectState() const {
     if (m_pRadarCollapsible) p.magnifier.open = m_pRadarCollapsible->IsOpened();
     p.painters = m_painters;
     p.sourceIso = m_fDeNoiseSourceIso;
+    p.expert = ExpertState();
     return p;
+}
+
+const SExpertState& ZyrPostProcessingDockWidget::ExpertState() const {
+    // The list area's widgets hold the switches the user changes; the rest lives in the record.
+    if (m_pPostProcessCollapsible) m_expert.postProcessOpen = m_pPostProcessCollapsible->IsOpened();
+    if (m_pOperatorLists) {
+        for (int t = eOP_ENHANCE; t <= eOP_MASK; ++t)
+            if (QPushButton* b = m_pOperatorLists->CategoryButton(EPPOperatorType(t))) m_expert.category[size_t(t)] = b->isChecked();
+        if (QPushButton* b = m_pOperatorLists->PanoramaButton()) m_expert.panorama = b->isChecked();
+    }
+    return m_expert;
+}
+
+void ZyrPostProcessingDockWidget::ShowExpertState() {
+    ShowStructureState();
+    if (m_pGreyScaleColorSlider) {
+        QSignalBlocker blockColor(m_pGreyScaleColorSlider), blockIntensity(m_pGreyScaleIntensitySlider);
+        m_pGreyScaleColorSlider->setValueRel(m_expert.greyColor.rel);
+        m_pGreyScaleIntensitySlider->setValueRel(m_expert.greySaturation.rel);
+        UpdateColorFilterResetButton();
+        Host().SetGreyScaleOnAllPresets(m_expert.greyColor.rel, m_expert.greySaturation.rel);
+    }
+    if (m_pPostProcessCollapsible) m_pPostProcessCollapsible->SetOpened(m_expert.postProcessOpen);
+    if (m_pOperatorLists) {
+        for (int t = eOP_ENHANCE; t <= eOP_MASK; ++t)
+            if (QPushButton* b = m_pOperatorLists->CategoryButton(EPPOperatorType(t))) b->setChecked(m_expert.category[size_t(t)]);
+        if (QPushButton* b = m_pOperatorLists->PanoramaButton()) b->setChecked(m_expert.panorama);
+        m_pOperatorLists->updateFilterList();
+    }
+    MP_UI_SetPanoramaMode(m_expert.panoramaMode ? 1 : 0);
+    MP_UI_SetFilmTypPrePost(m_expert.filmTypePrePost);
+    MP_UI_SetToneMappingMultiple(m_expert.toneMappingMultiple);
+    MP_UI_SetTMEdgeProtect(m_expert.edgeProtect.rel);
 }
 
 void ZyrPostProcessingDockWidget::SetProjectState(const SDockProjectState& p) {
@@ -833,6 +1290,8 @@ void ZyrPostProcessingDockWidget::SetProjectState(const SDockProjectState& p) {
     m_radar.State() = p.magnifier;
     m_painters = p.painters;
     m_fDeNoiseSourceIso = p.sourceIso;
+    m_expert = p.expert;
+    ShowExpertState();
 }
 
 void ZyrPostProcessingDockWidget::SaveProject(QSettings& settings, const QString&) {

@@ -16,6 +16,8 @@
 #include "app/DialogBases.h"
 #include "docks/postprocessing/DeNoiseState.h"
 #include "docks/postprocessing/DockProjectTable.h"
+#include "docks/postprocessing/ExpertState.h"
+#include "docks/postprocessing/GreyTones.h"
 #include "docks/postprocessing/FinishingState.h"
 #include "docks/postprocessing/DockHost.h"
 #include "docks/postprocessing/IsoSearch.h"
@@ -29,7 +31,9 @@ class CPostProcessing;
 class COperatorListsPanel;
 class CChainEditorPanel;
 class CChainEditorCallbacks;
+class QCheckBox;
 class QGroupBox;
+class QLineEdit;
 class QHBoxLayout;
 class QVBoxLayout;
 class ZyrSlider;
@@ -97,6 +101,8 @@ public:
     void SetRadarToolTip(const QString& text);
     CMagnifier& Radar() { return m_radar; }
     const SPainterSwitches& PainterSwitches() const { return m_painters; }
+    // The expert areas' record (hidden areas included); the widgets show it.
+    const SExpertState& ExpertState() const;
 
     // --- denoise control set --------------------------------------------------------------------
     float GetDeNoisePrimeFactor() const { return m_state.PrimeFactor(); }
@@ -142,9 +148,9 @@ public:
     SChainRunSettings CaptureRunSettings() const { return CaptureChainRunSettings(this, nullptr, nullptr); }
 
     // --- IPostProcessingDockState (answers from the check-state record) -------------------------
-    int32_t GetFilmTypeIndex() const override { return 0; }
-    float FilmTypeIntensity() const override { return 0.0f; }
-    float FilmTypeGrain() const override { return 0.0f; }
+    int32_t GetFilmTypeIndex() const override { return m_expert.filmType; }
+    float FilmTypeIntensity() const override { return m_expert.filmIntensity.rel; }
+    float FilmTypeGrain() const override { return m_expert.filmGraining.rel; }
     std::vector<SFilmTypeRow> FilmTypeTable() const override { return {}; }
     bool IsAutoLuminanceWeights() const override { return m_state.IsColorSpaceAuto(); }
     float GetPrimeFactor() const override { return m_state.PrimeFactor(); }
@@ -186,6 +192,37 @@ public:
     ZyrCollapsible* m_pPostProcessCollapsible = nullptr;
     COperatorListsPanel* m_pOperatorLists = nullptr;
     CChainEditorPanel* m_pChainEditor = nullptr;  // chosen list and parameter pages (expert mode)
+    QGroupBox* m_pChosenGroupBox = nullptr;       // "gewählte Filter (on/all)"
+    QCheckBox* m_pPanoramaModeCheckBox = nullptr;  // hidden
+    QPushButton* m_pRadiusDisplayButton = nullptr;  // hidden
+    QPushButton* m_pCopyToOriginalButton = nullptr;
+    QGroupBox* m_pWebAnimGroupBox = nullptr;  // hidden in both modes
+    // grey conversion and colour tones (hidden areas): reset, white .. purple; presets 0..7
+    QGroupBox* m_pGreyScaleGroupBox = nullptr;
+    std::array<QPushButton*, 9> m_pColorFilterButton{};
+    ZyrSlider* m_pGreyScaleColorSlider = nullptr;
+    ZyrSlider* m_pGreyScaleIntensitySlider = nullptr;
+    QGroupBox* m_pColorTonesGroupBox = nullptr;
+    QPushButton* m_pColorTonesResetButton = nullptr;
+    std::array<QPushButton*, 8> m_pColorTonesButtons{};
+    ZyrSlider* m_pColorTonesOpacitySlider = nullptr;
+    ZyrSlider* m_pColorTonesSaturationSlider = nullptr;
+    ZyrSlider* m_pColorTonesHueSlider = nullptr;
+    const SColorTonesState& ColorTonesState() const { return m_colorTones; }
+    // structure assistant (hidden area): type buttons 0..10, class sliders, smoothing
+    QGroupBox* m_pStructureGroupBox = nullptr;
+    std::array<QPushButton*, 11> m_pStructureTypButtons{};
+    QPushButton* m_pStructureShowButton = nullptr;
+    QPushButton* m_pStructureTypToZeroButton = nullptr;
+    QPushButton* m_pStructureTypToFullButton = nullptr;
+    std::array<ZyrSlider*, 4> m_pStructureSliders{};
+    ZyrSlider* m_pStructureSmoothSlider = nullptr;
+    QLineEdit* m_pWebAnimTitleEdit = nullptr;
+    QLineEdit* m_pWebAnimAuthorEdit = nullptr;
+    ZyrSlider* m_pWebAnimQualitySlider = nullptr;
+    QPushButton* m_pWebAnimSaveButton = nullptr;
+    // What the web-animation writer gets from the area.
+    SWebAnimationRequest WebAnimRequest(bool video) const;
     // The windows the chain editing reaches (the gradient preset window, the geometry painter).
     CChainEditorCallbacks* ChainEditorHost() const { return m_pChainEditorHost.get(); }
     QGroupBox* m_pDeNoiseGroupBox = nullptr;
@@ -255,6 +292,20 @@ signals:
 
 public slots:
     void modeButtonClicked();
+    // The area titles with their counts and the chosen list's height.
+    void updateListHeader();
+    void panoramaModeClicked();
+    void radiusDisplayClicked();
+    void copyToOriginalClicked();
+    void webAnimSaveButtonClicked();
+    void webAnimVideoSaveButtonClicked();
+    void farbfilterButtonClicked();
+    void GreyScaleChanged();
+    void colortonesButtonClicked();
+    void ColorTonesChanged();
+    void structureTypButtonClicked();
+    void structureShowButtonClicked();
+    void structureSliderChanged();
     void finishModeButtonClicked();
     void deNoisePrimeButtonClicked();
     void deNoiseAutoButtonClicked();
@@ -302,6 +353,20 @@ private:
     void InitializeEditingMode();
     void InitializeDeNoiseArea();
     void InitializeTonemappingPostprocessList();
+    void InitializeFilterStack();
+    void InitializeWebAnimArea();
+    void InitializeGreyConversion();
+    void InitializeColorTones();
+    void InitializeStructureDetection();
+    // The structure record into its widgets (signals blocked); the hand-over to chain and presets.
+    void ShowStructureState();
+    void StructureChanged(bool slidersMoved);
+    void UpdateColorFilterResetButton();
+    void UpdateColorTonesControls();
+    ZyrSlider* MakeHiddenAreaSlider(QWidget* parent, const char* caption, const char* left, const char* right,
+                                    const char* unit, int maximum, const QString& stops, const char* tooltip);
+    // Marks the current chain changed and asks the host to run it.
+    void RefreshChain();
     void InitializeGrainEngine();
     void InitializeRadarLabel();
     void ShowRadarView();
@@ -310,6 +375,8 @@ private:
     void ShowDarkFlatSliders();
     // The grain record into the widgets (signals blocked) and back.
     void ShowGrainState();
+    // The expert record into the list area's widgets (filters re-run) and the engine switches.
+    void ShowExpertState();
     void TakeGrainSliders();
     static int GrainMode();
     QPushButton* MakeHeader(QVBoxLayout* box, QPushButton*& header, QLabel*& caption,
@@ -336,6 +403,8 @@ private:
     SDarkFlatSliders m_darkFlat;
     CMagnifier m_radar;
     SPainterSwitches m_painters;
+    mutable SExpertState m_expert;
+    SColorTonesState m_colorTones;
     std::array<QLabel*, eSectionCount> m_pSectionLabel{};
     std::array<QPushButton*, eSectionCount> m_pSectionButton{};
     float m_fDeNoiseSourceValue = 0.0f;

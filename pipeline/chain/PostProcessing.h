@@ -77,6 +77,8 @@ public:
     void SetFileName(const QString& path) { m_filePath = path; }
     void SetGreyScaleColor(float v) { m_greyScaleColor = v; }
     void SetGreyScaleIntensity(float v) { m_greyScaleIntensity = v; }
+    float GreyScaleColor() const { return m_greyScaleColor; }
+    float GreyScaleIntensity() const { return m_greyScaleIntensity; }
     int32_t SetFilmType(int32_t index) { return m_filmType = index; }
     void SetStructureDetection(int32_t type, float smoothing, float v1, float v2, float v3,
                                float v4, uint8_t flag, uint32_t w0, uint32_t w1, uint32_t w2,

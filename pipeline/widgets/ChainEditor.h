@@ -32,6 +32,9 @@ public:
     virtual int ChooseGradientPreset() { return -1; }
     // A command whose window is not built yet: the user is told, nothing changes.
     virtual void NotBuilt(const QString& command) {}
+    // The texture selector over the textures minimum..maximum: the chosen number, the current
+    // value when the user cancels, -1 without a selector.
+    virtual int SelectTexture(int minimum, int maximum, int value) { return -1; }
 };
 
 // A host of callbacks (an empty one: confirmed, nothing runs, no painter, no preset window).
@@ -42,6 +45,7 @@ public:
     std::function<bool(CPickerModel&, const QString&)> editGeometry;
     std::function<int()> chooseGradientPreset;
     std::function<void(const QString&)> notBuilt;
+    std::function<int(int, int, int)> selectTexture;
 
     bool Confirm(const QString& title, const QString& text) override { return !confirm || confirm(title, text); }
     void RunChain() override {
@@ -53,6 +57,9 @@ public:
     int ChooseGradientPreset() override { return chooseGradientPreset ? chooseGradientPreset() : -1; }
     void NotBuilt(const QString& command) override {
         if (notBuilt) notBuilt(command);
+    }
+    int SelectTexture(int minimum, int maximum, int value) override {
+        return selectTexture ? selectTexture(minimum, maximum, value) : -1;
     }
 };
 

@@ -9,6 +9,7 @@
 
 #include "pipeline/widgets/ChainEditorIcons.h"
 #include "pipeline/widgets/OperatorLists.h"
+#include "app/widgets/ZyrSlider.h"
 #include "pipeline/widgets/ParameterPageWidget.h"
 
 namespace {
@@ -31,7 +32,7 @@ CChainEditorPanel::CChainEditorPanel(const COperatorRegister& reg, IChainEditorH
     m_list->setDragDropMode(QAbstractItemView::InternalMove);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setFixedWidth(230);
-    m_list->setMinimumHeight(120);
+    m_list->setFixedHeight(ChosenListHeight(0));
     layout->addWidget(m_list);
     m_stack = new QStackedWidget(this);
     m_stack->setObjectName(QStringLiteral("m_pParameterStackedWidget"));
@@ -65,8 +66,7 @@ CParameterPageWidget* CChainEditorPanel::PageWidget(int op) {
     if (m_imageWidth > 0) page->AdaptToImage(m_imageWidth, m_imageHeight);
     connect(page, &CParameterPageWidget::controlChanged, this, &CChainEditorPanel::controlChanged);
     connect(page, &CParameterPageWidget::geometryButtonPressed, this, &CChainEditorPanel::geometryButtonPressed);
-    // The texture browser is not built yet: the button says so.
-    connect(page, &CParameterPageWidget::textureButtonPressed, this, [this] { m_editor->Host().NotBuilt(Tr("Textur wählen")); });
+    connect(page, &CParameterPageWidget::textureButtonPressed, this, [this, page](int k) { textureButtonPressed(page, k); });
     m_pages.emplace(op, page);
     return page;
 }
@@ -119,7 +119,11 @@ void CChainEditorPanel::Refresh() {
     }
     // The stack shows while there is a row to edit.
     m_stack->setVisible(!m_editor->Rows().empty() && m_editor->CurrentOperator() >= 0);
+    m_list->setFixedHeight(ChosenListHeight(m_list->count()));
     m_refreshing = false;
+    int checked = 0;
+    for (int r = 0; r < m_list->count(); ++r) checked += m_list->item(r)->checkState() == Qt::Checked ? 1 : 0;
+    emit chosenChanged(checked, m_list->count());
 }
 
 void CChainEditorPanel::addNewOperator(QListWidgetItem* item) {
@@ -222,4 +226,19 @@ void CChainEditorPanel::previewShown() {
     m_waitingForPreview = false;
     m_sweep->PreviewShown();
     QTimer::singleShot(0, this, &CChainEditorPanel::SweepStep);
+}
+
+void CChainEditorPanel::textureButtonPressed(CParameterPageWidget* page, int k) {
+    // Only the current row's page picks, and only while there is a current row.
+    if (m_editor->CurrentRow() < 0 || page != CurrentPageWidget()) return;
+    ZyrSlider* slider = page->Slider(k);
+    if (!slider) return;
+    const int chosen = m_editor->Host().SelectTexture(slider->minimum(), slider->maximum(), slider->value());
+    if (chosen < 0) {
+        m_editor->Host().NotBuilt(Tr("Textur wählen"));
+        return;
+    }
+    // Set silently, then reported like a slider move so the change reaches the chain.
+    slider->setValueSilent(chosen);
+    emit slider->valueUpdated();
 }

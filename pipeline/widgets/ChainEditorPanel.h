@@ -38,6 +38,10 @@ public:
     // The sweep's engine (null: the engine's own settings and clock).
     void SetSweepEngine(ISweepEngine* engine);
 
+signals:
+    // The chosen list's rows or check states changed (the dock rewrites its title).
+    void chosenChanged(int checked, int all);
+
 public slots:
     // An available operator was double-clicked or added from its context menu.
     void addNewOperator(QListWidgetItem* item);
@@ -57,6 +61,8 @@ private slots:
     void groupSwitch(int which);
     void controlChanged(int kind, int k);
     void geometryButtonPressed(int button, int g);
+    // Texture button k of a page: the selector's choice set on slider k and reported as a move.
+    void textureButtonPressed(CParameterPageWidget* page, int k);
 
 private:
     // The list, its icons and the stack follow the editor's rows and current row.

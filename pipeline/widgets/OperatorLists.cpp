@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QMenu>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <memory>
 
 #include "app/widgets/Common.h"
 #include "engine/core/KernelCatalogue.h"
@@ -257,22 +260,93 @@ QListWidgetItem** _QListWidget::ItemsToArray() const {
     return items;
 }
 
+std::vector<int> g_OperatorOrder;
+
+int ChosenListHeight(int entries, int maxRows) {
+    const int rows = std::max(1, std::min(entries + 1, maxRows));
+    // The row height is the single-precision 17.9 widened, so 30 rows give 536.99998 -> 536.
+    return 2 + static_cast<int>(static_cast<double>(17.9f) * rows);
+}
+
+QString ListHeaderTitle(const QString& title, int shown, int all) {
+    return title + QStringLiteral(" (%1/%2)").arg(shown).arg(all);
+}
+
+std::vector<QListWidgetItem*> _QListWidget::Snapshot() const {
+    std::vector<QListWidgetItem*> items;
+    for (int r = 0; r < count(); ++r) items.push_back(item(r));
+    return items;
+}
+
+void _QListWidget::FinishReorder(const std::vector<QListWidgetItem*>& snapshot) {
+    bool changed = false;
+    g_OperatorOrder.clear();
+    for (int r = 0; r < count(); ++r) {
+        QListWidgetItem* it = item(r);
+        const auto found = std::find(snapshot.begin(), snapshot.end(), it);
+        const int before = found == snapshot.end() ? r : int(found - snapshot.begin());
+        if (before != r) changed = true;
+        g_OperatorOrder.push_back(before);
+    }
+    if (changed) emit orderChanged();
+}
+
+void _QListWidget::MoveItem(QListWidgetItem* it, bool toTop) {
+    const int from = it ? row(it) : -1;
+    if (from < 0) return;
+    const std::vector<QListWidgetItem*> snapshot = Snapshot();
+    {
+        QSignalBlocker block(this);
+        QListWidgetItem* taken = takeItem(from);
+        insertItem(toTop ? 0 : count(), taken);
+        setCurrentRow(toTop ? 0 : count() - 1);
+    }
+    FinishReorder(snapshot);
+}
+
 void _QListWidget::dropEvent(QDropEvent* event) {
+    const std::vector<QListWidgetItem*> snapshot = Snapshot();
     QListWidget::dropEvent(event);
-    emit orderChanged();
+    FinishReorder(snapshot);
+}
+
+QMenu* _QListWidget::BuildContextMenu(QListWidgetItem* it) {
+    m_contextItem = it;
+    enum { kActivate, kDeactivate, kAllOn, kUpTo, kOnly, kAllOff, kCopy, kReset, kTop, kBottom, kRemove, kRemoveAll };
+    auto* menu = new QMenu(this);
+    if (it) {
+        menu->addAction(m_acts[it->checkState() == Qt::Checked ? kDeactivate : kActivate]);
+        menu->addSeparator();
+    }
+    menu->addAction(m_acts[kAllOn]);
+    if (it) {
+        menu->addAction(m_acts[kUpTo]);
+        menu->addAction(m_acts[kOnly]);
+    }
+    menu->addAction(m_acts[kAllOff]);
+    if (it) {
+        menu->addSeparator();
+        menu->addAction(m_acts[kCopy]);
+        menu->addAction(m_acts[kReset]);
+        menu->addSeparator();
+        const int r = row(it);
+        const bool top = r > 0 && count() > 1;
+        const bool bottom = r < count() - 1;
+        if (top) menu->addAction(m_acts[kTop]);
+        if (bottom) menu->addAction(m_acts[kBottom]);
+        if (top || bottom) menu->addSeparator();
+        menu->addAction(m_acts[kRemove]);
+    } else {
+        menu->addSeparator();
+    }
+    menu->addAction(m_acts[kRemoveAll]);
+    return menu;
 }
 
 void _QListWidget::contextMenuEvent(QContextMenuEvent* event) {
-    m_contextItem = itemAt(event->pos());
-    QMenu menu(this);
-    for (int i = 0; i < 12; ++i) {
-        if (i == 2 || i == 6 || i == 10) menu.addSeparator();
-        const bool needsItem = i < 2 || (i >= 6 && i <= 10);
-        m_acts[i]->setEnabled(!needsItem || m_contextItem);
-        menu.addAction(m_acts[i]);
-    }
-    menu.exec(event->globalPos());
-    event->accept();
+    std::unique_ptr<QMenu> menu(BuildContextMenu(itemAt(event->pos())));
+    menu->exec(event->globalPos());
+    QListWidget::contextMenuEvent(event);
 }
 
 void _QListWidget::contextClick() {
@@ -286,12 +360,7 @@ void _QListWidget::contextClick() {
     else if (s == m_acts[5]) emit contextFilterAllDeactivate();
     else if (s == m_acts[6]) emit itemContextCopyClicked(it);
     else if (s == m_acts[7]) emit itemContextResetClicked(it);
-    else if ((s == m_acts[8] || s == m_acts[9]) && it) {
-        const int from = row(it);
-        QListWidgetItem* taken = takeItem(from);
-        insertItem(s == m_acts[8] ? 0 : count(), taken);
-        setCurrentItem(taken);
-        emit orderChanged();
-    } else if (s == m_acts[10]) emit itemContextRemoveClicked(it);
+    else if ((s == m_acts[8] || s == m_acts[9]) && it) MoveItem(it, s == m_acts[8]);
+    else if (s == m_acts[10]) emit itemContextRemoveClicked(it);
     else if (s == m_acts[11]) emit itemContextRemoveAllClicked();
 }

@@ -114,12 +114,32 @@ private:
     const IOperatorFilterButtons* m_buttons;
 };
 
+// After a reorder of the chosen list: for each row of the new order, the row its item had before.
+extern std::vector<int> g_OperatorOrder;
+
+// The chosen list's height for a number of entries: one free row below them until the list
+// holds maxRows rows, 17.9 px a row (single precision) plus 2: 0 -> 19, 1 -> 37, 28 -> 521,
+// 29 and more -> 538.
+int ChosenListHeight(int entries, int maxRows = 30);
+// An area title with its counts: "title (shown/all)".
+QString ListHeaderTitle(const QString& title, int shown, int all);
+
 class _QListWidget : public QListWidget {
     Q_OBJECT
 public:
     explicit _QListWidget(QWidget* parent = nullptr);
     // The list's items in row order; the caller owns the array (delete[]).
     QListWidgetItem** ItemsToArray() const;
+    // The context menu for an item under the mouse (null: below the rows), for tests; owned by
+    // the caller.
+    QMenu* BuildContextMenu(QListWidgetItem* item);
+    // Moves an item to the first or last row as the menu does (signals blocked meanwhile, the
+    // moved row current), then reports the new order.
+    void MoveItem(QListWidgetItem* item, bool toTop);
+    // Compares the rows with a snapshot taken before a move: g_OperatorOrder gets the old row of
+    // every new row, and orderChanged() is emitted only when some row holds another item.
+    void FinishReorder(const std::vector<QListWidgetItem*>& snapshot);
+    std::vector<QListWidgetItem*> Snapshot() const;
 
 signals:
     void orderChanged();

@@ -159,7 +159,10 @@ bool COperatorListsPanel::IsCategoryChecked(EPPOperatorType type) const {
     return m_category[type] && m_category[type]->isChecked();
 }
 
-void COperatorListsPanel::updateFilterList() { ApplyPostProcessFilter(m_ppList, m_register, FilterState()); }
+void COperatorListsPanel::updateFilterList() {
+    const int shown = ApplyPostProcessFilter(m_ppList, m_register, FilterState());
+    emit filtered(shown, m_ppList->count());
+}
 
 void COperatorListsPanel::updateFilterTMList() { ApplyToneMappingFilter(m_tmList, m_register, FilterState()); }
 

@@ -34,6 +34,10 @@ public:
     SOperatorFilterState FilterState() const;
     bool IsCategoryChecked(EPPOperatorType type) const override;
 
+signals:
+    // The post-processing list was filtered: shown items of all.
+    void filtered(int shown, int all);
+
 public slots:
     void updateFilterList();
     void updateFilterTMList();

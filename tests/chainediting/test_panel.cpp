@@ -7,6 +7,7 @@
 #include <QDoubleSpinBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 
 #include "app/widgets/ZyrSlider.h"
@@ -144,6 +145,50 @@ TEST_F(PanelTest, DragAndDropOrderAndGeometryPasteButtons) {
     EXPECT_FALSE(paste->isEnabled());
     page->GeometryButton(0, eGeoCopy)->click();
     EXPECT_TRUE(paste->isEnabled());
+}
+
+TEST_F(PanelTest, TexturePickIsReportedLikeASliderMove) {
+    const char* xml = R"(<operators>
+<operator visible="1" version="1" name="Textur" kernel="MP_calcPixelTextureLike" type="artistic" pano="1">
+  <slider visible="1" version="1" name="Textur" min="0" max="40" default="0" grating="0" hastexture="1"/>
+</operator>
+</operators>)";
+    QDomDocument doc;
+    ASSERT_TRUE(doc.setContent(QString::fromUtf8(xml)));
+    reg.AddDocument(doc);
+    panel = std::make_unique<CChainEditorPanel>(reg, host, nullptr);  // pages of the grown register
+    panel->SetChain(&chain);
+    std::vector<int> asked;
+    int answer = 17;
+    host.selectTexture = [&](int lo, int hi, int value) {
+        asked = {lo, hi, value};
+        return answer;
+    };
+    QStringList notBuilt;
+    host.notBuilt = [&](const QString& what) { notBuilt << what; };
+    panel->addNewOperator(Available(2));
+    CParameterPageWidget* page = panel->CurrentPageWidget();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->TextureButton(0), nullptr);
+    ZyrSlider* slider = page->Slider(0);
+    QSignalSpy updated(slider, &ZyrSlider::valueUpdated);
+    const int before = runs;
+    page->TextureButton(0)->click();
+    EXPECT_EQ(asked, (std::vector<int>{0, 40, 0}));
+    EXPECT_EQ(slider->value(), 17);
+    EXPECT_EQ(updated.count(), 1);
+    EXPECT_EQ(runs, before + 1);
+    // cancelled: the selector answers the current value, which is reported again unchanged
+    answer = 17;
+    page->TextureButton(0)->click();
+    EXPECT_EQ(updated.count(), 2);
+    EXPECT_EQ(slider->value(), 17);
+    // without a selector the command says so and changes nothing
+    host.selectTexture = nullptr;
+    page->TextureButton(0)->click();
+    EXPECT_EQ(notBuilt.size(), 1);
+    EXPECT_EQ(slider->value(), 17);
+    EXPECT_EQ(updated.count(), 2);
 }
 
 }  // namespace

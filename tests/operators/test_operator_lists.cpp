@@ -204,6 +204,97 @@ TEST(OperatorLists, ChosenListItemsToArray) {
     delete[] items;
 }
 
+TEST(ChosenList, HeightGrowsByRowsUpToThirty) {
+    // 2 + trunc(rows x 17.9f widened), rows = max(1, min(entries + 1, 30))
+    const std::pair<int, int> cases[] = {{0, 19}, {1, 37}, {9, 180}, {28, 521}, {29, 538}, {30, 538}, {500, 538}};
+    for (const auto& [entries, height] : cases) EXPECT_EQ(ChosenListHeight(entries), height) << entries;
+    EXPECT_EQ(ChosenListHeight(5, 3), 55);  // capped at a smaller maximum: 3 rows
+    EXPECT_EQ(ListHeaderTitle("gewählte Filter", 2, 3), "gewählte Filter (2/3)");
+}
+
+// The chosen list's context menu as action texts, "|" for a separator.
+QString MenuText(_QListWidget& list, QListWidgetItem* item) {
+    std::unique_ptr<QMenu> menu(list.BuildContextMenu(item));
+    QStringList parts;
+    for (QAction* a : menu->actions()) parts << (a->isSeparator() ? QStringLiteral("|") : a->text());
+    return parts.join(QLatin1Char(','));
+}
+
+void FillChosen(_QListWidget& list, int n) {
+    for (int i = 0; i < n; ++i) {
+        auto* item = new QListWidgetItem(QStringLiteral("op%1").arg(i));
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Checked);
+        list.addItem(item);
+    }
+}
+
+TEST(ChosenList, ContextMenuByPlaceAndCheckState) {
+    App();
+    const QString all = "m_pFilterAllActivateAct", upTo = "m_pFilterAllToggleAct", only = "m_pFilterAllSingleAct",
+                  none = "m_pFilterAllDeactivateAct";
+    const QString items = "|,kopieren,zurücksetzen,|";
+    struct Case {
+        const char* what;
+        int rows;
+        int row;  // -1: below the rows
+        bool checked;
+        QString menu;
+    };
+    const Case cases[] = {
+        {"empty area", 4, -1, true, QStringList{all, none, "|", "alle entfernen"}.join(',')},
+        {"only row", 1, 0, true,
+         QStringList{"deaktivieren", "|", all, upTo, only, none, items, "entfernen", "alle entfernen"}.join(',')},
+        {"first of four", 4, 0, true,
+         QStringList{"deaktivieren", "|", all, upTo, only, none, items, "zum Listenende", "|", "entfernen",
+                     "alle entfernen"}.join(',')},
+        {"last of four, unchecked", 4, 3, false,
+         QStringList{"aktivieren", "|", all, upTo, only, none, items, "zum Listenanfang", "|", "entfernen",
+                     "alle entfernen"}.join(',')},
+        {"middle row", 4, 1, true,
+         QStringList{"deaktivieren", "|", all, upTo, only, none, items, "zum Listenanfang", "zum Listenende", "|",
+                     "entfernen", "alle entfernen"}.join(',')},
+    };
+    for (const Case& c : cases) {
+        _QListWidget list;
+        FillChosen(list, c.rows);
+        QListWidgetItem* item = c.row >= 0 ? list.item(c.row) : nullptr;
+        if (item && !c.checked) item->setCheckState(Qt::Unchecked);
+        EXPECT_EQ(MenuText(list, item), c.menu) << c.what;
+    }
+}
+
+TEST(ChosenList, MovesReportTheOldRowsOnceAndOnlyOnRealChanges) {
+    App();
+    _QListWidget list;
+    FillChosen(list, 4);
+    list.setCurrentRow(1);
+    QSignalSpy order(&list, &_QListWidget::orderChanged);
+    QSignalSpy current(&list, &QListWidget::currentRowChanged);
+    QListWidgetItem* third = list.item(2);
+    list.MoveItem(third, true);
+    EXPECT_EQ(g_OperatorOrder, (std::vector<int>{2, 0, 1, 3}));
+    EXPECT_EQ(order.count(), 1);
+    EXPECT_EQ(current.count(), 0);  // the selection moves with signals blocked
+    EXPECT_EQ(list.currentRow(), 0);
+    EXPECT_EQ(list.item(0), third);
+    // to the bottom from the menu: the first row goes last
+    std::unique_ptr<QMenu> menu(list.BuildContextMenu(list.item(0)));
+    for (QAction* a : menu->actions())
+        if (a->text() == "zum Listenende") a->trigger();
+    EXPECT_EQ(g_OperatorOrder, (std::vector<int>{1, 2, 3, 0}));
+    EXPECT_EQ(order.count(), 2);
+    EXPECT_EQ(list.item(3), third);
+    // an item left in place (a drop on its own row) reports nothing
+    const std::vector<QListWidgetItem*> snapshot = list.Snapshot();
+    list.FinishReorder(snapshot);
+    EXPECT_EQ(order.count(), 2);
+    EXPECT_EQ(g_OperatorOrder, (std::vector<int>{0, 1, 2, 3}));
+    // the last row to the bottom: no change, nothing emitted
+    list.MoveItem(list.item(3), false);
+    EXPECT_EQ(order.count(), 2);
+}
+
 TEST(BlendModeList, EightyOneRowsWithTheBlendTypesAsItemData) {
     App();
     QComboBox combo;

@@ -1,0 +1,194 @@
+// expert_end_to_end_demo PICTURE OUT SHOTDIR: the main window on a screen (xvfb-run) with a
+// photograph; "Experte" chosen, an operator found by the search field and added, a second one
+// added, the second moved above the first, one unchecked; every step waits for
+// the new preview, checks that the shown result changed and prints the chosen area's title;
+// "Ergebnisbild speichern..." then writes OUT. Screenshots with ImageMagick's import. Built with
+// the tests, never run by them.
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+#include <QWindow>
+#include <functional>
+#include <iostream>
+
+#include "docks/postprocessing/PostProcessingDock.h"
+#include "mainwindow/MainWindow.h"
+#include "pipeline/widgets/ChainEditorPanel.h"
+#include "pipeline/widgets/OperatorLists.h"
+#include "pipeline/widgets/OperatorListsPanel.h"
+#include "../../common/DemoSupport.h"
+
+namespace {
+
+// A checksum of the result the window shows.
+quint64 ResultSum(const ZyrMainWindow& window) {
+    const SImageRef image = window.GetCurrentImage();
+    if (!image.pixels) return 0;
+    quint64 sum = 1469598103934665603ull;
+    const size_t n = size_t(image.width) * size_t(image.height) * 3;
+    for (size_t i = 0; i < n; i += 7) sum = (sum ^ image.pixels[i]) * 1099511628211ull;
+    return sum;
+}
+
+// The first shown item of the post-processing list whose operator has this kernel.
+QListWidgetItem* ShownItem(COperatorListsPanel& lists, const char* kernel) {
+    QListWidget* list = lists.PostProcessList();
+    for (int r = 0; r < list->count(); ++r) {
+        QListWidgetItem* it = list->item(r);
+        const int op = it->data(kOperatorIndexRole).toInt();
+        if (!it->isHidden() && lists.Register().Definitions()[size_t(op)].kernel == QLatin1String(kernel)) return it;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::cerr << "usage: expert_end_to_end_demo PICTURE OUT SHOTDIR" << std::endl;
+        return 2;
+    }
+    QApplication app(argc, argv);
+    quietra_demo::CDemoEngine engine;
+    QTranslator program;
+    if (program.load("zyrvantix_de_DE", QStringLiteral(QUIETRA_TRANSLATIONS))) app.installTranslator(&program);
+    const QString picture = QString::fromLocal8Bit(argv[1]);
+    const QString out = QString::fromLocal8Bit(argv[2]);
+    const QString shots = QString::fromLocal8Bit(argv[3]);
+    quietra_demo::CDemoPrompts prompts;
+    prompts.save = out;
+    SMainWindowOptions options;
+    options.prompts = &prompts;
+    options.homePath = QDir::tempPath() + "/quietra-expert-e2e-home/";
+    // A stored grain default: no first-start question over the preview.
+    QDir().mkpath(options.homePath);
+    QSettings(options.homePath + "graindefaultmode.ini", QSettings::IniFormat).setValue("graindefault", 0);
+    auto* window = new ZyrMainWindow(-1, QString(), "Linux", options);
+    window->move(0, 0);
+    window->resize(1900, 1150);
+    window->show();
+    auto* dock = window->findChild<ZyrPostProcessingDockWidget*>();
+    auto* editor = window->findChild<CChainEditorPanel*>();
+    auto* lists = window->findChild<COperatorListsPanel*>();
+    if (!dock || !editor || !lists) {
+        std::cerr << "no expert dock in the window" << std::endl;
+        return 1;
+    }
+    std::vector<std::pair<const char*, std::function<void()>>> steps;
+    size_t next = 0;
+    int failures = 0;
+    quint64 lastSum = 0;
+    bool started = false;
+    QElapsedTimer clock;
+    std::function<void()> runNext;
+    _QListWidget* chosen = editor->ChosenList();
+    int first = -1;  // row of the first added operator
+    auto title = [&] { return dock->m_pChosenGroupBox->title().toStdString(); };
+    runNext = [&] {
+        if (next >= steps.size()) {
+            std::cout << "step: save" << std::endl;
+            QFile::remove(out);
+            QObject::connect(window, &ZyrMainWindow::resultSaved, [&] {
+                QFile file(out);
+                const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(4) : QByteArray();
+                const bool tiff = head == QByteArray("II*\0", 4) || head == QByteArray("MM\0*", 4);
+                std::cout << "  saved " << QFileInfo(out).size() << " bytes" << (tiff ? ", a TIFF file" : "") << std::endl;
+                if (!tiff) ++failures;
+                QTimer::singleShot(300, [&] { app.exit(failures); });
+            });
+            // The crop window would come first while the dock is shown (a modal window nobody
+            // answers here): the dock is closed for the save; the chain stays as edited.
+            dock->hide();
+            window->saveResultImage();
+            return;
+        }
+        const auto& [name, step] = steps[next++];
+        std::cout << "step: " << name << std::endl;
+        clock.restart();
+        step();
+    };
+    QObject::connect(window, &ZyrMainWindow::resultShown, [&] {
+        if (!started) {
+            started = true;
+            dock->show();
+            dock->raise();
+            window->resizeDocks({dock}, {300}, Qt::Horizontal);
+            dock->m_pExpertModeButton->click();
+            lastSum = ResultSum(*window);
+            QTimer::singleShot(800, [&] {
+                quietra_demo::Shot(shots + "/e2e_0_expert.png");
+                runNext();
+            });
+            return;
+        }
+        if (next == 0) return;
+        const quint64 sum = ResultSum(*window);
+        const bool changed = sum != lastSum;
+        lastSum = sum;
+        std::cout << "  preview after " << clock.elapsed() << " ms, " << (changed ? "changed" : "UNCHANGED") << ", "
+                  << title() << ", chain of " << dock->PostProcessing()->Operators().size() << std::endl;
+        if (!changed) ++failures;
+        const QString file = shots + QStringLiteral("/e2e_%1_%2.png").arg(next).arg(QString::fromLatin1(steps[next - 1].first));
+        QTimer::singleShot(400, [&, file] {
+            quietra_demo::Shot(file);
+            runNext();
+        });
+    });
+    steps.push_back({"search-and-add", [&] {
+        // Typed into the search field: the list keeps the operators whose name holds the text.
+        QString name;
+        for (const SOperatorDefinition& d : lists->Register().Definitions())
+            if (d.kernel == QLatin1String("MP_calcPixelDeNoiseLumHD")) name = d.name;
+        QTest::keyClicks(lists->SearchEdit(), name.left(6));
+        std::cout << "  searched \"" << name.left(6).toStdString() << "\": "
+                  << dock->m_pPostProcessCollapsible->TitleLabel()->text().toStdString() << std::endl;
+        QListWidgetItem* it = ShownItem(*lists, "MP_calcPixelDeNoiseLumHD");
+        if (!it) {
+            std::cerr << "operator not found by the search" << std::endl;
+            app.exit(1);
+            return;
+        }
+        first = chosen->count();
+        emit lists->PostProcessList()->itemDoubleClicked(it);
+    }});
+    steps.push_back({"add-second", [&] {
+        lists->SearchEdit()->clear();
+        QListWidget* list = lists->PostProcessList();
+        for (int r = 0; r < list->count(); ++r) {
+            const int op = list->item(r)->data(kOperatorIndexRole).toInt();
+            if (lists->Register().Definitions()[size_t(op)].type == eOP_COLOR) {
+                emit list->itemDoubleClicked(list->item(r));
+                return;
+            }
+        }
+    }});
+    steps.push_back({"second-above-first", [&] {
+        // The list's own move (its menu's "zum Listenanfang"): a synthetic mouse drag does not
+        // reach the drag loop of this window system.
+        chosen->MoveItem(chosen->item(chosen->count() - 1), true);
+        first += 1;
+        std::cout << "  rows:";
+        for (int r = 0; r < chosen->count(); ++r) std::cout << " \"" << chosen->item(r)->text().toStdString() << "\"";
+        std::cout << std::endl;
+    }});
+    steps.push_back({"uncheck", [&] { chosen->item(first)->setCheckState(Qt::Unchecked); }});
+    QTimer::singleShot(1000, [&] { window->loadImageFromAction(picture); });
+    QTimer::singleShot(240000, [&] {
+        std::cerr << "timed out at step " << next << std::endl;
+        app.exit(3);
+    });
+    const int rc = app.exec();
+    delete window;
+    MP_UI_ReleaseEngine();
+    return rc;
+}

@@ -56,9 +56,9 @@ public:
     }
 
 private:
-    // The question as the title, its explanations as the text; "Abbrechen" last.
+    // The question as the title and the box's first line, its explanations below; "Abbrechen" last.
     int Ask(const char* title, std::initializer_list<const char*> lines, std::initializer_list<const char*> buttons) {
-        QStringList text, answers;
+        QStringList text{TrSeries(title)}, answers;
         for (const char* l : lines) text << TrSeries(l);
         for (const char* b : buttons) answers << TrSeries(b);
         answers << TrSeries("Abbrechen");

@@ -1,14 +1,16 @@
 // User textures on a screen: user texture 1 made from a photograph with "Symmetrie" and
 // "Helligkeit angleichen" as the window's texture commands do it (worker job), its thumbnail in
 // the texture selector, a 2 x 2 tiling of the texture file, then the set saved, reset and loaded
-// back from the database. Usage under xvfb-run: texture_demo PHOTO SHOTDIR
+// back from the database. Usage under xvfb-run: texture_demo PHOTO SHOTDIR [CATALOGUE.qm]
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cmath>
 #include <deque>
@@ -80,9 +82,11 @@ void SaveTiling(const QString& file, const QString& png) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc < 3) {
-        std::cerr << "usage: texture_demo PHOTO SHOTDIR" << std::endl;
+        std::cerr << "usage: texture_demo PHOTO SHOTDIR [CATALOGUE.qm]" << std::endl;
         return 2;
     }
+    QTranslator catalogue;
+    if (argc > 3 && catalogue.load(QString::fromLocal8Bit(argv[3]))) app.installTranslator(&catalogue);
     const QString photo = argv[1], shots = argv[2];
     QDir().mkpath(shots);
     quietra_demo::CDemoEngine engine;
@@ -94,6 +98,16 @@ int main(int argc, char** argv) {
     CTexturePart part({home.path() + "/", home.path() + "/program", &prompts, &jobs,
                        std::make_shared<CCpuKernelRunner>(), "Bilder (*.png *.jpg *.tif)", {}, {}, {}});
     Assets::LoadUserTextures(part.Folders());
+
+    // The first question as the window shows it, shot and cancelled (-11, nothing made).
+    CWidgetPrompts boxes(&window);
+    CTexturePart asking({home.path() + "/", home.path() + "/program", &boxes, &jobs,
+                         std::make_shared<CCpuKernelRunner>(), QString(), {}, {}, {}});
+    QTimer::singleShot(800, &window, [&] {
+        quietra_demo::Shot(shots + "/0-edge-question.png");
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->reject();
+    });
+    std::cout << "question cancelled: " << asking.CreateTextureFromImage(photo, 801, {}) << std::endl;
 
     prompts.answers = {2, 0};  // "Symmetrie", "Helligkeit angleichen"
     int result = 99;

@@ -156,49 +156,51 @@ void CTexturePart::TellFailure(const QString& title, const QString& error) {
     m_context.prompts->Tell(IPrompts::eWarning, title, error);
 }
 
-int CTexturePart::SaveTextureDatabase(const QString& givenPath, Done done) {
-    const QString path = givenPath.isEmpty() ? AskTextureDatabaseSavePath() : givenPath;
-    if (path.isEmpty()) return Assets::kTextureDatabaseNoPath;
+// A database job: `work` on the worker with its step registered; in the done function `after`
+// (may be empty), a failure told under the title, then the result to the caller.
+void CTexturePart::StartDatabaseJob(const char* title, int step,
+                                    std::function<int(QString*, const std::function<void(double)>&)> work,
+                                    std::function<void()> after, Done done) {
     struct SOutcome {
         int result = 0;
         QString error;
     };
     auto outcome = std::make_shared<SOutcome>();
     m_context.jobs->Start(
-        TrTitle("Texturdatenbank speichern"), 1, 0,
-        [outcome, path, folder = m_folders.user] {
-            ZyrProgressThread::AddStep(kSaveDatabaseStep, false);
-            outcome->result =
-                Assets::SaveTextureDatabase(path, folder, &outcome->error, StepProgress(kSaveDatabaseStep));
+        TrTitle(title), 1, 0,
+        [outcome, step, work = std::move(work)] {
+            ZyrProgressThread::AddStep(step, false);
+            outcome->result = work(&outcome->error, StepProgress(step));
         },
-        [this, outcome, done = std::move(done)] {
-            if (outcome->result != 0) TellFailure(Tr("Texturdatenbank speichern"), outcome->error);
+        [this, title, outcome, after = std::move(after), done = std::move(done)] {
+            if (after) after();
+            if (outcome->result != 0) TellFailure(Tr(title), outcome->error);
             if (done) done(outcome->result);
         });
+}
+
+int CTexturePart::SaveTextureDatabase(const QString& givenPath, Done done) {
+    const QString path = givenPath.isEmpty() ? AskTextureDatabaseSavePath() : givenPath;
+    if (path.isEmpty()) return Assets::kTextureDatabaseNoPath;
+    StartDatabaseJob(
+        "Texturdatenbank speichern", kSaveDatabaseStep,
+        [path, folder = m_folders.user](QString* error, const std::function<void(double)>& progress) {
+            return Assets::SaveTextureDatabase(path, folder, error, progress);
+        },
+        {}, std::move(done));
     return 0;
 }
 
 int CTexturePart::LoadTextureDatabase(const QString& givenPath, Done done) {
     const QString path = givenPath.isEmpty() ? AskTextureDatabaseOpenPath() : givenPath;
     if (path.isEmpty()) return Assets::kTextureDatabaseNoPath;
-    struct SOutcome {
-        int result = 0;
-        QString error;
-    };
-    auto outcome = std::make_shared<SOutcome>();
-    m_context.jobs->Start(
-        TrTitle("Texturdatenbank einladen"), 1, 0,
-        [outcome, path, folder = m_folders.user] {
-            ZyrProgressThread::AddStep(kLoadDatabaseStep, false);
-            outcome->result =
-                Assets::ReadTextureDatabase(path, folder, &outcome->error, StepProgress(kLoadDatabaseStep));
+    StartDatabaseJob(
+        "Texturdatenbank einladen", kLoadDatabaseStep,
+        [path, folder = m_folders.user](QString* error, const std::function<void(double)>& progress) {
+            return Assets::ReadTextureDatabase(path, folder, error, progress);
         },
-        [this, outcome, done = std::move(done)] {
-            // The slots follow the files, also when the database was refused and the old set stayed.
-            Assets::ReloadUserTextures(m_folders);
-            if (outcome->result != 0) TellFailure(Tr("Texturdatenbank einladen"), outcome->error);
-            if (done) done(outcome->result);
-        });
+        // The slots follow the files, also when the database was refused and the old set stayed.
+        [this] { Assets::ReloadUserTextures(m_folders); }, std::move(done));
     return 0;
 }
 

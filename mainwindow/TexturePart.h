@@ -60,6 +60,9 @@ private:
     QString RememberedFolder() const;
     void Remember(const QString& chosen);
     void TellFailure(const QString& title, const QString& error);
+    void StartDatabaseJob(const char* title, int step,
+                          std::function<int(QString*, const std::function<void(double)>&)> work,
+                          std::function<void()> after, Done done);
 
     SContext m_context;
     Assets::TextureFolders m_folders;

@@ -117,6 +117,16 @@ int main(int argc, char** argv) {
     ShowSelector(shots + "/1-user-texture-1.png");
     SaveTiling(part.Folders().user + Assets::UserTextureFileName(1), shots + "/2-tiling-2x2.png");
 
+    // For comparison: no edge matching, and the stencil copy with coarse structures.
+    prompts.answers = {3, 1};  // "Kein Kantenangleich", "nicht angleichen"
+    part.CreateTextureFromImage(photo, 803, {});
+    Wait(jobs);
+    SaveTiling(part.Folders().user + Assets::UserTextureFileName(3), shots + "/2-tiling-2x2-none.png");
+    prompts.answers = {0, 2, 1};  // "StencilCopy", "grobe Strukturen", "nicht angleichen"
+    part.CreateTextureFromImage(photo, 802, {});
+    Wait(jobs);
+    SaveTiling(part.Folders().user + Assets::UserTextureFileName(2), shots + "/2-tiling-2x2-stencil.png");
+
     const QString set = home.path() + "/Meine Texturen";
     std::cout << "save: " << part.SaveTextureDatabase(set, [&](int r) { result = r; }) << std::endl;
     Wait(jobs);

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -18,6 +19,10 @@ public:
     virtual QString GetProgramHomePath() const = 0;
     // Saves the open project to the path; false when nothing could be saved (nothing loaded).
     virtual bool SaveRecoveryProject(const QString& path) = 0;
+    // The start's filling of the engine's texture slots, made on the GUI thread from copies of
+    // what it needs, to run on any thread: texture files where the window finds them, the
+    // program's generated textures elsewhere. Answers the slots filled.
+    virtual std::function<int()> TextureSlotFiller();
 };
 
 class IMainWindowFactory {

@@ -10,6 +10,7 @@
 #include "app/StartupFiles.h"
 #include "app/Style.h"
 #include "app/Version.h"
+#include "engine/textures/TextureGenerator.h"
 
 namespace {
 
@@ -71,6 +72,11 @@ private:
 };
 
 }  // namespace
+
+// Without texture files: the program's generated textures only.
+std::function<int()> IMainWindow::TextureSlotFiller() {
+    return [] { return int(MP_FillSystemTextures()); };
+}
 
 std::unique_ptr<IMainWindow> CPlaceholderWindowFactory::Create(int openClFlag,
                                                                const QStringList& arguments,

@@ -32,7 +32,6 @@
 #include "engine/core/EngineState.h"
 #include "engine/core/Progress.h"
 #include "engine/imaging/PictureFile.h"
-#include "engine/textures/TextureGenerator.h"
 
 namespace {
 
@@ -173,15 +172,15 @@ int RunQuietra(int argc, char** argv, IMainWindowFactory& factory, IOpenClSetup&
     CStyle style(CStyle::ReadFolderSettings(home));
     SetActiveStyle(&style);
 
-    // The program's own textures (grain, overlays, structures) go into every slot no texture file
-    // filled, on a thread of their own: the generator holds the engine lock, so a calculation that
-    // starts meanwhile waits for them instead of running without.
-    std::thread textureFill([] {
-        const int32_t filled = MP_FillSystemTextures();
-        std::cout << "Generated textures: " << filled << std::endl;
-    });
-
     std::unique_ptr<IMainWindow> mainWindow = factory.Create(openClFlag, arguments, operatingSystem);
+    // The texture slots, on a thread of their own: texture files where the window finds them
+    // (its add-ons are known and its operator lists have marked the slots they need), the
+    // program's own textures in every other slot. Slots are written under the engine lock, so a
+    // calculation that starts meanwhile waits for whole slots.
+    std::thread textureFill([fill = mainWindow->TextureSlotFiller()] {
+        const int filled = fill();
+        std::cout << "Texture slots filled: " << filled << std::endl;
+    });
     app.SetMainWindow(mainWindow.get());
     ZyrProgressWindow::SetMainWindow(mainWindow->Widget());
     QObject::connect(&app, &ZyrApplication::messageAvailable, &app,

@@ -6,6 +6,7 @@
 #include "mainwindow/stacking/StackingWizard.h"
 #include "mainwindow/OnlinePart.h"
 #include "mainwindow/assets/AddonStore.h"
+#include "mainwindow/TexturePart.h"
 #include "mainwindow/ProjectPart.h"
 #include "mainwindow/StartArgumentsPart.h"
 
@@ -366,6 +367,8 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QStringList& arguments,
 
     // 31. File-dialog filters.
     m_strOpenImageFilter = OpenImageFilter(Tr("Alle Dateien"), Tr("Alle Bilder"));
+    m_pTextures = std::make_unique<CTexturePart>(CTexturePart::SContext{
+        m_strProgramHomePath, m_options.programFolder, m_prompts, m_pJobs, m_pKernelRunner, m_strOpenImageFilter, {}, {}, {}});
     m_strSaveImageFilter = SaveImageFilter();
     m_strSaveHdrImageFilter = SaveHdrImageFilter();
     m_strOpenProjectFilter = ProjectFilter(Tr("Quietra Projektdatei"));

@@ -42,6 +42,7 @@ class ZyrInfoDockWidget;
 class CProjectPart;
 class CStartArgumentsPart;
 class COnlinePart;
+class CTexturePart;
 class CWindowFactory;
 class CWorkerJobs;
 class CBuiltInChainRun;
@@ -144,6 +145,8 @@ public:
     void ReceiveMessage(const QStringList& arguments) override;
     QString GetProgramHomePath() const override { return m_strProgramHomePath; }
     bool SaveRecoveryProject(const QString& path) override;
+    std::function<int()> TextureSlotFiller() override;  // TexturePart.cpp
+    CTexturePart& Textures() const { return *m_pTextures; }
 
     // --- IMainWindowServices (installed while the window exists) ---
     QRect WindowRect() const override { return frameGeometry(); }
@@ -487,6 +490,7 @@ private:
     CStartArgumentsPart* m_pStartArguments = nullptr;  // arguments, drops, hand-over lists
     COnlinePart* m_pOnline = nullptr;        // downloads, update box, news and home page
     std::vector<SAddonInformation> m_addons;  // the start check's 128 add-on records
+    std::unique_ptr<CTexturePart> m_pTextures;  // user textures, texture databases
     QStringList m_lastCheckedPaths;
     QStringList m_pendingStartPictures;  // start arguments waiting for the first show
     QStringList m_pendingStartProblems;  // start arguments that name no picture, told once shown

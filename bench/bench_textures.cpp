@@ -1,0 +1,162 @@
+// The texture slots and user textures: the start's texture table (all add-on groups against
+// the grain textures alone), a user texture made from a photograph per edge method at 1024 x 1024,
+// the brightness matching's soft contrast on the CPU and through the OpenCL runner, one stencil
+// search on the tile, texture database write and read (MB/s), and a 24 MP JPEG read into a
+// 1024 x 1024 slot.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <FreeImage.h>
+
+#include <vector>
+
+#include "bench/BenchOpenCl.h"
+#include "engine/core/EngineStartup.h"
+#include "engine/core/EngineState.h"
+#include "mainwindow/assets/ImageFiles.h"
+#include "mainwindow/assets/TextureCreation.h"
+#include "mainwindow/assets/TextureDatabase.h"
+#include "mainwindow/assets/TextureSlots.h"
+#include "mainwindow/assets/UserTextures.h"
+#include "painter/engine/Stencil.h"
+#include "pipeline/chain/KernelRunner.h"
+#include "tests/common/SamplePhotos.h"
+
+namespace {
+
+constexpr int kSide = 1024;
+
+struct Fixture {
+    QTemporaryDir dir;
+    Assets::TextureFolders folders;
+    QString photo;
+    Fixture() {
+        static const bool started = (MP_UI_InitEngine(nullptr, 0), true);
+        (void)started;
+        folders = Assets::MakeTextureFolders(dir.path() + "/home/", dir.path() + "/program");
+        QDir().mkpath(folders.user);
+        photo = QString::fromStdString(quietra_test::SamplePhoto("coffee.png"));
+    }
+};
+Fixture& Shared() {
+    static Fixture f;
+    return f;
+}
+
+// The photograph stretched to the tile.
+const std::vector<uint16_t>& Tile() {
+    static const std::vector<uint16_t> tile = [] {
+        std::vector<uint16_t> t(size_t(kSide) * kSide * 3);
+        Assets::LoadImageToRGB48(Shared().photo, kSide, kSide, t.data());
+        return t;
+    }();
+    return tile;
+}
+
+void BM_LoadAllTextures(benchmark::State& state) {
+    Fixture& f = Shared();
+    Assets::TextureGroupSelection groups;
+    for (int g = 0; g < Assets::kTextureGroupCount; ++g) groups.group[g] = state.range(0) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        MP_UI_FreeAllTextures();
+        state.ResumeTiming();
+        Assets::CTextureTable table(f.folders);
+        table.LoadAllTextures(groups);
+    }
+    state.SetLabel(state.range(0) ? "all groups" : "grain only");
+    MP_UI_FreeAllTextures();
+}
+BENCHMARK(BM_LoadAllTextures)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_CreateTexture(benchmark::State& state) {
+    Fixture& f = Shared();
+    CCpuKernelRunner runner;
+    Assets::TextureCreationChoices choices;
+    choices.method = int(state.range(0));
+    choices.structure = 0.06f;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Assets::MakeUserTextureFile(f.folders.user, f.photo, 800, choices, runner));
+    const char* names[] = {"none", "mirror", "radial", "stencil 0.06"};
+    state.SetLabel(names[choices.method]);
+}
+BENCHMARK(BM_CreateTexture)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_SoftContrastCpu(benchmark::State& state) {
+    CCpuKernelRunner runner;
+    std::vector<uint16_t> tile = Tile();
+    for (auto _ : state) benchmark::DoNotOptimize(Assets::EvenOutTileBrightness(tile.data(), runner));
+}
+BENCHMARK(BM_SoftContrastCpu)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_SoftContrastOpenCl(benchmark::State& state) {
+    if (!bench_ocl::Manager()) {
+        state.SkipWithError("no OpenCL device");
+        return;
+    }
+    COpenClKernelRunner runner;
+    std::vector<uint16_t> tile = Tile();
+    for (auto _ : state) benchmark::DoNotOptimize(Assets::EvenOutTileBrightness(tile.data(), runner));
+    state.SetLabel(bench_ocl::Manager() ? "OpenCL device" : "");
+}
+BENCHMARK(BM_SoftContrastOpenCl)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// One search of the stencil copy: the coarse circle in the middle of the shifted tile.
+void BM_StencilSearch(benchmark::State& state) {
+    std::vector<uint16_t> tile = Tile();
+    const float x = 0.5f, y = 0.5f, r = float(state.range(0)) / 100.0f;
+    for (auto _ : state) {
+        float sx = -1, sy = -1;
+        MP_UI_SetStencilQuality(100);
+        benchmark::DoNotOptimize(MP_StencilFindBestMatch(1.0f, 1, 0, &x, &y, &r, kSide, kSide, tile.data(), &sx, &sy));
+    }
+}
+BENCHMARK(BM_StencilSearch)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
+
+void BM_TextureDatabase(benchmark::State& state) {
+    Fixture& f = Shared();
+    const bool write = state.range(0) == 0;
+    constexpr int kTextures = 8;
+    QDir().mkpath(f.folders.user);
+    for (int n = 0; n < kTextures; ++n) {
+        QFile file(f.folders.user + Assets::UserTextureFileName(n));
+        file.open(QIODevice::WriteOnly);
+        file.write(reinterpret_cast<const char*>(Tile().data()), Assets::kUserTextureBytes);
+    }
+    Assets::LoadUserTextures(f.folders);  // presence needs loaded slots
+    const QString path = f.dir.path() + "/set.tdb";
+    QString error;
+    Assets::WriteTextureDatabase(path, f.folders.user, &error);
+    for (auto _ : state) {
+        const int r = write ? Assets::WriteTextureDatabase(path, f.folders.user, &error)
+                            : Assets::ReadTextureDatabase(path, f.folders.user, &error);
+        if (r != 0) state.SkipWithError(error.toStdString().c_str());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * kTextures * Assets::kTextureTileBytes);
+    state.SetLabel(write ? "write" : "read");
+    MP_UI_FreeAllTextures();
+}
+BENCHMARK(BM_TextureDatabase)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A 24 MP JPEG (the photograph enlarged to 6000 x 4000) into a 1024 x 1024 slot.
+void BM_Jpeg24MpIntoSlot(benchmark::State& state) {
+    Fixture& f = Shared();
+    const QString jpeg = f.dir.path() + "/big.jpg";
+    {
+        FIBITMAP* small = FreeImage_Load(FIF_PNG, f.photo.toUtf8().constData(), PNG_DEFAULT);
+        FIBITMAP* big = small ? FreeImage_Rescale(small, 6000, 4000, FILTER_BILINEAR) : nullptr;
+        if (!big || !FreeImage_Save(FIF_JPEG, big, jpeg.toUtf8().constData(), 90)) {
+            state.SkipWithError("no 24 MP JPEG");
+            return;
+        }
+        FreeImage_Unload(big);
+        FreeImage_Unload(small);
+    }
+    std::vector<uint16_t> slot(size_t(kSide) * kSide * 3);
+    for (auto _ : state) benchmark::DoNotOptimize(Assets::LoadImageToRGB48(jpeg, kSide, kSide, slot.data()));
+}
+BENCHMARK(BM_Jpeg24MpIntoSlot)->Unit(benchmark::kMillisecond);
+
+}  // namespace

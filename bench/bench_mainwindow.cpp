@@ -133,19 +133,23 @@ void LoadToFirstPreview(benchmark::State& state, const char* extension) {
     EnsureApp();
     const QString path = Picture(extension);
     MP_SetThreadCount(int(state.range(0)));
-    double stall = 0.0;
+    double stall = 0.0, settledStall = 0.0, settled = 0.0;
     int previewRuns = 0, searchRuns = 0;
     for (auto _ : state) {
         SWindow w;
         w.prompts.open = path;
         // The time ends when the first denoised preview is shown; work the window does after
-        // it (measuring the built-in chain's strengths) is waited for outside the time.
+        // it (the dock's ISO search, measuring the built-in chain's strengths) is waited for
+        // outside the time and counted as settled_s (from the command to the idle window).
         bool shown = false;
         QObject::connect(w.window.get(), &ZyrMainWindow::resultShown, [&shown] { shown = true; });
+        QElapsedTimer clock;
+        clock.start();
         w.window->Action("loadImageAct")->trigger();
         stall = std::max(stall, RunUntilIdle(*w.window, &shown));
         state.PauseTiming();
-        RunUntilIdle(*w.window);
+        settledStall = std::max(settledStall, RunUntilIdle(*w.window));
+        settled = std::max(settled, double(clock.nsecsElapsed()) / 1e9);
         if (w.window->Preview() == nullptr || !w.window->Action("saveResultImageAct")->isEnabled())
             state.SkipWithError("no preview");
         previewRuns = w.window->PreviewChainRuns();
@@ -154,6 +158,8 @@ void LoadToFirstPreview(benchmark::State& state, const char* extension) {
         state.ResumeTiming();
     }
     state.counters["max_gui_stall_ms"] = stall;
+    state.counters["settled_s"] = settled;
+    state.counters["settled_max_gui_stall_ms"] = std::max(stall, settledStall);
     state.counters["preview_chain_runs"] = previewRuns;
     state.counters["search_chain_runs"] = searchRuns;
     MP_SetThreadCount(QThread::idealThreadCount());
@@ -207,10 +213,18 @@ void BM_ChainChangePreview(benchmark::State& s) {
 void BM_ChainChangeFullSize(benchmark::State& s) {
     CommandOnLoadedPicture(s, false, [](ZyrMainWindow& w) { w.updateCurrentPostProcessing(); });
 }
+// A change in the dock (a chain editor's slider): the ISO preset host runs its preset again
+// for the figure, then the window runs its chain.
+void BM_DockChangePreview(benchmark::State& s) {
+    CommandOnLoadedPicture(s, true, [](ZyrMainWindow& w) {
+        if (w.DockHost()) w.DockHost()->UpdateCurrentPostProcessing();
+    });
+}
 void BM_RotateLeftPreview(benchmark::State& s) {
     CommandOnLoadedPicture(s, true, [](ZyrMainWindow& w) { w.RotateLeft(); });
 }
 BENCHMARK(BM_ChainChangePreview)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_DockChangePreview)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_ChainChangeFullSize)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_RotateLeftPreview)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 

@@ -13,9 +13,9 @@
 #include "presets/pickers/PictureButtonPicker.h"
 #include "pipeline/widgets/CurveFileDialogs.h"
 
-bool CWindowDockHost::SelectPresetByTitle(const QString& title, int category) {
+bool CWindowDockHost::SelectPresetByTitleLater(const QString& title, int category, std::function<void(bool)> figure) {
     const QString before = CurrentTitle();
-    const bool found = CPresetRunHost::SelectPresetByTitle(title, category);
+    const bool found = CPresetRunHost::SelectPresetByTitleLater(title, category, std::move(figure));
     if (found && CurrentTitle() != before) Notify();
     return found;
 }
@@ -27,12 +27,18 @@ void CWindowDockHost::UpdateCurrentPostProcessing() {
 
 void CWindowDockHost::Notify() {
     // A search selects many presets in a row: the window runs the chain once, for the last.
+    // While a preset run is under way (a search's next step follows each figure), the window
+    // hears of it when the last has ended.
     if (m_quiet || m_pending || !m_chainChanged) return;
     m_pending = true;
-    QTimer::singleShot(0, QCoreApplication::instance(), [this] {
-        m_pending = false;
-        if (!m_quiet) m_chainChanged();
-    });
+    if (IsRunning()) return;
+    QTimer::singleShot(0, QCoreApplication::instance(), [this] { OnIdle(); });
+}
+
+void CWindowDockHost::OnIdle() {
+    if (!m_pending || IsRunning()) return;
+    m_pending = false;
+    if (!m_quiet) m_chainChanged();
 }
 
 CSeriesDockService::CSeriesDockService(ZyrPostProcessingDockWidget* dock) : m_dock(dock) { Capture(); }

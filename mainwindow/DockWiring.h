@@ -19,13 +19,14 @@ class IPrompts;
 class ZyrMainWindow;
 
 // The main window's host of the post-processing dock: the system ISO presets run over the
-// picture's preview (the automatic search waits for each figure); a preset selected or a
-// setting changed asks the window for a new chain run once the event loop is back.
+// picture's preview as the window's worker jobs (the automatic search goes on from each
+// figure); a preset selected or a setting changed asks the window for a new chain run once the
+// event loop is back and no preset run is under way.
 class CWindowDockHost : public CPresetRunHost {
 public:
     CWindowDockHost(std::vector<SIsoPreset> presets, std::function<void()> chainChanged)
         : CPresetRunHost(std::move(presets)), m_chainChanged(std::move(chainChanged)) {}
-    bool SelectPresetByTitle(const QString& title, int category) override;
+    bool SelectPresetByTitleLater(const QString& title, int category, std::function<void(bool)> figure) override;
     void UpdateCurrentPostProcessing() override;
     // While held, selections tell the window nothing (the window runs the chain itself).
     void SetQuiet(bool quiet) { m_quiet = quiet; }
@@ -34,6 +35,7 @@ public:
 
 private:
     void Notify();
+    void OnIdle() override;
     IStencilPainter* m_stencil = nullptr;
     std::function<void()> m_chainChanged;
     bool m_quiet = false;

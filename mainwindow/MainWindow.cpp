@@ -272,6 +272,7 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
         m_pPostDock = dock;
         m_pDockHost = std::make_unique<CWindowDockHost>(SystemIsoPresets(), [this] { updateCurrentPostProcessing(); });
         m_pDockHost->SetDock(dock);
+        m_pDockHost->SetJobStarter([jobs = m_pJobs](std::function<void()> work, std::function<void()> done) { jobs->Start(QString(), 0, 0, std::move(work), std::move(done)); });
         dock->SetHost(m_pDockHost.get());
         m_pSeriesDock = std::make_unique<CSeriesDockService>(dock);
         WireChainEditing(this, dock, m_strProgramHomePath, m_prompts);

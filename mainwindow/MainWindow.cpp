@@ -270,7 +270,7 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QString& arguments,
         // The dock serves the system ISO presets over the picture's preview; the series reads
         // it through a record taken before each job.
         m_pPostDock = dock;
-        m_pDockHost = std::make_unique<CWindowDockHost>(SystemIsoPresets(), [this] { updateCurrentPostProcessing(); });
+        m_pDockHost = std::make_unique<CWindowDockHost>(SystemIsoPresets(), [this] { updateCurrentPostProcessing(); }, [this] { ApplySelectedPreset(*this); });
         m_pDockHost->SetDock(dock);
         m_pDockHost->SetJobStarter([jobs = m_pJobs](std::function<void()> work, std::function<void()> done) { jobs->Start(QString(), 0, 0, std::move(work), std::move(done)); });
         dock->SetHost(m_pDockHost.get());

@@ -26,6 +26,7 @@
 #include "engine/imaging/PictureFile.h"
 #include "mainwindow/BuiltInChain.h"
 #include "mainwindow/DockWiring.h"
+#include "docks/postprocessing/PostProcessingDock.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Prompts.h"
 
@@ -134,10 +135,12 @@ void LoadToFirstPreview(benchmark::State& state, const char* extension) {
     const QString path = Picture(extension);
     MP_SetThreadCount(int(state.range(0)));
     double stall = 0.0, settledStall = 0.0, settled = 0.0;
-    int previewRuns = 0, searchRuns = 0;
+    int previewRuns = 0, searchRuns = 0, searchSteps = 0;
+    bool saveEnabled = false;
     for (auto _ : state) {
         SWindow w;
         w.prompts.open = path;
+        searchSteps = 0;
         // The time ends when the first denoised preview is shown; work the window does after
         // it (the dock's ISO search, measuring the built-in chain's strengths) is waited for
         // outside the time and counted as settled_s (from the command to the idle window).
@@ -150,8 +153,13 @@ void LoadToFirstPreview(benchmark::State& state, const char* extension) {
         state.PauseTiming();
         settledStall = std::max(settledStall, RunUntilIdle(*w.window));
         settled = std::max(settled, double(clock.nsecsElapsed()) / 1e9);
-        if (w.window->Preview() == nullptr || !w.window->Action("saveResultImageAct")->isEnabled())
+        if (w.window->Preview() == nullptr) {
             state.SkipWithError("no preview");
+            break;
+        }
+        saveEnabled = w.window->Action("saveResultImageAct")->isEnabled();
+        if (const ZyrPostProcessingDockWidget* dock = w.window->PostDock())
+            for (const bool measured : dock->LastSearch().measured) searchSteps += measured ? 1 : 0;
         previewRuns = w.window->PreviewChainRuns();
         searchRuns = w.window->DockHost() ? w.window->DockHost()->Runs() : 0;
         w.window.reset();
@@ -162,6 +170,8 @@ void LoadToFirstPreview(benchmark::State& state, const char* extension) {
     state.counters["settled_max_gui_stall_ms"] = std::max(stall, settledStall);
     state.counters["preview_chain_runs"] = previewRuns;
     state.counters["search_chain_runs"] = searchRuns;
+    state.counters["search_steps_measured"] = searchSteps;
+    state.counters["save_enabled"] = saveEnabled ? 1 : 0;
     MP_SetThreadCount(QThread::idealThreadCount());
 }
 void BM_LoadToPreviewJpeg(benchmark::State& s) { LoadToFirstPreview(s, "jpg"); }

@@ -26,6 +26,7 @@
 #include "engine/imaging/PictureFile.h"
 #include "mainwindow/BuiltInChain.h"
 #include "mainwindow/DockWiring.h"
+#include "docks/postprocessing/PostProcessingDock.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Prompts.h"
 
@@ -133,29 +134,44 @@ void LoadToFirstPreview(benchmark::State& state, const char* extension) {
     EnsureApp();
     const QString path = Picture(extension);
     MP_SetThreadCount(int(state.range(0)));
-    double stall = 0.0;
-    int previewRuns = 0, searchRuns = 0;
+    double stall = 0.0, settledStall = 0.0, settled = 0.0;
+    int previewRuns = 0, searchRuns = 0, searchSteps = 0;
+    bool saveEnabled = false;
     for (auto _ : state) {
         SWindow w;
         w.prompts.open = path;
+        searchSteps = 0;
         // The time ends when the first denoised preview is shown; work the window does after
-        // it (measuring the built-in chain's strengths) is waited for outside the time.
+        // it (the dock's ISO search, measuring the built-in chain's strengths) is waited for
+        // outside the time and counted as settled_s (from the command to the idle window).
         bool shown = false;
         QObject::connect(w.window.get(), &ZyrMainWindow::resultShown, [&shown] { shown = true; });
+        QElapsedTimer clock;
+        clock.start();
         w.window->Action("loadImageAct")->trigger();
         stall = std::max(stall, RunUntilIdle(*w.window, &shown));
         state.PauseTiming();
-        RunUntilIdle(*w.window);
-        if (w.window->Preview() == nullptr || !w.window->Action("saveResultImageAct")->isEnabled())
+        settledStall = std::max(settledStall, RunUntilIdle(*w.window));
+        settled = std::max(settled, double(clock.nsecsElapsed()) / 1e9);
+        if (w.window->Preview() == nullptr) {
             state.SkipWithError("no preview");
+            break;
+        }
+        saveEnabled = w.window->Action("saveResultImageAct")->isEnabled();
+        if (const ZyrPostProcessingDockWidget* dock = w.window->PostDock())
+            for (const bool measured : dock->LastSearch().measured) searchSteps += measured ? 1 : 0;
         previewRuns = w.window->PreviewChainRuns();
         searchRuns = w.window->DockHost() ? w.window->DockHost()->Runs() : 0;
         w.window.reset();
         state.ResumeTiming();
     }
     state.counters["max_gui_stall_ms"] = stall;
+    state.counters["settled_s"] = settled;
+    state.counters["settled_max_gui_stall_ms"] = std::max(stall, settledStall);
     state.counters["preview_chain_runs"] = previewRuns;
     state.counters["search_chain_runs"] = searchRuns;
+    state.counters["search_steps_measured"] = searchSteps;
+    state.counters["save_enabled"] = saveEnabled ? 1 : 0;
     MP_SetThreadCount(QThread::idealThreadCount());
 }
 void BM_LoadToPreviewJpeg(benchmark::State& s) { LoadToFirstPreview(s, "jpg"); }
@@ -207,10 +223,18 @@ void BM_ChainChangePreview(benchmark::State& s) {
 void BM_ChainChangeFullSize(benchmark::State& s) {
     CommandOnLoadedPicture(s, false, [](ZyrMainWindow& w) { w.updateCurrentPostProcessing(); });
 }
+// A change in the dock (a chain editor's slider): the ISO preset host runs its preset again
+// for the figure, then the window runs its chain.
+void BM_DockChangePreview(benchmark::State& s) {
+    CommandOnLoadedPicture(s, true, [](ZyrMainWindow& w) {
+        if (w.DockHost()) w.DockHost()->UpdateCurrentPostProcessing();
+    });
+}
 void BM_RotateLeftPreview(benchmark::State& s) {
     CommandOnLoadedPicture(s, true, [](ZyrMainWindow& w) { w.RotateLeft(); });
 }
 BENCHMARK(BM_ChainChangePreview)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_DockChangePreview)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_ChainChangeFullSize)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_RotateLeftPreview)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 

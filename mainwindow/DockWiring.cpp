@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/ProcessingCommands.h"
 #include "mainwindow/Prompts.h"
 #include "mainwindow/StandIns.h"
 #include "mainwindow/output/DialogMemory.h"
@@ -13,26 +14,53 @@
 #include "presets/pickers/PictureButtonPicker.h"
 #include "pipeline/widgets/CurveFileDialogs.h"
 
-bool CWindowDockHost::SelectPresetByTitle(const QString& title, int category) {
+bool CWindowDockHost::SelectPresetByTitleLater(const QString& title, int category, std::function<void(bool)> figure) {
     const QString before = CurrentTitle();
-    const bool found = CPresetRunHost::SelectPresetByTitle(title, category);
-    if (found && CurrentTitle() != before) Notify();
+    const bool found = CPresetRunHost::SelectPresetByTitleLater(title, category, std::move(figure));
+    if (found && CurrentTitle() != before) Notify(true);
     return found;
 }
 
 void CWindowDockHost::UpdateCurrentPostProcessing() {
     CPresetRunHost::UpdateCurrentPostProcessing();
-    Notify();
+    Notify(false);
 }
 
-void CWindowDockHost::Notify() {
+void CWindowDockHost::Notify(bool selection) {
     // A search selects many presets in a row: the window runs the chain once, for the last.
-    if (m_quiet || m_pending || !m_chainChanged) return;
+    // While a preset run is under way (a search's next step follows each figure), the window
+    // hears of it when the last has ended.
+    if (m_quiet || !m_chainChanged) return;
+    if (!selection) m_settingChanged = true;
+    if (m_pending) return;
     m_pending = true;
-    QTimer::singleShot(0, QCoreApplication::instance(), [this] {
-        m_pending = false;
-        if (!m_quiet) m_chainChanged();
-    });
+    if (IsRunning()) return;
+    QTimer::singleShot(0, QCoreApplication::instance(), [this] { OnIdle(); });
+}
+
+void CWindowDockHost::OnIdle() {
+    if (!m_pending || IsRunning()) return;
+    const bool settingChanged = m_settingChanged;
+    m_pending = m_settingChanged = false;
+    if (m_quiet) return;
+    if (settingChanged || !m_presetApplied)
+        m_chainChanged();
+    else
+        m_presetApplied();
+}
+
+void ApplySelectedPreset(ZyrMainWindow& window) {
+    CProcessingCommands& commands = window.Commands();
+    IProcessingChain* chain = commands.CurrentChain();
+    if (!chain) {
+        window.updateCurrentPostProcessing();
+        return;
+    }
+    // Handed over as a chain that is not the current one, it runs at once and leaves the docks'
+    // marks as they are.
+    chain->changed = chain->pending = true;
+    commands.SetCurrentChain(nullptr);
+    commands.updatePostProcessing(chain, false);
 }
 
 CSeriesDockService::CSeriesDockService(ZyrPostProcessingDockWidget* dock) : m_dock(dock) { Capture(); }

@@ -19,13 +19,18 @@ class IPrompts;
 class ZyrMainWindow;
 
 // The main window's host of the post-processing dock: the system ISO presets run over the
-// picture's preview (the automatic search waits for each figure); a preset selected or a
-// setting changed asks the window for a new chain run once the event loop is back.
+// picture's preview as the window's worker jobs (the automatic search goes on from each
+// figure); a preset selected or a setting changed asks the window for a new chain run once the
+// event loop is back and no preset run is under way.
 class CWindowDockHost : public CPresetRunHost {
 public:
-    CWindowDockHost(std::vector<SIsoPreset> presets, std::function<void()> chainChanged)
-        : CPresetRunHost(std::move(presets)), m_chainChanged(std::move(chainChanged)) {}
-    bool SelectPresetByTitle(const QString& title, int category) override;
+    // chainChanged: a setting changed; presetApplied: another preset was selected (null: as a
+    // setting change).
+    CWindowDockHost(std::vector<SIsoPreset> presets, std::function<void()> chainChanged,
+                    std::function<void()> presetApplied = {})
+        : CPresetRunHost(std::move(presets)), m_chainChanged(std::move(chainChanged)),
+          m_presetApplied(std::move(presetApplied)) {}
+    bool SelectPresetByTitleLater(const QString& title, int category, std::function<void(bool)> figure) override;
     void UpdateCurrentPostProcessing() override;
     // While held, selections tell the window nothing (the window runs the chain itself).
     void SetQuiet(bool quiet) { m_quiet = quiet; }
@@ -33,12 +38,19 @@ public:
     void SetStencilPainter(IStencilPainter* stencil) { m_stencil = stencil; }
 
 private:
-    void Notify();
+    void Notify(bool selection);
+    void OnIdle() override;
     IStencilPainter* m_stencil = nullptr;
     std::function<void()> m_chainChanged;
+    std::function<void()> m_presetApplied;
     bool m_quiet = false;
     bool m_pending = false;
+    bool m_settingChanged = false;  // a pending notice includes a setting change
 };
+
+// A preset the dock selected reaches the window as a preset applied (the presets dock stays the
+// marked one) and is run at once.
+void ApplySelectedPreset(ZyrMainWindow& window);
 
 // The series' view of the post-processing dock. The series reads the correction-frame switches
 // during a merge on a worker thread: those come from a record Capture() took on the GUI thread

@@ -263,8 +263,10 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QStringList& arguments,
         // The dock serves the system ISO presets over the picture's preview; the series reads
         // it through a record taken before each job.
         m_pPostDock = dock;
-        m_pDockHost = std::make_unique<CWindowDockHost>(SystemIsoPresets(), [this] { updateCurrentPostProcessing(); });
+        m_pDockHost = std::make_unique<CWindowDockHost>(SystemIsoPresets(), [this] { updateCurrentPostProcessing(); }, [this] { ApplySelectedPreset(*this); });
         m_pDockHost->SetDock(dock);
+        // Queued once the event loop is back, so the window's own run asked for meanwhile (the load's preview) goes first.
+        m_pDockHost->SetJobStarter([jobs = m_pJobs](std::function<void()> work, std::function<void()> done) { QTimer::singleShot(0, jobs, [jobs, work = std::move(work), done = std::move(done)] { jobs->Start(QString(), 0, 0, work, done); }); });
         dock->SetHost(m_pDockHost.get());
         m_pSeriesDock = std::make_unique<CSeriesDockService>(dock);
         WireChainEditing(this, dock, m_strProgramHomePath, m_prompts);
@@ -813,7 +815,7 @@ void ZyrMainWindow::dropEvent(QDropEvent* event) { m_pStartArguments->Drop(event
 // ---------------------------------------------------------------------------------------------
 // Loading
 
-bool ZyrMainWindow::IsBusy() const { return m_pJobs->IsBusy(); }
+bool ZyrMainWindow::IsBusy() const { return m_pJobs->IsBusy() || (m_pDockHost && m_pDockHost->IsRunning()); }
 
 int ZyrMainWindow::ShowFilterPluginModeInfo(int code) { return m_pCommands->ShowFilterPluginModeInfo(code); }
 

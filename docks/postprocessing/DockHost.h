@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class IStencilPainter;
@@ -71,6 +72,15 @@ public:
     // Selects the tile of this title (scrolls to it, clicks the category) and applies its chain;
     // the result is run when it does not belong to that chain yet. False: no such tile.
     virtual bool SelectPresetByTitle(const QString& title, int category) { return false; }
+    // The same, for a caller that needs the result noise of the chain selected: figure(true)
+    // once ResultNoise() belongs to it (at once when nothing needs to run or the run is waited
+    // for), figure(false) when a newer request or picture dropped its run. False (figure not
+    // called): no such tile.
+    virtual bool SelectPresetByTitleLater(const QString& title, int category, std::function<void(bool)> figure) {
+        if (!SelectPresetByTitle(title, category)) return false;
+        figure(true);
+        return true;
+    }
     // The result noise the last run measured.
     virtual float ResultNoise() const { return 0.0f; }
     // The user mode: apply the last applied tile again, or show the category.

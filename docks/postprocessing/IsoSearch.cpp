@@ -5,16 +5,54 @@
 
 using namespace DeNoiseIso;
 
-namespace {
+CIsoSearchSteps::CIsoSearchSteps(float sourceIso, float target, bool search, float shown,
+                                 IIsoSearchProgress& progress)
+    : m_progress(progress), m_target(target), m_search(search), m_last(shown) {
+    m_out.sourceIso = sourceIso;
+    const int iso = PresetIso(sourceIso);
+    if (iso < 0) {
+        m_progress.SetSearchProgress(0);
+        return;
+    }
+    m_out.ran = true;
+    m_progress.SetSearchProgress(search ? 1 : 0);
+    m_current = sourceIso;
+    m_phase = EPhase::First;
+    Ask(iso);
+}
 
-// The walk. result: the noise of the preset selected before it. Returns the best step.
-void Walk(float target, float result, SIsoSearchOutcome& out, IIsoPresetSelector& selector) {
-    const float T = target;
-    float R = result;
-    float current = out.sourceIso;
-    int direction = 0, stops = 0;
+void CIsoSearchSteps::Answer(float noise) {
+    if (m_pending < 0) return;
+    m_pending = -1;
+    m_last = noise;
+    switch (m_phase) {
+        case EPhase::First:
+            if (m_search)
+                Walk(noise);
+            else
+                m_phase = EPhase::Done;
+            break;
+        case EPhase::Walk:
+            // The pass that asked for this figure ends here.
+            if (m_stops >= 1 || ++m_out.passes >= 49)
+                EndWalk();
+            else
+                Walk(noise);
+            break;
+        case EPhase::Final:
+        case EPhase::Done:
+            m_phase = EPhase::Done;
+            break;
+    }
+}
+
+// The walk. R: the noise of the preset selected before this pass.
+void CIsoSearchSteps::Walk(float R) {
+    const float T = m_target;
+    SIsoSearchOutcome& out = m_out;
+    m_phase = EPhase::Walk;
     for (;;) {
-        int n = StepOfIso(current);
+        int n = StepOfIso(m_current);
         if (n >= 0) {
             out.measured[size_t(n)] = true;
             out.noise[size_t(n)] = R;
@@ -25,63 +63,56 @@ void Walk(float target, float result, SIsoSearchOutcome& out, IIsoPresetSelector
             out.best = n;
         }
         if (out.bestDeviation <= 0.2f * T) {
-            ++stops;
+            ++m_stops;
         } else if (R <= T) {
             // Less noise than wanted: a weaker preset.
             if (n > 1 && out.bestDeviation > 0.75f * T)
                 n -= 2;
             else if (n <= 0)
-                return;
+                return EndWalk();
             else
                 n -= 1;
-            if (direction == +1) ++stops;
-            direction = -1;
+            if (m_direction == +1) ++m_stops;
+            m_direction = -1;
         } else {
             // More noise than wanted: a stronger preset.
             if (n < 49 && out.bestDeviation > 2.5f * T)
                 n += 2;
             else if (n >= kLastStep)
-                return;
+                return EndWalk();
             else
                 n += 1;
-            if (direction == -1) ++stops;
-            direction = +1;
+            if (m_direction == -1) ++m_stops;
+            m_direction = +1;
         }
         n = std::clamp(n, -1, kLastStep);
         if (n >= 0) {
-            selector.SetSearchProgress(selector.SearchProgress() + 1);
+            m_progress.SetSearchProgress(m_progress.SearchProgress() + 1);
             if (!out.measured[size_t(n)]) {
-                current = static_cast<float>(IsoOfStep(n));
-                R = selector.SelectIsoPreset(IsoOfStep(n));
+                m_current = static_cast<float>(IsoOfStep(n));
+                return Ask(IsoOfStep(n));  // the pass ends when the figure is back
             }
         }
-        if (stops >= 1) return;
-        if (++out.passes >= 49) return;
+        if (m_stops >= 1 || ++out.passes >= 49) return EndWalk();
     }
 }
 
-}  // namespace
+void CIsoSearchSteps::EndWalk() {
+    // The pass that stopped counts as well.
+    if (m_out.passes < 49) ++m_out.passes;
+    m_progress.SetSearchProgress(0);
+    if (m_out.best >= 0 && m_out.best < kLastStep) {
+        m_out.sourceIso = static_cast<float>(IsoOfStep(m_out.best));
+        m_phase = EPhase::Final;
+        Ask(IsoOfStep(m_out.best));
+    } else {
+        m_phase = EPhase::Done;
+    }
+}
 
 SIsoSearchOutcome RunAutoDenoise(float sourceIso, float target, bool search,
                                  IIsoPresetSelector& selector) {
-    SIsoSearchOutcome out;
-    out.sourceIso = sourceIso;
-    const int iso = PresetIso(sourceIso);
-    if (iso < 0) {
-        selector.SetSearchProgress(0);
-        return out;
-    }
-    out.ran = true;
-    selector.SetSearchProgress(search ? 1 : 0);
-    const float first = selector.SelectIsoPreset(iso);
-    if (!search) return out;
-    Walk(target, first, out, selector);
-    // The pass that stopped counts as well.
-    if (out.passes < 49) ++out.passes;
-    selector.SetSearchProgress(0);
-    if (out.best >= 0 && out.best < kLastStep) {
-        out.sourceIso = static_cast<float>(IsoOfStep(out.best));
-        selector.SelectIsoPreset(IsoOfStep(out.best));
-    }
-    return out;
+    CIsoSearchSteps steps(sourceIso, target, search, 0.0f, selector);
+    while (!steps.Done()) steps.Answer(selector.SelectIsoPreset(steps.Pending()));
+    return steps.Outcome();
 }

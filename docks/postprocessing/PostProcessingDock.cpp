@@ -1136,11 +1136,44 @@ void ZyrPostProcessingDockWidget::deNoiseAutoButtonClicked() {
     DeNoiseClicks::Auto(m_state);
     ApplyState();
     if (Host().ResetGrainOption()) SetDeNoiseAutoGrainValues(true);
-    const bool search = m_bDeNoiseAutoSearch;
-    m_lastSearch = RunAutoDenoise(m_fDeNoiseSourceIso, m_state.LevelTarget(), search, *this);
+    IIsoSearchProgress& progress = *this;
+    m_isoSearch = std::make_shared<CIsoSearchSteps>(m_fDeNoiseSourceIso, m_state.LevelTarget(), m_bDeNoiseAutoSearch,
+                                                    m_fDeNoiseResultValue, progress);
+    StepIsoSearch(m_isoSearch);
+}
+
+void ZyrPostProcessingDockWidget::StepIsoSearch(std::shared_ptr<CIsoSearchSteps> search) {
+    while (search == m_isoSearch && !search->Done()) {
+        const QString title = DeNoiseIso::PresetTitle(Host().CategoryText(2), search->Pending());
+        std::weak_ptr<CIsoSearchSteps> weak = search;
+        QPointer<ZyrPostProcessingDockWidget> self(this);
+        const bool found = Host().SelectPresetByTitleLater(title, 2, [self, weak](bool measured) {
+            const std::shared_ptr<CIsoSearchSteps> s = weak.lock();
+            if (!self || !s || s != self->m_isoSearch) return;  // a newer run took over
+            if (!measured) {
+                // Dropped (a new picture or request): the mode stays armed for its next run.
+                self->m_isoSearch.reset();
+                self->SetSearchProgress(0);
+                return;
+            }
+            self->m_fDeNoiseResultValue = self->Host().ResultNoise();
+            s->Answer(self->m_fDeNoiseResultValue);
+            self->StepIsoSearch(s);
+        });
+        if (found) return;  // the answer (perhaps given already) goes on
+        // No preset of that title: the figure shown so far stands for it.
+        search->Answer(search->LastFigure());
+    }
+    if (search != m_isoSearch) return;
+    m_isoSearch.reset();
+    FinishAutoDenoise(search->Outcome(), search->Searches());
+}
+
+void ZyrPostProcessingDockWidget::FinishAutoDenoise(const SIsoSearchOutcome& outcome, bool searched) {
+    m_lastSearch = outcome;
     if (!m_lastSearch.ran) return;  // unknown source noise: no preset, no search
     m_fDeNoiseSourceIso = m_lastSearch.sourceIso;
-    if (search) m_bDeNoiseAutoSearch = false;
+    if (searched) m_bDeNoiseAutoSearch = false;
     if (!MP_UI_GetBatchMode() && Host().AutoInfoBoxOption()) {
         const int64_t factor = DeNoiseIso::SuccessFactor(m_fDeNoiseSourceValue, m_fDeNoiseResultValue);
         Host().Inform(Tr("Entrauschen erfolgreich"),
@@ -1149,12 +1182,6 @@ void ZyrPostProcessingDockWidget::deNoiseAutoButtonClicked() {
                               .arg(factor) +
                           QStringLiteral("</font>"));
     }
-}
-
-float ZyrPostProcessingDockWidget::SelectIsoPreset(int iso) {
-    if (Host().SelectPresetByTitle(DeNoiseIso::PresetTitle(Host().CategoryText(2), iso), 2))
-        m_fDeNoiseResultValue = Host().ResultNoise();
-    return m_fDeNoiseResultValue;
 }
 
 void ZyrPostProcessingDockWidget::SetSearchProgress(int steps) { MP_UI_SetDeNoiseAutoProgress(steps); }

@@ -43,7 +43,7 @@ class ZyrPostProcessingDockWidget : public ZyrDockWidget,
                                     public IPostProcessingDockState,
                                     public ISeriesPostProcessingDock,
                                     public IProject,
-                                    private IIsoPresetSelector {
+                                    private IIsoSearchProgress {
     Q_OBJECT
 public:
     // host: the windows around the dock (not owned; null: the defaults of
@@ -143,6 +143,8 @@ public:
     float ResultIso() const { return m_fDeNoiseResultIso; }
     void SetSourceIso(float iso) { m_fDeNoiseSourceIso = iso; }
     const SIsoSearchOutcome& LastSearch() const { return m_lastSearch; }
+    // The automatic mode waits for a preset's figure.
+    bool IsoSearchRunning() const { return m_isoSearch != nullptr; }
 
     // --- the record a chain run reads -----------------------------------------------------------
     SChainRunSettings CaptureRunSettings() const { return CaptureChainRunSettings(this, nullptr, nullptr); }
@@ -344,8 +346,10 @@ public slots:
     void GrainFraktalIterationSliderChanged();
 
 private:
-    // IIsoPresetSelector: selects the denoise ISO preset and answers its result noise.
-    float SelectIsoPreset(int iso) override;
+    // The automatic mode's selections, one at a time: each goes on when its figure is back; a
+    // newer run of the mode drops the figures of the one before.
+    void StepIsoSearch(std::shared_ptr<CIsoSearchSteps> search);
+    void FinishAutoDenoise(const SIsoSearchOutcome& outcome, bool searched);
     void SetSearchProgress(int steps) override;
     int SearchProgress() const override;
 
@@ -414,6 +418,7 @@ private:
     bool m_bDeNoiseAutoSearch = true;
     bool m_bApplying = false;
     SIsoSearchOutcome m_lastSearch;
+    std::shared_ptr<CIsoSearchSteps> m_isoSearch;  // the automatic mode's run under way
 };
 
 // The dock's project group and the global pointer the series and the chain run reach it by.

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <mutex>
 #include <random>
@@ -22,6 +23,17 @@ public:
     void SetResultNoise(float value, const QString&, bool) override { noise = value; }
     float noise = std::nanf("");
 };
+
+// Runs work on a thread of its own and waits for it (joined, so its writes are seen here); on
+// this thread when no thread is to be had.
+void RunJoined(const std::function<void()>& work) {
+    try {
+        std::thread worker(work);
+        worker.join();
+    } catch (const std::system_error&) {
+        work();
+    }
+}
 
 QString NoiseText(float noise) {
     const float shown = std::isfinite(noise) ? std::clamp(noise * 100.0f * 0.666f, 0.0f, 99.9f) : 0.0f;
@@ -52,10 +64,31 @@ void AddGaussianNoise(SPicture48& picture, double sigma, unsigned seed) {
     for (uint16_t& v : picture.pixels) v = uint16_t(std::clamp(std::lround(v + noise(random)), 0L, 65535L));
 }
 
+struct CPresetRunHost::SRun {
+    // Copied on the interface thread when the run is asked for.
+    std::shared_ptr<const SPicture48> in;
+    CPostProcessing chain;
+    SChainRunSettings settings;
+    std::shared_ptr<IKernelRunner> runner;
+    // A preview run measures the result on the preview's own noise grid and leaves the engine's
+    // preview buffer (the window's shown result) as it found it.
+    bool preview = true;
+    // Written by the work.
+    SChainRunResult result;
+    SPicture48 out;
+    float noise = std::nanf("");
+    // Told on the interface thread: true with the figure, false when dropped.
+    std::function<void(bool)> figure;
+    // Set when dropped: a job not started yet skips its work.
+    std::atomic<bool> dropped{false};
+};
+
 CPresetRunHost::CPresetRunHost(std::vector<SIsoPreset> presets)
     : m_presets(std::move(presets)), m_runner(std::make_shared<CCpuKernelRunner>()) {}
 
 CPresetRunHost::~CPresetRunHost() = default;
+
+void CPresetRunHost::SetJobStarter(JobStarter starter) { m_starter = std::move(starter); }
 
 void CPresetRunHost::SetLuminanceWeights(float r, float g, float b) {
     m_weights[0] = r;
@@ -65,7 +98,9 @@ void CPresetRunHost::SetLuminanceWeights(float r, float g, float b) {
 }
 
 void CPresetRunHost::SetPicture(SPicture48 picture, int boxWidth, int boxHeight, int iso) {
+    DropRuns();
     m_preview = SPicture48();
+    m_previewShared.reset();
     m_resultValid = false;
     m_current.clear();
     if (picture.width < 1 || picture.height < 1) return;
@@ -85,6 +120,7 @@ void CPresetRunHost::SetPicture(SPicture48 picture, int boxWidth, int boxHeight,
         MP_UI_CalcNoiseGrid(w, h, m_preview.pixels.data());
         source = MP_UI_EstimateDeNoiseAll(w, h, m_preview.pixels.data(), 1);
     }
+    m_previewShared = std::make_shared<const SPicture48>(m_preview);
     m_result = m_preview;
     m_resultNoise = source;
     if (m_pDock) {
@@ -96,73 +132,151 @@ void CPresetRunHost::SetPicture(SPicture48 picture, int boxWidth, int boxHeight,
     }
 }
 
-bool CPresetRunHost::Run(const SIsoPreset& preset, const SPicture48& in, SPicture48* out, float* noise,
-                         QString* error) {
-    if (in.width < 1 || in.height < 1) {
-        if (error) *error = QStringLiteral("no picture");
-        return false;
+std::shared_ptr<CPresetRunHost::SRun> CPresetRunHost::PrepareRun(const SIsoPreset& preset,
+                                                                 std::shared_ptr<const SPicture48> in,
+                                                                 bool preview) {
+    auto run = std::make_shared<SRun>();
+    run->in = std::move(in);
+    run->preview = preview;
+    run->settings = m_pDock ? m_pDock->CaptureRunSettings() : SChainRunSettings();
+    run->settings.dockExists = true;
+    run->settings.hasOptionLuminanceWeights = true;
+    run->settings.optionLumR = m_weights[0];
+    run->settings.optionLumG = m_weights[1];
+    run->settings.optionLumB = m_weights[2];
+    run->chain = MakeIsoPresetChain(preset, QString());
+    run->runner = m_runner;
+    return run;
+}
+
+void CPresetRunHost::Work(SRun& run) {
+    const SPicture48* in = run.in.get();
+    if (run.dropped) return;
+    if (!in || in->width < 1 || in->height < 1) {
+        run.result = SChainRunResult{false, -1, QStringLiteral("no picture"), 0.0};
+        return;
     }
-    // The settings record is taken here, on the interface thread, before the run starts.
-    SChainRunSettings settings = m_pDock ? m_pDock->CaptureRunSettings() : SChainRunSettings();
-    settings.dockExists = true;
-    settings.hasOptionLuminanceWeights = true;
-    settings.optionLumR = m_weights[0];
-    settings.optionLumG = m_weights[1];
-    settings.optionLumB = m_weights[2];
-    CPostProcessing chain = MakeIsoPresetChain(preset, QString());
-    IKernelRunner* runner = m_runner.get();
-    SChainRunResult result;
-    // The interface thread waits for the run (joined, so the run's writes are seen here).
-    auto run = [&in, &chain, &settings, runner, out, noise, &result] {
-        CNoiseObserver observer;
-        SChainRunContext context;
-        context.settings = &settings;
-        context.runner = runner;
-        context.observer = &observer;
-        std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
-        if (ScaleToPostProcessingBuffer(in.pixels.data(), in.width, in.height, in.width, in.height, false) != 0) {
-            result = SChainRunResult{false, -1, ChainOutOfMemoryMessage(), 0.0};
-            return;
+    CNoiseObserver observer;
+    SChainRunContext context;
+    context.settings = &run.settings;
+    context.runner = run.runner.get();
+    context.observer = &observer;
+    std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
+    std::vector<uint16_t> shown;
+    int32_t shownW = 0, shownH = 0;
+    if (run.preview) {
+        // Whatever the engine measured meanwhile, the figure is taken on this preview's grid.
+        MP_UI_CalcNoiseGrid(in->width, in->height, in->pixels.data());
+        if (const uint16_t* b = GetPostProcessingBuffer(false, &shownW, &shownH))
+            shown.assign(b, b + size_t(shownW) * size_t(shownH) * 3);
+    }
+    if (ScaleToPostProcessingBuffer(in->pixels.data(), in->width, in->height, in->width, in->height, false) != 0) {
+        run.result = SChainRunResult{false, -1, ChainOutOfMemoryMessage(), 0.0};
+        return;
+    }
+    run.result = run.chain.Process(in->width, in->height, false, context);
+    int32_t w = 0, h = 0;
+    const uint16_t* buffer = GetPostProcessingBuffer(false, &w, &h);
+    if (run.result.ok) {
+        run.out.width = w;
+        run.out.height = h;
+        run.out.pixels.assign(buffer, buffer + size_t(w) * size_t(h) * 3);
+        run.noise = observer.noise;
+    }
+    if (!shown.empty() &&
+        ScaleToPostProcessingBuffer(shown.data(), shownW, shownH, shownW, shownH, false) == 0) {
+        uint16_t* back = GetPostProcessingBuffer(false, &w, &h);
+        if (back && w == shownW && h == shownH) std::copy(shown.begin(), shown.end(), back);
+    }
+}
+
+void CPresetRunHost::Launch(std::shared_ptr<SRun> run) {
+    if (m_queued) {
+        auto figure = std::move(m_queued->figure);
+        m_queued->dropped = true;
+        m_queued.reset();
+        if (figure) figure(false);
+    }
+    if (m_running) {
+        // The run under way is not stopped; its result no longer counts.
+        if (m_live) {
+            auto figure = std::move(m_live->figure);
+            m_live->dropped = true;
+            m_live.reset();
+            if (figure) figure(false);
         }
-        result = chain.Process(in.width, in.height, false, context);
-        if (result.ok) {
-            int32_t w = 0, h = 0;
-            const uint16_t* buffer = GetPostProcessingBuffer(false, &w, &h);
-            out->width = w;
-            out->height = h;
-            out->pixels.assign(buffer, buffer + size_t(w) * size_t(h) * 3);
-            *noise = observer.noise;
-        }
+        m_queued = std::move(run);
+        return;
+    }
+    m_live = run;
+    m_running = true;
+    std::weak_ptr<int> alive = m_alive;
+    auto work = [run] { Work(*run); };
+    auto done = [this, alive, run] {
+        if (!alive.expired()) Ended(run);
     };
-    try {
-        std::thread worker(run);
-        worker.join();
-    } catch (const std::system_error&) {
-        run();  // no thread to be had: the run goes on this thread
+    if (m_starter) {
+        m_starter(std::move(work), std::move(done));
+    } else {
+        RunJoined(work);
+        done();
     }
-    if (!result.ok && error) *error = result.message;
-    return result.ok;
+}
+
+void CPresetRunHost::Ended(const std::shared_ptr<SRun>& run) {
+    m_running = false;
+    if (run == m_live) {
+        m_live.reset();
+        ++m_runs;
+        m_resultValid = run->result.ok;
+        if (run->result.ok) {
+            m_result = std::move(run->out);
+            m_resultNoise = run->noise;
+            if (m_pDock) m_pDock->SetResultNoise(run->noise, NoiseText(run->noise), true);
+        }
+        auto figure = std::move(run->figure);
+        if (figure) figure(true);
+    }
+    if (!m_running && m_queued) {
+        std::shared_ptr<SRun> next = std::move(m_queued);
+        m_queued.reset();
+        Launch(std::move(next));
+    }
+    if (!IsRunning()) OnIdle();
+}
+
+void CPresetRunHost::DropRuns() {
+    std::shared_ptr<SRun> queued = std::move(m_queued), live = std::move(m_live);
+    m_queued.reset();
+    m_live.reset();
+    for (const auto& run : {queued, live}) {
+        if (!run) continue;
+        run->dropped = true;
+        if (auto figure = std::move(run->figure)) figure(false);
+    }
 }
 
 bool CPresetRunHost::SelectPresetByTitle(const QString& title, int category) {
+    return SelectPresetByTitleLater(title, category, {});
+}
+
+bool CPresetRunHost::SelectPresetByTitleLater(const QString& title, int, std::function<void(bool)> figure) {
     const SIsoPreset* preset = m_presets.Find(title, CategoryText(2), CategoryText(3));
     if (!preset) return false;
     // The figure must belong to the preset just selected: run unless it already does.
-    if (title == m_current && m_resultValid) return true;
+    if (title == m_current && m_resultValid) {
+        if (figure) figure(true);
+        return true;
+    }
     if (title != m_current) {
         m_current = title;
         m_chain = MakeIsoPresetChain(*preset, title);
         if (m_pDock) m_pDock->SetPostProcessing(&m_chain);
     }
-    SPicture48 out;
-    float noise = std::nanf("");
-    m_resultValid = Run(*preset, m_preview, &out, &noise, nullptr);
-    ++m_runs;
-    if (m_resultValid) {
-        m_result = std::move(out);
-        m_resultNoise = noise;
-        if (m_pDock) m_pDock->SetResultNoise(noise, NoiseText(noise), true);
-    }
+    m_resultValid = false;
+    std::shared_ptr<SRun> run = PrepareRun(*preset, m_previewShared, true);
+    run->figure = std::move(figure);
+    Launch(std::move(run));
     return true;
 }
 
@@ -178,6 +292,13 @@ bool CPresetRunHost::RunCurrent(const SPicture48& in, SPicture48* out, QString* 
         if (error) *error = QStringLiteral("no preset selected");
         return false;
     }
-    float noise = 0.0f;
-    return Run(*preset, in, out, &noise, error);
+    // Waited for here: the caller needs the picture (the full-size save).
+    std::shared_ptr<SRun> run = PrepareRun(*preset, std::shared_ptr<const SPicture48>(&in, [](const SPicture48*) {}), false);
+    RunJoined([&run] { Work(*run); });
+    if (!run->result.ok) {
+        if (error) *error = run->result.message;
+        return false;
+    }
+    if (out) *out = std::move(run->out);
+    return true;
 }

@@ -1,12 +1,17 @@
 // A host of the post-processing dock that serves the system ISO presets itself and runs the
 // chain of the selected preset over one picture's preview: what the dock needs from the main
-// window and the presets dock until those take the presets over. The run goes to a worker
-// thread with the dock's settings record taken before it starts; the interface thread waits
-// for it (the automatic search needs each preset's figure before its next step).
+// window and the presets dock until those take the presets over. Each run is a job: its work
+// (the chain over a copy of the preview, with the dock's settings record and the chain copied
+// on the interface thread when the run is asked for) runs on a worker, its end on the
+// interface thread. The job starter decides where: by default the work runs on a thread the
+// caller waits for, so a selection answers at once; the main window hands its worker jobs, and
+// the automatic search then goes on from each figure as it arrives. At most one run is under
+// way: a newer request, a new picture or a reset drops the result of the one before.
 #pragma once
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,13 +38,21 @@ void AddGaussianNoise(SPicture48& picture, double sigma, unsigned seed);
 
 class CPresetRunHost : public IPostProcessingDockHost {
 public:
+    // Starts work on a worker and calls done on the interface thread once it has ended.
+    using JobStarter = std::function<void(std::function<void()> work, std::function<void()> done)>;
+
     explicit CPresetRunHost(std::vector<SIsoPreset> presets);
     ~CPresetRunHost() override;
+
+    // Null: the default (a thread the caller waits for).
+    void SetJobStarter(JobStarter starter);
+    // A preset run is under way or waits for the one before.
+    bool IsRunning() const { return m_running || m_queued; }
 
     void SetDock(ZyrPostProcessingDockWidget* dock) { m_pDock = dock; }
     // The picture and the box its preview is fitted into; the noise of the preview is measured
     // and handed to the dock (source figures, ISO icon and value). iso: the picture's own ISO
-    // from its metadata, -1 when unknown.
+    // from its metadata, -1 when unknown. A run under way for the picture before is dropped.
     void SetPicture(SPicture48 picture, int boxWidth, int boxHeight, int iso = -1);
     const SPicture48& Preview() const { return m_preview; }
     // The result of the last run (the preview size), its noise and the number of runs so far.
@@ -53,22 +66,40 @@ public:
     // Luminance weights the dock's colour space chose (pushed into the engine before each run).
     void SetLuminanceWeights(float r, float g, float b) override;
     bool SelectPresetByTitle(const QString& title, int category) override;
+    bool SelectPresetByTitleLater(const QString& title, int category, std::function<void(bool)> figure) override;
     void UpdateCurrentPostProcessing() override;
     bool SafetyQuestions() const override { return false; }
     void Inform(const QString&, const QString&) override {}
 
+protected:
+    // The last run has ended and no other is under way (interface thread).
+    virtual void OnIdle() {}
+
 private:
-    bool Run(const SIsoPreset& preset, const SPicture48& in, SPicture48* out, float* noise, QString* error);
+    struct SRun;
+    std::shared_ptr<SRun> PrepareRun(const SIsoPreset& preset, std::shared_ptr<const SPicture48> in, bool preview);
+    static void Work(SRun& run);
+    // Starts the run (or queues it behind the one under way, dropping any queued before).
+    void Launch(std::shared_ptr<SRun> run);
+    void Ended(const std::shared_ptr<SRun>& run);
+    // The run under way and the queued one no longer count; their figure functions hear false.
+    void DropRuns();
 
     ZyrPostProcessingDockWidget* m_pDock = nullptr;
     CIsoPresetStandIn m_presets;
     std::shared_ptr<IKernelRunner> m_runner;
     CPostProcessing m_chain;  // the chain of the selected preset, handed to the dock
     SPicture48 m_preview;
+    std::shared_ptr<const SPicture48> m_previewShared;  // the same pixels, handed to the runs
     SPicture48 m_result;
     float m_resultNoise = 0.0f;
     float m_weights[3] = {0.3f, 0.5f, 0.2f};
     QString m_current;
     bool m_resultValid = false;
     int m_runs = 0;
+    JobStarter m_starter;
+    bool m_running = false;            // a job is started and has not ended yet
+    std::shared_ptr<SRun> m_live;      // the run whose result counts (null: dropped)
+    std::shared_ptr<SRun> m_queued;    // asked for while another ran
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);  // ends of jobs after destruction do nothing
 };

@@ -76,7 +76,10 @@ TEST(MainWindowEndToEnd, OpenDenoiseSave) {
     ASSERT_NE(load, nullptr);
     load->trigger();
     ASSERT_TRUE(WaitIdle(w, 60000));
-    ASSERT_EQ(shown.size(), 1);
+    // The first preset's preview, and once more when the automatic search settled on another:
+    // each window run is shown.
+    ASSERT_GE(shown.size(), 1);
+    ASSERT_EQ(shown.size(), w.PreviewChainRuns());
     EXPECT_GT(w.ChainSettings().lumStrength, 0.0f);
     EXPECT_FALSE(w.Preview()->Label()->pixmap().isNull());
 

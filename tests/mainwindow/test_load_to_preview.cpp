@@ -20,8 +20,10 @@ int MeasuredSteps(const SIsoSearchOutcome& search) {
 
 // Opening a picture runs the window's chain once for its preview: the signals of the dock, the
 // series and the document that follow a load do not start further runs. The dock's automatic
-// search runs each preset it measures once (the first selection before the walk included), and
-// the built-in chain's strengths are still measured, after the preview is shown.
+// search runs each preset it measures once (the first selection before the walk included) as
+// jobs after the preview's; when it settles on another preset than the first, the window runs
+// the chain once more when the search has ended. The built-in chain's strengths are still
+// measured, after the preview is shown.
 TEST(MainWindowLoadToPreview, OneLoadGivesOnePreviewRun) {
     SWindowFixture f;
     ZyrMainWindow& w = f.Make();
@@ -44,16 +46,19 @@ TEST(MainWindowLoadToPreview, OneLoadGivesOnePreviewRun) {
         const qsizetype shownBefore = shown.size();
         w.loadImage(input, c.newProject);
         ASSERT_TRUE(WaitIdle(w, 60000));
-        EXPECT_EQ(shown.size(), shownBefore + 1);
-        EXPECT_EQ(w.PreviewChainRuns(), runsBefore + 1);
         const int searchRuns = w.DockHost()->Runs() - searchBefore;
         RecordProperty(std::string(c.name) + "_search_runs", searchRuns);
+        EXPECT_FALSE(dock->IsoSearchRunning());
+        int windowRuns = 1;
         if (c.newProject) {
             ASSERT_TRUE(dock->LastSearch().ran);
             // At most one run per measured step; the walk's own selections are never repeated.
             EXPECT_GE(searchRuns, 1);
             EXPECT_LE(searchRuns, MeasuredSteps(dock->LastSearch()) + 1);
+            if (MeasuredSteps(dock->LastSearch()) > 1) windowRuns = 2;
         }
+        EXPECT_EQ(shown.size(), shownBefore + windowRuns);
+        EXPECT_EQ(w.PreviewChainRuns(), runsBefore + windowRuns);
         EXPECT_GT(w.ChainSettings().lumStrength, 0.0f);
         runsBefore = w.PreviewChainRuns();
         searchBefore = w.DockHost()->Runs();

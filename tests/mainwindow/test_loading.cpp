@@ -185,7 +185,10 @@ TEST(MainWindowLoading, PreviewShowsResultAndOriginal) {
     QSignalSpy shown(&w, &ZyrMainWindow::resultShown);
     w.loadImage(f.a, true);
     ASSERT_TRUE(WaitIdle(w));
-    ASSERT_EQ(shown.size(), 1);
+    // The first preset's preview, and once more when the automatic search settled on another:
+    // each window run is shown.
+    ASSERT_GE(shown.size(), 1);
+    ASSERT_EQ(shown.size(), w.PreviewChainRuns());
     ZyrImagePreview* p = w.Preview();
     EXPECT_TRUE(p->isVisible());
     EXPECT_FALSE(w.StartDock()->isVisible());

@@ -38,7 +38,11 @@ TEST(MainWindowProcessing, PhotographTurnsMirrorsAndSwitchesWorkspaces) {
 
     w.loadImage(path, true);
     ASSERT_TRUE(WaitIdle(w, 60000));
-    ASSERT_EQ(shown.size(), 1);
+    // The first preset's preview, and once more when the automatic search settled on another:
+    // each window run is shown.
+    ASSERT_GE(shown.size(), 1);
+    ASSERT_EQ(shown.size(), w.PreviewChainRuns());
+    const qsizetype loaded = shown.size();
     // Pictures open in finishing: presets and post-processing docks, the action checked.
     EXPECT_FALSE(Visible(w, "m_pExposureSeriesDock"));
     EXPECT_TRUE(Visible(w, "m_pPostProcessingDockWidget"));
@@ -64,13 +68,13 @@ TEST(MainWindowProcessing, PhotographTurnsMirrorsAndSwitchesWorkspaces) {
     ASSERT_EQ(before.size(), QSize(512, 512));
     w.RotateLeft();
     ASSERT_TRUE(WaitIdle(w, 60000));
-    EXPECT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown.size(), loaded + 1);
     EXPECT_EQ(Source(w), before.transformed(QTransform().rotate(-90)));
     // Mirroring swaps left and right.
     const QImage turned = Source(w);
     w.Mirror();
     ASSERT_TRUE(WaitIdle(w, 60000));
-    EXPECT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown.size(), loaded + 2);
     EXPECT_EQ(Source(w), turned.mirrored(true, false));
     // The painter's masks turn and mirror with the picture.
     // Turned left (1, 0) goes to (0, 510), mirrored to (511, 510).
@@ -88,7 +92,7 @@ TEST(MainWindowProcessing, PhotographTurnsMirrorsAndSwitchesWorkspaces) {
     EXPECT_EQ(w.PreviewHost().ResultPixmap().toImage().convertToFormat(QImage::Format_RGB32), Source(w));
     w.Action("postProcessingAct")->trigger();
     ASSERT_TRUE(WaitIdle(w, 60000));
-    EXPECT_EQ(shown.size(), 4);
+    EXPECT_EQ(shown.size(), loaded + 3);
     EXPECT_TRUE(w.Action("postProcessingAct")->isChecked());
     EXPECT_FALSE(Visible(w, "m_pExposureSeriesDock"));
 

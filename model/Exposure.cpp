@@ -101,6 +101,12 @@ static size_t BufferBytes(int w, int h, int bpp) {
     return size_t(w) * size_t(h) * size_t(bpp);
 }
 
+// A new weight map starts at full weight: no fusion runs on a loaded picture, and the maps
+// are read as they are by the exposure dock, the sequence player and the significance check.
+static void FillFullWeight(uint16_t* map, size_t bytes) {
+    if (map) std::fill_n(map, bytes / 2, uint16_t(65535));
+}
+
 bool IExposure::AllocateBuffers() {
     const size_t full = BufferBytes(m_iWidth, m_iHeight, 6);
     const size_t preview = BufferBytes(m_iPreviewWidth, m_iPreviewHeight, 6);
@@ -217,6 +223,7 @@ bool CExposure::AllocateBuffers() {
         PostOutOfMemory();
         return false;
     }
+    FillFullWeight(m_pWeightMap, full);
     // The adjustment maps keep their contents across reloads of the same size; a picture that
     // became larger (another file checked into this exposure) gets new, cleared maps instead
     // of maps too small for it.
@@ -239,6 +246,7 @@ bool CExposure::AllocateBuffers() {
         PostOutOfMemory();
         return false;
     }
+    FillFullWeight(m_pWeightMapPreview, preview);
     if (m_pWeightAdjustMapPreview && m_iAdjustPreviewBytes < preview) {
         std::free(m_pWeightAdjustMapPreview);
         m_pWeightAdjustMapPreview = nullptr;
@@ -374,6 +382,7 @@ bool CExposure::Crop(int left, int top, int right, int bottom, bool rebuildPrevi
         m_pPreviewImage = static_cast<uint16_t*>(std::malloc(p * 6));
         std::free(m_pWeightMapPreview);
         m_pWeightMapPreview = static_cast<uint16_t*>(std::malloc(p * 2));
+        FillFullWeight(m_pWeightMapPreview, p * 2);
         std::free(m_pWeightAdjustMapPreview);
         m_pWeightAdjustMapPreview = static_cast<int16_t*>(std::malloc(p * 2));
         m_iAdjustPreviewBytes = m_pWeightAdjustMapPreview ? p * 2 : 0;

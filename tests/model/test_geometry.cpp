@@ -358,6 +358,38 @@ TEST(ExposureBuffers, LargerPictureGetsNewClearedAdjustmentMaps) {
     for (int i = 0; i < 20 * 15; ++i) ASSERT_EQ(e.m_pWeightAdjustMapPreview[i], 0);
 }
 
+// No fusion writes the weight maps of a loaded picture: they must still hold a defined weight
+// (full weight, 65535) rather than whatever the allocator hands back, which the sequence player
+// showed as stripes and the exposure dock as a black or noisy weight map.
+TEST(ExposureBuffers, WeightMapsHoldFullWeightAlsoInReusedMemory) {
+    ModelFakes fakes;
+    CExposure e;
+    const int w = 97, h = 61, pw = 49, ph = 31;
+    auto expectFull = [&](const char* when) {
+        int wrongFull = 0, wrongPreview = 0;
+        for (int i = 0; i < w * h; ++i) wrongFull += e.m_pWeightMap[i] != 65535 ? 1 : 0;
+        for (int i = 0; i < pw * ph; ++i) wrongPreview += e.m_pWeightMapPreview[i] != 65535 ? 1 : 0;
+        EXPECT_EQ(wrongFull, 0) << when;
+        EXPECT_EQ(wrongPreview, 0) << when;
+    };
+    ASSERT_TRUE(SizeAndAllocate(e, w, h, pw, ph));
+    expectFull("first load");
+    // Leave every other row dark, then reload at the same size: the new maps come from the
+    // blocks just given back.
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) e.m_pWeightMap[y * w + x] = uint16_t(y % 2 ? 0 : 0x1234);
+    for (int i = 0; i < pw * ph; ++i) e.m_pWeightMapPreview[i] = uint16_t(i * 37);
+    DropPictures(e);
+    ASSERT_TRUE(e.AllocateBuffers());
+    expectFull("reload");
+    // The dock's weight map of an unadjusted picture: white (high byte of 65535 + 2 x curve(0)).
+    FillPictures(e, 0x40);
+    const QImage view = e.GetWeightMapPixmap(w, h).toImage();
+    ASSERT_EQ(view.size(), QSize(w, h));
+    for (const QPoint p : {QPoint(0, 0), QPoint(48, 1), QPoint(48, 2), QPoint(96, 60)})
+        EXPECT_EQ(view.pixel(p), 0xFFFFFFFFu) << p.x() << "," << p.y();
+}
+
 TEST(ThreadSafePixmap, WorkerGetsPixmapBuiltOnGuiThread) {
     ModelFakes fakes;
     QImage image(7, 5, QImage::Format_ARGB32);

@@ -16,26 +16,18 @@
 #include "mainwindow/Prompts.h"
 #include "mainwindow/assets/AddonPackage.h"
 #include "../../common/DemoSupport.h"
+#include "ShotPrompts.h"
 
 namespace {
 
 using quietra_demo::Shot;
 
-class CShotPrompts : public quietra_demo::CDemoPrompts {
+// Every question answered "Ja".
+class CAddonPrompts : public quietra_demo::CShotPrompts {
 public:
-    QString shots;
-    QStringList names;
     int Ask(EIcon, const QString&, const QString& text, const QStringList&, int) override {
         std::cout << "question: " << text.toStdString() << " -> Ja" << std::endl;
         return 0;
-    }
-    void Tell(EIcon icon, const QString& title, const QString& text) override {
-        const QString name = names.isEmpty() ? QString("box") : names.takeFirst();
-        QTimer::singleShot(1000, [this, name] {
-            Shot(shots + "/" + name + ".png");
-            if (QWidget* box = QApplication::activeModalWidget()) box->close();
-        });
-        CDemoPrompts::Tell(icon, title, text);
     }
 };
 
@@ -56,7 +48,7 @@ int main(int argc, char** argv) {
     QDir().mkpath(home);
     QSettings(home + "graindefaultmode.ini", QSettings::IniFormat).setValue("graindefault", 1);
 
-    CShotPrompts prompts;
+    CAddonPrompts prompts;
     prompts.shots = QString::fromLocal8Bit(argv[3]);
     if (stage == "import") {
         prompts.open = Assets::WriteAddonPackage(home + "../package", "herbstlicht");

@@ -222,6 +222,7 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QStringList& arguments,
     menuBar()->setCornerWidget(m_pOnline->NewsButton());
     TimedLine(t, "LoadAllLinkIniInformation");
     t = MP_GetTimeStamp();
+    Assets::RemoveUnusedAddonFiles(m_strProgramHomePath, [this](const QString& line) { *m_trace << line.toStdString() << std::endl; });
     m_addons = Assets::LoadAllAddonInformation(m_strProgramHomePath, [this](const QString& line) { *m_trace << line.toStdString() << std::endl; });
     TimedLine(t, "AddonLoadAllInformation");
 
@@ -576,6 +577,10 @@ void ZyrMainWindow::ConnectAction(QAction* action, const QString& slot) {
         connect(action, &QAction::triggered, this, [this] { m_pOnline->OpenHomepage(); });
     } else if (slot == QLatin1String("importAddonClicked")) {
         connect(action, &QAction::triggered, this, [this] { importAddonClicked(); });
+    } else if (slot == QLatin1String("removeAddonClicked")) {
+        connect(action, &QAction::triggered, this, &ZyrMainWindow::removeAddonClicked);
+    } else if (slot == QLatin1String("infoAddonClicked")) {
+        connect(action, &QAction::triggered, this, &ZyrMainWindow::infoAddonClicked);
     } else if (slot == QLatin1String("clipboardResultImage")) {
         connect(action, &QAction::triggered, this, &ZyrMainWindow::clipboardResultImage);
     } else if (auto viewSlot = ViewSlot(slot)) {

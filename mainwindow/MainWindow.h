@@ -303,6 +303,9 @@ public:
     // "Addon importieren": asks for a package's description (an empty path asks) and imports
     // it; the add-on is used from the next start on.
     void importAddonClicked(const QString& path = QString());
+    // "Addon entfernen" and "Addon Informationen" (AddonPart.cpp); both act from the next start.
+    void removeAddonClicked();
+    void infoAddonClicked();
     // The exposure dock's check for pictures that add nothing to the series (SignificancePart.cpp).
     Significance::SResult CheckSeriesSignificance();
     // Paths from outside, filter mode and the hand-over's export (StartArgumentsPart.*).
@@ -436,6 +439,8 @@ private:
     bool GuardedReset();
     int AskToSaveProject();
     QString LastDialogPath() const;
+    // The product's display name the add-on boxes name ("VERSION_NAME QUIETRA" and the edition).
+    QString AddonProductName() const;
     void StoreLastDialogPath(const QString& filePath);
     QString LastFileFilter() const;
     void StoreLastFileFilter(const QString& filter);
@@ -490,6 +495,7 @@ private:
     CStartArgumentsPart* m_pStartArguments = nullptr;  // arguments, drops, hand-over lists
     COnlinePart* m_pOnline = nullptr;        // downloads, update box, news and home page
     std::vector<SAddonInformation> m_addons;  // the start check's 128 add-on records
+    QStringList m_importedAddons, m_removedAddons;  // package file names of this run
     std::unique_ptr<CTexturePart> m_pTextures;  // user textures, texture databases
     QStringList m_lastCheckedPaths;
     QStringList m_pendingStartPictures;  // start arguments waiting for the first show

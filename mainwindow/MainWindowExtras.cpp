@@ -47,10 +47,9 @@ QString ZyrMainWindow::HomepageUrl() const { return m_pOnline ? m_pOnline->Homep
 void ZyrMainWindow::importAddonClicked(const QString& chosen) {
     QString path = chosen;
     if (path.isEmpty()) {
-        QString filter = "Vantix Addon (*.zedorer)";
+        QString filter = Tr("Vantix Addon") + " (*" + Assets::kAddonExtension + ")";
         path = m_prompts->OpenFile(Tr("Addon importieren"), LastDialogPath(), filter, &filter);
         if (path.isEmpty()) return;
-        StoreLastDialogPath(path);
     }
     CountStatistic("m_iAddonImported", 1);
     const Assets::SAddonImport r = Assets::ImportAddon(m_strProgramHomePath, path);
@@ -58,13 +57,16 @@ void ZyrMainWindow::importAddonClicked(const QString& chosen) {
     switch (r.outcome) {
     case Assets::SAddonImport::eIncompatible:
         m_prompts->Tell(IPrompts::eWarning, Tr("Warnung"), Tr("Dieses Addon ist nicht kompatibel zu") + " " +
-            QCoreApplication::translate("Program", "VERSION_NAME QUIETRA") + " " +
-            QCoreApplication::translate("Program", "EDITION_NAME QUIETRA"));
+            AddonProductName());
         break;
     case Assets::SAddonImport::eNeedsNewerProgram:
         m_prompts->Tell(IPrompts::eWarning, Tr("Warnung"), Tr("Dieses Addon benötigt mindestens die Programmversion") +
             QString(" V%1.%2.%3").arg(a.majorVersion).arg(a.minorVersion).arg(a.buildVersion) + "\r\n\r\n" +
             Tr("Ihre Programmversion ist") + " " + "V3.32.03498");
+        break;
+    case Assets::SAddonImport::eUnsafePath:
+        m_prompts->Tell(IPrompts::eWarning, Tr("Warnung"), Tr("Das Addon verweist auf Dateien außerhalb seines Ordners:") +
+                                                               "\n" + QDir::toNativeSeparators(r.failedFile));
         break;
     case Assets::SAddonImport::eFailed:
         m_prompts->Tell(IPrompts::eCritical, Tr("Fehler"),
@@ -74,6 +76,8 @@ void ZyrMainWindow::importAddonClicked(const QString& chosen) {
         m_prompts->Tell(IPrompts::eInformation, Tr("Addon importiert"),
                         Tr("Das Addon wurde erfolgtreich importiert.") + "\r\n\r\n\r\n" + Tr("NEUSTART erforderlich:") +
                             "\r\n\r\n" + Tr("Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut."));
+        m_importedAddons.removeAll(r.fileName);
+        m_importedAddons << r.fileName;
         break;
     case Assets::SAddonImport::eNothing:
         break;

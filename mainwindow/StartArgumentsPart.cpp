@@ -1,5 +1,7 @@
 #include "mainwindow/StartArgumentsPart.h"
 
+#include "mainwindow/assets/AddonStore.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDockWidget>
@@ -252,7 +254,7 @@ void CStartArgumentsPart::Drop(QDropEvent* event) {
         if (path.endsWith(".quietraProject")) {
             m_w.CountStatistic("m_iDragDropLoadProject", 1);
             m_w.m_pProjectPart->OpenProject(path);
-        } else if (path.endsWith(".zedorer")) {
+        } else if (path.endsWith(Assets::kAddonExtension)) {
             m_w.importAddonClicked(path);
         } else if (path.endsWith(".lif")) {
             Dispatch({path}, false);

@@ -18,8 +18,11 @@ QString SafeFileName(const QString& name) {
 void ReadText(const QSettings& s, const char* key, QString& member) {
     if (s.contains(key)) member = s.value(key).toString();
 }
-void ReadFileName(const QSettings& s, const char* key, QString& member) {
-    if (s.contains(key)) member = SafeFileName(s.value(key).toString());
+void ReadFileName(const QSettings& s, const char* key, QString& member, bool& dropped) {
+    if (!s.contains(key)) return;
+    const QString text = s.value(key).toString();
+    member = SafeFileName(text);
+    if (member.isEmpty() && !text.isEmpty()) dropped = true;
 }
 void ReadBool(const QSettings& s, const char* key, bool& member) {
     if (s.contains(key)) member = s.value(key).toBool();
@@ -41,11 +44,11 @@ SAddonInformation ReadAddonInformation(const QString& path) {
     ReadBool(s, "Addon/textures_nat", info.texturesNat);
     ReadBool(s, "Addon/textures_cd0", info.texturesCd0);
     ReadBool(s, "Addon/textures_cd2", info.texturesCd2);
-    ReadFileName(s, "Addon/ppxml", info.ppXml);
-    ReadFileName(s, "Addon/settings", info.settings);
-    ReadFileName(s, "Addon/textures", info.textures);
-    ReadFileName(s, "Addon/xml", info.xml);
-    ReadFileName(s, "Addon/presets", info.presets);
+    ReadFileName(s, "Addon/ppxml", info.ppXml, info.droppedName);
+    ReadFileName(s, "Addon/settings", info.settings, info.droppedName);
+    ReadFileName(s, "Addon/textures", info.textures, info.droppedName);
+    ReadFileName(s, "Addon/xml", info.xml, info.droppedName);
+    ReadFileName(s, "Addon/presets", info.presets, info.droppedName);
     ReadInt(s, "Addon/hash", info.checkValue);
     ReadInt(s, "Addon/addonversion", info.addonVersion);
     ReadInt(s, "Addon/family", info.family);

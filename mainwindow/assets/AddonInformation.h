@@ -1,4 +1,4 @@
-// The description of an add-on: one ".zedorer" INI file (group "Addon") per package, read into
+// The description of an add-on: one ".vxaddon" INI file (group "Addon") per package, read into
 // a plain record. Reading never fails and decides nothing: the start check and the import judge
 // the record. No widget: any thread.
 #pragma once
@@ -28,6 +28,8 @@ struct SAddonInformation {
     int32_t buildVersion = -1;
     int32_t checkValue = 0;
     int32_t rejected = 0;
+    // A file name of the description was dropped because it could leave the package's folder.
+    bool droppedName = false;
 };
 
 namespace Assets {

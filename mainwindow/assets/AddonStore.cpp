@@ -1,5 +1,6 @@
 #include "mainwindow/assets/AddonStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,7 +50,7 @@ std::vector<SAddonInformation> LoadAllAddonInformation(const QString& homePath, 
     say("Loading Addons...");
     std::vector<SAddonInformation> table(kMaxAddons);
     const QString folder = AddonsFolder(homePath);
-    const QStringList names = QDir(folder).entryList({"*.zedorer"}, QDir::Files, QDir::Name);
+    const QStringList names = QDir(folder).entryList({QString("*") + kAddonExtension}, QDir::Files, QDir::Name);
     for (int i = 0; i < names.size() && i < kMaxAddons; ++i) {
         SAddonInformation& a = table[size_t(i)];
         a = ReadAddonInformation(folder + names[i]);
@@ -98,33 +99,56 @@ SAddonImport ImportAddon(const QString& homePath, const QString& descriptionPath
     const QString package = path.left(slash + 1);
     r.fileName = path.mid(slash + 1);
     const QString folder = AddonsFolder(homePath);
-    QDir().mkpath(folder + "xml");
-    auto install = [&r](const QString& source, const QString& destination) {
-        if (!Install(source, destination)) {
-            r.outcome = SAddonImport::eFailed;
-            r.failedFile = destination;
-            return false;
-        }
-        r.installed << destination;
-        return true;
-    };
-    if (!install(path, folder + r.fileName)) return r;
-    if (!r.addon.ppXml.isEmpty() && !install(package + r.addon.xml + "/" + r.addon.ppXml, folder + "xml/" + r.addon.ppXml))
+    auto refuse = [&r](SAddonImport::EOutcome outcome, const QString& file) {
+        r.outcome = outcome;
+        r.failedFile = file;
         return r;
-    // Every file of a package subfolder matching pattern into "Addons/" + target; the reader
-    // left the subfolder's name empty when it would leave the package's folder.
-    auto installAll = [&](const QString& subfolder, const QString& pattern, const QString& target) {
-        if (subfolder.isEmpty()) return true;
-        QDir().mkpath(folder + target);
+    };
+    if (r.addon.droppedName) return refuse(SAddonImport::eUnsafePath, path);
+
+    // The plan: every source with its destination, in file-list order, checked before a copy.
+    struct SCopy {
+        QString source, destination;
+    };
+    std::vector<SCopy> plan{{path, folder + r.fileName}};
+    if (!r.addon.ppXml.isEmpty())
+        plan.push_back({package + r.addon.xml + (r.addon.xml.isEmpty() ? "" : "/") + r.addon.ppXml,
+                        folder + "xml/" + r.addon.ppXml});
+    // Every file of a package subfolder matching pattern, into "Addons/" + target.
+    auto planAll = [&](const QString& subfolder, const QString& pattern, const QString& target) {
+        if (subfolder.isEmpty()) return;
         const QString from = package + subfolder + "/";
         for (const QString& name : QDir(from).entryList({pattern}, QDir::Files, QDir::Name))
-            if (!install(from + name, folder + target + "/" + name)) return false;
-        return true;
+            plan.push_back({from + name, folder + target + "/" + name});
     };
-    const int settingsStart = int(r.installed.size());
-    if (!installAll(r.addon.settings, "*.ini", "settings")) return r;
-    const int settingsEnd = int(r.installed.size());
-    if (!installAll(r.addon.textures, "*.dat", "textures")) return r;
+    const int settingsStart = int(plan.size());
+    planAll(r.addon.settings, "*.ini", "settings");
+    const int settingsEnd = int(plan.size());
+    planAll(r.addon.textures, "*.dat", "textures");
+
+    const QString packageCanonical = QFileInfo(package).canonicalFilePath();
+    for (const SCopy& c : plan) {
+        const QString source = QFileInfo(c.source).canonicalFilePath();
+        if (source.isEmpty()) return refuse(SAddonImport::eFailed, c.source);
+        if (packageCanonical.isEmpty() || !source.startsWith(packageCanonical + "/"))
+            return refuse(SAddonImport::eUnsafePath, c.source);
+    }
+    for (const QString sub : {QString(), QString("xml"), QString("settings"), QString("textures")})
+        if (!QDir().mkpath(folder + sub)) return refuse(SAddonImport::eFailed, folder + sub);
+    const QString addonsCanonical = QFileInfo(folder).canonicalFilePath();
+    for (const SCopy& c : plan) {
+        const QFileInfo destination(c.destination);
+        const QString parent = QFileInfo(destination.path()).canonicalFilePath();
+        const bool parentInside = parent == addonsCanonical || parent.startsWith(addonsCanonical + "/");
+        const bool fileInside = !destination.exists() || destination.canonicalFilePath().startsWith(addonsCanonical + "/");
+        if (!parentInside || !fileInside || destination.isSymLink()) return refuse(SAddonImport::eUnsafePath, c.destination);
+    }
+
+    for (const SCopy& c : plan) {
+        const bool same = QFileInfo(c.source).canonicalFilePath() == QFileInfo(c.destination).canonicalFilePath();
+        if (!same && !Install(c.source, c.destination)) return refuse(SAddonImport::eFailed, c.destination);
+        r.installed << c.destination;
+    }
     QSettings list(FileListOf(folder, r.fileName), QSettings::IniFormat);
     list.setValue("Amount", int(r.installed.size()));
     for (int i = 0; i < r.installed.size(); ++i) {
@@ -134,13 +158,110 @@ SAddonImport ImportAddon(const QString& homePath, const QString& descriptionPath
         list.setValue(QString("checksize%1").arg(i), !(settingsStart <= i && i < settingsEnd));
     }
     list.sync();
-    if (list.status() != QSettings::NoError) {
-        r.outcome = SAddonImport::eFailed;
-        r.failedFile = list.fileName();
-        return r;
-    }
+    if (list.status() != QSettings::NoError) return refuse(SAddonImport::eFailed, list.fileName());
     r.outcome = SAddonImport::eImported;
     return r;
+}
+
+void RemoveUnusedAddonFiles(const QString& homePath, const TraceFn& trace) {
+    auto say = [&trace](const QString& line) {
+        if (trace) trace(line);
+    };
+    const QString folder = AddonsFolder(homePath);
+    QStringList candidates;
+    for (const QString sub : {QString("textures/"), QString("settings/")}) {
+        if (QFileInfo(folder + sub).isSymLink()) continue;
+        for (const QString& name : QDir(folder + sub).entryList({"*.*"}, QDir::Files | QDir::NoSymLinks, QDir::Name))
+            candidates << folder + sub + name;
+    }
+    say("Removing unused Addon files...");
+    for (const QString& listName : QDir(folder).entryList({"*.ini"}, QDir::Files, QDir::Name)) {
+        const QSettings list(folder + listName, QSettings::IniFormat);
+        if (!list.contains("Amount")) continue;
+        const int amount = list.value("Amount").toInt();
+        for (int i = 0; i < amount; ++i) {
+            QString name = list.value(QString("name%1").arg(i)).toString();
+            if (name.isEmpty()) continue;
+            candidates.removeAll(name);
+            name.replace(".dat", ".jpg");
+            candidates.removeAll(name);
+            name.replace(".jpg", ".tif");
+            candidates.removeAll(name);
+        }
+    }
+    for (const QString& path : candidates) {
+        say(" Removing: " + path);
+        QFile::remove(path);
+    }
+    say("Removing unused Addon directories...");
+    for (const QString sub : {QString("textures/"), QString("settings/"), QString("xml/"), QString()}) {
+        const QString dir = folder + sub;
+        if (!QFileInfo(dir).isDir() || QFileInfo(dir).isSymLink()) continue;
+        if (!QDir(dir).entryList({"*.*"}, QDir::Files | QDir::Hidden | QDir::System).isEmpty()) continue;
+        if (QDir().rmdir(dir)) say(dir);
+    }
+    say(QString(61, '_'));
+}
+
+int CountInstalledAddons(const std::vector<SAddonInformation>& table) {
+    int n = 0;
+    for (const SAddonInformation& a : table)
+        if (a.active || a.rejected != eAS_OK) ++n;
+    return n;
+}
+
+SAddonRemoval RemoveAddon(const QString& homePath, const QString& fileName) {
+    SAddonRemoval r;
+    const QString folder = AddonsFolder(homePath);
+    const QString name = QString(fileName).replace('\\', '/').section('/', -1);
+    if (name.isEmpty()) return r;
+    const QString listPath = FileListOf(folder, name);
+    const QSettings list(listPath, QSettings::IniFormat);
+    const int amount = list.value("Amount", 0).toInt();
+    if (amount <= 0) return r;
+    r.listFound = true;
+    const QString addonsCanonical = QFileInfo(folder).canonicalFilePath();
+    for (int i = 0; i < amount; ++i) {
+        if (!list.value(QString("remove%1").arg(i), false).toBool()) continue;
+        const QString path = list.value(QString("name%1").arg(i)).toString();
+        if (path.isEmpty()) continue;
+        // Only a regular file that really lies under "Addons/": no link, nothing outside.
+        const QFileInfo info(path);
+        if (info.isSymLink() || !info.isFile() || addonsCanonical.isEmpty() ||
+            !info.canonicalFilePath().startsWith(addonsCanonical + "/"))
+            continue;
+        if (QFile::remove(path)) r.deleted << path;
+    }
+    if (QFile::remove(listPath)) r.deleted << listPath;
+    return r;
+}
+
+QString AddonInformationHtml(const std::vector<SAddonInformation>& table, const QStringList& imported,
+                             const QStringList& removed, const QString& productName) {
+    auto tr = [](const char* text) { return QCoreApplication::translate("ZyrMainWindow", text); };
+    if (CountInstalledAddons(table) == 0 && imported.isEmpty() && removed.isEmpty())
+        return tr("Es konnten keine importierten Addons gefunden werden.");
+    const QString green = "<font color=\"#5fbf5f\">", red = "<font color=\"#bf5f5f\">", end = "</font><br/><br/>";
+    QString html;
+    for (const SAddonInformation& a : table) {
+        if (!a.active && a.rejected == eAS_OK) continue;
+        html += (a.active && a.rejected == eAS_OK) ? green : red;
+        html += tr("Addon") + " -> " + a.name.toHtmlEscaped() + " - ";
+        if (a.rejected == eAS_INCOMPATIBLE)
+            html += " " + tr("deaktiviert") + " - " + tr("erfordert") + " " + productName.toHtmlEscaped() + " " +
+                    Quietra::kVersionTag;
+        else if (a.rejected == eAS_CHANGED_FILES)
+            html += " " + tr("deaktiviert") + " - " + tr("veränderte Dateien wurden festgestellt.");
+        else
+            html += " " + tr("aktiv");
+        html += end;
+    }
+    if (!imported.isEmpty() || !removed.isEmpty()) {
+        html += "<br/><font color=\"#bfbf5f\">" + tr("NEUSTART erforderlich") + end;
+        for (const QString& name : imported) html += green + name.toHtmlEscaped() + " - " + tr("Aktivierung") + end;
+        for (const QString& name : removed) html += red + name.toHtmlEscaped() + " - " + tr("Deaktivierung") + end;
+    }
+    return html;
 }
 
 }  // namespace Assets

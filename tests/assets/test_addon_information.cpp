@@ -1,4 +1,4 @@
-// Add-on descriptions read from their ".zedorer" files.
+// Add-on descriptions read from their ".vxaddon" files.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -9,7 +9,7 @@
 namespace {
 
 QString WriteDescription(const QTemporaryDir& dir, const QByteArray& text) {
-    const QString path = dir.path() + "/a.zedorer";
+    const QString path = dir.path() + "/a.vxaddon";
     QFile f(path);
     f.open(QIODevice::WriteOnly | QIODevice::Truncate);
     f.write(text);
@@ -31,7 +31,7 @@ void ExpectDefaults(const SAddonInformation& a, bool nameToo) {
 
 TEST(AddonInformation, MissingFileAndNameOnlyGiveDefaults) {
     QTemporaryDir dir;
-    ExpectDefaults(Assets::ReadAddonInformation(dir.path() + "/none.zedorer"), true);
+    ExpectDefaults(Assets::ReadAddonInformation(dir.path() + "/none.vxaddon"), true);
     const SAddonInformation named = Assets::ReadAddonInformation(WriteDescription(dir, "[Addon]\nname=Herbstlicht\n"));
     EXPECT_EQ(named.name, QString("Herbstlicht"));
     ExpectDefaults(named, false);

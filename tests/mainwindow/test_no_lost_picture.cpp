@@ -129,7 +129,8 @@ TEST(MainWindowNoLostPicture, EveryCommandKeepsThePicture) {
         if (*windowShown) continue;
         EXPECT_GT(f.prompts.log.size(), prompts);
         if (f.prompts.log.size() > prompts && f.prompts.log.back().kind == "tell" &&
-            f.prompts.log.back().title != "Update-Information") {
+            f.prompts.log.back().title != "Update-Information" &&
+            text != "Addon entfernen" && text != "Addon Informationen") {  // their own answers
             EXPECT_TRUE(f.prompts.log.back().text.contains("noch nicht verfügbar"))
                 << f.prompts.log.back().text.toStdString();
             // A command that is not built keeps even its check mark (the frame colour's mark is

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "MainWindowTestSupport.h"
+#include "mainwindow/assets/AddonPackage.h"
 #include "common/SamplePhotos.h"
 #include "docks/postprocessing/ExportArea.h"
 #include "engine/core/EngineState.h"
@@ -88,6 +89,11 @@ TEST(StartArguments, FilterListAtStartEntersFilterMode) {
     Drop(w, {list});
     w.ReceiveMessage({WriteNoisyPicture(f.home.path(), "other.png", 97, 61, 10.0, 1)});
     EXPECT_EQ(Told(f.prompts, kRefusal1), 3);
+    QTemporaryDir package;
+    Drop(w, {Assets::WriteAddonPackage(package.path(), "herbst")});  // no import in filter mode
+    EXPECT_EQ(Told(f.prompts, kRefusal1), 4);
+    EXPECT_EQ(w.Statistic("m_iAddonImported"), 0);
+    EXPECT_FALSE(QDir(f.HomePath() + "Addons").exists());
     EXPECT_EQ(w.Series()->Count(), 1);
 }
 
@@ -163,8 +169,19 @@ TEST(StartArguments, DropsOfEachKind) {
     EXPECT_EQ(w.Statistic("m_iLIFImports"), 1);
 
     const size_t before = f.prompts.log.size();
-    Drop(w, {f.home.path() + "/missing.zedorer"});
+    Drop(w, {f.home.path() + "/missing.vxaddon"});
     EXPECT_GT(f.prompts.log.size(), before);  // the add-on import names the problem
+    // One package imports; the same extension in capitals is no package.
+    QTemporaryDir package;
+    const QString description = Assets::WriteAddonPackage(package.path(), "herbst");
+    Drop(w, {description});
+    EXPECT_EQ(f.prompts.log.back().title, QString("Addon importiert"));
+    EXPECT_TRUE(QFile::exists(f.HomePath() + "Addons/herbst.ini"));
+    ASSERT_TRUE(QFile::copy(description, package.path() + "/upper.VXADDON"));
+    Drop(w, {package.path() + "/upper.VXADDON"});
+    ASSERT_TRUE(WaitIdle(w));
+    EXPECT_EQ(w.Statistic("m_iAddonImported"), 2);  // the missing package and herbst
+    EXPECT_FALSE(QFile::exists(f.HomePath() + "Addons/upper.ini"));
 
     f.prompts.answers = {1, 1};
     Drop(w, {f.home.path() + "/missing.quietraProject"});

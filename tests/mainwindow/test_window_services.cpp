@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
+#include <QDirIterator>
 #include <QImage>
 #include <QSettings>
 #include <QSignalSpy>
@@ -11,6 +13,7 @@
 
 #include "MainWindowTestSupport.h"
 #include "engine/core/EngineState.h"
+#include "mainwindow/assets/AddonPackage.h"
 #include "mainwindow/assets/AddonStore.h"
 #include "views/PreviewLabel.h"
 #include "views/PreviewWidget.h"
@@ -83,7 +86,7 @@ TEST(WindowServices, FirstResultFitsOncePerResetNeverInBatchMode) {
 TEST(WindowServices, AddonImportAndTheNextStart) {
     SWindowFixture f;
     QTemporaryDir package;
-    const QString description = package.path() + "/herbst.zedorer";
+    const QString description = package.path() + "/herbst.vxaddon";
     {
         QSettings d(description, QSettings::IniFormat);
         d.setValue("Addon/name", "Herbstlicht");
@@ -92,7 +95,7 @@ TEST(WindowServices, AddonImportAndTheNextStart) {
         d.setValue("Addon/presets", "herbst");
     }
     {
-        QSettings bad(package.path() + "/alt.zedorer", QSettings::IniFormat);
+        QSettings bad(package.path() + "/alt.vxaddon", QSettings::IniFormat);
         bad.setValue("Addon/family", 4);
     }
     {
@@ -102,7 +105,7 @@ TEST(WindowServices, AddonImportAndTheNextStart) {
         w.Action("importAddonAct")->trigger();
         ASSERT_EQ(f.prompts.log.back().title, QString("Addon importiert"));
         EXPECT_FALSE(w.IsAddonActive(0));  // from the next start on
-        w.importAddonClicked(package.path() + "/alt.zedorer");
+        w.importAddonClicked(package.path() + "/alt.vxaddon");
         EXPECT_EQ(f.prompts.log.back().title, QString("Warnung"));
         EXPECT_TRUE(f.prompts.log.back().text.startsWith("Dieses Addon ist nicht kompatibel zu "));
         EXPECT_EQ(w.Statistic("m_iAddonImported"), 2.0);
@@ -112,4 +115,87 @@ TEST(WindowServices, AddonImportAndTheNextStart) {
     EXPECT_TRUE(next.IsAddonActive(0));
     EXPECT_EQ(next.GetAddonPresetsFolder(0), QString("herbst"));
     EXPECT_FALSE(next.IsAddonActive(1));
+}
+
+// Import, restart, information, removal (declined, then twice), restart: the add-on is in use
+// after the first restart and gone with its files after the second; another add-on stays.
+TEST(WindowServices, AddonRemovalAndInformationOverRestarts) {
+    SWindowFixture f;
+    QTemporaryDir package;
+    const QString description = Assets::WriteAddonPackage(package.path() + "/h", "herbst");
+    Assets::SAddonPackage other;
+    other.name = "Winter";
+    other.ppxml = "winter.xml";
+    const QString winter = Assets::WriteAddonPackage(package.path() + "/w", "winter", other);
+    const QString addons = f.HomePath() + "Addons/";
+    const QString none = "Es konnten keine importierten Addons gefunden werden.";
+    const QString g = "<font color=\"#5fbf5f\">", r = "<font color=\"#bf5f5f\">", e = "</font><br/><br/>";
+    const QString restart = "<br/><font color=\"#bfbf5f\">NEUSTART erforderlich" + e;
+    auto lastTold = [&f] { return f.prompts.log.back(); };
+    {
+        ZyrMainWindow& w = f.Make();
+        w.Action("removeAddonAct")->trigger();  // nothing installed: no dialog
+        EXPECT_EQ(lastTold().title, QString("Warnung"));
+        EXPECT_EQ(lastTold().text, none);
+        EXPECT_EQ(f.prompts.Count("open"), 0);
+        w.Action("infoAddonAct")->trigger();
+        EXPECT_EQ(lastTold().text, none);
+        f.prompts.openFiles = {description, winter};
+        w.Action("importAddonAct")->trigger();
+        ASSERT_EQ(lastTold().title, QString("Addon importiert"));
+        w.Action("importAddonAct")->trigger();
+        ASSERT_EQ(lastTold().title, QString("Addon importiert"));
+        w.Action("infoAddonAct")->trigger();
+        EXPECT_EQ(lastTold().title, QString("Addon Information"));
+        EXPECT_EQ(lastTold().text, restart + g + "herbst.vxaddon - Aktivierung" + e + g + "winter.vxaddon - Aktivierung" + e);
+        w.Action("removeAddonAct")->trigger();  // imported in this run: not yet installed
+        EXPECT_EQ(lastTold().text, none);
+        f.window.reset();
+    }
+    {
+        ZyrMainWindow& w = f.Make();
+        ASSERT_TRUE(w.IsAddonActive(0));
+        ASSERT_TRUE(w.IsAddonActive(1));
+        w.Action("infoAddonAct")->trigger();
+        EXPECT_EQ(lastTold().text, g + "Addon -> Herbstlicht -  aktiv" + e + g + "Addon -> Winter -  aktiv" + e);
+
+        f.prompts.openFiles = {description};  // outside "Addons/": the installed one of that name
+        f.prompts.answers = {1};               // "Nein"
+        w.Action("removeAddonAct")->trigger();
+        EXPECT_EQ(f.prompts.log[f.prompts.log.size() - 2].folder, addons);
+        EXPECT_EQ(f.prompts.log[f.prompts.log.size() - 2].filter, QString("Vantix Addon (*.vxaddon)"));
+        EXPECT_EQ(lastTold().title, QString("Addon entfernen"));
+        EXPECT_EQ(lastTold().text, "herbst.vxaddon\r\n\r\nWollen Sie das Addon wirklich entfernen?");
+        EXPECT_EQ(lastTold().buttons, (QStringList{"Ja", "Nein"}));
+        EXPECT_EQ(w.Statistic("m_iAddonDeleted"), 1);
+        EXPECT_TRUE(QFile::exists(addons + "herbst.vxaddon"));
+
+        for (int i = 0; i < 2; ++i) {  // the second time without a list: success all the same
+            f.prompts.openFiles = {addons + "herbst.vxaddon"};
+            f.prompts.answers = {0};
+            w.Action("removeAddonAct")->trigger();
+            EXPECT_EQ(lastTold().title, QString("Addon entfernt"));
+        }
+        EXPECT_FALSE(QFile::exists(addons + "herbst.vxaddon"));
+        EXPECT_FALSE(QFile::exists(addons + "xml/operators.xml"));
+        EXPECT_TRUE(QFile::exists(addons + "textures/herbst_0.dat"));  // until the next start
+        EXPECT_EQ(w.Statistic("m_iAddonDeleted"), 3);
+        EXPECT_TRUE(w.IsAddonActive(0));  // the table holds for this run
+        w.Action("infoAddonAct")->trigger();
+        EXPECT_EQ(lastTold().text, g + "Addon -> Herbstlicht -  aktiv" + e + g + "Addon -> Winter -  aktiv" + e + restart +
+                                       r + "herbst.vxaddon - Deaktivierung" + e);
+        f.window.reset();
+    }
+    ZyrMainWindow& w = f.Make();
+    EXPECT_TRUE(w.IsAddonActive(0));
+    EXPECT_FALSE(w.IsAddonActive(1));
+    w.Action("infoAddonAct")->trigger();
+    EXPECT_EQ(lastTold().text, g + "Addon -> Winter -  aktiv" + e);
+    // The clean-up took herbst's texture and preset; winter's stay.
+    QStringList left;
+    QDirIterator it(addons, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) left << it.next().mid(addons.size());
+    left.sort();
+    EXPECT_EQ(left, (QStringList{"settings/winter.ini", "textures/winter_0.dat", "winter.ini", "winter.vxaddon",
+                                 "xml/winter.xml"}));
 }

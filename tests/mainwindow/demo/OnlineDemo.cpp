@@ -20,6 +20,7 @@
 #include "mainwindow/online/OnlineTexts.h"
 #include "views/PreviewLabel.h"
 #include "../../common/DemoSupport.h"
+#include "ShotPrompts.h"
 #include "../../online/LocalServer.h"
 
 namespace {
@@ -27,19 +28,7 @@ namespace {
 using quietra_demo::Shot;
 
 // The real boxes; each one is photographed and closed once it is up.
-class CShotPrompts : public quietra_demo::CDemoPrompts {
-public:
-    QString shots;
-    QStringList names;
-    void Tell(EIcon icon, const QString& title, const QString& text) override {
-        const QString name = names.isEmpty() ? QString("box") : names.takeFirst();
-        QTimer::singleShot(1000, [this, name] {
-            Shot(shots + "/" + name + ".png");
-            if (QWidget* box = QApplication::activeModalWidget()) box->close();
-        });
-        CDemoPrompts::Tell(icon, title, text);
-    }
-};
+using quietra_demo::CShotPrompts;
 
 }  // namespace
 

@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build/test}
 PICTURE=$1; OUT=$2; SHOTS=$3; shift 3
 POINT=${EXPORT_POINT:-1582,282}
-[ "${CANCEL:-0}" = 1 ] && POINT=${CANCEL_POINT:-1582,312}
+[ "${CANCEL:-0}" = 1 ] && POINT=${CANCEL_POINT:-1584,330}
 WORK=$(mktemp -d)
 mkdir -p "$SHOTS" "$WORK/home" "$WORK/tmp"
 HOME="$WORK/home" QT_QPA_PLATFORM=offscreen "$BUILD/app/Quietra" -InitializeAndExit > /dev/null 2>&1
@@ -24,10 +24,11 @@ unset XDG_RUNTIME_DIR
 "$BUILD/plugin/testhost/filter_host" "$BUILD/plugin/libQuietraPlugin.so" "$PICTURE" "$OUT" $* > "$WORK/host.log" 2>&1 &
 host=\$!
 for i in \$(seq 1 600); do
-  xdotool search --name "Quietra" > /dev/null 2>&1 && [ -f "$WORK/home/Quietra/startup.log" ] && break
+  grep -q "Set ImportApplication" "$WORK/host.log" 2>/dev/null && break
   sleep 1
 done
-sleep 12
+# The load and the first denoise follow the list.
+sleep 25
 import -window root "$SHOTS/\$(basename "$OUT").filter_mode.png"
 xdotool mousemove \${1%,*} \${1#*,} click 1
 rc=0

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <vector>
@@ -285,14 +286,24 @@ bool CStartArgumentsPart::WriteExchangeImage(const QString& path, const uint16_t
         if (error) *error = Tr("Die Datei „%1“ konnte nicht geschrieben werden.").arg(QDir::toNativeSeparators(path));
         return false;
     }
-    file.write(QStringLiteral("P6\n%1\n%2\n65535\n").arg(width).arg(height).toLatin1());
-    std::vector<char> row(size_t(width) * 6);
+    // The plug-in's two forms, both with the top row first: "P6" with 16-bit big-endian samples,
+    // or for a ".pfm" name "PF" with little-endian floats of 0..1.
+    const bool floats = path.endsWith(QStringLiteral(".pfm"), Qt::CaseInsensitive);
+    file.write(QString::fromLatin1(floats ? "PF\n%1\n%2\n-1\n" : "P6\n%1\n%2\n65535\n").arg(width).arg(height).toLatin1());
+    std::vector<char> row(size_t(width) * (floats ? 12 : 6));
     bool ok = true;
     for (int y = 0; y < height && ok; ++y) {
         const uint16_t* src = rgb48 + size_t(y) * size_t(width) * 3;
         for (size_t i = 0; i < size_t(width) * 3; ++i) {
-            row[2 * i] = char(src[i] >> 8);
-            row[2 * i + 1] = char(src[i] & 0xFF);
+            if (floats) {
+                const float value = float(src[i]) / 65535.0f;
+                uint32_t bits = 0;
+                std::memcpy(&bits, &value, 4);
+                for (int b = 0; b < 4; ++b) row[4 * i + b] = char(bits >> (8 * b));
+            } else {
+                row[2 * i] = char(src[i] >> 8);
+                row[2 * i + 1] = char(src[i] & 0xFF);
+            }
         }
         ok = file.write(row.data(), qint64(row.size())) == qint64(row.size());
     }

@@ -234,6 +234,22 @@ TEST(StartArguments, ExchangeImageWriteFailureIsReported) {
     EXPECT_EQ(file.readAll(), QByteArray("P6\n1\n1\n65535\n\x12\x34\xAB\xCD\x00\xFF", 19));
 }
 
+TEST(StartArguments, FloatExchangeImageKeepsTheTopRowFirst) {
+    // Two rows: the top one white, the bottom one black; 65535 -> 1.0f (bytes 00 00 80 3F).
+    const uint16_t pixels[6] = {65535, 65535, 65535, 0, 0, 0};
+    QTemporaryDir dir;
+    QString error;
+    ASSERT_TRUE(CStartArgumentsPart::WriteExchangeImage(dir.path() + "/x.pfm", pixels, 1, 2, &error));
+    QFile file(dir.path() + "/x.pfm");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const QByteArray header("PF\n1\n2\n-1\n");
+    ASSERT_EQ(bytes.size(), header.size() + 24);
+    EXPECT_TRUE(bytes.startsWith(header));
+    EXPECT_EQ(bytes.mid(header.size(), 12), QByteArray("\x00\x00\x80\x3F\x00\x00\x80\x3F\x00\x00\x80\x3F", 12));
+    EXPECT_EQ(bytes.mid(header.size() + 12, 12), QByteArray(12, '\0'));
+}
+
 namespace {
 
 // Mean absolute difference of the green sample to the mean of its four neighbours (interior).

@@ -421,6 +421,7 @@ bool CGeometryPainter::Show(IGeometryPicker* picker, const QString& caption) {
         m_picker = picker;
         m_label->Sets().LoadAllFromPicker(picker);
         result = GUI::CDialog::Show() != eCONTROLLED_CLOSED;
+        m_picker = nullptr;  // the picker belongs to the caller, which may drop it now
     }
     std::printf("CGeometryPainter::Show() -> Return value: %d\n", result ? 1 : 0);
     std::fflush(stdout);

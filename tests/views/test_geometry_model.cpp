@@ -7,27 +7,10 @@
 #include <cmath>
 #include <limits>
 
+#include "GeometryTestPicker.h"
 #include "views/GeometryModel.h"
 
 namespace {
-
-class CFakePicker : public IGeometryPicker {
-public:
-    float values[kGeometryFloats] = {};
-    int resets = 0, emitted = 0, setCalls = 0;
-    void GetGeometrySet(int slot, float v[8]) const override {
-        for (int k = 0; k < 8; ++k) v[k] = values[8 * slot + k];
-    }
-    void SetGeometrySet(int slot, const float v[8]) override {
-        ++setCalls;
-        for (int k = 0; k < 8; ++k) values[8 * slot + k] = v[k];
-    }
-    void SetPointsFromValues() override {
-        ++resets;
-        std::fill(values, values + kGeometryFloats, 0.0f);
-    }
-    void EmitValueUpdated() override { ++emitted; }
-};
 
 // Image rectangle 10..410 x 20..320 (401 x 301 pixels, W = 400, H = 300), frame 6 px around.
 class GeometryModel : public ::testing::Test {
@@ -88,7 +71,7 @@ TEST(GeometrySet, FloatsFromThePickerAreRoundedSanitisedAndClamped) {
 }
 
 TEST_F(GeometryModel, WritingPutsDirectionAsFloatAndTheSevenValues) {
-    CFakePicker picker;
+    CGeometryTestPicker picker;
     geo.Slot(3).Create(false);
     geo.Slot(3).WriteToPicker(&picker);
     const float sub[8] = {2.0f, 0.25f, 0.25f, 0.5f, 0.5f, 1.0f, 0.5f, 0.5f};
@@ -310,7 +293,7 @@ TEST_F(GeometryModel, MoveSelectedOnlyInTheSelectedState) {
 }
 
 TEST_F(GeometryModel, WriteAllResetsThePickerAndWritesEverySlot) {
-    CFakePicker picker;
+    CGeometryTestPicker picker;
     std::fill(picker.values, picker.values + kGeometryFloats, 0.7f);
     geo.AddGeometry(true);
     geo.WriteAllToPicker(&picker);

@@ -15,28 +15,11 @@
 
 #include "app/Shortcuts.h"
 #include "app/widgets/ZyrSlider.h"
+#include "GeometryTestPicker.h"
 #include "views/GeometryPainter.h"
 #include "ViewsTestSupport.h"
 
 namespace {
-
-class CPicker : public IGeometryPicker {
-public:
-    float values[kGeometryFloats] = {};
-    int resets = 0, emitted = 0, setCalls = 0;
-    void GetGeometrySet(int slot, float v[8]) const override {
-        for (int k = 0; k < 8; ++k) v[k] = values[8 * slot + k];
-    }
-    void SetGeometrySet(int slot, const float v[8]) override {
-        ++setCalls;
-        for (int k = 0; k < 8; ++k) values[8 * slot + k] = v[k];
-    }
-    void SetPointsFromValues() override {
-        ++resets;
-        std::fill(values, values + kGeometryFloats, 0.0f);
-    }
-    void EmitValueUpdated() override { ++emitted; }
-};
 
 class CPictures : public IGeometryImageSource {
 public:
@@ -50,7 +33,7 @@ class GeometryPainter : public ::testing::Test {
 protected:
     QApplication* app = ViewsApplication();
     CPictures pictures;
-    CPicker picker;
+    CGeometryTestPicker picker;
     CGeometryPainter dialog{&pictures, nullptr, QSize(900, 600)};
     CGeometrySlots& Sets() { return dialog.Label()->Sets(); }
     QPushButton* Button(CGePaBottomControls::EButton b) { return dialog.Bottom()->Button(b); }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/widgets/ZyrSlider.h"
+#include "../GeometryTestPicker.h"
 #include "views/GeometryPainter.h"
 
 namespace {
@@ -19,19 +20,6 @@ public:
     std::vector<uint16_t> pixels;
     int width = 0, height = 0;
     SGeometryPicture CurrentPicture() const override { return {pixels.data(), width, height, false}; }
-};
-
-class CPicker : public IGeometryPicker {
-public:
-    float values[kGeometryFloats] = {};
-    void GetGeometrySet(int slot, float v[8]) const override {
-        for (int k = 0; k < 8; ++k) v[k] = values[8 * slot + k];
-    }
-    void SetGeometrySet(int slot, const float v[8]) override {
-        for (int k = 0; k < 8; ++k) values[8 * slot + k] = v[k];
-    }
-    void SetPointsFromValues() override { std::fill(values, values + kGeometryFloats, 0.0f); }
-    void EmitValueUpdated() override {}
 };
 
 }  // namespace
@@ -51,7 +39,7 @@ int main(int argc, char** argv) {
             source.pixels[size_t(y) * size_t(photo.width()) * 3 + size_t(x)] = uint16_t(line[x] * 257);
     }
     const QString dir = QString::fromLocal8Bit(argv[2]);
-    CPicker picker;
+    CGeometryTestPicker picker;
     CGeometryPainter dialog(&source, nullptr, QSize(1200, 800));
     QTimer::singleShot(300, &dialog, [&] {
         auto shot = [&](const char* name) {

@@ -26,6 +26,73 @@ namespace {
 
 SGeometryMouse ToMouse(const QMouseEvent* e) { return {e->position().toPoint(), e->button(), e->buttons()}; }
 
+// The theme's icon, or one drawn here when the theme has none: shapes in the sets' colours.
+QIcon GeometryIcon(const QString& name) {
+    const QIcon themed = ThemeIcon(name);
+    if (!themed.isNull()) return themed;
+    QPixmap pm(24, 24);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QColor plus(128, 255, 128), minus(255, 128, 128), ink(40, 40, 40);
+    auto disc = [&](QPointF c, double r, const QColor& fill) {
+        p.setPen(QPen(ink, 1.2));
+        p.setBrush(fill);
+        p.drawEllipse(c, r, r);
+    };
+    auto line = [&](QPointF a, QPointF b) {
+        p.setPen(QPen(ink, 2.0, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(a, b);
+    };
+    if (name == QLatin1String("GeometryAddPositive")) {
+        disc({12, 12}, 9, plus);
+        line({7, 12}, {17, 12});
+        line({12, 7}, {12, 17});
+    } else if (name == QLatin1String("GeometryAddNegative")) {
+        disc({12, 12}, 9, minus);
+        line({7, 12}, {17, 12});
+    } else if (name == QLatin1String("GeometryInvert")) {
+        p.setPen(QPen(ink, 1.2));
+        p.setBrush(plus);
+        p.drawPie(QRectF(3, 3, 18, 18), 90 * 16, 180 * 16);
+        p.setBrush(minus);
+        p.drawPie(QRectF(3, 3, 18, 18), -90 * 16, 180 * 16);
+    } else if (name == QLatin1String("GeometryInvertAll")) {
+        for (int i = 0; i < 2; ++i) {
+            p.setPen(QPen(ink, 1.2));
+            p.setBrush(plus);
+            p.drawPie(QRectF(1 + 10 * i, 6, 12, 12), 90 * 16, 180 * 16);
+            p.setBrush(minus);
+            p.drawPie(QRectF(1 + 10 * i, 6, 12, 12), -90 * 16, 180 * 16);
+        }
+    } else if (name == QLatin1String("GeometryDuplicate")) {
+        disc({9, 9}, 6, plus);
+        disc({15, 15}, 6, plus);
+    } else if (name == QLatin1String("GeometrySingleDelete")) {
+        disc({12, 12}, 9, QColor(200, 200, 200));
+        line({8, 8}, {16, 16});
+        line({16, 8}, {8, 16});
+    } else if (name == QLatin1String("GeometryShowNone")) {
+        p.setPen(QPen(ink, 1.2, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(12, 12), 8, 8);
+    } else if (name == QLatin1String("GeometryShowSingle")) {
+        disc({12, 12}, 8, plus);
+    } else if (name == QLatin1String("GeometryShowAll")) {
+        disc({8, 9}, 5, plus);
+        disc({16, 9}, 5, minus);
+        disc({12, 16}, 5, plus);
+    } else if (name == QLatin1String("GeometrySelectNext")) {
+        line({9, 6}, {15, 12});
+        line({15, 12}, {9, 18});
+    } else if (name == QLatin1String("GeometrySelectPrevious")) {
+        line({15, 6}, {9, 12});
+        line({9, 12}, {15, 18});
+    }
+    p.end();
+    return QIcon(pm);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -190,7 +257,7 @@ CGePaBottomControls::CGePaBottomControls(CGeometryPainter* dialog) : GUI::CGloba
     auto icon = [this](EButton b, const char* name, const QString& tip, QPushButton* button = nullptr) {
         if (!button) button = new QPushButton(this);
         button->setFixedSize(34, 34);
-        button->setIcon(ThemeIcon(QLatin1String(name)));
+        button->setIcon(GeometryIcon(QLatin1String(name)));
         button->setToolTip(GUI::ToolTipHtml(tip));
         m_buttons[size_t(b)] = button;
         return button;

@@ -5,6 +5,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "mainwindow/GeometryPart.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ProcessingCommands.h"
 #include "mainwindow/Prompts.h"
@@ -130,16 +131,15 @@ void WireChainEditing(ZyrMainWindow* window, ZyrPostProcessingDockWidget* dock, 
             ITextureSelector* selector = guard ? guard->Parts().textureSelector : nullptr;
             return selector ? selector->SelectTexture(minimum, maximum, value) : -1;
         };
-        // The geometry painter and the texture browser are not reachable from the dock yet.
+        // The texture browser is not reachable from the dock yet.
         if (prompts) {
             auto tell = [prompts](const QString& command) {
                 prompts->Tell(IPrompts::eInformation, command,
                               QCoreApplication::translate("ZyrMainWindow", "Dieser Befehl ist noch nicht verfügbar."));
             };
             dock->ChainEditorHost()->notBuilt = tell;
-            dock->ChainEditorHost()->editGeometry = [tell](CPickerModel&, const QString&) {
-                tell(QCoreApplication::translate("ZyrPostProcessingDockWidget", "Geometrie bearbeiten"));
-                return false;
+            dock->ChainEditorHost()->editGeometry = [guard, dock](CPickerModel& picker, const QString& caption) {
+                return EditGeometry(guard, dock, picker, caption);
             };
         }
     }

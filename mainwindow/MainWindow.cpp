@@ -757,6 +757,7 @@ void ZyrMainWindow::CreateShortCuts() {
         });
     }
     m_parts.stencilPainter->CreateShortcuts(registry);
+    m_parts.geometryPainter->CreateShortcuts(registry);
     m_parts.historyView->CreateShortcuts(registry), m_parts.algorithmBrowser->CreateShortcuts(registry);
     // The shortcut list shows what was set up here.
     m_parts.shortcutWindow->BuildShortcutList(&registry);
@@ -1468,6 +1469,7 @@ bool ZyrMainWindow::resetProject() {
     m_parts.operatorDock->ResetPreset();
     m_parts.selectivePainter->Clear();
     m_parts.panoramaView->Reset(), m_parts.sequencePlayer->Reset(), m_parts.algorithmBrowser->CloseForReset();
+    m_parts.geometryPainter->CloseForReset();
     if (QAction* action = Action("showHistogramMenuAct")) action->setIcon(ActionIcon("histogramm"));
     m_pImagePreview->hide();
     m_pToolBarImage->hide();

@@ -16,6 +16,7 @@
 #include "app/Shortcuts.h"
 #include "colormodule/ImageView.h"
 #include "mainwindow/PainterPart.h"
+#include "mainwindow/GeometryPart.h"
 #include "mainwindow/PresetsPart.h"
 #include "raw/module/RawModulePipeline.h"
 
@@ -143,7 +144,7 @@ IAlgorithmBrowser* CWindowFactory::CreateAlgorithmBrowser(QWidget* parent) {
 }
 
 IGeometryPainter* CWindowFactory::CreateGeometryPainter(QWidget* parent) {
-    return new TStandInDialog<IGeometryPainter>(parent);
+    return CreateGeometryPainterPart(parent);
 }
 
 IStencilPainter* CWindowFactory::CreateStencilPainter(QWidget* parent) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <QDockWidget>
 #include <QPixmap>
 #include <QSize>
@@ -219,8 +220,14 @@ public:
 };
 
 // The geometry painter.
+class CPickerModel;
 class IGeometryPainter : public IDialogPart {
 public:
+    // Edits a geometry parameter's sets; changed() runs after every finished change.
+    virtual bool Edit(CPickerModel& picker, const QString& caption, std::function<void()> changed) { return false; }
+    virtual bool RefreshAfterProcessing() { return false; }
+    virtual void CreateShortcuts(CShortcutRegistry& registry) {}
+    virtual void CloseForReset() {}  // closed by a project reset while shown: Edit answers false
 };
 
 // The stencil painter.

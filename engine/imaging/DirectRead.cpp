@@ -1,9 +1,14 @@
 #include "DirectRead.h"
 
 #include <png.h>
+#include <tiffio.h>
+
+#include <algorithm>
+#include <cstdarg>
 
 #include <csetjmp>
 #include <cstdio>
+#include <memory>
 #include <new>
 
 #include "ImagingCommon.h"
@@ -205,6 +210,187 @@ MP_DirectDecodeResult MP_DecodeJpegRGB48(MP_DirectReadFn read, void* context, st
     }
     jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
+    pixels = std::move(out);
+    *width = int32_t(w);
+    *height = int32_t(h);
+    return MP_DirectDecodeResult::Decoded;
+}
+
+namespace {
+
+// libtiff's view of an MP_DirectFile: the position kept here, so that seeks within the file
+// cost nothing until the next read.
+struct TiffSource {
+    const MP_DirectFile* file = nullptr;
+    uint64_t position = 0;
+    uint64_t fileAt = 0;  // where the file's own position is
+    bool said = false;    // libtiff reported an error or a warning
+    bool failed = false;  // an error among them
+    std::vector<std::string> errors;
+};
+
+tmsize_t TiffRead(thandle_t h, void* buffer, tmsize_t bytes) {
+    auto* s = static_cast<TiffSource*>(h);
+    if (s->fileAt != s->position) {
+        if (!s->file->seek(s->file->context, s->position)) return 0;
+        s->fileAt = s->position;
+    }
+    size_t got = 0;
+    while (got < size_t(bytes)) {
+        const size_t n = s->file->read(s->file->context, static_cast<char*>(buffer) + got, size_t(bytes) - got);
+        if (n == 0) break;
+        got += n;
+    }
+    s->position += got;
+    s->fileAt = s->position;
+    return tmsize_t(got);
+}
+
+tmsize_t TiffWrite(thandle_t, void*, tmsize_t) { return 0; }
+
+toff_t TiffSeek(thandle_t h, toff_t offset, int whence) {
+    auto* s = static_cast<TiffSource*>(h);
+    const uint64_t base = whence == SEEK_CUR ? s->position : whence == SEEK_END ? s->file->size : 0;
+    s->position = base + offset;
+    return s->position;
+}
+
+int TiffClose(thandle_t) { return 0; }
+toff_t TiffSize(thandle_t h) { return static_cast<TiffSource*>(h)->file->size; }
+int TiffMap(thandle_t, void**, toff_t*) { return 0; }
+void TiffUnmap(thandle_t, void*, toff_t) {}
+
+int TiffWarned(TIFF*, void* user, const char*, const char*, va_list) {
+    static_cast<TiffSource*>(user)->said = true;
+    return 1;  // handled: nothing reaches the process-wide handlers
+}
+
+int TiffFailed(TIFF*, void* user, const char* module, const char* format, va_list args) {
+    auto* s = static_cast<TiffSource*>(user);
+    s->said = s->failed = true;
+    char text[512];
+    std::vsnprintf(text, sizeof text, format, args);
+    try {
+        s->errors.push_back(module && *module ? std::string(module) + ": " + text : std::string(text));
+    } catch (...) {
+    }
+    return 1;
+}
+
+// Converts `count` samples of one picture row to RGB48.
+void TiffRow(const uint8_t* in, uint16_t* out, uint32_t count, int bits, int samples) {
+    if (bits == 16) {
+        const auto* s = reinterpret_cast<const uint16_t*>(in);
+        if (samples == 3) {
+            std::copy(s, s + size_t(count) * 3, out);
+        } else {
+            for (uint32_t x = 0; x < count; ++x, out += 3) out[0] = out[1] = out[2] = s[x];
+        }
+    } else if (samples == 3) {
+        for (size_t i = 0; i < size_t(count) * 3; ++i) out[i] = uint16_t(in[i] << 8);
+    } else {
+        for (uint32_t x = 0; x < count; ++x, out += 3) out[0] = out[1] = out[2] = uint16_t(in[x] << 8);
+    }
+}
+
+struct TiffCloser {
+    void operator()(TIFF* t) const {
+        if (t) TIFFClose(t);
+    }
+};
+
+}  // namespace
+
+MP_DirectDecodeResult MP_DecodeTiffRGB48(const MP_DirectFile& file, std::vector<uint16_t>& pixels, int32_t* width,
+                                       int32_t* height, std::vector<std::string>& messages) {
+    TiffSource source;
+    source.file = &file;
+    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+    if (!options) return MP_DirectDecodeResult::NotHandled;
+    TIFFOpenOptionsSetErrorHandlerExtR(options, TiffFailed, &source);
+    TIFFOpenOptionsSetWarningHandlerExtR(options, TiffWarned, &source);
+    std::unique_ptr<TIFF, TiffCloser> tif(TIFFClientOpenExt("picture", "rm", &source, TiffRead, TiffWrite, TiffSeek,
+                                                            TiffClose, TiffSize, TiffMap, TiffUnmap, options));
+    TIFFOpenOptionsFree(options);
+    if (!tif || source.said) return MP_DirectDecodeResult::NotHandled;
+    TIFF* t = tif.get();
+
+    uint32_t w = 0, h = 0;
+    uint16_t bits = 0, samples = 0, photometric = 0, planar = 0, compression = 0, format = 0, orientation = 0;
+    uint16_t extraCount = 0;
+    uint16_t* extra = nullptr;
+    if (!TIFFGetField(t, TIFFTAG_IMAGEWIDTH, &w) || !TIFFGetField(t, TIFFTAG_IMAGELENGTH, &h) ||
+        !TIFFGetField(t, TIFFTAG_PHOTOMETRIC, &photometric))
+        return MP_DirectDecodeResult::NotHandled;
+    TIFFGetFieldDefaulted(t, TIFFTAG_BITSPERSAMPLE, &bits);
+    TIFFGetFieldDefaulted(t, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetFieldDefaulted(t, TIFFTAG_PLANARCONFIG, &planar);
+    TIFFGetFieldDefaulted(t, TIFFTAG_COMPRESSION, &compression);
+    TIFFGetFieldDefaulted(t, TIFFTAG_SAMPLEFORMAT, &format);
+    TIFFGetFieldDefaulted(t, TIFFTAG_ORIENTATION, &orientation);
+    TIFFGetFieldDefaulted(t, TIFFTAG_EXTRASAMPLES, &extraCount, &extra);
+    const bool layout = (samples == 3 && photometric == PHOTOMETRIC_RGB) ||
+                        (samples == 1 && photometric == PHOTOMETRIC_MINISBLACK);
+    const bool codec = compression == COMPRESSION_NONE || compression == COMPRESSION_LZW ||
+                       compression == COMPRESSION_ADOBE_DEFLATE || compression == COMPRESSION_DEFLATE ||
+                       compression == COMPRESSION_PACKBITS;
+    if (!layout || !codec || (bits != 8 && bits != 16) || planar != PLANARCONFIG_CONTIG ||
+        format != SAMPLEFORMAT_UINT || orientation != ORIENTATION_TOPLEFT || extraCount != 0 || w == 0 || h == 0 ||
+        uint64_t(w) * h > uint64_t(1) << 28 || source.said)
+        return MP_DirectDecodeResult::NotHandled;
+
+    // Past the header, an error of libtiff means pixel data that cannot be had (a short or
+    // corrupt strip): Failed with its words. Anything else it says leaves the file to FreeImage.
+    auto pixelTrouble = [&] {
+        if (!source.failed) return MP_DirectDecodeResult::NotHandled;
+        try {
+            messages.insert(messages.end(), source.errors.begin(), source.errors.end());
+        } catch (...) {
+        }
+        return MP_DirectDecodeResult::Failed;
+    };
+    std::vector<uint16_t> out;
+    std::vector<uint8_t> block;
+    if (!imaging::AllocateRGB48(out, w, h)) return MP_DirectDecodeResult::OutOfMemory;
+    const size_t pixelBytes = size_t(samples) * bits / 8;
+    try {
+        block.resize(size_t(TIFFIsTiled(t) ? TIFFTileSize64(t) : TIFFStripSize64(t)));
+    } catch (const std::bad_alloc&) {
+        return MP_DirectDecodeResult::OutOfMemory;
+    } catch (const std::length_error&) {
+        return MP_DirectDecodeResult::NotHandled;
+    }
+    if (block.empty()) return MP_DirectDecodeResult::NotHandled;
+
+    if (TIFFIsTiled(t)) {
+        uint32_t tw = 0, th = 0;
+        if (!TIFFGetField(t, TIFFTAG_TILEWIDTH, &tw) || !TIFFGetField(t, TIFFTAG_TILELENGTH, &th) || tw == 0 || th == 0 ||
+            block.size() < size_t(tw) * th * pixelBytes)
+            return MP_DirectDecodeResult::NotHandled;
+        for (uint32_t ty = 0; ty < h; ty += th) {
+            for (uint32_t tx = 0; tx < w; tx += tw) {
+                if (TIFFReadEncodedTile(t, TIFFComputeTile(t, tx, ty, 0, 0), block.data(), tmsize_t(block.size())) < 0 ||
+                    source.said)
+                    return pixelTrouble();
+                const uint32_t cols = std::min(tw, w - tx), rows = std::min(th, h - ty);
+                for (uint32_t r = 0; r < rows; ++r)
+                    TiffRow(block.data() + size_t(r) * tw * pixelBytes, out.data() + (size_t(ty + r) * w + tx) * 3, cols,
+                            bits, samples);
+            }
+        }
+    } else {
+        uint32_t perStrip = 0;
+        TIFFGetFieldDefaulted(t, TIFFTAG_ROWSPERSTRIP, &perStrip);
+        perStrip = std::min(std::max<uint32_t>(perStrip, 1), h);
+        const size_t rowBytes = size_t(w) * pixelBytes;
+        for (uint32_t y = 0; y < h; y += perStrip) {
+            const uint32_t rows = std::min(perStrip, h - y);
+            const tmsize_t got = TIFFReadEncodedStrip(t, TIFFComputeStrip(t, y, 0), block.data(), tmsize_t(block.size()));
+            if (got < 0 || size_t(got) < rows * rowBytes || source.said) return pixelTrouble();
+            for (uint32_t r = 0; r < rows; ++r)
+                TiffRow(block.data() + r * rowBytes, out.data() + size_t(y + r) * w * 3, w, bits, samples);
+        }
+    }
     pixels = std::move(out);
     *width = int32_t(w);
     *height = int32_t(h);

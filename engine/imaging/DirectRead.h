@@ -8,6 +8,12 @@
 //     chroma planes, as FreeImage without JPEG_ACCURATE.
 //   - PNG: 16-bit RGB, not interlaced, without gAMA, tRNS or sBIT chunks (FreeImage corrects
 //     gamma and adds alpha for those): the samples as stored.
+//   - TIFF: the first page, 8 or 16 bits per sample, RGB (three samples) or grey (one, black
+//     as 0), samples interleaved, in strips or tiles, uncompressed, LZW, Deflate or PackBits,
+//     top row first; as FreeImage converts them: 16-bit samples as stored, 8-bit ones shifted
+//     up by 8 bits, grey in all three channels. A file with a header libtiff says anything about,
+//     or a warning while decoding, is left to FreeImage; an error while decoding the pixels (a
+//     strip cut short, corrupt compressed data) is Failed with libtiff's words in messages.
 //
 // Decoder messages go where FreeImage's would: libjpeg's first warning of a picture (a premature
 // end, corrupt data), libpng's warnings, and the error that ends a decode are appended to
@@ -34,3 +40,15 @@ MP_DirectDecodeResult MP_DecodeJpegRGB48(MP_DirectReadFn read, void* context, st
                                        int32_t* width, int32_t* height, std::vector<std::string>& messages);
 MP_DirectDecodeResult MP_DecodePngRGB48(MP_DirectReadFn read, void* context, std::vector<uint16_t>& pixels,
                                       int32_t* width, int32_t* height, std::vector<std::string>& messages);
+
+// A file with random access, for TIFF: read as above, seek to an absolute offset (false when not
+// possible), and its size in bytes.
+struct MP_DirectFile {
+    void* context = nullptr;
+    MP_DirectReadFn read = nullptr;
+    bool (*seek)(void* context, uint64_t offset) = nullptr;
+    uint64_t size = 0;
+};
+
+MP_DirectDecodeResult MP_DecodeTiffRGB48(const MP_DirectFile& file, std::vector<uint16_t>& pixels, int32_t* width,
+                                       int32_t* height, std::vector<std::string>& messages);

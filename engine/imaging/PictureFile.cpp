@@ -237,21 +237,33 @@ bool OpenWatched(const std::string& path, WatchedFile& w) {
 }
 
 // The direct JPEG and PNG decodes of the load (DirectRead.h) over the same watched handle as
-// FreeImage's decodes. NotHandled leaves the picture to FreeImage, with the messages as they were.
+// FreeImage's decodes (TIFF with seeks on it). NotHandled leaves the picture to FreeImage, with
+// the messages as they were.
 MP_DirectDecodeResult DecodeDirect(FREE_IMAGE_FORMAT fif, const std::string& path, std::vector<uint16_t>& pixels,
                                    int32_t* width, int32_t* height, std::vector<std::string>& messages,
                                    bool* stopped) {
     *stopped = false;
-    if (fif != FIF_JPEG && fif != FIF_PNG) return MP_DirectDecodeResult::NotHandled;
+    if (fif != FIF_JPEG && fif != FIF_PNG && fif != FIF_TIFF) return MP_DirectDecodeResult::NotHandled;
     WatchedFile w;
     if (!OpenWatched(path, w)) return MP_DirectDecodeResult::NotHandled;
     const size_t before = messages.size();
     auto read = [](void* context, void* buffer, size_t bytes) -> size_t {
         return WatchedRead(buffer, 1, unsigned(bytes), context);
     };
-    const MP_DirectDecodeResult result = fif == FIF_JPEG
-                                             ? MP_DecodeJpegRGB48(read, &w, pixels, width, height, messages)
-                                             : MP_DecodePngRGB48(read, &w, pixels, width, height, messages);
+    MP_DirectDecodeResult result;
+    if (fif == FIF_TIFF) {
+        MP_DirectFile file;
+        file.context = &w;
+        file.read = read;
+        file.seek = [](void* context, uint64_t offset) {
+            return offset <= uint64_t(INT64_MAX) && ::fseeko(static_cast<WatchedFile*>(context)->file, off_t(offset), SEEK_SET) == 0;
+        };
+        file.size = uint64_t(std::max<int64_t>(w.size, 0));
+        result = MP_DecodeTiffRGB48(file, pixels, width, height, messages);
+    } else {
+        result = fif == FIF_JPEG ? MP_DecodeJpegRGB48(read, &w, pixels, width, height, messages)
+                                 : MP_DecodePngRGB48(read, &w, pixels, width, height, messages);
+    }
     std::fclose(w.file);
     *stopped = w.stopped;
     if (result == MP_DirectDecodeResult::NotHandled) messages.resize(before);
@@ -711,7 +723,15 @@ MP_PictureResult MP_LoadPicture(const std::string& path, MP_Picture& picture,
         const MP_DirectDecodeResult d = DecodeDirect(fif, path, pixels, &jw, &jh, messages, &stopped);
         if (stopped) return stoppedResult();
         if (d == MP_DirectDecodeResult::OutOfMemory) return outOfMemory();
-        if (d == MP_DirectDecodeResult::Failed) return decodeFailed();
+        if (d == MP_DirectDecodeResult::Failed && fif == FIF_TIFF) {
+            // libtiff could not decode the pixels after a sound header: the file is damaged.
+            // FreeImage would hand on a picture with the missing rows made up; a caller that
+            // accepts damaged pictures still gets that one.
+            if (!options.acceptDamaged)
+                return Result(MP_PictureStatus::Damaged, "'" + path + "' is damaged: " + JoinMessages(messages));
+        } else if (d == MP_DirectDecodeResult::Failed) {
+            return decodeFailed();
+        }
         if (d == MP_DirectDecodeResult::Decoded) {
             r = checkDecoded(jw, jh);
             if (!r.ok()) return r;

@@ -8,10 +8,14 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <mutex>
 #include <new>
 
 #include "ImagingCommon.h"
+#include "engine/core/EngineState.h"
+#include "engine/core/TaskPool.h"
 #include "PngMessages.h"
 
 // jpeglib.h needs size_t and FILE declared first.
@@ -218,12 +222,10 @@ MP_DirectDecodeResult MP_DecodeJpegRGB48(MP_DirectReadFn read, void* context, st
 
 namespace {
 
-// libtiff's view of an MP_DirectFile: the position kept here, so that seeks within the file
-// cost nothing until the next read.
+// libtiff's view of an MP_DirectFile: each handle keeps its own position.
 struct TiffSource {
     const MP_DirectFile* file = nullptr;
     uint64_t position = 0;
-    uint64_t fileAt = 0;  // where the file's own position is
     bool said = false;    // libtiff reported an error or a warning
     bool failed = false;  // an error among them
     std::vector<std::string> errors;
@@ -231,18 +233,14 @@ struct TiffSource {
 
 tmsize_t TiffRead(thandle_t h, void* buffer, tmsize_t bytes) {
     auto* s = static_cast<TiffSource*>(h);
-    if (s->fileAt != s->position) {
-        if (!s->file->seek(s->file->context, s->position)) return 0;
-        s->fileAt = s->position;
-    }
     size_t got = 0;
     while (got < size_t(bytes)) {
-        const size_t n = s->file->read(s->file->context, static_cast<char*>(buffer) + got, size_t(bytes) - got);
+        const size_t n =
+            s->file->readAt(s->file->context, s->position + got, static_cast<char*>(buffer) + got, size_t(bytes) - got);
         if (n == 0) break;
         got += n;
     }
     s->position += got;
-    s->fileAt = s->position;
     return tmsize_t(got);
 }
 
@@ -301,17 +299,86 @@ struct TiffCloser {
 
 }  // namespace
 
-MP_DirectDecodeResult MP_DecodeTiffRGB48(const MP_DirectFile& file, std::vector<uint16_t>& pixels, int32_t* width,
-                                       int32_t* height, std::vector<std::string>& messages) {
-    TiffSource source;
-    source.file = &file;
+namespace {
+
+// Opens a TIFF over a source whose messages land in it.
+std::unique_ptr<TIFF, TiffCloser> OpenTiff(TiffSource& source) {
     TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
-    if (!options) return MP_DirectDecodeResult::NotHandled;
+    if (!options) return nullptr;
     TIFFOpenOptionsSetErrorHandlerExtR(options, TiffFailed, &source);
     TIFFOpenOptionsSetWarningHandlerExtR(options, TiffWarned, &source);
     std::unique_ptr<TIFF, TiffCloser> tif(TIFFClientOpenExt("picture", "rm", &source, TiffRead, TiffWrite, TiffSeek,
                                                             TiffClose, TiffSize, TiffMap, TiffUnmap, options));
     TIFFOpenOptionsFree(options);
+    return tif;
+}
+
+// Where a picture's strips or tiles go: block i of a strip file is rows [i x rows, ...) at full
+// width; of a tiled file the tile in row-major order.
+struct TiffBlocks {
+    uint32_t w = 0, h = 0;
+    int bits = 0, samples = 0;
+    bool tiled = false;
+    uint32_t bw = 0, bh = 0;  // block width (the picture's for strips) and height
+    uint32_t across = 1;      // blocks per block row
+    uint32_t count = 0;
+    size_t bytes = 0;         // a decoded block's size
+    uint16_t* out = nullptr;
+};
+
+// Decodes blocks [first, end) into the picture; false when libtiff could not (it said why).
+bool DecodeBlocks(TIFF* t, const TiffSource& source, const TiffBlocks& b, uint32_t first, uint32_t end,
+                  std::vector<uint8_t>& block) {
+    const size_t pixelBytes = size_t(b.samples) * size_t(b.bits) / 8;
+    for (uint32_t i = first; i < end; ++i) {
+        const uint32_t x0 = (i % b.across) * b.bw, y0 = (i / b.across) * b.bh;
+        const uint32_t cols = std::min(b.bw, b.w - x0), rows = std::min(b.bh, b.h - y0);
+        const tmsize_t got = b.tiled ? TIFFReadEncodedTile(t, i, block.data(), tmsize_t(block.size()))
+                                     : TIFFReadEncodedStrip(t, i, block.data(), tmsize_t(block.size()));
+        if (got < 0 || source.said || (!b.tiled && size_t(got) < size_t(rows) * b.bw * pixelBytes)) return false;
+        for (uint32_t r = 0; r < rows; ++r)
+            TiffRow(block.data() + size_t(r) * b.bw * pixelBytes, b.out + (size_t(y0 + r) * b.w + x0) * 3, cols, b.bits,
+                    b.samples);
+    }
+    return true;
+}
+
+// One worker of the parallel decode: its own TIFF handle on the file, blocks y0..y1.
+struct ParallelDecode {
+    const MP_DirectFile* file = nullptr;
+    const TiffBlocks* blocks = nullptr;
+    std::mutex lock;
+    std::vector<std::string> errors;
+    uint32_t done = 0;  // blocks decoded
+    bool failed = false, warned = false;
+};
+
+void DecodeStripe(TaskFuncParams task) {
+    auto* job = static_cast<ParallelDecode*>(task.data);
+    TiffSource source;
+    source.file = job->file;
+    bool ok = false;
+    try {
+        std::unique_ptr<TIFF, TiffCloser> tif = OpenTiff(source);
+        std::vector<uint8_t> block(job->blocks->bytes);
+        ok = tif && !source.said &&
+             DecodeBlocks(tif.get(), source, *job->blocks, uint32_t(task.y0), uint32_t(task.y1), block);
+    } catch (const std::bad_alloc&) {
+    }
+    std::lock_guard<std::mutex> hold(job->lock);
+    if (ok) job->done += uint32_t(task.y1 - task.y0);
+    job->failed = job->failed || source.failed;
+    job->warned = job->warned || (source.said && !source.failed);
+    job->errors.insert(job->errors.end(), source.errors.begin(), source.errors.end());
+}
+
+}  // namespace
+
+MP_DirectDecodeResult MP_DecodeTiffRGB48(const MP_DirectFile& file, std::vector<uint16_t>& pixels, int32_t* width,
+                                       int32_t* height, std::vector<std::string>& messages) {
+    TiffSource source;
+    source.file = &file;
+    std::unique_ptr<TIFF, TiffCloser> tif = OpenTiff(source);
     if (!tif || source.said) return MP_DirectDecodeResult::NotHandled;
     TIFF* t = tif.get();
 
@@ -339,57 +406,72 @@ MP_DirectDecodeResult MP_DecodeTiffRGB48(const MP_DirectFile& file, std::vector<
         uint64_t(w) * h > uint64_t(1) << 28 || source.said)
         return MP_DirectDecodeResult::NotHandled;
 
+    TiffBlocks b;
+    b.w = w;
+    b.h = h;
+    b.bits = bits;
+    b.samples = samples;
+    b.tiled = TIFFIsTiled(t) != 0;
+    if (b.tiled) {
+        if (!TIFFGetField(t, TIFFTAG_TILEWIDTH, &b.bw) || !TIFFGetField(t, TIFFTAG_TILELENGTH, &b.bh) || b.bw == 0 ||
+            b.bh == 0)
+            return MP_DirectDecodeResult::NotHandled;
+        b.across = (w + b.bw - 1) / b.bw;
+        b.count = b.across * ((h + b.bh - 1) / b.bh);
+        if (b.count != TIFFNumberOfTiles(t)) return MP_DirectDecodeResult::NotHandled;
+    } else {
+        uint32_t perStrip = 0;
+        TIFFGetFieldDefaulted(t, TIFFTAG_ROWSPERSTRIP, &perStrip);
+        b.bw = w;
+        b.bh = std::min(std::max<uint32_t>(perStrip, 1), h);
+        b.count = (h + b.bh - 1) / b.bh;
+        if (b.count != TIFFNumberOfStrips(t)) return MP_DirectDecodeResult::NotHandled;
+    }
+    const int64_t blockBytes = b.tiled ? int64_t(TIFFTileSize64(t)) : int64_t(TIFFStripSize64(t));
+    const size_t pixelBytes = size_t(samples) * bits / 8;
+    if (blockBytes <= 0 || uint64_t(blockBytes) < uint64_t(b.bw) * (b.tiled ? b.bh : 1) * pixelBytes)
+        return MP_DirectDecodeResult::NotHandled;
+    b.bytes = size_t(blockBytes);
+
     // Past the header, an error of libtiff means pixel data that cannot be had (a short or
     // corrupt strip): Failed with its words. Anything else it says leaves the file to FreeImage.
-    auto pixelTrouble = [&] {
-        if (!source.failed) return MP_DirectDecodeResult::NotHandled;
+    auto pixelTrouble = [&](bool failed, const std::vector<std::string>& errors) {
+        if (!failed) return MP_DirectDecodeResult::NotHandled;
         try {
-            messages.insert(messages.end(), source.errors.begin(), source.errors.end());
+            messages.insert(messages.end(), errors.begin(), errors.end());
         } catch (...) {
         }
         return MP_DirectDecodeResult::Failed;
     };
     std::vector<uint16_t> out;
-    std::vector<uint8_t> block;
     if (!imaging::AllocateRGB48(out, w, h)) return MP_DirectDecodeResult::OutOfMemory;
-    const size_t pixelBytes = size_t(samples) * bits / 8;
-    try {
-        block.resize(size_t(TIFFIsTiled(t) ? TIFFTileSize64(t) : TIFFStripSize64(t)));
-    } catch (const std::bad_alloc&) {
-        return MP_DirectDecodeResult::OutOfMemory;
-    } catch (const std::length_error&) {
-        return MP_DirectDecodeResult::NotHandled;
-    }
-    if (block.empty()) return MP_DirectDecodeResult::NotHandled;
+    b.out = out.data();
 
-    if (TIFFIsTiled(t)) {
-        uint32_t tw = 0, th = 0;
-        if (!TIFFGetField(t, TIFFTAG_TILEWIDTH, &tw) || !TIFFGetField(t, TIFFTAG_TILELENGTH, &th) || tw == 0 || th == 0 ||
-            block.size() < size_t(tw) * th * pixelBytes)
-            return MP_DirectDecodeResult::NotHandled;
-        for (uint32_t ty = 0; ty < h; ty += th) {
-            for (uint32_t tx = 0; tx < w; tx += tw) {
-                if (TIFFReadEncodedTile(t, TIFFComputeTile(t, tx, ty, 0, 0), block.data(), tmsize_t(block.size())) < 0 ||
-                    source.said)
-                    return pixelTrouble();
-                const uint32_t cols = std::min(tw, w - tx), rows = std::min(th, h - ty);
-                for (uint32_t r = 0; r < rows; ++r)
-                    TiffRow(block.data() + size_t(r) * tw * pixelBytes, out.data() + (size_t(ty + r) * w + tx) * 3, cols,
-                            bits, samples);
-            }
+    // Compressed blocks are decoded on the task pool, each worker with its own TIFF handle on
+    // the file and a run of blocks. Uncompressed ones are only copied: one thread.
+    const int threads = MP_UI_GetThreadCount();
+    if (compression != COMPRESSION_NONE && threads > 1 && b.count > 1) {
+        ParallelDecode job;
+        job.file = &file;
+        job.blocks = &b;
+        {
+            std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
+            TaskFuncParams task;
+            task.data = &job;
+            MP_MT_RunStripes(DecodeStripe, task, b.count, std::min<int64_t>(b.count, int64_t(threads) * 2));
         }
+        // A stripe that did not run (the pool starts nothing while the stop flag is up) leaves
+        // the picture to FreeImage, which will see the stop.
+        if (job.failed) return pixelTrouble(true, job.errors);
+        if (job.warned || job.done != b.count) return MP_DirectDecodeResult::NotHandled;
     } else {
-        uint32_t perStrip = 0;
-        TIFFGetFieldDefaulted(t, TIFFTAG_ROWSPERSTRIP, &perStrip);
-        perStrip = std::min(std::max<uint32_t>(perStrip, 1), h);
-        const size_t rowBytes = size_t(w) * pixelBytes;
-        for (uint32_t y = 0; y < h; y += perStrip) {
-            const uint32_t rows = std::min(perStrip, h - y);
-            const tmsize_t got = TIFFReadEncodedStrip(t, TIFFComputeStrip(t, y, 0), block.data(), tmsize_t(block.size()));
-            if (got < 0 || size_t(got) < rows * rowBytes || source.said) return pixelTrouble();
-            for (uint32_t r = 0; r < rows; ++r)
-                TiffRow(block.data() + r * rowBytes, out.data() + size_t(y + r) * w * 3, w, bits, samples);
+        std::vector<uint8_t> block;
+        try {
+            block.resize(b.bytes);
+        } catch (...) {
+            return MP_DirectDecodeResult::OutOfMemory;
         }
+        if (!DecodeBlocks(t, source, b, 0, b.count, block)) return pixelTrouble(source.failed, source.errors);
     }
     pixels = std::move(out);
     *width = int32_t(w);

@@ -41,12 +41,13 @@ MP_DirectDecodeResult MP_DecodeJpegRGB48(MP_DirectReadFn read, void* context, st
 MP_DirectDecodeResult MP_DecodePngRGB48(MP_DirectReadFn read, void* context, std::vector<uint16_t>& pixels,
                                       int32_t* width, int32_t* height, std::vector<std::string>& messages);
 
-// A file with random access, for TIFF: read as above, seek to an absolute offset (false when not
-// possible), and its size in bytes.
+// A file with random access, for TIFF: `readAt` reads at most `bytes` bytes from `offset` (the
+// count read; 0 at the end or when reading is to stop) and may be called from several threads at
+// once; `size` is the file's size in bytes. Compressed strips and tiles are then decoded on the
+// engine's task pool, each worker reading through its own TIFF handle.
 struct MP_DirectFile {
     void* context = nullptr;
-    MP_DirectReadFn read = nullptr;
-    bool (*seek)(void* context, uint64_t offset) = nullptr;
+    size_t (*readAt)(void* context, uint64_t offset, void* buffer, size_t bytes) = nullptr;
     uint64_t size = 0;
 };
 

@@ -252,14 +252,19 @@ MP_DirectDecodeResult DecodeDirect(FREE_IMAGE_FORMAT fif, const std::string& pat
     };
     MP_DirectDecodeResult result;
     if (fif == FIF_TIFF) {
+        // Positioned reads from any thread; the stop flag ends them (the share read is not
+        // reported: the workers read out of order).
         MP_DirectFile file;
         file.context = &w;
-        file.read = read;
-        file.seek = [](void* context, uint64_t offset) {
-            return offset <= uint64_t(INT64_MAX) && ::fseeko(static_cast<WatchedFile*>(context)->file, off_t(offset), SEEK_SET) == 0;
+        file.readAt = [](void* context, uint64_t offset, void* buffer, size_t bytes) -> size_t {
+            const auto* f = static_cast<const WatchedFile*>(context);
+            if ((f->watchStop && MP_UI_GetAbort()) || offset > uint64_t(INT64_MAX)) return 0;
+            const ssize_t n = ::pread(fileno(f->file), buffer, bytes, off_t(offset));
+            return n > 0 ? size_t(n) : 0;
         };
         file.size = uint64_t(std::max<int64_t>(w.size, 0));
         result = MP_DecodeTiffRGB48(file, pixels, width, height, messages);
+        if (w.watchStop && MP_UI_GetAbort()) w.stopped = true;
     } else {
         result = fif == FIF_JPEG ? MP_DecodeJpegRGB48(read, &w, pixels, width, height, messages)
                                  : MP_DecodePngRGB48(read, &w, pixels, width, height, messages);

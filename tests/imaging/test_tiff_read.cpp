@@ -4,7 +4,7 @@
 // file must say the same, which is what the load gave before. The picture is 97 x 61, so strips
 // of 7 rows and tiles of 16 x 16 end short at the right and bottom. Layouts left to FreeImage
 // (planes, white as 0, an alpha sample, floats, bottom-up rows) must still load as FreeImage
-// decodes them.
+// decodes them. Compressed files are decoded on one thread and on the task pool.
 #include <FreeImage.h>
 #include <gtest/gtest.h>
 #include <tiffio.h>
@@ -174,14 +174,20 @@ TEST_F(TiffRead, CommonLayoutsGiveTheSamplesAndFreeImagesDecode) {
         const std::vector<uint16_t> samples = Samples(l);
         ASSERT_TRUE(WriteTiff(path, l, samples));
         const std::vector<uint16_t> expected = Expected(l, samples);
-        MP_Picture ours;
-        const MP_PictureResult r = MP_LoadPicture(path, ours);
-        ASSERT_TRUE(r.ok()) << r.message;
-        ASSERT_EQ(ours.width, kW);
-        ASSERT_EQ(ours.height, kH);
-        EXPECT_TRUE(ours.messages.empty());
-        EXPECT_TRUE(ours.pixels == expected);
         EXPECT_TRUE(FreeImageDecode(path) == expected);
+        // One thread decodes block after block; more decode compressed blocks on the task pool.
+        for (int threads : {1, 3, 8}) {
+            SCOPED_TRACE(threads);
+            imaging_test::WithThreads(threads, [&] {
+                MP_Picture ours;
+                const MP_PictureResult r = MP_LoadPicture(path, ours);
+                ASSERT_TRUE(r.ok()) << r.message;
+                ASSERT_EQ(ours.width, kW);
+                ASSERT_EQ(ours.height, kH);
+                EXPECT_TRUE(ours.messages.empty());
+                EXPECT_TRUE(ours.pixels == expected);
+            });
+        }
     }
 }
 
@@ -218,11 +224,15 @@ TEST_F(TiffRead, BrokenStripIsDamaged) {
     std::fill(bytes.begin() + 108, bytes.begin() + std::ptrdiff_t(bytes.size() / 2), '\x00');
     imaging_test::WriteAll(path, bytes);
 
-    MP_Picture refused;
-    const MP_PictureResult r = MP_LoadPicture(path, refused);
-    EXPECT_EQ(r.status, MP_PictureStatus::Damaged);
-    EXPECT_NE(r.message.find("LZWDecode"), std::string::npos) << r.message;
-    EXPECT_TRUE(refused.pixels.empty());
+    for (int threads : {1, 8}) {
+        imaging_test::WithThreads(threads, [&] {
+            MP_Picture refused;
+            const MP_PictureResult r = MP_LoadPicture(path, refused);
+            EXPECT_EQ(r.status, MP_PictureStatus::Damaged) << threads << " threads";
+            EXPECT_NE(r.message.find("LZWDecode"), std::string::npos) << r.message;
+            EXPECT_TRUE(refused.pixels.empty());
+        });
+    }
 
     MP_PictureLoadOptions accept;
     accept.acceptDamaged = true;

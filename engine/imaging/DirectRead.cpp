@@ -14,6 +14,7 @@
 #include <new>
 
 #include "ImagingCommon.h"
+#include "JpegMessages.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/TaskPool.h"
 #include "PngMessages.h"
@@ -65,31 +66,11 @@ void SkipInput(j_decompress_ptr cinfo, long count) {
 
 void TermSource(j_decompress_ptr) {}
 
-// Errors end the decode through a jump back into MP_DecodeJpegRGB48; warnings are noted, the
-// first of each picture only (as libjpeg itself and FreeImage report them).
-struct Errors {
-    jpeg_error_mgr pub;
-    std::jmp_buf jump;
-    std::vector<std::string>* messages;
-};
-
-void Note(j_common_ptr cinfo) {
-    char text[JMSG_LENGTH_MAX];
-    (*cinfo->err->format_message)(cinfo, text);
-    try {
-        reinterpret_cast<Errors*>(cinfo->err)->messages->emplace_back(text);
-    } catch (...) {
-    }
-}
-
-void ErrorExit(j_common_ptr cinfo) {
-    Note(cinfo);
-    std::longjmp(reinterpret_cast<Errors*>(cinfo->err)->jump, 1);
-}
-
+// Errors end the decode through a jump back into MP_DecodeJpegRGB48 (JpegMessages.h); warnings
+// are noted, the first of each picture only (as libjpeg itself and FreeImage report them).
 void EmitMessage(j_common_ptr cinfo, int level) {
     if (level >= 0) return;  // trace messages
-    if (cinfo->err->num_warnings == 0) Note(cinfo);
+    if (cinfo->err->num_warnings == 0) imaging::JpegNote(cinfo);
     ++cinfo->err->num_warnings;
 }
 
@@ -161,10 +142,10 @@ MP_DirectDecodeResult MP_DecodeJpegRGB48(MP_DirectReadFn read, void* context, st
     std::vector<JSAMPLE> row;
     std::vector<uint16_t> out;
     jpeg_decompress_struct cinfo{};
-    Errors errors{};
+    imaging::JpegErrors errors{};
     Source* source = nullptr;
     cinfo.err = jpeg_std_error(&errors.pub);
-    errors.pub.error_exit = ErrorExit;
+    errors.pub.error_exit = imaging::JpegFail;
     errors.pub.emit_message = EmitMessage;
     errors.messages = &messages;
     volatile bool outOfMemory = false;  // set after the jump target

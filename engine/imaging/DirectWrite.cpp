@@ -11,6 +11,8 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
+#include "JpegMessages.h"
+
 namespace {
 
 // The destination: 256 KB blocks handed to the caller's write function.
@@ -39,22 +41,6 @@ void TermDestination(j_compress_ptr cinfo) {
     auto* d = reinterpret_cast<Destination*>(cinfo->dest);
     const size_t n = sizeof d->buffer - d->pub.free_in_buffer;
     if (n > 0 && !d->write(d->context, d->buffer, n)) ERREXIT(cinfo, JERR_FILE_WRITE);
-}
-
-struct Errors {
-    jpeg_error_mgr pub;
-    std::jmp_buf jump;
-    std::vector<std::string>* messages;
-};
-
-void ErrorExit(j_common_ptr cinfo) {
-    char text[JMSG_LENGTH_MAX];
-    (*cinfo->err->format_message)(cinfo, text);
-    try {
-        reinterpret_cast<Errors*>(cinfo->err)->messages->emplace_back(text);
-    } catch (...) {
-    }
-    std::longjmp(reinterpret_cast<Errors*>(cinfo->err)->jump, 1);
 }
 
 void Quiet(j_common_ptr, int) {}
@@ -97,9 +83,9 @@ bool MP_EncodeJpegRGB24(MP_DirectWriteFn write, void* writeContext, int32_t widt
         return false;
     }
     jpeg_compress_struct cinfo{};
-    Errors errors{};
+    imaging::JpegErrors errors{};
     cinfo.err = jpeg_std_error(&errors.pub);
-    errors.pub.error_exit = ErrorExit;
+    errors.pub.error_exit = imaging::JpegFail;
     errors.pub.emit_message = Quiet;
     errors.messages = &messages;
     if (setjmp(errors.jump)) {

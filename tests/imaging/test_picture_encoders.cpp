@@ -103,6 +103,20 @@ std::vector<std::string> PngChunks(const std::string& bytes, std::string* phys) 
     return out;
 }
 
+// A bitmap with a comment: what the direct encoders cannot write, so FreeImage's writers keep it.
+Bitmap WithComment(Bitmap b) {
+    FITAG* tag = FreeImage_CreateTag();
+    const char value[] = "result";
+    FreeImage_SetTagKey(tag, "Comment");
+    FreeImage_SetTagType(tag, FIDT_ASCII);
+    FreeImage_SetTagCount(tag, sizeof(value));
+    FreeImage_SetTagLength(tag, sizeof(value));
+    FreeImage_SetTagValue(tag, value);
+    FreeImage_SetMetadata(FIMD_COMMENTS, b.get(), "Comment", tag);
+    FreeImage_DeleteTag(tag);
+    return b;
+}
+
 class PictureEncoders : public imaging_test::TempFolderTest {
 protected:
     PictureEncoders() : TempFolderTest("picture_encoders_test") {}
@@ -222,16 +236,7 @@ TEST_F(PictureEncoders, BitmapPngHoldsWhatFreeImageWrites) {
     const Bitmap plain = Reference48(px);
     FreeImage_SetDotsPerMeterX(plain.get(), 11811);  // 300 dpi across, 150 dpi down
     FreeImage_SetDotsPerMeterY(plain.get(), 5906);
-    const Bitmap commented = Reference48(px);
-    FITAG* tag = FreeImage_CreateTag();
-    const char value[] = "result";
-    FreeImage_SetTagKey(tag, "Comment");
-    FreeImage_SetTagType(tag, FIDT_ASCII);
-    FreeImage_SetTagCount(tag, sizeof(value));
-    FreeImage_SetTagLength(tag, sizeof(value));
-    FreeImage_SetTagValue(tag, value);
-    FreeImage_SetMetadata(FIMD_COMMENTS, commented.get(), "Comment", tag);
-    FreeImage_DeleteTag(tag);
+    const Bitmap commented = WithComment(Reference48(px));
 
     struct Case {
         const char* name;
@@ -256,20 +261,6 @@ TEST_F(PictureEncoders, BitmapPngHoldsWhatFreeImageWrites) {
         ExpectSameBitmap(back.get(), refBack.get());
         ExpectSameBitmap(back.get(), c.bitmap);
     }
-}
-
-// A bitmap with a comment: what the direct encoders cannot write, so FreeImage's writers keep it.
-Bitmap WithComment(Bitmap b) {
-    FITAG* tag = FreeImage_CreateTag();
-    const char value[] = "result";
-    FreeImage_SetTagKey(tag, "Comment");
-    FreeImage_SetTagType(tag, FIDT_ASCII);
-    FreeImage_SetTagCount(tag, sizeof(value));
-    FreeImage_SetTagLength(tag, sizeof(value));
-    FreeImage_SetTagValue(tag, value);
-    FreeImage_SetMetadata(FIMD_COMMENTS, b.get(), "Comment", tag);
-    FreeImage_DeleteTag(tag);
-    return b;
 }
 
 // JPEGs are encoded by libjpeg directly from the rows: every save must give the bytes FreeImage's

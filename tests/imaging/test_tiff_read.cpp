@@ -211,6 +211,28 @@ TEST_F(TiffRead, OtherLayoutsStillLoadAsFreeImageDecodesThem) {
     }
 }
 
+// The task pool's decode: several workers, each with its own libtiff handle, decode the strips and
+// tiles of one file at once (for the thread sanitizer's run as well as for the bytes).
+TEST_F(TiffRead, CompressedBlocksOnEightThreadsGiveTheSamples) {
+    const Layout layouts[] = {
+        {"lzw-one-row-strips.tif", 16, 3, COMPRESSION_LZW, 1},
+        {"deflate-tiles.tif", 8, 1, COMPRESSION_ADOBE_DEFLATE, 0, 16},
+    };
+    for (const Layout& l : layouts) {
+        SCOPED_TRACE(l.name);
+        const std::string path = (dir_ / l.name).string();
+        const std::vector<uint16_t> samples = Samples(l);
+        ASSERT_TRUE(WriteTiff(path, l, samples));
+        imaging_test::WithThreads(8, [&] {
+            for (int round = 0; round < 3; ++round) {
+                MP_Picture ours;
+                ASSERT_TRUE(MP_LoadPicture(path, ours).ok());
+                EXPECT_TRUE(ours.pixels == Expected(l, samples));
+            }
+        });
+    }
+}
+
 // Compressed data broken inside a strip: libtiff reports an error while decoding the pixels.
 // FreeImage handed on a picture with made-up rows as if nothing had happened; the load now
 // refuses it as damaged, naming libtiff's complaint, and gives it only to a caller that accepts

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "engine/core/EngineState.h"
+#include "engine/imaging/DirectWrite.h"
+#include "engine/imaging/FreeImageConvert.h"
 #include "engine/imaging/PictureFile.h"
 
 namespace fs = std::filesystem;
@@ -104,6 +106,99 @@ void BM_RefuseOversizedHeader(benchmark::State& state) {
     }
 }
 
+// Side by side, the codecs the load and the save used before (FreeImage) and use now (libtiff and
+// libjpeg directly), all threads. TIFF read: FreeImage's decode into its bitmap and the engine's
+// copy to RGB48, against MP_LoadPicture (the direct decode), for the uncompressed 16-bit TIFF the
+// save writes and for a 16-bit LZW and an 8-bit TIFF FreeImage writes. JPEG write (quality 75,
+// into memory, no file): the 24-bit bitmap (made once) filled on the task pool and FreeImage's encoder,
+// against the direct encoder fed from the RGB48 rows; both give the same bytes.
+const std::string& TiffCopy(const char* name, int bpp, int flags) {
+    static std::string paths[2];
+    std::string& p = paths[bpp == 24 ? 1 : 0];
+    if (p.empty()) {
+        p = (Folder() / name).string();
+        const auto px = Picture();
+        FIBITMAP* b = bpp == 24 ? FreeImage_Allocate(W, H, 24) : FreeImage_AllocateT(FIT_RGB16, W, H);
+        if (bpp == 24) MP_MT_CopyToFreeImage24(W, H, b, px.data());
+        else MP_MT_CopyToFreeImage48(W, H, b, px.data());
+        FreeImage_Save(FIF_TIFF, b, p.c_str(), flags);
+        FreeImage_Unload(b);
+    }
+    return p;
+}
+
+const std::string& TiffFile(int which) {
+    static const std::string plain = (Folder() / "in.tif").string();
+    if (which == 0) return plain;
+    return which == 1 ? TiffCopy("lzw16.tif", 48, TIFF_LZW) : TiffCopy("plain8.tif", 24, TIFF_NONE);
+}
+
+void BM_TiffRead_FreeImage(benchmark::State& state) {
+    const std::string& path = TiffFile(int(state.range(0)));
+    MP_SetThreadCount(int(std::thread::hardware_concurrency()));
+    for (auto _ : state) {
+        FIBITMAP* b = MP_DecodePictureFile(FIF_TIFF, path, 0);
+        std::vector<uint16_t> px(size_t(W) * H * 3);
+        const int pitch = int(FreeImage_GetPitch(b));
+        if (FreeImage_GetImageType(b) == FIT_RGB16) MP_MT_CopyFromFreeImage48(W, H, b, pitch, px.data());
+        else MP_MT_CopyFromFreeImage24(W, H, b, pitch, px.data());
+        FreeImage_Unload(b);
+        benchmark::DoNotOptimize(px.data());
+    }
+}
+
+void BM_TiffRead_Direct(benchmark::State& state) {
+    const std::string& path = TiffFile(int(state.range(0)));
+    MP_SetThreadCount(int(std::thread::hardware_concurrency()));
+    for (auto _ : state) {
+        MP_Picture pic;
+        if (!MP_LoadPicture(path, pic).ok()) state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(pic.pixels.data());
+    }
+}
+
+void BM_JpegWrite_FreeImage(benchmark::State& state) {
+    static const auto px = Picture();
+    MP_SetThreadCount(int(std::thread::hardware_concurrency()));
+    // The bitmap made once (the save's was huge-page memory filled on the task pool): only the
+    // fill and the encode are timed.
+    FIBITMAP* b = FreeImage_Allocate(W, H, 24);
+    for (auto _ : state) {
+        MP_MT_CopyToFreeImage24(W, H, b, px.data());
+        // Into a growing string through a handle, as the direct encoder writes (FreeImage's own
+        // memory stream grows in small steps and would be slower for that alone).
+        std::string out;
+        FreeImageIO io{nullptr,
+                       [](void* d, unsigned size, unsigned count, fi_handle h) {
+                           static_cast<std::string*>(h)->append(static_cast<const char*>(d), size_t(size) * count);
+                           return count;
+                       },
+                       [](fi_handle, long, int) { return 0; }, [](fi_handle h) { return long(static_cast<std::string*>(h)->size()); }};
+        FreeImage_SaveToHandle(FIF_JPEG, b, &io, &out, 0);
+        state.counters["bytes"] = double(out.size());
+    }
+    FreeImage_Unload(b);
+}
+
+void BM_JpegWrite_Direct(benchmark::State& state) {
+    static const auto px = Picture();
+    const MP_JpegSettings settings = MP_JpegSettingsFromFlags(0, 2835, 2835);
+    for (auto _ : state) {
+        std::string out;
+        auto write = [](void* c, const void* d, size_t n) {
+            static_cast<std::string*>(c)->append(static_cast<const char*>(d), n);
+            return true;
+        };
+        auto rows = [](void* c, int32_t y, int32_t count, uint8_t* rgb) {
+            const uint16_t* s = static_cast<const uint16_t*>(c) + size_t(y) * W * 3;
+            for (size_t i = 0; i < size_t(count) * W * 3; ++i) rgb[i] = uint8_t(s[i] >> 8);
+        };
+        std::vector<std::string> messages;
+        MP_EncodeJpegRGB24(write, &out, W, H, rows, const_cast<uint16_t*>(px.data()), settings, messages);
+        state.counters["bytes"] = double(out.size());
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_LoadTiff16)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -111,3 +206,7 @@ BENCHMARK(BM_LoadJpeg)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTi
 BENCHMARK(BM_LoadFloatTiff)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SaveTiff16)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RefuseOversizedHeader)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TiffRead_FreeImage)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TiffRead_Direct)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_JpegWrite_FreeImage)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_JpegWrite_Direct)->Unit(benchmark::kMillisecond)->UseRealTime();

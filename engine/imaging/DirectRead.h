@@ -8,6 +8,12 @@
 //     chroma planes, as FreeImage without JPEG_ACCURATE.
 //   - PNG: 16-bit RGB, not interlaced, without gAMA, tRNS or sBIT chunks (FreeImage corrects
 //     gamma and adds alpha for those): the samples as stored.
+//   - TIFF: the first page, 8 or 16 bits per sample, RGB (three samples) or grey (one, black
+//     as 0), samples interleaved, in strips or tiles, uncompressed, LZW, Deflate or PackBits,
+//     top row first; as FreeImage converts them: 16-bit samples as stored, 8-bit ones shifted
+//     up by 8 bits, grey in all three channels. A file with a header libtiff says anything about,
+//     or a warning while decoding, is left to FreeImage; an error while decoding the pixels (a
+//     strip cut short, corrupt compressed data) is Failed with libtiff's words in messages.
 //
 // Decoder messages go where FreeImage's would: libjpeg's first warning of a picture (a premature
 // end, corrupt data), libpng's warnings, and the error that ends a decode are appended to
@@ -34,3 +40,16 @@ MP_DirectDecodeResult MP_DecodeJpegRGB48(MP_DirectReadFn read, void* context, st
                                        int32_t* width, int32_t* height, std::vector<std::string>& messages);
 MP_DirectDecodeResult MP_DecodePngRGB48(MP_DirectReadFn read, void* context, std::vector<uint16_t>& pixels,
                                       int32_t* width, int32_t* height, std::vector<std::string>& messages);
+
+// A file with random access, for TIFF: `readAt` reads at most `bytes` bytes from `offset` (the
+// count read; 0 at the end or when reading is to stop) and may be called from several threads at
+// once; `size` is the file's size in bytes. Compressed strips and tiles are then decoded on the
+// engine's task pool, each worker reading through its own TIFF handle.
+struct MP_DirectFile {
+    void* context = nullptr;
+    size_t (*readAt)(void* context, uint64_t offset, void* buffer, size_t bytes) = nullptr;
+    uint64_t size = 0;
+};
+
+MP_DirectDecodeResult MP_DecodeTiffRGB48(const MP_DirectFile& file, std::vector<uint16_t>& pixels, int32_t* width,
+                                       int32_t* height, std::vector<std::string>& messages);

@@ -22,6 +22,7 @@
 
 #include "FreeImageConvert.h"
 #include "DirectRead.h"
+#include "DirectWrite.h"
 #include "ImagingCommon.h"
 #include "PictureHeader.h"
 #include "PngMessages.h"
@@ -236,21 +237,38 @@ bool OpenWatched(const std::string& path, WatchedFile& w) {
 }
 
 // The direct JPEG and PNG decodes of the load (DirectRead.h) over the same watched handle as
-// FreeImage's decodes. NotHandled leaves the picture to FreeImage, with the messages as they were.
+// FreeImage's decodes (TIFF with seeks on it). NotHandled leaves the picture to FreeImage, with
+// the messages as they were.
 MP_DirectDecodeResult DecodeDirect(FREE_IMAGE_FORMAT fif, const std::string& path, std::vector<uint16_t>& pixels,
                                    int32_t* width, int32_t* height, std::vector<std::string>& messages,
                                    bool* stopped) {
     *stopped = false;
-    if (fif != FIF_JPEG && fif != FIF_PNG) return MP_DirectDecodeResult::NotHandled;
+    if (fif != FIF_JPEG && fif != FIF_PNG && fif != FIF_TIFF) return MP_DirectDecodeResult::NotHandled;
     WatchedFile w;
     if (!OpenWatched(path, w)) return MP_DirectDecodeResult::NotHandled;
     const size_t before = messages.size();
     auto read = [](void* context, void* buffer, size_t bytes) -> size_t {
         return WatchedRead(buffer, 1, unsigned(bytes), context);
     };
-    const MP_DirectDecodeResult result = fif == FIF_JPEG
-                                             ? MP_DecodeJpegRGB48(read, &w, pixels, width, height, messages)
-                                             : MP_DecodePngRGB48(read, &w, pixels, width, height, messages);
+    MP_DirectDecodeResult result;
+    if (fif == FIF_TIFF) {
+        // Positioned reads from any thread; the stop flag ends them (the share read is not
+        // reported: the workers read out of order).
+        MP_DirectFile file;
+        file.context = &w;
+        file.readAt = [](void* context, uint64_t offset, void* buffer, size_t bytes) -> size_t {
+            const auto* f = static_cast<const WatchedFile*>(context);
+            if ((f->watchStop && MP_UI_GetAbort()) || offset > uint64_t(INT64_MAX)) return 0;
+            const ssize_t n = ::pread(fileno(f->file), buffer, bytes, off_t(offset));
+            return n > 0 ? size_t(n) : 0;
+        };
+        file.size = uint64_t(std::max<int64_t>(w.size, 0));
+        result = MP_DecodeTiffRGB48(file, pixels, width, height, messages);
+        if (w.watchStop && MP_UI_GetAbort()) w.stopped = true;
+    } else {
+        result = fif == FIF_JPEG ? MP_DecodeJpegRGB48(read, &w, pixels, width, height, messages)
+                                 : MP_DecodePngRGB48(read, &w, pixels, width, height, messages);
+    }
     std::fclose(w.file);
     *stopped = w.stopped;
     if (result == MP_DirectDecodeResult::NotHandled) messages.resize(before);
@@ -453,6 +471,63 @@ bool WritePng48(CheckedFile& file, const Png48Rows& rows, int32_t w, int32_t h, 
     return true;
 }
 
+// ---------------------------------------------------------------------------------------------
+// JPEG through libjpeg directly (DirectWrite.h): the rows come from the RGB48 buffer (the high
+// byte of each sample, as the 8-bit bitmap would hold them) or from a 24-bit bitmap's rows.
+
+struct JpegRows {
+    bool active = false;
+    const uint16_t* rgb48 = nullptr;  // or
+    FIBITMAP* bitmap = nullptr;       // a 24-bit bitmap (bottom-up, blue first)
+    MP_JpegSettings settings;
+};
+
+void JpegRowsFrom(void* context, int32_t y, int32_t count, uint8_t* rgb) {
+    const auto* job = static_cast<const std::pair<const JpegRows*, int32_t>*>(context);
+    const JpegRows& rows = *job->first;
+    const size_t w = size_t(job->second);
+    for (int32_t i = 0; i < count; ++i, rgb += w * 3) {
+        if (rows.rgb48) {
+            const uint16_t* s = rows.rgb48 + size_t(y + i) * w * 3;
+            for (size_t k = 0; k < w * 3; ++k) rgb[k] = uint8_t(s[k] >> 8);
+        } else {
+            const BYTE* s = FreeImage_GetScanLine(rows.bitmap, FreeImage_GetHeight(rows.bitmap) - 1 - unsigned(y + i));
+            for (size_t x = 0; x < w; ++x, s += 3) {
+                rgb[x * 3 + 0] = s[FI_RGBA_RED];
+                rgb[x * 3 + 1] = s[FI_RGBA_GREEN];
+                rgb[x * 3 + 2] = s[FI_RGBA_BLUE];
+            }
+        }
+    }
+}
+
+bool JpegWrite(void* context, const void* data, size_t bytes) {
+    return WriteProc(const_cast<void*>(data), 1, unsigned(bytes), context) == bytes;
+}
+
+bool WriteJpeg(CheckedFile& file, const JpegRows& rows, int32_t w, int32_t h, std::vector<std::string>& messages) {
+    std::pair<const JpegRows*, int32_t> context{&rows, w};
+    return MP_EncodeJpegRGB24(JpegWrite, &file, w, h, JpegRowsFrom, &context, rows.settings, messages);
+}
+
+// Whether the bitmap carries nothing but pixels and resolution: no ICC profile, metadata,
+// thumbnail, background colour or transparency (what the direct encoders cannot write).
+bool OnlyPixels(FIBITMAP* bitmap) {
+    if (FreeImage_GetWidth(bitmap) == 0 || FreeImage_GetHeight(bitmap) == 0) return false;
+    const FIICCPROFILE* icc = FreeImage_GetICCProfile(bitmap);
+    if (icc && icc->size != 0) return false;
+    for (int model = FIMD_COMMENTS; model <= FIMD_EXIF_RAW; ++model)
+        if (FreeImage_GetMetadataCount(FREE_IMAGE_MDMODEL(model), bitmap) != 0) return false;
+    return !FreeImage_GetThumbnail(bitmap) && !FreeImage_HasBackgroundColor(bitmap) &&
+           !FreeImage_IsTransparent(bitmap);
+}
+
+// A JPEG of a plain 24-bit RGB bitmap: the direct encoder writes FreeImage's bytes.
+bool DirectJpegFits(FREE_IMAGE_FORMAT fif, FIBITMAP* bitmap) {
+    return fif == FIF_JPEG && FreeImage_GetImageType(bitmap) == FIT_BITMAP && FreeImage_GetBPP(bitmap) == 24 &&
+           FreeImage_GetColorType(bitmap) == FIC_RGB && OnlyPixels(bitmap);
+}
+
 int DLL_CALLCONV SeekProc(fi_handle handle, long offset, int origin) {
     auto* c = static_cast<CheckedFile*>(handle);
     return std::fseek(c->file, offset, origin);
@@ -468,11 +543,12 @@ long DLL_CALLCONV TellProc(fi_handle handle) {
 struct EncodeJob {
     FREE_IMAGE_FORMAT fif = FIF_UNKNOWN;
     FIBITMAP* bitmap = nullptr;
-    Png48Rows png;  // the rows of a direct 16-bit PNG (bitmap null)
+    Png48Rows png;  // the rows of a direct 16-bit PNG (bitmap null, jpeg not active)
     int32_t width = 0, height = 0;
     int flags = 0;  // the encoder's save flags
     // Run on the written temporary file before it is renamed over the target; false fails the save.
     std::function<bool(const std::string&)> finishFile;
+    JpegRows jpeg;  // the rows of a direct JPEG (bitmap null)
 };
 
 // Encodes into an open file and brings it to the disk. Closes the file in every case.
@@ -486,8 +562,9 @@ int WriteAndClose(FILE* f, const EncodeJob& job, bool syncToDisk, std::vector<st
     bool saved;
     {
         MessageCapture capture(messages);
-        saved = job.bitmap ? FreeImage_SaveToHandle(job.fif, job.bitmap, &io, &cf, job.flags) != 0
-                           : WritePng48(cf, job.png, job.width, job.height, messages);
+        saved = job.bitmap        ? FreeImage_SaveToHandle(job.fif, job.bitmap, &io, &cf, job.flags) != 0
+                : job.jpeg.active ? WriteJpeg(cf, job.jpeg, job.width, job.height, messages)
+                                  : WritePng48(cf, job.png, job.width, job.height, messages);
     }
     // An encoder that gave up because a write failed reports that write's error.
     encoderFailed = !saved && !cf.error;
@@ -651,7 +728,15 @@ MP_PictureResult MP_LoadPicture(const std::string& path, MP_Picture& picture,
         const MP_DirectDecodeResult d = DecodeDirect(fif, path, pixels, &jw, &jh, messages, &stopped);
         if (stopped) return stoppedResult();
         if (d == MP_DirectDecodeResult::OutOfMemory) return outOfMemory();
-        if (d == MP_DirectDecodeResult::Failed) return decodeFailed();
+        if (d == MP_DirectDecodeResult::Failed && fif == FIF_TIFF) {
+            // libtiff could not decode the pixels after a sound header: the file is damaged.
+            // FreeImage would hand on a picture with the missing rows made up; a caller that
+            // accepts damaged pictures still gets that one.
+            if (!options.acceptDamaged)
+                return Result(MP_PictureStatus::Damaged, "'" + path + "' is damaged: " + JoinMessages(messages));
+        } else if (d == MP_DirectDecodeResult::Failed) {
+            return decodeFailed();
+        }
         if (d == MP_DirectDecodeResult::Decoded) {
             r = checkDecoded(jw, jh);
             if (!r.ok()) return r;
@@ -767,13 +852,8 @@ MP_PictureResult WriteEncodeJob(const std::string& path, const EncodeJob& job) {
 // writer gives it: 16-bit RGB, not interlaced, and nothing FreeImage would add besides IHDR,
 // pHYs, IDAT and IEND (no ICC profile, metadata, background colour or transparency).
 bool DirectPngFits(FREE_IMAGE_FORMAT fif, FIBITMAP* bitmap, int flags) {
-    if (fif != FIF_PNG || FreeImage_GetImageType(bitmap) != FIT_RGB16 || (flags & PNG_INTERLACED) != 0) return false;
-    if (FreeImage_GetWidth(bitmap) == 0 || FreeImage_GetHeight(bitmap) == 0) return false;
-    const FIICCPROFILE* icc = FreeImage_GetICCProfile(bitmap);
-    if (icc && icc->size != 0) return false;
-    for (int model = FIMD_COMMENTS; model <= FIMD_EXIF_RAW; ++model)
-        if (FreeImage_GetMetadataCount(FREE_IMAGE_MDMODEL(model), bitmap) != 0) return false;
-    return !FreeImage_HasBackgroundColor(bitmap) && !FreeImage_IsTransparent(bitmap);
+    return fif == FIF_PNG && FreeImage_GetImageType(bitmap) == FIT_RGB16 && (flags & PNG_INTERLACED) == 0 &&
+           OnlyPixels(bitmap);
 }
 
 }  // namespace
@@ -837,8 +917,16 @@ MP_PictureResult MP_SavePicture(const std::string& path, const uint16_t* rgb48, 
     if (!r.ok()) return r;
     const FREE_IMAGE_FORMAT fif = TargetFormat(path, options);
     const ExportKind kind = KindFor(fif, options.bitsPerChannel);
-    EncodeJob job{fif, nullptr, Png48Rows{rgb48, ptrdiff_t(width) * 3}, width, height, SaveFlags(fif), {}};
+    EncodeJob job{fif, nullptr, Png48Rows{rgb48, ptrdiff_t(width) * 3}, width, height, SaveFlags(fif), {}, {}};
     ExportBitmap bmp;
+    const bool jpeg = fif == FIF_JPEG && kind == ExportKind::Bits24;
+    if (jpeg && !options.prepareBitmap && !options.finishFile) {
+        // Nothing needs a bitmap: the encoder takes the rows from the RGB48 buffer.
+        job.jpeg.active = true;
+        job.jpeg.rgb48 = rgb48;
+        job.jpeg.settings = MP_JpegSettingsFromFlags(job.flags, 2835, 2835);
+        return WriteEncodeJob(path, job);
+    }
     if (!(fif == FIF_PNG && kind == ExportKind::RGB16)) {
         bmp = BuildBitmap(kind, rgb48, width, height);
         if (!bmp.bmp)
@@ -847,8 +935,16 @@ MP_PictureResult MP_SavePicture(const std::string& path, const uint16_t* rgb48, 
         job.bitmap = bmp.bmp.get();
     }
 
-    if (options.prepareBitmap && job.bitmap) options.prepareBitmap(job.bitmap);
-    if (options.finishFile && job.bitmap) job.finishFile = [&](const std::string& file) { return options.finishFile(file, job.bitmap); };
+    FIBITMAP* const bitmap = job.bitmap;
+    if (options.prepareBitmap && bitmap) options.prepareBitmap(bitmap);
+    if (options.finishFile && bitmap) job.finishFile = [&](const std::string& file) { return options.finishFile(file, bitmap); };
+    if (jpeg && bitmap && DirectJpegFits(fif, bitmap)) {
+        job.jpeg.active = true;
+        job.jpeg.bitmap = bitmap;
+        job.jpeg.settings = MP_JpegSettingsFromFlags(job.flags, FreeImage_GetDotsPerMeterX(bitmap),
+                                                     FreeImage_GetDotsPerMeterY(bitmap));
+        job.bitmap = nullptr;
+    }
     return WriteEncodeJob(path, job);
 }
 
@@ -862,7 +958,7 @@ MP_PictureResult MP_SaveBitmap(const std::string& path, FIBITMAP* bitmap, int fo
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
         return Result(MP_PictureStatus::WriteFailed, "cannot write '" + path + "': it is a folder");
-    EncodeJob job{fif, bitmap, {}, int32_t(FreeImage_GetWidth(bitmap)), int32_t(FreeImage_GetHeight(bitmap)), flags, {}};
+    EncodeJob job{fif, bitmap, {}, int32_t(FreeImage_GetWidth(bitmap)), int32_t(FreeImage_GetHeight(bitmap)), flags, {}, {}};
     if (DirectPngFits(fif, bitmap, flags)) {
         // The rows go to libpng straight from the bitmap (bottom-up, FreeImage's RGB16 order is
         // ours): the same samples, resolution and chunks as FreeImage's writer, a tenth of the time.
@@ -874,6 +970,12 @@ MP_PictureResult MP_SaveBitmap(const std::string& path, FIBITMAP* bitmap, int fo
         job.png.top = reinterpret_cast<const uint16_t*>(FreeImage_GetScanLine(bitmap, job.height - 1));
         job.png.dotsPerMeterX = FreeImage_GetDotsPerMeterX(bitmap);
         job.png.dotsPerMeterY = FreeImage_GetDotsPerMeterY(bitmap);
+        job.bitmap = nullptr;
+    } else if (DirectJpegFits(fif, bitmap)) {
+        job.jpeg.active = true;
+        job.jpeg.bitmap = bitmap;
+        job.jpeg.settings = MP_JpegSettingsFromFlags(flags, FreeImage_GetDotsPerMeterX(bitmap),
+                                                     FreeImage_GetDotsPerMeterY(bitmap));
         job.bitmap = nullptr;
     }
     if (finishFile) job.finishFile = [&](const std::string& file) { return finishFile(file, bitmap); };

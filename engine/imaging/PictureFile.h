@@ -13,9 +13,9 @@
 //     premature end or corrupt data is refused as damaged (unless the caller accepts damaged
 //     pictures), instead of being handed on with grey filled in.
 //   - 48-bit, 24/32-bit and 96-bit float bitmaps go through the engine's conversions
-//     (FreeImageConvert.h); other pixel types are converted to one of these first. Colour JPEGs
-//     and 16-bit RGB PNGs are decoded by libjpeg and libpng straight into RGB48 with FreeImage's
-//     default settings (DirectRead.h),
+//     (FreeImageConvert.h); other pixel types are converted to one of these first. Colour JPEGs,
+//     16-bit RGB PNGs and plain 8/16-bit RGB or grey TIFFs are decoded by libjpeg, libpng and
+//     libtiff straight into RGB48 with FreeImage's default settings (DirectRead.h),
 //     after the same header checks, through the same watched handle, with the same messages.
 //
 // Saving
@@ -23,8 +23,9 @@
 //     with 16 bits per channel where the format takes them, as floats for float-only formats,
 //     otherwise with 8 bits (the high byte of each sample). 16-bit PNG goes through libpng
 //     (chunks IHDR, pHYs at 72 dpi, IDAT: what FreeImage writes, with the Sub filter and zlib's
-//     run-length strategy); TIFF is uncompressed; every other format is FreeImage's encoder with
-//     its default options (JPEG quality 75).
+//     run-length strategy); TIFF is uncompressed; JPEG goes through libjpeg with the bytes
+//     FreeImage's writer gives (DirectWrite.h) unless the bitmap carries metadata; every other
+//     format is FreeImage's encoder with its default options (JPEG quality 75).
 //   - The file is written to a temporary file in the target's folder (its pages handed to the
 //     disk every 32 MB as the encoder goes), flushed to the disk and closed, and only then
 //     renamed over the target; every failed write, flush or close is a

@@ -18,6 +18,7 @@
 
 #include "engine/imaging/PictureFile.h"
 #include "ImagingTestUtil.h"
+#include "tests/common/SamplePhotos.h"
 
 namespace fs = std::filesystem;
 
@@ -100,6 +101,20 @@ std::vector<std::string> PngChunks(const std::string& bytes, std::string* phys) 
         at += 12 + n;
     }
     return out;
+}
+
+// A bitmap with a comment: what the direct encoders cannot write, so FreeImage's writers keep it.
+Bitmap WithComment(Bitmap b) {
+    FITAG* tag = FreeImage_CreateTag();
+    const char value[] = "result";
+    FreeImage_SetTagKey(tag, "Comment");
+    FreeImage_SetTagType(tag, FIDT_ASCII);
+    FreeImage_SetTagCount(tag, sizeof(value));
+    FreeImage_SetTagLength(tag, sizeof(value));
+    FreeImage_SetTagValue(tag, value);
+    FreeImage_SetMetadata(FIMD_COMMENTS, b.get(), "Comment", tag);
+    FreeImage_DeleteTag(tag);
+    return b;
 }
 
 class PictureEncoders : public imaging_test::TempFolderTest {
@@ -221,16 +236,7 @@ TEST_F(PictureEncoders, BitmapPngHoldsWhatFreeImageWrites) {
     const Bitmap plain = Reference48(px);
     FreeImage_SetDotsPerMeterX(plain.get(), 11811);  // 300 dpi across, 150 dpi down
     FreeImage_SetDotsPerMeterY(plain.get(), 5906);
-    const Bitmap commented = Reference48(px);
-    FITAG* tag = FreeImage_CreateTag();
-    const char value[] = "result";
-    FreeImage_SetTagKey(tag, "Comment");
-    FreeImage_SetTagType(tag, FIDT_ASCII);
-    FreeImage_SetTagCount(tag, sizeof(value));
-    FreeImage_SetTagLength(tag, sizeof(value));
-    FreeImage_SetTagValue(tag, value);
-    FreeImage_SetMetadata(FIMD_COMMENTS, commented.get(), "Comment", tag);
-    FreeImage_DeleteTag(tag);
+    const Bitmap commented = WithComment(Reference48(px));
 
     struct Case {
         const char* name;
@@ -255,6 +261,97 @@ TEST_F(PictureEncoders, BitmapPngHoldsWhatFreeImageWrites) {
         ExpectSameBitmap(back.get(), refBack.get());
         ExpectSameBitmap(back.get(), c.bitmap);
     }
+}
+
+// JPEGs are encoded by libjpeg directly from the rows: every save must give the bytes FreeImage's
+// writer gives for the same bitmap and flags, over the quality levels (numbers and named levels,
+// the named ones winning over a number), the four chroma layouts, progressive, optimised and
+// baseline files, and the bitmap's resolution in the JFIF header (300 x 150 dpi). A bitmap with a
+// comment stays with FreeImage's writer (the comment marker is in both files).
+TEST_F(PictureEncoders, JpegSavesAreFreeImagesBytes) {
+    const std::vector<uint16_t> px = Picture();
+    const Bitmap plain = Reference24(px);
+    FreeImage_SetDotsPerMeterX(plain.get(), 11811);
+    FreeImage_SetDotsPerMeterY(plain.get(), 5906);
+    const Bitmap commented = WithComment(Reference24(px));
+    struct Case {
+        FIBITMAP* bitmap;
+        int flags;
+    };
+    const Case cases[] = {
+        {plain.get(), 0},
+        {plain.get(), 1},
+        {plain.get(), 10},
+        {plain.get(), 50},
+        {plain.get(), 90},
+        {plain.get(), 100},
+        {plain.get(), JPEG_QUALITYSUPERB},
+        {plain.get(), JPEG_QUALITYBAD | 90},
+        {plain.get(), JPEG_QUALITYNORMAL | JPEG_QUALITYAVERAGE},
+        {plain.get(), 85 | JPEG_SUBSAMPLING_411},
+        {plain.get(), 85 | JPEG_SUBSAMPLING_420},
+        {plain.get(), 85 | JPEG_SUBSAMPLING_422},
+        {plain.get(), 85 | JPEG_SUBSAMPLING_444},
+        {plain.get(), 85 | JPEG_SUBSAMPLING_422 | JPEG_SUBSAMPLING_444},
+        {plain.get(), 80 | JPEG_PROGRESSIVE},
+        {plain.get(), 80 | JPEG_OPTIMIZE},
+        {plain.get(), 95 | JPEG_PROGRESSIVE | JPEG_OPTIMIZE | JPEG_SUBSAMPLING_444},
+        {plain.get(), 70 | JPEG_BASELINE},
+        {commented.get(), 90},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "flags 0x" << std::hex << c.flags << (c.bitmap == commented.get() ? " commented" : ""));
+        const MP_PictureResult r = MP_SaveBitmap(Path("ours.jpg"), c.bitmap, FIF_JPEG, c.flags);
+        ASSERT_TRUE(r.ok()) << r.message;
+        ASSERT_TRUE(FreeImage_Save(FIF_JPEG, c.bitmap, Path("ref.jpg").c_str(), c.flags));
+        const std::string ours = imaging_test::ReadAll(dir_ / "ours.jpg");
+        EXPECT_GT(ours.size(), 1000u);
+        EXPECT_TRUE(ours == imaging_test::ReadAll(dir_ / "ref.jpg"));
+    }
+}
+
+// The picture save's JPEG, from a real photograph: without a bitmap hook the rows come from the
+// RGB48 buffer, with one from the bitmap the hook saw (its resolution), and a hook that attaches a
+// comment sends the bitmap to FreeImage; each file is the bytes FreeImage writes for that bitmap.
+TEST_F(PictureEncoders, PictureJpegSavesAreFreeImagesBytes) {
+    const std::string photo = quietra_test::SamplePhoto("coffee.png");
+    if (photo.empty()) GTEST_SKIP() << "coffee.png not installed";
+    MP_Picture pic;
+    ASSERT_TRUE(MP_LoadPicture(photo, pic).ok());
+    const int w = pic.width, h = pic.height;
+    Bitmap ref(FreeImage_Allocate(w, h, 24));
+    for (int y = 0; y < h; ++y) {
+        BYTE* row = FreeImage_GetScanLine(ref.get(), h - 1 - y);
+        for (int x = 0; x < w; ++x) {
+            const uint16_t* s = &pic.pixels[(size_t(y) * w + x) * 3];
+            row[3 * x + FI_RGBA_RED] = BYTE(s[0] >> 8);
+            row[3 * x + FI_RGBA_GREEN] = BYTE(s[1] >> 8);
+            row[3 * x + FI_RGBA_BLUE] = BYTE(s[2] >> 8);
+        }
+    }
+    auto same = [&](const char* name, FIBITMAP* reference) {
+        ASSERT_TRUE(FreeImage_Save(FIF_JPEG, reference, Path("ref.jpg").c_str(), 0));
+        EXPECT_TRUE(imaging_test::ReadAll(dir_ / name) == imaging_test::ReadAll(dir_ / "ref.jpg")) << name;
+    };
+    ASSERT_TRUE(MP_SavePicture(Path("plain.jpg"), pic.pixels.data(), w, h).ok());
+    same("plain.jpg", ref.get());
+
+    MP_PictureSaveOptions hooked;
+    hooked.prepareBitmap = [](FIBITMAP* b) { FreeImage_SetDotsPerMeterX(b, 11811); };
+    ASSERT_TRUE(MP_SavePicture(Path("hooked.jpg"), pic.pixels.data(), w, h, hooked).ok());
+    FreeImage_SetDotsPerMeterX(ref.get(), 11811);
+    same("hooked.jpg", ref.get());
+
+    MP_PictureSaveOptions commentHook;
+    commentHook.prepareBitmap = [](FIBITMAP* b) {
+        FreeImage_SetDotsPerMeterX(b, 11811);
+        Bitmap tagged = WithComment(Bitmap(FreeImage_Clone(b)));
+        FreeImage_CloneMetadata(b, tagged.get());
+    };
+    ASSERT_TRUE(MP_SavePicture(Path("comment.jpg"), pic.pixels.data(), w, h, commentHook).ok());
+    const Bitmap refComment = WithComment(Bitmap(FreeImage_Clone(ref.get())));
+    same("comment.jpg", refComment.get());
+    EXPECT_NE(imaging_test::ReadAll(dir_ / "comment.jpg").find("result"), std::string::npos);
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 #include "docks/postprocessing/ExportArea.h"
 #include "docks/postprocessing/PostProcessingDock.h"
 #include "engine/core/EngineState.h"
+#include "engine/imaging/PictureFile.h"
+#include "engine/imaging/Rescale.h"
 #include "mainwindow/BuiltInChain.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ProjectPart.h"
@@ -330,18 +332,38 @@ bool CStartArgumentsPart::SendToImportApplication() {
         return false;
     }
     const QString path = QDir(folder).filePath(name);
+    // The editor expects its picture back at its own size; a small picture was enlarged on load.
+    const QString source = m_w.m_pExposureSeries ? m_w.m_pExposureSeries->PicturePath(0) : QString();
     const SBuiltInChainSettings settings = m_w.m_chainSettings;
     const ZyrMainWindow::SChainJob job = m_w.TakeChainJob(false);
     auto error = std::make_shared<QString>();
     const std::shared_ptr<IKernelRunner> runner = m_w.m_pKernelRunner;
     m_w.m_pJobs->Start(
         QFileInfo(path).fileName(), 1, 500,
-        [master, settings, job, path, error, runner] {
+        [master, settings, job, path, source, error, runner] {
             RgbImagePtr result = RunChain(*master, job.chain ? *job.chain : MakeBuiltInChain(settings),
                                           &job.settings, master->width, master->height, true,
                                           *runner, error.get());
             if (!result) {
                 if (error->isEmpty()) *error = Tr("Das Ergebnisbild konnte nicht berechnet werden.");
+                return;
+            }
+            int32_t sw = 0, sh = 0;
+            const bool known = !source.isEmpty() &&
+                               MP_ReadPictureSize(source.toStdString(), &sw, &sh).ok() &&
+                               sw > 0 && sh > 0;
+            if (known && (sw != result->width || sh != result->height)) {
+                std::vector<uint16_t> back;
+                try {
+                    back.resize(size_t(sw) * size_t(sh) * 3);
+                } catch (const std::bad_alloc&) {
+                    *error = Tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar.");
+                    return;
+                }
+                MP_MT_RescaleRegion(float(sw), float(sh), float(sw), float(result->width), float(result->height), 0.0f,
+                                    0.0f, float(result->width), float(result->height), result->pixels.data(),
+                                    back.data());
+                WriteExchangeImage(path, back.data(), sw, sh, error.get());
                 return;
             }
             WriteExchangeImage(path, result->pixels.data(), result->width, result->height, error.get());

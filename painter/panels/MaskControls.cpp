@@ -52,6 +52,12 @@ CSePa_MaskControls::CSePa_MaskControls(CSePa_PainterModel& model, QWidget* paren
     m_activate->setToolTip("<H4><p>" + tr("tooltip Selective Painter Window Mask Activate") + "</p></H4><p></p>");
     row->addWidget(m_activate);
     connect(m_activate, &QPushButton::clicked, this, &CSePa_MaskControls::OnActivate);
+    m_remove = new QPushButton(this);
+    m_remove->setFixedSize(26, 26);
+    m_remove->setIcon(SePa_Icon("SP_RemoveMask"));
+    m_remove->setToolTip("<H4><p>" + tr("tooltip Selective Painter Window Remove Mask") + "</p></H4><p></p>");
+    row->addWidget(m_remove);
+    connect(m_remove, &QPushButton::clicked, this, &CSePa_MaskControls::OnRemove);
 
     m_intensity = new GUI::CSlider(this, tr("Intensität"), "-", "+", "%", 0, 100, 0);
     m_intensity->SetGrooveGradient("stop:0 #3f3f3f, stop:1 #bfbfbf");
@@ -70,6 +76,7 @@ CSePa_MaskControls::CSePa_MaskControls(CSePa_PainterModel& model, QWidget* paren
     m_layerFX->setMaxVisibleItems(28);
     layout->addWidget(m_layerFX);
     connect(m_layerFX, &QComboBox::currentIndexChanged, this, &CSePa_MaskControls::OnLayerFXSelected);
+    CreateEditButtons(layout);
     layout->addStretch();
 }
 
@@ -190,4 +197,5 @@ void CSePa_MaskControls::UpdateControls() {
     m_layerFX->setEnabled(active);
     m_intensity->setVisible(m_type != 3);
     m_layerFX->setVisible(m_type == 1 || m_type == 2 || m_type == 5);
+    UpdateEditButtons();
 }

@@ -1,5 +1,6 @@
 // The selective painter's button and row icons, drawn in code by their theme names
-// ("SP_paint_add", "SP_fill_mask", "SP_mode_raycast", "SP_ModeEffects", "SP_MaskActive", ...).
+// ("SP_paint_add", "SP_fill_mask", "SP_mode_raycast", "SP_ModeEffects", "SP_MaskActive", ...);
+// a name ending "_disabled" gives the greyed drawing.
 // Unknown names fall back to the program's theme icons.
 #pragma once
 

@@ -254,4 +254,5 @@ void CSelectivePainter::RegisterShortcuts(CShortcutRegistry* registry) {
         if (QShortcut* sc = registry->CreateShortcut(m_view, name, CShortcutRegistry::eAsWritten))
             connect(sc, &QShortcut::activated, m_view, slot);
     m_paint->RegisterShortcuts(*registry);
+    m_maskControls->RegisterShortcuts(*registry);
 }

@@ -18,6 +18,7 @@
 #include "engine/core/MP_Params.h"
 #include "painter/paint/PaintingView.h"
 #include "painter/panels/MaskControls.h"
+#include "painter/panels/MaskDisplayControls.h"
 #include "painter/panels/PaintControls.h"
 
 namespace {
@@ -86,6 +87,8 @@ CSelectivePainter::CSelectivePainter(QWidget* parent, SSePa_WindowServices servi
     mainLayout->addWidget(m_zoomSlider, 1);
     right->addWidget(m_mainControls);
 
+    m_display = new CSePa_MaskDisplayControls(this, [this] { m_model.Masks().RefreshOverlay(); });
+    right->addWidget(m_display);
     m_maskControls = new CSePa_MaskControls(m_model, this, [this] { Recalculate(); }, page);
     m_maskControls->setFixedWidth(300);
     right->addWidget(m_maskControls, 1);
@@ -116,6 +119,7 @@ CSelectivePainter::CSelectivePainter(QWidget* parent, SSePa_WindowServices servi
     connect(m_maskControls, &CSePa_MaskControls::SigStopPainting, m_paint, &CSePa_PaintControls::OnStopPainting);
     connect(m_maskControls, &CSePa_MaskControls::SigSelected, &m_model.Masks(), &CSePa_MaskContainer::OnSelectMask);
     connect(m_maskControls, &CSePa_MaskControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_display, &CSePa_MaskDisplayControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(m_view, &CSePa_Image::SigImageEntered, m_maskControls, &CSePa_MaskControls::OnImageEntered);
     connect(m_zoomSlider, &QSlider::valueChanged, this, [this](int v) { m_view->SetZoomRel(float(v) / kZoomSteps); });
     connect(m_zoomOne, &QPushButton::clicked, m_view, &CSePa_Image::OnZoom1To1);
@@ -191,7 +195,8 @@ void CSelectivePainter::ReleaseSession() {
 void CSelectivePainter::Clear() {
     qInfo("CSelectivePainter::Clear()");
     if (m_jobs) m_jobs->Wait();
-    m_view->SetOverlayOpacity(0.5f);
+    m_display->Reset();
+    m_view->SetOverlayOpacity(m_display->Opacity());
     m_paint->ResetParams();
     m_model.Clear();
 }
@@ -218,7 +223,11 @@ void CSelectivePainter::showEvent(QShowEvent* e) {
     GUI::CDialog::showEvent(e);
 }
 
+QColor CSelectivePainter::MaskColour() { return m_display ? m_display->Colour() : SePa_MaskColor(3); }
+
 void CSelectivePainter::OnUpdate(quint32 flags) {
+    m_view->SetOverlayOpacity(m_display->Opacity());
+    m_display->UpdateControls();
     m_view->UpdateView(flags);
     const bool painting = m_model.Painter().Mode() != 7 && CentralPage() == 0;
     {
@@ -255,4 +264,5 @@ void CSelectivePainter::RegisterShortcuts(CShortcutRegistry* registry) {
             connect(sc, &QShortcut::activated, m_view, slot);
     m_paint->RegisterShortcuts(*registry);
     m_maskControls->RegisterShortcuts(*registry);
+    m_display->RegisterShortcuts(*registry);
 }

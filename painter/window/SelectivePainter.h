@@ -17,6 +17,7 @@
 
 class CSePa_Image;
 class CSePa_MaskControls;
+class CSePa_MaskDisplayControls;
 class CSePa_PaintControls;
 class CShortcutRegistry;
 class QPushButton;
@@ -67,7 +68,7 @@ public:
     // ISePa_Host
     SSePa_HostImage GetSeriesImage() override;
     SSePa_HostImage GetResultImage() override;
-    QColor MaskColour() override { return QColor(255, 255, 0); }
+    QColor MaskColour() override;
     void ShowError(const std::exception& error) override;
 
     // Recomputes the painted result of the whole picture as a worker job. When it runs out of
@@ -79,6 +80,7 @@ public:
     CSePa_Image* View() const { return m_view; }
     CSePa_PaintControls* PaintControls() const { return m_paint; }
     CSePa_MaskControls* MaskControls() const { return m_maskControls; }
+    CSePa_MaskDisplayControls* MaskDisplay() const { return m_display; }
     QPushButton* CloseButton() const { return m_close; }
     QSlider* ZoomSlider() const { return m_zoomSlider; }
     QPushButton* ZoomOneButton() const { return m_zoomOne; }
@@ -107,6 +109,7 @@ private:
     CSePa_Image* m_view = nullptr;
     CSePa_PaintControls* m_paint = nullptr;
     CSePa_MaskControls* m_maskControls = nullptr;
+    CSePa_MaskDisplayControls* m_display = nullptr;
     QWidget* m_mainControls = nullptr;
     QSlider* m_zoomSlider = nullptr;
     QPushButton* m_zoomOne = nullptr;

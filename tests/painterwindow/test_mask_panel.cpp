@@ -19,6 +19,8 @@
 #include "app/Shortcuts.h"
 #include "app/widgets/Sliders.h"
 #include "painter/panels/MaskControls.h"
+#include "painter/panels/MaskDisplayControls.h"
+#include "painter/paint/PaintingView.h"
 
 namespace {
 
@@ -212,4 +214,37 @@ TEST_F(PainterMaskPanel, RemoveAndDefaultsAskUnlessSwitchedOff) {
     EXPECT_FLOAT_EQ(record.fIntensityRel, 1.0f);
     EXPECT_EQ(record.iLayerFX, 0);
     EXPECT_EQ(masks().UndoDepth(0), 0) << "removing empties the history";
+}
+
+TEST_F(PainterMaskPanel, DisplayOpacityShortcutsAndColour) {
+    CShortcutRegistry registry(QStringLiteral(QUIETRA_SOURCE_DIR "/app/settings/shortcuts.ini"));
+    w->RegisterShortcuts(&registry);
+    CSePa_MaskDisplayControls* display = w->MaskDisplay();
+    ASSERT_NE(display->MinimumShortcut(), nullptr);
+    display->OpacitySlider()->SetValue(30, false);
+    EXPECT_FLOAT_EQ(w->View()->OverlayOpacity(), 0.3f);
+    w->activateWindow();
+    QTest::keyClick(w.get(), Qt::Key_O);
+    EXPECT_FLOAT_EQ(w->View()->OverlayOpacity(), 0.0f);
+    EXPECT_FALSE(display->OpacitySlider()->IsEnabled()) << "forced: the slider rests";
+    QTest::keyClick(w.get(), Qt::Key_O);
+    EXPECT_FLOAT_EQ(w->View()->OverlayOpacity(), 0.3f) << "twice: back to the slider";
+    EXPECT_TRUE(display->OpacitySlider()->IsEnabled());
+    QTest::keyClick(w.get(), Qt::Key_O);
+    display->OnOpacityOverwriteMax();
+    EXPECT_FLOAT_EQ(w->View()->OverlayOpacity(), 1.0f) << "minimum then maximum: opaque";
+
+    // Colour: yellow at first; another button recolours the overlay, the same one does nothing.
+    PaintBlock();
+    EXPECT_EQ(w->MaskColour(), QColor(224, 224, 32));
+    const QRgb yellow = masks().GetOverlayImage().pixel(40, 27);
+    QSignalSpy updates(display, &CSePa_MaskDisplayControls::SigUpdate);
+    QTest::mousePress(display->ColourButton(1), Qt::LeftButton);
+    QTest::mouseRelease(display->ColourButton(1), Qt::LeftButton);
+    EXPECT_EQ(w->MaskColour(), QColor(255, 32, 32));
+    EXPECT_NE(masks().GetOverlayImage().pixel(40, 27), yellow);
+    ASSERT_EQ(updates.size(), 1);
+    EXPECT_EQ(updates.first().at(0).toUInt(), 0u);
+    display->OnMaskColorChanged(1);
+    EXPECT_EQ(updates.size(), 1);
 }

@@ -20,6 +20,7 @@
 #include "painter/panels/MaskControls.h"
 #include "painter/panels/MaskDisplayControls.h"
 #include "painter/panels/PaintControls.h"
+#include "painter/panels/Radar.h"
 
 namespace {
 
@@ -73,11 +74,17 @@ CSelectivePainter::CSelectivePainter(QWidget* parent, SSePa_WindowServices servi
     left->addWidget(m_paint);
     left->addWidget(m_central, 1);
 
-    // Main controls: zoom slider and the 1:1 button.
+    // Main controls: the overview, zoom slider and the 1:1 button.
     m_mainControls = new QFrame(this);
     m_mainControls->setObjectName("CSePa_MainControls");
     m_mainControls->setFixedWidth(300);
-    auto* mainLayout = new QHBoxLayout(m_mainControls);
+    auto* mainColumn = new QVBoxLayout(m_mainControls);
+    m_radar = new CSePa_Radar(m_mainControls);
+    m_radar->setFixedSize(270, 202);
+    m_radar->setToolTip(Wrapped(QCoreApplication::translate("CSePa_MainControls", "tooltip Selective Painter Window Radar Collapsible")));
+    mainColumn->addWidget(m_radar, 0, Qt::AlignHCenter);
+    auto* mainLayout = new QHBoxLayout();
+    mainColumn->addLayout(mainLayout);
     m_zoomOne = new QPushButton(QStringLiteral("1:1"), m_mainControls);
     m_zoomOne->setToolTip(Wrapped(QCoreApplication::translate("CSePa_MainControls", "tooltip Selective Painter Window Zoom 1:1")));
     m_zoomSlider = new QSlider(Qt::Horizontal, m_mainControls);
@@ -123,6 +130,9 @@ CSelectivePainter::CSelectivePainter(QWidget* parent, SSePa_WindowServices servi
     connect(m_view, &CSePa_Image::SigImageEntered, m_maskControls, &CSePa_MaskControls::OnImageEntered);
     connect(m_zoomSlider, &QSlider::valueChanged, this, [this](int v) { m_view->SetZoomRel(float(v) / kZoomSteps); });
     connect(m_zoomOne, &QPushButton::clicked, m_view, &CSePa_Image::OnZoom1To1);
+    connect(m_view, &CSePa_Image::SigSetZoomAera, m_radar, &CSePa_Radar::OnSetZoomAera);
+    connect(m_radar, &CSePa_Radar::SigSetZoomCenter, m_view, &CSePa_Image::OnSetZoomCenter);
+    connect(m_radar, &CSePa_Radar::SigWheel, m_view, &CSePa_Image::OnWheel);
     connect(m_close, &QPushButton::clicked, this, &CSelectivePainter::OnClose);
 
     Clear();
@@ -173,6 +183,7 @@ bool CSelectivePainter::Init(int typeFlags) {
             m_central->setCurrentIndex(0);
             m_view->ClearImage();
             m_view->Init();
+            m_radar->Reset();
             m_maskControls->Init(typeFlags);
             m_paint->Init();
             m_view->UpdateImage();
@@ -223,12 +234,23 @@ void CSelectivePainter::showEvent(QShowEvent* e) {
     GUI::CDialog::showEvent(e);
 }
 
+void CSelectivePainter::UpdateRadarPixmap() {
+    const QImage& shown = m_view->DisplayImage();
+    const int side = 2 * SSePa_RadarGeometry::kFrame;
+    if (shown.isNull()) m_radar->setPixmap(QPixmap());
+    else
+        m_radar->setPixmap(QPixmap::fromImage(shown.scaled(m_radar->width() - side, m_radar->height() - side,
+                                                           Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
 QColor CSelectivePainter::MaskColour() { return m_display ? m_display->Colour() : SePa_MaskColor(3); }
 
 void CSelectivePainter::OnUpdate(quint32 flags) {
     m_view->SetOverlayOpacity(m_display->Opacity());
     m_display->UpdateControls();
     m_view->UpdateView(flags);
+    if (flags & 1) UpdateRadarPixmap();
+    m_radar->update();
     const bool painting = m_model.Painter().Mode() != 7 && CentralPage() == 0;
     {
         const QSignalBlocker block(m_zoomSlider);

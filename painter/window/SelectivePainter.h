@@ -18,6 +18,7 @@
 class CSePa_Image;
 class CSePa_MaskControls;
 class CSePa_MaskDisplayControls;
+class CSePa_Radar;
 class CSePa_PaintControls;
 class CShortcutRegistry;
 class QPushButton;
@@ -84,6 +85,7 @@ public:
     QPushButton* CloseButton() const { return m_close; }
     QSlider* ZoomSlider() const { return m_zoomSlider; }
     QPushButton* ZoomOneButton() const { return m_zoomOne; }
+    CSePa_Radar* Radar() const { return m_radar; }
 
 signals:
     void SigResetSelector();
@@ -100,6 +102,7 @@ private:
     void ReleaseSession();
     void OnRecalcDone(int code);
     void AfterGeometry(bool ok);
+    void UpdateRadarPixmap();
 
     SSePa_WindowServices m_services;
     CSePa_PainterModel m_model;
@@ -112,6 +115,7 @@ private:
     CSePa_MaskDisplayControls* m_display = nullptr;
     QWidget* m_mainControls = nullptr;
     QSlider* m_zoomSlider = nullptr;
+    CSePa_Radar* m_radar = nullptr;
     QPushButton* m_zoomOne = nullptr;
     QWidget* m_pageControls = nullptr;
     QPushButton* m_close = nullptr;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <numeric>
 #include <QKeySequence>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -21,6 +22,7 @@
 #include "painter/panels/MaskControls.h"
 #include "painter/panels/MaskDisplayControls.h"
 #include "painter/paint/PaintingView.h"
+#include "painter/panels/Radar.h"
 
 namespace {
 
@@ -247,4 +249,34 @@ TEST_F(PainterMaskPanel, DisplayOpacityShortcutsAndColour) {
     EXPECT_EQ(updates.first().at(0).toUInt(), 0u);
     display->OnMaskColorChanged(1);
     EXPECT_EQ(updates.size(), 1);
+}
+
+TEST_F(PainterMaskPanel, OverviewDragsTheViewAndFramesIt) {
+    CSePa_Radar* radar = w->Radar();
+    // The window gave it the picture: 264 x 196 inside the frame, 97 x 61 fitted as 264 x 166.
+    ASSERT_FALSE(radar->pixmap().isNull());
+    radar->grab();
+    EXPECT_TRUE(radar->PaintedLast());
+    EXPECT_EQ(radar->Geometry().rectImage.size(), QSize(264, 166));
+    QSignalSpy centres(radar, &CSePa_Radar::SigSetZoomCenter);
+    const QPoint inside = radar->Geometry().rectImage.center();
+    QTest::mousePress(radar, Qt::LeftButton, Qt::NoModifier, inside);
+    QMouseEvent move(QEvent::MouseMove, QPointF(radar->width() + 40, -40), radar->mapToGlobal(QPointF(radar->width() + 40, -40)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(radar, &move);
+    QTest::mouseRelease(radar, Qt::LeftButton, Qt::NoModifier, inside);
+    ASSERT_EQ(centres.size(), 2);
+    const QPointF first = centres.at(0).at(0).toPointF(), dragged = centres.at(1).at(0).toPointF();
+    EXPECT_NEAR(first.x(), 0.5, 0.02);
+    EXPECT_NEAR(first.y(), 0.5, 0.02);
+    EXPECT_GT(dragged.x(), 1.0) << "past the right edge";
+    EXPECT_LT(dragged.y(), 0.0) << "above the top";
+    // Without a picture nothing is drawn and a click gives (-1, -1).
+    radar->Reset();
+    radar->grab();
+    EXPECT_FALSE(radar->PaintedLast());
+    centres.clear();
+    QTest::mouseClick(radar, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    ASSERT_EQ(centres.size(), 1);
+    EXPECT_EQ(centres.first().at(0).toPointF(), QPointF(-1, -1));
 }

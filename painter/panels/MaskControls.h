@@ -13,6 +13,7 @@
 
 class CSePa_PainterModel;
 class CShortcutRegistry;
+class CSePa_CompositePage;
 class QVBoxLayout;
 class QButtonGroup;
 class QComboBox;
@@ -56,6 +57,7 @@ public:
     QPushButton* PasteButton(int mode) const { return m_paste[size_t(mode)]; }
     QPushButton* SaveButton() const { return m_save; }
     QPushButton* LoadButton() const { return m_load; }
+    CSePa_CompositePage* CompositePage() const { return m_composite; }
     // The "undo" and "redo" actions click the undo and redo buttons.
     void RegisterShortcuts(CShortcutRegistry& registry);
 
@@ -117,4 +119,5 @@ private:
     QPushButton* m_copy = nullptr;
     std::array<QPushButton*, 4> m_paste{};
     QPushButton *m_save = nullptr, *m_load = nullptr;
+    CSePa_CompositePage* m_composite = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include "engine/core/Helper.h"
 #include "engine/core/MP_Params.h"
 #include "painter/paint/PaintingView.h"
+#include "painter/panels/CompositePage.h"
 #include "painter/panels/MaskControls.h"
 #include "painter/panels/MaskDisplayControls.h"
 #include "painter/panels/PaintControls.h"
@@ -115,6 +117,7 @@ CSelectivePainter::CSelectivePainter(QWidget* parent, SSePa_WindowServices servi
     // Whole-picture recalculations as jobs; painting input waits while one runs.
     ISePa_JobRunner* runner = m_services.jobRunner ? m_services.jobRunner : m_services.ownedRunner.get();
     m_jobs = new CSePa_RecalcQueue(m_model.Painter(), runner ? runner : &m_threadRunner, this);
+    m_maskControls->CompositePage()->SetJobRunner(runner ? runner : &m_threadRunner);
     m_model.Painter().SetRecalcHandler([this] { m_jobs->Request(); });
     m_view->SetBusy([this] { return m_jobs->IsBusy(); });
     connect(m_jobs, &CSePa_RecalcQueue::SigDone, this, &CSelectivePainter::OnRecalcDone);
@@ -241,6 +244,12 @@ void CSelectivePainter::UpdateRadarPixmap() {
     else
         m_radar->setPixmap(QPixmap::fromImage(shown.scaled(m_radar->width() - side, m_radar->height() - side,
                                                            Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+QString CSelectivePainter::SelectImageFile() {
+    if (m_services.selectImageFile) return m_services.selectImageFile();
+    return QFileDialog::getOpenFileName(this, QCoreApplication::translate("CSePa_MaskControls", "Bild einladen"), QString(),
+                                        QStringLiteral("Images (*.jpg *.jpeg *.png *.tif *.tiff *.bmp)"));
 }
 
 QColor CSelectivePainter::MaskColour() { return m_display ? m_display->Colour() : SePa_MaskColor(3); }

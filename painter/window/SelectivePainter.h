@@ -33,6 +33,8 @@ struct SSePa_WindowServices {
     QSize screenSize;                              // empty: the primary screen
     // Errors shown to the user (none: the program's system error box).
     std::function<void(const std::exception&)> showError;
+    // The picture file for a composite slot (none: a file dialog "Bild einladen").
+    std::function<QString()> selectImageFile;
     // Where whole-picture recalculations run (none: the thread pool; not owned unless also
     // held by ownedRunner).
     ISePa_JobRunner* jobRunner = nullptr;
@@ -71,6 +73,7 @@ public:
     SSePa_HostImage GetResultImage() override;
     QColor MaskColour() override;
     void ShowError(const std::exception& error) override;
+    QString SelectImageFile() override;
 
     // Recomputes the painted result of the whole picture as a worker job. When it runs out of
     // memory the last display stays and the user is told.

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "../app/WidgetTestSupport.h"
@@ -23,6 +24,8 @@
 #include "painter/panels/MaskDisplayControls.h"
 #include "painter/paint/PaintingView.h"
 #include "painter/panels/Radar.h"
+#include "painter/panels/CompositePage.h"
+#include "painter/model/ImageContainer.h"
 
 namespace {
 
@@ -38,7 +41,9 @@ protected:
         PainterApp();
         pictures.Set(97, 61);
         SetProgressOptions(&options);
-        w = std::make_unique<CSelectivePainter>(nullptr, pictures.Services());
+        SSePa_WindowServices services = pictures.Services();
+        services.selectImageFile = [this] { return pickFile; };
+        w = std::make_unique<CSelectivePainter>(nullptr, services);
         ASSERT_TRUE(w->Init(63));
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
@@ -80,6 +85,7 @@ protected:
     }
 
     Options options;
+    QString pickFile;  // the file the user chooses; empty: cancelled
     SPainterPictures pictures;
     std::unique_ptr<CSelectivePainter> w;
 };
@@ -279,4 +285,78 @@ TEST_F(PainterMaskPanel, OverviewDragsTheViewAndFramesIt) {
     QTest::mouseClick(radar, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
     ASSERT_EQ(centres.size(), 1);
     EXPECT_EQ(centres.first().at(0).toPointF(), QPointF(-1, -1));
+}
+
+TEST_F(PainterMaskPanel, CompositePageLoadsScalesAndFlipsThePicture) {
+    panel()->TypeButton(1)->click();
+    ASSERT_EQ(panel()->CurrentType(), 1);
+    Choose(0);
+    PaintBlock();  // painted: the slot is active
+    CSePa_CompositePage* page = panel()->CompositePage();
+    ASSERT_TRUE(page->isVisible());
+    const CSePa_MaskDescription slot = masks().Selected();
+    SSePa_TypeParam& values = masks().GetParam(slot);
+
+    // Before a picture only the picture button is open, even with values off their defaults.
+    page->Slider(CSePa_CompositePage::eZoom)->SetValue(80, false);
+    w->OnUpdate(1);
+    EXPECT_TRUE(page->ImageButton()->isEnabled());
+    EXPECT_FALSE(page->Slider(CSePa_CompositePage::eZoom)->IsEnabled());
+    EXPECT_FALSE(page->TilingButton()->isEnabled());
+    EXPECT_FALSE(page->FlipXButton()->isEnabled());
+    EXPECT_FALSE(page->DefaultsButton()->isEnabled());
+
+    // A missing file stores nothing, not even its path.
+    QTemporaryDir dir;
+    QSignalSpy updates(panel(), &CSePa_MaskControls::SigUpdate);
+    pickFile = dir.filePath("missing.png");
+    page->ImageButton()->click();
+    EXPECT_TRUE(values.strImagePath.isEmpty());
+    EXPECT_FALSE(page->Slider(CSePa_CompositePage::eZoom)->IsEnabled());
+
+    // A picture twice the painter's size in 2 x 2 blocks: scaled to 97 x 61, its own size kept.
+    QImage twice(194, 122, QImage::Format_RGB32);
+    for (int y = 0; y < 122; ++y)
+        for (int x = 0; x < 194; ++x) twice.setPixel(x, y, x < 97 ? qRgb(200, 40, 40) : qRgb(40, 40, 200));
+    pickFile = dir.filePath("twice.png");
+    ASSERT_TRUE(twice.save(pickFile));
+    updates.clear();
+    page->ImageButton()->click();
+    EXPECT_EQ(values.strImagePath, pickFile);
+    EXPECT_EQ(values.iOriginalWidth, 194);
+    EXPECT_EQ(values.iOriginalHeight, 122);
+    ASSERT_FALSE(updates.isEmpty());
+    EXPECT_EQ(updates.last().at(0).toUInt(), 17u);
+    const uint16_t* image = w->Model()->Images().GetImage(slot.index);
+    ASSERT_NE(image, nullptr);
+    // Left quarter red, right quarter blue (200 x 257 = 51400), within 1 %.
+    EXPECT_NEAR(image[(30 * 97 + 10) * 3], 51400, 514);
+    EXPECT_NEAR(image[(30 * 97 + 85) * 3 + 2], 51400, 514);
+    EXPECT_FALSE(page->ImageButton()->icon().isNull());
+
+    // With the picture: placement open; auto aspect closes only the aspect; defaults follow values.
+    EXPECT_TRUE(page->Slider(CSePa_CompositePage::eZoom)->IsEnabled());
+    EXPECT_TRUE(page->DefaultsButton()->isEnabled()) << "zoom is off its default";
+    page->AutoAspectButton()->click();
+    EXPECT_TRUE(values.bAutoAspect);
+    EXPECT_FALSE(page->Slider(CSePa_CompositePage::eAspect)->IsEnabled());
+    EXPECT_TRUE(page->Slider(CSePa_CompositePage::eSaturation)->IsEnabled());
+    page->Slider(CSePa_CompositePage::eZoom)->SetValue(50, false);
+    EXPECT_FLOAT_EQ(values.fZoomRel, 0.5f);
+    EXPECT_FALSE(page->DefaultsButton()->isEnabled()) << "flags alone do not count";
+
+    // Mirroring twice restores the picture, each time with update 17.
+    const std::vector<uint16_t> before(image, image + 97 * 61 * 3);
+    updates.clear();
+    page->FlipXButton()->click();
+    EXPECT_NE(std::vector<uint16_t>(image, image + 97 * 61 * 3), before);
+    page->FlipXButton()->click();
+    EXPECT_EQ(std::vector<uint16_t>(image, image + 97 * 61 * 3), before);
+    ASSERT_EQ(updates.size(), 2);
+    for (const QList<QVariant>& u : updates) EXPECT_EQ(u.at(0).toUInt(), 17u);
+
+    // Switched off: the page goes, the settings stay.
+    panel()->ActivateButton()->click();
+    EXPECT_FALSE(page->isVisible());
+    EXPECT_EQ(values.strImagePath, pickFile);
 }

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -100,7 +102,15 @@ CSelectivePainter::CSelectivePainter(QWidget* parent, SSePa_WindowServices servi
     right->addWidget(m_display);
     m_maskControls = new CSePa_MaskControls(m_model, this, [this] { Recalculate(); }, page);
     m_maskControls->setFixedWidth(300);
-    right->addWidget(m_maskControls, 1);
+    // The mask column scrolls when its type page does not fit under the other panels.
+    auto* maskScroll = new QScrollArea(this);
+    maskScroll->setWidget(m_maskControls);
+    maskScroll->setWidgetResizable(true);
+    maskScroll->setFrameShape(QFrame::NoFrame);
+    maskScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    maskScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    maskScroll->setFixedWidth(300 + maskScroll->verticalScrollBar()->sizeHint().width());
+    right->addWidget(maskScroll, 1);
 
     // Page controls: the close button.
     m_pageControls = new QFrame(this);

@@ -19,8 +19,6 @@
 
 namespace {
 
-QString Tip(const QString& text) { return "<H4><p>" + text + "</p></H4><p></p>"; }
-
 struct SSliderInfo {
     const char* caption;
     const char* left;
@@ -81,7 +79,7 @@ CSePa_CompositePage::CSePa_CompositePage(CSePa_PainterModel& model, QWidget* par
     m_image = new QPushButton(this);
     m_image->setFixedSize(202, 151);
     m_image->setIconSize(QSize(192, 141));
-    m_image->setToolTip(Tip(tr("tooltip Selective Painter Window Composite Image Selector")));
+    m_image->setToolTip(SePa_Tip(tr("tooltip Selective Painter Window Composite Image Selector")));
     layout->addWidget(m_image, 0, Qt::AlignHCenter);
     connect(m_image, &QPushButton::clicked, this, &CSePa_CompositePage::COM_OnImageClicked);
 
@@ -90,7 +88,7 @@ CSePa_CompositePage::CSePa_CompositePage(CSePa_PainterModel& model, QWidget* par
         b->setFixedSize(26, 26);
         b->setIcon(SePa_Icon(icon));
         b->setCheckable(checkable);
-        b->setToolTip(Tip(tr(tooltip)));
+        b->setToolTip(SePa_Tip(tr(tooltip)));
         return b;
     };
     auto* row = new QHBoxLayout();
@@ -119,7 +117,7 @@ CSePa_CompositePage::CSePa_CompositePage(CSePa_PainterModel& model, QWidget* par
         s->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
         s->SetGrooveGradient(info.gradient);
         s->SetDefaultValueRel(fresh.*info.field);
-        s->setToolTip(Tip(tr(info.tooltip)));
+        s->setToolTip(SePa_Tip(tr(info.tooltip)));
         layout->addWidget(s);
         m_sliders[size_t(id)] = s;
         connect(s, &GUI::CSlider::SigValueChanged, this, [this, id] { OnSlider(id); });

@@ -10,10 +10,9 @@
 
 #include "app/Shortcuts.h"
 #include "app/widgets/Sliders.h"
+#include "painter/panels/PainterIcons.h"
 
 namespace {
-
-QString Tip(const QString& text) { return "<H4><p>" + text + "</p></H4><p></p>"; }
 
 // A colour button's face: a filled disc in the mask colour.
 QIcon ColourIcon(const QColor& c) {
@@ -38,7 +37,7 @@ CSePa_MaskDisplayControls::CSePa_MaskDisplayControls(QWidget* parent, std::funct
     m_slider = new GUI::CSlider(this, tr("Mask opacity"), tr("-"), tr("+"));
     m_slider->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
     m_slider->setFixedWidth(276);
-    m_slider->setToolTip(Tip(tr("tooltip Selective Painter Window Mask Opacity")));
+    m_slider->setToolTip(SePa_Tip(tr("tooltip Selective Painter Window Mask Opacity")));
     m_slider->SetDefaultValueRel(0.5f);
     m_slider->SetValueRel(0.5f, true);
     m_slider->SetTracking(true);
@@ -57,7 +56,7 @@ CSePa_MaskDisplayControls::CSePa_MaskDisplayControls(QWidget* parent, std::funct
         b->setIcon(ColourIcon(SePa_MaskColor(i)));
         b->setAccessibleName(SePa_MaskColorIcon(i));
         b->setCheckable(true);
-        b->setToolTip(Tip(tr("tooltip Selective Painter Window Mask Color")));
+        b->setToolTip(SePa_Tip(tr("tooltip Selective Painter Window Mask Color")));
         m_group->addButton(b, i);
         row->addWidget(b, 0, Qt::AlignHCenter);
         m_buttons[size_t(i)] = b;

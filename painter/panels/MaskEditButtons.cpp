@@ -17,19 +17,13 @@
 #include "painter/panels/MaskRules.h"
 #include "painter/panels/PainterIcons.h"
 
-namespace {
-
-QString Tip(const QString& text) { return "<H4><p>" + text + "</p></H4><p></p>"; }
-
-}  // namespace
-
 void CSePa_MaskControls::CreateEditButtons(QVBoxLayout* layout) {
     auto button = [this](const char* icon, const char* tooltip) {
         auto* b = new QPushButton(this);
         b->setFixedSize(26, 26);
         b->setIcon(SePa_Icon(icon));
         b->setIconSize(QSize(20, 20));
-        b->setToolTip(Tip(tr(tooltip)));
+        b->setToolTip(SePa_Tip(tr(tooltip)));
         return b;
     };
     layout->addSpacing(10);

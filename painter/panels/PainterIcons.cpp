@@ -121,3 +121,5 @@ QIcon SePa_RowIcon(bool active) {
     }();
     return active ? on : off;
 }
+
+QString SePa_Tip(const QString& text) { return "<H4><p>" + text + "</p></H4><p></p>"; }

@@ -10,3 +10,5 @@
 QIcon SePa_Icon(const QString& name);
 // The 5 x 5 row marks of the slot list: transparent for an inactive slot, green for an active one.
 QIcon SePa_RowIcon(bool active);
+// A tooltip in the window's form: the text as a small heading.
+QString SePa_Tip(const QString& text);

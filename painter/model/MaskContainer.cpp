@@ -321,6 +321,38 @@ void CSePa_MaskContainer::StoreUndo(bool clearRedo) {
     if (CopySelectedToUndoRedo(0)) m_undoOwner = m_selected;
 }
 
+bool CSePa_MaskContainer::EditSelectedWithUndo(const std::function<bool()>& edit) {
+    if (!SelectedUsable()) return false;
+    const size_t n = PixelCount();
+    const SePa_Buffer16 before(SelectedMask(), SelectedMask() + n);
+    const SSePa_MaskBufferParam record = GetBufferParam(m_selected);
+    if (!edit()) {
+        {
+            Lock lock(MP_EngineLock());
+            if (uint16_t* m = SelectedMask()) std::memcpy(m, before.data(), n * sizeof(uint16_t));
+            SSePa_MaskBufferParam& p = GetBufferParam(m_selected);
+            const bool flagsChanged = p.bActive != record.bActive || p.bOccupied != record.bOccupied;
+            p = record;
+            if (flagsChanged) Changed();
+        }
+        RefreshOverlay();
+        return false;
+    }
+    if (!m_undoEnabled) return true;
+    if (!(m_selected == m_undoOwner)) {
+        ClearUndoRedo();
+    } else {
+        m_redo.clear();
+        qInfo("CSePa_MaskContainer::ClearUndoRedo() -> Mode: 1 -> Done.");
+    }
+    const int store = StoreBuffer(0);
+    if (store >= 0) {
+        std::memcpy(m_store[store].data(), before.data(), n * sizeof(uint16_t));
+        m_undoOwner = m_selected;
+    }
+    return true;
+}
+
 void CSePa_MaskContainer::StoreRedo() {
     if (m_undoEnabled && HasValidSelection() && m_selected == m_undoOwner) CopySelectedToUndoRedo(1);
 }

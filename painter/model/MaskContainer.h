@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QRect>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "painter/engine/PainterProject.h"
@@ -68,6 +69,11 @@ public:
     bool MarkSelectedMaskPainted(const SSePa_BrushArea& stamp);
     bool LoadToSelectedMask();
     bool SaveSelectedMask();
+    // Runs an edit of the selected mask that reports whether it changed it. Only then does the
+    // mask as it was become an undo step (and the redo steps go); an edit that cannot run
+    // leaves the mask, its record and the history as they were. No memory for the snapshot
+    // throws std::bad_alloc before anything changes.
+    bool EditSelectedWithUndo(const std::function<bool()>& edit);
 
     // ---- undo and redo (mode 0 undo, 1 redo) ----
     void StoreUndo(bool clearRedo);

@@ -44,6 +44,7 @@ public:
     QRegion LastRepaint() const { return m_lastRepaint; }
 
     void SetOverlayOpacity(float opacity) { m_overlayOpacity = opacity; }
+    float OverlayOpacity() const { return m_overlayOpacity; }
     // While busy answers true (a recalculation job writes the painted result) presses and
     // releases are held back and the display is not rebuilt.
     void SetBusy(std::function<bool()> busy) { m_busy = std::move(busy); }

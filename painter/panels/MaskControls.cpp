@@ -12,6 +12,7 @@
 #include "app/widgets/Sliders.h"
 #include "engine/blocks/Blend.h"
 #include "painter/model/PainterModel.h"
+#include "painter/panels/CompositePage.h"
 #include "painter/panels/PainterIcons.h"
 #include "painter/panels/SlotRules.h"
 
@@ -52,6 +53,12 @@ CSePa_MaskControls::CSePa_MaskControls(CSePa_PainterModel& model, QWidget* paren
     m_activate->setToolTip("<H4><p>" + tr("tooltip Selective Painter Window Mask Activate") + "</p></H4><p></p>");
     row->addWidget(m_activate);
     connect(m_activate, &QPushButton::clicked, this, &CSePa_MaskControls::OnActivate);
+    m_remove = new QPushButton(this);
+    m_remove->setFixedSize(26, 26);
+    m_remove->setIcon(SePa_Icon("SP_RemoveMask"));
+    m_remove->setToolTip("<H4><p>" + tr("tooltip Selective Painter Window Remove Mask") + "</p></H4><p></p>");
+    row->addWidget(m_remove);
+    connect(m_remove, &QPushButton::clicked, this, &CSePa_MaskControls::OnRemove);
 
     m_intensity = new GUI::CSlider(this, tr("Intensität"), "-", "+", "%", 0, 100, 0);
     m_intensity->SetGrooveGradient("stop:0 #3f3f3f, stop:1 #bfbfbf");
@@ -70,6 +77,12 @@ CSePa_MaskControls::CSePa_MaskControls(CSePa_PainterModel& model, QWidget* paren
     m_layerFX->setMaxVisibleItems(28);
     layout->addWidget(m_layerFX);
     connect(m_layerFX, &QComboBox::currentIndexChanged, this, &CSePa_MaskControls::OnLayerFXSelected);
+    CreateEditButtons(layout);
+    layout->addSpacing(10);
+    m_composite = new CSePa_CompositePage(m_model, this, [this] { Recalculate(); }, [this] { Common_OnDefaults(); });
+    m_composite->hide();
+    layout->addWidget(m_composite);
+    connect(m_composite, &CSePa_CompositePage::SigUpdate, this, &CSePa_MaskControls::SigUpdate);
     layout->addStretch();
 }
 
@@ -159,7 +172,7 @@ void CSePa_MaskControls::OnLayerFXSelected(int row) {
 }
 
 void CSePa_MaskControls::Update(quint32 flags) {
-    (void)flags;
+    if (flags & 16) m_composite->UpdateThumbnail();
     CSePa_MaskContainer& masks = m_model.Masks();
     if (m_type >= 0)
         for (int i = 0; i < m_subType->count(); ++i) {
@@ -190,4 +203,8 @@ void CSePa_MaskControls::UpdateControls() {
     m_layerFX->setEnabled(active);
     m_intensity->setVisible(m_type != 3);
     m_layerFX->setVisible(m_type == 1 || m_type == 2 || m_type == 5);
+    UpdateEditButtons();
+    // The type's page while its settings apply, else none.
+    m_composite->setVisible(m_type == 1 && active);
+    if (m_type == 1) m_composite->UpdateControls(active);
 }

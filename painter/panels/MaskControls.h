@@ -12,6 +12,9 @@
 #include "painter/engine/PainterRecords.h"
 
 class CSePa_PainterModel;
+class CShortcutRegistry;
+class CSePa_CompositePage;
+class QVBoxLayout;
 class QButtonGroup;
 class QComboBox;
 class QPushButton;
@@ -42,6 +45,21 @@ public:
     QPushButton* ActivateButton() const { return m_activate; }
     GUI::CSlider* IntensitySlider() const { return m_intensity; }
     QComboBox* LayerFXSelector() const { return m_layerFX; }
+    QPushButton* RemoveButton() const { return m_remove; }
+    QPushButton* UndoButton() const { return m_undo; }
+    QPushButton* RedoButton() const { return m_redo; }
+    QPushButton* InvertButton() const { return m_invert; }
+    QPushButton* ClearButton() const { return m_clear; }
+    // 0..5: erode light, erode strong, dilate light, dilate strong, smooth light, smooth strong.
+    QPushButton* OperationButton(int id) const { return m_operations[size_t(id)]; }
+    QPushButton* CopyButton() const { return m_copy; }
+    // 0 plain, 1 maximum, 2 minimum, 3 maximum minus minimum.
+    QPushButton* PasteButton(int mode) const { return m_paste[size_t(mode)]; }
+    QPushButton* SaveButton() const { return m_save; }
+    QPushButton* LoadButton() const { return m_load; }
+    CSePa_CompositePage* CompositePage() const { return m_composite; }
+    // The "undo" and "redo" actions click the undo and redo buttons.
+    void RegisterShortcuts(CShortcutRegistry& registry);
 
 signals:
     void SigSelected(const CSePa_MaskDescription& d);
@@ -55,6 +73,17 @@ public slots:
     void OnIntensity();
     void OnLayerFXSelected(int row);
     void OnImageEntered() {}
+    void OnRemove();
+    void OnUndo();
+    void OnRedo();
+    void OnOperation(int id);
+    void OnInvert();
+    void OnClear();
+    void OnCopy();
+    void OnPaste(int mode);
+    void OnSave();
+    void OnLoad();
+    void Common_OnDefaults();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -63,6 +92,14 @@ private:
     void FillSubTypeSelector();
     SSePa_MaskBufferParam& SelectedParam();
     void Recalculate();
+    void CreateEditButtons(QVBoxLayout* layout);
+    void UpdateEditButtons();
+    // An edit of the selected mask kept for undo when it changed the mask; recalculates then.
+    // The update signal: 1 when changed, else `unchanged` (none when negative).
+    void EditWithUndo(const std::function<bool()>& edit, int unchanged);
+    void UndoRedo(int mode);
+    // A composite slot's picture back to the grey checkerboard.
+    void RemoveImage();
 
     CSePa_PainterModel& m_model;
     std::function<void()> m_recalc;
@@ -76,4 +113,11 @@ private:
     QPushButton* m_activate;
     GUI::CSlider* m_intensity;
     QComboBox* m_layerFX;
+    QPushButton* m_remove = nullptr;
+    QPushButton *m_undo = nullptr, *m_redo = nullptr, *m_invert = nullptr, *m_clear = nullptr;
+    std::array<QPushButton*, 6> m_operations{};
+    QPushButton* m_copy = nullptr;
+    std::array<QPushButton*, 4> m_paste{};
+    QPushButton *m_save = nullptr, *m_load = nullptr;
+    CSePa_CompositePage* m_composite = nullptr;
 };

@@ -13,8 +13,6 @@
 
 namespace {
 
-QString Wrapped(const QString& text) { return "<H4><p>" + text + "</p></H4><p></p>"; }
-
 struct SEditButton {
     const char* icon;
     const char* tooltip;
@@ -36,7 +34,7 @@ QPushButton* SquareButton(QWidget* parent, const QString& icon, const QString& t
     b->setFixedSize(26, 26);
     b->setIcon(SePa_Icon(icon));
     b->setIconSize(QSize(20, 20));
-    b->setToolTip(Wrapped(tooltip));
+    b->setToolTip(SePa_Tip(tooltip));
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
@@ -134,7 +132,7 @@ GUI::CSlider* CSePa_PaintControls::MakeSlider(const QString& caption, int minimu
     s->setMinimumWidth(110);
     s->setMaximumWidth(220);
     s->SetDefaultValue(0);
-    s->setToolTip(Wrapped(tooltip));
+    s->setToolTip(SePa_Tip(tooltip));
     return s;
 }
 

@@ -37,6 +37,30 @@ const SGlyph kGlyphs[] = {
     {"SP_ModeColorize", "\u25C9", QColor(200, 200, 200), false},
     {"SP_MaskActive", "\u2714", QColor(110, 220, 110), true},
     {"SP_MaskInActive", "\u2716", QColor(150, 150, 150), true},
+    {"SP_RemoveMask", "\u2715", QColor(230, 120, 120), false},
+    {"SP_Undo", "\u21B6", QColor(220, 220, 220), false},
+    {"SP_Redo", "\u21B7", QColor(220, 220, 220), false},
+    {"SP_MaskInvert", "\u25D1", QColor(220, 220, 220), false},
+    {"SP_MaskClear", "\u2205", QColor(220, 220, 220), false},
+    {"SP_ErodeSmall", "e", QColor(230, 160, 90), true},
+    {"SP_ErodeLarge", "E", QColor(230, 160, 90), true},
+    {"SP_DilateSmall", "d", QColor(120, 170, 240), true},
+    {"SP_DilateLarge", "D", QColor(120, 170, 240), true},
+    {"SP_SmoothLight", "s", QColor(200, 200, 200), true},
+    {"SP_SmoothStrong", "S", QColor(200, 200, 200), true},
+    {"SP_MaskCopy", "C", QColor(220, 220, 220), false},
+    {"SP_MaskPaste", "P", QColor(220, 220, 220), false},
+    {"SP_MaskPaste_Max", "P\u2191", QColor(120, 220, 120), false},
+    {"SP_MaskPaste_Min", "P\u2193", QColor(230, 120, 120), false},
+    {"SP_MaskPaste_MaxSubMin", "P\u2212", QColor(240, 200, 90), false},
+    {"SP_save_mask", "\u2913", QColor(220, 220, 220), false},
+    {"SP_load_mask", "\u2912", QColor(220, 220, 220), false},
+    {"SP_ToDefault", "\u21BA", QColor(220, 220, 220), false},
+    {"SP_Tiling", "\u25A6", QColor(220, 220, 220), false},
+    {"SP_AspectLock", "\u22A1", QColor(220, 220, 220), false},
+    {"SP_ComposingMirror", "\u21C6", QColor(220, 220, 220), false},
+    {"SP_ComposingFlip", "\u21C5", QColor(220, 220, 220), false},
+    {"SP_1zu1", "1:1", QColor(220, 220, 220), false},
 };
 
 QPixmap Draw(const SGlyph& g, int side, bool enabled) {
@@ -66,8 +90,14 @@ QIcon SePa_Icon(const QString& name) {
     static QHash<QString, QIcon> cache;
     if (auto it = cache.constFind(name); it != cache.constEnd()) return *it;
     QIcon icon;
+    const bool disabledName = name.endsWith(QLatin1String("_disabled"));
+    const QString base = disabledName ? name.chopped(9) : name;
     for (const SGlyph& g : kGlyphs) {
-        if (name != QLatin1String(g.name)) continue;
+        if (base != QLatin1String(g.name)) continue;
+        if (disabledName) {
+            for (int side : {16, 26, 32}) icon.addPixmap(Draw(g, side, false), QIcon::Normal);
+            continue;
+        }
         for (int side : {16, 26, 32}) {
             icon.addPixmap(Draw(g, side, true), QIcon::Normal);
             icon.addPixmap(Draw(g, side, false), QIcon::Disabled);
@@ -91,3 +121,5 @@ QIcon SePa_RowIcon(bool active) {
     }();
     return active ? on : off;
 }
+
+QString SePa_Tip(const QString& text) { return "<H4><p>" + text + "</p></H4><p></p>"; }

@@ -2,11 +2,14 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -17,8 +20,11 @@
 #include "engine/core/Helper.h"
 #include "engine/core/MP_Params.h"
 #include "painter/paint/PaintingView.h"
+#include "painter/panels/CompositePage.h"
 #include "painter/panels/MaskControls.h"
+#include "painter/panels/MaskDisplayControls.h"
 #include "painter/panels/PaintControls.h"
+#include "painter/panels/Radar.h"
 
 namespace {
 
@@ -72,11 +78,17 @@ CSelectivePainter::CSelectivePainter(QWidget* parent, SSePa_WindowServices servi
     left->addWidget(m_paint);
     left->addWidget(m_central, 1);
 
-    // Main controls: zoom slider and the 1:1 button.
+    // Main controls: the overview, zoom slider and the 1:1 button.
     m_mainControls = new QFrame(this);
     m_mainControls->setObjectName("CSePa_MainControls");
     m_mainControls->setFixedWidth(300);
-    auto* mainLayout = new QHBoxLayout(m_mainControls);
+    auto* mainColumn = new QVBoxLayout(m_mainControls);
+    m_radar = new CSePa_Radar(m_mainControls);
+    m_radar->setFixedSize(270, 202);
+    m_radar->setToolTip(Wrapped(QCoreApplication::translate("CSePa_MainControls", "tooltip Selective Painter Window Radar Collapsible")));
+    mainColumn->addWidget(m_radar, 0, Qt::AlignHCenter);
+    auto* mainLayout = new QHBoxLayout();
+    mainColumn->addLayout(mainLayout);
     m_zoomOne = new QPushButton(QStringLiteral("1:1"), m_mainControls);
     m_zoomOne->setToolTip(Wrapped(QCoreApplication::translate("CSePa_MainControls", "tooltip Selective Painter Window Zoom 1:1")));
     m_zoomSlider = new QSlider(Qt::Horizontal, m_mainControls);
@@ -86,9 +98,19 @@ CSelectivePainter::CSelectivePainter(QWidget* parent, SSePa_WindowServices servi
     mainLayout->addWidget(m_zoomSlider, 1);
     right->addWidget(m_mainControls);
 
+    m_display = new CSePa_MaskDisplayControls(this, [this] { m_model.Masks().RefreshOverlay(); });
+    right->addWidget(m_display);
     m_maskControls = new CSePa_MaskControls(m_model, this, [this] { Recalculate(); }, page);
     m_maskControls->setFixedWidth(300);
-    right->addWidget(m_maskControls, 1);
+    // The mask column scrolls when its type page does not fit under the other panels.
+    auto* maskScroll = new QScrollArea(this);
+    maskScroll->setWidget(m_maskControls);
+    maskScroll->setWidgetResizable(true);
+    maskScroll->setFrameShape(QFrame::NoFrame);
+    maskScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    maskScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    maskScroll->setFixedWidth(300 + maskScroll->verticalScrollBar()->sizeHint().width());
+    right->addWidget(maskScroll, 1);
 
     // Page controls: the close button.
     m_pageControls = new QFrame(this);
@@ -105,6 +127,7 @@ CSelectivePainter::CSelectivePainter(QWidget* parent, SSePa_WindowServices servi
     // Whole-picture recalculations as jobs; painting input waits while one runs.
     ISePa_JobRunner* runner = m_services.jobRunner ? m_services.jobRunner : m_services.ownedRunner.get();
     m_jobs = new CSePa_RecalcQueue(m_model.Painter(), runner ? runner : &m_threadRunner, this);
+    m_maskControls->CompositePage()->SetJobRunner(runner ? runner : &m_threadRunner);
     m_model.Painter().SetRecalcHandler([this] { m_jobs->Request(); });
     m_view->SetBusy([this] { return m_jobs->IsBusy(); });
     connect(m_jobs, &CSePa_RecalcQueue::SigDone, this, &CSelectivePainter::OnRecalcDone);
@@ -116,9 +139,13 @@ CSelectivePainter::CSelectivePainter(QWidget* parent, SSePa_WindowServices servi
     connect(m_maskControls, &CSePa_MaskControls::SigStopPainting, m_paint, &CSePa_PaintControls::OnStopPainting);
     connect(m_maskControls, &CSePa_MaskControls::SigSelected, &m_model.Masks(), &CSePa_MaskContainer::OnSelectMask);
     connect(m_maskControls, &CSePa_MaskControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_display, &CSePa_MaskDisplayControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(m_view, &CSePa_Image::SigImageEntered, m_maskControls, &CSePa_MaskControls::OnImageEntered);
     connect(m_zoomSlider, &QSlider::valueChanged, this, [this](int v) { m_view->SetZoomRel(float(v) / kZoomSteps); });
     connect(m_zoomOne, &QPushButton::clicked, m_view, &CSePa_Image::OnZoom1To1);
+    connect(m_view, &CSePa_Image::SigSetZoomAera, m_radar, &CSePa_Radar::OnSetZoomAera);
+    connect(m_radar, &CSePa_Radar::SigSetZoomCenter, m_view, &CSePa_Image::OnSetZoomCenter);
+    connect(m_radar, &CSePa_Radar::SigWheel, m_view, &CSePa_Image::OnWheel);
     connect(m_close, &QPushButton::clicked, this, &CSelectivePainter::OnClose);
 
     Clear();
@@ -169,6 +196,7 @@ bool CSelectivePainter::Init(int typeFlags) {
             m_central->setCurrentIndex(0);
             m_view->ClearImage();
             m_view->Init();
+            m_radar->Reset();
             m_maskControls->Init(typeFlags);
             m_paint->Init();
             m_view->UpdateImage();
@@ -191,7 +219,8 @@ void CSelectivePainter::ReleaseSession() {
 void CSelectivePainter::Clear() {
     qInfo("CSelectivePainter::Clear()");
     if (m_jobs) m_jobs->Wait();
-    m_view->SetOverlayOpacity(0.5f);
+    m_display->Reset();
+    m_view->SetOverlayOpacity(m_display->Opacity());
     m_paint->ResetParams();
     m_model.Clear();
 }
@@ -218,8 +247,29 @@ void CSelectivePainter::showEvent(QShowEvent* e) {
     GUI::CDialog::showEvent(e);
 }
 
+void CSelectivePainter::UpdateRadarPixmap() {
+    const QImage& shown = m_view->DisplayImage();
+    const int side = 2 * SSePa_RadarGeometry::kFrame;
+    if (shown.isNull()) m_radar->setPixmap(QPixmap());
+    else
+        m_radar->setPixmap(QPixmap::fromImage(shown.scaled(m_radar->width() - side, m_radar->height() - side,
+                                                           Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+QString CSelectivePainter::SelectImageFile() {
+    if (m_services.selectImageFile) return m_services.selectImageFile();
+    return QFileDialog::getOpenFileName(this, QCoreApplication::translate("CSePa_MaskControls", "Bild einladen"), QString(),
+                                        QStringLiteral("Images (*.jpg *.jpeg *.png *.tif *.tiff *.bmp)"));
+}
+
+QColor CSelectivePainter::MaskColour() { return m_display ? m_display->Colour() : SePa_MaskColor(3); }
+
 void CSelectivePainter::OnUpdate(quint32 flags) {
+    m_view->SetOverlayOpacity(m_display->Opacity());
+    m_display->UpdateControls();
     m_view->UpdateView(flags);
+    if (flags & 1) UpdateRadarPixmap();
+    m_radar->update();
     const bool painting = m_model.Painter().Mode() != 7 && CentralPage() == 0;
     {
         const QSignalBlocker block(m_zoomSlider);
@@ -254,4 +304,6 @@ void CSelectivePainter::RegisterShortcuts(CShortcutRegistry* registry) {
         if (QShortcut* sc = registry->CreateShortcut(m_view, name, CShortcutRegistry::eAsWritten))
             connect(sc, &QShortcut::activated, m_view, slot);
     m_paint->RegisterShortcuts(*registry);
+    m_maskControls->RegisterShortcuts(*registry);
+    m_display->RegisterShortcuts(*registry);
 }

@@ -17,6 +17,8 @@
 
 class CSePa_Image;
 class CSePa_MaskControls;
+class CSePa_MaskDisplayControls;
+class CSePa_Radar;
 class CSePa_PaintControls;
 class CShortcutRegistry;
 class QPushButton;
@@ -31,6 +33,8 @@ struct SSePa_WindowServices {
     QSize screenSize;                              // empty: the primary screen
     // Errors shown to the user (none: the program's system error box).
     std::function<void(const std::exception&)> showError;
+    // The picture file for a composite slot (none: a file dialog "Bild einladen").
+    std::function<QString()> selectImageFile;
     // Where whole-picture recalculations run (none: the thread pool; not owned unless also
     // held by ownedRunner).
     ISePa_JobRunner* jobRunner = nullptr;
@@ -67,8 +71,9 @@ public:
     // ISePa_Host
     SSePa_HostImage GetSeriesImage() override;
     SSePa_HostImage GetResultImage() override;
-    QColor MaskColour() override { return QColor(255, 255, 0); }
+    QColor MaskColour() override;
     void ShowError(const std::exception& error) override;
+    QString SelectImageFile() override;
 
     // Recomputes the painted result of the whole picture as a worker job. When it runs out of
     // memory the last display stays and the user is told.
@@ -79,9 +84,11 @@ public:
     CSePa_Image* View() const { return m_view; }
     CSePa_PaintControls* PaintControls() const { return m_paint; }
     CSePa_MaskControls* MaskControls() const { return m_maskControls; }
+    CSePa_MaskDisplayControls* MaskDisplay() const { return m_display; }
     QPushButton* CloseButton() const { return m_close; }
     QSlider* ZoomSlider() const { return m_zoomSlider; }
     QPushButton* ZoomOneButton() const { return m_zoomOne; }
+    CSePa_Radar* Radar() const { return m_radar; }
 
 signals:
     void SigResetSelector();
@@ -98,6 +105,7 @@ private:
     void ReleaseSession();
     void OnRecalcDone(int code);
     void AfterGeometry(bool ok);
+    void UpdateRadarPixmap();
 
     SSePa_WindowServices m_services;
     CSePa_PainterModel m_model;
@@ -107,8 +115,10 @@ private:
     CSePa_Image* m_view = nullptr;
     CSePa_PaintControls* m_paint = nullptr;
     CSePa_MaskControls* m_maskControls = nullptr;
+    CSePa_MaskDisplayControls* m_display = nullptr;
     QWidget* m_mainControls = nullptr;
     QSlider* m_zoomSlider = nullptr;
+    CSePa_Radar* m_radar = nullptr;
     QPushButton* m_zoomOne = nullptr;
     QWidget* m_pageControls = nullptr;
     QPushButton* m_close = nullptr;

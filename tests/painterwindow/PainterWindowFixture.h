@@ -47,6 +47,7 @@ struct SPainterPictures {
         s.seriesImage = [this] { return SSePa_HostImage{series.empty() ? nullptr : series.data(), width, height}; };
         s.screenSize = screen;
         s.showError = [this](const std::exception& e) { errors << QString::fromUtf8(e.what()); };
+        s.selectImageFile = [] { return QString(); };  // never a file dialog in a test
         // Recalculations at once unless a test asks for worker threads.
         static CSePa_InlineJobRunner inlineRunner;
         s.jobRunner = &inlineRunner;

@@ -18,6 +18,7 @@
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
 #include "painter/paint/PaintingView.h"
+#include "painter/panels/CompositePage.h"
 #include "painter/panels/MaskControls.h"
 #include "painter/panels/PaintControls.h"
 #include "painter/window/SelectivePainter.h"
@@ -54,7 +55,7 @@ QPoint At(CSePa_Image* view, double rx, double ry) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: painter_window_demo PICTURE SHOTDIR\n");
+        std::fprintf(stderr, "usage: painter_window_demo PICTURE SHOTDIR [SECOND_PICTURE]\n");
         return 2;
     }
     // The program's German texts when a translation folder is given (QUIETRA_QM_DIR).
@@ -67,7 +68,10 @@ int main(int argc, char** argv) {
     const QString shots = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(shots);
 
-    CSelectivePainter w(nullptr, picture.Services());
+    SSePa_WindowServices services = picture.Services();
+    const QString second = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    services.selectImageFile = [second] { return second; };
+    CSelectivePainter w(nullptr, services);
     auto shot = [&](const char* name) {
         while (w.Jobs()->IsBusy()) QApplication::processEvents(QEventLoop::AllEvents, 5);
         QApplication::processEvents();
@@ -99,6 +103,26 @@ int main(int argc, char** argv) {
         SePaSend(view, QEvent::MouseButtonPress, Qt::RightButton, pick, Qt::RightButton);
         shot("05_unpainted_while_right_button");
         SePaSend(view, QEvent::MouseButtonRelease, Qt::RightButton, pick, Qt::NoButton);
+        if (!second.isEmpty()) {
+            // The second picture into the first composite slot, painted over the top band.
+            CSePa_MaskControls* masks = w.MaskControls();
+            masks->TypeButton(1)->click();
+            Choose(w, 0);
+            w.PaintControls()->EditButton(0)->click();
+            w.PaintControls()->SizeSlider()->SetValue(60, false);
+            for (double y = 0.05; y < 0.3; y += 0.08) Stroke(view, At(view, 0.02, y), At(view, 0.98, y), 40);
+            CSePa_CompositePage* page = masks->CompositePage();
+            page->ImageButton()->click();
+            while (page->IsLoading()) QApplication::processEvents(QEventLoop::AllEvents, 5);
+            page->Slider(CSePa_CompositePage::eZoom)->SetValue(70, false);
+            page->Slider(CSePa_CompositePage::eScrollH)->SetValue(60, false);
+            page->Slider(CSePa_CompositePage::eLuminance)->SetValue(35, false);
+            shot("06_composite_loaded");
+            masks->OperationButton(1)->click();
+            shot("07_composite_eroded");
+            masks->UndoButton()->click();
+            shot("08_composite_undone");
+        }
         w.CloseButton()->click();
     });
     const bool shown = w.Show(63);

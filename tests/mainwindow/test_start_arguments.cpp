@@ -19,6 +19,9 @@
 #include "docks/postprocessing/ExportArea.h"
 #include "engine/core/EngineState.h"
 #include "mainwindow/StartArgumentsPart.h"
+#include "batch/window/BatchWindow.h"
+#include <QLineEdit>
+#include <QTimer>
 
 namespace {
 
@@ -134,14 +137,26 @@ TEST(StartArguments, CalculationRefusal) {
     ASSERT_TRUE(WaitIdle(w));
 }
 
-// Drops of each kind: a folder (the image browser is not built: recorded), one picture, several
-// pictures as a series, a list, an add-on package, a project.
+// Drops of each kind: a folder (the image browser opens on it), one picture, several pictures
+// as a series, a list, an add-on package, a project.
 TEST(StartArguments, DropsOfEachKind) {
     SWindowFixture f;
     ZyrMainWindow& w = f.Make();
     w.show();
+    QString browsed;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&browsed] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<CBatchWindow*>(top); d && d->isVisible()) {
+                browsed = d->windowTitle() + ":" + d->SourceEdit()->text();
+                d->close();
+            }
+    });
+    closer.start(5);
     Drop(w, {f.home.path()});
-    EXPECT_TRUE(w.UnbuiltCalls().contains("exposureSeriesBrowse(" + f.home.path() + ")"));
+    EXPECT_TRUE(QTest::qWaitFor([&browsed] { return !browsed.isEmpty(); }, 10000));
+    closer.stop();
+    EXPECT_EQ(browsed, "Bilddaten-Browser:" + f.home.path());
     EXPECT_EQ(w.Statistic("m_iDragDropLoadFolder"), 1);
 
     const QString a = WriteNoisyPicture(f.home.path(), "a.png", 97, 61, 10.0, 1);

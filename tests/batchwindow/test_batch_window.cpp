@@ -14,6 +14,7 @@
 
 #include "batch/window/BatchTile.h"
 #include "batch/window/BatchWindow.h"
+#include "BracketPhotos.h"
 #include "common/SamplePhotos.h"
 #include "engine/core/EngineState.h"
 
@@ -29,16 +30,8 @@ QApplication& App() {
     return *qobject_cast<QApplication*>(qApp);
 }
 
-// A photograph at 600 x 500 (the batch refuses sides below 500), its channels times gain.
 QImage Photo(const char* name, float gain) {
-    QImage image = QImage(QString::fromStdString(quietra_test::SamplePhoto(name)))
-                       .scaled(600, 500, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                       .convertToFormat(QImage::Format_RGB888);
-    for (int y = 0; y < image.height(); ++y) {
-        uchar* row = image.scanLine(y);
-        for (int x = 0; x < image.width() * 3; ++x) row[x] = uchar(std::min(255.0f, float(row[x]) * gain));
-    }
-    return image;
+    return BracketPhoto(QString::fromStdString(quietra_test::SamplePhoto(name)), gain);
 }
 
 struct BrowserFixture : ::testing::Test {

@@ -16,16 +16,7 @@
 
 #include "batch/window/BatchTile.h"
 #include "batch/window/BatchWindow.h"
-
-static QImage Photo(const QString& path, float gain) {
-    QImage image = QImage(path).scaled(600, 500, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                       .convertToFormat(QImage::Format_RGB888);
-    for (int y = 0; y < image.height(); ++y) {
-        uchar* row = image.scanLine(y);
-        for (int x = 0; x < image.width() * 3; ++x) row[x] = uchar(std::min(255.0f, float(row[x]) * gain));
-    }
-    return image;
-}
+#include "../BracketPhotos.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -34,9 +25,9 @@ int main(int argc, char** argv) {
     QDir().mkpath(shots);
     QTemporaryDir dir;
     const float gains[] = {0.5f, 1.0f, 1.5f};
-    for (int i = 0; i < 3; ++i) Photo(photos + "/coffee.png", gains[i]).save(dir.path() + QString("/bracket_%1.jpg").arg(i), "JPEG", 95);
-    Photo(photos + "/chelsea.png", 1.0f).save(dir.path() + "/cat.jpg", "JPEG", 95);
-    Photo(photos + "/astronaut.png", 1.0f).save(dir.path() + "/astronaut.jpg", "JPEG", 95);
+    for (int i = 0; i < 3; ++i) BracketPhoto(photos + "/coffee.png", gains[i]).save(dir.path() + QString("/bracket_%1.jpg").arg(i), "JPEG", 95);
+    BracketPhoto(photos + "/chelsea.png", 1.0f).save(dir.path() + "/cat.jpg", "JPEG", 95);
+    BracketPhoto(photos + "/astronaut.png", 1.0f).save(dir.path() + "/astronaut.jpg", "JPEG", 95);
 
     SBatchWindowHost host;
     host.programFolder = dir.path() + "/home/";

@@ -27,7 +27,8 @@ void CBatchPart::Run(ZyrMainWindow& w, bool browserMode, bool fusionMode, const 
     }
     IBatchWindow* window = w.m_parts.batchWindow;
     if (!window) return;
-    if (w.Series() && !w.newProject()) return;
+    // A loaded picture stays until a chosen series replaces it (the load asks about saving):
+    // closing the window without a choice loses nothing.
     w.CountStatistic(browserMode ? "m_iImageBrowserOpened" : "m_iBatchProcessingOpened", 1);
     const QStringList files = window->RunModal(browserMode, fusionMode, folder);
     if (!window->IsBuilt()) {

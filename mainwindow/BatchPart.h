@@ -1,7 +1,7 @@
 // The batch window inside the main window: the finished window behind IBatchWindow, and the
 // procedure of the three batch slots (batch processing, its 32-bit fusion variant and the
-// image-data browser): refuse in filter mode, offer to save a loaded series, run the window
-// modally and load the series it hands back as a new project.
+// image-data browser): refuse in filter mode, run the window modally and load the series it
+// hands back as a new project (the load asks about saving the loaded one).
 #pragma once
 
 #include "batch/window/BatchWindow.h"

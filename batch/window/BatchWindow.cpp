@@ -186,6 +186,7 @@ void CBatchWindow::DoShowBatchWindowActions() {
     MP_UI_SetBatchMode(1);
     if (m_host.ensureTextures) m_host.ensureTextures();
     // Image code works on preview-size buffers while the window is shown.
+    m_bSavedPreviewMode = Model::Settings().Options().previewMode;
     Model::Settings().SetPreviewMode(true);
     m_iSavedLog = MP_UI_GetLogOutput();
     MP_UI_SetLogOutput(0);
@@ -230,7 +231,7 @@ void CBatchWindow::done(int r) {
     const QStringList chosen = m_SeriesFiles;
     DefaultClicked();
     m_SeriesFiles = chosen;
-    Model::Settings().SetPreviewMode(false);
+    Model::Settings().SetPreviewMode(m_bSavedPreviewMode);
     QDialog::done(r);
 }
 

@@ -131,4 +131,5 @@ private:
     // Engine settings saved on showing, restored once on leaving.
     bool m_bShown = false;
     int m_iSavedLog = 0, m_iSavedPanorama = 0, m_iSavedToneMapping = 0;
+    bool m_bSavedPreviewMode = false;
 };

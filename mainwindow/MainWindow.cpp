@@ -70,6 +70,7 @@
 #include "mainwindow/export/SaveCommand.h"
 #include "views/InfoDock.h"
 #include "views/PreviewWidget.h"
+#include "mainwindow/BatchPart.h"
 
 namespace {
 
@@ -592,6 +593,8 @@ void ZyrMainWindow::ConnectAction(QAction* action, const QString& slot) {
         connect(action, &QAction::triggered, this, &ZyrMainWindow::postProcessing);
     } else if (slot == QLatin1String("exit")) {
         connect(action, &QAction::triggered, this, [this] { close(); });
+    } else if (slot == QLatin1String("exposureSeriesBrowse") || slot == QLatin1String("batchProcessing")) {
+        connect(action, &QAction::triggered, this, [this, slot] { CBatchPart::Run(*this, slot == QLatin1String("exposureSeriesBrowse"), false); });
     } else if (slot == QLatin1String("frameColorClicked")) {
         // Reached through toggled(bool): the preview connects its frame colour to it when it is
         // made.

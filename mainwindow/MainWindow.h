@@ -89,6 +89,7 @@ class ZyrMainWindow : public QMainWindow,
     friend class CSeriesDocument;
     friend class CProjectPart;
     friend class CStartArgumentsPart;
+    friend class CBatchPart;
     friend class CWindowTimelineHost;
     friend class CViewerWindowHost;
 

@@ -30,6 +30,7 @@
 #include "presets/pickers/StyleSelectWindow.h"
 #include "presets/pickers/TextureSelector.h"
 #include "raw/importoptions/RawDevelopmentWindow.h"
+#include "mainwindow/BatchPart.h"
 
 CStandInPostProcessingDock::CStandInPostProcessingDock(const QString& title, QWidget* parent)
     : TStandInDock<IPostProcessingDock>(title, parent) {
@@ -209,7 +210,7 @@ ICropWindow* CWindowFactory::CreateCropWindow(QWidget* parent) {
 }
 
 IBatchWindow* CWindowFactory::CreateBatchWindow(QWidget* parent) {
-    return new TStandInDialog<IBatchWindow>(parent);
+    return new CBatchWindowPart(parent, m_strHomePath);
 }
 
 IPresetCombineWindow* CWindowFactory::CreatePresetCombineWindow(QWidget* parent) {

@@ -298,6 +298,12 @@ public:
 // The batch processing window.
 class IBatchWindow : public IDialogPart {
 public:
+    // Runs the window modally in its modes; a folder opens first in the browser. The files of
+    // the series chosen to open as a project (empty: none).
+    virtual QStringList RunModal(bool browserMode, bool fusionMode, const QString& folder) {
+        (void)browserMode, (void)fusionMode, (void)folder;
+        return {};
+    }
 };
 
 // The preset combination window.

@@ -30,6 +30,7 @@
 #include "mainwindow/Prompts.h"
 #include "mainwindow/SeriesAccess.h"
 #include "mainwindow/WorkerJobs.h"
+#include "mainwindow/BatchPart.h"
 
 using StartArguments::SRequest;
 
@@ -264,7 +265,7 @@ void CStartArgumentsPart::Drop(QDropEvent* event) {
         } else if (QFileInfo(path).isDir()) {
             m_w.CountStatistic("m_iDragDropLoadFolder", 1);
             // The image browser of the batch window opens on the folder.
-            m_w.Unbuilt("exposureSeriesBrowse(" + path + ")");
+            QTimer::singleShot(10, &m_w, [this, path] { CBatchPart::Run(m_w, true, false, path); });
         } else {
             m_w.CountStatistic("m_iDragDropLoadImage", 1);
             m_w.loadImage(path, true);

@@ -625,6 +625,28 @@ float CExposureSeries::MatchScore(CExposure* candidate) const {
     return float(sum / double(std::max(1, counted)));
 }
 
+void CExposureSeries::AppendExposure(CExposure* exposure) { InsertExposure(exposure); }
+
+float CExposureSeries::CalcSimilarity(CExposure* candidate) const {
+    const float score = MatchScore(candidate);
+    if (score <= 0.0f) return 0.0f;
+    float timeFactor = 1.0f;
+    if (Count() > 2 && candidate->m_iDateTime >= 0) {
+        int64_t first = -1, last = -1;
+        for (const CExposure* e : m_Exposures) {
+            if (e->m_iDateTime < 0) continue;
+            first = first < 0 ? e->m_iDateTime : std::min<int64_t>(first, e->m_iDateTime);
+            last = std::max<int64_t>(last, e->m_iDateTime);
+        }
+        if (first >= 0) {
+            const int64_t d = candidate->m_iDateTime;
+            const int64_t outside = d < first ? first - d : (d > last ? d - last : 0);
+            timeFactor = std::max(0.0f, 1.0f - float(outside) / 1200.0f);
+        }
+    }
+    return std::clamp(score * std::sqrt(timeFactor), 0.0f, 1.0f);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Memory reserve
 // ---------------------------------------------------------------------------------------------

@@ -211,6 +211,16 @@ public:
     QString GetCameraName(bool sanitise) const;
     QString GetCombinedFileName(int maximumLength) const;
     float MatchScore(CExposure* candidate) const;
+    // The batch's grouping. AppendExposure takes a prepared picture while fewer than 3 are held
+    // (the first sets the series' sizes; a picture of another size is refused, as in
+    // InsertExposure) and keeps the list sorted by rising luminance; the caller tells success by
+    // the grown count and keeps a refused picture.
+    void AppendExposure(CExposure* exposure);
+    // 0..1: MatchScore (same full size and file extension, threshold bitmaps of the previews at
+    // bitmap size 4) times the square root of a time factor. The factor is 1 unless the series
+    // holds more than two pictures and the candidate and the series have dates; then it falls
+    // by 1/1200 for every second the candidate lies outside the series' date range, not below 0.
+    float CalcSimilarity(CExposure* candidate) const;
 
     // ---- memory reserve ----
     // Acquire: allocates the block when none is held and counts; true when the block exists.

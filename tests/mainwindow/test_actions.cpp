@@ -18,6 +18,7 @@
 #include "views/ExifDock.h"
 #include "views/ExposureDock.h"
 #include "docks/postprocessing/PostProcessingDock.h"
+#include "batch/window/BatchWindow.h"
 
 namespace {
 
@@ -258,7 +259,6 @@ TEST(MainWindowActions, CommandsReachTheirDocksAndDialogs) {
         {"rawFormatWindowAct", "m_pRawformatWindow", "exec"},
         {"statisticAct", "m_pStatisticWindow", "exec"},
         {"benchmarkAct", "m_pBenchmarkWindow", "exec"},
-        {"batchProcessingAct", "m_pBatchWindow", "exec"},
         {"compareWindowAct", "m_pCompareDock", "show"},
     };
     for (const auto& c : cases) {
@@ -390,4 +390,31 @@ TEST(MainWindowActions, WheelOverComboBoxIsSwallowed) {
     wheel(&spin);
     EXPECT_NE(spin.value(), 5);
     (void)w;
+}
+
+// The batch command and the browser command open the batch window in their modes; closing it
+// without a choice loads nothing.
+TEST(MainWindowActions, BatchCommandsOpenTheBatchWindow) {
+    SWindowFixture f;
+    ZyrMainWindow& w = f.Make();
+    for (const char* name : {"batchProcessingAct", "exposureSeriesBrowseAct"}) {
+        SCOPED_TRACE(name);
+        QString title;
+        QTimer::singleShot(0, [&title] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (qobject_cast<CBatchWindow*>(top) && top->isVisible()) {
+                    title = top->windowTitle();
+                    top->close();
+                }
+        });
+        QAction* a = w.Action(name);
+        ASSERT_NE(a, nullptr);
+        a->setEnabled(true);
+        a->trigger();
+        EXPECT_EQ(title, QString(name) == "batchProcessingAct" ? "Stapelverarbeitung" : "Bilddaten-Browser");
+    }
+    EXPECT_TRUE(w.UnbuiltCalls().filter("batch").isEmpty());
+    EXPECT_TRUE(w.UnbuiltCalls().filter("exposureSeriesBrowse").isEmpty());
+    EXPECT_EQ(w.Statistic("m_iBatchProcessingOpened"), 1);
+    EXPECT_EQ(w.Statistic("m_iImageBrowserOpened"), 1);
 }

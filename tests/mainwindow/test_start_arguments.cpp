@@ -20,6 +20,10 @@
 #include "docks/postprocessing/ExportArea.h"
 #include "engine/core/EngineState.h"
 #include "mainwindow/StartArgumentsPart.h"
+#include "batch/window/BatchWindow.h"
+#include "batch/window/BatchTile.h"
+#include <QLineEdit>
+#include <QTimer>
 
 namespace {
 
@@ -140,14 +144,26 @@ TEST(StartArguments, CalculationRefusal) {
     ASSERT_TRUE(WaitIdle(w));
 }
 
-// Drops of each kind: a folder (the image browser is not built: recorded), one picture, several
-// pictures as a series, a list, an add-on package, a project.
+// Drops of each kind: a folder (the image browser opens on it), one picture, several pictures
+// as a series, a list, an add-on package, a project.
 TEST(StartArguments, DropsOfEachKind) {
     SWindowFixture f;
     ZyrMainWindow& w = f.Make();
     w.show();
+    QString browsed;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&browsed] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<CBatchWindow*>(top); d && d->isVisible()) {
+                browsed = d->windowTitle() + ":" + d->SourceEdit()->text();
+                d->close();
+            }
+    });
+    closer.start(5);
     Drop(w, {f.home.path()});
-    EXPECT_TRUE(w.UnbuiltCalls().contains("exposureSeriesBrowse(" + f.home.path() + ")"));
+    EXPECT_TRUE(QTest::qWaitFor([&browsed] { return !browsed.isEmpty(); }, 10000));
+    closer.stop();
+    EXPECT_EQ(browsed, "Bilddaten-Browser:" + f.home.path());
     EXPECT_EQ(w.Statistic("m_iDragDropLoadFolder"), 1);
 
     const QString a = WriteNoisyPicture(f.home.path(), "a.png", 97, 61, 10.0, 1);
@@ -354,4 +370,32 @@ TEST(SignificanceCheckWindow, FlatPictureIsRemovedFromTheSeries) {
     EXPECT_EQ(w.Series()->Count(), 3 - int(r.removed.size()));
     for (int i = 0; i < w.Series()->Count(); ++i) EXPECT_NE(w.Series()->PicturePath(i), b);
     EXPECT_GE(w.UndoLevel(), 0);  // the undo point before the removal
+}
+
+// A folder dropped on the window opens the browser on it; a double click on a tile's preview
+// loads that tile's picture into the window as a new project.
+TEST(StartArguments, DroppedFolderOpensTheBrowserAndLoadsTheChosenTile) {
+    SWindowFixture f;
+    ZyrMainWindow& w = f.Make();
+    w.show();
+    const QString folder = f.home.path() + "/shots";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    WriteNoisyPicture(folder, "a.png", 600, 500, 10.0, 1);
+    bool clicked = false;
+    QTimer clicker;
+    QObject::connect(&clicker, &QTimer::timeout, [&clicked] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<CBatchWindow*>(top); d && d->isVisible() && !d->IsLoading() &&
+                                                             !clicked && !d->Tiles().empty()) {
+                clicked = true;
+                QTest::mouseDClick(d->Tiles().front()->PreviewLabel(), Qt::LeftButton);
+            }
+    });
+    clicker.start(5);
+    Drop(w, {folder});
+    ASSERT_TRUE(QTest::qWaitFor([&clicked] { return clicked; }, 20000));
+    clicker.stop();
+    ASSERT_TRUE(WaitLoaded(w));
+    EXPECT_EQ(w.Series()->Count(), 1);
+    EXPECT_TRUE(w.Series()->PicturePath(0).endsWith("/shots/a.png"));
 }

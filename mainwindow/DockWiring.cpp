@@ -100,6 +100,31 @@ ICompareWindow* CWindowDockHost::CompareWindow() {
     return m_window ? dynamic_cast<ICompareWindow*>(m_window->Parts().srCompareWindow) : nullptr;
 }
 
+bool CWindowDockHost::MouseOverPreview() const {
+    return m_window && m_window->Preview() && m_window->Preview()->underMouse();
+}
+
+namespace {
+
+// The preview's view of the magnifier: positions relative to the picture.
+class CDockRadarView : public QObject, public IRadarView {
+public:
+    CDockRadarView(QObject* parent, ZyrPostProcessingDockWidget* dock) : QObject(parent), m_dock(dock) {}
+    void UpdateRadar(float x, float y) override {
+        if (m_dock) m_dock->UpdateRadar(x, y);
+    }
+
+private:
+    QPointer<ZyrPostProcessingDockWidget> m_dock;
+};
+
+}  // namespace
+
+void WireMagnifier(ZyrMainWindow* window) {
+    if (!window || !window->PostDock() || !window->Preview()) return;
+    window->Preview()->SetRadarView(new CDockRadarView(window, window->PostDock()));
+}
+
 bool CWindowDockHost::PrepareLocalWindow(ELocalWindow which) {
     const bool before = PreviewMode();
     ZyrMainWindow* window = m_window.data();

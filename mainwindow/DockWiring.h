@@ -44,6 +44,7 @@ public:
     SComparePictures MagnifierPictures() const override;
     SComparePictures ComparePictures() const override;
     ICompareWindow* CompareWindow() override;
+    bool MouseOverPreview() const override;
     bool PrepareLocalWindow(ELocalWindow which) override;
     int RunLocalWindow(ELocalWindow which) override;
     void FinishLocalWindow(ELocalWindow which, bool previewModeBefore, bool accepted) override;
@@ -105,6 +106,9 @@ private:
     bool m_previewMode;
     SChainImageRef m_series;
 };
+
+// The preview's mouse moves reach the dock's magnifier (called once the preview exists).
+void WireMagnifier(ZyrMainWindow* window);
 
 // The series' own image of the current size as a chain run reads it.
 SChainImageRef ChainSeriesImage(const ZyrMainWindow& window);

@@ -354,6 +354,7 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QStringList& arguments,
     m_pPreviewHost = std::make_unique<CPreviewHost>(*this);
     m_pImagePreview = new ZyrImagePreview(m_pPreviewHost.get(), m_pToolBarImage, this);
     m_pImagePreview->setObjectName("m_pImagePreview");
+    WireMagnifier(this);
     connect(m_actions.value("frameColorAct"), &QAction::toggled, m_pImagePreview,
             &ZyrImagePreview::updateFrameColor);
     m_pImagePreview->updateFrameColor(m_actions.value("frameColorAct")->isChecked());

@@ -55,8 +55,6 @@ void CWindowDockHost::OnIdle() {
         m_presetApplied();
 }
 
-namespace {
-
 SComparePictures PicturesOf(const SImageRef& source, const SImageRef& result) {
     SComparePictures p;
     p.source = source.pixels;
@@ -67,6 +65,8 @@ SComparePictures PicturesOf(const SImageRef& source, const SImageRef& result) {
     p.resultHeight = result.height;
     return p;
 }
+
+namespace {
 
 bool PreviewMode() { return CLanguageManager::instance()->m_bPreviewMode; }
 

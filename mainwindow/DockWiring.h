@@ -15,6 +15,7 @@
 #include "presets/operators/OperatorDock.h"
 
 class IStencilPainter;
+struct SImageRef;
 class IPrompts;
 class ZyrMainWindow;
 
@@ -109,6 +110,9 @@ private:
 
 // The preview's mouse moves reach the dock's magnifier (called once the preview exists).
 void WireMagnifier(ZyrMainWindow* window);
+
+// Two of the window's pictures as the compare window and the magnifier take them.
+SComparePictures PicturesOf(const SImageRef& source, const SImageRef& result);
 
 // The series' own image of the current size as a chain run reads it.
 SChainImageRef ChainSeriesImage(const ZyrMainWindow& window);

@@ -1810,12 +1810,17 @@ QGroupBox* MakeLocalArea(QWidget* parent, const QString& title, const QString& t
     auto* row = new QHBoxLayout;
     column->addLayout(row);
     open = new QPushButton(openText, box);
-    if (!openIcon.isEmpty()) open->setIcon(QIcon::fromTheme(openIcon));
+    // The theme's pictures where it has them, else those drawn here.
+    auto icon = [](const QString& name) {
+        const QIcon theme = QIcon::fromTheme(name);
+        return theme.isNull() ? DeNoiseIcon(name) : theme;
+    };
+    if (!openIcon.isEmpty()) open->setIcon(icon(openIcon));
     open->setToolTip(openTooltip);
     open->setFixedHeight(32);
     row->addWidget(open);
     active = new QPushButton(box);
-    active->setIcon(QIcon::fromTheme(QStringLiteral("StencilView")));
+    active->setIcon(icon(QStringLiteral("StencilView")));
     active->setToolTip(activeTooltip);
     active->setFixedSize(22, 22);
     active->setCheckable(true);

@@ -96,6 +96,19 @@ TEST(MainWindowDockWindows, SelectivePainterOpensOnTheResultWithoutItsOwnEffects
     ASSERT_TRUE(LoadNoisy(f, w));
     ZyrPostProcessingDockWidget* dock = w.PostDock();
     ASSERT_NE(dock, nullptr);
+    auto* painter = dynamic_cast<CSelectivePainter*>(w.Parts().selectivePainter);
+    ASSERT_NE(painter, nullptr);
+    // The preview mode and the painter's masks are the program's, not the window's: both go
+    // back for the tests after this one.
+    struct SRestore {
+        ZyrMainWindow& w;
+        CSelectivePainter* painter;
+        ~SRestore() {
+            painter->Clear();
+            if (!w.Preview()->PreviewModeButton()->isChecked()) w.Preview()->PreviewModeButton()->toggle();
+            WaitIdle(w, 60000);
+        }
+    } restore{w, painter};
     // Full size: the painter's own size, so opening it recalculates without a mode change.
     if (QPushButton* mode = w.Preview()->PreviewModeButton(); mode->isChecked()) {
         mode->toggle();
@@ -105,8 +118,6 @@ TEST(MainWindowDockWindows, SelectivePainterOpensOnTheResultWithoutItsOwnEffects
     ASSERT_FALSE(plain.empty());
 
     // A stroke in the brightening slot, as the painter's own test paints it.
-    auto* painter = dynamic_cast<CSelectivePainter*>(w.Parts().selectivePainter);
-    ASSERT_NE(painter, nullptr);
     ASSERT_TRUE(painter->Init(63));
     painter->show();
     QComboBox* rows = painter->MaskControls()->SubTypeSelector();

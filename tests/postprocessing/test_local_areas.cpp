@@ -66,19 +66,7 @@ public:
     SSwitches atPrepare{}, whileOpen{};
 };
 
-struct SFixture {
-    SFixture() {
-        DockApplication();
-        StartEngine();
-        MP_UI_SetGrainEngineActiveMode(1);
-        dock = std::make_unique<ZyrPostProcessingDockWidget>("Expertenmodus", nullptr, &host, home.path() + "/");
-        dock->SetPostProcessing(&chain);
-    }
-    QTemporaryDir home;
-    CHost host;
-    CPostProcessing chain;
-    std::unique_ptr<ZyrPostProcessingDockWidget> dock;
-};
+using SFixture = TDockFixture<CHost>;
 
 TEST(DockCompareWindow, TheMagnifierButtonOpensItOnTheHostsPictures) {
     SFixture f;

@@ -5,6 +5,7 @@
 
 #include "app/Shortcuts.h"
 #include "docks/postprocessing/Magnifier.h"
+#include "mainwindow/DockWiring.h"
 #include "mainwindow/MainWindow.h"
 #include "model/ModelServices.h"
 
@@ -54,15 +55,7 @@ void CCompareWindowPart::Open() {
     Record(QStringLiteral("exec"));
     const ZyrMainWindow* window = WindowOfPart(this);
     if (!window) return;
-    const SImageRef original = window->GetSeriesImage();
-    const SImageRef processed = window->GetResultImage();
-    SComparePictures p;
-    p.source = original.pixels;
-    p.sourceWidth = original.width;
-    p.sourceHeight = original.height;
-    p.result = processed.pixels;
-    p.resultWidth = processed.width;
-    p.resultHeight = processed.height;
+    const SComparePictures p = PicturesOf(window->GetSeriesImage(), window->GetResultImage());
     Show(QCoreApplication::translate("ZyrPostProcessingDockWidget", "Vergleichsansicht").toStdWString(), p, 0.5f,
          0.5f);
 }

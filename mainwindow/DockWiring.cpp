@@ -5,8 +5,14 @@
 #include <QThread>
 #include <QTimer>
 
+#include "app/LanguageManager.h"
+#include "docks/postprocessing/Magnifier.h"
 #include "mainwindow/GeometryPart.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/WorkerJobs.h"
+#include "painter/window/SelectivePainter.h"
+#include "presets/options/OptionsWindow.h"
+#include "views/PreviewWidget.h"
 #include "mainwindow/ProcessingCommands.h"
 #include "mainwindow/Prompts.h"
 #include "mainwindow/StandIns.h"
@@ -48,6 +54,125 @@ void CWindowDockHost::OnIdle() {
         m_chainChanged();
     else
         m_presetApplied();
+}
+
+SComparePictures PicturesOf(const SImageRef& source, const SImageRef& result) {
+    SComparePictures p;
+    p.source = source.pixels;
+    p.sourceWidth = source.width;
+    p.sourceHeight = source.height;
+    p.result = result.pixels;
+    p.resultWidth = result.width;
+    p.resultHeight = result.height;
+    return p;
+}
+
+namespace {
+
+bool PreviewMode() { return CLanguageManager::instance()->m_bPreviewMode; }
+
+// The preview-mode button of the image preview switches the mode and recomputes the result.
+void TogglePreviewMode(ZyrMainWindow& window) {
+    ZyrImagePreview* preview = window.Preview();
+    if (preview && preview->PreviewModeButton())
+        preview->PreviewModeButton()->toggle();
+    else
+        window.previewModeToggled(!PreviewMode());
+}
+
+}  // namespace
+
+SChainImageRef ChainSeriesImage(const ZyrMainWindow& window) {
+    const SImageRef series = window.GetSeriesImage();
+    return {series.pixels, series.width, series.height};
+}
+
+SComparePictures CWindowDockHost::MagnifierPictures() const {
+    if (!m_window) return {};
+    return PicturesOf(m_window->GetFirstExposureImage(), m_window->GetResultImage());
+}
+
+SComparePictures CWindowDockHost::ComparePictures() const {
+    if (!m_window) return {};
+    return PicturesOf(m_window->GetSeriesImage(), m_window->GetResultImage());
+}
+
+ICompareWindow* CWindowDockHost::CompareWindow() {
+    return m_window ? dynamic_cast<ICompareWindow*>(m_window->Parts().srCompareWindow) : nullptr;
+}
+
+bool CWindowDockHost::MouseOverPreview() const {
+    return m_window && m_window->Preview() && m_window->Preview()->underMouse();
+}
+
+namespace {
+
+// The preview's view of the magnifier: positions relative to the picture.
+class CDockRadarView : public QObject, public IRadarView {
+public:
+    CDockRadarView(QObject* parent, ZyrPostProcessingDockWidget* dock) : QObject(parent), m_dock(dock) {}
+    void UpdateRadar(float x, float y) override {
+        if (m_dock) m_dock->UpdateRadar(x, y);
+    }
+
+private:
+    QPointer<ZyrPostProcessingDockWidget> m_dock;
+};
+
+}  // namespace
+
+void WireMagnifier(ZyrMainWindow* window) {
+    if (!window || !window->PostDock() || !window->Preview()) return;
+    window->Preview()->SetRadarView(new CDockRadarView(window, window->PostDock()));
+}
+
+bool CWindowDockHost::PrepareLocalWindow(ELocalWindow which) {
+    const bool before = PreviewMode();
+    ZyrMainWindow* window = m_window.data();
+    if (!window) return before;
+    const bool painter = which == ELocalWindow::eSelectivePainter;
+    if (auto* options = dynamic_cast<ZyrOptionsWindow*>(window->Parts().optionsWindow)) {
+        const Options::SProgramOptions o = options->State().Current();
+        QAction* undo = window->Action(QStringLiteral("setUndoAct"));
+        if ((painter ? o.autoUndoSelectivePaint : o.autoUndoStencil) && undo && undo->isEnabled()) undo->trigger();
+    }
+    window->AddStatistic(painter ? QStringLiteral("m_iSelectivePaintWindowOpened") : QStringLiteral("m_iStencilWindowOpened"), 1);
+    if (window->Preview()) window->Preview()->SaveZoomAndScroll();
+    // The stencil painter works on the preview-size result, the selective painter on the
+    // full-size one; either way the result is recalculated without the window's corrections.
+    if (before == painter)
+        TogglePreviewMode(*window);
+    else
+        window->updateCurrentPostProcessing();
+    QCoreApplication::processEvents();
+    // The window reads the result buffer: the run for it has to be finished first.
+    window->Jobs().WaitIdle();
+    return before;
+}
+
+int CWindowDockHost::RunLocalWindow(ELocalWindow which) {
+    ZyrMainWindow* window = m_window.data();
+    if (!window) return 0;
+    if (which == ELocalWindow::eSelectivePainter) {
+        auto* painter = dynamic_cast<CSelectivePainter*>(window->Parts().selectivePainter);
+        return painter && painter->Show(63) ? 1 : 0;
+    }
+    IStencilPainter* stencil = window->Parts().stencilPainter;
+    if (!stencil) return 0;
+    const SImageRef result = window->GetResultImage();
+    return stencil->Show(result.pixels, result.width, result.height) ? 1 : 0;
+}
+
+void CWindowDockHost::FinishLocalWindow(ELocalWindow, bool previewModeBefore, bool accepted) {
+    ZyrMainWindow* window = m_window.data();
+    if (!window) return;
+    // Accepted: back to the mode the user had. Either way the result is recalculated, since the
+    // switch is on again and the shown result was made without the corrections.
+    if (accepted && PreviewMode() != previewModeBefore)
+        TogglePreviewMode(*window);
+    else
+        window->updateCurrentPostProcessing();
+    if (window->Preview()) window->Preview()->RestoreZoomAndScroll();
 }
 
 void ApplySelectedPreset(ZyrMainWindow& window) {

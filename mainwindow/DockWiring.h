@@ -15,6 +15,7 @@
 #include "presets/operators/OperatorDock.h"
 
 class IStencilPainter;
+struct SImageRef;
 class IPrompts;
 class ZyrMainWindow;
 
@@ -36,11 +37,24 @@ public:
     void SetQuiet(bool quiet) { m_quiet = quiet; }
     IStencilPainter* StencilPainter() const override { return m_stencil; }
     void SetStencilPainter(IStencilPainter* stencil) { m_stencil = stencil; }
+    // The window whose pictures, compare window and painters the dock reaches (its parts are
+    // looked up at each call, so they may be made after this).
+    void SetWindow(ZyrMainWindow* window) { m_window = window; }
+    // The magnifier: the first exposure against the result; the compare window: the series'
+    // picture against the result.
+    SComparePictures MagnifierPictures() const override;
+    SComparePictures ComparePictures() const override;
+    ICompareWindow* CompareWindow() override;
+    bool MouseOverPreview() const override;
+    bool PrepareLocalWindow(ELocalWindow which) override;
+    int RunLocalWindow(ELocalWindow which) override;
+    void FinishLocalWindow(ELocalWindow which, bool previewModeBefore, bool accepted) override;
 
 private:
     void Notify(bool selection);
     void OnIdle() override;
     IStencilPainter* m_stencil = nullptr;
+    QPointer<ZyrMainWindow> m_window;
     std::function<void()> m_chainChanged;
     std::function<void()> m_presetApplied;
     bool m_quiet = false;
@@ -77,19 +91,31 @@ private:
 // The main window's answers to a chain run, read on the GUI thread when the run is prepared.
 class CWindowChainState : public IMainWindowState {
 public:
-    CWindowChainState(IStencilPainter* painter, bool previewMode)
-        : m_painter(painter), m_previewMode(previewMode) {}
+    // series: the series' own image of the current size, over which the selective painter's
+    // effects are laid (none: the run leaves them out).
+    CWindowChainState(IStencilPainter* painter, bool previewMode, SChainImageRef series = {})
+        : m_painter(painter), m_previewMode(previewMode), m_series(series) {}
     bool IsPreviewMode() const override { return m_previewMode; }
     SChainImageRef DarkExposureImage() const override { return {}; }
     SChainImageRef FlatExposureImage() const override { return {}; }
     SChainImageRef FirstExposureImage() const override { return {}; }
-    SChainImageRef SeriesImage() const override { return {}; }
+    SChainImageRef SeriesImage() const override { return m_series; }
     SStencilCircles StencilCircles() const override;
 
 private:
     IStencilPainter* m_painter;
     bool m_previewMode;
+    SChainImageRef m_series;
 };
+
+// The preview's mouse moves reach the dock's magnifier (called once the preview exists).
+void WireMagnifier(ZyrMainWindow* window);
+
+// Two of the window's pictures as the compare window and the magnifier take them.
+SComparePictures PicturesOf(const SImageRef& source, const SImageRef& result);
+
+// The series' own image of the current size as a chain run reads it.
+SChainImageRef ChainSeriesImage(const ZyrMainWindow& window);
 
 // The chain editing of the dock's expert mode: the position pickers' curve clipboard in the
 // per-user folder and their curve-file dialogs through the window's prompts (the folder

@@ -267,6 +267,7 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QStringList& arguments,
         m_pPostDock = dock;
         m_pDockHost = std::make_unique<CWindowDockHost>(SystemIsoPresets(), [this] { updateCurrentPostProcessing(); }, [this] { ApplySelectedPreset(*this); });
         m_pDockHost->SetDock(dock);
+        m_pDockHost->SetWindow(this);
         // Queued once the event loop is back, so the window's own run asked for meanwhile (the load's preview) goes first.
         m_pDockHost->SetJobStarter([jobs = m_pJobs](std::function<void()> work, std::function<void()> done) { QTimer::singleShot(0, jobs, [jobs, work = std::move(work), done = std::move(done)] { jobs->Start(QString(), 0, 0, work, done); }); });
         dock->SetHost(m_pDockHost.get());
@@ -355,6 +356,7 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QStringList& arguments,
     m_pPreviewHost = std::make_unique<CPreviewHost>(*this);
     m_pImagePreview = new ZyrImagePreview(m_pPreviewHost.get(), m_pToolBarImage, this);
     m_pImagePreview->setObjectName("m_pImagePreview");
+    WireMagnifier(this);
     connect(m_actions.value("frameColorAct"), &QAction::toggled, m_pImagePreview,
             &ZyrImagePreview::updateFrameColor);
     m_pImagePreview->updateFrameColor(m_actions.value("frameColorAct")->isChecked());
@@ -1291,7 +1293,7 @@ ZyrMainWindow::SChainJob ZyrMainWindow::TakeChainJob(bool previewMode) const {
     ZyrPostProcessingDockWidget* dock = m_pPostDock.data();
     if (dock && dock->PostProcessing())
         job.chain = std::make_shared<const CPostProcessing>(*dock->PostProcessing());
-    const CWindowChainState state(m_parts.stencilPainter, previewMode);
+    const CWindowChainState state(m_parts.stencilPainter, previewMode, ChainSeriesImage(*this));
     job.settings = CaptureChainRunSettings(dock, &state, nullptr);
     return job;
 }

@@ -43,10 +43,9 @@ const char* const kDashes = "---------------------------------------------------
 }  // namespace
 
 CStartArgumentsPart::CStartArgumentsPart(ZyrMainWindow& window) : QObject(&window), m_w(window) {
-    // The export buttons sit in the post-processing dock's title area, below its mode buttons.
-    if (QDockWidget* dock = m_w.m_pPostDock.data()) {
-        QWidget* title = dock->titleBarWidget();
-        m_exportArea = new CExportArea(title, title ? title->layout() : nullptr);
+    // The export buttons the post-processing dock built in its title area, below its mode buttons.
+    if (ZyrPostProcessingDockWidget* dock = m_w.m_pPostDock.data()) m_exportArea = dock->ExportArea();
+    if (m_exportArea) {
         connect(&m_w, &ZyrMainWindow::importApplicationChanged, m_exportArea,
                 &CExportArea::SetImportApplication);
         connect(m_exportArea, &CExportArea::exportRequested, this,

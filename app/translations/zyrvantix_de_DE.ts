@@ -1586,6 +1586,46 @@
         <source>tooltip ColorTones Angle Slider</source>
         <translation>Farbton der Tonungsfarbe.</translation>
     </message>
+    <message>
+        <source>Kratzer/Sensorverunreinigungen</source>
+        <translation>Kratzer/Sensorverunreinigungen</translation>
+    </message>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation>Entfernt Kratzer und Sensorflecken im Korrekturfenster</translation>
+    </message>
+    <message>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>Korrekturfenster öffnen</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Öffnet das Korrekturfenster auf dem aktuellen Ergebnis</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Korrekturen ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen</source>
+        <translation>lokale Anpassungen</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter</source>
+        <translation>Malt Anpassungen gezielt in Bildbereiche</translation>
+    </message>
+    <message>
+        <source>Lokale Anpassungen öffnen QUIETRA</source>
+        <translation>Lokale Anpassungen öffnen</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Öffnen QUIETRA</source>
+        <translation>Öffnet das Fenster für lokale Anpassungen auf dem Ergebnis in voller Größe</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter an/aus</source>
+        <translation>Lokale Anpassungen ein- oder ausschalten</translation>
+    </message>
 </context>
 <context>
     <name>ColorModule::CColorLayer</name>

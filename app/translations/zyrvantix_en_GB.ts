@@ -3173,6 +3173,46 @@
         <source>tooltip ColorTones Angle Slider</source>
         <translation>Hue of the toning colour.</translation>
     </message>
+    <message>
+        <source>Kratzer/Sensorverunreinigungen</source>
+        <translation>Scratches/sensor dust</translation>
+    </message>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation>Removes scratches and sensor spots in the correction window</translation>
+    </message>
+    <message>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>Open correction window</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Opens the correction window on the current result</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Switch the corrections on or off</translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen</source>
+        <translation>local adjustments</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter</source>
+        <translation>Paints adjustments into chosen areas of the picture</translation>
+    </message>
+    <message>
+        <source>Lokale Anpassungen öffnen QUIETRA</source>
+        <translation>Open local adjustments</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Öffnen QUIETRA</source>
+        <translation>Opens the local adjustments window on the full-size result</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter an/aus</source>
+        <translation>Switch the local adjustments on or off</translation>
+    </message>
 </context>
 <context>
     <name>CColorModule</name>

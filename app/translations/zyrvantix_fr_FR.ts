@@ -3173,6 +3173,46 @@
         <source>tooltip ColorTones Angle Slider</source>
         <translation>Teinte de la couleur du virage.</translation>
     </message>
+    <message>
+        <source>Kratzer/Sensorverunreinigungen</source>
+        <translation>Rayures/poussières du capteur</translation>
+    </message>
+    <message>
+        <source>tooltip Kratzer &amp; Sensorfehler</source>
+        <translation>Supprime rayures et taches du capteur dans la fenêtre de correction</translation>
+    </message>
+    <message>
+        <source>Korrekturfenster Öffnen</source>
+        <translation>Ouvrir la fenêtre de correction</translation>
+    </message>
+    <message>
+        <source>tooltip Korrekturfenster Öffnen</source>
+        <translation>Ouvre la fenêtre de correction sur le résultat actuel</translation>
+    </message>
+    <message>
+        <source>tooltip Stencil an/aus</source>
+        <translation>Activer ou désactiver les corrections</translation>
+    </message>
+    <message>
+        <source>lokale Anpassungen</source>
+        <translation>retouches locales</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter</source>
+        <translation>Peint des retouches dans les zones choisies de l'image</translation>
+    </message>
+    <message>
+        <source>Lokale Anpassungen öffnen QUIETRA</source>
+        <translation>Ouvrir les retouches locales</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter Öffnen QUIETRA</source>
+        <translation>Ouvre la fenêtre des retouches locales sur le résultat en taille réelle</translation>
+    </message>
+    <message>
+        <source>tooltip SelectivePainter an/aus</source>
+        <translation>Activer ou désactiver les retouches locales</translation>
+    </message>
 </context>
 <context>
     <name>CColorModule</name>

@@ -290,6 +290,33 @@ QIcon DeNoiseIcon(const QString& name) {
         p.drawEllipse(QRectF(7, 7, 6, 6));
         return QIcon(pm);
     }
+    if (name == "StencilView") {
+        // The local corrections' switch: an eye.
+        QPixmap pm = Canvas(20, 20);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath lid;
+        lid.moveTo(2, 10);
+        lid.quadTo(10, 2, 18, 10);
+        lid.quadTo(10, 18, 2, 10);
+        p.setPen(QPen(QColor(60, 60, 60), 1.4));
+        p.setBrush(QColor(235, 235, 235));
+        p.drawPath(lid);
+        p.setBrush(QColor(111, 160, 111));
+        p.drawEllipse(QPointF(10, 10), 3, 3);
+        return QIcon(pm);
+    }
+    if (name == "SP_open") {
+        // The selective painter: a brush over a stroke.
+        QPixmap pm = Canvas(20, 20);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(111, 160, 111), 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(3, 17), QPointF(9, 15));
+        p.setPen(QPen(QColor(60, 60, 60), 2.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(9, 12), QPointF(17, 3));
+        return QIcon(pm);
+    }
     for (int i = 0; i < 5; ++i)
         if (name == QStringLiteral("DenoiseAutoLevel%1").arg(i)) return QIcon(LevelPixmap(i));
     if (name == "NoiseShowAreas" || name == "NoisePresetSelect_Green" ||

@@ -21,6 +21,9 @@ public:
     virtual int Show(const std::wstring& title, const SComparePictures& pictures, float centreX, float centreY) = 0;
 };
 
+// The two local-correction windows the dock opens.
+enum class ELocalWindow { eStencil, eSelectivePainter };
+
 // What the web-animation writer gets from the dock's hidden area.
 struct SWebAnimationRequest {
     int quality = 80;  // JPEG quality 10..100
@@ -51,6 +54,17 @@ public:
     // The compare window's pictures: the series' picture and the result.
     virtual SComparePictures ComparePictures() const;
     virtual ICompareWindow* CompareWindow() { return nullptr; }
+    // --- local-correction windows -------------------------------------------------------------
+    // Before the window opens: the undo point the options ask for, the usage counter, the zoom
+    // kept, and the result recalculated at the size the window works on (the stencil painter on
+    // the preview size, the selective painter on the full size) and waited for. Answers the
+    // preview mode before.
+    virtual bool PrepareLocalWindow(ELocalWindow) { return false; }
+    // Runs the window modally over the result; 1 when accepted, 0 without the window.
+    virtual int RunLocalWindow(ELocalWindow) { return 0; }
+    // After the window: the preview mode back when it was accepted (or the result recalculated
+    // with the painter's effects), the zoom restored.
+    virtual void FinishLocalWindow(ELocalWindow, bool previewModeBefore, bool accepted) {}
     // The mouse is over the main preview's picture.
     virtual bool MouseOverPreview() const { return false; }
     // 0xRRGGBB of the interface background.

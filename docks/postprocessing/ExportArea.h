@@ -53,6 +53,11 @@ public:
     CExpertInfoArea(QWidget* parent, QPushButton* grainAnalogReset, QPushButton* grainFraktalReset);
 
     QGroupBox* Box() const { return m_box; }
+    // The grain controls are built after the area: their reset buttons are handed in then.
+    void SetGrainResetButtons(QPushButton* grainAnalogReset, QPushButton* grainFraktalReset) {
+        m_grainAnalogReset = grainAnalogReset;
+        m_grainFraktalReset = grainFraktalReset;
+    }
     // Rows 1 to 5 hidden; row 6 shown while the natural grain's reset is enabled, row 7 while
     // the fractal grain's is; the closing label while neither.
     void Recalc();

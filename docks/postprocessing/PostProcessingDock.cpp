@@ -18,6 +18,7 @@
 #include "app/StartupFiles.h"
 #include "app/widgets/ZyrSlider.h"
 #include "docks/postprocessing/DeNoiseIcons.h"
+#include "docks/postprocessing/ExportArea.h"
 #include "docks/postprocessing/GreyTones.h"
 #include "docks/postprocessing/StructureAssistant.h"
 #include "docks/postprocessing/IsoSteps.h"
@@ -71,9 +72,9 @@ ZyrPostProcessingDockWidget::ZyrPostProcessingDockWidget(const QString& title, Q
     Timed("SetupOptimizerTrends", [] {});
     // The areas from top to bottom; those of later work are timed steps that build nothing yet.
     Timed("InitializeEditingMode", [this] { InitializeEditingMode(); });
-    Timed("InitializeExportArea", [] {});
+    Timed("InitializeExportArea", [this] { InitializeExportArea(); });
     Timed("InitializeRadarLabel", [this] { InitializeRadarLabel(); });
-    Timed("InitializeExpertInfoArea", [] {});
+    Timed("InitializeExpertInfoArea", [this] { InitializeExpertInfoArea(); });
     Timed("InitializeDeNoiseArea", [this] { InitializeDeNoiseArea(); });
     Timed("InitializeTonemappingPostprocessList", [this] { InitializeTonemappingPostprocessList(); });
     Timed("InitializeGreyConversion", [this] { InitializeGreyConversion(); });
@@ -82,14 +83,17 @@ ZyrPostProcessingDockWidget::ZyrPostProcessingDockWidget(const QString& title, Q
     Timed("InitializeOptimizerArea", [] {});
     Timed("InitializeColorTones", [this] { InitializeColorTones(); });
     Timed("InitializeGrainEngine", [this] { InitializeGrainEngine(); });
-    for (const char* later : {"InitializeSelectivePainter", "InitializeStencilPainter"}) Timed(later, [] {});
+    if (m_pExpertInfoArea) m_pExpertInfoArea->SetGrainResetButtons(m_pGrainAnalogResetButton, m_pGrainFraktalResetButton);
+    Timed("InitializeSelectivePainter", [this] { InitializeSelectivePainter(); });
+    Timed("InitializeStencilPainter", [this] { InitializeStencilPainter(); });
     Timed("InitializeWebAnimArea", [this] { InitializeWebAnimArea(); });
     Timed("InitializeFilterStack", [this] { InitializeFilterStack(); });
     // The operator definitions (embedded and add-on files) and the lists they fill are read by
     // the operator-list panel (built above); parameter pages are built when first shown.
     for (const char* step : {"AddEffectsToStackedWidget", "Addons AddEffectsToStackedWidget",
-                             "AddEffectsToListWidgets", "RecalcExpertInfoArea"})
+                             "AddEffectsToListWidgets"})
         Timed(step, [] {});
+    Timed("RecalcExpertInfoArea", [this] { RecalcExpertInfoArea(); });
     Timed("updateListHeader", [this] { updateListHeader(); });
     Timed("SetDynamicStyleSheets", [this] { SetDynamicStyleSheets(); });
     Timed("ResetAllFilterButtons", [this] { ResetAllFilterButtons(); });
@@ -599,12 +603,15 @@ void ZyrPostProcessingDockWidget::SetupDockWidgetByMode() {
         if (m_pPostProcessCollapsible) m_pPostProcessCollapsible->setVisible(expert);
         if (m_pChosenGroupBox) m_pChosenGroupBox->setVisible(expert);
         if (m_pDeNoiseGroupBox) m_pDeNoiseGroupBox->setVisible(!expert);
+        if (m_pStencilGroupBox) m_pStencilGroupBox->setVisible(!expert);
+        if (m_pSelectivePainterGroupBox) m_pSelectivePainterGroupBox->setVisible(!expert);
     };
     if (!m_pExpertModeButton || !m_pFinishModeButton) return;
     // Neither button checked (a project that stored neither): the finish mode applies.
     if (!m_pExpertModeButton->isChecked() && !m_pFinishModeButton->isChecked()) m_pFinishModeButton->setChecked(true);
     if (m_pExpertModeButton->isChecked()) column(true);
     if (m_pFinishModeButton->isChecked()) column(false);
+    RecalcExpertInfoArea();
 }
 
 void ZyrPostProcessingDockWidget::SetPostProcessing(CPostProcessing* chain) {
@@ -1335,8 +1342,8 @@ void ZyrPostProcessingDockWidget::LoadProject(QSettings& settings, const QString
     if (settings.contains(expert) && m_pExpertModeButton) m_pExpertModeButton->setChecked(settings.value(expert).toBool());
     if (settings.contains(finish) && m_pFinishModeButton) m_pFinishModeButton->setChecked(settings.value(finish).toBool());
     SetupDockWidgetByMode();
-    // The selective painter's engine switch follows its button.
-    MP_UI_SetSelectivePainterActive(m_painters.selectivePainterActive ? 1 : 0);
+    // Both painter switches follow their buttons.
+    PushPainterSwitches();
     MP_UI_SetDeNoiseShow(m_state.showAreas ? 1 : 0);
     ShowDarkFlatSliders();
     if (Host().HasSeries() && m_pDeNoiseDarkFlatLoadButton)
@@ -1765,4 +1772,152 @@ void ZyrPostProcessingDockWidget::RadarWindowButtonClicked() {
     ICompareWindow* window = Host().CompareWindow();
     if (!window) return;
     window->Show(Tr("Vergleichsansicht").toStdWString(), Host().ComparePictures(), 0.5f, 0.5f);
+}
+
+// --- export, information and local-correction areas ------------------------------------------
+
+void ZyrPostProcessingDockWidget::InitializeExportArea() {
+    // Below the mode buttons in the title area; hidden until a hand-over names its application.
+    m_pExportArea = new CExportArea(m_pTitleBarWidget, m_pTitleLayout);
+}
+
+void ZyrPostProcessingDockWidget::SetImportApplication(const QString& application, const QString& pluginType) {
+    if (m_pExportArea) m_pExportArea->SetImportApplication(application, pluginType);
+}
+
+void ZyrPostProcessingDockWidget::InitializeExpertInfoArea() {
+    // The grain controls come later; their reset buttons are handed in once built.
+    m_pExpertInfoArea = new CExpertInfoArea(this, nullptr, nullptr);
+    m_pContentLayout->addWidget(m_pExpertInfoArea->Box());
+    connect(m_pExpertInfoArea, &CExpertInfoArea::finishModeRequested, this,
+            &ZyrPostProcessingDockWidget::finishModeButtonClicked);
+}
+
+void ZyrPostProcessingDockWidget::RecalcExpertInfoArea() {
+    if (m_pExpertInfoArea) m_pExpertInfoArea->Recalc();
+}
+
+namespace {
+
+// A local-correction area: group box with the open button and the switch in one row.
+QGroupBox* MakeLocalArea(QWidget* parent, const QString& title, const QString& tooltip, QPushButton*& open,
+                         const QString& openText, const QString& openTooltip, const QString& openIcon,
+                         QPushButton*& active, const QString& activeTooltip) {
+    auto* box = new QGroupBox(title, parent);
+    box->setToolTip(tooltip);
+    box->setFixedWidth(254);
+    auto* column = new QVBoxLayout(box);
+    auto* row = new QHBoxLayout;
+    column->addLayout(row);
+    open = new QPushButton(openText, box);
+    // The theme's pictures where it has them, else those drawn here.
+    auto icon = [](const QString& name) {
+        const QIcon theme = QIcon::fromTheme(name);
+        return theme.isNull() ? DeNoiseIcon(name) : theme;
+    };
+    if (!openIcon.isEmpty()) open->setIcon(icon(openIcon));
+    open->setToolTip(openTooltip);
+    open->setFixedHeight(32);
+    row->addWidget(open);
+    active = new QPushButton(box);
+    active->setIcon(icon(QStringLiteral("StencilView")));
+    active->setToolTip(activeTooltip);
+    active->setFixedSize(22, 22);
+    active->setCheckable(true);
+    active->setChecked(true);
+    row->addWidget(active);
+    return box;
+}
+
+}  // namespace
+
+void ZyrPostProcessingDockWidget::InitializeStencilPainter() {
+    m_pStencilGroupBox = MakeLocalArea(this, Tr("Kratzer/Sensorverunreinigungen"), Tooltip(Tr("tooltip Kratzer & Sensorfehler")),
+                                       m_pStencilOpenButton, Tr("Korrekturfenster Öffnen"),
+                                       Tooltip(Tr("tooltip Korrekturfenster Öffnen")), QString(),
+                                       m_pStencilActiveButton, Tooltip(Tr("tooltip Stencil an/aus")));
+    m_pContentLayout->addWidget(m_pStencilGroupBox);
+    connect(m_pStencilOpenButton, &QPushButton::clicked, this, &ZyrPostProcessingDockWidget::stencilOpenButtonClicked);
+    connect(m_pStencilActiveButton, &QPushButton::clicked, this, &ZyrPostProcessingDockWidget::stencilActiveButtonClicked);
+    m_painters.stencilActive = true;
+    MP_UI_SetSelectivePainterActive(1);
+}
+
+void ZyrPostProcessingDockWidget::InitializeSelectivePainter() {
+    m_pSelectivePainterGroupBox = MakeLocalArea(
+        this, Tr("lokale Anpassungen"), Tooltip(Tr("tooltip SelectivePainter")), m_pSelectivePainterOpenButton,
+        Tr("Lokale Anpassungen öffnen QUIETRA"), Tooltip(Tr("tooltip SelectivePainter Öffnen QUIETRA")),
+        QStringLiteral("SP_open"), m_pSelectivePainterActiveButton, Tooltip(Tr("tooltip SelectivePainter an/aus")));
+    m_pContentLayout->addWidget(m_pSelectivePainterGroupBox);
+    connect(m_pSelectivePainterOpenButton, &QPushButton::clicked, this,
+            &ZyrPostProcessingDockWidget::selectivePainterOpenButtonClicked);
+    connect(m_pSelectivePainterActiveButton, &QPushButton::clicked, this,
+            &ZyrPostProcessingDockWidget::selectivePainterActiveButtonClicked);
+    m_painters.selectivePainterActive = true;
+    MP_UI_SetSelectivePainterOptimizer(1);
+}
+
+void ZyrPostProcessingDockWidget::PushPainterSwitches() {
+    // The engine's "active" switch carries the stencil circles, its "optimizer" switch the
+    // selective painter's effects.
+    if (m_pStencilActiveButton) m_pStencilActiveButton->setChecked(m_painters.stencilActive);
+    if (m_pSelectivePainterActiveButton) m_pSelectivePainterActiveButton->setChecked(m_painters.selectivePainterActive);
+    MP_UI_SetSelectivePainterActive(m_painters.stencilActive ? 1 : 0);
+    MP_UI_SetSelectivePainterOptimizer(m_painters.selectivePainterActive ? 1 : 0);
+}
+
+void ZyrPostProcessingDockWidget::stencilActiveButtonClicked() {
+    m_painters.stencilActive = m_pStencilActiveButton->isChecked();
+    MP_UI_SetSelectivePainterActive(m_painters.stencilActive ? 1 : 0);
+    RefreshChain();
+}
+
+void ZyrPostProcessingDockWidget::selectivePainterActiveButtonClicked() {
+    m_painters.selectivePainterActive = m_pSelectivePainterActiveButton->isChecked();
+    MP_UI_SetSelectivePainterOptimizer(m_painters.selectivePainterActive ? 1 : 0);
+    RefreshChain();
+}
+
+void ZyrPostProcessingDockWidget::selectivePainterOptimizerButtonClicked() {
+    m_pSelectivePainterActiveButton->setChecked(true);
+    selectivePainterActiveButtonClicked();
+}
+
+void ZyrPostProcessingDockWidget::stencilOpenButtonClicked() { RunLocalWindow(ELocalWindow::eStencil); }
+
+void ZyrPostProcessingDockWidget::selectivePainterOpenButtonClicked() { RunLocalWindow(ELocalWindow::eSelectivePainter); }
+
+void ZyrPostProcessingDockWidget::RunLocalWindow(ELocalWindow which) {
+    const bool painter = which == ELocalWindow::eSelectivePainter;
+    // The window works on the result without its own corrections: its switch is off while the
+    // host recalculates the result for it and stays off until the window closes (a run started
+    // meanwhile would otherwise bake the corrections into the picture the window corrects
+    // again). The selective painter also works without the stencil circles.
+    const int stencil = MP_UI_GetSelectivePainterActive();
+    const int flag = MP_UI_GetSelectivePainterFlag();
+    const int open = MP_UI_GetSelectivePainterOpen();
+    if (painter) {
+        MP_UI_SetSelectivePainterOptimizer(0);
+        MP_UI_SetSelectivePainterActive(0);
+        MP_UI_SetSelectivePainterFlag(0);
+        MP_UI_SetSelectivePainterOpen(1);
+    } else {
+        MP_UI_SetSelectivePainterActive(0);
+    }
+    const bool previewModeBefore = Host().PrepareLocalWindow(which);
+    const int result = Host().RunLocalWindow(which);
+    if (painter) {
+        MP_UI_SetSelectivePainterOpen(open);
+        MP_UI_SetSelectivePainterFlag(flag);
+        MP_UI_SetSelectivePainterActive(stencil);
+        m_painters.selectivePainterActive = true;
+        m_pSelectivePainterActiveButton->setChecked(true);
+        MP_UI_SetSelectivePainterOptimizer(1);
+    } else {
+        m_painters.stencilActive = true;
+        m_pStencilActiveButton->setChecked(true);
+        MP_UI_SetSelectivePainterActive(1);
+    }
+    if (result == 1 && m_pPostProcessing) m_pPostProcessing->m_bThumbnailOutdated = true;
+    Host().FinishLocalWindow(which, previewModeBefore, result == 1);
 }

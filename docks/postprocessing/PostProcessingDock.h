@@ -33,6 +33,8 @@ class CChainEditorPanel;
 class CChainEditorCallbacks;
 class QCheckBox;
 class QGroupBox;
+class CExportArea;
+class CExpertInfoArea;
 class QLineEdit;
 class QHBoxLayout;
 class QVBoxLayout;
@@ -101,6 +103,13 @@ public:
     void SetRadarToolTip(const QString& text);
     CMagnifier& Radar() { return m_radar; }
     const SPainterSwitches& PainterSwitches() const { return m_painters; }
+    // The export buttons in the title area and the information area (built by the constructor).
+    CExportArea* ExportArea() const { return m_pExportArea; }
+    CExpertInfoArea* ExpertInfoArea() const { return m_pExpertInfoArea; }
+    // The hand-over's application and plug-in type: which export buttons show.
+    void SetImportApplication(const QString& application, const QString& pluginType);
+    // The information area follows the grains' reset buttons.
+    void RecalcExpertInfoArea();
     // The expert areas' record (hidden areas included); the widgets show it.
     const SExpertState& ExpertState() const;
 
@@ -261,6 +270,12 @@ public:
     ZyrCollapsible* m_pRadarCollapsible = nullptr;
     QPushButton* m_pRadarWindowButton = nullptr;
     QLabel* m_pRadarLabel = nullptr;
+    QGroupBox* m_pStencilGroupBox = nullptr;
+    QPushButton* m_pStencilOpenButton = nullptr;
+    QPushButton* m_pStencilActiveButton = nullptr;
+    QGroupBox* m_pSelectivePainterGroupBox = nullptr;
+    QPushButton* m_pSelectivePainterOpenButton = nullptr;
+    QPushButton* m_pSelectivePainterActiveButton = nullptr;
     QPushButton* m_pDeNoiseDarkDeleteButton = nullptr;
     QPushButton* m_pDeNoiseDarkButton = nullptr;
     QPushButton* m_pDeNoiseDarkShowButton = nullptr;
@@ -324,6 +339,11 @@ public slots:
     void deNoiseSectionPlusButtonClicked();
     void RadarLabelClicked();
     void RadarWindowButtonClicked();
+    void stencilActiveButtonClicked();
+    void stencilOpenButtonClicked();
+    void selectivePainterActiveButtonClicked();
+    void selectivePainterOpenButtonClicked();
+    void selectivePainterOptimizerButtonClicked();
     void denoiseDarkFlatLoadButtonClicked();
     void denoiseDarkButtonClicked();
     void denoiseFlatButtonClicked();
@@ -373,6 +393,15 @@ private:
     void RefreshChain();
     void InitializeGrainEngine();
     void InitializeRadarLabel();
+    void InitializeExportArea();
+    void InitializeExpertInfoArea();
+    void InitializeStencilPainter();
+    void InitializeSelectivePainter();
+    // The painter switches into the engine (the stencil circles and the selective painter's
+    // effects in the chain run).
+    void PushPainterSwitches();
+    // Runs a local-correction window between the host's preparation and finish.
+    void RunLocalWindow(ELocalWindow which);
     void ShowRadarView();
     void InitializeDarkFlatRow(QVBoxLayout* box);
     void RemoveFrame(bool dark);
@@ -407,6 +436,8 @@ private:
     SDarkFlatSliders m_darkFlat;
     CMagnifier m_radar;
     SPainterSwitches m_painters;
+    CExportArea* m_pExportArea = nullptr;
+    CExpertInfoArea* m_pExpertInfoArea = nullptr;
     mutable SExpertState m_expert;
     SColorTonesState m_colorTones;
     std::array<QLabel*, eSectionCount> m_pSectionLabel{};

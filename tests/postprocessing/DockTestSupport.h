@@ -10,7 +10,13 @@
 #include <QStringList>
 #include <vector>
 
+#include <QTemporaryDir>
+#include <memory>
+
 #include "docks/postprocessing/DockHost.h"
+#include "docks/postprocessing/PostProcessingDock.h"
+#include "engine/core/EngineState.h"
+#include "pipeline/chain/PostProcessing.h"
 #include "mainwindow/StandIns.h"
 
 QApplication* DockApplication();
@@ -79,4 +85,21 @@ public:
     std::array<SStencilCircleData, 200> circles{};
     int count = 0;
     int resets = 0;
+};
+
+// A dock over a host of type THost in its own per-user folder, with a chain and the natural
+// grain on (grain mode 1).
+template <class THost>
+struct TDockFixture {
+    TDockFixture() {
+        DockApplication();
+        StartEngine();
+        MP_UI_SetGrainEngineActiveMode(1);
+        dock = std::make_unique<ZyrPostProcessingDockWidget>("Expertenmodus", nullptr, &host, home.path() + "/");
+        dock->SetPostProcessing(&chain);
+    }
+    QTemporaryDir home;
+    THost host;
+    CPostProcessing chain;
+    std::unique_ptr<ZyrPostProcessingDockWidget> dock;
 };

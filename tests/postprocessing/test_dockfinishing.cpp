@@ -31,19 +31,7 @@ public:
     int removed = 0, loads = 0;
 };
 
-struct SFixture {
-    SFixture() {
-        DockApplication();
-        StartEngine();
-        MP_UI_SetGrainEngineActiveMode(1);
-        dock = std::make_unique<ZyrPostProcessingDockWidget>("Expertenmodus", nullptr, &host, home.path() + "/");
-        dock->SetPostProcessing(&chain);
-    }
-    QTemporaryDir home;
-    CHost host;
-    CPostProcessing chain;
-    std::unique_ptr<ZyrPostProcessingDockWidget> dock;
-};
+using SFixture = TDockFixture<CHost>;
 
 bool Shown(QWidget* w, QWidget* dock) { return w->isVisibleTo(dock); }
 

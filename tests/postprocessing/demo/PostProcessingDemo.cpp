@@ -83,10 +83,16 @@ int main(int argc, char** argv) {
         QTimer::singleShot(400, [&] {
             window.grab().save(shots + "/finish_luminance.png");
             dock->m_pDeNoiseChannelButton[1]->click();
-            dock->m_pExpertModeButton->click();
+            // The lower areas: grain, local adjustments and scratch correction.
+            dock->m_pDeNoiseGroupBox->setVisible(false);
             QTimer::singleShot(400, [&] {
-                window.grab().save(shots + "/expert.png");
-                app.quit();
+                window.grab().save(shots + "/finish_lower.png");
+                dock->m_pDeNoiseGroupBox->setVisible(true);
+                dock->m_pExpertModeButton->click();
+                QTimer::singleShot(400, [&] {
+                    window.grab().save(shots + "/expert.png");
+                    app.quit();
+                });
             });
         });
     });

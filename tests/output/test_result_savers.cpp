@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "OutputTestSupport.h"
+#include "tests/common/TestDng.h"
 #include "engine/imaging/PictureFile.h"
 #include "mainwindow/output/ResultSavers.h"
 #include "mainwindow/output/ResultTags.h"
@@ -279,41 +280,9 @@ TEST(FloatSave, AFailedMetadataStepLeavesTheOldFile) {
 
 namespace {
 
-// A minimal camera DNG (16-bit RGGB mosaic) whose first directory names the camera maker.
+// A flat camera DNG whose first directory names the camera maker.
 bool WriteDng(const QString& path, int w, int h) {
-    TIFF* tif = TIFFOpen(path.toUtf8().constData(), "w");
-    if (!tif) return false;
-    TIFFSetField(tif, TIFFTAG_SUBFILETYPE, 0);
-    TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, uint32_t(w));
-    TIFFSetField(tif, TIFFTAG_IMAGELENGTH, uint32_t(h));
-    TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 16);
-    TIFFSetField(tif, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
-    TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, 32803);  // colour filter array
-    TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 1);
-    TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
-    TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, uint32_t(h));
-    TIFFSetField(tif, TIFFTAG_MAKE, "Kamerawerk");
-    TIFFSetField(tif, TIFFTAG_MODEL, "Testkamera");
-    const uint16_t dim[2] = {2, 2};
-    TIFFSetField(tif, TIFFTAG_CFAREPEATPATTERNDIM, dim);
-    const uint8_t pattern[4] = {0, 1, 1, 2};
-    TIFFSetField(tif, TIFFTAG_CFAPATTERN, 4, pattern);
-    const uint8_t version[4] = {1, 4, 0, 0};
-    TIFFSetField(tif, TIFFTAG_DNGVERSION, version);
-    TIFFSetField(tif, TIFFTAG_DNGBACKWARDVERSION, version);
-    TIFFSetField(tif, TIFFTAG_UNIQUECAMERAMODEL, "Kamerawerk Testkamera");
-    const float matrix[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-    TIFFSetField(tif, TIFFTAG_COLORMATRIX1, 9, matrix);
-    TIFFSetField(tif, TIFFTAG_CALIBRATIONILLUMINANT1, 21);
-    const float neutral[3] = {1, 1, 1};
-    TIFFSetField(tif, TIFFTAG_ASSHOTNEUTRAL, 3, neutral);
-    const uint32_t white = 65535;
-    TIFFSetField(tif, TIFFTAG_WHITELEVEL, 1, &white);
-    std::vector<uint16_t> row(size_t(w), 20000);
-    bool ok = true;
-    for (int y = 0; y < h && ok; ++y) ok = TIFFWriteScanline(tif, row.data(), uint32_t(y), 0) >= 0;
-    TIFFClose(tif);
-    return ok;
+    return WriteMosaicDng(path.toStdString(), w, h, "Kamerawerk", "Testkamera", [](int, int) { return uint16_t(20000); });
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 // import (under xvfb-run).
 #pragma once
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 #include <iostream>
 
 #include "app/Style.h"
@@ -55,6 +57,23 @@ public:
 
 private:
     CStyle m_style;
+};
+
+// The program's catalogue of one language from the build's translations folder, installed while
+// the object lives (the German one gives titles their product and edition names).
+class CDemoCatalogue {
+public:
+    explicit CDemoCatalogue(const QString& locale = "de_DE") {
+        if (m_translator.load("zyrvantix_" + locale,
+                              QCoreApplication::applicationDirPath() + "/../../app/translations"))
+            QCoreApplication::installTranslator(&m_translator);
+    }
+    ~CDemoCatalogue() { QCoreApplication::removeTranslator(&m_translator); }
+    CDemoCatalogue(const CDemoCatalogue&) = delete;
+    CDemoCatalogue& operator=(const CDemoCatalogue&) = delete;
+
+private:
+    QTranslator m_translator;
 };
 
 inline void Shot(const QString& file) {

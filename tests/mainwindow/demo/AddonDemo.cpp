@@ -8,7 +8,6 @@
 #include <QDirIterator>
 #include <QSettings>
 #include <QTimer>
-#include <QTranslator>
 #include <iostream>
 
 #include "engine/core/EngineState.h"
@@ -40,9 +39,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     quietra_demo::CDemoEngine engine;
-    QTranslator program;
-    if (program.load("zyrvantix_de_DE", QCoreApplication::applicationDirPath() + "/../../app/translations"))
-        app.installTranslator(&program);
+    quietra_demo::CDemoCatalogue catalogue;  // the program's name in titles and keys
     const QString stage = argv[1];
     const QString home = QDir(QString::fromLocal8Bit(argv[2])).absolutePath() + "/";
     QDir().mkpath(home);

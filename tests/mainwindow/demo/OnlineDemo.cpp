@@ -11,7 +11,6 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTimer>
-#include <QTranslator>
 #include <iostream>
 
 #include "engine/core/EngineState.h"
@@ -39,9 +38,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     quietra_demo::CDemoEngine engine;
-    QTranslator program;  // the program's name in the versions file's keys and the title
-    if (program.load("zyrvantix_de_DE", QCoreApplication::applicationDirPath() + "/../../app/translations"))
-        app.installTranslator(&program);
+    quietra_demo::CDemoCatalogue catalogue;  // the program's name in titles and keys
     CVersionsServer server;
     const QByteArray p = Online::ProgramUsageName().toUtf8();
     server.bodyFor["versions.ini"] = p + "_major=3\n" + p + "_minor=32\n" + p + "_build=3499\n" + p +

@@ -9,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTimer>
-#include <QTranslator>
 #include <functional>
 #include <iostream>
 #include <vector>
@@ -39,10 +38,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     quietra_demo::CDemoEngine engine;
-    // The program's German catalogue gives the title its product and edition names.
-    QTranslator program;
-    if (program.load("zyrvantix_de_DE", QCoreApplication::applicationDirPath() + "/../../app/translations"))
-        app.installTranslator(&program);
+    quietra_demo::CDemoCatalogue catalogue;  // the program's name in titles and keys
     CDemoPrompts prompts;
     const QString picture = QString::fromLocal8Bit(argv[1]);
     const QString shots = QString::fromLocal8Bit(argv[2]);

@@ -32,33 +32,6 @@
 #include "raw/importoptions/RawDevelopmentWindow.h"
 #include "mainwindow/BatchPart.h"
 
-CStandInPostProcessingDock::CStandInPostProcessingDock(const QString& title, QWidget* parent)
-    : TStandInDock<IPostProcessingDock>(title, parent) {
-    setWidget(new COperatorListsPanel(Startup::ProgramHomePath(), {}, this));
-}
-
-CStandInDockBase::CStandInDockBase(const QString& title, QWidget* parent)
-    : QDockWidget(title, parent) {
-    // The title bar names the dock; the body says that it is still to come. It stays in the
-    // window's dock area (no floating window of its own).
-    // A small size hint, so that a stand-in beside the preview takes no more room than a dock
-    // of its own would.
-    class CStandInLabel : public QLabel {
-    public:
-        using QLabel::QLabel;
-        QSize sizeHint() const override { return QSize(240, 120); }
-    };
-    auto* label = new CStandInLabel(
-        QCoreApplication::translate("ZyrMainWindow", "Dieser Bereich ist noch nicht verfügbar."), this);
-    label->setObjectName("standInText");
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setMargin(12);
-    label->setMinimumSize(160, 80);
-    setWidget(label);
-    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
-}
-
 IExposureDock* CWindowFactory::CreateExposureDock(const QString& title, QWidget* parent) {
     return new CExposureDockPart(title, parent);
 }

@@ -1,8 +1,8 @@
 // The docks and dialogs the main window talks to: each behind its own small interface of the
 // calls the window makes on it, all made by one factory (CWindowFactory). Until a window is
-// built, the factory gives a stand-in with the object name, title and parent the finished
-// window will have; a stand-in records every call, in order, so the window's wiring can be
-// checked before the window exists. A finished window replaces one factory product without
+// built (today the about, benchmark and preset-combination windows), the factory gives a
+// stand-in dialog with the parent the finished window will have; a stand-in records every call,
+// in order, so the window's wiring can be checked before the window exists. A finished window replaces one factory product without
 // touching the main window.
 #pragma once
 
@@ -322,29 +322,10 @@ private:
     QStringList m_calls;
 };
 
-// A dock stand-in: a disabled label with the title.
-class CStandInDockBase : public QDockWidget, public CCallLog {
-    Q_OBJECT
-public:
-    CStandInDockBase(const QString& title, QWidget* parent);
-};
-
 class CStandInDialogBase : public QDialog, public CCallLog {
     Q_OBJECT
 public:
     explicit CStandInDialogBase(QWidget* parent) : QDialog(parent) {}
-};
-
-template <class Interface>
-class TStandInDock : public CStandInDockBase, public Interface {
-public:
-    TStandInDock(const QString& title, QWidget* parent) : CStandInDockBase(title, parent) {}
-    QWidget* Widget() override { return this; }
-    bool IsBuilt() const override { return false; }
-    void Show() override {
-        Record(QStringLiteral("show"));
-        show();
-    }
 };
 
 // The stand-in records the call and shows nothing.
@@ -355,50 +336,6 @@ public:
     QWidget* Widget() override { return this; }
     bool IsBuilt() const override { return false; }
     void Open() override { Record(QStringLiteral("exec")); }
-};
-
-class CStandInExposureDock : public TStandInDock<IExposureDock> {
-public:
-    using TStandInDock<IExposureDock>::TStandInDock;
-    void RefreshExposureWidgets() override { Record("RefreshExposureWidgets"); }
-};
-
-class CStandInOperatorDock : public TStandInDock<IOperatorDock> {
-public:
-    using TStandInDock<IOperatorDock>::TStandInDock;
-    void CopyFusionSettings(CExposureSeries& series) override { Record("CopyFusionSettings"); }
-};
-
-// Until the dock's own areas exist, its expert mode shows the operator lists plainly.
-class CStandInPostProcessingDock : public TStandInDock<IPostProcessingDock> {
-public:
-    CStandInPostProcessingDock(const QString& title, QWidget* parent);
-    void SetupAfterLoad(bool newProject) override { Record(newProject ? "SetupAfterLoad(newProject)" : "SetupAfterLoad"); }
-    void ClickDeNoiseAutoButton() override { Record("ClickDeNoiseAutoButton"); }
-    void OnRadarLock() override { Record("OnRadarLock"); }
-};
-
-class CStandInTimelineDock : public TStandInDock<ITimelineDock> {
-public:
-    using TStandInDock<ITimelineDock>::TStandInDock;
-    void ClearHighlights() override { Record("ClearHighlights"); }
-    int UndoPointCount() const override { return points; }
-    int CountSurplusPoints(int maxCount, double minFreeGB) override {
-        Record(QStringLiteral("CountSurplusPoints(%1,%2)").arg(maxCount).arg(minFreeGB));
-        return surplus;
-    }
-    void RemoveSurplusPoints(int maxCount, double minFreeGB, int number) override {
-        Record(QStringLiteral("RemoveSurplusPoints(%1,%2,%3)").arg(maxCount).arg(minFreeGB).arg(number));
-    }
-    // What the stand-in answers (the real dock counts its undo points).
-    int points = 0;
-    int surplus = 0;
-};
-
-class CStandInGrainDefaultWindow : public TStandInDialog<IGrainDefaultWindow> {
-public:
-    using TStandInDialog<IGrainDefaultWindow>::TStandInDialog;
-    int ChosenMode() const override { return -1; }
 };
 
 // Makes every dock (translated title, the main window as parent) and dialog (the main window

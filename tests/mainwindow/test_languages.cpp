@@ -45,8 +45,6 @@ QList<QPair<QString, QString>> WindowTexts(ZyrMainWindow& w, CScriptedPrompts& p
     for (QDockWidget* dock : w.findChildren<QDockWidget*>()) {
         if (!dock->windowTitle().isEmpty())
             out << qMakePair("dock:" + dock->objectName(), dock->windowTitle());
-        if (auto* label = dock->findChild<QLabel*>("standInText"))
-            out << qMakePair("dockText:" + dock->objectName(), label->text());
     }
     // Messages: a command not built, and a stand-in dialog.
     for (const char* member : {"printResultImageAct", "aboutAct"}) {

@@ -237,7 +237,7 @@ std::vector<SBatchJob> Jobs(const QStringList& files, const QString& target, boo
         job.title = sameTitle ? QStringLiteral("title") : QFileInfo(files[i]).completeBaseName();
         job.files = {files[i]};
         job.folder = target + "/";
-        job.extension = ".jpg";
+        job.extension = ".png";  // 16 bits: the noise is measured on the file
         job.isoPresets = presets;
         jobs.push_back(job);
     }
@@ -268,14 +268,14 @@ TEST(BatchRun, FiveNoisyPhotographsLastTileFirst) {
     EXPECT_EQ(order, (std::vector<quint32>{4, 3, 2, 1, 0}));
     // Same titles: the counter keeps every result.
     const QString t = target.path() + "/";
-    EXPECT_EQ(thread.Written(), (QStringList{t + "title.jpg", t + "title_0.jpg", t + "title_1.jpg", t + "title_2.jpg",
-                                             t + "title_3.jpg"}));
+    EXPECT_EQ(thread.Written(), (QStringList{t + "title.png", t + "title_0.png", t + "title_1.png", t + "title_2.png",
+                                             t + "title_3.png"}));
     EXPECT_EQ(thread.Failed(), 0);
     EXPECT_TRUE(report.saveErrors.isEmpty()) << report.saveErrors.join('\n').toStdString();
     EXPECT_EQ(report.texts.filter("1/5 abgeschlossen").size(), 1);
     EXPECT_TRUE(report.texts.last().startsWith("5/5 abgeschlossen"));
     // The results keep the pictures' size and hold less noise than the sources (pic4 is the
-    // first written: title.jpg).
+    // first written: title.png).
     for (int i = 0; i < 5; ++i) {
         const QString result = thread.Written()[i];
         const QString sourceFile = files[4 - i];
@@ -314,13 +314,15 @@ TEST(BatchRun, FailedTileIsAnErrorAndTheRunGoesOn) {
     jobs[1].files = {source.path() + "/missing.png"};
     // A preset run once instead of the search.
     jobs[0].automatic = false;
-    jobs[0].preset = std::make_shared<const CPostProcessing>(MakeIsoPresetChain(SystemIsoPresets()[15], "p"));
+    for (const SIsoPreset& p : SystemIsoPresets())
+        if (p.category == 2 && p.iso == 800) jobs[0].preset = std::make_shared<const CPostProcessing>(MakeIsoPresetChain(p, "p"));
+    ASSERT_TRUE(jobs[0].preset);
     CRecordingReport report;
     CBatchProcessThread thread(jobs, false, report);
     thread.start();
     ASSERT_TRUE(thread.wait(60000));
     EXPECT_EQ(thread.Failed(), 1);
-    EXPECT_EQ(thread.Written(), QStringList{target.path() + "/pic0.jpg"});
+    EXPECT_EQ(thread.Written(), QStringList{target.path() + "/pic0.png"});
     const int error = report.levels.indexOf(2);
     ASSERT_GE(error, 0);
     EXPECT_EQ(report.texts[error], "pic1: Belichtungsreihe konnte nicht geladen werden.");

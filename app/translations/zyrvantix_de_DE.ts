@@ -5976,7 +5976,7 @@
     </message>
     <message>
         <source>Progress Stapelverarbeitung starten</source>
-        <translation>Progress Stapelverarbeitung starten</translation>
+        <translation>Stapelverarbeitung wird gestartet</translation>
     </message>
     <message>
         <source>Wird abgebrochen</source>

@@ -113,6 +113,10 @@ int main(int argc, char** argv) {
                 QApplication::exit(3);
                 return;
             }
+            QTest::qWait(300);
+            std::cout << "automatic " << b->AutomaticCheck()->isChecked() << ", strength "
+                      << b->StrengthCombo()->currentText().toStdString() << ", status "
+                      << b->StatusLabel()->text().toStdString() << std::endl;
             quietra_demo::Shot(shots + "/01_batch_window.png");
             QSignalSpy finished(b, &CBatchWindow::runFinished);
             QTest::mouseClick(b->StartButton(), Qt::LeftButton);
@@ -130,7 +134,7 @@ int main(int argc, char** argv) {
             if (finished.isEmpty()) finished.wait(300000);
             for (const QString& file : b->LastRunFiles()) {
                 int w = 0, h = 0, sw = 0, sh = 0;
-                const QString name = QFileInfo(file).completeBaseName();
+                const QString name = QFileInfo(file).completeBaseName().remove("_jpg");
                 const float after = NoiseOf(file, &w, &h), before = NoiseOf(source + "/" + name + ".jpg", &sw, &sh);
                 std::cout << "result " << file.toStdString() << " " << w << " x " << h << " noise " << after
                           << " (source " << sw << " x " << sh << " noise " << before << ")" << std::endl;

@@ -27,6 +27,18 @@ private:
 
 }  // namespace
 
+bool PreviewComputed(int tileCount, int index, int first, int second) {
+    if (tileCount >= kPreviewTileLimit) return false;
+    return (first < 0 && second < 0) || index == first || index == second;
+}
+
+int PreviewProgress(int maximum, int index, int count) {
+    if (count <= 0) return maximum;
+    const float share = 0.8f, rest = 1.0f - share;
+    const float max = float(maximum);
+    return int(max * share + max * rest * float(index + 1) / float(count));
+}
+
 float StrengthTarget(int strength) {
     return strength >= 0 && strength < int(DeNoiseIso::kLevelTargets.size()) ? DeNoiseIso::kLevelTargets[size_t(strength)]
                                                                               : 0.011f;

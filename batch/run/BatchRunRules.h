@@ -19,6 +19,13 @@ constexpr int kBatchStep = 11;
 // Tile count from which no previews are computed (the bar still walks to its end).
 constexpr int kPreviewTileLimit = 250;
 
+// Whether the previews stage computes the preview of tile index: only below 250 tiles, and only
+// the wanted ones (first and second -1: all; else index equals one of them).
+bool PreviewComputed(int tileCount, int index, int first, int second);
+// The progress bar after the preview stage reached index of count tiles: the integer part of
+// maximum x 0.8 + maximum x 0.2 x (index + 1) / count in single precision (0.2 being 1 - 0.8).
+int PreviewProgress(int maximum, int index, int count);
+
 // Target result noise of the strength combo (0 "sehr weich" .. 4 "körnig"); others: 0.011.
 float StrengthTarget(int strength);
 

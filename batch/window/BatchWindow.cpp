@@ -618,12 +618,11 @@ void CBatchWindow::StartPreviews(int first, int second) {
     m_pStatusLabel->setText(tr("Previews der gefundenen Bilder werden erzeugt..."));
     // The jobs are made here, on the GUI thread; with 250 tiles or more none computes (the bar
     // still walks through every index).
-    const bool compute = int(m_Tiles.size()) < BatchRun::kPreviewTileLimit;
     std::vector<SBatchJob> jobs(m_Tiles.size());
-    for (int i = 0; i < int(m_Tiles.size()); ++i) {
-        const bool wanted = (first < 0 && second < 0) || i == first || i == second;
-        if (compute && wanted && m_Tiles[size_t(i)] && !m_Tiles[size_t(i)]->isHidden()) jobs[size_t(i)] = MakeJob(i, true);
-    }
+    for (int i = 0; i < int(m_Tiles.size()); ++i)
+        if (BatchRun::PreviewComputed(int(m_Tiles.size()), i, first, second) && m_Tiles[size_t(i)] &&
+            !m_Tiles[size_t(i)]->isHidden())
+            jobs[size_t(i)] = MakeJob(i, true);
     m_pPreviewsThread = new CBatchProcessThread(std::move(jobs), true);
     connect(m_pPreviewsThread, &CBatchProcessThread::previewReady, this, &CBatchWindow::previewReady, Qt::QueuedConnection);
     connect(m_pPreviewsThread, &QThread::finished, this, &CBatchWindow::previewsThreadFinished, Qt::QueuedConnection);
@@ -649,9 +648,7 @@ void CBatchWindow::previewReady(quint32 index, const QImage& picture) {
         m_Tiles[index]->PreviewLabel()->setPixmap(QPixmap::fromImage(picture));
         ++m_iPreviewsComputed;
     }
-    const float max = float(m_pProgress->maximum());
-    const float share = 1.0f - BatchRules::kLoadProgressShare;
-    m_pProgress->setValue(int(max * BatchRules::kLoadProgressShare + max * share * float(index + 1) / float(m_Tiles.size())));
+    m_pProgress->setValue(BatchRun::PreviewProgress(m_pProgress->maximum(), int(index), int(m_Tiles.size())));
 }
 
 void CBatchWindow::previewsThreadFinished() {

@@ -105,6 +105,20 @@ TEST(BatchRunRules, FusionReference) {
     EXPECT_EQ(FusionReferenceIndex({}, -1), -1);
 }
 
+TEST(BatchRunRules, PreviewsOnlyBelow250TilesAndTheBarWalksOn) {
+    struct Case { int tiles, index, first, second; bool computed; };
+    const Case cases[] = {{249, 0, -1, -1, true},  {249, 248, -1, -1, true}, {250, 0, -1, -1, false},
+                          {250, 3, 3, -1, false},  {10, 3, 3, -1, true},     {10, 4, 3, -1, false},
+                          {10, 7, 3, 7, true},     {10, 0, -1, 5, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(PreviewComputed(c.tiles, c.index, c.first, c.second), c.computed) << c.tiles << " " << c.index;
+    // 1000 x 0.8 + 1000 x 0.2 x 1 / 5 = 840; the last index fills the bar, 250 tiles too.
+    EXPECT_EQ(PreviewProgress(1000, 0, 5), 840);
+    EXPECT_EQ(PreviewProgress(1000, 4, 5), 1000);
+    EXPECT_EQ(PreviewProgress(1000, 249, 250), 1000);
+    EXPECT_EQ(PreviewProgress(100, 0, 3), 86);  // 80 + 6.67
+}
+
 TEST(BatchRunRules, RemainingTimeText) {
     EXPECT_EQ(RemainingTimeText(61500), " - geschätze Restzeit: 1 Minute 1 Sekunde");
     EXPECT_EQ(RemainingTimeText(125000), " - geschätze Restzeit: 2 Minuten 5 Sekunden");

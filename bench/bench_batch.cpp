@@ -89,8 +89,8 @@ void RunJob(benchmark::State& state, bool automatic) {
 
 void BM_BatchFixedPreset(benchmark::State& state) { RunJob(state, false); }
 void BM_BatchIsoSearch(benchmark::State& state) { RunJob(state, true); }
-BENCHMARK(BM_BatchFixedPreset)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(2);
-BENCHMARK(BM_BatchIsoSearch)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_BatchFixedPreset)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_BatchIsoSearch)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 // Runs per search on a model whose result noise falls with the step (0.05 x 0.9^step), for
 // every start step and strength, beside a bisection for the step nearest the target.

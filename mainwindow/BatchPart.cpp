@@ -2,6 +2,27 @@
 
 #include "engine/core/EngineState.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/export/SaveCommand.h"
+#include "presets/catalogue/PresetTile.h"
+#include "presets/catalogue/PresetsDock.h"
+#include "presets/options/LuminanceWeights.h"
+#include "presets/options/OptionsWindow.h"
+
+std::vector<SBatchWindowHost::SPreset> CBatchPart::Presets(ZyrMainWindow& w) {
+    std::vector<SBatchWindowHost::SPreset> out;
+    auto* dock = dynamic_cast<ZyrPresetsDockWidget*>(w.m_parts.presetsDock);
+    if (!dock) return out;
+    for (int i = 0; i < dock->PresetCount(); ++i)
+        if (const ZyrPresetGroupBox* tile = dock->GetPresetAt(i))
+            out.push_back({tile->Title(), std::make_shared<const CPostProcessing>(tile->Chain())});
+    return out;
+}
+
+void CBatchPart::FillJob(ZyrMainWindow& w, SBatchJob& job) {
+    Options::LuminanceWeights().Weights(&job.luminanceWeights[0], &job.luminanceWeights[1], &job.luminanceWeights[2]);
+    if (auto* options = dynamic_cast<ZyrOptionsWindow*>(w.m_parts.optionsWindow))
+        job.writer = Export::WriterOptionsFrom(options->State().Current(), 0);
+}
 
 CBatchWindowPart::CBatchWindowPart(QWidget* parent, const QString& homePath)
     : CBatchWindow(parent, [parent, homePath] {
@@ -9,6 +30,13 @@ CBatchWindowPart::CBatchWindowPart(QWidget* parent, const QString& homePath)
           host.programFolder = homePath;
           host.freeAllTextures = [] { MP_UI_FreeAllTextures(); };
           host.mainWindowHeight = [parent] { return parent ? parent->height() : 800; };
+          host.presets = [parent] {
+              auto* w = qobject_cast<ZyrMainWindow*>(parent);
+              return w ? CBatchPart::Presets(*w) : std::vector<SBatchWindowHost::SPreset>();
+          };
+          host.fillJob = [parent](SBatchJob& job) {
+              if (auto* w = qobject_cast<ZyrMainWindow*>(parent)) CBatchPart::FillJob(*w, job);
+          };
           return host;
       }()) {}
 

@@ -22,4 +22,8 @@ public:
     // browserMode: "Bilddaten-Browser..."; fusionMode: the 32-bit fusion batch; folder: a folder
     // dropped on the main window (the browser opens on it).
     static void Run(ZyrMainWindow& w, bool browserMode, bool fusionMode, const QString& folder = QString());
+    // What a batch run takes from the window, read on the GUI thread: the presets dock's presets
+    // in list order (chains copied), and the luminance weights and writer options for a job.
+    static std::vector<SBatchWindowHost::SPreset> Presets(ZyrMainWindow& w);
+    static void FillJob(ZyrMainWindow& w, SBatchJob& job);
 };

@@ -5731,6 +5731,10 @@
         <source>Texturdatenbank einladen</source>
         <translation>Texturdatenbank einladen</translation>
     </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Stapelverarbeitung</translation>
+    </message>
 </context>
 <context>
     <name>CBatchWindow</name>
@@ -5890,6 +5894,102 @@
         <source>Portable Floatmap 32-Bit (*.pfm)</source>
         <translation>Portable Floatmap 32-Bit (*.pfm)</translation>
     </message>
+    <message>
+        <source>Dateien auf Festplatte umsortieren</source>
+        <translation>Dateien auf Festplatte umsortieren</translation>
+    </message>
+    <message>
+        <source>Namensmaske:</source>
+        <translation>Namensmaske:</translation>
+    </message>
+    <message>
+        <source>Originaldateien löschen</source>
+        <translation>Originaldateien löschen</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnis pro Sequenz anlegen</source>
+        <translation>Unterverzeichnis pro Sequenz anlegen</translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation>Verarbeitung</translation>
+    </message>
+    <message>
+        <source>Entrausch-Automatik</source>
+        <translation>Entrausch-Automatik</translation>
+    </message>
+    <message>
+        <source>Stärke:</source>
+        <translation>Stärke:</translation>
+    </message>
+    <message>
+        <source>sehr weich</source>
+        <translation>sehr weich</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>weich</translation>
+    </message>
+    <message>
+        <source>ausgewogen</source>
+        <translation>ausgewogen</translation>
+    </message>
+    <message>
+        <source>leicht körnig</source>
+        <translation>leicht körnig</translation>
+    </message>
+    <message>
+        <source>körnig</source>
+        <translation>körnig</translation>
+    </message>
+    <message>
+        <source>PP Voreinstellung Quietra:</source>
+        <translation>PP Voreinstellung Quietra:</translation>
+    </message>
+    <message>
+        <source>Prozentual</source>
+        <translation>Prozentual</translation>
+    </message>
+    <message>
+        <source>Previews der gefundenen Bilder werden erzeugt...</source>
+        <translation>Previews der gefundenen Bilder werden erzeugt...</translation>
+    </message>
+    <message>
+        <source>Bildersuche abgeschlossen</source>
+        <translation>Bildersuche abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Bilder anpassen oder Berechnung starten</source>
+        <translation>Bilder anpassen oder Berechnung starten</translation>
+    </message>
+    <message>
+        <source>Zielpfad auswählen</source>
+        <translation>Zielpfad auswählen</translation>
+    </message>
+    <message>
+        <source>Quellpfad auswählen</source>
+        <translation>Quellpfad auswählen</translation>
+    </message>
+    <message>
+        <source>starte...</source>
+        <translation>starte...</translation>
+    </message>
+    <message>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation>Stapelverarbeitung wird gestartet</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen</source>
+        <translation>Wird abgebrochen</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Batch Dateisortierung wurde aktiviert.</source>
+        <translation>Batch Dateisortierung wurde aktiviert.</translation>
+    </message>
 </context>
 <context>
     <name>CBatchSeriesTile</name>
@@ -5900,6 +6000,57 @@
     <message>
         <source>gefundene Belichtungsreihe quietra</source>
         <translation>gefundene Belichtungsreihe quietra</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Bildvorbereitung</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation>Belichtungsreihe konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Entrauschen</translation>
+    </message>
+</context>
+<context>
+    <name>CBatchProcessThread</name>
+    <message>
+        <source>geschätze Restzeit</source>
+        <translation>geschätze Restzeit</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>Sekunde</translation>
+    </message>
+    <message>
+        <source>abgeschlossen</source>
+        <translation>abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Speichere</source>
+        <translation>Speichere</translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Zu wenig Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Speichern fehlgeschlagen</source>
+        <translation>Speichern fehlgeschlagen</translation>
     </message>
 </context>
 </TS>

@@ -1015,6 +1015,10 @@
         <source>Texturdatenbank einladen</source>
         <translation>Loading texture database</translation>
     </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Batch processing</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>
@@ -8353,6 +8357,102 @@
         <source>Portable Floatmap 32-Bit (*.pfm)</source>
         <translation>Portable Floatmap 32-bit (*.pfm)</translation>
     </message>
+    <message>
+        <source>Dateien auf Festplatte umsortieren</source>
+        <translation>Sort files on disk</translation>
+    </message>
+    <message>
+        <source>Namensmaske:</source>
+        <translation>Name mask:</translation>
+    </message>
+    <message>
+        <source>Originaldateien löschen</source>
+        <translation>Delete original files</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnis pro Sequenz anlegen</source>
+        <translation>Create a subfolder per sequence</translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation>Processing</translation>
+    </message>
+    <message>
+        <source>Entrausch-Automatik</source>
+        <translation>Automatic denoise</translation>
+    </message>
+    <message>
+        <source>Stärke:</source>
+        <translation>Strength:</translation>
+    </message>
+    <message>
+        <source>sehr weich</source>
+        <translation>very soft</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>soft</translation>
+    </message>
+    <message>
+        <source>ausgewogen</source>
+        <translation>balanced</translation>
+    </message>
+    <message>
+        <source>leicht körnig</source>
+        <translation>slightly grainy</translation>
+    </message>
+    <message>
+        <source>körnig</source>
+        <translation>grainy</translation>
+    </message>
+    <message>
+        <source>PP Voreinstellung Quietra:</source>
+        <translation>Post-processing preset:</translation>
+    </message>
+    <message>
+        <source>Prozentual</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>Previews der gefundenen Bilder werden erzeugt...</source>
+        <translation>Creating previews of the pictures found...</translation>
+    </message>
+    <message>
+        <source>Bildersuche abgeschlossen</source>
+        <translation>Picture search finished</translation>
+    </message>
+    <message>
+        <source>Bilder anpassen oder Berechnung starten</source>
+        <translation>Adjust the pictures or start the calculation</translation>
+    </message>
+    <message>
+        <source>Zielpfad auswählen</source>
+        <translation>Choose the target folder</translation>
+    </message>
+    <message>
+        <source>Quellpfad auswählen</source>
+        <translation>Choose the source folder</translation>
+    </message>
+    <message>
+        <source>starte...</source>
+        <translation>starting...</translation>
+    </message>
+    <message>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation>Starting batch processing</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen</source>
+        <translation>Cancelling</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Batch Dateisortierung wurde aktiviert.</source>
+        <translation>Batch file sorting has been activated.</translation>
+    </message>
 </context>
 <context>
     <name>CBatchSeriesTile</name>
@@ -8363,6 +8463,57 @@
     <message>
         <source>gefundene Belichtungsreihe quietra</source>
         <translation>A series found in the folder; checked series are processed.</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Picture preparation</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation>The exposure series could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Denoising</translation>
+    </message>
+</context>
+<context>
+    <name>CBatchProcessThread</name>
+    <message>
+        <source>geschätze Restzeit</source>
+        <translation>estimated time remaining</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>second</translation>
+    </message>
+    <message>
+        <source>abgeschlossen</source>
+        <translation>finished</translation>
+    </message>
+    <message>
+        <source>Speichere</source>
+        <translation>Saving</translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Not enough memory</translation>
+    </message>
+    <message>
+        <source>Speichern fehlgeschlagen</source>
+        <translation>Saving failed</translation>
     </message>
 </context>
 </TS>

@@ -1015,6 +1015,10 @@
         <source>Texturdatenbank einladen</source>
         <translation>Chargement de la base de textures</translation>
     </message>
+    <message>
+        <source>Stapelverarbeitung</source>
+        <translation>Traitement par lots</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>
@@ -8329,6 +8333,102 @@
         <source>Portable Floatmap 32-Bit (*.pfm)</source>
         <translation>Portable Floatmap 32 bits (*.pfm)</translation>
     </message>
+    <message>
+        <source>Dateien auf Festplatte umsortieren</source>
+        <translation>Trier les fichiers sur le disque</translation>
+    </message>
+    <message>
+        <source>Namensmaske:</source>
+        <translation>Masque de nom :</translation>
+    </message>
+    <message>
+        <source>Originaldateien löschen</source>
+        <translation>Supprimer les fichiers originaux</translation>
+    </message>
+    <message>
+        <source>Unterverzeichnis pro Sequenz anlegen</source>
+        <translation>Créer un sous-dossier par séquence</translation>
+    </message>
+    <message>
+        <source>Verarbeitung</source>
+        <translation>Traitement</translation>
+    </message>
+    <message>
+        <source>Entrausch-Automatik</source>
+        <translation>Débruitage automatique</translation>
+    </message>
+    <message>
+        <source>Stärke:</source>
+        <translation>Intensité :</translation>
+    </message>
+    <message>
+        <source>sehr weich</source>
+        <translation>très doux</translation>
+    </message>
+    <message>
+        <source>weich</source>
+        <translation>doux</translation>
+    </message>
+    <message>
+        <source>ausgewogen</source>
+        <translation>équilibré</translation>
+    </message>
+    <message>
+        <source>leicht körnig</source>
+        <translation>légèrement granuleux</translation>
+    </message>
+    <message>
+        <source>körnig</source>
+        <translation>granuleux</translation>
+    </message>
+    <message>
+        <source>PP Voreinstellung Quietra:</source>
+        <translation>Préréglage de post-traitement :</translation>
+    </message>
+    <message>
+        <source>Prozentual</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>Previews der gefundenen Bilder werden erzeugt...</source>
+        <translation>Création des aperçus des images trouvées...</translation>
+    </message>
+    <message>
+        <source>Bildersuche abgeschlossen</source>
+        <translation>Recherche d&apos;images terminée</translation>
+    </message>
+    <message>
+        <source>Bilder anpassen oder Berechnung starten</source>
+        <translation>Ajustez les images ou lancez le calcul</translation>
+    </message>
+    <message>
+        <source>Zielpfad auswählen</source>
+        <translation>Choisir le dossier cible</translation>
+    </message>
+    <message>
+        <source>Quellpfad auswählen</source>
+        <translation>Choisir le dossier source</translation>
+    </message>
+    <message>
+        <source>starte...</source>
+        <translation>démarrage...</translation>
+    </message>
+    <message>
+        <source>Progress Stapelverarbeitung starten</source>
+        <translation>Démarrage du traitement par lots</translation>
+    </message>
+    <message>
+        <source>Wird abgebrochen</source>
+        <translation>Annulation en cours</translation>
+    </message>
+    <message>
+        <source>Warnung</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Batch Dateisortierung wurde aktiviert.</source>
+        <translation>Le tri de fichiers par lots a été activé.</translation>
+    </message>
 </context>
 <context>
     <name>CBatchSeriesTile</name>
@@ -8339,6 +8439,57 @@
     <message>
         <source>gefundene Belichtungsreihe quietra</source>
         <translation>Une série trouvée dans le dossier ; les séries cochées sont traitées.</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung</source>
+        <translation>Préparation de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe konnte nicht geladen werden.</source>
+        <translation>La série d&apos;expositions n&apos;a pas pu être chargée.</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Débruitage</translation>
+    </message>
+</context>
+<context>
+    <name>CBatchProcessThread</name>
+    <message>
+        <source>geschätze Restzeit</source>
+        <translation>temps restant estimé</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>seconde</translation>
+    </message>
+    <message>
+        <source>abgeschlossen</source>
+        <translation>terminé(s)</translation>
+    </message>
+    <message>
+        <source>Speichere</source>
+        <translation>Enregistrement de</translation>
+    </message>
+    <message>
+        <source>Zu wenig Arbeitsspeicher</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Speichern fehlgeschlagen</source>
+        <translation>Échec de l&apos;enregistrement</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,8 +25,12 @@
 
 #include <cstdio>
 
+#include "app/Progress.h"
+#include "batch/run/BatchProcess.h"
+#include "batch/run/BatchRunRules.h"
 #include "batch/window/BatchLoadJob.h"
 #include "batch/window/BatchTile.h"
+#include "docks/postprocessing/IsoSteps.h"
 #include "engine/core/EngineState.h"
 #include "engine/imaging/ImageStatistics.h"
 #include "model/Exposure.h"
@@ -38,6 +44,7 @@ CBatchWindow::CBatchWindow(QWidget* parent, SBatchWindowHost host) : QDialog(par
     auto* main = new QVBoxLayout(this);
 
     auto* sourceGroup = new QGroupBox(tr("Quelldaten"), this);
+    m_pSourceGroup = sourceGroup;
     auto* sourceGrid = new QGridLayout(sourceGroup);
     m_pSourceEdit = new QLineEdit(sourceGroup);
     m_pRecursiveCheck = new QCheckBox(tr("Unterverzeichnisse einbeziehen"), sourceGroup);
@@ -59,17 +66,69 @@ CBatchWindow::CBatchWindow(QWidget* parent, SBatchWindowHost host) : QDialog(par
     sourceGrid->addWidget(m_pFilterEdit, 1, 2);
     sourceGrid->addWidget(new QLabel(tr("Gruppierung:"), sourceGroup), 2, 0);
     sourceGrid->addWidget(m_pGroupingCombo, 2, 1);
-    main->addWidget(sourceGroup);
 
     m_pOutputGroup = new QGroupBox(tr("Ausgabedaten"), this);
-    auto* outputRow = new QHBoxLayout(m_pOutputGroup);
+    auto* outputGrid = new QGridLayout(m_pOutputGroup);
     m_pTargetEdit = new QLineEdit(m_pOutputGroup);
+    auto* targetButton = new QPushButton("...", m_pOutputGroup);
+    targetButton->setFixedSize(64, 24);
     m_pFormatCombo = new QComboBox(m_pOutputGroup);
-    outputRow->addWidget(new QLabel(tr("Zielordner:"), m_pOutputGroup));
-    outputRow->addWidget(m_pTargetEdit);
-    outputRow->addWidget(new QLabel(tr("Zielformat:"), m_pOutputGroup));
-    outputRow->addWidget(m_pFormatCombo);
-    main->addWidget(m_pOutputGroup);
+    m_pFormatLabel = new QLabel(tr("Zielformat:"), m_pOutputGroup);
+    m_pRenameCheck = new QCheckBox(tr("Dateien auf Festplatte umsortieren"), m_pOutputGroup);
+    m_pRenameCheck->hide();
+    m_pMaskLabel = new QLabel(tr("Namensmaske:"), m_pOutputGroup);
+    m_pMaskEdit = new QLineEdit(m_pOutputGroup);
+    m_pMaskDefaultButton = new QPushButton(m_pOutputGroup);
+    m_pMaskDefaultButton->setFixedSize(18, 18);
+    m_pMaskDefaultButton->setFlat(true);
+    m_pMaskDefaultButton->setText("#");
+    m_pDeleteCheck = new QCheckBox(tr("Originaldateien löschen"), m_pOutputGroup);
+    m_pSubfolderCheck = new QCheckBox(tr("Unterverzeichnis pro Sequenz anlegen"), m_pOutputGroup);
+    m_pSubfolderCheck->setChecked(true);
+    outputGrid->addWidget(new QLabel(tr("Zielordner:"), m_pOutputGroup), 0, 0);
+    outputGrid->addWidget(m_pTargetEdit, 0, 1);
+    outputGrid->addWidget(targetButton, 0, 2);
+    outputGrid->addWidget(m_pFormatLabel, 1, 0);
+    outputGrid->addWidget(m_pFormatCombo, 1, 1);
+    outputGrid->addWidget(m_pRenameCheck, 2, 1);
+    outputGrid->addWidget(m_pMaskLabel, 3, 0);
+    outputGrid->addWidget(m_pMaskEdit, 3, 1);
+    outputGrid->addWidget(m_pMaskDefaultButton, 3, 2);
+    outputGrid->addWidget(m_pDeleteCheck, 4, 1);
+    outputGrid->addWidget(m_pSubfolderCheck, 5, 1);
+    auto* topRow = new QHBoxLayout;
+    topRow->addWidget(sourceGroup);
+    topRow->addWidget(m_pOutputGroup);
+    main->addLayout(topRow);
+
+    m_pProcessingGroup = new QGroupBox(tr("Verarbeitung"), this);
+    auto* processingRow = new QHBoxLayout(m_pProcessingGroup);
+    m_pAutomaticCheck = new QCheckBox(tr("Entrausch-Automatik"), m_pProcessingGroup);
+    m_pAutomaticCheck->setChecked(true);
+    m_pStrengthLabel = new QLabel(tr("Stärke:"), m_pProcessingGroup);
+    m_pStrengthCombo = new QComboBox(m_pProcessingGroup);
+    for (const char* item : {"sehr weich", "weich", "ausgewogen", "leicht körnig", "körnig"})
+        m_pStrengthCombo->addItem(tr(item));
+    m_pStrengthCombo->setCurrentIndex(2);
+    m_pPresetLabel = new QLabel(tr("PP Voreinstellung Quietra:"), m_pProcessingGroup);
+    m_pPresetCombo = new QComboBox(m_pProcessingGroup);
+    m_pPresetCombo->setMaxVisibleItems(15);
+    m_pPresetCombo->setMinimumWidth(200);
+    processingRow->addWidget(m_pAutomaticCheck);
+    processingRow->addSpacing(10);
+    processingRow->addWidget(m_pStrengthLabel);
+    processingRow->addWidget(m_pStrengthCombo);
+    processingRow->addWidget(m_pPresetLabel);
+    processingRow->addWidget(m_pPresetCombo);
+    processingRow->addStretch(1);
+    main->addWidget(m_pProcessingGroup);
+    connect(targetButton, &QPushButton::clicked, this, &CBatchWindow::selectTarget);
+    connect(m_pAutomaticCheck, &QCheckBox::clicked, this, &CBatchWindow::denoiseAutomatikClicked);
+    connect(m_pStrengthCombo, &QComboBox::currentIndexChanged, this, &CBatchWindow::deNoiseAutoComboBoxChanged);
+    connect(m_pPresetCombo, &QComboBox::activated, this, &CBatchWindow::presetSelected);
+    connect(m_pRenameCheck, &QCheckBox::clicked, this, &CBatchWindow::resortOnlyClicked);
+    connect(m_pMaskEdit, &QLineEdit::editingFinished, this, &CBatchWindow::resortMaskLineEditTextChanged);
+    connect(m_pMaskDefaultButton, &QPushButton::clicked, this, &CBatchWindow::resortMaskDefaultButtonClicked);
 
     m_pImagesGroup = new QGroupBox(m_ImagesTitle, this);
     auto* imagesLayout = new QVBoxLayout(m_pImagesGroup);
@@ -122,10 +181,19 @@ CBatchWindow::CBatchWindow(QWidget* parent, SBatchWindowHost host) : QDialog(par
     connect(m_pCancelButton, &QPushButton::clicked, this, &QDialog::close);
     connect(m_pBrowserCloseButton, &QPushButton::clicked, this, &QDialog::close);
     SetBrowserMode(false);
+    UpdateDenoiseControls();
+    UpdateRenameControls();
     resize(900, 640);
 }
 
 CBatchWindow::~CBatchWindow() {
+    StopPreviewsThread();
+    if (m_pProcessThread) {
+        m_pProcessThread->RequestStop();
+        m_pProcessThread->blockSignals(true);
+        delete m_pProcessThread;
+    }
+    delete m_pProgressThread;
     StopLoadThreads();
     ClearSeriesTiles();
     delete m_pHoverPopup;
@@ -136,6 +204,7 @@ void CBatchWindow::SetBrowserMode(bool on) {
     setWindowTitle(on ? tr("Bilddaten-Browser") : tr("Stapelverarbeitung"));
     m_pSourceEdit->setFixedWidth(on ? 627 : 200);
     m_pOutputGroup->setVisible(!on);
+    m_pProcessingGroup->setVisible(!on && !m_pRenameCheck->isChecked());
     m_pCancelButton->setVisible(!on);
     m_pStartButton->setVisible(!on);
     m_pStatusLabel->show();
@@ -146,6 +215,42 @@ void CBatchWindow::SetBrowserMode(bool on) {
 void CBatchWindow::SetFusionMode(bool on) {
     m_state.fusionMode = on;
     FillOutputFormats();
+    UpdateDenoiseControls();
+    UpdateRenameControls();
+}
+
+void CBatchWindow::UpdateDenoiseControls() {
+    const bool automatic = m_pAutomaticCheck->isChecked();
+    m_pStrengthLabel->setVisible(automatic);
+    m_pStrengthCombo->setVisible(automatic);
+    m_pPresetLabel->setVisible(!automatic && !m_state.fusionMode);
+    m_pPresetCombo->setVisible(!automatic && !m_state.fusionMode);
+}
+
+void CBatchWindow::UpdateRenameControls() {
+    const bool rename = m_pRenameCheck->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{m_pMaskLabel, m_pMaskEdit, m_pMaskDefaultButton, m_pDeleteCheck,
+                                                      m_pSubfolderCheck})
+        w->setVisible(rename);
+    m_pFormatLabel->setVisible(!rename);
+    m_pFormatCombo->setVisible(!rename);
+    m_pProcessingGroup->setVisible(!m_state.browserMode && !rename);
+}
+
+void CBatchWindow::FillPresets() {
+    m_Presets = m_host.presets ? m_host.presets() : std::vector<SBatchWindowHost::SPreset>();
+    if (!m_IsoPresets) m_IsoPresets = std::make_shared<const std::vector<SIsoPreset>>(SystemIsoPresets());
+    if (!m_host.presets)
+        for (const SIsoPreset& p : *m_IsoPresets)
+            if (p.category == 2) {
+                const QString title = DeNoiseIso::PresetTitle(tr("Prozentual"), p.iso);
+                m_Presets.push_back({title, std::make_shared<const CPostProcessing>(MakeIsoPresetChain(p, title))});
+            }
+    const QSignalBlocker block(m_pPresetCombo);
+    m_pPresetCombo->clear();
+    for (int i = 0; i < int(m_Presets.size()); ++i)
+        if (m_Presets[size_t(i)].chain) m_pPresetCombo->addItem(m_Presets[size_t(i)].title, i);
+    m_pPresetCombo->setCurrentIndex(m_pPresetCombo->count() > 0 ? 0 : -1);
 }
 
 void CBatchWindow::FillOutputFormats() {
@@ -194,6 +299,7 @@ void CBatchWindow::DoShowBatchWindowActions() {
     MP_UI_SetToneMappingMultiple(0);
     m_iSavedPanorama = MP_UI_GetPanoramaMode();
     MP_UI_SetPanoramaMode(0);
+    FillPresets();
     DefaultClicked();
     m_SeriesFiles.clear();
     if (!m_PendingSource.isEmpty()) {
@@ -217,11 +323,17 @@ void CBatchWindow::DoLeaveBatchWindowActions() {
 }
 
 void CBatchWindow::closeEvent(QCloseEvent* event) {
+    // A run ends through the progress window's cancel, never by closing under it.
+    if (m_pProcessThread) {
+        event->ignore();
+        return;
+    }
     DoLeaveBatchWindowActions();
     QDialog::closeEvent(event);
 }
 
 void CBatchWindow::reject() {
+    if (m_pProcessThread) return;
     DoLeaveBatchWindowActions();
     QDialog::reject();
 }
@@ -242,10 +354,16 @@ void CBatchWindow::DefaultClicked() {
     m_pTargetEdit->setText(QString());
     m_pFormatCombo->setCurrentIndex(BatchRules::LoadSaveFormatIndex(m_host.programFolder, m_state.fusionMode));
     m_pStatusLabel->setText(tr("Bitte gültigen Quell & Zielordner wählen..."));
+    m_pRenameCheck->setChecked(false);
     m_pStartButton->setText(tr("Starten"));
     m_pStartButton->setEnabled(true);
+    m_pAutomaticCheck->setChecked(true);
+    UpdateDenoiseControls();
+    m_pStrengthCombo->setCurrentIndex(2);
     m_pHoverPopup->hide();
     m_pHoverPopup->setProperty("owner", QVariant::fromValue<QObject*>(nullptr));
+    UpdateRenameControls();
+    m_bStartRequested = false;
 }
 
 void CBatchWindow::pathChanged() {
@@ -253,6 +371,7 @@ void CBatchWindow::pathChanged() {
     const QFileInfo info(text);
     if (text.isEmpty() || info.isRelative() || !info.isDir()) {
         StopLoadThreads();
+        StopPreviewsThread();
         m_ScannedSource.clear();
         ClearSeriesTiles();
         m_pStatusLabel->setText(tr("Bitte gültigen Quell & Zielordner wählen..."));
@@ -261,6 +380,7 @@ void CBatchWindow::pathChanged() {
     if (text != m_ScannedSource) {
         m_ScannedSource = text;
         StopLoadThreads();
+        StopPreviewsThread();
         ClearSeriesTiles();
         ScanSourceFolder();
     }
@@ -268,13 +388,9 @@ void CBatchWindow::pathChanged() {
 
 void CBatchWindow::reloadClicked() {
     StopLoadThreads();
+    StopPreviewsThread();
     ClearSeriesTiles();
     ScanSourceFolder();
-}
-
-void CBatchWindow::startClicked() {
-    // The processing run is not built yet.
-    QMessageBox::information(this, windowTitle(), tr("Die Stapelverarbeitung ist noch nicht verfügbar."));
 }
 
 void CBatchWindow::ScanSourceFolder() {
@@ -292,6 +408,7 @@ void CBatchWindow::ScanSourceFolder() {
     const QStringList paths = BatchRules::ListSourceFolder(request);
     if (paths.isEmpty()) {
         m_pStatusLabel->setText(tr("Der Quellordner enthält keine Bilddateien."));
+        m_bPreviewsDone = true;
         return;
     }
     if (paths.size() >= BatchRules::kCompactFileCount) AdjustSeriesAreaHeight(true);
@@ -368,6 +485,7 @@ void CBatchWindow::loadThreadFinished() {
         if (t) MakeTileReady(t);
     m_pStatusLabel->setText(tr("%1 Bilder geladen.").arg(m_iFinishedLoads));
     emit loadingFinished();
+    StartPreviews(-1, -1);
 }
 
 void CBatchWindow::PlaceExposure(CExposure* e) {
@@ -420,6 +538,7 @@ void CBatchWindow::stopClicked() {
     StopLoadThreads();
     for (CBatchSeriesTile* t : m_Tiles)
         if (t) MakeTileReady(t);
+    StartPreviews(-1, -1);
 }
 
 void CBatchWindow::ClearSeriesTiles() {
@@ -447,3 +566,265 @@ void CBatchWindow::contextMenuOpenSeriesAsProject() {
         if (t && t == sender()) m_SeriesFiles = t->SeriesFiles();
     QTimer::singleShot(5, this, &QDialog::close);
 }
+
+// ---- previews and the run ----
+
+SBatchJob CBatchWindow::MakeJob(int index, bool preview) const {
+    SBatchJob job;
+    CBatchSeriesTile* tile = m_Tiles[size_t(index)];
+    if (!tile) return job;
+    job.tileIndex = index;
+    job.title = tile->title();
+    job.save = !preview;
+    job.fusion = m_state.fusionMode;
+    job.automatic = m_pAutomaticCheck->isChecked();
+    job.strength = m_pStrengthCombo->currentIndex();
+    const int preset = m_pPresetCombo->currentData().isValid() ? m_pPresetCombo->currentData().toInt() : -1;
+    if (preset >= 0 && preset < int(m_Presets.size())) job.preset = m_Presets[size_t(preset)].chain;
+    job.isoPresets = m_IsoPresets;
+    job.folder = m_pTargetEdit->text() + "/";
+    job.extension = m_pFormatCombo->currentData().toString();
+    CExposureSeries* series = tile->Series();
+    if (series) {
+        for (int j = 0; j < series->Count(); ++j) {
+            CExposure* e = series->Exposure(j);
+            if (e == series->Master()) job.masterIndex = j;
+            if (preview && e->m_pPreviewImage && e->m_iPreviewWidth > 0 && e->m_iPreviewHeight > 0) {
+                const size_t n = size_t(e->m_iPreviewWidth) * size_t(e->m_iPreviewHeight) * 3;
+                job.pictures.push_back({e->m_iPreviewWidth, e->m_iPreviewHeight,
+                                        std::vector<uint16_t>(e->m_pPreviewImage, e->m_pPreviewImage + n)});
+            }
+        }
+    }
+    job.files = tile->SeriesFiles();
+    if (m_host.fillJob) m_host.fillJob(job);
+    return job;
+}
+
+void CBatchWindow::StartPreviews(int first, int second) {
+    if (m_bLoading || m_pProcessThread) return;
+    AdjustSeriesAreaHeight(false);
+    if (m_Tiles.empty()) {
+        m_pStatusLabel->setText(tr("Der Quellordner enthält keine Bilddateien."));
+        m_pProgress->setValue(0);
+        m_bPreviewsDone = true;
+        m_pStartButton->setText(tr("Starten"));
+        m_pStartButton->setEnabled(true);
+        return;
+    }
+    StopPreviewsThread();
+    m_iPreviewFirst = first;
+    m_iPreviewSecond = second;
+    m_pStatusLabel->setText(tr("Previews der gefundenen Bilder werden erzeugt..."));
+    // The jobs are made here, on the GUI thread; with 250 tiles or more none computes (the bar
+    // still walks through every index).
+    std::vector<SBatchJob> jobs(m_Tiles.size());
+    for (int i = 0; i < int(m_Tiles.size()); ++i)
+        if (BatchRun::PreviewComputed(int(m_Tiles.size()), i, first, second) && m_Tiles[size_t(i)] &&
+            !m_Tiles[size_t(i)]->isHidden())
+            jobs[size_t(i)] = MakeJob(i, true);
+    m_pPreviewsThread = new CBatchProcessThread(std::move(jobs), true);
+    connect(m_pPreviewsThread, &CBatchProcessThread::previewReady, this, &CBatchWindow::previewReady, Qt::QueuedConnection);
+    connect(m_pPreviewsThread, &QThread::finished, this, &CBatchWindow::previewsThreadFinished, Qt::QueuedConnection);
+    m_pProgress->setEnabled(true);
+    m_pPreviewsThread->start(QThread::IdlePriority);
+}
+
+void CBatchWindow::StopPreviewsThread() {
+    m_bPreviewsDone = false;
+    if (m_pPreviewsThread) {
+        m_pPreviewsThread->RequestStop();
+        m_pPreviewsThread->blockSignals(true);
+        m_pPreviewsThread->wait();
+        delete m_pPreviewsThread;
+        m_pPreviewsThread = nullptr;
+    }
+    m_iPreviewFirst = m_iPreviewSecond = -1;
+}
+
+void CBatchWindow::previewReady(quint32 index, const QImage& picture) {
+    if (sender() != m_pPreviewsThread) return;
+    if (index < m_Tiles.size() && m_Tiles[index] && !picture.isNull()) {
+        m_Tiles[index]->PreviewLabel()->setPixmap(QPixmap::fromImage(picture));
+        ++m_iPreviewsComputed;
+    }
+    m_pProgress->setValue(BatchRun::PreviewProgress(m_pProgress->maximum(), int(index), int(m_Tiles.size())));
+}
+
+void CBatchWindow::previewsThreadFinished() {
+    if (sender() != m_pPreviewsThread) return;
+    m_pPreviewsThread->wait();
+    m_pPreviewsThread->deleteLater();
+    m_pPreviewsThread = nullptr;
+    m_pProgress->setValue(m_pProgress->maximum());
+    m_iPreviewFirst = m_iPreviewSecond = -1;
+    m_pStatusLabel->setText(m_state.browserMode ? tr("Bildersuche abgeschlossen") : tr("Bilder anpassen oder Berechnung starten"));
+    QMutexLocker lock(&m_mutex);
+    m_bPreviewsDone = true;
+    emit previewsFinished();
+    if (m_bStartRequested) StartProcessing();
+}
+
+void CBatchWindow::denoiseAutomatikClicked() {
+    QMutexLocker lock(&m_mutex);
+    UpdateDenoiseControls();
+    StartPreviews(-1, -1);
+}
+
+void CBatchWindow::deNoiseAutoComboBoxChanged(int) {}
+
+void CBatchWindow::presetSelected(int) {
+    QMutexLocker lock(&m_mutex);
+    StartPreviews(-1, -1);
+}
+
+void CBatchWindow::selectTarget() {
+    QString start = m_pTargetEdit->text();
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Zielpfad auswählen"), start, QFileDialog::ShowDirsOnly);
+    if (folder.isEmpty()) return;
+    m_pTargetEdit->setText(QString());
+    m_pTargetEdit->setText(folder);
+}
+
+void CBatchWindow::startClicked() {
+    if (m_pProcessThread) return;
+    if (m_ScannedSource.isEmpty() || CountVisibleTiles() == 0) {
+        const QString folder = QFileDialog::getExistingDirectory(this, tr("Quellpfad auswählen"), m_pSourceEdit->text(),
+                                                                 QFileDialog::ShowDirsOnly);
+        if (!folder.isEmpty()) {
+            m_pSourceEdit->setText(QString());
+            m_pSourceEdit->setText(folder);
+        }
+        if (m_ScannedSource.isEmpty()) return;
+    }
+    const QFileInfo target(m_pTargetEdit->text());
+    if (m_pTargetEdit->text().isEmpty() || target.isRelative() || !target.isDir()) {
+        selectTarget();
+        const QFileInfo again(m_pTargetEdit->text());
+        if (m_pTargetEdit->text().isEmpty() || again.isRelative() || !again.isDir()) return;
+    }
+    QMutexLocker lock(&m_mutex);
+    m_bStartRequested = true;
+    if (m_bLoading || !m_bPreviewsDone) {
+        m_pStartButton->setEnabled(false);
+        m_pStartButton->setText(tr("starte..."));
+        return;
+    }
+    StartProcessing();
+}
+
+void CBatchWindow::SetRunControlsEnabled(bool on) {
+    // While a run works, nothing may restart previews or rescan.
+    m_pSourceGroup->setEnabled(on);
+    m_pOutputGroup->setEnabled(on);
+    m_pProcessingGroup->setEnabled(on);
+    m_pStartButton->setEnabled(on);
+    m_pStopButton->setEnabled(on);
+    for (CBatchSeriesTile* t : m_Tiles)
+        if (t) t->setEnabled(on);
+}
+
+void CBatchWindow::StartProcessing() {
+    m_bStartRequested = false;
+    delete m_pProgressThread;
+    m_pProgressThread = new ZyrProgressThread(1, 0);
+    m_bCancelRequested = false;
+    m_LastRunFiles.clear();
+    ZyrProgressThread::AddStep(BatchRun::kBatchStep, true);
+    ZyrProgressThread::SendText(BatchRun::kBatchStep, tr("Progress Stapelverarbeitung starten"), 1);
+    ZyrProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Stapelverarbeitung"));
+    if (m_pRenameCheck->isChecked()) {
+        RunRenameOnly();
+        return;
+    }
+    // The jobs are made here: the worker reads nothing else.
+    std::vector<SBatchJob> jobs(m_Tiles.size());
+    for (int i = 0; i < int(m_Tiles.size()); ++i) {
+        CBatchSeriesTile* tile = m_Tiles[size_t(i)];
+        if (tile && !tile->isHidden() && tile->isChecked()) jobs[size_t(i)] = MakeJob(i, false);
+    }
+    if (ZyrProgressWindow* window = m_pProgressThread->Window()) {
+        // Its cancel button ends the run after the tile under way.
+        QPushButton* cancel = window->EnableCancelButton(true);
+        connect(cancel, &QPushButton::clicked, this, &CBatchWindow::progressCancelRequested, Qt::UniqueConnection);
+    }
+    SetRunControlsEnabled(false);
+    m_pProcessThread = new CBatchProcessThread(std::move(jobs), false);
+    connect(m_pProcessThread, &CBatchProcessThread::tileDone, this, &CBatchWindow::disableBatchExposure, Qt::QueuedConnection);
+    connect(m_pProcessThread, &QThread::finished, this, &CBatchWindow::batchProcessFinished, Qt::QueuedConnection);
+    m_pProcessThread->start();
+}
+
+void CBatchWindow::progressCancelRequested() {
+    if (!m_bCancelRequested)
+        ZyrProgressThread::SendText(BatchRun::kBatchStep, tr("Wird abgebrochen"), 1);
+    m_bCancelRequested = true;
+    if (m_pProcessThread) m_pProcessThread->RequestStop();
+    if (m_pProgressThread && m_pProgressThread->Window()) m_pProgressThread->Window()->CancelButton()->setEnabled(false);
+}
+
+void CBatchWindow::disableBatchExposure(quint32 index) {
+    if (index >= m_Tiles.size() || !m_Tiles[index]) return;
+    CBatchSeriesTile* tile = m_Tiles[index];
+    tile->setChecked(false);
+    tile->hide();
+    UpdateImagesTitle();
+}
+
+void CBatchWindow::batchProcessFinished() {
+    if (m_pProcessThread) {
+        m_pProcessThread->wait();
+        m_LastRunFiles = m_pProcessThread->Written();
+    }
+    delete m_pProgressThread;
+    m_pProgressThread = nullptr;
+    delete m_pProcessThread;
+    m_pProcessThread = nullptr;
+    SetRunControlsEnabled(true);
+    DefaultClicked();
+    emit runFinished();
+}
+
+void CBatchWindow::RunRenameOnly() {
+    const QString mask = m_pMaskEdit->text();
+    const int total = int(m_Tiles.size());
+    for (int v = total - 1; v >= 0; --v) {
+        CBatchSeriesTile* tile = m_Tiles[size_t(v)];
+        if (!tile) continue;
+        if (tile->isChecked() && !tile->isHidden()) {
+            QString folder = m_pTargetEdit->text() + "/";
+            if (m_pSubfolderCheck->isChecked()) folder += tile->title() + "/";
+            folder.replace('\\', '/');
+            if (m_pSubfolderCheck->isChecked()) QDir().mkdir(folder);
+            const QStringList files = tile->SeriesFiles();
+            for (int i = 0; i < files.size(); ++i) {
+                const QString target = BatchRun::RenameTarget(folder, mask, total - v, i + 1, files[i]);
+                // The original goes only after a copy that reads back equal.
+                if (BatchRun::CopyVerified(files[i], target)) {
+                    m_LastRunFiles << target;
+                    if (m_pDeleteCheck->isChecked() && target != files[i]) QFile::remove(files[i]);
+                }
+            }
+        }
+        RemoveTile(v);
+        ZyrProgressThread::SendProgress(BatchRun::kBatchStep, 1.0f - float(v) / float(total));
+    }
+    ZyrProgressThread::SendProgress(BatchRun::kBatchStep, 1.0f);
+    delete m_pProgressThread;
+    m_pProgressThread = nullptr;
+    DefaultClicked();
+    emit runFinished();
+}
+
+void CBatchWindow::resortOnlyClicked() {
+    if (m_pRenameCheck->isChecked())
+        QMessageBox::warning(this, tr("Warnung"), tr("Batch Dateisortierung wurde aktiviert."), QMessageBox::Ok);
+    UpdateRenameControls();
+}
+
+void CBatchWindow::resortMaskLineEditTextChanged() {
+    const QSignalBlocker block(m_pMaskEdit);
+    m_pMaskEdit->setText(BatchRun::SanitizeRenameMask(m_pMaskEdit->text()));
+}
+
+void CBatchWindow::resortMaskDefaultButtonClicked() { m_pMaskEdit->setText("Name_###_##"); }

@@ -1,6 +1,9 @@
 // The batch window and image-data browser: a source folder becomes series tiles (scanned,
 // loaded on worker threads in waves, grouped into exposure series); a tile's preview opens its
-// series as a project. The processing run is not built yet: start says so and changes nothing.
+// series as a project. After loading, every tile gets a denoised preview (worker jobs, one chain
+// at a time); start turns every checked tile into a result file in the target folder on a worker
+// under the progress window (or copies the files under new names), from the last tile to the
+// first; the progress window's cancel ends the run after the tile under way.
 //
 // While shown, the engine's batch mode is on and the log output, panorama mode and tone-mapping
 // multiple are switched off; leaving restores them once and frees the textures through the
@@ -13,9 +16,14 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "batch/run/BatchJob.h"
 #include "batch/window/BatchRules.h"
+
+class CBatchProcessThread;
+class ZyrProgressThread;
 
 class CBatchLoadThread;
 class CBatchSeriesTile;
@@ -37,6 +45,15 @@ struct SBatchWindowHost {
     std::function<int()> mainWindowHeight;   // the tile area's height follows it
     QString programFolder;                   // batchsaveformat.ini lives here (ends with "/")
     bool addExtensionToTitle = true;         // options: "m_pBatchAutoAddExtensionCheckBox"
+    // The presets dock's presets in list order (title, chain); unset: the denoise ISO presets.
+    struct SPreset {
+        QString title;
+        std::shared_ptr<const CPostProcessing> chain;
+    };
+    std::function<std::vector<SPreset>()> presets;
+    // Fills what a job takes from the program on the GUI thread: luminance weights, the writer's
+    // options, the operator dock's fusion kernel and parameters.
+    std::function<void(SBatchJob&)> fillJob;
 };
 
 class CBatchWindow : public QDialog {
@@ -56,6 +73,24 @@ public:
     QLineEdit* SourceEdit() const { return m_pSourceEdit; }
     QComboBox* GroupingCombo() const { return m_pGroupingCombo; }
     QComboBox* FormatCombo() const { return m_pFormatCombo; }
+    QLineEdit* TargetEdit() const { return m_pTargetEdit; }
+    QCheckBox* AutomaticCheck() const { return m_pAutomaticCheck; }
+    QComboBox* StrengthCombo() const { return m_pStrengthCombo; }
+    QComboBox* PresetCombo() const { return m_pPresetCombo; }
+    QCheckBox* RenameCheck() const { return m_pRenameCheck; }
+    QLineEdit* MaskEdit() const { return m_pMaskEdit; }
+    QCheckBox* DeleteOriginalsCheck() const { return m_pDeleteCheck; }
+    QCheckBox* SubfolderCheck() const { return m_pSubfolderCheck; }
+    QPushButton* StartButton() const { return m_pStartButton; }
+    QProgressBar* ProgressBar() const { return m_pProgress; }
+    QGroupBox* ProcessingGroup() const { return m_pProcessingGroup; }
+    bool PreviewsDone() const { return m_bPreviewsDone; }
+    bool IsProcessing() const { return m_pProcessThread != nullptr; }
+    ZyrProgressThread* RunProgress() const { return m_pProgressThread; }
+    // Files the last run wrote, and its failed tiles.
+    const QStringList& LastRunFiles() const { return m_LastRunFiles; }
+    // Previews computed since the last scan (tests).
+    int PreviewsComputed() const { return m_iPreviewsComputed; }
     QLabel* StatusLabel() const { return m_pStatusLabel; }
     QGroupBox* ImagesGroup() const { return m_pImagesGroup; }
     QLabel* HoverPopup() const { return m_pHoverPopup; }
@@ -67,6 +102,8 @@ public:
 
 signals:
     void loadingFinished();  // every picture of the scan is placed
+    void previewsFinished();
+    void runFinished();      // a run or rename-only run has ended and the window is reset
 
 public slots:
     void pathChanged();
@@ -75,6 +112,18 @@ public slots:
     void startClicked();
     void loadThreadFinished();
     void contextMenuOpenSeriesAsProject();
+    void selectTarget();
+    void denoiseAutomatikClicked();
+    void deNoiseAutoComboBoxChanged(int index);
+    void presetSelected(int index);
+    void resortOnlyClicked();
+    void resortMaskLineEditTextChanged();
+    void resortMaskDefaultButtonClicked();
+    void previewReady(quint32 index, const QImage& picture);
+    void previewsThreadFinished();
+    void disableBatchExposure(quint32 index);
+    void batchProcessFinished();
+    void progressCancelRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -96,6 +145,16 @@ private:
     void UpdateImagesTitle();
     void AdjustSeriesAreaHeight(bool compact);
     void MakeTileReady(CBatchSeriesTile* tile);
+    void UpdateDenoiseControls();
+    void UpdateRenameControls();
+    void FillPresets();
+    void StartPreviews(int first, int second);
+    void StopPreviewsThread();
+    void StartProcessing();
+    void RunRenameOnly();
+    void SetRunControlsEnabled(bool on);
+    // The job of a tile as the GUI thread sees it now (settings copied, files or pictures).
+    SBatchJob MakeJob(int index, bool preview) const;
 
     SBatchWindowHost m_host;
     SBatchWindowState m_state;
@@ -118,6 +177,22 @@ private:
     QPushButton* m_pStopButton = nullptr;
     QPushButton* m_pBrowserCloseButton = nullptr;
     QLabel* m_pHoverPopup = nullptr;
+    QGroupBox* m_pSourceGroup = nullptr;
+    QGroupBox* m_pProcessingGroup = nullptr;
+    QCheckBox* m_pAutomaticCheck = nullptr;
+    QLabel* m_pStrengthLabel = nullptr;
+    QComboBox* m_pStrengthCombo = nullptr;
+    QLabel* m_pPresetLabel = nullptr;
+    QComboBox* m_pPresetCombo = nullptr;
+    QLabel* m_pFormatLabel = nullptr;
+    QCheckBox* m_pRenameCheck = nullptr;
+    QLabel* m_pMaskLabel = nullptr;
+    QLineEdit* m_pMaskEdit = nullptr;
+    QPushButton* m_pMaskDefaultButton = nullptr;
+    QCheckBox* m_pDeleteCheck = nullptr;
+    QCheckBox* m_pSubfolderCheck = nullptr;
+    std::vector<SBatchWindowHost::SPreset> m_Presets;
+    std::shared_ptr<const std::vector<SIsoPreset>> m_IsoPresets;
 
     QString m_ScannedSource;
     QString m_PendingSource;
@@ -128,6 +203,16 @@ private:
     int m_iFinishedLoads = 0;
     int m_iRunningLoads = 0;
     bool m_bLoading = false;
+    // Previews and the run.
+    CBatchProcessThread* m_pPreviewsThread = nullptr;
+    CBatchProcessThread* m_pProcessThread = nullptr;
+    ZyrProgressThread* m_pProgressThread = nullptr;
+    int m_iPreviewFirst = -1, m_iPreviewSecond = -1;
+    int m_iPreviewsComputed = 0;
+    bool m_bPreviewsDone = false;
+    bool m_bStartRequested = false;
+    bool m_bCancelRequested = false;
+    QStringList m_LastRunFiles;
     // Engine settings saved on showing, restored once on leaving.
     bool m_bShown = false;
     int m_iSavedLog = 0, m_iSavedPanorama = 0, m_iSavedToneMapping = 0;

@@ -2,21 +2,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 using namespace DeNoiseIso;
 
 CIsoSearchSteps::CIsoSearchSteps(float sourceIso, float target, bool search, float shown,
-                                 IIsoSearchProgress& progress)
-    : m_progress(progress), m_target(target), m_search(search), m_last(shown) {
+                                 IIsoSearchProgress& progress, SIsoSearchRules rules)
+    : m_progress(progress), m_rules(rules), m_target(target), m_search(search), m_last(shown) {
     m_out.sourceIso = sourceIso;
-    const int iso = PresetIso(sourceIso);
+    int iso = PresetIso(sourceIso);
+    if (iso >= 0 && m_rules.startAtNearestStep && StepOfIso(float(iso)) < 0) {
+        int nearest = 0;
+        for (int n = 1; n < kStepCount; ++n)
+            if (std::abs(IsoOfStep(n) - iso) < std::abs(IsoOfStep(nearest) - iso)) nearest = n;
+        iso = IsoOfStep(nearest);
+    }
     if (iso < 0) {
         m_progress.SetSearchProgress(0);
         return;
     }
     m_out.ran = true;
     m_progress.SetSearchProgress(search ? 1 : 0);
-    m_current = sourceIso;
+    m_current = m_rules.startAtNearestStep ? float(iso) : sourceIso;
     m_phase = EPhase::First;
     Ask(iso);
 }
@@ -91,6 +98,10 @@ void CIsoSearchSteps::Walk(float R) {
             if (!out.measured[size_t(n)]) {
                 m_current = static_cast<float>(IsoOfStep(n));
                 return Ask(IsoOfStep(n));  // the pass ends when the figure is back
+            }
+            if (m_rules.measuredStepMovesIso) {
+                m_current = static_cast<float>(IsoOfStep(n));
+                R = out.noise[size_t(n)];
             }
         }
         if (m_stops >= 1 || ++out.passes >= 49) return EndWalk();

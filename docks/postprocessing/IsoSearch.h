@@ -38,6 +38,15 @@ struct SIsoSearchOutcome {
     std::array<float, DeNoiseIso::kStepCount> noise{};  // result noise per measured step
 };
 
+// How a walk treats two cases; the dock's automatic mode keeps the defaults. The batch's search
+// starts at the step nearest to a source ISO between steps (instead of walking from no step),
+// and a step measured before becomes the current ISO again with its figure (instead of the walk
+// standing still on the figure before).
+struct SIsoSearchRules {
+    bool startAtNearestStep = false;
+    bool measuredStepMovesIso = false;
+};
+
 // One run of the automatic mode, one selection at a time. Construction sets the step counter
 // and asks for the first selection; each Answer hands back the figure of the preset asked for
 // (or, when no preset of that title exists, the figure shown so far: LastFigure()).
@@ -45,7 +54,8 @@ class CIsoSearchSteps {
 public:
     // sourceIso: a step value or any value a project held; target: the level's noise target;
     // search: whether the walk runs (the armed flag); shown: the result figure shown before.
-    CIsoSearchSteps(float sourceIso, float target, bool search, float shown, IIsoSearchProgress& progress);
+    CIsoSearchSteps(float sourceIso, float target, bool search, float shown, IIsoSearchProgress& progress,
+                    SIsoSearchRules rules = {});
     // The ISO value whose preset is to be selected next; -1 once the run has ended.
     int Pending() const { return m_pending; }
     bool Done() const { return m_pending < 0; }
@@ -63,6 +73,7 @@ private:
     void Ask(int iso) { m_pending = iso; }
 
     IIsoSearchProgress& m_progress;
+    SIsoSearchRules m_rules;
     SIsoSearchOutcome m_out;
     float m_target;
     bool m_search;

@@ -71,6 +71,8 @@ namespace {
 
 bool PreviewMode() { return CLanguageManager::instance()->m_bPreviewMode; }
 
+}  // namespace
+
 // The preview-mode button of the image preview switches the mode and recomputes the result.
 void TogglePreviewMode(ZyrMainWindow& window) {
     ZyrImagePreview* preview = window.Preview();
@@ -79,8 +81,6 @@ void TogglePreviewMode(ZyrMainWindow& window) {
     else
         window.previewModeToggled(!PreviewMode());
 }
-
-}  // namespace
 
 SChainImageRef ChainSeriesImage(const ZyrMainWindow& window) {
     const SImageRef series = window.GetSeriesImage();

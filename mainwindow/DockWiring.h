@@ -111,6 +111,10 @@ private:
 // The preview's mouse moves reach the dock's magnifier (called once the preview exists).
 void WireMagnifier(ZyrMainWindow* window);
 
+// Switches the program's preview mode through the image preview's button (the result is
+// computed again in the other size).
+void TogglePreviewMode(ZyrMainWindow& window);
+
 // Two of the window's pictures as the compare window and the magnifier take them.
 SComparePictures PicturesOf(const SImageRef& source, const SImageRef& result);
 

@@ -1,6 +1,10 @@
 #include "mainwindow/GeometryPart.h"
 
+#include <QCoreApplication>
+
+#include "app/LanguageManager.h"
 #include "docks/postprocessing/PostProcessingDock.h"
+#include "mainwindow/DockWiring.h"
 #include "mainwindow/MainWindow.h"
 #include "pipeline/widgets/ChainEditorPanel.h"
 #include "pipeline/widgets/ParameterPage.h"
@@ -75,5 +79,16 @@ bool EditGeometry(const QPointer<ZyrMainWindow>& window, ZyrPostProcessingDockWi
     auto changed = [panel, g] {
         if (panel && g >= 0) panel->Editor().ControlChanged(eGEO, g);
     };
-    return painter->Edit(picker, caption, changed);
+    // The painter works on the preview-size result: the chain runs fast enough to follow every
+    // change. The painter reads the current picture once it is there.
+    const bool previewBefore = CLanguageManager::instance()->m_bPreviewMode;
+    if (!previewBefore) {
+        TogglePreviewMode(*window);
+        QCoreApplication::processEvents();
+        window->Jobs().WaitIdle();
+    }
+    const bool result = painter->Edit(picker, caption, changed);
+    // Finished by the user: back to the size the user had; closed by a reset: left as it is.
+    if (result && window && CLanguageManager::instance()->m_bPreviewMode != previewBefore) TogglePreviewMode(*window);
+    return result;
 }

@@ -203,6 +203,9 @@ public:
     int ShowFilterPluginModeInfo(int code);
     bool IsFilterMode() const { return m_document.IsFilterMode(); }
     void UpdateWindowTitle();
+    // The welcome window's done mark: set once the window was shown or the load dispatcher opened
+    // pictures, a series, a hand-over list or a project; it never goes back.
+    bool WelcomeDone() const { return m_welcomeDone; }
     // A dock or dialog by its member name; the typed ones in Parts().
     IWindowPart* StandIn(const QString& member) const { return m_standIns.value(member); }
     const SWindowParts& Parts() const { return m_parts; }
@@ -314,6 +317,8 @@ public:
     const std::vector<SAddonInformation>& Addons() const { return m_addons; }
 
 public slots:
+    // Shows the welcome window (not modal) once, unless something was opened before.
+    void showWelcomeWindow();
     // Loading pictures.
     void loadImageFromAction(const QString& filePath = QString(), bool forceNewProject = true);
     void loadImage(const QString& filePath = QString(), bool forceNewProject = true);
@@ -463,6 +468,7 @@ private:
     int m_calculationCount = 0;
     std::atomic<int> m_seriesSaveMode{8};
     mutable std::mutex m_handOverMutex;
+    bool m_welcomeDone = false;  // the welcome window's done mark (WelcomeDone)
     QString m_sourceApplication;  // copy of the hand-over's application for the series
     SBuiltInChainSettings m_chainSettings;
     std::shared_ptr<IKernelRunner> m_pKernelRunner;  // shared with the chain jobs

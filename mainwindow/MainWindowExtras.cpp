@@ -48,7 +48,11 @@ void ZyrMainWindow::importAddonClicked(const QString& chosen) {
     QString path = chosen;
     if (path.isEmpty()) {
         QString filter = Tr("Vantix Addon") + " (*" + Assets::kAddonExtension + ")";
-        path = m_prompts->OpenFile(Tr("Addon importieren"), LastDialogPath(), filter, &filter);
+        // The last dialog folder; once the options name a results folder, their presets folder.
+        QString folder = LastDialogPath();
+        if (const IOptionsWindow* options = m_parts.optionsWindow; options && !options->GetDefaultPath(3).isEmpty())
+            folder = options->GetDefaultPath(4);
+        path = m_prompts->OpenFile(Tr("Addon importieren"), folder, filter, &filter);
         if (path.isEmpty()) return;
     }
     CountStatistic("m_iAddonImported", 1);

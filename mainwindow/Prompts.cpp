@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "app/Style.h"
+
 namespace {
 
 QMessageBox::Icon BoxIcon(IPrompts::EIcon icon) {
@@ -22,11 +24,22 @@ const char* kButtonStyle = "QPushButton{min-width:50px; min-height: 20px}";
 
 int CWidgetPrompts::Ask(EIcon icon, const QString& title, const QString& text,
                         const QStringList& buttons, int defaultButton) {
-    QMessageBox box(BoxIcon(icon), title, text, QMessageBox::NoButton, m_parent);
-    box.setStyleSheet(kButtonStyle);
+    SBoxStyle plain;
+    plain.styleSheet = QString::fromLatin1(kButtonStyle);
+    return AskStyled(icon, title, text, buttons, defaultButton, plain);
+}
+
+int CWidgetPrompts::AskStyled(EIcon icon, const QString& title, const QString& text,
+                              const QStringList& buttons, int defaultButton, const SBoxStyle& style) {
+    QMessageBox box(BoxIcon(icon), title, text, QMessageBox::NoButton, style.withoutParent ? nullptr : m_parent);
+    box.setStyleSheet(style.styleSheet);
     std::vector<QPushButton*> made;
-    for (const QString& b : buttons) {
-        QPushButton* button = b.isEmpty() ? nullptr : box.addButton(b, QMessageBox::ActionRole);
+    for (int i = 0; i < buttons.size(); ++i) {
+        const QString& b = buttons[i];
+        const bool cancel = i == style.cancelButton;
+        QPushButton* button =
+            b.isEmpty() ? nullptr : box.addButton(b, cancel ? QMessageBox::RejectRole : QMessageBox::ActionRole);
+        if (button && cancel) ActiveStyle().SetRedButtonStyle(button);
         // Room for the whole text: long answers (the stacking wizard's) are not cut.
         if (button) button->setMinimumWidth(button->fontMetrics().horizontalAdvance(b) + 24);
         made.push_back(button);

@@ -17,6 +17,18 @@ public:
                     const QStringList& buttons, int defaultButton) = 0;
     // A box with one "Ok" button.
     virtual void Tell(EIcon icon, const QString& title, const QString& text) = 0;
+    // How a box with its own look is shown: its style sheet (placeholders already replaced), the
+    // button that cancels (reject role, red button style; -1: none) and whether it has no parent.
+    struct SBoxStyle {
+        QString styleSheet;
+        int cancelButton = -1;
+        bool withoutParent = false;
+    };
+    // Ask with that look; services that draw no boxes answer as Ask does.
+    virtual int AskStyled(EIcon icon, const QString& title, const QString& text, const QStringList& buttons,
+                          int defaultButton, const SBoxStyle& style) {
+        return Ask(icon, title, text, buttons, defaultButton);
+    }
     // File dialogs: the chosen file(s), empty when cancelled. selectedFilter is read and
     // written (the filter entry chosen when the dialog closed).
     virtual QString OpenFile(const QString& title, const QString& folder, const QString& filter,
@@ -35,6 +47,8 @@ public:
     int Ask(EIcon icon, const QString& title, const QString& text, const QStringList& buttons,
             int defaultButton) override;
     void Tell(EIcon icon, const QString& title, const QString& text) override;
+    int AskStyled(EIcon icon, const QString& title, const QString& text, const QStringList& buttons,
+                  int defaultButton, const SBoxStyle& style) override;
     QString OpenFile(const QString& title, const QString& folder, const QString& filter,
                      QString* selectedFilter) override;
     QStringList OpenFiles(const QString& title, const QString& folder, const QString& filter,

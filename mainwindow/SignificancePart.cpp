@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/Style.h"
 #include "docks/postprocessing/Significance.h"
 #include "mainwindow/stacking/SeriesAnalysis.h"
 #include "engine/core/EngineState.h"
@@ -23,6 +24,15 @@
 namespace {
 
 QString TrSeries(const char* text) { return QCoreApplication::translate("CExposureSeries", text); }
+
+const char* const kQuestionStyle =
+    "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton { "
+    "min-width:250px; min-height: 24px;  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
+    "#STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, "
+    "y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; "
+    "color: #STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, "
+    "y2: 1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; "
+    "border: 1px solid #STYLE_MAINCOLOR+3; }";
 
 class CWindowSignificanceHost : public Significance::IHost {
 public:
@@ -73,7 +83,13 @@ public:
 
     int Ask(const QString&, const QString& text, const QString& informative,
             const QStringList& buttons) override {
-        return m_prompts.Ask(IPrompts::eQuestion, text, text + "\n\n" + informative, buttons, 0);
+        // The check's questions share one look: no parent, wide buttons, the last one (the
+        // reject role) red.
+        IPrompts::SBoxStyle style;
+        style.styleSheet = ActiveStyle().ReplaceStylePlaceholders(QString::fromLatin1(kQuestionStyle));
+        style.cancelButton = int(buttons.size()) - 1;
+        style.withoutParent = true;
+        return m_prompts.AskStyled(IPrompts::eQuestion, text, text + "\n\n" + informative, buttons, 0, style);
     }
     void Tell(const QString& title, const QString& text) override {
         m_prompts.Tell(IPrompts::eInformation, title, text);

@@ -127,6 +127,10 @@ public:
 // The options window ("Einstellungen...").
 class IOptionsWindow : public IDialogPart {
 public:
+    // The default folder of index 0 project files, 1 series, 2 single images, 3 results,
+    // 4 presets: empty while the options name none, the current folder when the named one does
+    // not exist.
+    virtual QString GetDefaultPath(int index) const { return {}; }
 };
 
 // The welcome window: "Fenster immer anzeigen" and its reset.

@@ -3,6 +3,7 @@
 #include "mainwindow/assets/AddonStore.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QDockWidget>
 #include <QDropEvent>
@@ -149,6 +150,7 @@ void CStartArgumentsPart::DispatchNow(const SRequest& request, bool freshStart) 
         MP_UI_SetSavePromptEnabled(1);
         *m_w.m_trace << "OpenProject: " << paths.front().toStdString() << std::endl;
         m_w.BringToFront();
+        m_w.m_welcomeDone = true;
         m_w.m_pProjectPart->OpenProject(paths.front());
         break;
     case SRequest::eHandOverList:
@@ -159,6 +161,7 @@ void CStartArgumentsPart::DispatchNow(const SRequest& request, bool freshStart) 
     case SRequest::ePicture:
         if (paths.isEmpty()) break;
         m_w.BringToFront();
+        m_w.m_welcomeDone = true;
         if (request.exchangeImage) m_w.CountStatistic("m_iImagesFromPlugin", 1);
         m_w.loadImage(paths.front(), true);
         break;
@@ -166,6 +169,7 @@ void CStartArgumentsPart::DispatchNow(const SRequest& request, bool freshStart) 
         if (paths.isEmpty()) break;
         if (!shown && import) import->RestoreGroupStates();
         m_w.BringToFront();
+        m_w.m_welcomeDone = true;
         m_w.loadExposureLatitude(paths, true);
         break;
     case SRequest::eNothing: break;
@@ -213,6 +217,7 @@ void CStartArgumentsPart::OpenHandOverList(const QString& path, bool freshStart)
         m_w.ShowFilterPluginModeInfo(4);
         return;
     }
+    m_w.m_welcomeDone = true;
     m_w.CountStatistic("m_iLIFImports", 1);
     m_w.CountStatistic("m_iLIFImagesLoaded", list.picturePaths.size());
     // The plug-in type is set before the load (a reset the load offers empties it again); the
@@ -380,4 +385,13 @@ bool CStartArgumentsPart::SendToImportApplication() {
             QTimer::singleShot(0, this, &CStartArgumentsPart::CancelHandOver);
         });
     return true;
+}
+
+void ZyrMainWindow::showWelcomeWindow() {
+    if (m_welcomeDone) return;
+    m_welcomeDone = true;
+    QWidget* welcome = m_parts.welcomeWindow ? m_parts.welcomeWindow->Widget() : nullptr;
+    if (!welcome) return;
+    if (auto* dialog = qobject_cast<QDialog*>(welcome)) dialog->setModal(false);
+    welcome->show();
 }

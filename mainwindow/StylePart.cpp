@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "app/Style.h"
+#include "docks/postprocessing/PostProcessingDock.h"
 #include "mainwindow/MainWindow.h"
 
 namespace {
@@ -49,4 +50,6 @@ void ZyrMainWindow::styleSheetActClicked(QAction* action) {
     SetActiveStyle(&ChosenStyle());
     const QString sheet = ChosenStyle().ResolvedApplicationStyleSheet();
     if (!sheet.isEmpty()) setStyleSheet(sheet);
+    // Button styles set from the style's colours follow it.
+    if (m_pPostDock) m_pPostDock->ApplyStyleSheets();
 }

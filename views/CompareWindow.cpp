@@ -427,13 +427,15 @@ CSuRe_PageControls::CSuRe_PageControls(CSRCompareWindow& window) : QWidget(&wind
     auto* layout = new QHBoxLayout(this);
     layout->addStretch();
     m_pDiscard = new QPushButton(QCoreApplication::translate("CSuRe_PageControls", "Compare Window Discard"), this);
-    m_pDiscard->setFixedSize(152, 34);
+    m_pDiscard->setMinimumWidth(152);  // wider when its text needs it
+    m_pDiscard->setFixedHeight(34);
     m_pDiscard->setToolTip(Tip("CSuRe_PageControls", "tooltip Compare Window Discard"));
     m_pDiscard->hide();
     connect(m_pDiscard, &QPushButton::clicked, &window, &CSRCompareWindow::OnDiscard);
     layout->addWidget(m_pDiscard);
     m_pAccept = new QPushButton(QCoreApplication::translate("CSuRe_PageControls", "Compare Window Accept"), this);
-    m_pAccept->setFixedSize(152, 34);
+    m_pAccept->setMinimumWidth(152);  // wider when its text needs it
+    m_pAccept->setFixedHeight(34);
     m_pAccept->setToolTip(Tip("CSuRe_PageControls", "tooltip Compare Window Accept"));
     connect(m_pAccept, &QPushButton::clicked, &window, &CSRCompareWindow::OnAccept);
     layout->addWidget(m_pAccept);

@@ -1,6 +1,7 @@
 #include "views/GeometryPainter.h"
 
 #include <QButtonGroup>
+#include <algorithm>
 #include <QCursor>
 #include <QEnterEvent>
 #include <QGuiApplication>
@@ -204,7 +205,8 @@ CGePaTopControls::CGePaTopControls(CGeometryPainter* dialog, int dialogWidth)
         auto* s = new ZyrSlider(this, caption, low, high, QStringLiteral("%"), 0, 100, 1, 1, true,
                                 QStringLiteral("stop:0 #3f3f3f, stop:1 #dfdfdf"), true);
         s->setFixedWidth(200);
-        s->setSpinBoxWidth(28);
+        // 28 pixels, or what the largest value "100" needs beside the box's frame and margins.
+        s->setSpinBoxWidth(std::max(28, s->SpinBox()->fontMetrics().horizontalAdvance(QStringLiteral("100")) + 12));
         s->setDefaultValueRel(0.5f);
         s->setToolTip(GUI::ToolTipHtml(tip));
         connect(s, &ZyrSlider::controlUpdated, this, &CGePaTopControls::OnSliderControlUpdated);
@@ -539,6 +541,8 @@ void CGeometryPainter::OnUpdate() {
 void CGeometryPainter::OnUpdateGeometry() {
     std::printf("CGeometryPainter::OnUpdateGeometry\n");
     std::fflush(stdout);
+    // The view and both bars follow the change at once, not only after the chain ran again.
+    OnUpdate();
     if (!m_picker) return;
     m_label->Sets().WriteAllToPicker(m_picker);
     m_picker->EmitValueUpdated();

@@ -631,6 +631,11 @@ QString ZyrPostProcessingDockWidget::GetDockInfoText() {
     return m_strInfoText;
 }
 
+void ZyrPostProcessingDockWidget::ApplyStyleSheets() {
+    SetDynamicStyleSheets();
+    if (m_pExportArea) m_pExportArea->ApplyStyleSheets();
+}
+
 void ZyrPostProcessingDockWidget::SetDynamicStyleSheets() {
     const DeNoiseIso::SButtonColors c = DeNoiseIso::ButtonColors(Host().BackgroundColor());
     const QString sheet =

@@ -71,7 +71,8 @@ public:
     CPostProcessing* PostProcessing() const { return m_pPostProcessing; }
     void SetupDockWidgetByMode();
     void SetDynamicStyleSheets();
-    void ApplyStyleSheets() { SetDynamicStyleSheets(); }
+    // After a style change: the dynamic styles, then the export buttons' green and red ones.
+    void ApplyStyleSheets();
     void LoadCollapsibleStates();
     void SaveCollapsibleStates();
     void RefreshChainAndPresets();

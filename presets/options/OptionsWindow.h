@@ -50,7 +50,7 @@ public:
     void SelectExternalEditor(int slot);
     // The slot's program when it is an existing executable file, else empty.
     QString GetExternalEditorPath(int slot) const;
-    QString GetDefaultPath(int index) const;
+    QString GetDefaultPath(int index) const override;
     // Resets the controls of the chosen groups without writing the file.
     void SetDefaults(bool program, bool external, bool calculation, bool fileFormat, bool automatics);
 

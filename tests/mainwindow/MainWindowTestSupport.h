@@ -67,6 +67,13 @@ public:
     void Tell(EIcon, const QString& title, const QString& text) override {
         log.push_back({"tell", title, text, {}, {}, {}});
     }
+    // The looks asked for, one per AskStyled (answered as Ask, whose log entry it adds).
+    std::vector<SBoxStyle> styles;
+    int AskStyled(EIcon icon, const QString& title, const QString& text, const QStringList& buttons,
+                  int defaultButton, const SBoxStyle& style) override {
+        styles.push_back(style);
+        return Ask(icon, title, text, buttons, defaultButton);
+    }
     QString OpenFile(const QString& title, const QString& folder, const QString& filter,
                      QString* selected) override {
         log.push_back({"open", title, {}, {}, folder, filter});

@@ -5,7 +5,10 @@
 
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 
+#include "app/LanguageManager.h"
+#include "mainwindow/DockWiring.h"
 #include "mainwindow/GeometryPart.h"
 #include "pipeline/widgets/PickerModel.h"
 #include "views/GeometryPainter.h"
@@ -39,4 +42,51 @@ TEST(GeometryPart, EditWritesThePickerAndClosesForReset) {
     QTimer::singleShot(0, dialog, [&] { painter->CloseForReset(); });
     EXPECT_FALSE(painter->Edit(picker, QStringLiteral("Vignette"), [&] { ++changes; }));
     EXPECT_EQ(changes, 1);
+}
+
+// From the chain editor the painter works at preview size: a window in full-size mode switches
+// to the preview size while the painter is open and back after "Beenden"; when a reset closes
+// the painter, the preview mode stays on.
+TEST(GeometryPart, PreviewSizeWhileThePainterIsOpen) {
+    SWindowFixture f;
+    ZyrMainWindow& w = f.Make();
+    w.show();
+    w.loadImage(WriteNoisyPicture(f.home.path(), "a.png", 97, 61, 10.0, 1), true);
+    ASSERT_TRUE(WaitIdle(w));
+    auto previewMode = [] { return CLanguageManager::instance()->m_bPreviewMode; };
+    const bool original = previewMode();
+    if (previewMode()) TogglePreviewMode(w);
+    ASSERT_TRUE(WaitIdle(w));
+    ASSERT_FALSE(previewMode());
+    auto* dialog = dynamic_cast<CGeometryPainter*>(w.Parts().geometryPainter->Widget());
+    ASSERT_NE(dialog, nullptr);
+    CPickerModel picker(ePickGeometry);
+    const QPointer<ZyrMainWindow> guard(&w);
+    bool modeWhileOpen = false;
+    // The painter opens after the switch has run: its script waits until it is on the screen.
+    std::function<void()> action;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!dialog->isVisible() || !action) return;
+        std::function<void()> a;
+        std::swap(a, action);
+        a();
+    });
+    poll.start(5);
+    action = [&] {
+        modeWhileOpen = previewMode();
+        dialog->Bottom()->Button(CGePaBottomControls::eFinish)->click();
+    };
+    EXPECT_TRUE(EditGeometry(guard, w.PostDock(), picker, QStringLiteral("Vignette")));
+    EXPECT_TRUE(modeWhileOpen);
+    EXPECT_FALSE(previewMode());
+    ASSERT_TRUE(WaitIdle(w));
+
+    action = [&] { w.Parts().geometryPainter->CloseForReset(); };
+    EXPECT_FALSE(EditGeometry(guard, w.PostDock(), picker, QStringLiteral("Vignette")));
+    poll.stop();
+    EXPECT_TRUE(previewMode());
+    ASSERT_TRUE(WaitIdle(w));
+    if (previewMode() != original) TogglePreviewMode(w);
+    ASSERT_TRUE(WaitIdle(w));
 }

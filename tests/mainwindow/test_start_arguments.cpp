@@ -24,6 +24,9 @@
 #include "batch/window/BatchTile.h"
 #include <QLineEdit>
 #include <QTimer>
+#include <QMessageBox>
+#include "app/Style.h"
+#include "mainwindow/Prompts.h"
 
 namespace {
 
@@ -79,6 +82,7 @@ TEST(StartArguments, FilterListAtStartEntersFilterMode) {
     w.show();
     ASSERT_TRUE(WaitLoaded(w));
     EXPECT_TRUE(w.IsFilterMode());
+    EXPECT_TRUE(w.WelcomeDone());  // an accepted list
     EXPECT_EQ(w.Document().exportPath, f.home.path());
     EXPECT_EQ(w.Document().exportImage, "result.ppm");
     EXPECT_EQ(w.Document().importApplication, "Photoshop");
@@ -114,6 +118,7 @@ TEST(StartArguments, FilterListOutsideAFreshStartIsRefused) {
     w.ReceiveMessage({list});
     Drop(w, {list});
     EXPECT_EQ(Told(f.prompts, kRefusal4), 2);
+    EXPECT_FALSE(w.WelcomeDone());  // a refused list opens nothing
     EXPECT_FALSE(w.IsFilterMode());
     EXPECT_EQ(w.Series(), nullptr);
     EXPECT_EQ(MP_UI_GetSavePromptEnabled(), 1);
@@ -366,6 +371,16 @@ TEST(SignificanceCheckWindow, FlatPictureIsRemovedFromTheSeries) {
     EXPECT_TRUE(QString::fromStdString(f.trace.str()).contains("(*) flat.png"));
     EXPECT_EQ(r.removed.size(), r.unused.size());
     EXPECT_FALSE(r.reloaded);
+    // The three questions in their own look: no parent, wide buttons, the last one red.
+    ASSERT_EQ(f.prompts.styles.size(), 3u);
+    const int cancels[] = {2, 1, 1};  // "Abbrechen", "Abbrechen", "Nicht neu laden"
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(f.prompts.styles[i].cancelButton, cancels[i]) << i;
+        EXPECT_TRUE(f.prompts.styles[i].withoutParent) << i;
+        EXPECT_TRUE(f.prompts.styles[i].styleSheet.startsWith("QLabel { color: #")) << i;
+        EXPECT_TRUE(f.prompts.styles[i].styleSheet.contains("min-width:250px; min-height: 24px;")) << i;
+        EXPECT_FALSE(f.prompts.styles[i].styleSheet.contains("STYLE_")) << i;  // placeholders replaced
+    }
     ASSERT_NE(w.Series(), nullptr);
     EXPECT_EQ(w.Series()->Count(), 3 - int(r.removed.size()));
     for (int i = 0; i < w.Series()->Count(); ++i) EXPECT_NE(w.Series()->PicturePath(i), b);
@@ -398,4 +413,88 @@ TEST(StartArguments, DroppedFolderOpensTheBrowserAndLoadsTheChosenTile) {
     ASSERT_TRUE(WaitLoaded(w));
     EXPECT_EQ(w.Series()->Count(), 1);
     EXPECT_TRUE(w.Series()->PicturePath(0).endsWith("/shots/a.png"));
+}
+
+// The welcome window's done mark: set by the dispatcher when it opens a picture or a project
+// (a file that is neither leaves it), and by showing the welcome window, which then happens only
+// once and not after anything was opened.
+TEST(StartArguments, WelcomeDoneMark) {
+    SWindowFixture f;
+    const QString a = WriteNoisyPicture(f.home.path(), "a.png", 97, 61, 10.0, 1);
+    const QString notes = f.home.path() + "/notes.txt", project = f.home.path() + "/broken.quietraProject";
+    for (const QString& path : {notes, project}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("no picture\n");
+    }
+    struct Case { const char* name; QStringList message; bool done; };
+    const Case cases[] = {
+        {"not a picture", {notes}, false},
+        {"one picture", {a}, true},
+        {"a project (unreadable)", {project}, true},
+    };
+    for (const Case& c : cases) {
+        ZyrMainWindow& w = f.Make();
+        w.show();
+        f.prompts.answers = {1, 1};
+        w.ReceiveMessage(c.message);
+        ASSERT_TRUE(WaitIdle(w));
+        EXPECT_EQ(w.WelcomeDone(), c.done) << c.name;
+        QWidget* welcome = w.Parts().welcomeWindow->Widget();
+        w.showWelcomeWindow();
+        EXPECT_EQ(welcome->isVisible(), !c.done) << c.name;
+        EXPECT_TRUE(w.WelcomeDone()) << c.name;
+        welcome->hide();
+        w.showWelcomeWindow();  // once only
+        EXPECT_FALSE(welcome->isVisible()) << c.name;
+        f.window.reset();
+    }
+}
+
+// The prompts service gives a box its own look on request: no parent, the caller's style sheet,
+// the cancel button red and in the reject role; a plain question keeps the window as parent and
+// the small button style.
+TEST(SignificanceCheckWindow, QuestionBoxesHaveTheirOwnLook) {
+    TestApplication();
+    QWidget parent;
+    CWidgetPrompts prompts(&parent);
+    IPrompts::SBoxStyle style;
+    style.styleSheet = "QPushButton { min-width:250px; }";
+    style.cancelButton = 2;
+    style.withoutParent = true;
+    struct SSeen { QWidget* parent = nullptr; QString sheet, cancelSheet; int rejectButtons = 0; bool found = false; };
+    auto look = [](SSeen* seen, int click) {
+        QTimer::singleShot(0, [seen, click] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
+                    seen->found = true;
+                    seen->parent = box->parentWidget();
+                    seen->sheet = box->styleSheet();
+                    const QList<QAbstractButton*> buttons = box->buttons();
+                    for (QAbstractButton* b : buttons)
+                        if (box->buttonRole(b) == QMessageBox::RejectRole) {
+                            ++seen->rejectButtons;
+                            seen->cancelSheet = b->styleSheet();
+                        }
+                    for (QAbstractButton* b : buttons)
+                        if (b->text() == QString::number(click)) b->click();
+                }
+        });
+    };
+    SSeen styled;
+    look(&styled, 1);
+    EXPECT_EQ(prompts.AskStyled(IPrompts::eQuestion, "t", "x", {"0", "1", "2"}, 0, style), 1);
+    ASSERT_TRUE(styled.found);
+    EXPECT_EQ(styled.parent, nullptr);
+    EXPECT_EQ(styled.sheet, style.styleSheet);
+    EXPECT_EQ(styled.rejectButtons, 1);
+    EXPECT_TRUE(styled.cancelSheet.contains("#8f6f6f")) << styled.cancelSheet.toStdString();  // the red style
+
+    SSeen plain;
+    look(&plain, 0);
+    EXPECT_EQ(prompts.Ask(IPrompts::eQuestion, "t", "x", {"0", "1"}, 0), 0);
+    ASSERT_TRUE(plain.found);
+    EXPECT_EQ(plain.parent, &parent);
+    EXPECT_EQ(plain.sheet, "QPushButton{min-width:50px; min-height: 20px}");
+    EXPECT_EQ(plain.rejectButtons, 0);
 }

@@ -9,6 +9,8 @@
 
 #include "MainWindowTestSupport.h"
 #include "app/Style.h"
+#include "docks/postprocessing/ExportArea.h"
+#include "mainwindow/StartArgumentsPart.h"
 #include "presets/pickers/StyleSelectWindow.h"
 
 TEST(StyleChoice, EntriesAreStoredAndRedrawTheWindow) {
@@ -83,4 +85,24 @@ TEST(StyleChoice, InterfaceResetChoosesTheDefaults) {
     EXPECT_EQ(s.fontSize, 2);
     EXPECT_TRUE(w.UnbuiltCalls().isEmpty()) << w.UnbuiltCalls().join(", ").toStdString();
     for (const auto& entry : f.prompts.log) EXPECT_NE(entry.title, "Hinweis");
+}
+
+// Another style redraws the post-processing dock's export buttons in it: green and red over the
+// new style's colours.
+TEST(StyleChoice, ExportButtonsFollowTheStyle) {
+    SWindowFixture f;
+    ZyrMainWindow& w = f.Make();
+    CExportArea* area = w.StartArgumentsPart().ExportArea();
+    ASSERT_NE(area, nullptr);
+    const QString green = area->PhotoshopButton()->styleSheet(), red = area->CancelButton()->styleSheet();
+    w.Action("styleSheetActs[5]")->trigger();
+    ASSERT_EQ(ActiveStyle().Settings().code, 5);
+    QPushButton expected;
+    ActiveStyle().SetGreenButtonStyle(&expected);
+    EXPECT_NE(expected.styleSheet(), green);
+    for (QPushButton* b : {area->LightroomButton(), area->PhotoshopButton(), area->PhotoshopElementsButton()})
+        EXPECT_EQ(b->styleSheet(), expected.styleSheet());
+    ActiveStyle().SetRedButtonStyle(&expected);
+    EXPECT_NE(expected.styleSheet(), red);
+    EXPECT_EQ(area->CancelButton()->styleSheet(), expected.styleSheet());
 }

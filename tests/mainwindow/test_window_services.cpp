@@ -15,6 +15,9 @@
 #include "engine/core/EngineState.h"
 #include "mainwindow/assets/AddonPackage.h"
 #include "mainwindow/assets/AddonStore.h"
+#include "mainwindow/output/DialogMemory.h"
+#include "app/widgets/Editors.h"
+#include "presets/options/OptionsWindow.h"
 #include "views/PreviewLabel.h"
 #include "views/PreviewWidget.h"
 
@@ -115,6 +118,39 @@ TEST(WindowServices, AddonImportAndTheNextStart) {
     EXPECT_TRUE(next.IsAddonActive(0));
     EXPECT_EQ(next.GetAddonPresetsFolder(0), QString("herbst"));
     EXPECT_FALSE(next.IsAddonActive(1));
+}
+
+// The import dialog starts in the last dialog folder; once the options name a results folder
+// (existing or not), in the options' presets folder: empty while that names none, the current
+// folder when the named one does not exist.
+TEST(WindowServices, AddonImportStartsInTheOptionsPresetsFolder) {
+    SWindowFixture f;
+    QTemporaryDir folders;
+    const QString last = folders.path() + "/last", results = folders.path() + "/results",
+                  presets = folders.path() + "/presets";
+    for (const QString& d : {last, results, presets}) ASSERT_TRUE(QDir().mkpath(d));
+    Output::SetLastSaveFormatValue(f.HomePath(), last + "/x.png", "lastDialogPath", true);
+    ZyrMainWindow& w = f.Make();
+    auto* options = dynamic_cast<ZyrOptionsWindow*>(w.Parts().optionsWindow);
+    ASSERT_NE(options, nullptr);
+    const QString missing = folders.path() + "/gone";
+    struct Case { QString results, presets, expected; };
+    const Case cases[] = {
+        {results, presets, presets},
+        {QString(), presets, QDir(last).absolutePath()},
+        {missing, presets, presets},
+        {results, QString(), QString()},
+        {results, missing, QDir::currentPath()},
+    };
+    for (const Case& c : cases) {
+        options->FolderEdit(3)->setText(c.results);
+        options->FolderEdit(4)->setText(c.presets);
+        w.Action("importAddonAct")->trigger();  // cancelled: no file chosen
+        ASSERT_EQ(f.prompts.log.back().kind, QString("open"));
+        EXPECT_EQ(QDir::cleanPath(f.prompts.log.back().folder), QDir::cleanPath(c.expected))
+            << "results " << c.results.toStdString() << ", presets " << c.presets.toStdString();
+    }
+    EXPECT_EQ(w.Statistic("m_iAddonImported"), 0.0);
 }
 
 // Import, restart, information, removal (declined, then twice), restart: the add-on is in use

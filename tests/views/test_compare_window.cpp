@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <vector>
 
 #include "ViewsTestSupport.h"
@@ -280,5 +281,51 @@ TEST(CompareWindow, ResultsAndNothingKeptAfterClosing) {
         EXPECT_EQ(window.Show(d), GUI::CDialog::eCONTROLLED_CLOSED);
         QCoreApplication::processEvents();
         EXPECT_FALSE(opened);
+    }
+}
+
+// The captions and the close button speak the chosen language; the button is at least 152
+// pixels wide and wide enough for its text (the untranslated key included).
+TEST(CompareWindow, CaptionsAndCloseButtonTranslated) {
+    ViewsApplication();
+    struct Case {
+        const char* locale;  // "" for no translation
+        const char *original, *processed, *accept, *acceptTip;
+    };
+    const Case cases[] = {
+        {"", "Compare Window Original Image FAMILY_QUIETRA", "Compare Window Processed Image FAMILY_QUIETRA",
+         "Compare Window Accept", "tooltip Compare Window Accept"},
+        {"de_DE", "Original", "Mit Quietra bearbeitet", "Schließen", "Schließt die Vergleichsansicht"},
+        {"en_GB", "Original", "Processed with Quietra", "Close", "Closes the compare view"},
+        {"fr_FR", "Original", "Traité avec Quietra", "Fermer", "Ferme la vue de comparaison"},
+    };
+    for (const Case& c : cases) {
+        QTranslator translator;
+        if (*c.locale) {
+            ASSERT_TRUE(translator.load(QStringLiteral("zyrvantix_%1").arg(c.locale),
+                                        QStringLiteral(QUIETRA_APP_DIR "/translations")))
+                << c.locale;
+            QCoreApplication::installTranslator(&translator);
+        }
+        {
+            CSRCompareWindow window;
+            SPictures pictures(300, 200);
+            window.Prepare(pictures.data);
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            EXPECT_EQ(window.InfoArea()->LeftText(), QString::fromUtf8(c.original)) << c.locale;
+            EXPECT_EQ(window.InfoArea()->RightText(), QString::fromUtf8(c.processed)) << c.locale;
+            const QPushButton* accept = window.PageControls()->AcceptButton();
+            EXPECT_EQ(accept->text(), QString::fromUtf8(c.accept)) << c.locale;
+            EXPECT_TRUE(accept->toolTip().contains(QString::fromUtf8(c.acceptTip))) << c.locale;
+            EXPECT_EQ(accept->height(), 34);
+            EXPECT_GE(accept->width(), 152) << c.locale;
+            // The room the style asks for the text and the frame: the text is never cut.
+            EXPECT_GE(accept->width(), accept->sizeHint().width()) << c.locale;
+            EXPECT_GT(accept->width(), accept->fontMetrics().horizontalAdvance(accept->text())) << c.locale;
+            window.hide();
+            window.Release();
+        }
+        QCoreApplication::removeTranslator(&translator);
     }
 }

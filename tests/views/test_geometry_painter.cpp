@@ -10,6 +10,9 @@
 #include <QShortcut>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
+#include <QLabel>
+#include <QLineEdit>
 #include <QFile>
 #include <vector>
 
@@ -252,3 +255,87 @@ TEST_F(GeometryPainter, LabelKeepsItsViewWhenItCannotDrawANewOne) {
 }
 
 }  // namespace
+
+// The bars follow each finished change at once, before any result of the chain comes back: one
+// added set enables reset, invert all, invert, delete and duplicate; deleting it disables them.
+TEST_F(GeometryPainter, BarsRefreshOnEveryFinishedChange) {
+    using B = CGePaBottomControls;
+    ShowAnd([this] {
+        EXPECT_FALSE(Button(B::eReset)->isEnabled());
+        EXPECT_FALSE(dialog.Top()->Shape()->isEnabled());
+        Button(B::eAddPos)->click();
+        for (B::EButton b : {B::eReset, B::eInvertAll, B::eInvert, B::eDelete, B::eDuplicate})
+            EXPECT_TRUE(Button(b)->isEnabled()) << b;
+        EXPECT_TRUE(dialog.Top()->Shape()->isEnabled());
+        EXPECT_FALSE(Button(B::eNext)->isEnabled());
+        Button(B::eAddNeg)->click();
+        EXPECT_TRUE(Button(B::eNext)->isEnabled());  // two sets
+        Button(B::eDelete)->click();
+        Button(B::eDelete)->click();
+        for (B::EButton b : {B::eReset, B::eInvertAll, B::eInvert, B::eDelete, B::eDuplicate, B::eNext})
+            EXPECT_FALSE(Button(b)->isEnabled()) << b;
+        Button(B::eFinish)->click();
+    });
+}
+
+// The three value boxes show "100" whole: the edit field is at least as wide as the text.
+TEST_F(GeometryPainter, ValueBoxesShowOneHundredWhole) {
+    ShowAnd([this] {
+        for (ZyrSlider* s : {dialog.Top()->Shape(), dialog.Top()->Sharpness(), dialog.Top()->Strength()}) {
+            GUI::CSpinBox* box = s->SpinBox();
+            box->setValue(100);
+            EXPECT_EQ(box->text(), "100");
+            EXPECT_GE(box->width(), 28);
+            const QLineEdit* edit = box->findChild<QLineEdit*>();
+            ASSERT_NE(edit, nullptr);
+            // The line edit keeps 2 pixels on each side of its text.
+            EXPECT_GE(edit->contentsRect().width() - 4, edit->fontMetrics().horizontalAdvance("100"))
+                << edit->contentsRect().width();
+        }
+        Button(CGePaBottomControls::eFinish)->click();
+    });
+}
+
+// In English and French every text of the dialog is translated: no tooltip key and no German
+// caption is left; worked examples in each language.
+TEST(GeometryPainterTranslation, EveryTextInEnglishAndFrench) {
+    ViewsApplication();
+    const QStringList german = {"Rundung", "Raute", "Schärfe", "Weich", "Scharf", "Stärke", "Gering", "Hoch",
+                                "Beenden", "Darstellung stark", "Darstellung normal", "Darstellung schwach"};
+    struct Case { const char *locale, *title, *shape, *finish, *strong, *tip; };
+    const Case cases[] = {
+        {"en_GB", "Geometry Painter", "Roundness", "Finish", "Strong display", "Deletes the selected geometry"},
+        {"fr_FR", "Éditeur de géométries", "Arrondi", "Terminer", "Affichage fort", "Supprime la géométrie choisie"},
+        {"de_DE", "Geometrie-Editor", "Rundung", "Beenden", "Darstellung stark", "Löscht die gewählte Geometrie"},
+    };
+    for (const Case& c : cases) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral("zyrvantix_%1").arg(c.locale),
+                                    QStringLiteral(QUIETRA_APP_DIR "/translations")));
+        QCoreApplication::installTranslator(&translator);
+        {
+            CGeometryPainter dialog(nullptr, nullptr, QSize(900, 600));
+            QStringList texts = {dialog.windowTitle()};
+            for (QLabel* l : dialog.findChildren<QLabel*>()) texts << l->text();
+            for (QAbstractButton* b : dialog.findChildren<QAbstractButton*>()) texts << b->text();
+            for (QAction* a : dialog.Bottom()->StrengthMenu()->actions()) texts << a->text();
+            int tips = 0;
+            for (QWidget* w : dialog.findChildren<QWidget*>()) {
+                if (w->toolTip().isEmpty()) continue;
+                ++tips;
+                EXPECT_FALSE(w->toolTip().contains("tooltip ")) << c.locale << ": " << w->toolTip().toStdString();
+            }
+            EXPECT_GE(tips, 3 + 13) << c.locale;  // three sliders, thirteen buttons
+            if (QString(c.locale) != "de_DE") {
+                for (const QString& t : texts) EXPECT_FALSE(german.contains(t)) << c.locale << ": " << t.toStdString();
+            }
+            EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(c.title)) << c.locale;
+            EXPECT_TRUE(texts.contains(QString::fromUtf8(c.shape))) << c.locale;
+            EXPECT_EQ(dialog.Bottom()->Button(CGePaBottomControls::eFinish)->text(), QString::fromUtf8(c.finish));
+            EXPECT_EQ(dialog.Bottom()->StrengthMenu()->actions()[0]->text(), QString::fromUtf8(c.strong));
+            EXPECT_TRUE(dialog.Bottom()->Button(CGePaBottomControls::eDelete)->toolTip().contains(QString::fromUtf8(c.tip)))
+                << c.locale;
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
+}

@@ -1,8 +1,9 @@
-// compare_demo PICTURE SHOTDIR: the main window on a screen (xvfb-run) with a photograph loaded
+// compare_demo PICTURE SHOTDIR [LOCALE]: the main window on a screen (xvfb-run) with a photograph loaded
 // and denoised at the highest automatic level, then the compare dock (line dragged, the four
 // orientations, flip, the three luminance modes) and the compare window (panned, a jump by the
-// radar, the magnifier centred and beside the mouse), with a screenshot after each step. Built
-// with the tests, never run by them.
+// radar, the magnifier centred and beside the mouse), with a screenshot after each step. The
+// program's translation of LOCALE (default de_DE) is installed as the program does. Built with
+// the tests, never run by them.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
@@ -10,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 #include <iostream>
 #include <vector>
 
@@ -51,10 +53,16 @@ QAbstractButton* ButtonWithTip(QWidget* root, const QString& part) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::cerr << "usage: compare_demo PICTURE SHOTDIR" << std::endl;
+        std::cerr << "usage: compare_demo PICTURE SHOTDIR [LOCALE]" << std::endl;
         return 2;
     }
     QApplication app(argc, argv);
+    const QString locale = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("de_DE");
+    QTranslator program;
+    if (program.load("zyrvantix_" + locale, QCoreApplication::applicationDirPath() + "/../../app/translations"))
+        app.installTranslator(&program);
+    else
+        std::cerr << "no translation " << locale.toStdString() << ": source texts shown" << std::endl;
     quietra_demo::CDemoEngine engine;
     quietra_demo::CDemoPrompts prompts;
     prompts.open = QString::fromLocal8Bit(argv[1]);

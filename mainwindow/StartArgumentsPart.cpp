@@ -23,6 +23,7 @@
 #include "docks/postprocessing/ExportArea.h"
 #include "docks/postprocessing/PostProcessingDock.h"
 #include "engine/core/EngineState.h"
+#include "engine/imaging/FreeImageConvert.h"
 #include "engine/imaging/PictureFile.h"
 #include "engine/imaging/Rescale.h"
 #include "mainwindow/BuiltInChain.h"
@@ -294,8 +295,16 @@ bool CStartArgumentsPart::WriteExchangeImage(const QString& path, const uint16_t
         return false;
     }
     // The plug-in's two forms, both with the top row first: "P6" with 16-bit big-endian samples,
-    // or for a ".pfm" name "PF" with little-endian floats of 0..1.
+    // or for a ".pfm" name "PF" with little-endian floats of 0..1. The floats are written as every
+    // float save writes them, (v / 65535)^gamma: the load raised the host's floats to 1 / gamma,
+    // so an unchanged picture goes back as it came (plain v / 65535 returned it brighter).
     const bool floats = path.endsWith(QStringLiteral(".pfm"), Qt::CaseInsensitive);
+    std::vector<float> toFloat;
+    if (floats) {
+        toFloat.resize(65536);
+        const float gamma = MP_UI_GetGamma();
+        for (size_t v = 0; v < toFloat.size(); ++v) toFloat[v] = MP_SampleToSavedFloat(uint16_t(v), gamma);
+    }
     file.write(QString::fromLatin1(floats ? "PF\n%1\n%2\n-1\n" : "P6\n%1\n%2\n65535\n").arg(width).arg(height).toLatin1());
     std::vector<char> row(size_t(width) * (floats ? 12 : 6));
     bool ok = true;
@@ -303,7 +312,7 @@ bool CStartArgumentsPart::WriteExchangeImage(const QString& path, const uint16_t
         const uint16_t* src = rgb48 + size_t(y) * size_t(width) * 3;
         for (size_t i = 0; i < size_t(width) * 3; ++i) {
             if (floats) {
-                const float value = float(src[i]) / 65535.0f;
+                const float value = toFloat[src[i]];
                 uint32_t bits = 0;
                 std::memcpy(&bits, &value, 4);
                 for (int b = 0; b < 4; ++b) row[4 * i + b] = char(bits >> (8 * b));

@@ -31,6 +31,16 @@ for i in \$(seq 1 600); do
 done
 # The load and the first denoise follow the list.
 sleep 25
+# A picture under 500 px is enlarged on load ("ReScaling Image" in the log) and the program says
+# so in a note: it is closed first, once it shows.
+if grep -q "ReScaling Image" "$WORK/host.log"; then
+  for i in \$(seq 1 60); do
+    note=\$(xdotool search --name '^Note\$' 2>/dev/null | head -1)
+    if [ -n "\$note" ]; then xdotool windowfocus --sync \$note key Return || true; break; fi
+    sleep 1
+  done
+  sleep 10
+fi
 import -window root "$SHOTS/\$(basename "$OUT").filter_mode.png"
 xdotool mousemove \${2%,*} \${2#*,} click 1
 sleep 8

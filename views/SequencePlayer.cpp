@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "app/widgets/Sliders.h"
 #include "app/widgets/ZyrSlider.h"
@@ -136,12 +137,14 @@ void CSequenceTimelineLabel::UpdateTimeline() {
         const ISequenceSource& src = m_player->Source();
         const int count = src.ExposureCount();
         if (count > 1 && w > 0 && h > 0 && viewer::PictureReadable()) {
-            const uint16_t* frames[3] = {};
+            // Every picture of the series: the strip spreads them all along its width and reads
+            // as many as the count says.
+            std::vector<const uint16_t*> frames(static_cast<size_t>(count));
             bool present = true;
-            for (int i = 0; i < std::min(count, 3); ++i) present = present && (frames[i] = src.Image(i));
+            for (int i = 0; i < count && present; ++i) present = (frames[size_t(i)] = src.Image(i)) != nullptr;
             QImage buffer(w, h, QImage::Format_ARGB32);
             if (present && !buffer.isNull() && buffer.bytesPerLine() == w * 4 &&
-                MP_UI_CalcTimelineStrip(src.Width(), src.Height(), w, h, count, frames,
+                MP_UI_CalcTimelineStrip(src.Width(), src.Height(), w, h, count, frames.data(),
                                         reinterpret_cast<uint32_t*>(buffer.bits()),
                                         m_player->Model().state.m_bImageBlend ? 1 : 0) == 0) {
                 m_buffer = buffer;

@@ -83,7 +83,7 @@ void To48FloatTask(TaskFuncParams t) {
         float* d = reinterpret_cast<float*>(FreeImage_GetScanLine(j->bitmap, k));
         const uint16_t* s = j->src16 + size_t(j->height - 1 - k) * size_t(j->width) * 3;
         for (size_t i = 0; i < size_t(j->width) * 3; ++i)
-            d[i] = std::pow(float(s[i]) * MP_INV65535, j->gamma);
+            d[i] = MP_SampleToSavedFloat(s[i], j->gamma);
     }
 }
 

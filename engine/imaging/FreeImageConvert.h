@@ -5,7 +5,14 @@
 
 #include <FreeImage.h>
 
+#include <cmath>
 #include <cstdint>
+
+#include "engine/blocks/Sample.h"
+
+// One RGB48 sample as every float save writes it: (v / 65535)^gamma, the inverse of the float
+// load's 1 / gamma for a picture whose samples span 0..1.
+inline float MP_SampleToSavedFloat(uint16_t v, float gamma) { return std::pow(float(v) * MP_INV65535, gamma); }
 
 // RGB16 bitmap -> RGB48: destination row r = memory row height - 1 - r.
 int MP_MT_CopyFromFreeImage48(int width, int height, FIBITMAP* bitmap, int pitch, uint16_t* dst);

@@ -240,6 +240,17 @@ void MP_RescaleRegion(MP_REGION_ARGS) {
     }
 }
 
+void MP_RescaleRegionRows(MP_REGION_ARGS, int32_t firstRow, int32_t endRow) {
+    MP_REGION_MAKE;
+    if (!g.Valid()) return;
+    const int j0 = std::clamp(firstRow, 0, g.th), j1 = std::clamp(endRow, j0, g.th);
+    switch (ChooseMethod(g)) {
+        case Method::Copy: CopyRows(g, j0, j1); break;
+        case Method::Bilinear: BilinearRows<3>(g, j0, j1); break;
+        case Method::Area: AreaRows(g, j0, j1); break;
+    }
+}
+
 void MP_MT_RescaleRegion(MP_REGION_ARGS) {
     MP_REGION_MAKE;
     switch (ChooseMethod(g)) {

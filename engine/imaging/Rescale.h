@@ -15,6 +15,13 @@ void MP_MT_RescaleRegion(float tw, float th, float trowlen, float srowlen, float
 void MP_RescaleRegion(float tw, float th, float trowlen, float srowlen, float sheight, float x0,
                       float y0, float x1, float y1, const uint16_t* src, uint16_t* dst);
 
+// Same choice and same pixels as MP_RescaleRegion for the target rows [firstRow, endRow) only
+// (clamped to the target), on the calling thread: for callers that stripe several rescales over
+// their own task group.
+void MP_RescaleRegionRows(float tw, float th, float trowlen, float srowlen, float sheight, float x0,
+                          float y0, float x1, float y1, const uint16_t* src, uint16_t* dst,
+                          int32_t firstRow, int32_t endRow);
+
 // Copy of a region of the target's size (RGB48). Positions outside the source are clamped to
 // its border.
 void MP_CopyRegion(float tw, float th, float trowlen, float srowlen, float sheight, float x0,

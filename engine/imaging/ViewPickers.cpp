@@ -254,38 +254,71 @@ int32_t MP_UI_CalcTimelineStrip(int32_t Fw, int32_t Fh, int32_t W, int32_t H, in
     std::vector<uint16_t> strip = TryAlloc<uint16_t>(size_t(W) * size_t(H) * 3, 0x2E00);
     if (strip.empty()) return MP_OUTOFMEMORY;
     if (Tw > 0 && F > 0 && frames) {
-        std::vector<uint16_t> a = TryAlloc<uint16_t>(size_t(Tw) * size_t(H) * 3), b = TryAlloc<uint16_t>(size_t(Tw) * size_t(H) * 3);
-        if (a.empty() || b.empty()) return MP_OUTOFMEMORY;
+        // Each thumbnail's place, frames and mix; every frame that a thumbnail shows is scaled
+        // to Tw x H once and shared by all thumbnails that show it.
+        struct Thumb {
+            int32_t o, a, b, s;
+        };
         const int32_t n = std::max(1, W / Tw);
-        auto scale = [&](int32_t index, std::vector<uint16_t>& out) {
-            const uint16_t* frame = frames[index];
-            if (!frame) {
-                std::fill(out.begin(), out.end(), uint16_t(0x2E00));
-                return;
+        std::vector<Thumb> thumbs(static_cast<size_t>(n));
+        std::vector<int32_t> slot(size_t(F), -1);
+        std::vector<int32_t> used;
+        const auto use = [&](int32_t index) {
+            if (slot[size_t(index)] < 0) {
+                slot[size_t(index)] = int32_t(used.size());
+                used.push_back(index);
             }
-            MP_RescaleRegion(float(Tw), float(H), float(Tw), float(Fw), float(Fh), 0.0f, 0.0f, float(Fw), float(Fh),
-                             frame, out.data());
+            return slot[size_t(index)];
         };
         for (int32_t i = 0; i < n; ++i) {
-            const int32_t o = TruncInt(float(W - Tw) * float(i) / float(std::max(n - 1, 1)));
+            Thumb& t = thumbs[size_t(i)];
+            t.o = TruncInt(float(W - Tw) * float(i) / float(std::max(n - 1, 1)));
             if (smooth == 0) {
-                scale(std::min(TruncInt(float(F) * float(o) / float(W)), F - 1), a);
+                t.a = use(std::min(TruncInt(float(F) * float(t.o) / float(W)), F - 1));
+                t.b = t.a;
+                t.s = 0;
             } else {
-                const float t = float(std::max(F - 1, 1)) * float(o) / float(W);
-                const int32_t ia = std::min(TruncInt(t), F - 1), ib = std::min(ia + 1, F - 1);
-                const int32_t s = TruncInt(256.0f * (t - float(ia)));
-                scale(ia, a);
-                scale(ib, b);
-                for (size_t k = 0; k < a.size(); ++k) a[k] = uint16_t((s * b[k] + (256 - s) * a[k]) >> 8);
+                const float p = float(std::max(F - 1, 1)) * float(t.o) / float(W);
+                const int32_t ia = std::min(TruncInt(p), F - 1), ib = std::min(ia + 1, F - 1);
+                t.s = TruncInt(256.0f * (p - float(ia)));
+                t.a = use(ia);
+                t.b = use(ib);
             }
-            for (int32_t y = 0; y < H; ++y)
-                for (int32_t x = 0; x < Tw; ++x) {
-                    const int32_t col = o + x;
-                    if (col < 0 || col >= W) continue;
-                    std::memcpy(&strip[(size_t(y) * size_t(W) + size_t(col)) * 3], &a[(size_t(y) * size_t(Tw) + size_t(x)) * 3],
-                                6);
-                }
         }
+        const size_t thumbSamples = size_t(Tw) * size_t(H) * 3;
+        std::vector<uint16_t> scaled = TryAlloc<uint16_t>(thumbSamples * used.size());
+        if (scaled.empty()) return MP_OUTOFMEMORY;
+        // The rows of all scaled frames as one range, so that every thread has rows to scale.
+        ForRows(0, int64_t(used.size()) * H, [&](int32_t k0, int32_t k1) {
+            while (k0 < k1) {
+                const int32_t u = k0 / H, r0 = k0 % H, r1 = std::min(H, r0 + (k1 - k0));
+                uint16_t* out = scaled.data() + thumbSamples * size_t(u);
+                if (const uint16_t* frame = frames[used[size_t(u)]])
+                    MP_RescaleRegionRows(float(Tw), float(H), float(Tw), float(Fw), float(Fh), 0.0f, 0.0f, float(Fw),
+                                         float(Fh), frame, out, r0, r1);
+                else
+                    std::fill(out + size_t(r0) * size_t(Tw) * 3, out + size_t(r1) * size_t(Tw) * 3, uint16_t(0x2E00));
+                k0 += r1 - r0;
+            }
+        });
+        // The thumbnails in their order along each row (a later one covers an earlier one where
+        // they touch), columns outside the strip dropped.
+        ForRows(0, H, [&](int32_t y0, int32_t y1) {
+            for (int32_t y = y0; y < y1; ++y)
+                for (const Thumb& t : thumbs) {
+                    const uint16_t* a = scaled.data() + thumbSamples * size_t(t.a) + size_t(y) * size_t(Tw) * 3;
+                    const uint16_t* b = scaled.data() + thumbSamples * size_t(t.b) + size_t(y) * size_t(Tw) * 3;
+                    const int32_t x0 = std::max(0, -t.o), x1 = std::min(Tw, W - t.o);
+                    if (x1 <= x0) continue;
+                    uint16_t* d = strip.data() + (size_t(y) * size_t(W) + size_t(t.o + x0)) * 3;
+                    if (smooth == 0) {
+                        std::memcpy(d, a + size_t(x0) * 3, size_t(x1 - x0) * 6);
+                        continue;
+                    }
+                    for (int32_t k = x0 * 3; k < x1 * 3; ++k, ++d)
+                        *d = uint16_t((t.s * b[k] + (256 - t.s) * a[k]) >> 8);
+                }
+        });
     }
     // Perforation: 7 rows at the top and the bottom, holes in rows 3..5 at columns (c & 7) 2..5.
     for (int32_t r = 0; r < 7; ++r)

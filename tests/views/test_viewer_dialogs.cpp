@@ -397,4 +397,36 @@ TEST(SequencePlayer, OnePictureDrawsNothingTwoPlayAndDefaultsDisableTheirButton)
     EXPECT_FLOAT_EQ(player.Model().state.m_fSpeed, 0.0f);
 }
 
+TEST(SequencePlayer, TheStripSpreadsEveryPictureOfALongerSeries) {
+    // Five uniform pictures, picture i with red 0x1000 (i + 1); the blend switched off, so the
+    // strip shows picture trunc(5 o / W) at thumbnail column o: picture 1 at the left end and
+    // picture 5 at the right end, where o = W - Tw and Tw is at most a fifth of W.
+    ViewsApplication();
+    CFakeSequence source;
+    source.count = 5;
+    source.images.clear();
+    for (int i = 0; i < 5; ++i) {
+        std::vector<uint16_t> picture(size_t(97) * 61 * 3);
+        for (size_t k = 0; k < picture.size(); k += 3)
+            picture[k] = uint16_t(0x1000 * (i + 1)), picture[k + 1] = 0x8000, picture[k + 2] = 0x2000;
+        source.images.push_back(picture);
+        if (i >= 3) {
+            source.maps.emplace_back(size_t(97) * 61, 40000);
+            source.details.emplace_back(size_t(97) * 61, 0);
+        }
+    }
+    CSequencePlayer player(source, nullptr, QSize(1000, 800));
+    player.show();
+    player.TopControls()->BlendButton()->setChecked(false);
+    EXPECT_FALSE(player.Model().state.m_bImageBlend);
+    player.TimelineLabel()->UpdateTimeline();
+    const QImage strip = player.TimelineLabel()->pixmap().toImage();
+    ASSERT_FALSE(strip.isNull());
+    const int W = strip.width(), H = strip.height();
+    ASSERT_LE(int(float(H) * 97.0f / 61.0f), W / 5);
+    EXPECT_EQ(strip.pixel(0, H / 2), 0xFF108020u);
+    EXPECT_EQ(strip.pixel(W - 1, H / 2), 0xFF508020u);
+    player.hide();
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 // stacking_demo SHOTDIR: the main window on a screen (xvfb-run). Eight noisy, shifted frames
-// made from a sample photograph (16-bit TIFFs; the first carries a camera maker in its EXIF,
-// the fourth is stored turned with an EXIF orientation that turns it upright) are stacked as
+// made from a sample photograph (16-bit TIFFs whose first carries a camera maker in its EXIF; the
+// fourth a JPEG stored turned, with an EXIF orientation that turns it upright) are stacked as
 // "Lightframes" through the "Datei" menu's stacking command, the questions answered by a
 // script (the first one on the real box), the result saved as a 16-bit TIFF, its noise
 // compared with one frame's and its EXIF maker printed. Then a series with a
@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QTimer>
 #include <QTranslator>
@@ -130,7 +131,7 @@ int main(int argc, char** argv) {
                     f[(size_t(y) * w + x) * 3 + c] = uint16_t(std::clamp(std::lround(v), 0L, 65535L));
                 }
         if (i == 0) first = f;
-        const QString path = frames.dir.path() + QString::asprintf("/frame_%03d.tiff", i);
+        const QString path = frames.dir.path() + QString::asprintf(i == 3 ? "/frame_%03d.jpg" : "/frame_%03d.tiff", i);
         if (i == 3) {
             // Stored turned counter-clockwise (h x w); orientation 6 asks for a clockwise turn.
             std::vector<uint16_t> turned(f.size());
@@ -153,6 +154,11 @@ int main(int argc, char** argv) {
     SMainWindowOptions options;
     options.prompts = &prompts;
     options.homePath = QDir::tempPath() + "/quietra-stacking-demo-home/";
+    QDir().mkpath(options.homePath);
+    // A grain default stored: no first-start question over the window.
+    QFile grain(options.homePath + "graindefaultmode.ini");
+    if (grain.open(QIODevice::WriteOnly)) grain.write("[General]\ngraindefault=1\n");
+    grain.close();
     auto* window = new ZyrMainWindow(-1, QString(), "Linux", options);
     CWidgetPrompts widgetPrompts(window);
     prompts.widgets = &widgetPrompts;

@@ -92,6 +92,8 @@ void CWindowExposureHost::CountStatistic(const QString& name) { m_window->AddSta
 
 void CWindowExposureHost::RemoveUnused() { m_window->CheckSeriesSignificance(); }
 
+void CWindowExposureHost::AnalyseSeries() { m_window->AnalyseExposureSeries(); }
+
 void CWindowExposureHost::ShowDeleteRefused(QWidget* parent) {
     ZyrMessageBox box(parent, QMessageBox::Information, ZyrExposureGroupBox::tr("Löschen nicht möglich"),
                       ZyrExposureGroupBox::tr("Dieses Bild kann nicht gelöscht werden, da es momentan das einzig "

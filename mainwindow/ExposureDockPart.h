@@ -31,7 +31,7 @@ public:
     void SwapExposures(int i, int j) override;
     void ActivateAll() override;
     void RecalculateSeries() override;
-    void AnalyseSeries() override {}
+    void AnalyseSeries() override;
     void RemoveUnused() override;
     void CountStatistic(const QString& name) override;
     void ShowDeleteRefused(QWidget* parent) override;

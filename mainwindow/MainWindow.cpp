@@ -1423,6 +1423,16 @@ void ZyrMainWindow::loadAndStackImages() {
     env.precision = raw.alignPrecision;
     env.interpolation = raw.alignInterpolation;
     env.alignQuality = raw.alignQuality;
+    env.cameraDisplayMatch = raw.cameraDisplayMatch;
+    // The option folders (series, single images, results) and the writer's settings, copied
+    // from the applied options.
+    if (auto* options = dynamic_cast<ZyrOptionsWindow*>(m_parts.optionsWindow)) {
+        const Options::SProgramOptions applied = options->State().Current();
+        env.seriesFolder = applied.folders[1];
+        env.singleImageFolder = applied.folders[2];
+        env.resultFolder = applied.folders[3];
+        env.writerOptions = Export::WriterOptionsFrom(applied, -1);  // the reference keeps its resolution
+    }
     stacking::RunStackingWizard(*m_prompts, Jobs(), env, [mtb] { stacking::SetAlignSizeLocked(mtb); });
 }
 

@@ -312,6 +312,9 @@ public:
     void infoAddonClicked();
     // The exposure dock's check for pictures that add nothing to the series (SignificancePart.cpp).
     Significance::SResult CheckSeriesSignificance();
+    // The exposure dock's series analysis: dark, bright and blurred pictures found and, as the
+    // user answers, switched off (SeriesAnalysisPart.cpp).
+    void AnalyseExposureSeries();
     // Paths from outside, filter mode and the hand-over's export (StartArgumentsPart.*).
     CStartArgumentsPart& StartArgumentsPart() const { return *m_pStartArguments; }
     const std::vector<SAddonInformation>& Addons() const { return m_addons; }

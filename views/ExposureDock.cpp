@@ -17,6 +17,7 @@
 #include "app/widgets/ZyrSlider.h"
 #include "views/ExposureDockState.h"
 #include "views/ExposureLabel.h"
+#include "views/SeriesIcons.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ ZyrExposureGroupBox::ZyrExposureGroupBox(IExposureDockHost& host, int index, QWi
     m_pSyntheticBox->setToolTip(Tip("tooltip Synthetisch checkbox"));
     connect(m_pSyntheticBox, &QCheckBox::clicked, this, &ZyrExposureGroupBox::syntheticClicked);
     m_pDeleteButton = new QPushButton(this);
-    m_pDeleteButton->setIcon(QIcon::fromTheme(QStringLiteral("ExposureDelete")));
+    m_pDeleteButton->setIcon(SeriesIcon(QStringLiteral("ExposureDelete")));
     m_pDeleteButton->setMaximumSize(18, 18);
     m_pDeleteButton->setToolTip(Tip("Bild entfernen"));
     connect(m_pDeleteButton, &QPushButton::clicked, this, &ZyrExposureGroupBox::deleteClicked);
@@ -238,6 +239,27 @@ ZyrExposureDockWidget::ZyrExposureDockWidget(IExposureDockHost& host, const QStr
     presets->hide();
     Trace(timer, "ZyrWeightPresets");
 
+    // The series commands: the analysis (dark, bright, blurred pictures) and the check for
+    // pictures that add nothing to the merge.
+    auto* commands = new QVBoxLayout();
+    commands->setContentsMargins(0, 0, 0, 0);
+    commands->setSpacing(4);
+    m_pAnalyseButton = new QPushButton(SeriesIcon(QStringLiteral("ExposureSeriesAnalyse")),
+                                       tr("Belichtungsreihe analysieren"), ContentWidget());
+    m_pAnalyseButton->setToolTip(Tip("tooltip Belichtungsreihe analysieren"));
+    connect(m_pAnalyseButton, &QPushButton::clicked, this, &ZyrExposureDockWidget::analyseExposureSeries);
+    m_pRemoveUnusedButton = new QPushButton(SeriesIcon(QStringLiteral("ExposureSeriesRemoveUnused")),
+                                            tr("Ungenutzte Bilder entfernen"), ContentWidget());
+    m_pRemoveUnusedButton->setToolTip(Tip("tooltip Ungenutzte Bilder entfernen"));
+    connect(m_pRemoveUnusedButton, &QPushButton::clicked, this, &ZyrExposureDockWidget::removeUnused);
+    for (QPushButton* b : {m_pAnalyseButton, m_pRemoveUnusedButton}) {
+        b->setIconSize(QSize(20, 20));
+        b->setMinimumHeight(28);
+        b->setEnabled(false);
+        commands->addWidget(b);
+    }
+    content->addLayout(commands);
+
     for (int i = 0; i < ExposureDockState::kBoxes; ++i) {
         auto* box = new ZyrExposureGroupBox(host, i, ContentWidget());
         content->addWidget(box);
@@ -268,6 +290,8 @@ void ZyrExposureDockWidget::UpdateGroupBoxes(bool refreshOnly) {
             if (i < count) ++m_shownBoxes;
         }
         m_strTitle = tr("Belichtungsreihe mit %n Bild(ern)", nullptr, m_host.PictureCount());
+        m_pAnalyseButton->setEnabled(true);
+        m_pRemoveUnusedButton->setEnabled(m_host.PictureCount() > 1);
         // The content takes the room its layout asks for: a fixed height worked out from one
         // box's height before the update would squeeze the boxes' rows together.
         ContentWidget()->adjustSize();
@@ -275,6 +299,8 @@ void ZyrExposureDockWidget::UpdateGroupBoxes(bool refreshOnly) {
         for (ZyrExposureGroupBox* box : m_boxes) box->SetExposure(-1, false);
         m_shownBoxes = 0;
         m_strTitle = tr("Belichtungsreihe");
+        m_pAnalyseButton->setEnabled(false);
+        m_pRemoveUnusedButton->setEnabled(false);
     }
 }
 

@@ -125,6 +125,8 @@ public:
     // The weight-preset index (any thread: the series reads it while it merges).
     int PresetIndex() const { return m_preset.load(); }
     GUI::CComboBox* PresetBox() const { return m_pPresetBox; }
+    QPushButton* AnalyseButton() const { return m_pAnalyseButton; }
+    QPushButton* RemoveUnusedButton() const { return m_pRemoveUnusedButton; }
     // Project data: "ExposureDock/Preset".
     int SavePreset() const { return PresetIndex(); }
     void LoadPreset(int stored);  // clamped to 0..4, not applied
@@ -144,5 +146,7 @@ private:
     ZyrExposureGroupBox* m_boxes[3] = {};
     int m_shownBoxes = 0;
     GUI::CComboBox* m_pPresetBox = nullptr;
+    QPushButton* m_pAnalyseButton = nullptr;
+    QPushButton* m_pRemoveUnusedButton = nullptr;
     std::atomic<int> m_preset{1};
 };

@@ -16,6 +16,7 @@
 #include <new>
 
 #include "views/ExposureLabel.h"
+#include "views/SeriesIcons.h"
 #include "views/TimelineModel.h"
 
 namespace {
@@ -117,7 +118,7 @@ void ZyrTimelineDockWidget::AddPoint(const uint16_t* pixels, int width, int heig
         auto* button = new QPushButton(tile);
         button->setFixedSize(26, 26);
         button->setCheckable(false);
-        button->setIcon(QIcon::fromTheme(QString::fromLatin1(b.icon)));
+        button->setIcon(SeriesIcon(QString::fromLatin1(b.icon)));
         button->setToolTip(Tip(b.tip));
         connect(button, &QPushButton::clicked, this, b.slot);
         column->addWidget(button, 0, b.align);

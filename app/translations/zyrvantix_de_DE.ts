@@ -3327,6 +3327,10 @@
         <source>Texture Database (*.tdb)</source>
         <translation>Texturdatenbank (*.tdb)</translation>
     </message>
+    <message>
+        <source>Das Bild konnte nicht gespeichert werden.</source>
+        <translation>Das Bild konnte nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>
@@ -3888,6 +3892,22 @@
             <numerusform>Belichtungsreihe mit %n Bild</numerusform>
             <numerusform>Belichtungsreihe mit %n Bildern</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe analysieren</source>
+        <translation>Belichtungsreihe analysieren</translation>
+    </message>
+    <message>
+        <source>Ungenutzte Bilder entfernen</source>
+        <translation>Ungenutzte Bilder entfernen</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihe analysieren</source>
+        <translation>Prüft die Bilder der Belichtungsreihe auf zu dunkle, zu helle und unscharfe Bilder und bietet an, diese abzuschalten.</translation>
+    </message>
+    <message>
+        <source>tooltip Ungenutzte Bilder entfernen</source>
+        <translation>Ermittelt Bilder, die fast nichts zum Ergebnis beitragen, und bietet an, sie zu entfernen.</translation>
     </message>
 </context>
 <context>

@@ -901,6 +901,10 @@
         <source>Texture Database (*.tdb)</source>
         <translation>Texture databases (*.tdb)</translation>
     </message>
+    <message>
+        <source>Das Bild konnte nicht gespeichert werden.</source>
+        <translation>The picture could not be saved.</translation>
+    </message>
 </context>
 <context>
     <name>IExposure</name>
@@ -6346,6 +6350,22 @@
             <numerusform>Exposure series with %n picture</numerusform>
             <numerusform>Exposure series with %n pictures</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe analysieren</source>
+        <translation>Analyse the series</translation>
+    </message>
+    <message>
+        <source>Ungenutzte Bilder entfernen</source>
+        <translation>Remove unused pictures</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihe analysieren</source>
+        <translation>Checks the pictures of the exposure series for too dark, too bright and blurred pictures and offers to switch them off.</translation>
+    </message>
+    <message>
+        <source>tooltip Ungenutzte Bilder entfernen</source>
+        <translation>Finds pictures that add almost nothing to the result and offers to remove them.</translation>
     </message>
 </context>
 <context>

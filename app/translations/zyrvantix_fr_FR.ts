@@ -901,6 +901,10 @@
         <source>Texture Database (*.tdb)</source>
         <translation>Base de textures (*.tdb)</translation>
     </message>
+    <message>
+        <source>Das Bild konnte nicht gespeichert werden.</source>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée.</translation>
+    </message>
 </context>
 <context>
     <name>IExposure</name>
@@ -5718,6 +5722,22 @@
             <numerusform>Série d'expositions avec %n image</numerusform>
             <numerusform>Série d'expositions avec %n images</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe analysieren</source>
+        <translation>Analyser la série</translation>
+    </message>
+    <message>
+        <source>Ungenutzte Bilder entfernen</source>
+        <translation>Retirer les images inutilisées</translation>
+    </message>
+    <message>
+        <source>tooltip Belichtungsreihe analysieren</source>
+        <translation>Vérifie les images de la série d&apos;expositions (trop sombres, trop claires, floues) et propose de les désactiver.</translation>
+    </message>
+    <message>
+        <source>tooltip Ungenutzte Bilder entfernen</source>
+        <translation>Trouve les images qui n&apos;apportent presque rien au résultat et propose de les retirer.</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,8 @@
 #include "engine/imaging/Rescale.h"
 #include "engine/merge/Align.h"
 #include "engine/merge/Fusion.h"
+#include "model/FreeImageIO.h"
+#include "model/ImageImport.h"
 #include "model/WorkerThreads.h"
 
 namespace stacking {
@@ -78,25 +80,47 @@ QString StripeName(const QString& folder, int picture, int firstRow) {
 
 }  // namespace
 
-bool LoadStackFrame(const QString& path, float factor, SFrame& out) {
-    MP_Picture pic;
-    if (!MP_LoadPicture(path.toStdString(), pic).ok()) return false;
+int RescaleFilterFor(int mtbSize) { return mtbSize == 4 || mtbSize == 6 ? kFilterCatmullRom : kFilterBilinear; }
+
+bool LoadStackFrame(const QString& path, float factor, int filter, SFrame& out, float* previewLuminance) {
+    FIBITMAP* bitmap = LoadImageToFiBitmap(path, previewLuminance);
+    if (!bitmap) return false;
+    bitmap = RotateByExifOrientation(bitmap);
     if (factor > 1.0f) {
-        const int32_t w = int32_t(float(pic.width) * factor), h = int32_t(float(pic.height) * factor);
-        if (int64_t(w) * h <= MP_PICTURE_MAX_PIXELS && w > 0 && h > 0) {
-            std::vector<uint16_t> big(size_t(w) * size_t(h) * 3);
-            MP_MT_RescaleRegion(float(w), float(h), float(w), float(pic.width), float(pic.height), 0, 0,
-                                float(pic.width), float(pic.height), pic.pixels.data(), big.data());
-            out.width = w;
-            out.height = h;
-            out.pixels = std::move(big);
-            return true;
+        const int64_t w = int64_t(float(FreeImage_GetWidth(bitmap)) * factor);
+        const int64_t h = int64_t(float(FreeImage_GetHeight(bitmap)) * factor);
+        if (w > 0 && h > 0 && w <= MP_PICTURE_MAX_SIDE && h <= MP_PICTURE_MAX_SIDE && w * h <= MP_PICTURE_MAX_PIXELS) {
+            if (FIBITMAP* big = FreeImage_Rescale(bitmap, int(w), int(h), FREE_IMAGE_FILTER(filter))) {
+                FreeImage_CloneMetadata(big, bitmap);
+                FreeImage_Unload(bitmap);
+                bitmap = big;
+            }
         }
     }
-    out.width = pic.width;
-    out.height = pic.height;
-    out.pixels = std::move(pic.pixels);
+    const int32_t w = int32_t(FreeImage_GetWidth(bitmap)), h = int32_t(FreeImage_GetHeight(bitmap));
+    bool ok = w > 0 && h > 0;
+    if (ok) {
+        try {
+            out.pixels.assign(size_t(w) * size_t(h) * 3, 0);
+        } catch (const std::bad_alloc&) {
+            ok = false;
+        }
+    }
+    if (ok) ok = ConvertFiBitmapToRGB48(bitmap, out.pixels.data(), true) == MP_IMPORT_OK;
+    FreeImage_Unload(bitmap);
+    if (!ok) {
+        out = SFrame{};
+        return false;
+    }
+    out.width = w;
+    out.height = h;
     return true;
+}
+
+float CameraDisplayTarget(float preview, float picture) {
+    const float d = preview - picture;
+    const float sign = d > 0.0f ? 1.0f : d < 0.0f ? -1.0f : 0.0f;
+    return std::clamp(sign * 0.5f * std::pow(std::fabs(d), 0.175f) + 0.5f, 0.01f, 1.0f);
 }
 
 SStackingBudget EngineBudget(const QString& tempFolder) {
@@ -283,7 +307,8 @@ SStackingResult StackingJob::Run(IStackingProgress* progress) {
         title(TitleFor(i, n));
         value(float(i) / float(n) * P);
         SFrame f;
-        if (!LoadStackFrame(files[i], m_c.factor, f)) continue;
+        float preview = -1.0f;
+        if (!LoadStackFrame(files[i], m_c.factor, m_c.rescaleFilter, f, light ? &preview : nullptr)) continue;
         if (W == 0) {
             W = f.width;
             H = f.height;
@@ -304,6 +329,10 @@ SStackingResult StackingJob::Run(IStackingProgress* progress) {
                 MP_UI_CalibrateDarkFrame(6, px, m_c.dark.pixels.data(), W, H, 2, m_c.darkThreshold);
             if (m_c.flat.Fits(W, H)) MP_UI_CalibrateFlatFrame(px, m_c.flat.pixels.data(), W, H, 1.0f);
             value((0.5f / float(n) + float(i) / float(n)) * P);
+            // Camera-display adaptation: the picture brought towards the brightness its camera
+            // showed (the RAW file's embedded preview).
+            if (m_c.cameraDisplayMatch && preview >= 0.0f)
+                ReExpose(W, H, px, px, 0.5f, CameraDisplayTarget(preview, MP_UI_GetAverageLuminance(float(W), float(H), px)));
             try {
                 if (lref < 0.0f) {
                     lref = MP_GetMeanLuminance(float(W), float(H), px);

@@ -31,9 +31,23 @@ struct SFrame {
     bool Fits(int32_t w, int32_t h) const { return !Empty() && width == w && height == h; }
 };
 
-// Loads a picture as RGB48 through the one picture load, enlarged by the factor when it is above
-// 1; false when it does not load.
-bool LoadStackFrame(const QString& path, float factor, SFrame& out);
+// Rescale filters for the resolution increase (FreeImage's codes): Catmull-Rom for landscapes,
+// people and bokeh motifs (threshold-bitmap size 4 or 6), bilinear for a starry sky.
+constexpr int kFilterBilinear = 2;
+constexpr int kFilterCatmullRom = 4;
+int RescaleFilterFor(int mtbSize);
+
+// Loads a picture as RGB48 the way the program opens pictures (LoadImageToFiBitmap), turned
+// upright by its EXIF orientation, then enlarged by the factor with the filter when the factor is
+// above 1 (a failed enlargement keeps the picture's own size). previewLuminance (may be null)
+// receives the mean luminance of a RAW file's embedded preview, -1 when none was measured.
+// False when it does not load.
+bool LoadStackFrame(const QString& path, float factor, int filter, SFrame& out,
+                    float* previewLuminance = nullptr);
+
+// The camera-display adaptation's target exposure for a picture of mean luminance `picture`
+// whose camera preview had `preview`: 0.5 leaves it unchanged.
+float CameraDisplayTarget(float preview, float picture);
 
 // What the wizard collected; lives for one run.
 struct SStackingChoices {
@@ -41,6 +55,7 @@ struct SStackingChoices {
     int alignMode = 1;           // 1 rotation, 2 shift
     int mtbSize = 4;             // 2 starry sky, 4 landscapes and people, 6 bokeh
     float factor = 1.0f;         // resolution factor 1 or 2
+    int rescaleFilter = kFilterBilinear;  // filter of the factor (RescaleFilterFor)
     QStringList files;           // picture paths
     SFrame bias, dark, flat;     // masters (kind 5), each optional
     int darkThreshold = 1024;    // 1024, 1433 or 3072
@@ -51,6 +66,7 @@ struct SStackingChoices {
     float precision = 0.5f;
     int interpolation = 2;
     int alignQuality = 1;
+    bool cameraDisplayMatch = false;  // "Kameradislay Anpassung" of the RAW import options
     QString tempFolder;          // where the private stripe folder is made
 };
 

@@ -16,6 +16,7 @@
 #include "mainwindow/Prompts.h"
 #include "mainwindow/WorkerJobs.h"
 #include "mainwindow/output/DialogMemory.h"
+#include "mainwindow/export/SaveCommand.h"
 #include "mainwindow/output/ResultSavers.h"
 
 namespace stacking {
@@ -67,15 +68,6 @@ public:
     void Error(const QString& text) override { ZyrProgressThread::SendText(kStackStep, text, 2); }
 };
 
-// Bits per channel and FreeImage format of each of the ten output formats.
-struct SOutputFormat {
-    int bits;
-    FREE_IMAGE_FORMAT format;
-};
-constexpr SOutputFormat kOutputFormats[10] = {
-    {8, FIF_TIFF}, {8, FIF_JPEG}, {16, FIF_TIFF}, {32, FIF_HDR}, {32, FIF_EXR},
-    {32, FIF_TIFF}, {32, FIF_PFM}, {16, FIF_PNG}, {16, FIF_J2K}, {16, FIF_PPM}};
-
 }  // namespace
 
 QString StackingTempFolder() { return QDir::tempPath() + "/" + "VantixStacking/"; }
@@ -113,6 +105,7 @@ bool AskStackingQuestions(IPrompts& prompts, const SWizardEnvironment& env, SSta
     c.searchRadius = env.searchRadius;
     c.precision = env.precision;
     c.interpolation = env.interpolation;
+    c.cameraDisplayMatch = env.cameraDisplayMatch;
 
     static const char* const kTitles[6] = {nullptr, "BIASframes auswählen", "DARKframes auswählen",
                                            "FLATframes auswählen", "LIGHTframes auswählen",
@@ -125,6 +118,10 @@ bool AskStackingQuestions(IPrompts& prompts, const SWizardEnvironment& env, SSta
                                        true);
 
     c.factor = 1.0f;
+    {
+        std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
+        c.rescaleFilter = RescaleFilterFor(MP_UI_GetAlignMTBSize());
+    }
     if (c.files.size() >= 2 && light) {
         const int f = Ask(prompts, "Auflösung erhöhen",
                           TrBox("Wollen Sie die Auflösung des gestackten Bildes erhöhen? (max 200)"),
@@ -142,7 +139,7 @@ bool AskStackingQuestions(IPrompts& prompts, const SWizardEnvironment& env, SSta
         for (const auto& m : masters) {
             QString filter;
             const QString path = prompts.OpenFile(TrMain(m.title), folder + "/" + TrMain(m.name), env.openFilter, &filter);
-            if (path.isEmpty() || !LoadStackFrame(path, c.factor, *m.frame)) {
+            if (path.isEmpty() || !LoadStackFrame(path, c.factor, c.rescaleFilter, *m.frame)) {
                 *m.frame = SFrame{};
                 continue;
             }
@@ -204,41 +201,32 @@ SStackOutput ChooseStackOutput(IPrompts& prompts, const SWizardEnvironment& env,
     if (env.resultFolder.isEmpty())
         Output::SetLastSaveFormatValue(env.homePath, QFileInfo(out.path).absoluteFilePath(), "lastDialogPath", true);
     out.format = StackFormatFromName(out.path);
-    if (out.format >= 0) {
-        out.bits = kOutputFormats[out.format].bits;
-        out.freeImageFormat = kOutputFormats[out.format].format;
-    }
-    // ".tif" through the 32-bit filter is a float TIFF.
-    if (out.format == 0 && filter == QLatin1String(kStackFormatFilters[5])) out.bits = 32;
+    out.writerPath = Export::ResultPathForFilter(out.path, filter);
     return out;
 }
 
-QString WriteStackOutput(const SStackOutput& out, const SStackingResult& r) {
-    // Float formats get the float result (the fraction of the mean kept) through the float savers.
-    if (Output::FloatFormatOf(out.path) != Output::FloatFormat::None && r.floats.size() == r.rgb48.size()) {
-        struct SReport : Output::ISaveReport {
-            QString error;
-            void Message(int step, const QString& text, int level, float) override { Text(step, text, level); }
-            void Text(int, const QString& text, int level) override {
-                if (level >= 2) error = text;
-            }
-        } report;
-        FIBITMAP* bitmap = FreeImage_AllocateT(FIT_RGBF, r.width, r.height);
-        if (bitmap) {
-            for (int32_t y = 0; y < r.height; ++y) {  // FreeImage's rows run bottom to top
-                auto* row = reinterpret_cast<float*>(FreeImage_GetScanLine(bitmap, r.height - 1 - y));
-                std::copy_n(r.floats.data() + size_t(y) * size_t(r.width) * 3, size_t(r.width) * 3, row);
-            }
+QString WriteStackOutput(const SStackOutput& out, const SStackingResult& r, const Export::SWriterOptions& options) {
+    // Quietly: the save's own progress window shows its progress; the caller shows the failure.
+    struct SReport : Output::ISaveReport {
+        QString error;
+        void Message(int, const QString& text, int level, float) override {
+            if (level >= 2 && error.isEmpty()) error = text;
         }
-        Output::SaveFloatImageToFile(out.path, r.width, r.height, bitmap, report);
-        if (bitmap) FreeImage_Unload(bitmap);
-        return report.error;
-    }
-    MP_PictureSaveOptions options;
-    options.bitsPerChannel = out.bits;
-    options.format = out.freeImageFormat;
-    const MP_PictureResult saved = MP_SavePicture(out.path.toStdString(), r.rgb48.data(), r.width, r.height, options);
-    return saved.ok() ? QString() : QString::fromStdString(saved.message);
+        void Text(int, const QString& text, int level) override {
+            if (level >= 2 && error.isEmpty()) error = text;
+        }
+        void Progress(int step, float progress) override { ZyrProgressThread::SendProgress(step, progress); }
+    } report;
+    Export::SResultPicture picture;
+    picture.pixels = r.rgb48.data();
+    picture.width = r.width;
+    picture.height = r.height;
+    if (r.floats.size() == r.rgb48.size()) picture.floatImage = r.floats.data();
+    const QString path = out.writerPath.isEmpty() ? out.path : out.writerPath;
+    const Export::EWriteStatus status =
+        Export::SaveImageToFile(path, picture, 100, options, nullptr, r.referencePath, report);
+    if (status == Export::EWriteStatus::Ok) return QString();
+    return report.error.isEmpty() ? TrMain("Das Bild konnte nicht gespeichert werden.") : report.error;
 }
 
 void RunStackingWizard(IPrompts& prompts, IJobRunner& jobs, const SWizardEnvironment& env,
@@ -277,9 +265,9 @@ void RunStackingWizard(IPrompts& prompts, IJobRunner& jobs, const SWizardEnviron
             auto error = std::make_shared<QString>();
             jobs.Start(
                 TrTitle("Gestapeltes Bild wird gespeichert..."), 1, 0,
-                [out, result, error] {
+                [out, result, error, env] {
                     ZyrProgressThread::AddStep(kSaveStep, false);
-                    *error = WriteStackOutput(out, *result);
+                    *error = WriteStackOutput(out, *result, env.writerOptions);
                     ZyrProgressThread::SendProgress(kSaveStep, 1.0f);
                 },
                 [asker, env, out, error, done] {

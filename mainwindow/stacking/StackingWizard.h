@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "mainwindow/export/ResultWriter.h"
 #include "mainwindow/stacking/StackingCalc.h"
 
 class IPrompts;
@@ -27,6 +28,9 @@ struct SWizardEnvironment {
     // Alignment values of the RAW import options.
     float searchRadius = 0.5f, precision = 0.5f;
     int interpolation = 2, alignQuality = 1;
+    bool cameraDisplayMatch = false;  // "Kameradislay Anpassung"
+    // The result writer's settings of the options (compression, quality).
+    Export::SWriterOptions writerOptions;
     // The memory and disk figures (tests inject them); unset: the engine's.
     std::optional<SStackingBudget> budget;
 };
@@ -37,19 +41,22 @@ QString StackingTempFolder();
 // loaded is freed). Sets the engine's alignment threshold-bitmap size at the motif question.
 bool AskStackingQuestions(IPrompts& prompts, const SWizardEnvironment& env, SStackingChoices& choices);
 
-// The chosen output: path (empty when cancelled), format index 0..9 (-1: none of the ten),
-// bits per channel and FreeImage format for the save.
+// The chosen output: path (empty when cancelled), the file the result writer is given (".tif"
+// under the 32-bit TIFF filter is the ".tif32" file) and the format index 0..9 of the chosen name
+// (-1: none of the ten).
 struct SStackOutput {
     QString path;
+    QString writerPath;
     int format = -1;
-    int bits = 0;
-    int freeImageFormat = -1;
 };
 // Proposes the output name and asks for the file; remembers its folder in lastsaveformat.ini.
 SStackOutput ChooseStackOutput(IPrompts& prompts, const SWizardEnvironment& env, const SStackingResult& result,
                                int kind);
-// Writes the result through the program's picture save; the failure text, empty on success.
-QString WriteStackOutput(const SStackOutput& out, const SStackingResult& result);
+// Writes the result through the program's result writer: format and depth by the ending, the
+// float result for float formats, the reference picture's metadata. The failure text, empty on
+// success.
+QString WriteStackOutput(const SStackOutput& out, const SStackingResult& result,
+                         const Export::SWriterOptions& options = Export::SWriterOptions());
 
 // The whole wizard: questions, the calculation as a worker job, the save and the completion
 // box. `finished` runs at every end (also after a cancel), on the GUI thread.

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <cmath>
 #include <deque>
 #include <gtest/gtest.h>
 
@@ -155,12 +156,16 @@ TEST(StackingWizard, SingleLightFrame) {
                                               "gestapeltes Bild speichern", "Stacking abgeschlossen"}));
     EXPECT_TRUE(f.script.log[4].folder.endsWith("frame_000_plus_0_Masterlight"));
     EXPECT_EQ(f.Stored("lastSavedStackFormat"), "5");
-    // The float saver writes ".tif32" as ".tif": the float result, 1.0 full scale.
+    // The result writer writes ".tif32" as ".tif": the float result (1.0 full scale) raised to
+    // the engine's gamma, as every float result file of the program.
     FIBITMAP* saved = FreeImage_Load(FIF_TIFF, (f.home.path() + "/out.tif").toUtf8().constData(), 0);
     ASSERT_NE(saved, nullptr);
     ASSERT_EQ(FreeImage_GetImageType(saved), FIT_RGBF);
     const float* row = reinterpret_cast<const float*>(FreeImage_GetScanLine(saved, 10));
-    EXPECT_NEAR(row[30], 20000.0 / 65535.0, 2000.0 / 65535.0);  // one frame of level 20000, noise 500
+    const double gamma = MP_UI_GetGamma();
+    // One frame of level 20000, noise 500: within 2000 of it.
+    EXPECT_NEAR(row[30], std::pow(20000.0 / 65535.0, gamma),
+                std::pow(22000.0 / 65535.0, gamma) - std::pow(20000.0 / 65535.0, gamma));
     FreeImage_Unload(saved);
     EXPECT_EQ(f.script.log[1].suggested, 0);  // "Drehung"
     EXPECT_EQ(f.script.log[2].suggested, 1);  // "Landschaften/Personen"

@@ -14,6 +14,7 @@
 #include "views/ExposureDock.h"
 #include "views/ExposureDockState.h"
 #include "views/ExposureLabel.h"
+#include "views/SeriesIcons.h"
 
 namespace {
 
@@ -273,6 +274,48 @@ TEST_F(ExposureDockFixture, InvertAndResetWithoutSeriesDoNothing) {
     dock->UpdateGroupBoxes(false);
     EXPECT_EQ(dock->Title(), "Belichtungsreihe");
     EXPECT_FALSE(dock->GroupBox(0)->isVisible());
+}
+
+TEST_F(ExposureDockFixture, AnalyseAndRemoveUnusedButtonsReachTheWindow) {
+    ASSERT_TRUE(dock->AnalyseButton()->isEnabled());
+    ASSERT_TRUE(dock->RemoveUnusedButton()->isEnabled());
+    QTest::mouseClick(dock->AnalyseButton(), Qt::LeftButton);
+    // The usage counter first, then the window's analysis.
+    EXPECT_EQ(host.calls, QStringList({"m_iAnalyseExposureSeries", "analyse"}));
+    host.calls.clear();
+    QTest::mouseClick(dock->RemoveUnusedButton(), Qt::LeftButton);
+    EXPECT_EQ(host.calls, QStringList({"removeUnused"}));
+
+    // One picture: nothing can be unused; no series: neither command.
+    host.pictures.resize(1);
+    dock->UpdateGroupBoxes(false);
+    EXPECT_TRUE(dock->AnalyseButton()->isEnabled());
+    EXPECT_FALSE(dock->RemoveUnusedButton()->isEnabled());
+    host.series = false;
+    dock->UpdateGroupBoxes(false);
+    EXPECT_FALSE(dock->AnalyseButton()->isEnabled());
+    EXPECT_FALSE(dock->RemoveUnusedButton()->isEnabled());
+}
+
+TEST(SeriesIcons, DrawnForEveryButtonOfTheDocks) {
+    ViewsApplication();
+    for (const char* name : {"ExposureDelete", "TimelineLoad", "TimelineEdit", "TimelineDelete",
+                             "ExposureSeriesAnalyse", "ExposureSeriesRemoveUnused"}) {
+        SCOPED_TRACE(name);
+        const QIcon icon = SeriesIcon(QString::fromLatin1(name));
+        ASSERT_FALSE(icon.isNull());
+        // Something is drawn: not every pixel transparent.
+        const QImage image = icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+        int opaque = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) opaque += qAlpha(image.pixel(x, y)) > 0;
+        EXPECT_GT(opaque, 20);
+    }
+    EXPECT_TRUE(SeriesIcon(QStringLiteral("NoSuchSeriesIcon")).isNull());
+}
+
+TEST_F(ExposureDockFixture, DeleteButtonHasItsIcon) {
+    EXPECT_FALSE(dock->GroupBox(1)->DeleteButton()->icon().isNull());
 }
 
 }  // namespace

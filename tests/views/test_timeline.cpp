@@ -143,6 +143,13 @@ TEST_F(TimelineFixture, FailedRenameIsRepaired) {
     EXPECT_EQ(host.calls.last(), "rescanned(2)");
 }
 
+TEST_F(TimelineFixture, TileButtonsCarryTheirIcons) {
+    MakePoints(1);
+    EXPECT_FALSE(dock->LoadButton(0)->icon().isNull());
+    EXPECT_FALSE(dock->NoteButton(0)->icon().isNull());
+    EXPECT_FALSE(dock->DeleteButton(0)->icon().isNull());
+}
+
 TEST_F(TimelineFixture, NoteIsWrittenAndShownLiterally) {
     MakePoints(2);
     host.note = "<b>x";

@@ -1,15 +1,20 @@
 // stacking_demo SHOTDIR: the main window on a screen (xvfb-run). Eight noisy, shifted frames
-// made from a sample photograph are stacked as "Lightframes" through the "Datei" menu's
-// stacking command, the questions answered by a script (the first one on the real box), the
-// result saved as a 16-bit TIFF and its noise compared with one frame's. Then a series with a
+// made from a sample photograph (16-bit TIFFs whose first carries a camera maker in its EXIF; the
+// fourth a JPEG stored turned, with an EXIF orientation that turns it upright) are stacked as
+// "Lightframes" through the "Datei" menu's stacking command, the questions answered by a
+// script (the first one on the real box), the result saved as a 16-bit TIFF, its noise
+// compared with one frame's and its EXIF maker printed. Then a series with a
 // dark and a blurred picture is analysed and both are switched off on the real report box.
 // Built with the tests, never run by them.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QTimer>
 #include <QTranslator>
+#include <exiv2/exiv2.hpp>
+
 #include <cmath>
 #include <iostream>
 #include <random>
@@ -55,8 +60,27 @@ public:
     }
     QString OpenFile(const QString&, const QString&, const QString&, QString*) override { return {}; }
     QStringList OpenFiles(const QString&, const QString&, const QString&, QString*) override { return files; }
-    QString SaveFile(const QString&, const QString&, const QString&, QString*) override { return save; }
+    QString SaveFile(const QString&, const QString& proposed, const QString&, QString*) override {
+        std::cout << "proposed: " << proposed.toStdString() << std::endl;
+        return save;
+    }
 };
+
+void SetExif(const QString& path, const char* key, const Exiv2::Value& value) {
+    auto image = Exiv2::ImageFactory::open(path.toStdString());
+    image->readMetadata();
+    Exiv2::ExifData exif = image->exifData();
+    exif[key].setValue(&value);
+    image->setExifData(exif);
+    image->writeMetadata();
+}
+
+std::string ExifText(const QString& path, const char* key) {
+    auto image = Exiv2::ImageFactory::open(path.toStdString());
+    image->readMetadata();
+    const auto it = image->exifData().findKey(Exiv2::ExifKey(key));
+    return it == image->exifData().end() ? std::string("(none)") : it->toString();
+}
 
 double NoiseDb(const std::vector<uint16_t>& a, const std::vector<uint16_t>& clean, int w, int h, int margin) {
     double s = 0;
@@ -107,7 +131,21 @@ int main(int argc, char** argv) {
                     f[(size_t(y) * w + x) * 3 + c] = uint16_t(std::clamp(std::lround(v), 0L, 65535L));
                 }
         if (i == 0) first = f;
-        files << frames.WritePixels(w, h, f);
+        const QString path = frames.dir.path() + QString::asprintf(i == 3 ? "/frame_%03d.jpg" : "/frame_%03d.tiff", i);
+        if (i == 3) {
+            // Stored turned counter-clockwise (h x w); orientation 6 asks for a clockwise turn.
+            std::vector<uint16_t> turned(f.size());
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    for (int c = 0; c < 3; ++c)
+                        turned[(size_t(w - 1 - x) * h + y) * 3 + c] = f[(size_t(y) * w + x) * 3 + c];
+            MP_SavePicture(path.toStdString(), turned.data(), h, w);
+            SetExif(path, "Exif.Image.Orientation", Exiv2::UShortValue(6));
+        } else {
+            MP_SavePicture(path.toStdString(), f.data(), w, h);
+        }
+        if (i == 0) SetExif(path, "Exif.Image.Make", Exiv2::AsciiValue("Quietra Demo Camera"));
+        files << path;
     }
     CStackPrompts prompts;
     prompts.files = files;
@@ -116,6 +154,11 @@ int main(int argc, char** argv) {
     SMainWindowOptions options;
     options.prompts = &prompts;
     options.homePath = QDir::tempPath() + "/quietra-stacking-demo-home/";
+    QDir().mkpath(options.homePath);
+    // A grain default stored: no first-start question over the window.
+    QFile grain(options.homePath + "graindefaultmode.ini");
+    if (grain.open(QIODevice::WriteOnly)) grain.write("[General]\ngraindefault=1\n");
+    grain.close();
     auto* window = new ZyrMainWindow(-1, QString(), "Linux", options);
     CWidgetPrompts widgetPrompts(window);
     prompts.widgets = &widgetPrompts;
@@ -137,6 +180,8 @@ int main(int argc, char** argv) {
             const double one = NoiseDb(first, clean, w, h, 4), stacked = NoiseDb(out.pixels, clean, w, h, 4);
             std::cout << "PSNR one frame " << one << " dB, stacked " << stacked << " dB, gain " << stacked - one
                       << " dB" << std::endl;
+            std::cout << "stacked size " << out.width << " x " << out.height << ", EXIF maker of the result: "
+                      << ExifText(prompts.save, "Exif.Image.Make") << std::endl;
             // The analysis of a series with a dark and a blurred picture.
             static std::vector<uint16_t> blurred = clean, dark = clean;
             for (int pass = 0; pass < 3; ++pass) {

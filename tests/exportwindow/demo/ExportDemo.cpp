@@ -4,10 +4,13 @@
 // print dialog is shown with a PDF file (OUT/page.pdf) as its printer and accepted. Screenshots
 // of the window, the chooser and the print dialog go to SHOTDIR.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" exportwindow_demo PHOTO OUT SHOTDIR
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTimer>
@@ -42,6 +45,12 @@ void Settle(int ms) {
     loop.exec();
 }
 
+// Waits (at most 60 s) until the command can be chosen: the picture shown, no job running.
+void WaitEnabled(QAction* action) {
+    for (int i = 0; i < 300 && !action->isEnabled(); ++i) Settle(200);
+    std::cout << action->text().toStdString() << (action->isEnabled() ? " enabled" : " still disabled") << std::endl;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,6 +75,17 @@ int main(int argc, char** argv) {
     QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile::remove(out + "/args.txt");
 
+    // The first start's own questions (the grain default window and the like) are closed as
+    // they come: the demo is about the export commands.
+    QTimer others;
+    QObject::connect(&others, &QTimer::timeout, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        if (!dialog || qobject_cast<QFileDialog*>(dialog) || qobject_cast<QPrintDialog*>(dialog)) return;
+        std::cout << "closed: " << dialog->windowTitle().toStdString() << std::endl;
+        dialog->reject();
+    });
+    others.start(300);
     SMainWindowOptions options;
     options.homePath = out + "/home/";
     ZyrMainWindow w(1, QStringList(), "Linux", options);
@@ -79,9 +99,11 @@ int main(int argc, char** argv) {
     // No editor is configured: the chooser opens; the recording script is picked.
     OnDialog<QFileDialog>([script, shots](QFileDialog* chooser) {
         Shot(shots + "/2_chooser.png");
-        chooser->selectFile(script);
-        static_cast<QDialog*>(chooser)->accept();
+        // Typed into the dialog's file name field and confirmed, as a user picks it.
+        if (auto* edit = chooser->findChild<QLineEdit*>("fileNameEdit")) edit->setText(script);
+        QTimer::singleShot(500, chooser, [chooser] { QMetaObject::invokeMethod(chooser, "accept"); });
     });
+    WaitEnabled(w.Action("sendResultImageToAct"));
     w.Action("sendResultImageToAct")->trigger();
     w.Jobs().WaitIdle();
     Settle(1500);
@@ -104,6 +126,7 @@ int main(int argc, char** argv) {
     };
     QObject::connect(&w.ExportPart(), &CExportPart::printed,
                      [](bool ok) { std::cout << "printed: " << (ok ? "yes" : "no") << std::endl; });
+    WaitEnabled(w.Action("printResultImageAct"));
     w.Action("printResultImageAct")->trigger();
     w.Jobs().WaitIdle();
     Settle(1000);

@@ -71,6 +71,7 @@
 #include "views/InfoDock.h"
 #include "views/PreviewWidget.h"
 #include "mainwindow/BatchPart.h"
+#include "mainwindow/ExportPart.h"
 
 namespace {
 
@@ -452,6 +453,7 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QStringList& arguments,
     bool asked = false, yes = false;
     m_pProjectPart = new CProjectPart(*this);
     m_pStartArguments = new CStartArgumentsPart(*this);
+    m_pExportPart = new CExportPart(*this);  // send-to, family programs, print, series out
     if (startArguments.isEmpty() && QFileInfo::exists(recoverProject)) {
         asked = true;
         yes = m_prompts->Ask(IPrompts::eQuestion, Tr("Automatisch gespeichertes Projekt"),
@@ -584,6 +586,9 @@ void ZyrMainWindow::ConnectAction(QAction* action, const QString& slot) {
         connect(action, &QAction::triggered, this, &ZyrMainWindow::removeAddonClicked);
     } else if (slot == QLatin1String("infoAddonClicked")) {
         connect(action, &QAction::triggered, this, &ZyrMainWindow::infoAddonClicked);
+    } else if (CExportPart::Handles(slot)) {
+        // The result to other programs and to paper (ExportPart.cpp).
+        connect(action, &QAction::triggered, this, [this, slot] { m_pExportPart->Run(slot); });
     } else if (slot == QLatin1String("clipboardResultImage")) {
         connect(action, &QAction::triggered, this, &ZyrMainWindow::clipboardResultImage);
     } else if (auto viewSlot = ViewSlot(slot)) {
@@ -1552,7 +1557,6 @@ void ZyrMainWindow::saveResultImage() {
         *crop = m_parts.cropWindow->ShowCrop(0);
         if (crop->m_bRejected) return;
     }
-    const bool cropUsed = crop->m_Data.bCropUsed || !crop->m_Data.strText.isEmpty() || crop->m_Data.bScaleUsed;
     QString folder = resultsFolder.isEmpty() ? LastDialogPath() : resultsFolder;
     if (folder.isEmpty()) folder = QFileInfo(master->sourcePath).absolutePath();
     // The dialog preselects the format saved last and suggests the source's name with its ending.
@@ -1564,6 +1568,17 @@ void ZyrMainWindow::saveResultImage() {
                                                m_strSaveImageFilter, &selected);
     if (answer.isEmpty()) return;
     const QString path = Export::ResultPathForFilter(answer, selected.isEmpty() ? defaultFilter : selected);
+    if (!CheckResultTarget(path)) return;
+    Export::StoreLastSavedFormat(m_strProgramHomePath, path);
+    if (m_pZyrStatistic) m_pZyrStatistic->AddValue("m_iImagesSaved", 1);
+    WriteResultFile(path, writerOptions, crop, [this, path, resultsFolder](const QString& error) {
+        if (error.isEmpty() && resultsFolder.isEmpty()) StoreLastDialogPath(path);
+    });
+}
+
+bool ZyrMainWindow::CheckResultTarget(const QString& path) {
+    const RgbImagePtr master = m_pExposureSeries ? m_pExposureSeries->Master() : nullptr;
+    if (!master) return false;
     const Export::SResultFormat* format = Export::ResultFormatOf(path);
     MP_PictureSaveOptions saveOptions;
     saveOptions.sourcePath = master->sourcePath.toLocal8Bit().toStdString();
@@ -1582,37 +1597,61 @@ void ZyrMainWindow::saveResultImage() {
         *m_trace << check.message << std::endl;
         m_prompts->Tell(IPrompts::eCritical, Tr("Fehler"), PictureProblemText(check, path));
         emit resultSaved(path, false);
+        return false;
+    }
+    return true;
+}
+
+void ZyrMainWindow::WithFullSizeResult(const QString& title,
+                                       std::function<void(const SRgb48Image& result, QString* error)> use,
+                                       std::function<void(const QString& error)> done) {
+    const RgbImagePtr master = m_pExposureSeries ? m_pExposureSeries->Master() : nullptr;
+    if (!master) {
+        if (done) done(Tr("Das Ergebnisbild konnte nicht berechnet werden."));
         return;
     }
-    Export::StoreLastSavedFormat(m_strProgramHomePath, path);
-    if (m_pZyrStatistic) m_pZyrStatistic->AddValue("m_iImagesSaved", 1);
     const SBuiltInChainSettings settings = m_chainSettings;
     const SChainJob job = TakeChainJob(false);
     auto error = std::make_shared<QString>();
     m_pJobs->Start(
-        QFileInfo(path).fileName(), 1, 500,
-        [master, settings, job, path, writerOptions, error, kernelRunner = m_pKernelRunner,
-         statistic = m_pZyrStatistic, crop, cropUsed] {
+        title, 1, 500,
+        [master, settings, job, error, use, kernelRunner = m_pKernelRunner, statistic = m_pZyrStatistic] {
             ZyrProgressThread::AddStep(kChainStep, false);
             CProgressRunner runner(*kernelRunner, kChainStep, 2);
             CStatisticChainObserver observer(statistic);
             RgbImagePtr result =
                 RunChain(*master, job.chain ? *job.chain : MakeBuiltInChain(settings), &job.settings,
                          master->width, master->height, true, runner, error.get(), 0, 0, &observer);
-            if (!result) return;
+            if (!result) {
+                if (error->isEmpty()) *error = Tr("Das Ergebnisbild konnte nicht berechnet werden.");
+                return;
+            }
+            use(*result, error.get());
+        },
+        [error, done] {
+            if (done) done(*error);
+        });
+}
+
+void ZyrMainWindow::WriteResultFile(const QString& path, const Export::SWriterOptions& writerOptions,
+                                    std::shared_ptr<SCropResult> crop, std::function<void(const QString&)> after) {
+    const RgbImagePtr master = m_pExposureSeries ? m_pExposureSeries->Master() : nullptr;
+    const QString masterPath = master ? master->sourcePath : QString();
+    if (!crop) crop = std::make_shared<SCropResult>();
+    const bool cropUsed = crop->m_Data.bCropUsed || !crop->m_Data.strText.isEmpty() || crop->m_Data.bScaleUsed;
+    WithFullSizeResult(
+        QFileInfo(path).fileName(),
+        [path, writerOptions, crop, cropUsed, masterPath](const SRgb48Image& result, QString* error) {
             ZyrProgressThread::SendText(Export::kSaveStep, QCoreApplication::translate("ZyrMainWindow", "Speichern wird vorbereitet."), 0);
             Export::CErrorKeepingReport report;
-            Export::SaveImageToFile(path, {result->pixels.data(), result->width, result->height, nullptr}, {},
-                                    writerOptions, cropUsed ? &crop->m_Data : nullptr, master->sourcePath, report);
+            Export::SaveImageToFile(path, {result.pixels.data(), result.width, result.height, nullptr}, {},
+                                    writerOptions, cropUsed ? &crop->m_Data : nullptr, masterPath, report);
             if (!report.error.isEmpty()) *error = report.error;
         },
-        [this, path, error, resultsFolder] {
-            if (!error->isEmpty()) {
-                if (!m_pJobs->Cancelled()) m_prompts->Tell(IPrompts::eCritical, Tr("Fehler"), *error);
-            } else if (resultsFolder.isEmpty()) {
-                StoreLastDialogPath(path);
-            }
-            emit resultSaved(Export::ResultTargetFile(path), error->isEmpty());
+        [this, path, after](const QString& error) {
+            if (!error.isEmpty() && !m_pJobs->Cancelled()) m_prompts->Tell(IPrompts::eCritical, Tr("Fehler"), error);
+            if (after) after(error);
+            emit resultSaved(Export::ResultTargetFile(path), error.isEmpty());
         });
 }
 

@@ -52,6 +52,10 @@ class IPrompts;
 class IWindowPart;
 class ZyrStatistic;
 class CExposure;
+class CExportPart;
+namespace Export {
+struct SWriterOptions;
+}
 
 // What the program and the tests hand to the constructor; empty members take the program's
 // defaults.
@@ -92,6 +96,7 @@ class ZyrMainWindow : public QMainWindow,
     friend class CBatchPart;
     friend class CWindowTimelineHost;
     friend class CViewerWindowHost;
+    friend class CExportPart;
 
 public:
     // The docks and dialogs, each through its own interface (owned by the window as children).
@@ -318,6 +323,19 @@ public:
     // Paths from outside, filter mode and the hand-over's export (StartArgumentsPart.*).
     CStartArgumentsPart& StartArgumentsPart() const { return *m_pStartArguments; }
     const std::vector<SAddonInformation>& Addons() const { return m_addons; }
+    // --- the result to other programs and to paper (ExportPart.*) ---
+    CExportPart& ExportPart() const { return *m_pExportPart; }
+    // The writer's target check (a folder that exists, no picture of the series replaced); a
+    // refusal is told and signalled through resultSaved.
+    bool CheckResultTarget(const QString& path);
+    // Runs the current chain at full size in a job and hands the result to use on the worker
+    // (an error it sets goes to done); done on the GUI thread with the error, empty when fine.
+    void WithFullSizeResult(const QString& title, std::function<void(const SRgb48Image& result, QString* error)> use,
+                            std::function<void(const QString& error)> done);
+    // The full-size result through the writer into path (a job); errors are shown; after(error)
+    // then resultSaved.
+    void WriteResultFile(const QString& path, const Export::SWriterOptions& options, std::shared_ptr<SCropResult> crop,
+                         std::function<void(const QString& error)> after);
 
 public slots:
     // Shows the welcome window (not modal) once, unless something was opened before.
@@ -507,6 +525,7 @@ private:
     std::vector<SAddonInformation> m_addons;  // the start check's 128 add-on records
     QStringList m_importedAddons, m_removedAddons;  // package file names of this run
     std::unique_ptr<CTexturePart> m_pTextures;  // user textures, texture databases
+    CExportPart* m_pExportPart = nullptr;        // send-to, family programs, print, series out
     QStringList m_lastCheckedPaths;
     QStringList m_pendingStartPictures;  // start arguments waiting for the first show
     QStringList m_pendingStartProblems;  // start arguments that name no picture, told once shown

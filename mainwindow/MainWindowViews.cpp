@@ -22,6 +22,10 @@
 #include "app/widgets/Editors.h"
 #include "mainwindow/ActionIcons.h"
 #include "mainwindow/MainWindow.h"
+
+#include <QWidgetAction>
+
+#include "mainwindow/ExportPart.h"
 #include "mainwindow/MainWindowProcessing.h"
 #include "mainwindow/Prompts.h"
 #include "mainwindow/ViewParts.h"
@@ -244,8 +248,12 @@ void ZyrMainWindow::FillMainToolBar(bool working) {
         m_pToolBar->addSeparator();
         add("saveResultImageAct");
         add("printResultImageAct");
-        // No application of the product family is registered with this program: neither the
-        // send action nor the family combo box belongs on the bar.
+        // The family programs' send action and combo box only while one is installed.
+        if (QWidgetAction* family = m_pExportPart ? m_pExportPart->FamilyComboAction() : nullptr) {
+            m_pToolBar->addSeparator();
+            add("sendResultImageToVantixAct");
+            m_pToolBar->addAction(family);
+        }
         m_pToolBar->addSeparator();
         add("sendResultImageToAct");
         add("createExposureSeriesAct");

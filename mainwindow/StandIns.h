@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
 #include <functional>
 #include <QDockWidget>
 #include <QPixmap>
@@ -124,6 +125,16 @@ public:
     virtual void ShowEntries(const std::vector<Project::SUndoEntry>& entries) {}
 };
 
+// The external editors and send-to settings as the options window holds them (GUI thread).
+struct SExternalEditorSettings {
+    std::array<QString, 12> paths, names;
+    int selected = 0;          // 0..11
+    int saveFormat = 2;        // 0 ".tif", 1 ".jpg", 2 ".tiff"
+    bool useOriginalPath = true;
+    QString prefix, suffix;
+    QString resultsFolder;     // empty: none set
+};
+
 // The options window ("Einstellungen...").
 class IOptionsWindow : public IDialogPart {
 public:
@@ -131,6 +142,14 @@ public:
     // 4 presets: empty while the options name none, the current folder when the named one does
     // not exist.
     virtual QString GetDefaultPath(int index) const { return {}; }
+    virtual SExternalEditorSettings ExternalEditors() const { return {}; }
+    // The selected slot's program when it is an executable file, else empty.
+    virtual QString SelectedExternalEditorPath() const { return {}; }
+    // Makes slot 0..11 the selected one (stored with the options when they are next applied).
+    virtual void SelectExternalEditor(int slot) { (void)slot; }
+    // The program chooser for the selected slot, then the options applied (stored); answers
+    // SelectedExternalEditorPath() afterwards.
+    virtual QString ChooseExternalEditor() { return {}; }
 };
 
 // The welcome window: "Fenster immer anzeigen" and its reset.

@@ -11,6 +11,7 @@ PACKAGES=(
   libraw-dev libraw-bin libexiv2-dev libtiff-dev zlib1g-dev libpng-dev libjpeg-dev
   xvfb xauth xdotool imagemagick
   python3-skimage
+  poppler-utils
 )
 
 missing=()

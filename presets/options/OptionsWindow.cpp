@@ -705,8 +705,9 @@ void ZyrOptionsWindow::selectExternalClicked() {
         if (m_pExternalCheckBox[i]->isChecked()) row = i;
     if (row < 0) row = 0;
     // Any program: there is no file-name ending to filter by here.
-    const QString file = QFileDialog::getOpenFileName(this, tr("Programm auswählen"),
-                                                      m_pExternalPathLineEdit[row]->text());
+    const QString file = chooseProgram ? chooseProgram(tr("Programm auswählen"), m_pExternalPathLineEdit[row]->text())
+                                       : QFileDialog::getOpenFileName(this, tr("Programm auswählen"),
+                                                                      m_pExternalPathLineEdit[row]->text());
     if (!file.isEmpty()) m_pExternalPathLineEdit[row]->setText(QDir::toNativeSeparators(file));
 }
 
@@ -714,6 +715,29 @@ void ZyrOptionsWindow::SelectExternalEditor(int slot) {
     if (slot < 0 || slot >= Options::kEditorSlots) return;
     for (int i = 0; i < Options::kEditorSlots; ++i) m_pExternalCheckBox[i]->setChecked(i == slot);
     m_iSelectedExternal = slot;
+}
+
+SExternalEditorSettings ZyrOptionsWindow::ExternalEditors() const {
+    // The controls as they stand: outside the open window they show the applied options.
+    const SProgramOptions o = Edited();
+    SExternalEditorSettings e;
+    for (int i = 0; i < Options::kEditorSlots && i < int(e.paths.size()); ++i) {
+        e.paths[size_t(i)] = o.editorPaths[i];
+        e.names[size_t(i)] = o.editorNames[i];
+    }
+    e.selected = o.editorIndex;
+    e.saveFormat = o.saveFormat;
+    e.useOriginalPath = o.useOriginalPath;
+    e.prefix = o.exportPrefix;
+    e.suffix = o.exportSuffix;
+    e.resultsFolder = o.folders[3];
+    return e;
+}
+
+QString ZyrOptionsWindow::ChooseExternalEditor() {
+    selectExternalClicked();
+    applyClicked();
+    return SelectedExternalEditorPath();
 }
 
 QString ZyrOptionsWindow::GetExternalEditorPath(int slot) const {

@@ -47,7 +47,10 @@ public:
     Options::SProgramOptions Edited() const;
     bool WasApplied() const { return m_bApplied; }
     int SelectedExternal() const { return m_iSelectedExternal; }
-    void SelectExternalEditor(int slot);
+    void SelectExternalEditor(int slot) override;
+    SExternalEditorSettings ExternalEditors() const override;
+    QString SelectedExternalEditorPath() const override { return GetExternalEditorPath(m_iSelectedExternal); }
+    QString ChooseExternalEditor() override;
     // The slot's program when it is an existing executable file, else empty.
     QString GetExternalEditorPath(int slot) const;
     QString GetDefaultPath(int index) const override;
@@ -59,6 +62,8 @@ public:
     std::function<void(const QString&)> warn;
     std::function<bool(const QString& current, QString* name)> askName;
     std::function<void()> updateSendToTexts;
+    // The program chooser's file dialog (title, start path; empty answer: cancelled).
+    std::function<QString(const QString&, const QString&)> chooseProgram;
 
     // Controls the tests drive.
     QTabWidget* Tabs() const { return m_pTabWidget; }

@@ -5902,4 +5902,11 @@
         <translation>gefundene Belichtungsreihe quietra</translation>
     </message>
 </context>
+<context>
+    <name>ZyrMainWindow</name>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Undo-Punkte wiederherstellen</translation>
+    </message>
+</context>
 </TS>

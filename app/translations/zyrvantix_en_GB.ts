@@ -8365,4 +8365,11 @@
         <translation>A series found in the folder; checked series are processed.</translation>
     </message>
 </context>
+<context>
+    <name>ZyrMainWindow</name>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Restoring undo points</translation>
+    </message>
+</context>
 </TS>

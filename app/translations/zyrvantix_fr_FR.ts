@@ -8341,4 +8341,11 @@
         <translation>Une série trouvée dans le dossier ; les séries cochées sont traitées.</translation>
     </message>
 </context>
+<context>
+    <name>ZyrMainWindow</name>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Restauration des points d&apos;annulation</translation>
+    </message>
+</context>
 </TS>

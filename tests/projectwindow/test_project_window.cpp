@@ -113,6 +113,13 @@ TEST(ProjectWindow, SaveReopenWithUndoPoints) {
     ZyrMainWindow& w = f.Make(QString(), f.Options(true));
     auto* part = w.findChild<CProjectPart*>();
     ASSERT_NE(part, nullptr);
+    // Every undo point kept: no clean-up after setting one.
+    auto* options = dynamic_cast<ZyrOptionsWindow*>(w.Parts().optionsWindow);
+    ASSERT_NE(options, nullptr);
+    Options::SProgramOptions record = options->State().Current();
+    record.undoAmountIndex = 5;
+    record.undoSafetyGB = 1.0;
+    ASSERT_TRUE(options->State().Apply(record));
     LoadAndShow(w, QString::fromStdString(quietra_test::SamplePhoto("astronaut.png")));
     const RgbImagePtr before = w.Series() ? w.Series()->Master() : nullptr;
     const bool unsaved = Enabled(w, "saveProjectAct");
@@ -378,6 +385,7 @@ TEST(ProjectWindow, UndoCleanupAfterSettingAPoint) {
     EXPECT_EQ(f.prompts.Count("ask"), 2);
     EXPECT_EQ(w.Document().undoLevel, 0);
     EXPECT_FALSE(QFileInfo::exists(f.HomePath() + "temp1"));
+    ASSERT_TRUE(options->State().Apply(Options::DefaultOptions(0)));  // the stored options back
 }
 
 // The reset on the window: with the log on its timing lines come in their order; a filter

@@ -334,6 +334,8 @@ TEST(ProjectWindow, ExampleMadeAtFirstUse) {
     ASSERT_TRUE(q.open(QIODevice::ReadOnly));
     EXPECT_EQ(q.readAll(), before);
 
+    f.window.reset();  // one window at a time (the project participants are global)
+
     // A file named "examples" in the program folder: the example goes to the per-user folder.
     SWindowFixture g;
     QFile blocker(g.program.path() + "/examples");

@@ -18,6 +18,7 @@
 #include "mainwindow/project/ProjectFile.h"
 #include "mainwindow/project/ProjectFolders.h"
 #include "mainwindow/project/UndoPoints.h"
+#include "pipeline/chain/Project.h"
 
 namespace {
 
@@ -51,6 +52,38 @@ void BM_WriteProject(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * 3 * data.size());
 }
 BENCHMARK(BM_WriteProject)->Arg(2)->Arg(24)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same save in its two halves: the part that stays on the GUI thread (the checks, the keys,
+// the temporary folder; the participant hands its data files over as work) and the worker's
+// part (the data files and the swap).
+void BM_WriteProjectHalves(benchmark::State& state) {
+    const QByteArray data = Data(state.range(0));
+    const bool guiPart = state.range(1) == 0;
+    QTemporaryDir dir;
+    Project::SWriteRequest r;
+    r.projectPath = dir.filePath("Bench.quietraProject");
+    r.undoSave = false;
+    r.saveParticipants = [&](QSettings& s, const QString& folder) {
+        for (int i = 0; i < 3; ++i) {
+            s.setValue(QString::asprintf("Exposure%04i/Size", i), data.size());
+            const QString file = folder + QString::asprintf("/image%d.dat", i);
+            IProject::AddDataWork([&data, file] { return WriteFile(file, data); });
+        }
+        return true;
+    };
+    for (auto _ : state) {
+        Project::SPendingWrite pending;
+        if (!guiPart) state.PauseTiming();
+        const bool begun = Project::BeginWrite(r, pending).ok;
+        if (!guiPart) state.ResumeTiming();
+        else state.PauseTiming();
+        const bool finished = begun && Project::FinishWrite(r, pending).ok;
+        if (guiPart) state.ResumeTiming();
+        if (!finished) state.SkipWithError("write failed");
+    }
+    state.SetLabel(guiPart ? "GUI thread" : "worker");
+}
+BENCHMARK(BM_WriteProjectHalves)->Args({24, 0})->Args({24, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ReadProject(benchmark::State& state) {
     const QByteArray data = Data(state.range(0));

@@ -8,6 +8,7 @@
 #include "mainwindow/assets/AddonStore.h"
 #include "mainwindow/TexturePart.h"
 #include "mainwindow/ProjectPart.h"
+#include "mainwindow/ProjectResetPart.h"
 #include "mainwindow/StartArgumentsPart.h"
 
 #include <FreeImage.h>
@@ -1477,31 +1478,7 @@ int ZyrMainWindow::AskToSaveProject() {
     return m_options.saveProject() ? 1 : -1;
 }
 
-bool ZyrMainWindow::resetProject() {
-    if (OffersToSave() && AskToSaveProject() < 0) return false;
-    m_pProjectPart->ClearExample();
-    m_pProjectPart->ClearTimeline();
-    DeleteSeries();
-    m_pPreviewHost->Clear();
-    m_parts.exifDock->Reset();
-    m_parts.compareDock->ResetView();
-    m_parts.exposureDock->ResetPreset(1);
-    m_parts.operatorDock->ResetPreset();
-    m_parts.selectivePainter->Clear();
-    m_parts.panoramaView->Reset(), m_parts.sequencePlayer->Reset(), m_parts.algorithmBrowser->CloseForReset();
-    m_parts.geometryPainter->CloseForReset();
-    if (QAction* action = Action("showHistogramMenuAct")) action->setIcon(ActionIcon("histogramm"));
-    m_pImagePreview->hide();
-    m_pToolBarImage->hide();
-    HideWorkspace();
-    m_pInfoDockWidgetStart->show();
-    FitStartPage();
-    const SDocument old = m_document;
-    m_document = SDocument();
-    m_document.busy = old.busy;
-    ApplyDocument();
-    return true;
-}
+bool ZyrMainWindow::resetProject() { return RunProjectReset(*this); }
 
 bool ZyrMainWindow::InfoToggleChecked() const { return m_actions.value("showInfoAct")->isChecked(); }
 bool ZyrMainWindow::InfoToggleEnabled() const { return m_actions.value("showInfoAct")->isEnabled(); }

@@ -97,6 +97,7 @@ class ZyrMainWindow : public QMainWindow,
     friend class CWindowTimelineHost;
     friend class CViewerWindowHost;
     friend class CExportPart;
+    friend class CWindowResetSteps;  // the project reset's steps (ProjectResetPart.cpp)
 
 public:
     // The docks and dialogs, each through its own interface (owned by the window as children).

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
@@ -19,7 +20,9 @@
 #include "app/Progress.h"
 #include "engine/core/EngineState.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/WorkerJobs.h"
 #include "mainwindow/Prompts.h"
+#include "mainwindow/project/ExamplePictures.h"
 #include "mainwindow/project/ProjectFile.h"
 #include "mainwindow/project/ProjectFolders.h"
 
@@ -73,6 +76,14 @@ bool CProjectPart::SafetyQuestions() const {
 
 // ---- saving ---------------------------------------------------------------------------------
 
+void CProjectPart::RunOnWorker(const QString& title, std::function<void()> work) {
+    // A job of the window's runner under the progress window; the GUI thread keeps painting
+    // (user input is held back) until it is done. Callers go on with its result.
+    auto done = std::make_shared<bool>(false);
+    m_w.Jobs().Start(title, 1, 0, std::move(work), [done] { *done = true; });
+    while (!*done) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
 bool CProjectPart::Write(bool isUndo, bool undoSave, bool silent) {
     SDocument& d = m_w.m_document;
     d.saveMode = Project::kSaveMode;
@@ -94,19 +105,28 @@ bool CProjectPart::Write(bool isUndo, bool undoSave, bool silent) {
         };
     d.actualProjectUndo = isUndo;
     Project::SWriteResult result;
-    {
-        // The progress window (its own thread) shows the save; the crash handler's silent save
-        // opens none. It closes before any box of ours shows.
-        std::unique_ptr<ZyrProgressThread> progress;
-        if (!silent && !ZyrProgressThread::Global()) {
-            progress = std::make_unique<ZyrProgressThread>(1, 0);
-            if (!progress->IsInert()) {
-                ZyrProgressThread::AddStep(9, false);
-                ZyrProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Projekt speichern"));
-                r.progress = [](float f) { ZyrProgressThread::SendProgress(9, f); };
-            }
-        }
+    if (silent) {
+        // The crash handler's save: no progress window, no event loop, everything right here.
         result = Project::WriteProject(r);
+    } else {
+        // The keys on the GUI thread; the data files, the undo copies and the swap as a worker
+        // job under the progress window. The series is kept alive by the job and stays as it is:
+        // user input waits while the job runs.
+        auto pending = std::make_shared<Project::SPendingWrite>();
+        result = Project::BeginWrite(r, *pending);
+        if (result.ok) {
+            r.confirmForeignDataFolder = nullptr;
+            r.progress = [](float f) { ZyrProgressThread::SendProgress(9, f); };
+            auto finished = std::make_shared<Project::SWriteResult>();
+            const std::shared_ptr<ISeriesAccess> series = m_w.m_pExposureSeries;
+            RunOnWorker(QCoreApplication::translate("ProgressWindowTitle", "Projekt speichern"),
+                        [r, pending, finished, series] {
+                            ZyrProgressThread::AddStep(9, false);
+                            ZyrProgressThread::SendProgress(9, 0.001f);
+                            *finished = Project::FinishWrite(r, *pending);
+                        });
+            result = *finished;
+        }
     }
     d.actualProjectUndo = false;
     if (!result.ok && !silent) m_w.m_prompts->Tell(IPrompts::eWarning, Tr("Projekt speichern"), result.error);
@@ -192,8 +212,51 @@ void CProjectPart::ExampleProject(int number) {
         return;
     }
     if (m_w.m_pExposureSeries && !m_w.GuardedReset()) return;
+    QString path = MakeExample(number);
+    if (path.isEmpty()) path = ExamplePath(number);  // the read reports what is missing
     m_example = true;
-    OpenProject(ExamplePath(number));
+    OpenProject(path);
+}
+
+QString CProjectPart::MakeExample(int number) {
+    // Made once from the program's own picture: beside the program when its folder takes it,
+    // else in the per-user folder.
+    QString path = ExamplePath(number);
+    if (QFileInfo::exists(path)) return path;
+    QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder) || !QFileInfo(folder).isWritable()) {
+        path = m_w.m_strProgramHomePath + "examples/quietra/" + QString::number(number) + Project::kExtension;
+        if (QFileInfo::exists(path)) return path;
+        folder = QFileInfo(path).absolutePath();
+    }
+    const QString picture = folder + "/" + QString::number(number) + ".png";
+    if (!Project::WriteExamplePicture(number, picture, m_exampleSize.width(), m_exampleSize.height()))
+        return QString();
+    // Loaded as a new project (the automatic denoise chooses its settings), written as the
+    // example, then reset: the caller opens it like every example.
+    bool finished = false, loaded = false;
+    const QMetaObject::Connection c = connect(&m_w, &ZyrMainWindow::loadFinished, this, [&](bool ok) {
+        finished = true;
+        loaded = ok;
+    });
+    m_w.loadImage(picture, true);
+    while (!finished && m_w.IsBusy()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    disconnect(c);
+    while (m_w.IsBusy()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    if (!loaded || !m_w.m_pExposureSeries) return QString();
+    SDocument& d = m_w.m_document;
+    d.projectPath = path;
+    const bool written = Write(false, false, false);
+    d.projectPath.clear();
+    d.changeCount = 0;  // nothing of the user's is lost by the reset
+    m_w.ApplyDocument();
+    m_w.GuardedReset();
+    if (!written) {
+        QFile::remove(path);
+        Project::RemoveDir(Project::PathsOf(path).dataFolder);
+        return QString();
+    }
+    return path;
 }
 
 void CProjectPart::OpenProject(const QString& filePath) {
@@ -262,8 +325,19 @@ void CProjectPart::ReadProject(const QString& path) {
     d.changeCount = 0;
     const Project::SPaths paths = Project::PathsOf(path);
     if (QFileInfo::exists(paths.dataFolder + "/timeline.ini")) {
-        m_timeline.clear();
-        d.undoLevel = Project::RestoreUndoPoints(paths.dataFolder, m_w.m_strProgramHomePath, m_timeline);
+        // The undo folders are copied back on a worker; the entries then fill the timeline.
+        auto entries = std::make_shared<std::vector<Project::SUndoEntry>>();
+        auto level = std::make_shared<int>(-1);
+        const QString data = paths.dataFolder, home = m_w.m_strProgramHomePath;
+        RunOnWorker(Tr("Undo recovery"), [entries, level, data, home] {
+            ZyrProgressThread::AddStep(16, false);
+            *level = Project::RestoreUndoPoints(data, home, *entries,
+                                                [](float f) { ZyrProgressThread::SendProgress(16, f); });
+        });
+        m_timeline = std::move(*entries);
+        m_w.SetUndoLevel(*level);
+        m_w.ApplyDocument();
+        OfferUndoCleanup(false);
     }
     m_w.ApplyDocument();
     m_w.UpdateWindowTitle();
@@ -271,7 +345,17 @@ void CProjectPart::ReadProject(const QString& path) {
 
 // ---- undo points ----------------------------------------------------------------------------
 
-void CProjectPart::SetUndo() { SaveUndoPoint(); }
+void CProjectPart::SetUndo() {
+    SaveUndoPoint();
+    OfferUndoCleanup(true);
+}
+
+void CProjectPart::OfferUndoCleanup(bool ask) {
+    // The timeline dock counts the oldest points beyond the options' number and free disk
+    // space and removes them; with ask the question comes first while safety questions are on.
+    m_w.ApplyDocument();  // the dock shows every point first
+    m_w.CheckUndoStorage(ask);
+}
 
 void CProjectPart::SaveUndoPoint() {
     SDocument& d = m_w.m_document;

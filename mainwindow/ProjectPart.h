@@ -5,8 +5,10 @@
 #pragma once
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 #include "mainwindow/project/UndoPoints.h"
@@ -29,8 +31,13 @@ public:
     // Example 1..3 from the program's folder "examples/quietra/".
     void ExampleProject(int number);
     QString ExamplePath(int number) const;
+    // The size of the examples' pictures when they are made (tests make small ones).
+    void SetExamplePictureSize(const QSize& size) { m_exampleSize = size; }
 
     void SetUndo();
+    // Removes the oldest undo points beyond the options' limits (number, free disk space);
+    // with ask the user is asked first while safety questions are on.
+    void OfferUndoCleanup(bool ask);
     void GetUndo();
     void SaveUndoPoint();
     void LoadUndoPoint(int index);
@@ -62,8 +69,12 @@ public:
 
 private:
     bool Write(bool isUndo, bool undoSave, bool silent);
+    // Runs work as a job of the window's runner and returns when it is done.
+    void RunOnWorker(const QString& title, std::function<void()> work);
     void ReadProject(const QString& path);
     void ConnectActions();
+    // The example's project, made at its first use; empty when it could not be made.
+    QString MakeExample(int number);
     // After the next shown result the change count is set to count (the chain run of a load
     // counts as a change otherwise).
     void ChangeCountAfterResult(int count);
@@ -71,6 +82,7 @@ private:
     ZyrMainWindow& m_w;
     bool m_example = false;
     bool m_keepTimeline = false;
+    QSize m_exampleSize{1200, 800};
     QMetaObject::Connection m_pendingCount;
     std::vector<Project::SUndoEntry> m_timeline;
 };

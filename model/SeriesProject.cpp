@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "engine/core/EngineState.h"
 #include "engine/imaging/DataCodec.h"
@@ -91,14 +93,19 @@ void CExposureSeries::SaveProject(QSettings& s, const QString& folder) {
     s.setValue("ExposureSeries/ScalingFactor", MP_UI_GetPreviewScalingFactor());
     s.setValue("ExposureSeries/DataCompression", compress);
     s.setValue("ExposureSeries/SaveMode", saveMode);
-    const double start = MP_GetTimeStamp();
     MP_FreeScratchBuffer();
 
-    const int w = m_iWidth, h = m_iHeight;
-    CAlignmentThreadPool pool(MP_UI_CountFreeImageBuffers(std::max(1, w), std::max(1, h), 14));
-    std::vector<uint16_t*> copies;
-    std::vector<int> owner;          // picture index of each job
-    std::vector<bool> failed(size_t(std::max(count, 0)), false);
+    // The keys now; the data files as one piece of work that reads the pictures as they are
+    // (the writer may run it later on a worker thread while the series stays unchanged).
+    struct SDataFile {
+        const uint8_t* data;
+        int bytesPerPixel;
+        bool encode;  // a picture encoded with the save mode on a copy
+        QString path;
+        int owner;
+    };
+    std::vector<SDataFile> files;
+    auto failed = std::make_shared<std::vector<bool>>(size_t(std::max(count, 0)), false);
     for (int i = 0; i < kMaxExposures; ++i) {
         const QString imagePath = DataPath(folder, SeriesImageFileName(i));
         const QString mapPath = DataPath(folder, SeriesMapFileName(i));
@@ -123,66 +130,80 @@ void CExposureSeries::SaveProject(QSettings& s, const QString& folder) {
         s.setValue("AvgLuminance", e->m_fAverageLuminance);
         s.endGroup();
 
-        if (e->m_bSynthetic) {
+        if (e->m_bSynthetic)
             RemoveDataFile(imagePath);
-        } else if (!e->m_pImage) {
-            failed[size_t(i)] = true;
-        } else {
-            uint16_t* data = e->m_pImage;
-            if (compress) {
-                // The picture stays as it is: the encoding works on a copy, so nothing that reads
-                // the picture meanwhile sees encoded samples.
+        else if (!e->m_pImage)
+            (*failed)[size_t(i)] = true;
+        else
+            files.push_back({reinterpret_cast<const uint8_t*>(e->m_pImage), 6, compress, imagePath, i});
+        if (e->m_pWeightAdjustMap)
+            files.push_back({reinterpret_cast<const uint8_t*>(e->m_pWeightAdjustMap), 2, false, mapPath, i});
+        else
+            (*failed)[size_t(i)] = true;
+    }
+
+    const int w = m_iWidth, h = m_iHeight;
+    auto write = [files = std::move(files), failed, w, h, saveMode, count]() -> bool {
+        IModelProgress& progress = Model::Progress();
+        const double start = MP_GetTimeStamp();
+        CAlignmentThreadPool pool(MP_UI_CountFreeImageBuffers(std::max(1, w), std::max(1, h), 14));
+        std::vector<uint16_t*> copies;
+        std::vector<int> owner;  // picture index of each job
+        int done = 0;
+        for (const SDataFile& f : files) {
+            uint8_t* data = const_cast<uint8_t*>(f.data);
+            if (f.encode) {
+                // The picture stays as it is: the encoding works on a copy, so nothing that
+                // reads the picture meanwhile sees encoded samples.
                 const size_t bytes = size_t(w) * size_t(h) * 6;
-                data = static_cast<uint16_t*>(std::malloc(bytes));
-                if (data) {
-                    std::memcpy(data, e->m_pImage, bytes);
-                    copies.push_back(data);
-                    if (MP_EncodeDataBuffer(data, w, h, saveMode, bytes) != MP_SUCCESS) data = nullptr;
+                auto* copy = static_cast<uint16_t*>(std::malloc(bytes));
+                data = nullptr;
+                if (copy) {
+                    std::memcpy(copy, f.data, bytes);
+                    copies.push_back(copy);
+                    if (MP_EncodeDataBuffer(copy, w, h, saveMode, bytes) == MP_SUCCESS)
+                        data = reinterpret_cast<uint8_t*>(copy);
                 }
             }
-            if (data) {
-                CAlignmentThread* job = pool.AddJob(32);
-                job->m_pData = reinterpret_cast<uint8_t*>(data);
-                job->m_iWidth = w;
-                job->m_iHeight = h;
-                job->m_iBytesPerPixel = 6;
-                job->m_sFile = imagePath;
-                owner.push_back(i);
-            } else {
-                failed[size_t(i)] = true;
+            if (!data) {
+                (*failed)[size_t(f.owner)] = true;
+                continue;
             }
-        }
-        if (e->m_pWeightAdjustMap) {
             CAlignmentThread* job = pool.AddJob(32);
-            job->m_pData = reinterpret_cast<uint8_t*>(e->m_pWeightAdjustMap);
+            job->m_pData = data;
             job->m_iWidth = w;
             job->m_iHeight = h;
-            job->m_iBytesPerPixel = 2;
-            job->m_sFile = mapPath;
-            owner.push_back(i);
-        } else {
-            failed[size_t(i)] = true;
+            job->m_iBytesPerPixel = f.bytesPerPixel;
+            job->m_sFile = f.path;
+            owner.push_back(f.owner);
+            if (f.bytesPerPixel == 6) {
+                ++done;
+                progress.SendText(9, TrSeries("Belichtungsreihenbild wird komprimiert") +
+                                         QString::asprintf(" ... %d/%d", done, count), 0);
+                progress.SendProgress(9, float(done) * 0.75f / float(std::max(count, 1)));
+            }
         }
-        progress.SendText(9, TrSeries("Belichtungsreihenbild wird komprimiert") +
-                                 QString::asprintf(" ... %d/%d", i + 1, count), 0);
-        progress.SendProgress(9, float(i + 1) * 0.75f / float(count));
-    }
-    progress.SendText(9, TrSeries("Bitte Geduld"), 1);
-    pool.Run();
-    const std::vector<CAlignmentThread*> jobs = pool.Jobs();
-    for (size_t j = 0; j < jobs.size(); ++j)
-        if (jobs[j]->m_iResult != 0) failed[size_t(owner[j])] = true;
-    for (uint16_t* c : copies) std::free(c);
-    bool anyFailed = false;
-    for (bool f : failed)
-        if (f) {
-            anyFailed = true;
-            progress.SendText(9, TrSeries("Dateifehler:") + " " +
-                                     TrSeries("Eine Datei konnte nicht geschrieben werden"), 2);
-        }
-    if (anyFailed) IProject::ReportSaveFailure();
-    if (!anyFailed) progress.SendText(9, TrSeries("Projekt gespeichert"), 0);
-    if (MP_UI_GetLogOutput()) std::printf("%11.4f ms Save Project time\n", MP_GetElapsedMs(start));
+        progress.SendText(9, TrSeries("Bitte Geduld"), 1);
+        pool.Run();
+        const std::vector<CAlignmentThread*> jobs = pool.Jobs();
+        for (size_t j = 0; j < jobs.size(); ++j)
+            if (jobs[j]->m_iResult != 0) (*failed)[size_t(owner[j])] = true;
+        for (uint16_t* c : copies) std::free(c);
+        bool anyFailed = false;
+        for (bool f : *failed)
+            if (f) {
+                anyFailed = true;
+                progress.SendText(9, TrSeries("Dateifehler:") + " " +
+                                         TrSeries("Eine Datei konnte nicht geschrieben werden"), 2);
+            }
+        if (!anyFailed) progress.SendText(9, TrSeries("Projekt gespeichert"), 0);
+        if (MP_UI_GetLogOutput()) std::printf("%11.4f ms Save Project time\n", MP_GetElapsedMs(start));
+        return !anyFailed;
+    };
+    if (IProject::CollectsDataWork())
+        IProject::AddDataWork(std::move(write));
+    else if (!write())
+        IProject::ReportSaveFailure();
 }
 
 void CExposureSeries::LoadProject(QSettings& s, const QString& folder) {

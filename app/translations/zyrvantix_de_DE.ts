@@ -6222,4 +6222,11 @@
         <translation>Nein</translation>
     </message>
 </context>
+<context>
+    <name>ZyrMainWindow</name>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Undo-Punkte wiederherstellen</translation>
+    </message>
+</context>
 </TS>

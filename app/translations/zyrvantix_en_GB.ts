@@ -8818,4 +8818,11 @@
         <translation>Create exposure series</translation>
     </message>
 </context>
+<context>
+    <name>ZyrMainWindow</name>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Restoring undo points</translation>
+    </message>
+</context>
 </TS>

@@ -8794,4 +8794,11 @@
         <translation>Créer une série d&apos;expositions</translation>
     </message>
 </context>
+<context>
+    <name>ZyrMainWindow</name>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Restauration des points d&apos;annulation</translation>
+    </message>
+</context>
 </TS>

@@ -59,46 +59,97 @@ QString CannotCreateText(const QString& path) {
     return Tr("Dateifehler:") + " " + path + " " + Tr("konnte nicht erstellt werden");
 }
 
-SWriteResult WriteProject(const SWriteRequest& r) {
+namespace {
+
+struct STempNames {
+    SPaths paths;
+    QString tempFile, tempData, oldData;
+};
+
+STempNames TempNames(const SWriteRequest& r) {
+    STempNames n;
+    n.paths = PathsOf(r.projectPath);
+    n.tempFile = n.paths.file + ".saving";
+    n.tempData = n.paths.dataFolder + ".saving";
+    n.oldData = n.paths.dataFolder + ".old";
+    return n;
+}
+
+SWriteResult Failed(const STempNames& n, const QString& error) {
+    QFile::remove(n.tempFile);
+    RemoveDir(n.tempData);
     SWriteResult result;
-    const SPaths paths = PathsOf(r.projectPath);
-    const QString tempFile = paths.file + ".saving";
-    const QString tempData = paths.dataFolder + ".saving";
-    const QString oldData = paths.dataFolder + ".old";
-    auto fail = [&](const QString& error) {
-        QFile::remove(tempFile);
-        RemoveDir(tempData);
-        result.ok = false;
-        result.error = error;
-        return result;
-    };
+    result.error = error;
+    return result;
+}
+
+// Collects the participants' data work for the time of the broadcast.
+class CCollectDataWork {
+public:
+    CCollectDataWork() {
+        IProject::TakeDataWork();  // nothing left over from an interrupted save
+        IProject::SetCollectDataWork(true);
+    }
+    ~CCollectDataWork() { IProject::SetCollectDataWork(false); }
+};
+
+}  // namespace
+
+SWriteResult BeginWrite(const SWriteRequest& r, SPendingWrite& pending) {
+    const STempNames n = TempNames(r);
+    const SPaths& paths = n.paths;
+    pending.dataWork.clear();
     Report(r, 0.001f);
     if (!IsFolder(paths.folder.isEmpty() ? QStringLiteral(".") : paths.folder))
-        return fail(CannotCreateText(paths.file));
+        return Failed(n, CannotCreateText(paths.file));
     // A data folder that belongs to no project of ours is somebody else's: not replaced unasked.
     if (QFileInfo::exists(paths.dataFolder) && !QFileInfo::exists(paths.file) &&
         !(r.confirmForeignDataFolder && r.confirmForeignDataFolder()))
-        return fail(CannotCreateText(paths.dataFolder));
-    QFile::remove(tempFile);
-    if (!RemoveDir(tempData) || !QDir().mkpath(tempData)) return fail(CannotCreateText(paths.folder));
+        return Failed(n, CannotCreateText(paths.dataFolder));
+    QFile::remove(n.tempFile);
+    if (!RemoveDir(n.tempData) || !QDir().mkpath(n.tempData)) return Failed(n, CannotCreateText(paths.folder));
 
-    QSettings settings(tempFile, QSettings::IniFormat);
+    QSettings settings(n.tempFile, QSettings::IniFormat);
     settings.clear();
     settings.setValue("Version", kVersion);
     settings.setValue("PostProcessing", r.postProcessing);
     settings.setValue("SaveMode", kSaveMode);
     settings.setValue("IsActualProjectUndo", r.isUndo);
     bool participantsFailed = false;
-    if (r.saveParticipants) {
-        participantsFailed = !r.saveParticipants(settings, tempData);
-    } else {
-        IProject::SaveAll(settings, tempData);
-        participantsFailed = IProject::SaveFailed();
+    {
+        const CCollectDataWork collect;
+        if (r.saveParticipants) {
+            participantsFailed = !r.saveParticipants(settings, n.tempData);
+        } else {
+            IProject::SaveAll(settings, n.tempData);
+            participantsFailed = IProject::SaveFailed();
+        }
+        pending.dataWork = IProject::TakeDataWork();
     }
     settings.sync();
-    if (settings.status() != QSettings::NoError || !QFileInfo::exists(tempFile))
-        return fail(CannotCreateText(paths.file));
-    if (participantsFailed) return fail(CannotCreateText(paths.dataFolder));
+    if (settings.status() != QSettings::NoError || !QFileInfo::exists(n.tempFile)) {
+        pending.dataWork.clear();
+        return Failed(n, CannotCreateText(paths.file));
+    }
+    if (participantsFailed) {
+        pending.dataWork.clear();
+        return Failed(n, CannotCreateText(paths.dataFolder));
+    }
+    SWriteResult result;
+    result.ok = true;
+    return result;
+}
+
+SWriteResult FinishWrite(const SWriteRequest& r, SPendingWrite& pending) {
+    const STempNames n = TempNames(r);
+    const SPaths& paths = n.paths;
+    const QString& tempData = n.tempData;
+    const QString& oldData = n.oldData;
+    bool dataFailed = false;
+    for (auto& work : pending.dataWork)
+        if (!work || !work()) dataFailed = true;
+    pending.dataWork.clear();
+    if (dataFailed) return Failed(n, CannotCreateText(paths.dataFolder));
 
     if (r.undoSave) {
         const int level = std::min(r.undoLevel, kMaxUndoFolders - 1);
@@ -106,43 +157,51 @@ SWriteResult WriteProject(const SWriteRequest& r) {
             const QString source = UndoFolderIn(r.homePath, i);
             const QString target = UndoFolderIn(tempData, i);
             std::printf("copyDir: %s -> %s\n", qPrintable(source), qPrintable(target));
-            if (!CopyDir(source, target, true)) return fail(CannotCreateText(target));
+            if (!CopyDir(source, target, true)) return Failed(n, CannotCreateText(target));
             Report(r, float(i + 1) / float(level + 1) * 0.25f + 0.75f);
         }
         QSettings timeline(tempData + "/timeline.ini", QSettings::IniFormat);
         timeline.setValue("undolevel", r.undoLevel);
         timeline.sync();
-        if (timeline.status() != QSettings::NoError) return fail(CannotCreateText(tempData));
+        if (timeline.status() != QSettings::NoError) return Failed(n, CannotCreateText(tempData));
     } else if (IsFolder(paths.dataFolder)) {
         // Undo copies and "timeline.ini" of an earlier save stay with the project.
         for (int i = 0; i < kMaxUndoFolders; ++i) {
             const QString source = UndoFolderIn(paths.dataFolder, i);
             if (!IsFolder(source)) break;
-            if (!CopyDir(source, UndoFolderIn(tempData, i), true)) return fail(CannotCreateText(tempData));
+            if (!CopyDir(source, UndoFolderIn(tempData, i), true)) return Failed(n, CannotCreateText(tempData));
         }
         const QString timeline = paths.dataFolder + "/timeline.ini";
         if (QFileInfo::exists(timeline) && !QFile::copy(timeline, tempData + "/timeline.ini"))
-            return fail(CannotCreateText(tempData));
+            return Failed(n, CannotCreateText(tempData));
     }
 
     // Swap: the old data folder steps aside, the new one takes its name, the file follows; any
     // failed step puts the old ones back.
-    if (!RemoveDir(oldData)) return fail(CannotCreateText(oldData));
+    if (!RemoveDir(oldData)) return Failed(n, CannotCreateText(oldData));
     const bool hadData = QFileInfo::exists(paths.dataFolder);
-    if (hadData && !RenameOver(paths.dataFolder, oldData)) return fail(CannotCreateText(paths.dataFolder));
+    if (hadData && !RenameOver(paths.dataFolder, oldData)) return Failed(n, CannotCreateText(paths.dataFolder));
     if (!RenameOver(tempData, paths.dataFolder)) {
         if (hadData) RenameOver(oldData, paths.dataFolder);
-        return fail(CannotCreateText(paths.dataFolder));
+        return Failed(n, CannotCreateText(paths.dataFolder));
     }
-    if (!RenameOver(tempFile, paths.file)) {
+    if (!RenameOver(n.tempFile, paths.file)) {
         RemoveDir(paths.dataFolder);
         if (hadData) RenameOver(oldData, paths.dataFolder);
-        return fail(CannotCreateText(paths.file));
+        return Failed(n, CannotCreateText(paths.file));
     }
     RemoveDir(oldData);
     Report(r, 1.0f);
+    SWriteResult result;
     result.ok = true;
     return result;
+}
+
+SWriteResult WriteProject(const SWriteRequest& r) {
+    SPendingWrite pending;
+    const SWriteResult begun = BeginWrite(r, pending);
+    if (!begun.ok) return begun;
+    return FinishWrite(r, pending);
 }
 
 SProjectHeader ReadProjectHeader(const QString& projectPath) {

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QSettings;
 
@@ -58,6 +59,18 @@ struct SWriteResult {
 // succeeded (participants report failures through IProject::ReportSaveFailure); otherwise the
 // old project stays untouched and the error says why. Blocks until everything is written.
 SWriteResult WriteProject(const SWriteRequest& request);
+
+// The same in two halves. BeginWrite runs on the interface thread: the checks, the temporary
+// data folder, the keys of the writer and of every participant (their data files are
+// collected as work, IProject::AddDataWork, not written). FinishWrite may then run on a worker
+// thread while the participants stay unchanged: the collected data files, the undo copies,
+// "timeline.ini" and the swap. A failed BeginWrite leaves nothing behind and needs no
+// FinishWrite.
+struct SPendingWrite {
+    std::vector<std::function<bool()>> dataWork;
+};
+SWriteResult BeginWrite(const SWriteRequest& request, SPendingWrite& pending);
+SWriteResult FinishWrite(const SWriteRequest& request, SPendingWrite& pending);
 
 enum class EReadStatus { eOk, eIncomplete, eIncompatible };
 

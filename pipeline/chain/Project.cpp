@@ -1,6 +1,7 @@
 #include "pipeline/chain/Project.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -13,6 +14,12 @@ std::vector<IProject*>& Participants() {
 bool g_saving = false;
 bool g_loading = false;
 bool g_saveFailed = false;
+bool g_collectDataWork = false;
+
+std::vector<IProject::DataWork>& DataWorkList() {
+    static std::vector<IProject::DataWork> list;
+    return list;
+}
 
 void Register(IProject* p) {
     auto& list = Participants();
@@ -64,3 +71,13 @@ bool IProject::IsLoading() { return g_loading; }
 void IProject::ReportSaveFailure() { g_saveFailed = true; }
 bool IProject::SaveFailed() { return g_saveFailed; }
 int IProject::ParticipantCount() { return static_cast<int>(Participants().size()); }
+
+void IProject::SetCollectDataWork(bool on) { g_collectDataWork = on; }
+bool IProject::CollectsDataWork() { return g_collectDataWork; }
+void IProject::AddDataWork(DataWork work) { DataWorkList().push_back(std::move(work)); }
+
+std::vector<IProject::DataWork> IProject::TakeDataWork() {
+    std::vector<DataWork> taken;
+    taken.swap(DataWorkList());
+    return taken;
+}

@@ -7,6 +7,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <vector>
+
 class QSettings;
 
 class IProject {
@@ -34,6 +37,17 @@ public:
     // Cleared when a save broadcast starts.
     static void ReportSaveFailure();
     static bool SaveFailed();
+
+    // Bulk data of a save on a worker thread: while the writer collects data work, a
+    // participant writes its keys during the broadcast as always and hands the writing of its
+    // data files over as a function (true when written). That function runs later, off the
+    // interface thread, while the participant stays unchanged; it must not touch a widget.
+    // Without collection the participant writes its data at once.
+    using DataWork = std::function<bool()>;
+    static void SetCollectDataWork(bool on);
+    static bool CollectsDataWork();
+    static void AddDataWork(DataWork work);
+    static std::vector<DataWork> TakeDataWork();
 
     EOrder Order() const { return m_order; }
 

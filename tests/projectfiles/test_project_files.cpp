@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "mainwindow/project/ProjectFile.h"
@@ -256,6 +257,51 @@ TEST(ProjectWrite, ForeignDataFolderIsNotReplacedUnasked) {
     EXPECT_TRUE(WriteProject(r).ok);
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(QFileInfo::exists(path));
+}
+
+// The two halves of a save: the keys at once, the participants' data files as collected work
+// that runs afterwards on another thread; the old project stays until the swap, and a failed
+// data file keeps it.
+TEST(ProjectWrite, DataFilesAsWorkAfterTheKeys) {
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath("Two.quietraProject");
+    const SPaths paths = PathsOf(path);
+    WriteText(path, "[General]\nVersion=300\nmarker=old\n");
+    WriteText(paths.dataFolder + "/series.dat", "old data");
+    bool dataFails = false;
+    bool collected = false;
+    SWriteRequest r;
+    r.projectPath = path;
+    r.undoSave = false;
+    r.saveParticipants = [&](QSettings& s, const QString& folder) {
+        s.setValue("Series/Size", 1);
+        collected = IProject::CollectsDataWork();
+        IProject::AddDataWork([folder, &dataFails] {
+            if (dataFails) return false;
+            WriteText(folder + "/series.dat", "new data");
+            return true;
+        });
+        return true;
+    };
+    for (bool fails : {true, false}) {
+        SCOPED_TRACE(fails ? "data file fails" : "data file written");
+        dataFails = fails;
+        SPendingWrite pending;
+        ASSERT_TRUE(BeginWrite(r, pending).ok);
+        EXPECT_TRUE(collected);
+        EXPECT_FALSE(IProject::CollectsDataWork());  // only during the broadcast
+        ASSERT_EQ(pending.dataWork.size(), 1u);
+        // Nothing of the new project under the real names yet.
+        EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("marker").toString(), "old");
+        EXPECT_EQ(ReadText(paths.dataFolder + "/series.dat"), "old data");
+        SWriteResult result;
+        std::thread worker([&] { result = FinishWrite(r, pending); });
+        worker.join();
+        EXPECT_EQ(result.ok, !fails);
+        EXPECT_EQ(ReadText(paths.dataFolder + "/series.dat"), fails ? "old data" : "new data");
+        EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("Series/Size").toInt(), fails ? 0 : 1);
+        EXPECT_EQ(Entries(tmp.path()), "Two.quietraProject Two.quietradata");
+    }
 }
 
 // ---- reading ------------------------------------------------------------------------------

@@ -9,11 +9,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTimer>
 
 #include "MainWindowTestSupport.h"
 #include "common/SamplePhotos.h"
 #include "engine/core/EngineState.h"
 #include "mainwindow/ProjectPart.h"
+#include "presets/options/OptionsWindow.h"
+#include "views/InfoDock.h"
 
 namespace {
 
@@ -110,6 +113,13 @@ TEST(ProjectWindow, SaveReopenWithUndoPoints) {
     ZyrMainWindow& w = f.Make(QString(), f.Options(true));
     auto* part = w.findChild<CProjectPart*>();
     ASSERT_NE(part, nullptr);
+    // Every undo point kept: no clean-up after setting one.
+    auto* options = dynamic_cast<ZyrOptionsWindow*>(w.Parts().optionsWindow);
+    ASSERT_NE(options, nullptr);
+    Options::SProgramOptions record = options->State().Current();
+    record.undoAmountIndex = 5;
+    record.undoSafetyGB = 1.0;
+    ASSERT_TRUE(options->State().Apply(record));
     LoadAndShow(w, QString::fromStdString(quietra_test::SamplePhoto("astronaut.png")));
     const RgbImagePtr before = w.Series() ? w.Series()->Master() : nullptr;
     const bool unsaved = Enabled(w, "saveProjectAct");
@@ -293,4 +303,147 @@ TEST(ProjectWindow, FailedSaveKeepsTheProjectUnsaved) {
     EXPECT_TRUE(Enabled(w, "saveProjectAct"));
     EXPECT_TRUE(w.Document().projectPath.isEmpty());
     EXPECT_EQ(w.History(), history);
+}
+
+// An example that does not exist yet is made at its first use from the program's own picture,
+// beside the program; it opens as an example (saved state, refused overwrite). A program
+// folder that cannot take it sends it to the per-user folder.
+TEST(ProjectWindow, ExampleMadeAtFirstUse) {
+    SWindowFixture f;
+    ZyrMainWindow& w = f.Make(QString(), f.Options(true));
+    auto* part = w.findChild<CProjectPart*>();
+    part->SetExamplePictureSize(QSize(520, 500));  // the real series takes 500 a side at least
+    const QString example = f.program.path() + "/examples/quietra/1.quietraProject";
+    ASSERT_FALSE(QFileInfo::exists(example));
+    w.Action("exampleProjectActs[0]")->trigger();
+    ASSERT_TRUE(WaitIdle(w, 60000));
+    ASSERT_TRUE(QFileInfo::exists(example));
+    EXPECT_TRUE(QFileInfo(f.program.path() + "/examples/quietra/1.quietradata").isDir());
+    EXPECT_TRUE(QFileInfo::exists(f.program.path() + "/examples/quietra/1.png"));
+    ASSERT_TRUE(w.Document().seriesLoaded);
+    EXPECT_EQ(w.Series()->Master()->width, 520);
+    EXPECT_EQ(w.Document().projectPath, example);
+    EXPECT_TRUE(part->IsExample());
+    EXPECT_FALSE(Enabled(w, "saveProjectAct"));
+    EXPECT_EQ(f.prompts.Count("ask"), 0);  // made and opened without any question
+    const QByteArray before = [&] { QFile q(example); q.open(QIODevice::ReadOnly); return q.readAll(); }();
+    EXPECT_FALSE(part->SaveProject());
+    ASSERT_EQ(f.prompts.Count("tell"), 1);
+    EXPECT_EQ(f.prompts.log.back().text, "Beispielprojekte können nicht überschrieben werden.");
+    QFile q(example);
+    ASSERT_TRUE(q.open(QIODevice::ReadOnly));
+    EXPECT_EQ(q.readAll(), before);
+
+    f.window.reset();  // one window at a time (the project participants are global)
+
+    // A file named "examples" in the program folder: the example goes to the per-user folder.
+    SWindowFixture g;
+    QFile blocker(g.program.path() + "/examples");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ZyrMainWindow& v = g.Make(QString(), g.Options(true));
+    auto* other = v.findChild<CProjectPart*>();
+    other->SetExamplePictureSize(QSize(500, 520));
+    v.Action("exampleProjectActs[2]")->trigger();
+    ASSERT_TRUE(WaitIdle(v, 60000));
+    EXPECT_EQ(v.Document().projectPath, g.HomePath() + "examples/quietra/3.quietraProject");
+    EXPECT_TRUE(v.Document().seriesLoaded);
+    EXPECT_TRUE(other->IsExample());
+}
+
+// Setting an undo point offers to clean up the undo storage: with at most one point kept the
+// oldest go after the question ("Ja"), "Nein" keeps them, and without safety questions they go
+// unasked.
+TEST(ProjectWindow, UndoCleanupAfterSettingAPoint) {
+    SWindowFixture f;
+    ZyrMainWindow& w = f.Make();
+    auto* part = w.findChild<CProjectPart*>();
+    auto* options = dynamic_cast<ZyrOptionsWindow*>(w.Parts().optionsWindow);
+    ASSERT_NE(options, nullptr);
+    Options::SProgramOptions record = options->State().Current();
+    record.undoAmountIndex = 0;  // one undo point at most
+    record.undoSafetyGB = 1.0;
+    record.securityQueries = true;
+    ASSERT_TRUE(options->State().Apply(record));
+    LoadAndShow(w, WriteNoisyPicture(f.home.path(), "p.png", 97, 61, 800.0, 6));
+    part->SetUndo();
+    EXPECT_EQ(f.prompts.Count("ask"), 0);  // one point: within the limit
+    f.prompts.answers = {1};               // "Nein"
+    part->SetUndo();
+    ASSERT_EQ(f.prompts.Count("ask"), 1);
+    EXPECT_EQ(f.prompts.log.back().title, "Undo-Speicherplatz");
+    EXPECT_EQ(w.Document().undoLevel, 1);
+    EXPECT_EQ(part->TimelineEntries().size(), 2u);
+    f.prompts.answers = {0};  // "Ja": the two oldest go, the newest becomes point 0
+    part->SetUndo();
+    ASSERT_EQ(f.prompts.Count("ask"), 2);
+    EXPECT_EQ(w.Document().undoLevel, 0);
+    EXPECT_EQ(part->TimelineEntries().size(), 1u);
+    EXPECT_TRUE(QFileInfo(f.HomePath() + "temp0/undo.quietraProject").exists());
+    EXPECT_FALSE(QFileInfo::exists(f.HomePath() + "temp1"));
+    record.securityQueries = false;
+    ASSERT_TRUE(options->State().Apply(record));
+    part->SetUndo();
+    EXPECT_EQ(f.prompts.Count("ask"), 2);
+    EXPECT_EQ(w.Document().undoLevel, 0);
+    EXPECT_FALSE(QFileInfo::exists(f.HomePath() + "temp1"));
+    ASSERT_TRUE(options->State().Apply(Options::DefaultOptions(0)));  // the stored options back
+}
+
+// The reset on the window: with the log on its timing lines come in their order; a filter
+// hand-over ends; the no-project state follows.
+TEST(ProjectWindow, ResetTimingLinesAndHandOver) {
+    SWindowFixture f;
+    ZyrMainWindow& w = f.Make();
+    LoadAndShow(w, WriteNoisyPicture(f.home.path(), "p.png", 97, 61, 800.0, 7));
+    auto& d = const_cast<SDocument&>(w.Document());
+    d.sourcePath = "/tmp/source.tif";
+    d.importPath = "/tmp/in";
+    d.exportPath = "/tmp/out";
+    d.exportImage = "/tmp/out.tif";
+    const int log = MP_UI_GetLogOutput();
+    MP_UI_SetLogOutput(1);
+    f.trace.str("");
+    f.prompts.answers = {1};
+    const bool reset = w.resetProject();
+    MP_UI_SetLogOutput(log);
+    ASSERT_TRUE(reset);
+    const std::string trace = f.trace.str();
+    size_t at = trace.find("----------------- newProject() -------------------");
+    ASSERT_NE(at, std::string::npos);
+    for (const char* name : {" ms - CloseControlled() \n", " ms - Reset Areas \n",
+                             " ms - SAFE_DELETE(m_pExposureSeries) \n", " ms - Reset SubWindows \n",
+                             " ms - updateDockWidgets(eNONE) \n"}) {
+        const size_t next = trace.find(name, at);
+        ASSERT_NE(next, std::string::npos) << name;
+        at = next;
+    }
+    EXPECT_NE(trace.find("Set ImportApplication: none"), std::string::npos);
+    EXPECT_EQ(w.Document().importApplication, "none");
+    EXPECT_TRUE(w.Document().sourcePath.isEmpty());
+    EXPECT_TRUE(w.Document().exportPath.isEmpty());
+    EXPECT_FALSE(w.Document().seriesLoaded);
+    EXPECT_EQ(w.Document().changeCount, 0);
+    EXPECT_TRUE(w.StartDock()->isVisibleTo(&w));
+    for (const char* a : {"saveProjectAct", "saveProjectAsAct", "setUndoAct", "getUndoAct",
+                          "frameColorAct", "showInfoAct"})
+        EXPECT_FALSE(Enabled(w, a)) << a;
+}
+
+// A save works off the GUI thread: the event loop keeps running while it writes.
+TEST(ProjectWindow, SaveKeepsTheEventLoopRunning) {
+    SWindowFixture f;
+    ZyrMainWindow& w = f.Make(QString(), f.Options(true));
+    LoadAndShow(w, QString::fromStdString(quietra_test::SamplePhoto("astronaut.png")));
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(0);
+    f.prompts.saveFiles = {f.home.path() + "/Ticks.quietraProject"};
+    const bool saved = w.findChild<CProjectPart*>()->SaveProjectAs();
+    timer.stop();
+    ASSERT_TRUE(saved);
+    EXPECT_GT(ticks, 0);
+    EXPECT_FALSE(QDir(f.home.path() + "/Ticks.quietradata").isEmpty());  // the data files
+    EXPECT_FALSE(Enabled(w, "saveProjectAct"));
 }

@@ -2,18 +2,27 @@
 // two undo points are set, the crash handler's recovery save runs, and the window is closed:
 // the real save question shows (screenshot) and is answered "Ja" with a file name. A second
 // window starts: the recovery question shows (screenshot) and is answered "Nein"; then the
-// saved project is opened (screenshot) and its undo points are listed. Built with the tests,
-// never run by them.
+// saved project is opened (screenshot) and its undo points are listed; last the first example
+// is made and opened (screenshot). Built with the tests, never run by them.
+//
+// project_demo --stall HOME [MEGAPIXELS]: the longest time the GUI thread does not get to its
+// event loop while a series of three generated pictures (24 MP each by default) is saved, an
+// undo point is set and the project is opened again with it.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QElapsedTimer>
 #include <QTimer>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <iostream>
 
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ProjectPart.h"
 #include "mainwindow/Prompts.h"
+#include "mainwindow/project/ExamplePictures.h"
 #include "../../common/DemoSupport.h"
 
 namespace {
@@ -52,11 +61,76 @@ void WaitFor(ZyrMainWindow& w) {
     QApplication::processEvents();
 }
 
+// The longest gap between two turns of the GUI thread's event loop while work runs (ms).
+double LongestStall(const std::function<void()>& work) {
+    QElapsedTimer clock;
+    double longest = 0.0;
+    qint64 last = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, double(now - last) / 1e6);
+        last = now;
+    });
+    tick.start(0);
+    clock.start();
+    work();
+    longest = std::max(longest, double(clock.nsecsElapsed() - last) / 1e6);
+    tick.stop();
+    return longest;
+}
+
+int Stall(const QString& home, int megapixels) {
+    quietra_demo::CDemoEngine engine;
+    QDir().mkpath(home);
+    const int width = int(std::lround(std::sqrt(megapixels * 1.5e6))), height = width * 2 / 3;
+    QStringList pictures;
+    for (int i = 1; i <= 3; ++i) {
+        pictures << home + QString("stall%1.png").arg(i);
+        if (!QFileInfo::exists(pictures.back())) Project::WriteExamplePicture(i, pictures.back(), width, height);
+    }
+    CPrompts prompts(nullptr);
+    prompts.save = home + "Stall";
+    prompts.open = home + "Stall.quietraProject";
+    SMainWindowOptions options;
+    options.prompts = &prompts;
+    options.homePath = home;
+    ZyrMainWindow w(-1, QString(), "Linux", options);
+    w.show();
+    w.loadExposureLatitude(pictures, true);
+    WaitFor(w);
+    auto* part = w.findChild<CProjectPart*>();
+    QElapsedTimer all;
+    all.start();
+    std::cout << width << " x " << height << " x 3" << std::endl;
+    const double save = LongestStall([&] { part->SaveProjectAs(); });
+    std::cout << "save: longest GUI stall " << save << " ms of " << all.restart() << " ms" << std::endl;
+    const double undo = LongestStall([&] { part->SetUndo(); });
+    std::cout << "undo point: longest GUI stall " << undo << " ms of " << all.restart() << " ms" << std::endl;
+    const double again = LongestStall([&] { part->SaveProject(); });
+    std::cout << "save with the undo point: longest GUI stall " << again << " ms of " << all.restart() << " ms"
+              << std::endl;
+    const double open = LongestStall([&] {
+        w.newProject();
+        part->OpenProject(home + "Stall.quietraProject");
+        WaitFor(w);
+    });
+    std::cout << "open with the undo point: longest GUI stall " << open << " ms of " << all.restart() << " ms"
+              << std::endl;
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 3 && QString(argv[1]) == "--stall") {
+        QApplication app(argc, argv);
+        const int rc = Stall(QDir(QString::fromLocal8Bit(argv[2])).absolutePath() + "/", argc > 3 ? std::atoi(argv[3]) : 24);
+        MP_UI_ReleaseEngine();
+        return rc;
+    }
     if (argc < 4) {
-        std::cerr << "usage: project_demo PICTURE HOME SHOTDIR" << std::endl;
+        std::cerr << "usage: project_demo PICTURE HOME SHOTDIR | --stall HOME [MEGAPIXELS]" << std::endl;
         return 2;
     }
     QApplication app(argc, argv);
@@ -115,8 +189,16 @@ int main(int argc, char** argv) {
         QTimer::singleShot(2500, [&] {
             Shot(shots + "/04_reopened.png");
             std::cout << "after the result: unsaved " << w->Action("saveProjectAct")->isEnabled()
-                      << ", title " << w->windowTitle().toStdString() << std::endl;
-            app.quit();
+                      << ", title " << w->windowTitle().toStdString() << ", undo folders "
+                      << QFileInfo(home + "temp0").isDir() << QFileInfo(home + "temp1").isDir() << std::endl;
+            w->Action("exampleProjectActs[0]")->trigger();
+            WaitFor(*w);
+            std::cout << "example: " << w->Document().projectPath.toStdString() << ", unsaved "
+                      << w->Action("saveProjectAct")->isEnabled() << std::endl;
+            QTimer::singleShot(2500, [&] {
+                Shot(shots + "/05_example.png");
+                app.quit();
+            });
         });
         app.exec();
         delete w;

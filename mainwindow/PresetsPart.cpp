@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QUrl>
 #include <climits>
+#include <map>
 #include <cstdio>
 #include <cstdlib>
 
@@ -443,7 +444,9 @@ void WirePresetsDock(ZyrMainWindow* window, IPresetsDock* part, IPrompts* prompt
     // thumbnail never runs while a job may use them).
     struct SThumbnailSource {
         RgbImagePtr master;
-        RgbImagePtr small;
+        // The picture reduced once per thumbnail size (the dock's tiles, the combination
+        // window's larger result tile).
+        std::map<std::pair<int, int>, RgbImagePtr> small;
         std::shared_ptr<IKernelRunner> runner = MakeChainRunner(false);
     };
     auto source = std::make_shared<SThumbnailSource>();
@@ -455,14 +458,15 @@ void WirePresetsDock(ZyrMainWindow* window, IPresetsDock* part, IPrompts* prompt
         if (!master) return std::nullopt;
         QString error;
         if (source->master != master) {
-            source->small = ScaleIntoBox(*master, size.width(), size.height(), &error);
+            source->small.clear();
             source->master = master;
         }
-        if (!source->small) return QPixmap();
+        RgbImagePtr& small = source->small[{size.width(), size.height()}];
+        if (!small) small = ScaleIntoBox(*master, size.width(), size.height(), &error);
+        if (!small) return QPixmap();
         const ZyrMainWindow::SChainJob job = window->TakeChainJob(true);
-        const RgbImagePtr out = RunChain(*source->small, chain, &job.settings, source->small->width,
-                                         source->small->height, true, *source->runner, &error,
-                                         master->width, master->height);
+        const RgbImagePtr out = RunChain(*small, chain, &job.settings, small->width, small->height, true,
+                                         *source->runner, &error, master->width, master->height);
         return out ? QPixmap::fromImage(DisplayImageOf(*out)) : QPixmap();
     };
     // Import and export: the window's file dialogs and boxes; the dialogs start in the options'

@@ -77,7 +77,9 @@ ZyrPresetCombineWindow::ZyrPresetCombineWindow(QWidget* parent, ZyrPresetsDockWi
     m_pConfirmButton = new QPushButton(tr("Kombinieren"), this);
     m_pCancelButton = new QPushButton(tr("Abbrechen"), this);
     for (QPushButton* b : {m_pConfirmButton, m_pCancelButton}) {
-        b->setFixedSize(76, 34);
+        // 76 pixels wide at the least: the style's font needs more for "Kombinieren".
+        b->setMinimumWidth(76);
+        b->setFixedHeight(34);
         b->setAutoDefault(false);
         buttons->addWidget(b);
     }
@@ -186,7 +188,7 @@ void ZyrPresetCombineWindow::confirmClicked() {
 void ZyrPresetCombineWindow::cancelClicked() { close(); }
 
 void ZyrPresetCombineWindow::tabChanged(int index) {
-    if (index == 0) HelpText()->setHtml(tr("ZyrPresetCombineWindow Addition"));
+    if (index == 0 && HelpText()) HelpText()->setHtml(tr("ZyrPresetCombineWindow Addition"));
 }
 
 void ZyrPresetCombineWindow::done(int r) {

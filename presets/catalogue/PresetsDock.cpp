@@ -130,17 +130,16 @@ void ZyrPresetsDockWidget::CreateCategoryPanel() {
     row->setSpacing(2);
     row->setAlignment(Qt::AlignLeft);
     m_pImportButton = new QPushButton(tr("Preset Import"), m_pPanel);
-    m_pImportButton->setFixedSize(95, 24);
+    m_pImportButton->setFixedSize(109, 24);
     m_pImportButton->setToolTip(TipText("Tooltip Preset Import"));
     connect(m_pImportButton, &QPushButton::clicked, this, &ZyrPresetsDockWidget::importButtonClicked);
     m_pShopButton = new QPushButton(m_pPanel);
     m_pShopButton->setIcon(PresetIcons::Icon("ShopPage"));
-    m_pShopButton->setFixedSize(32, 24);
+    m_pShopButton->setFixedSize(24, 24);
     m_pShopButton->setToolTip(TipText("Tooltip Shop"));
-    SetShopPage(m_hooks.shopPage);
     connect(m_pShopButton, &QPushButton::clicked, this, &ZyrPresetsDockWidget::shopButtonClicked);
     m_pExportButton = new QPushButton(tr("Preset Export"), m_pPanel);
-    m_pExportButton->setFixedSize(95, 24);
+    m_pExportButton->setFixedSize(109, 24);
     m_pExportButton->setToolTip(TipText("Tooltip Preset Export"));
     connect(m_pExportButton, &QPushButton::clicked, this, &ZyrPresetsDockWidget::exportButtonClicked);
     m_pMoreButton = new QPushButton(m_pPanel);
@@ -157,6 +156,7 @@ void ZyrPresetsDockWidget::CreateCategoryPanel() {
     row->addWidget(m_pShopButton);
     row->addWidget(m_pExportButton);
     row->addWidget(m_pMoreButton);
+    SetShopPage(m_hooks.shopPage);
     column->addLayout(row);
 
     row = new QHBoxLayout();
@@ -560,6 +560,12 @@ void ZyrPresetsDockWidget::SetShopPage(const QString& url) {
     const bool web = shop.isValid() && (shop.scheme() == "http" || shop.scheme() == "https") &&
                      !shop.host().isEmpty();
     m_pShopButton->setVisible(web);
+    // The row holds import, export and the menu button, and the shop button only for a page:
+    // then import and export give up a little width.
+    if (m_pImportButton) {
+        m_pImportButton->setFixedWidth(web ? 97 : 109);
+        m_pExportButton->setFixedWidth(web ? 97 : 109);
+    }
 }
 
 void ZyrPresetsDockWidget::shopButtonClicked() {

@@ -107,7 +107,8 @@ TEST_F(ImportCheckTest, AddonMarkerOnTheWholePathCaseSensitive) {
         int code;
     } cases[] = {
         {"in/pp_va_x/complete.ini", Header("5", "Neu", "user"), eAddon},      // folder part counts
-        {"in/quietrapp_va_y.ini", Header("5", "Neu", "user"), eImported},     // "_va_" alone is not it
+        {"in/quietrapp_va_y.ini", Header("5", "Neu", "user"), eAddon},        // an add-on preset's name
+        {"in/x_va_y.ini", Header("5", "Neu", "user"), eImported},             // "_va_" alone is not it
         {"in/PP_VA_z.ini", Header("5", "Neu", "user"), eImported},            // letter case as written
         {"in/pp_va_faulty.ini", Header(nullptr, "Neu", "user"), eNoTimeStamp},  // faulty stays faulty
         {"in/pp_va_same.ini", Header("0", "Klein", "web"), eAddon},           // add-on before present

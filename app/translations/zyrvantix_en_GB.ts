@@ -8194,7 +8194,7 @@
     </message>
     <message>
         <source>Gallery</source>
-        <translation>Gallery</translation>
+        <translation>Photo gallery</translation>
     </message>
     <message>
         <source>Kamera</source>
@@ -8202,11 +8202,11 @@
     </message>
     <message>
         <source>ISO</source>
-        <translation>ISO</translation>
+        <translation>ISO speed</translation>
     </message>
     <message>
         <source>created with</source>
-        <translation>created with</translation>
+        <translation>made with</translation>
     </message>
     <message>
         <source>Originalbild</source>

@@ -8178,7 +8178,7 @@
     </message>
     <message>
         <source>ISO</source>
-        <translation>ISO</translation>
+        <translation>Sensibilité ISO</translation>
     </message>
     <message>
         <source>created with</source>

@@ -6,7 +6,10 @@
 #include <QString>
 #include <functional>
 
+class IPresetCombineWindow;
 class IPresetsDock;
+class QUrl;
+class ZyrAlgorithmBrowser;
 class IPrompts;
 class QWidget;
 class ZyrMainWindow;
@@ -27,5 +30,15 @@ IPresetsDock* CreatePresetsDock(const QString& title, QWidget* parent, const QSt
 // "Sicherheitsabfragen immer anzeigen".
 void WirePresetsDock(ZyrMainWindow* window, IPresetsDock* dock, IPrompts* prompts,
                      std::function<bool()> safetyQuestions);
+
+// The combination window over the window's presets dock (none: an empty window).
+IPresetCombineWindow* CreatePresetCombineWindow(QWidget* parent);
+
+// The gallery's folder dialog and the desktop's opening of its page (tests and demos answer
+// them; unset: the folder dialog and QDesktopServices).
+void SetGalleryFolderChooser(std::function<QString(QWidget* parent, const QString& start)> choose);
+void SetPageOpener(std::function<void(const QUrl& page)> open);
+// The browser as the window runs it; the demos pick a tile while it is shown (unset: exec).
+void SetBrowserRunner(std::function<int(ZyrAlgorithmBrowser& browser)> run);
 
 }  // namespace PresetsPart

@@ -187,5 +187,5 @@ IBatchWindow* CWindowFactory::CreateBatchWindow(QWidget* parent) {
 }
 
 IPresetCombineWindow* CWindowFactory::CreatePresetCombineWindow(QWidget* parent) {
-    return new TStandInDialog<IPresetCombineWindow>(parent);
+    return PresetsPart::CreatePresetCombineWindow(parent);
 }

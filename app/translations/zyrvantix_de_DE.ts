@@ -5626,6 +5626,197 @@
         <source>Nein</source>
         <translation>Nein</translation>
     </message>
+    <message>
+        <source>Tooltip Preset Weitere</source>
+        <translation>Weitere: Voreinstellungen kombinieren, Voreinstellungs-Browser, HTML-Galerie</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen kombinieren...</source>
+        <translation>Voreinstellungen kombinieren...</translation>
+    </message>
+    <message>
+        <source>Voreinstellungs-Browser...</source>
+        <translation>Voreinstellungs-Browser...</translation>
+    </message>
+    <message>
+        <source>HTML-Galerie erstellen...</source>
+        <translation>HTML-Galerie erstellen...</translation>
+    </message>
+    <message>
+        <source>MyPreset</source>
+        <translation>MeinPreset</translation>
+    </message>
+    <message>
+        <source>Preset exportieren</source>
+        <translation>Preset exportieren</translation>
+    </message>
+    <message>
+        <source>Presets importieren</source>
+        <translation>Presets importieren</translation>
+    </message>
+    <message>
+        <source>Preset Import Messagetitle</source>
+        <translation>Preset-Import</translation>
+    </message>
+    <message>
+        <source>Importierte Presets:</source>
+        <translation>Importierte Presets:</translation>
+    </message>
+    <message>
+        <source>Bereits vorhandene Presets:</source>
+        <translation>Bereits vorhandene Presets:</translation>
+    </message>
+    <message>
+        <source>Inkompatible Presets:</source>
+        <translation>Inkompatible Presets:</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Presets:</source>
+        <translation>Fehlerhafte Presets:</translation>
+    </message>
+    <message>
+        <source>Zu Addons gehörende Presets:</source>
+        <translation>Zu Addons gehörende Presets:</translation>
+    </message>
+    <message>
+        <source>Nicht kopierte Presets:</source>
+        <translation>Nicht kopierte Presets:</translation>
+    </message>
+    <message>
+        <source>Leere Auswahl</source>
+        <translation>Leere Auswahl</translation>
+    </message>
+    <message>
+        <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
+        <translation>Aktuell sind keine Voreinstellungen ausgewählt</translation>
+    </message>
+    <message>
+        <source>Viele Bilder zur Berechnung</source>
+        <translation>Viele Bilder zur Berechnung</translation>
+    </message>
+    <message>
+        <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
+        <translation>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</translation>
+    </message>
+    <message>
+        <source>Berechnung abbrechen?</source>
+        <translation>Berechnung abbrechen?</translation>
+    </message>
+    <message>
+        <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
+        <translation>Soll die Berechnung der Galerie wirklich abgebrochen werden?</translation>
+    </message>
+    <message>
+        <source>Voreinstellungs-Browser</source>
+        <translation>Voreinstellungs-Browser</translation>
+    </message>
+    <message>
+        <source>Es ist kein Bild geladen.</source>
+        <translation>Es ist kein Bild geladen.</translation>
+    </message>
+    <message>
+        <source>Vorschaumodus?</source>
+        <translation>Vorschaumodus?</translation>
+    </message>
+    <message>
+        <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
+        <translation>Soll die Gallerie in der Vorschaugröße erzeugt werden?</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Speicherpfad auswählen</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Der Ordner konnte nicht angelegt werden: %1</source>
+        <translation>Der Ordner konnte nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <source>Kamera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>created with</source>
+        <translation>erstellt mit</translation>
+    </message>
+    <message>
+        <source>Originalbild</source>
+        <translation>Originalbild</translation>
+    </message>
+    <message>
+        <source>HTML-Galerie</source>
+        <translation>HTML-Galerie</translation>
+    </message>
+    <message>
+        <source>Die Galerie-Seite konnte nicht geschrieben werden: %1</source>
+        <translation>Die Galerie-Seite konnte nicht geschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ZyrPresetCombineWindow</name>
+    <message>
+        <source>Voreinstellungen kombinieren</source>
+        <translation>Voreinstellungen kombinieren</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation>Erste Voreinstellung (A)</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation>Zweite Voreinstellung (B): ihre Schritte folgen denen von A</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>Die erste Voreinstellung auf dem aktuellen Bild</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Die zweite Voreinstellung auf dem aktuellen Bild</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>Beide Voreinstellungen nacheinander: die neue Voreinstellung</translation>
+    </message>
+    <message>
+        <source>Addieren</source>
+        <translation>Addieren</translation>
+    </message>
+    <message>
+        <source>Kombinieren</source>
+        <translation>Kombinieren</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Kombinieren ausführen</source>
+        <translation>Kombination als neue Voreinstellung behalten</translation>
+    </message>
+    <message>
+        <source>Kombinieren abbrechen</source>
+        <translation>Schließen, ohne zu kombinieren</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Vergeben sie einen Namen:</translation>
+    </message>
+    <message>
+        <source>ZyrPresetCombineWindow Addition</source>
+        <translation>&lt;p&gt;Wählen Sie zwei Voreinstellungen. Die neue Voreinstellung führt jeden Schritt der ersten aus, danach jeden Schritt der zweiten.&lt;/p&gt;&lt;p&gt;„Kombinieren“ behält sie als neue Benutzer-Voreinstellung unter dem Namen, den Sie vergeben.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ZyrPresetGroupBox</name>

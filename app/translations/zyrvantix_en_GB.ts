@@ -8108,6 +8108,197 @@
         <source>Nein</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Tooltip Preset Weitere</source>
+        <translation>More: combine presets, preset browser, HTML gallery</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen kombinieren...</source>
+        <translation>Combine presets...</translation>
+    </message>
+    <message>
+        <source>Voreinstellungs-Browser...</source>
+        <translation>Preset browser...</translation>
+    </message>
+    <message>
+        <source>HTML-Galerie erstellen...</source>
+        <translation>Create HTML gallery...</translation>
+    </message>
+    <message>
+        <source>MyPreset</source>
+        <translation>MyPreset</translation>
+    </message>
+    <message>
+        <source>Preset exportieren</source>
+        <translation>Export preset</translation>
+    </message>
+    <message>
+        <source>Presets importieren</source>
+        <translation>Import presets</translation>
+    </message>
+    <message>
+        <source>Preset Import Messagetitle</source>
+        <translation>Preset import</translation>
+    </message>
+    <message>
+        <source>Importierte Presets:</source>
+        <translation>Imported presets:</translation>
+    </message>
+    <message>
+        <source>Bereits vorhandene Presets:</source>
+        <translation>Presets already present:</translation>
+    </message>
+    <message>
+        <source>Inkompatible Presets:</source>
+        <translation>Incompatible presets:</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Presets:</source>
+        <translation>Faulty presets:</translation>
+    </message>
+    <message>
+        <source>Zu Addons gehörende Presets:</source>
+        <translation>Presets belonging to add-ons:</translation>
+    </message>
+    <message>
+        <source>Nicht kopierte Presets:</source>
+        <translation>Presets that could not be copied:</translation>
+    </message>
+    <message>
+        <source>Leere Auswahl</source>
+        <translation>Empty selection</translation>
+    </message>
+    <message>
+        <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
+        <translation>No presets are currently shown</translation>
+    </message>
+    <message>
+        <source>Viele Bilder zur Berechnung</source>
+        <translation>Many pictures to calculate</translation>
+    </message>
+    <message>
+        <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
+        <translation>Very many presets are active for the browser. Do you really want them all calculated?</translation>
+    </message>
+    <message>
+        <source>Berechnung abbrechen?</source>
+        <translation>Cancel the calculation?</translation>
+    </message>
+    <message>
+        <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
+        <translation>Do you really want to stop the gallery?</translation>
+    </message>
+    <message>
+        <source>Voreinstellungs-Browser</source>
+        <translation>Preset browser</translation>
+    </message>
+    <message>
+        <source>Es ist kein Bild geladen.</source>
+        <translation>No picture is loaded.</translation>
+    </message>
+    <message>
+        <source>Vorschaumodus?</source>
+        <translation>Preview mode?</translation>
+    </message>
+    <message>
+        <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
+        <translation>Create the gallery at preview size?</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choose a folder</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Der Ordner konnte nicht angelegt werden: %1</source>
+        <translation>The folder could not be created: %1</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation>Photo gallery</translation>
+    </message>
+    <message>
+        <source>Kamera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO speed</translation>
+    </message>
+    <message>
+        <source>created with</source>
+        <translation>made with</translation>
+    </message>
+    <message>
+        <source>Originalbild</source>
+        <translation>Original picture</translation>
+    </message>
+    <message>
+        <source>HTML-Galerie</source>
+        <translation>HTML gallery</translation>
+    </message>
+    <message>
+        <source>Die Galerie-Seite konnte nicht geschrieben werden: %1</source>
+        <translation>The gallery page could not be written: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ZyrPresetCombineWindow</name>
+    <message>
+        <source>Voreinstellungen kombinieren</source>
+        <translation>Combine presets</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation>First preset (A)</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation>Second preset (B): its steps follow those of A</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>The first preset on the current picture</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>The second preset on the current picture</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>Both presets one after the other: the new preset</translation>
+    </message>
+    <message>
+        <source>Addieren</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Kombinieren</source>
+        <translation>Combine</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Kombinieren ausführen</source>
+        <translation>Keep the combination as a new preset</translation>
+    </message>
+    <message>
+        <source>Kombinieren abbrechen</source>
+        <translation>Close without combining</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Enter a name:</translation>
+    </message>
+    <message>
+        <source>ZyrPresetCombineWindow Addition</source>
+        <translation>&lt;p&gt;Choose two presets. The new preset runs every step of the first, then every step of the second.&lt;/p&gt;&lt;p&gt;&quot;Kombinieren&quot; keeps it as a new user preset under the name you give it.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ZyrPresetGroupBox</name>

@@ -8084,6 +8084,197 @@
         <source>Nein</source>
         <translation>Non</translation>
     </message>
+    <message>
+        <source>Tooltip Preset Weitere</source>
+        <translation>Plus : combiner des préréglages, navigateur de préréglages, galerie HTML</translation>
+    </message>
+    <message>
+        <source>Voreinstellungen kombinieren...</source>
+        <translation>Combiner des préréglages...</translation>
+    </message>
+    <message>
+        <source>Voreinstellungs-Browser...</source>
+        <translation>Navigateur de préréglages...</translation>
+    </message>
+    <message>
+        <source>HTML-Galerie erstellen...</source>
+        <translation>Créer une galerie HTML...</translation>
+    </message>
+    <message>
+        <source>MyPreset</source>
+        <translation>MonPréréglage</translation>
+    </message>
+    <message>
+        <source>Preset exportieren</source>
+        <translation>Exporter le préréglage</translation>
+    </message>
+    <message>
+        <source>Presets importieren</source>
+        <translation>Importer des préréglages</translation>
+    </message>
+    <message>
+        <source>Preset Import Messagetitle</source>
+        <translation>Importation de préréglages</translation>
+    </message>
+    <message>
+        <source>Importierte Presets:</source>
+        <translation>Préréglages importés :</translation>
+    </message>
+    <message>
+        <source>Bereits vorhandene Presets:</source>
+        <translation>Préréglages déjà présents :</translation>
+    </message>
+    <message>
+        <source>Inkompatible Presets:</source>
+        <translation>Préréglages incompatibles :</translation>
+    </message>
+    <message>
+        <source>Fehlerhafte Presets:</source>
+        <translation>Préréglages défectueux :</translation>
+    </message>
+    <message>
+        <source>Zu Addons gehörende Presets:</source>
+        <translation>Préréglages appartenant à des modules complémentaires :</translation>
+    </message>
+    <message>
+        <source>Nicht kopierte Presets:</source>
+        <translation>Préréglages qui n'ont pas pu être copiés :</translation>
+    </message>
+    <message>
+        <source>Leere Auswahl</source>
+        <translation>Sélection vide</translation>
+    </message>
+    <message>
+        <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
+        <translation>Aucun préréglage n'est affiché</translation>
+    </message>
+    <message>
+        <source>Viele Bilder zur Berechnung</source>
+        <translation>Beaucoup d'images à calculer</translation>
+    </message>
+    <message>
+        <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
+        <translation>Un très grand nombre de préréglages est actif pour le navigateur. Voulez-vous vraiment les calculer ?</translation>
+    </message>
+    <message>
+        <source>Berechnung abbrechen?</source>
+        <translation>Annuler le calcul ?</translation>
+    </message>
+    <message>
+        <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
+        <translation>Voulez-vous vraiment arrêter le calcul de la galerie ?</translation>
+    </message>
+    <message>
+        <source>Voreinstellungs-Browser</source>
+        <translation>Navigateur de préréglages</translation>
+    </message>
+    <message>
+        <source>Es ist kein Bild geladen.</source>
+        <translation>Aucune image n'est chargée.</translation>
+    </message>
+    <message>
+        <source>Vorschaumodus?</source>
+        <translation>Mode aperçu ?</translation>
+    </message>
+    <message>
+        <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
+        <translation>Créer la galerie à la taille de l'aperçu ?</translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Der Ordner konnte nicht angelegt werden: %1</source>
+        <translation>Le dossier n'a pas pu être créé : %1</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <source>Kamera</source>
+        <translation>Appareil photo</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>Sensibilité ISO</translation>
+    </message>
+    <message>
+        <source>created with</source>
+        <translation>créé avec</translation>
+    </message>
+    <message>
+        <source>Originalbild</source>
+        <translation>Image originale</translation>
+    </message>
+    <message>
+        <source>HTML-Galerie</source>
+        <translation>Galerie HTML</translation>
+    </message>
+    <message>
+        <source>Die Galerie-Seite konnte nicht geschrieben werden: %1</source>
+        <translation>La page de la galerie n'a pas pu être écrite : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ZyrPresetCombineWindow</name>
+    <message>
+        <source>Voreinstellungen kombinieren</source>
+        <translation>Combiner des préréglages</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset A</source>
+        <translation>Premier préréglage (A)</translation>
+    </message>
+    <message>
+        <source>PostProcessing Preset B</source>
+        <translation>Second préréglage (B) : ses étapes suivent celles de A</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox A</source>
+        <translation>Le premier préréglage sur l'image actuelle</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox B</source>
+        <translation>Le second préréglage sur l'image actuelle</translation>
+    </message>
+    <message>
+        <source>tooltip Preset Groupbox Result</source>
+        <translation>Les deux préréglages l'un après l'autre : le nouveau préréglage</translation>
+    </message>
+    <message>
+        <source>Addieren</source>
+        <translation>Additionner</translation>
+    </message>
+    <message>
+        <source>Kombinieren</source>
+        <translation>Combiner</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Kombinieren ausführen</source>
+        <translation>Garder la combinaison comme nouveau préréglage</translation>
+    </message>
+    <message>
+        <source>Kombinieren abbrechen</source>
+        <translation>Fermer sans combiner</translation>
+    </message>
+    <message>
+        <source>Vergeben sie einen Namen:</source>
+        <translation>Saisissez un nom :</translation>
+    </message>
+    <message>
+        <source>ZyrPresetCombineWindow Addition</source>
+        <translation>&lt;p&gt;Choisissez deux préréglages. Le nouveau préréglage exécute toutes les étapes du premier, puis toutes celles du second.&lt;/p&gt;&lt;p&gt;« Combiner » le garde comme nouveau préréglage utilisateur sous le nom que vous lui donnez.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ZyrPresetGroupBox</name>

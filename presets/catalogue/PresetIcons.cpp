@@ -66,6 +66,18 @@ QPixmap Draw(const QString& name) {
     } else if (name == "AddonItem" || name == "AddonItemPart") {
         p.setBrush(name == "AddonItem" ? QColor(90, 150, 90) : QColor(170, 200, 170));
         p.drawEllipse(QRectF(3.5, 3.5, 9, 9));
+    } else if (name == "PresetCombine" || name == "PresetCombineAdd") {
+        // Two overlapping frames joined by a plus.
+        p.setBrush(QColor(120, 160, 210));
+        p.drawRect(QRectF(1.5, 1.5, 7, 7));
+        p.setBrush(QColor(210, 160, 90));
+        p.drawRect(QRectF(7.5, 7.5, 7, 7));
+        p.setPen(QPen(ink, 1.6));
+        p.drawLine(QPointF(11, 2), QPointF(11, 6));
+        p.drawLine(QPointF(9, 4), QPointF(13, 4));
+    } else if (name == "PresetMore") {
+        p.setBrush(ink);
+        for (double x : {3.5, 8.0, 12.5}) p.drawEllipse(QPointF(x, 8), 1.4, 1.4);
     } else {
         return {};
     }

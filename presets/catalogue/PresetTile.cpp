@@ -96,6 +96,20 @@ void ZyrPresetGroupBox::LoadPreset(const QString& path) {
     setTitle(m_chain->GetTranslatedCategoryAndName());
 }
 
+void ZyrPresetGroupBox::SetChain(const CPostProcessing& chain) {
+    *m_chain = chain;
+    m_bUserPreset = PresetCatalogue::IsUserPresetPath(chain.FileName());
+    m_bLoadFailed = false;
+    setTitle(m_chain->GetTranslatedCategoryAndName());
+}
+
+void ZyrPresetGroupBox::HideButtons() {
+    for (QPushButton* b : {m_pFavouriteButton, m_pCopyButton, m_pResetButton, m_pSaveButton, m_pRenameButton,
+                           m_pDeleteButton})
+        if (b) b->hide();
+    SetHighlighted(false);
+}
+
 void ZyrPresetGroupBox::SetThumbnail(const QPixmap& pixmap) {
     if (!pixmap.isNull()) m_pLabel->setPixmap(pixmap);
 }

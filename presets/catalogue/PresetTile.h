@@ -42,6 +42,10 @@ public:
 
     // Binds the tile to a preset file and loads it.
     void LoadPreset(const QString& path);
+    // Shows a chain that has no file of its own (a copy is kept).
+    void SetChain(const CPostProcessing& chain);
+    // Hides every button; the label keeps the plain look.
+    void HideButtons();
     void SetThumbnail(const QPixmap& pixmap);
     void ClearPreviewImage();
     void SetHighlighted(bool on);

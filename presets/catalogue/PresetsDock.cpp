@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -17,6 +18,7 @@
 
 #include "app/Style.h"
 #include "app/widgets/Editors.h"
+#include "presets/catalogue/PresetExchange.h"
 #include "presets/catalogue/PresetIcons.h"
 
 using namespace PresetFilter;
@@ -122,28 +124,39 @@ void ZyrPresetsDockWidget::CreateCategoryPanel() {
     fav->setFixedHeight(20);
     fav->setIcon(PresetIcons::Icon("PresetFavourite"));
 
-    // Import and export come with the preset exchange; until then their buttons say so.
+    // Import, the shop, export, and one menu button for combining, the browser and the gallery.
     row = new QHBoxLayout();
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
     row->setAlignment(Qt::AlignLeft);
-    auto* import = new QPushButton(tr("Preset Import"), m_pPanel);
-    import->setFixedSize(109, 24);
-    import->setToolTip(TipText("Tooltip Preset Import"));
-    import->setEnabled(false);
+    m_pImportButton = new QPushButton(tr("Preset Import"), m_pPanel);
+    m_pImportButton->setFixedSize(109, 24);
+    m_pImportButton->setToolTip(TipText("Tooltip Preset Import"));
+    connect(m_pImportButton, &QPushButton::clicked, this, &ZyrPresetsDockWidget::importButtonClicked);
     m_pShopButton = new QPushButton(m_pPanel);
     m_pShopButton->setIcon(PresetIcons::Icon("ShopPage"));
-    m_pShopButton->setFixedSize(32, 24);
+    m_pShopButton->setFixedSize(24, 24);
     m_pShopButton->setToolTip(TipText("Tooltip Shop"));
-    SetShopPage(m_hooks.shopPage);
     connect(m_pShopButton, &QPushButton::clicked, this, &ZyrPresetsDockWidget::shopButtonClicked);
-    auto* exportButton = new QPushButton(tr("Preset Export"), m_pPanel);
-    exportButton->setFixedSize(109, 24);
-    exportButton->setToolTip(TipText("Tooltip Preset Export"));
-    exportButton->setEnabled(false);
-    row->addWidget(import);
+    m_pExportButton = new QPushButton(tr("Preset Export"), m_pPanel);
+    m_pExportButton->setFixedSize(109, 24);
+    m_pExportButton->setToolTip(TipText("Tooltip Preset Export"));
+    connect(m_pExportButton, &QPushButton::clicked, this, &ZyrPresetsDockWidget::exportButtonClicked);
+    m_pMoreButton = new QPushButton(m_pPanel);
+    m_pMoreButton->setIcon(PresetIcons::Icon("PresetMore"));
+    m_pMoreButton->setFixedSize(24, 24);
+    m_pMoreButton->setToolTip(TipText("Tooltip Preset Weitere"));
+    auto* menu = new QMenu(m_pMoreButton);
+    menu->addAction(PresetIcons::Icon("PresetCombine"), tr("Voreinstellungen kombinieren..."), this,
+                    &ZyrPresetsDockWidget::combineButtonClicked);
+    menu->addAction(tr("Voreinstellungs-Browser..."), this, &ZyrPresetsDockWidget::presetBrowserButtonClicked);
+    menu->addAction(tr("HTML-Galerie erstellen..."), this, &ZyrPresetsDockWidget::galleryButtonClicked);
+    m_pMoreButton->setMenu(menu);
+    row->addWidget(m_pImportButton);
     row->addWidget(m_pShopButton);
-    row->addWidget(exportButton);
+    row->addWidget(m_pExportButton);
+    row->addWidget(m_pMoreButton);
+    SetShopPage(m_hooks.shopPage);
     column->addLayout(row);
 
     row = new QHBoxLayout();
@@ -547,6 +560,12 @@ void ZyrPresetsDockWidget::SetShopPage(const QString& url) {
     const bool web = shop.isValid() && (shop.scheme() == "http" || shop.scheme() == "https") &&
                      !shop.host().isEmpty();
     m_pShopButton->setVisible(web);
+    // The row holds import, export and the menu button, and the shop button only for a page:
+    // then import and export give up a little width.
+    if (m_pImportButton) {
+        m_pImportButton->setFixedWidth(web ? 97 : 109);
+        m_pExportButton->setFixedWidth(web ? 97 : 109);
+    }
 }
 
 void ZyrPresetsDockWidget::shopButtonClicked() {
@@ -566,6 +585,14 @@ bool ZyrPresetsDockWidget::RenderThumbnail(ZyrPresetGroupBox* tile) {
     if (!pm) return false;
     tile->SetThumbnail(*pm);
     tile->m_bPreviewRendered = true;
+    return true;
+}
+
+bool ZyrPresetsDockWidget::RenderTileThumbnail(ZyrPresetGroupBox* tile, QSize size) {
+    if (!tile || !m_hooks.renderThumbnail) return false;
+    const std::optional<QPixmap> pm = m_hooks.renderThumbnail(tile->Chain(), size);
+    if (!pm) return false;
+    tile->SetThumbnail(*pm);
     return true;
 }
 
@@ -738,3 +765,69 @@ void ZyrPresetsDockWidget::LoadProject(QSettings& settings, const QString& folde
     ClearSearchFilter();
     RunFilter(nullptr);
 }
+
+// ---- presets in and out -----------------------------------------------------------------------
+
+void ZyrPresetsDockWidget::exportButtonClicked() {
+    ZyrPresetGroupBox* tile = nullptr;
+    for (auto* t : m_tiles)
+        if (t->IsHighlighted()) tile = t;
+    if (!tile || !m_hooks.saveFile) return;
+    const QString folder = m_hooks.dialogStartFolder ? m_hooks.dialogStartFolder() : QString();
+    const QString name = PresetExchange::ProposedExportName(tile->Chain(), tr("MyPreset"));
+    const QString path = m_hooks.saveFile(this, tr("Preset exportieren"),
+                                          folder.isEmpty() ? name : folder + '/' + name, QStringLiteral("ini (*.ini)"));
+    if (path.isEmpty()) return;
+    if (m_hooks.countUsage) m_hooks.countUsage("m_iPresetsExported");
+    if (!PresetExchange::ExportPreset(tile->Chain(), path))
+        ReportFailure(tr("Die Voreinstellung konnte nicht gespeichert werden: %1").arg(path));
+}
+
+void ZyrPresetsDockWidget::importButtonClicked() {
+    if (!m_hooks.openFiles) return;
+    const QString folder = m_hooks.dialogStartFolder ? m_hooks.dialogStartFolder() : QString();
+    const QStringList paths =
+        m_hooks.openFiles(this, tr("Presets importieren"), folder, QStringLiteral("ini (*.ini)"));
+    if (paths.isEmpty()) return;
+    // The installed presets are read once; each import adds its own keys.
+    std::vector<PresetExchange::SPresetKeys> installed =
+        PresetExchange::ReadInstalledKeys(m_setup.systemFolder, m_setup.userFolder);
+    PresetExchange::CImportReport report;
+    QStringList failed;
+    for (QString path : paths) {
+        path.replace('\\', '/');
+        const QString fileName = path.section('/', -1);
+        int code = PresetExchange::CheckImportPresetFile(path, installed);
+        if (code == PresetExchange::eImported) {
+            const QString target = createNewPresetFilePath();
+            if (!PresetExchange::CopyPresetFile(path, target)) {
+                failed << fileName;
+                continue;
+            }
+            if (m_hooks.countUsage) m_hooks.countUsage("m_iPresetsImported");
+            createNewPresetFromFilePath(target);
+            QSettings ini(target, QSettings::IniFormat);
+            installed.push_back({ini.value("TimeStamp").toString(), ini.value("DisplayName").toString(),
+                                 ini.value("Category").toString()});
+        }
+        report.Add(code, fileName);
+    }
+    FillFilterTagComboBoxFromPresets();
+    QString text = report.Text();
+    if (!failed.isEmpty()) {
+        QString list = QStringLiteral("<font color=\"#bf5f5f\">") + tr("Nicht kopierte Presets:");
+        for (const QString& f : failed) list += QStringLiteral("<br/> - ") + f.toHtmlEscaped();
+        list += QStringLiteral("</font>");
+        text = text.isEmpty() ? list : text + QStringLiteral("<br/><br/>") + list;
+    }
+    if (m_hooks.showReport) m_hooks.showReport(this, tr("Preset Import Messagetitle"), text);
+}
+
+void ZyrPresetsDockWidget::combineButtonClicked() {
+    if (m_hooks.countUsage) m_hooks.countUsage("m_iPresetCombinerOpened");
+    emit combineClicked();
+}
+
+void ZyrPresetsDockWidget::presetBrowserButtonClicked() { emit presetBrowserClicked(); }
+
+void ZyrPresetsDockWidget::galleryButtonClicked() { emit galleryClicked(); }

@@ -51,6 +51,15 @@ public:
         // The add-on home page for the shop button; the button shows only for http(s).
         QString shopPage;
         std::function<void(const QString& url)> openPage;
+        // Import and export: the file dialogs (empty when cancelled), the folder they start in
+        // and the import report (rich text).
+        std::function<QStringList(QWidget* parent, const QString& caption, const QString& folder,
+                                  const QString& filter)>
+            openFiles;
+        std::function<QString(QWidget* parent, const QString& caption, const QString& path, const QString& filter)>
+            saveFile;
+        std::function<QString()> dialogStartFolder;
+        std::function<void(QWidget* parent, const QString& title, const QString& html)> showReport;
     };
 
     ZyrPresetsDockWidget(const QString& title, QWidget* parent, SSetup setup, SHooks hooks,
@@ -77,6 +86,8 @@ public:
     QString createNewPresetFilePath() const;
     void createNewPresetFromFilePath(const QString& path);
     void FillFilterTagComboBoxFromPresets();
+    // A thumbnail of the tile's chain at the given size, made at once (false: not now).
+    bool RenderTileThumbnail(ZyrPresetGroupBox* tile, QSize size);
     void EnableFilterButtons();
     void ClearSearchFilter();
 
@@ -113,6 +124,10 @@ public:
     QScrollArea* TileArea() const { return m_pTileArea; }
     QGridLayout* TileGrid() const { return m_pGrid; }
     QPushButton* ShopButton() const { return m_pShopButton; }
+    QPushButton* ImportButton() const { return m_pImportButton; }
+    QPushButton* ExportButton() const { return m_pExportButton; }
+    // The menu button of the import/export row: combine, browser, gallery.
+    QPushButton* MoreButton() const { return m_pMoreButton; }
     CPresetFavourites& Favourites() { return m_favourites; }
 
 signals:
@@ -120,6 +135,11 @@ signals:
     void presetChosen(CPostProcessing* pPostProcessing, ZyrPresetGroupBox* pPresetGroupBox);
     // The tile's chain is about to be destroyed: whoever holds it lets it go.
     void presetRemoving(CPostProcessing* pPostProcessing);
+    // The combination window, the preset browser and the gallery are asked for (the main
+    // window runs them).
+    void combineClicked();
+    void presetBrowserClicked();
+    void galleryClicked();
 
 public slots:
     void labelClicked(ZyrPresetGroupBox* pPresetGroupBox);
@@ -136,6 +156,11 @@ public slots:
     void updateSearchFilterList();
     void filterTagComboBoxIndexChanged(int index);
     void shopButtonClicked();
+    void importButtonClicked();
+    void exportButtonClicked();
+    void combineButtonClicked();
+    void presetBrowserButtonClicked();
+    void galleryButtonClicked();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -162,6 +187,9 @@ private:
     GUI::CComboBox* m_pTagBox = nullptr;
     GUI::CLineEdit* m_pSearch = nullptr;
     QPushButton* m_pShopButton = nullptr;
+    QPushButton* m_pImportButton = nullptr;
+    QPushButton* m_pExportButton = nullptr;
+    QPushButton* m_pMoreButton = nullptr;
     QStringList m_tagList;
     QScrollArea* m_pTileArea = nullptr;
     QWidget* m_pTileWidget = nullptr;

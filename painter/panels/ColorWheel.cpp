@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -20,14 +21,38 @@ double Wrap360(double a) {
     return a < 0.0 ? a + 360.0 : a;
 }
 
-QColor HueColour(double angle) {
-    static const QColor red(255, 0, 0), blue(0, 0, 255), green(0, 255, 0);
+// The hue colour of an angle: the channel-wise mix of two primaries, brightened so its largest
+// channel is full. The brightening is looked up: a mix of two primaries has at most 768 values.
+QRgb HueColour(double angle) {
+    static const QRgb primaries[4] = {qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 255, 0), qRgb(255, 0, 0)};
     const float h = float(angle / 120.0);
-    QColor c;
-    if (h < 1.0f) c = Helper::InterpolateColor(red, blue, h);
-    else if (h < 2.0f) c = Helper::InterpolateColor(blue, green, h - 1.0f);
-    else c = Helper::InterpolateColor(green, red, h - 2.0f);
-    return Helper::MaximizeColor(c);
+    const int segment = h < 1.0f ? 0 : (h < 2.0f ? 1 : 2);
+    const float t = h - float(segment);
+    const QRgb a = primaries[segment], b = primaries[segment + 1];
+    const QRgb mixed = qRgba(Helper::InterpolateInt(qRed(a), qRed(b), t), Helper::InterpolateInt(qGreen(a), qGreen(b), t),
+                             Helper::InterpolateInt(qBlue(a), qBlue(b), t), 255);
+    static thread_local QHash<QRgb, QRgb> brightened;
+    auto it = brightened.constFind(mixed);
+    if (it != brightened.constEnd()) return *it;
+    const QRgb full = Helper::MaximizeColor(QColor::fromRgba(mixed)).rgba();
+    brightened.insert(mixed, full);
+    return full;
+}
+
+// The pixel's colour as a 0xAARRGGBB word (0 outside the disc).
+QRgb WheelPixel(int x, int y, int cx, int cy, int radius, bool grating) {
+    if (radius <= 0) return 0;
+    const double dx = x - cx, dy = y - cy;
+    float s = 1.0f - float(std::sqrt(dx * dx + dy * dy) / radius);
+    if (s < 0.0f) return 0;
+    if (grating) s = std::floor(s * 5.5f) / 5.0f;
+    double a = Wrap360(std::atan2(-dy, dx) * 180.0 / M_PI);
+    a = Wrap360(a - 90.0);
+    if (grating) a = std::round(std::trunc(a) / 12.0) * 12.0;
+    const QRgb hue = HueColour(a);
+    // Towards opaque white in the centre (InterpolateColor channel by channel, alpha included).
+    return qRgba(Helper::InterpolateInt(qRed(hue), 255, s), Helper::InterpolateInt(qGreen(hue), 255, s),
+                 Helper::InterpolateInt(qBlue(hue), 255, s), Helper::InterpolateInt(qAlpha(hue), 255, s));
 }
 
 }  // namespace
@@ -37,15 +62,7 @@ int SePa_WheelRadius(int side) { return side / 2 - 16; }
 int SePa_WheelLabelSide(const QSize& page) { return int(std::min(page.width(), page.height()) * 0.75); }
 
 QColor SePa_WheelColor(int x, int y, int cx, int cy, int radius, bool grating) {
-    if (radius <= 0) return QColor(0, 0, 0, 0);
-    const double dx = x - cx, dy = y - cy;
-    float s = 1.0f - float(std::sqrt(dx * dx + dy * dy) / radius);
-    if (s < 0.0f) return QColor(0, 0, 0, 0);
-    if (grating) s = std::floor(s * 5.5f) / 5.0f;
-    double a = Wrap360(std::atan2(-dy, dx) * 180.0 / M_PI);
-    a = Wrap360(a - 90.0);
-    if (grating) a = std::round(std::trunc(a) / 12.0) * 12.0;
-    return Helper::InterpolateColor(HueColour(a), QColor(255, 255, 255, 255), s);
+    return QColor::fromRgba(WheelPixel(x, y, cx, cy, radius, grating));
 }
 
 QImage SePa_WheelImage(const QSize& label, bool grating) {
@@ -63,8 +80,8 @@ QImage SePa_WheelImage(const QSize& label, bool grating) {
         if (std::abs(dy) > radius) continue;
         const int half = int(std::sqrt(double(radius) * radius - double(dy) * dy)) + 1;
         for (int x = std::max(0, cx - half); x <= std::min(c - 1, cx + half); ++x) {
-            const QColor colour = SePa_WheelColor(x, y, cx, cy, radius, grating);
-            if (colour.alpha() > 0) line[x] = colour.rgba();
+            const QRgb colour = WheelPixel(x, y, cx, cy, radius, grating);
+            if (qAlpha(colour) > 0) line[x] = colour;
         }
     }
     return image;

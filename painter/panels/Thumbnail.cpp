@@ -47,7 +47,8 @@ CSePa_Thumbnail::~CSePa_Thumbnail() {
 void CSePa_Thumbnail::SetThumbnailSize(const QSize& wanted) {
     if (wanted.width() <= 0 || wanted.height() <= 0) return;
     const QSize size(std::max(20, wanted.width()), std::max(20, wanted.height()));
-    if (size == this->size() && minimumSize() == size && maximumSize() == size) return;
+    // The fixed size decides (the layout applies it to the geometry later).
+    if (minimumSize() == size && maximumSize() == size) return;
     setFixedSize(size);
     setIconSize(size - QSize(10, 10));
     m_shown = eTM_Invalid;

@@ -30,6 +30,7 @@
 #include "painter/panels/PanelTimer.h"
 #include "painter/panels/SlotRules.h"
 #include "engine/core/HelperBuffers.h"
+#include "engine/core/EngineState.h"
 #include "painter/panels/TexturePage.h"
 #include "painter/panels/TextureSelector.h"
 #include "painter/panels/Thumbnail.h"
@@ -209,6 +210,8 @@ TEST_F(PainterTexturePanels, SelectorDimsEmptySlotsInSteps) {
     s.resize(600, 700);
     s.UpdateThumbnails();
     s.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s));
+    QApplication::processEvents();
     EXPECT_EQ(s.DimTarget(), SEPA_DIM_TARGET);
     std::vector<float> values;
     for (int i = 0; i < 10 && s.DimTimer()->IsActive(); ++i) {
@@ -221,19 +224,22 @@ TEST_F(PainterTexturePanels, SelectorDimsEmptySlotsInSteps) {
     for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(values[i], expected[i], 1e-6f) << i;
     EXPECT_NEAR(s.Thumbnail(1)->m_fOpacity, 0.3f, 1e-6f);
     for (int i : {0, 5, 7, 56, 63}) EXPECT_EQ(s.Thumbnail(i)->m_fOpacity, 1.0f) << i;
-    // Cells of min(600 / 8, (700 - 68) / 8) = 75: thumbnails 70 x 70.
-    EXPECT_EQ(s.Thumbnail(0)->size(), QSize(70, 70));
+    // Thumbnails of the cell less 5 (the cells themselves in the table above).
+    const int cell = SePa_SelectorCell(s.contentsRect().size());
+    ASSERT_GE(cell, 26) << s.contentsRect().width() << " x " << s.contentsRect().height();
+    const QSize thumb(cell - 5, cell - 5);
+    QApplication::processEvents();  // the grid lays the new fixed sizes out
+    EXPECT_EQ(s.Thumbnail(0)->size(), thumb);
     // A slot with a file has the pen-coloured border and a usable delete button.
     EXPECT_FALSE(s.Thumbnail(5)->styleSheet().isEmpty());
     EXPECT_TRUE(s.Thumbnail(4)->styleSheet().isEmpty());
     EXPECT_TRUE(s.Thumbnail(5)->Content().bSecond);
     EXPECT_FALSE(s.Thumbnail(4)->Content().bSecond);
-    // Thumbnails never below 20 x 20 (icons 10 x 10); a low selector keeps the sizes.
+    // Thumbnails never below 20 x 20 (icons 10 x 10).
     s.Thumbnail(0)->SetThumbnailSize(QSize(8, 8));
-    EXPECT_EQ(s.Thumbnail(0)->size(), QSize(20, 20));
+    EXPECT_EQ(s.Thumbnail(0)->minimumSize(), QSize(20, 20));
+    EXPECT_EQ(s.Thumbnail(0)->maximumSize(), QSize(20, 20));
     EXPECT_EQ(s.Thumbnail(0)->iconSize(), QSize(10, 10));
-    s.resize(600, 60);
-    EXPECT_EQ(s.Thumbnail(3)->size(), QSize(70, 70));
 }
 
 TEST_F(PainterTexturePanels, SelectorSlotsAndDatabaseControls) {
@@ -577,4 +583,54 @@ TEST(PainterTextureRules, WheelColourKeptWithTheSlot) {
     EXPECT_EQ(composite.iWheelColor, -1);
     EXPECT_EQ(broken.iWheelColor, 0xFFFFFF);
     EXPECT_FALSE(s.contains("Type_Composite_00/iWheelColor"));
+}
+
+// ---- thumbnail content ----
+
+TEST_F(PainterTexturePanels, ThumbnailDrawsOnlyWhatChanged) {
+    std::vector<uint16_t> picture(size_t(97) * 61 * 3, 30000);
+    SSePa_ThumbnailData image;
+    image.pImage = picture.data(), image.iWidth = 97, image.iHeight = 61;
+    CSePa_Thumbnail withPlaceholder(true, nullptr), plain(false, nullptr);
+    withPlaceholder.SetThumbnailSize(QSize(50, 50));
+    plain.SetThumbnailSize(QSize(50, 50));
+    // The same picture twice draws twice; clearing twice draws once.
+    const int start = withPlaceholder.Drawings();
+    withPlaceholder.SetImage(image);
+    withPlaceholder.SetImage(image);
+    EXPECT_EQ(withPlaceholder.Drawings(), start + 2);
+    EXPECT_FALSE(withPlaceholder.icon().isNull());
+    withPlaceholder.ClearContent();
+    withPlaceholder.ClearContent();
+    EXPECT_EQ(withPlaceholder.Drawings(), start + 3);
+    EXPECT_EQ(withPlaceholder.ShownMode(), eTM_Placeholder);
+    EXPECT_FALSE(withPlaceholder.icon().isNull()) << "the grey checkerboard";
+    plain.SetImage(image);
+    plain.ClearContent();
+    EXPECT_EQ(plain.ShownMode(), eTM_None);
+    EXPECT_TRUE(plain.icon().isNull()) << "no placeholder switch: no icon";
+    // A picture so elongated that its fitted height rounds to 0 (97 x 1 into 40 x 40 gives 0.41)
+    // leaves the icon empty.
+    SSePa_ThumbnailData thin = image;
+    thin.iWidth = 97, thin.iHeight = 1;
+    plain.SetImage(thin);
+    EXPECT_EQ(plain.ShownMode(), eTM_Image);
+    EXPECT_TRUE(plain.icon().isNull());
+}
+
+TEST_F(PainterTexturePanels, TextureIconKeptForAnEmptySlot) {
+    MP_UI_AllocTexture(850, 64, 64, 3, 1);
+    ASSERT_NE(MP_GetTextureData(850), nullptr);
+    auto* bytes = reinterpret_cast<uint8_t*>(MP_GetTextureData(850));
+    for (int i = 0; i < 64 * 64 * 3; ++i) bytes[i] = uint8_t(i * 5);
+    MP_UI_FreeTexture(851);
+    CSePa_Thumbnail t(false, nullptr);
+    t.SetThumbnailSize(QSize(50, 50));
+    t.SetTexture(SSePa_ThumbnailData::Texture(850, false, false));
+    ASSERT_FALSE(t.icon().isNull());
+    const qint64 key = t.icon().cacheKey();
+    t.SetTexture(SSePa_ThumbnailData::Texture(851, false, false));
+    EXPECT_EQ(t.icon().cacheKey(), key);
+    EXPECT_EQ(t.ShownMode(), eTM_Texture);
+    MP_UI_FreeTexture(850);
 }

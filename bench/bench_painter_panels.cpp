@@ -9,6 +9,7 @@
 
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
+#include "engine/core/TaskPool.h"
 #include "painter/panels/ColorWheel.h"
 #include "painter/panels/TextureSelector.h"
 #include "painter/panels/Thumbnail.h"

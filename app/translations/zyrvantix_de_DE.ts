@@ -5369,6 +5369,230 @@
         <source>mask_composite_4</source>
         <translation>Bildmontage 4</translation>
     </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Open Color Wheel</source>
+        <translation>Farbe dieses Bereichs im Farbkreis wählen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Remove Mask</source>
+        <translation>Maske und Einstellungen löschen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Invert Mask</source>
+        <translation>Maske umkehren</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Clear Mask</source>
+        <translation>Maske leeren</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Erode Mask Light</source>
+        <translation>Maske leicht verkleinern</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Erode Mask Strong</source>
+        <translation>Maske stark verkleinern</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Dilate Mask Light</source>
+        <translation>Maske leicht vergrößern</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Dilate Mask Strong</source>
+        <translation>Maske stark vergrößern</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Smooth Mask Light</source>
+        <translation>Maske leicht glätten</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Smooth Mask Strong</source>
+        <translation>Maske stark glätten</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Copy Mask</source>
+        <translation>Maske kopieren</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask</source>
+        <translation>Maske einfügen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask Max</source>
+        <translation>Maske einfügen: Maximum</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask Min</source>
+        <translation>Maske einfügen: Minimum</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask MaxSubMin</source>
+        <translation>Maske einfügen: Maximum minus Minimum</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Save Mask</source>
+        <translation>Maske speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Load Mask</source>
+        <translation>Maske laden</translation>
+    </message>
+    <message>
+        <source>Maske Löschen</source>
+        <translation>Maske löschen</translation>
+    </message>
+    <message>
+        <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
+        <translation>Soll die Maske inklusive aller Einstellungen gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Einstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
+        <translation>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>mask_3d_depth_map</source>
+        <translation>Tiefenkarte</translation>
+    </message>
+    <message>
+        <source>mask_texture_1</source>
+        <translation>Textur 1</translation>
+    </message>
+    <message>
+        <source>mask_texture_2</source>
+        <translation>Textur 2</translation>
+    </message>
+    <message>
+        <source>mask_texture_3</source>
+        <translation>Textur 3</translation>
+    </message>
+    <message>
+        <source>mask_texture_4</source>
+        <translation>Textur 4</translation>
+    </message>
+    <message>
+        <source>mask_texture_5</source>
+        <translation>Textur 5</translation>
+    </message>
+    <message>
+        <source>mask_texture_6</source>
+        <translation>Textur 6</translation>
+    </message>
+    <message>
+        <source>mask_texture_7</source>
+        <translation>Textur 7</translation>
+    </message>
+    <message>
+        <source>mask_texture_8</source>
+        <translation>Textur 8</translation>
+    </message>
+    <message>
+        <source>mask_texture_9</source>
+        <translation>Textur 9</translation>
+    </message>
+    <message>
+        <source>mask_texture_10</source>
+        <translation>Textur 10</translation>
+    </message>
+    <message>
+        <source>mask_texture_11</source>
+        <translation>Textur 11</translation>
+    </message>
+    <message>
+        <source>mask_texture_12</source>
+        <translation>Textur 12</translation>
+    </message>
+    <message>
+        <source>mask_texture_13</source>
+        <translation>Textur 13</translation>
+    </message>
+    <message>
+        <source>mask_texture_14</source>
+        <translation>Textur 14</translation>
+    </message>
+    <message>
+        <source>mask_texture_15</source>
+        <translation>Textur 15</translation>
+    </message>
+    <message>
+        <source>mask_texture_16</source>
+        <translation>Textur 16</translation>
+    </message>
+    <message>
+        <source>mask_colorize_1</source>
+        <translation>Einfärben 1</translation>
+    </message>
+    <message>
+        <source>mask_colorize_2</source>
+        <translation>Einfärben 2</translation>
+    </message>
+    <message>
+        <source>mask_colorize_3</source>
+        <translation>Einfärben 3</translation>
+    </message>
+    <message>
+        <source>mask_colorize_4</source>
+        <translation>Einfärben 4</translation>
+    </message>
+    <message>
+        <source>mask_colorize_5</source>
+        <translation>Einfärben 5</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_red</source>
+        <translation>Farbfilter Rot</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_orange</source>
+        <translation>Farbfilter Orange</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_yellow</source>
+        <translation>Farbfilter Gelb</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_yellow_green</source>
+        <translation>Farbfilter Gelbgrün</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_green</source>
+        <translation>Farbfilter Grün</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_cyan</source>
+        <translation>Farbfilter Cyan</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_blue</source>
+        <translation>Farbfilter Blau</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_purple</source>
+        <translation>Farbfilter Violett</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_MainControls</name>
@@ -5379,6 +5603,14 @@
     <message>
         <source>tooltip Selective Painter Window Zoom</source>
         <translation>Vergrößerung</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Radar Collapsible</source>
+        <translation>Übersicht: klicken oder ziehen verschiebt den Ausschnitt</translation>
+    </message>
+    <message>
+        <source>Selective Painter Window Radar Collapsible Title</source>
+        <translation>Übersicht</translation>
     </message>
 </context>
 <context>
@@ -6418,6 +6650,358 @@
     <message>
         <source>Undo recovery</source>
         <translation>Undo-Punkte wiederherstellen</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskDisplayControls</name>
+    <message>
+        <source>Mask opacity</source>
+        <translation>Maskendeckkraft</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Opacity</source>
+        <translation>Deckkraft der Maskenanzeige über dem Bild</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Color</source>
+        <translation>Farbe der Maskenanzeige</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_CompositePage</name>
+    <message>
+        <source>Aspect</source>
+        <translation>Seitenverhältnis</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Scroll horizontal</source>
+        <translation>Verschieben horizontal</translation>
+    </message>
+    <message>
+        <source>Scroll vertical</source>
+        <translation>Verschieben vertikal</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>gering</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>grau</translation>
+    </message>
+    <message>
+        <source>bunt</source>
+        <translation>bunt</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Selector</source>
+        <translation>Bild für diese Montage einladen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Tiling</source>
+        <translation>Bild kacheln</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Auto Aspect</source>
+        <translation>Seitenverhältnis des Bildes beibehalten</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Horizontally</source>
+        <translation>Bild horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Vertically</source>
+        <translation>Bild vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Defaults</source>
+        <translation>Einstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Aspect</source>
+        <translation>Seitenverhältnis des Bildes</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Zoom</source>
+        <translation>Vergrößerung des Bildes</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Horizontal</source>
+        <translation>Bild horizontal verschieben</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Vertical</source>
+        <translation>Bild vertikal verschieben</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Luminance</source>
+        <translation>Helligkeit des Bildes</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Contrast</source>
+        <translation>Kontrast des Bildes</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Saturation</source>
+        <translation>Farbsättigung des Bildes</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TexturePage</name>
+    <message>
+        <source>Scale</source>
+        <translation>Skalierung</translation>
+    </message>
+    <message>
+        <source>ScaleH</source>
+        <translation>Streckung horizontal</translation>
+    </message>
+    <message>
+        <source>ScaleV</source>
+        <translation>Streckung vertikal</translation>
+    </message>
+    <message>
+        <source>OffsetH</source>
+        <translation>Versatz horizontal</translation>
+    </message>
+    <message>
+        <source>OffsetV</source>
+        <translation>Versatz vertikal</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Kontrast</translation>
+    </message>
+    <message>
+        <source>GammaR</source>
+        <translation>Gamma Rot</translation>
+    </message>
+    <message>
+        <source>GammaG</source>
+        <translation>Gamma Grün</translation>
+    </message>
+    <message>
+        <source>GammaB</source>
+        <translation>Gamma Blau</translation>
+    </message>
+    <message>
+        <source>Color source</source>
+        <translation>Farbquelle</translation>
+    </message>
+    <message>
+        <source>Specularity</source>
+        <translation>Glanz</translation>
+    </message>
+    <message>
+        <source>Image structure</source>
+        <translation>Bildstruktur</translation>
+    </message>
+    <message>
+        <source>Distortion horizontal</source>
+        <translation>Verzerrung horizontal</translation>
+    </message>
+    <message>
+        <source>Distortion vertical</source>
+        <translation>Verzerrung vertikal</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Selector</source>
+        <translation>Textur auswählen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Scale</source>
+        <translation>Größe der Textur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture ScaleH</source>
+        <translation>Textur horizontal strecken</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture ScaleV</source>
+        <translation>Textur vertikal strecken</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture OffsetH</source>
+        <translation>Textur horizontal versetzen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture OffsetV</source>
+        <translation>Textur vertikal versetzen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Luminance</source>
+        <translation>Helligkeit der Textur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Contrast</source>
+        <translation>Kontrast der Textur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaR</source>
+        <translation>Gamma des Rotkanals</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaG</source>
+        <translation>Gamma des Grünkanals</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaB</source>
+        <translation>Gamma des Blaukanals</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Color source</source>
+        <translation>Farben aus Textur oder Bild</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Specularity</source>
+        <translation>Glanzlichter des Reliefs</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Image Structure</source>
+        <translation>Wie stark das Bild durch die Textur scheint</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Distortion Horizontal</source>
+        <translation>Textur horizontal verzerren</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Distortion Vertical</source>
+        <translation>Textur vertikal verzerren</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Defaults</source>
+        <translation>Einstellungen zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureThumbnail</name>
+    <message>
+        <source>tooltip Selective Painter Window Texture Open Additional</source>
+        <translation>Weitere Knöpfe zeigen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Additional</source>
+        <translation>Weitere Knöpfe ausblenden</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load</source>
+        <translation>Textur aus einem Bild erzeugen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save</source>
+        <translation>Textur als Bilddatei speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Delete</source>
+        <translation>Textur löschen</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_Selector</name>
+    <message>
+        <source>Texturdatenbank laden</source>
+        <translation>Texturdatenbank laden</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
+        <translation>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank zurücksetzen</source>
+        <translation>Texturdatenbank zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</source>
+        <translation>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureDatabaseControls</name>
+    <message>
+        <source>Texturdatenbank</source>
+        <translation>Texturdatenbank</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Database Controls</source>
+        <translation>Texturdatenbank laden, speichern oder zurücksetzen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load Database</source>
+        <translation>Texturdatenbank laden</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save Database</source>
+        <translation>Texturdatenbank speichern</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Reset Database</source>
+        <translation>Alle eigenen Texturen löschen</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureGeneralControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Selector</source>
+        <translation>Zurück zum Bild</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Color Wheel Grating</source>
+        <translation>Farbkreis in Stufen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close Color Wheel</source>
+        <translation>Zurück zum Bild, ohne Farbe zu wählen</translation>
     </message>
 </context>
 </TS>

@@ -7851,6 +7851,230 @@
         <source>mask_composite_4</source>
         <translation>Composite 4</translation>
     </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Open Color Wheel</source>
+        <translation>Choose the colour of this area on the colour wheel</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Remove Mask</source>
+        <translation>Delete the mask and its settings</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Invert Mask</source>
+        <translation>Invert the mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Clear Mask</source>
+        <translation>Clear the mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Erode Mask Light</source>
+        <translation>Shrink the mask slightly</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Erode Mask Strong</source>
+        <translation>Shrink the mask strongly</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Dilate Mask Light</source>
+        <translation>Grow the mask slightly</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Dilate Mask Strong</source>
+        <translation>Grow the mask strongly</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Smooth Mask Light</source>
+        <translation>Smooth the mask slightly</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Smooth Mask Strong</source>
+        <translation>Smooth the mask strongly</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Copy Mask</source>
+        <translation>Copy the mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask</source>
+        <translation>Paste the mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask Max</source>
+        <translation>Paste the mask: maximum</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask Min</source>
+        <translation>Paste the mask: minimum</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask MaxSubMin</source>
+        <translation>Paste the mask: maximum minus minimum</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Save Mask</source>
+        <translation>Save the mask</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Load Mask</source>
+        <translation>Load a mask</translation>
+    </message>
+    <message>
+        <source>Maske Löschen</source>
+        <translation>Delete mask</translation>
+    </message>
+    <message>
+        <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
+        <translation>Delete the mask with all its settings?</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Reset settings</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
+        <translation>Do you really want to reset the settings of this area?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>mask_3d_depth_map</source>
+        <translation>Depth map</translation>
+    </message>
+    <message>
+        <source>mask_texture_1</source>
+        <translation>Texture 1</translation>
+    </message>
+    <message>
+        <source>mask_texture_2</source>
+        <translation>Texture 2</translation>
+    </message>
+    <message>
+        <source>mask_texture_3</source>
+        <translation>Texture 3</translation>
+    </message>
+    <message>
+        <source>mask_texture_4</source>
+        <translation>Texture 4</translation>
+    </message>
+    <message>
+        <source>mask_texture_5</source>
+        <translation>Texture 5</translation>
+    </message>
+    <message>
+        <source>mask_texture_6</source>
+        <translation>Texture 6</translation>
+    </message>
+    <message>
+        <source>mask_texture_7</source>
+        <translation>Texture 7</translation>
+    </message>
+    <message>
+        <source>mask_texture_8</source>
+        <translation>Texture 8</translation>
+    </message>
+    <message>
+        <source>mask_texture_9</source>
+        <translation>Texture 9</translation>
+    </message>
+    <message>
+        <source>mask_texture_10</source>
+        <translation>Texture 10</translation>
+    </message>
+    <message>
+        <source>mask_texture_11</source>
+        <translation>Texture 11</translation>
+    </message>
+    <message>
+        <source>mask_texture_12</source>
+        <translation>Texture 12</translation>
+    </message>
+    <message>
+        <source>mask_texture_13</source>
+        <translation>Texture 13</translation>
+    </message>
+    <message>
+        <source>mask_texture_14</source>
+        <translation>Texture 14</translation>
+    </message>
+    <message>
+        <source>mask_texture_15</source>
+        <translation>Texture 15</translation>
+    </message>
+    <message>
+        <source>mask_texture_16</source>
+        <translation>Texture 16</translation>
+    </message>
+    <message>
+        <source>mask_colorize_1</source>
+        <translation>Colourise 1</translation>
+    </message>
+    <message>
+        <source>mask_colorize_2</source>
+        <translation>Colourise 2</translation>
+    </message>
+    <message>
+        <source>mask_colorize_3</source>
+        <translation>Colourise 3</translation>
+    </message>
+    <message>
+        <source>mask_colorize_4</source>
+        <translation>Colourise 4</translation>
+    </message>
+    <message>
+        <source>mask_colorize_5</source>
+        <translation>Colourise 5</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_red</source>
+        <translation>Colour filter red</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_orange</source>
+        <translation>Colour filter orange</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_yellow</source>
+        <translation>Colour filter yellow</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_yellow_green</source>
+        <translation>Colour filter yellow green</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_green</source>
+        <translation>Colour filter green</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_cyan</source>
+        <translation>Colour filter cyan</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_blue</source>
+        <translation>Colour filter blue</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_purple</source>
+        <translation>Colour filter purple</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_MainControls</name>
@@ -7861,6 +8085,14 @@
     <message>
         <source>tooltip Selective Painter Window Zoom</source>
         <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Radar Collapsible</source>
+        <translation>Overview: click or drag to move the view</translation>
+    </message>
+    <message>
+        <source>Selective Painter Window Radar Collapsible Title</source>
+        <translation>Overview</translation>
     </message>
 </context>
 <context>
@@ -9014,6 +9246,358 @@
     <message>
         <source>Undo recovery</source>
         <translation>Restoring undo points</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskDisplayControls</name>
+    <message>
+        <source>Mask opacity</source>
+        <translation>Mask opacity</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Opacity</source>
+        <translation>Opacity of the mask shown over the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Color</source>
+        <translation>Colour of the mask display</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_CompositePage</name>
+    <message>
+        <source>Aspect</source>
+        <translation>Aspect</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Scroll horizontal</source>
+        <translation>Shift horizontally</translation>
+    </message>
+    <message>
+        <source>Scroll vertical</source>
+        <translation>Shift vertically</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>grey</translation>
+    </message>
+    <message>
+        <source>bunt</source>
+        <translation>colourful</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Selector</source>
+        <translation>Load the picture for this composite</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Tiling</source>
+        <translation>Tile the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Auto Aspect</source>
+        <translation>Keep the picture's aspect ratio</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Horizontally</source>
+        <translation>Mirror the picture horizontally</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Vertically</source>
+        <translation>Flip the picture vertically</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Defaults</source>
+        <translation>Reset the settings</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Aspect</source>
+        <translation>Aspect ratio of the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Zoom</source>
+        <translation>Magnification of the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Horizontal</source>
+        <translation>Shift the picture horizontally</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Vertical</source>
+        <translation>Shift the picture vertically</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Luminance</source>
+        <translation>Brightness of the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Contrast</source>
+        <translation>Contrast of the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Saturation</source>
+        <translation>Colour saturation of the picture</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TexturePage</name>
+    <message>
+        <source>Scale</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>ScaleH</source>
+        <translation>Stretch horizontally</translation>
+    </message>
+    <message>
+        <source>ScaleV</source>
+        <translation>Stretch vertically</translation>
+    </message>
+    <message>
+        <source>OffsetH</source>
+        <translation>Offset horizontally</translation>
+    </message>
+    <message>
+        <source>OffsetV</source>
+        <translation>Offset vertically</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>GammaR</source>
+        <translation>Gamma red</translation>
+    </message>
+    <message>
+        <source>GammaG</source>
+        <translation>Gamma green</translation>
+    </message>
+    <message>
+        <source>GammaB</source>
+        <translation>Gamma blue</translation>
+    </message>
+    <message>
+        <source>Color source</source>
+        <translation>Colour source</translation>
+    </message>
+    <message>
+        <source>Specularity</source>
+        <translation>Specularity</translation>
+    </message>
+    <message>
+        <source>Image structure</source>
+        <translation>Picture structure</translation>
+    </message>
+    <message>
+        <source>Distortion horizontal</source>
+        <translation>Distortion horizontal</translation>
+    </message>
+    <message>
+        <source>Distortion vertical</source>
+        <translation>Distortion vertical</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Selector</source>
+        <translation>Choose the texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Scale</source>
+        <translation>Size of the texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture ScaleH</source>
+        <translation>Stretch the texture horizontally</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture ScaleV</source>
+        <translation>Stretch the texture vertically</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture OffsetH</source>
+        <translation>Offset the texture horizontally</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture OffsetV</source>
+        <translation>Offset the texture vertically</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Luminance</source>
+        <translation>Brightness of the texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Contrast</source>
+        <translation>Contrast of the texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaR</source>
+        <translation>Gamma of the red channel</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaG</source>
+        <translation>Gamma of the green channel</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaB</source>
+        <translation>Gamma of the blue channel</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Color source</source>
+        <translation>Colours from the texture or the picture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Specularity</source>
+        <translation>Highlights of the relief</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Image Structure</source>
+        <translation>How much of the picture shows through the texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Distortion Horizontal</source>
+        <translation>Distort the texture horizontally</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Distortion Vertical</source>
+        <translation>Distort the texture vertically</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Defaults</source>
+        <translation>Reset the settings</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureThumbnail</name>
+    <message>
+        <source>tooltip Selective Painter Window Texture Open Additional</source>
+        <translation>Show more buttons</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Additional</source>
+        <translation>Hide the extra buttons</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load</source>
+        <translation>Make the texture from a picture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save</source>
+        <translation>Save the texture as a picture file</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Delete</source>
+        <translation>Delete the texture</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_Selector</name>
+    <message>
+        <source>Texturdatenbank laden</source>
+        <translation>Load texture database</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
+        <translation>Do you really want to replace the current texture database?</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank zurücksetzen</source>
+        <translation>Reset texture database</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</source>
+        <translation>Do you really want to reset the current texture database?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureDatabaseControls</name>
+    <message>
+        <source>Texturdatenbank</source>
+        <translation>Texture database</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Database Controls</source>
+        <translation>Load, save or reset the texture database</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load Database</source>
+        <translation>Load a texture database</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save Database</source>
+        <translation>Save the texture database</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Reset Database</source>
+        <translation>Delete all own textures</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureGeneralControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Selector</source>
+        <translation>Back to the picture</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Color Wheel Grating</source>
+        <translation>Colour wheel in steps</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close Color Wheel</source>
+        <translation>Back to the picture without choosing a colour</translation>
     </message>
 </context>
 </TS>

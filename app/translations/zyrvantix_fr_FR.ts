@@ -7827,6 +7827,230 @@
         <source>mask_composite_4</source>
         <translation>Montage 4</translation>
     </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Open Color Wheel</source>
+        <translation>Choisir la couleur de cette zone sur le cercle chromatique</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Remove Mask</source>
+        <translation>Supprimer le masque et ses réglages</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Invert Mask</source>
+        <translation>Inverser le masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Clear Mask</source>
+        <translation>Vider le masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Erode Mask Light</source>
+        <translation>Réduire légèrement le masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Erode Mask Strong</source>
+        <translation>Réduire fortement le masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Dilate Mask Light</source>
+        <translation>Agrandir légèrement le masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Dilate Mask Strong</source>
+        <translation>Agrandir fortement le masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Smooth Mask Light</source>
+        <translation>Lisser légèrement le masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Smooth Mask Strong</source>
+        <translation>Lisser fortement le masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Copy Mask</source>
+        <translation>Copier le masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask</source>
+        <translation>Coller le masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask Max</source>
+        <translation>Coller le masque : maximum</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask Min</source>
+        <translation>Coller le masque : minimum</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Paste Mask MaxSubMin</source>
+        <translation>Coller le masque : maximum moins minimum</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Save Mask</source>
+        <translation>Enregistrer le masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Load Mask</source>
+        <translation>Charger un masque</translation>
+    </message>
+    <message>
+        <source>Maske Löschen</source>
+        <translation>Supprimer le masque</translation>
+    </message>
+    <message>
+        <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
+        <translation>Supprimer le masque avec tous ses réglages ?</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Réinitialiser les réglages</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
+        <translation>Voulez-vous vraiment réinitialiser les réglages de cette zone ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>mask_3d_depth_map</source>
+        <translation>Carte de profondeur</translation>
+    </message>
+    <message>
+        <source>mask_texture_1</source>
+        <translation>Texture 1</translation>
+    </message>
+    <message>
+        <source>mask_texture_2</source>
+        <translation>Texture 2</translation>
+    </message>
+    <message>
+        <source>mask_texture_3</source>
+        <translation>Texture 3</translation>
+    </message>
+    <message>
+        <source>mask_texture_4</source>
+        <translation>Texture 4</translation>
+    </message>
+    <message>
+        <source>mask_texture_5</source>
+        <translation>Texture 5</translation>
+    </message>
+    <message>
+        <source>mask_texture_6</source>
+        <translation>Texture 6</translation>
+    </message>
+    <message>
+        <source>mask_texture_7</source>
+        <translation>Texture 7</translation>
+    </message>
+    <message>
+        <source>mask_texture_8</source>
+        <translation>Texture 8</translation>
+    </message>
+    <message>
+        <source>mask_texture_9</source>
+        <translation>Texture 9</translation>
+    </message>
+    <message>
+        <source>mask_texture_10</source>
+        <translation>Texture 10</translation>
+    </message>
+    <message>
+        <source>mask_texture_11</source>
+        <translation>Texture 11</translation>
+    </message>
+    <message>
+        <source>mask_texture_12</source>
+        <translation>Texture 12</translation>
+    </message>
+    <message>
+        <source>mask_texture_13</source>
+        <translation>Texture 13</translation>
+    </message>
+    <message>
+        <source>mask_texture_14</source>
+        <translation>Texture 14</translation>
+    </message>
+    <message>
+        <source>mask_texture_15</source>
+        <translation>Texture 15</translation>
+    </message>
+    <message>
+        <source>mask_texture_16</source>
+        <translation>Texture 16</translation>
+    </message>
+    <message>
+        <source>mask_colorize_1</source>
+        <translation>Coloriser 1</translation>
+    </message>
+    <message>
+        <source>mask_colorize_2</source>
+        <translation>Coloriser 2</translation>
+    </message>
+    <message>
+        <source>mask_colorize_3</source>
+        <translation>Coloriser 3</translation>
+    </message>
+    <message>
+        <source>mask_colorize_4</source>
+        <translation>Coloriser 4</translation>
+    </message>
+    <message>
+        <source>mask_colorize_5</source>
+        <translation>Coloriser 5</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_red</source>
+        <translation>Filtre rouge</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_orange</source>
+        <translation>Filtre orange</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_yellow</source>
+        <translation>Filtre jaune</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_yellow_green</source>
+        <translation>Filtre jaune-vert</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_green</source>
+        <translation>Filtre vert</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_cyan</source>
+        <translation>Filtre cyan</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_blue</source>
+        <translation>Filtre bleu</translation>
+    </message>
+    <message>
+        <source>mask_colorfilter_purple</source>
+        <translation>Filtre violet</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_MainControls</name>
@@ -7837,6 +8061,14 @@
     <message>
         <source>tooltip Selective Painter Window Zoom</source>
         <translation>Agrandissement</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Radar Collapsible</source>
+        <translation>Vue d'ensemble : cliquer ou glisser pour déplacer la vue</translation>
+    </message>
+    <message>
+        <source>Selective Painter Window Radar Collapsible Title</source>
+        <translation>Vue d'ensemble</translation>
     </message>
 </context>
 <context>
@@ -8990,6 +9222,358 @@
     <message>
         <source>Undo recovery</source>
         <translation>Restauration des points d&apos;annulation</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_MaskDisplayControls</name>
+    <message>
+        <source>Mask opacity</source>
+        <translation>Opacité du masque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Opacity</source>
+        <translation>Opacité du masque affiché sur l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Mask Color</source>
+        <translation>Couleur du masque affiché</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_CompositePage</name>
+    <message>
+        <source>Aspect</source>
+        <translation>Proportions</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Scroll horizontal</source>
+        <translation>Décalage horizontal</translation>
+    </message>
+    <message>
+        <source>Scroll vertical</source>
+        <translation>Décalage vertical</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>gering</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>hoch</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>bunt</source>
+        <translation>coloré</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Selector</source>
+        <translation>Charger l'image de ce montage</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Tiling</source>
+        <translation>Répéter l'image en mosaïque</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Auto Aspect</source>
+        <translation>Garder les proportions de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Horizontally</source>
+        <translation>Retourner l'image horizontalement</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Flip Vertically</source>
+        <translation>Retourner l'image verticalement</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Defaults</source>
+        <translation>Réinitialiser les réglages</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Aspect</source>
+        <translation>Proportions de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Zoom</source>
+        <translation>Agrandissement de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Horizontal</source>
+        <translation>Décaler l'image horizontalement</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Scroll Vertical</source>
+        <translation>Décaler l'image verticalement</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Luminance</source>
+        <translation>Luminosité de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Contrast</source>
+        <translation>Contraste de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Composite Image Saturation</source>
+        <translation>Saturation de l'image</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TexturePage</name>
+    <message>
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>ScaleH</source>
+        <translation>Étirement horizontal</translation>
+    </message>
+    <message>
+        <source>ScaleV</source>
+        <translation>Étirement vertical</translation>
+    </message>
+    <message>
+        <source>OffsetH</source>
+        <translation>Décalage horizontal</translation>
+    </message>
+    <message>
+        <source>OffsetV</source>
+        <translation>Décalage vertical</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <source>GammaR</source>
+        <translation>Gamma rouge</translation>
+    </message>
+    <message>
+        <source>GammaG</source>
+        <translation>Gamma vert</translation>
+    </message>
+    <message>
+        <source>GammaB</source>
+        <translation>Gamma bleu</translation>
+    </message>
+    <message>
+        <source>Color source</source>
+        <translation>Source de couleur</translation>
+    </message>
+    <message>
+        <source>Specularity</source>
+        <translation>Brillance</translation>
+    </message>
+    <message>
+        <source>Image structure</source>
+        <translation>Structure de l'image</translation>
+    </message>
+    <message>
+        <source>Distortion horizontal</source>
+        <translation>Distorsion horizontale</translation>
+    </message>
+    <message>
+        <source>Distortion vertical</source>
+        <translation>Distorsion verticale</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Selector</source>
+        <translation>Choisir la texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Scale</source>
+        <translation>Taille de la texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture ScaleH</source>
+        <translation>Étirer la texture horizontalement</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture ScaleV</source>
+        <translation>Étirer la texture verticalement</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture OffsetH</source>
+        <translation>Décaler la texture horizontalement</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture OffsetV</source>
+        <translation>Décaler la texture verticalement</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Luminance</source>
+        <translation>Luminosité de la texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Contrast</source>
+        <translation>Contraste de la texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaR</source>
+        <translation>Gamma du canal rouge</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaG</source>
+        <translation>Gamma du canal vert</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture GammaB</source>
+        <translation>Gamma du canal bleu</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Color source</source>
+        <translation>Couleurs de la texture ou de l'image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Specularity</source>
+        <translation>Reflets du relief</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Image Structure</source>
+        <translation>Part de l'image visible à travers la texture</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Distortion Horizontal</source>
+        <translation>Déformer la texture horizontalement</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Distortion Vertical</source>
+        <translation>Déformer la texture verticalement</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Defaults</source>
+        <translation>Réinitialiser les réglages</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureThumbnail</name>
+    <message>
+        <source>tooltip Selective Painter Window Texture Open Additional</source>
+        <translation>Afficher plus de boutons</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Additional</source>
+        <translation>Masquer les boutons</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load</source>
+        <translation>Créer la texture à partir d'une image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save</source>
+        <translation>Enregistrer la texture comme image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Delete</source>
+        <translation>Supprimer la texture</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_Selector</name>
+    <message>
+        <source>Texturdatenbank laden</source>
+        <translation>Charger la base de textures</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
+        <translation>Voulez-vous vraiment remplacer la base de textures actuelle ?</translation>
+    </message>
+    <message>
+        <source>Texturdatenbank zurücksetzen</source>
+        <translation>Réinitialiser la base de textures</translation>
+    </message>
+    <message>
+        <source>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</source>
+        <translation>Voulez-vous vraiment réinitialiser la base de textures actuelle ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureDatabaseControls</name>
+    <message>
+        <source>Texturdatenbank</source>
+        <translation>Base de textures</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Database Controls</source>
+        <translation>Charger, enregistrer ou réinitialiser la base de textures</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Load Database</source>
+        <translation>Charger une base de textures</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Save Database</source>
+        <translation>Enregistrer la base de textures</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Reset Database</source>
+        <translation>Supprimer toutes les textures personnelles</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_TextureGeneralControls</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Texture Close Selector</source>
+        <translation>Retour à l'image</translation>
+    </message>
+</context>
+<context>
+    <name>CSePa_ColorWheel</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Color Wheel Grating</source>
+        <translation>Cercle chromatique par paliers</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Close Color Wheel</source>
+        <translation>Retour à l'image sans choisir de couleur</translation>
     </message>
 </context>
 </TS>

@@ -76,7 +76,10 @@ int CSePa_MaskDescription::sGetIndex(int kind, int id) {
     return -1;
 }
 
+bool SePa_AllSlotsEnabled() { return qEnvironmentVariable("QUIETRA_PAINTER_ALL_SLOTS") == QLatin1String("1"); }
+
 bool CSePa_MaskDescription::sIsEnabled(int kind, int id) {
+    if (SePa_AllSlotsEnabled() && kind >= 0 && kind < SEPA_MASK_KINDS) return true;
     // The id alone decides (ids are unique across kinds).
     bool found = false;
     if (kind >= 0 && kind < SEPA_MASK_KINDS) {
@@ -89,6 +92,7 @@ bool CSePa_MaskDescription::sIsEnabled(int kind, int id) {
 
 bool CSePa_MaskDescription::sIsSlotEnabled(int slot) {
     const CSePa_MaskDescription d = sFromSlotNumber(slot);
+    if (d.kind >= 0 && SePa_AllSlotsEnabled()) return true;
     if (d.kind == eMK_Composite) return true;
     if (d.kind != eMK_Standard) return false;
     for (int e : kEnabledStandardIds)
@@ -191,6 +195,7 @@ void SSePa_TypeParam::Clear() {
     iOriginalWidth = 0;
     iOriginalHeight = 0;
     iTextureIdx = -1;
+    iWheelColor = -1;
     Reset();
 }
 
@@ -252,6 +257,8 @@ void SSePa_TypeParam::Save(QSettings& s) const {
             {"fTXT_DistortVRel", fTxtDistortVRel},
             {"fTXT_ColorSourceRel", fTxtColorSourceRel}};
         for (const auto& [key, value] : floats) s.setValue(key, double(value));
+    } else if (iGroupKind == 5 || iGroupKind == 6) {
+        s.setValue("iWheelColor", iWheelColor);
     }
     s.endGroup();
 }
@@ -299,6 +306,8 @@ void SSePa_TypeParam::Load(QSettings& s) {
             {"fTXT_DistortVRel", &fTxtDistortVRel},
             {"fTXT_ColorSourceRel", &fTxtColorSourceRel}};
         for (auto& [key, value] : floats) *value = ReadRel(s, key, *value);
+    } else if (iGroupKind == 5 || iGroupKind == 6) {
+        iWheelColor = ReadInt(s, "iWheelColor", iWheelColor, -1, 0xFFFFFF);
     }
     s.endGroup();
 }

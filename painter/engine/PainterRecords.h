@@ -41,12 +41,16 @@ struct CSePa_MaskDescription {
     // The index of the slot with that id within its kind, -1 when there is none.
     static int sGetIndex(int kind, int id);
     // Whether the product offers the slot with that id: the standard ids 1, 2, 3, 4 and 8..14
-    // and the four composite ids. A refusal writes a trace line.
+    // and the four composite ids; every slot while the developer switch is on
+    // (QUIETRA_PAINTER_ALL_SLOTS=1). A refusal writes a trace line.
     static bool sIsEnabled(int kind, int id);
     // The same by position among all 49 slots, without a trace.
     static bool sIsSlotEnabled(int slot);
     bool operator==(const CSePa_MaskDescription&) const = default;
 };
+
+// The developer switch: the environment variable QUIETRA_PAINTER_ALL_SLOTS is "1".
+bool SePa_AllSlotsEnabled();
 
 // ---- Group names ----
 
@@ -131,6 +135,9 @@ struct SSePa_TypeParam {
     float fTxtDistortHRel = 0.5f;
     float fTxtDistortVRel = 0.5f;
     float fTxtColorSourceRel = 0.5f;
+    // Colour filter and colourize slots: the colour picked on the colour wheel (0xRRGGBB, -1
+    // none). Kept with the slot and the project; the compositor does not read it.
+    int iWheelColor = -1;
 
     SSePa_TypeParam() = default;
     SSePa_TypeParam(int groupKind, int index) : iGroupKind(groupKind), iIndex(index) { Clear(); }

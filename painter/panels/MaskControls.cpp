@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -15,6 +16,7 @@
 #include "painter/panels/CompositePage.h"
 #include "painter/panels/PainterIcons.h"
 #include "painter/panels/SlotRules.h"
+#include "painter/panels/TexturePage.h"
 
 CSePa_MaskControls::CSePa_MaskControls(CSePa_PainterModel& model, QWidget* parent, std::function<void()> recalc,
                                        std::function<int()> page)
@@ -83,6 +85,22 @@ CSePa_MaskControls::CSePa_MaskControls(CSePa_PainterModel& model, QWidget* paren
     m_composite->hide();
     layout->addWidget(m_composite);
     connect(m_composite, &CSePa_CompositePage::SigUpdate, this, &CSePa_MaskControls::SigUpdate);
+    m_texture = new CSePa_TexturePage(m_model, this, [this] { Recalculate(); }, [this] { Common_OnDefaults(); });
+    m_texture->hide();
+    layout->addWidget(m_texture);
+    connect(m_texture, &CSePa_TexturePage::SigUpdate, this, &CSePa_MaskControls::SigUpdate);
+    connect(m_texture, &CSePa_TexturePage::SigSelectTexture, this, &CSePa_MaskControls::SigSelectTexture);
+    // Colour filter and colourize slots: the colour of the slot, picked on the colour wheel.
+    m_colorPage = new QFrame(this);
+    m_colorPage->setObjectName("TypeControl");
+    auto* colorRow = new QHBoxLayout(m_colorPage);
+    m_colorButton = new QPushButton(tr("Farbe"), m_colorPage);
+    m_colorButton->setFixedSize(152, 34);
+    m_colorButton->setToolTip("<H4><p>" + tr("tooltip Selective Painter Window Open Color Wheel") + "</p></H4><p></p>");
+    colorRow->addWidget(m_colorButton, 0, Qt::AlignHCenter);
+    m_colorPage->hide();
+    layout->addWidget(m_colorPage);
+    connect(m_colorButton, &QPushButton::clicked, this, &CSePa_MaskControls::OnOpenColorWheel);
     layout->addStretch();
 }
 
@@ -112,6 +130,7 @@ void CSePa_MaskControls::OnTypeSelected(int type, bool force) {
     if (type < 0 || type > 5 || (!force && type == m_type)) return;
     qInfo("CSePa_MaskControls::OnTypeSelected() -> %d - Forced: %s", type, force ? "Yes" : "No");
     m_type = type;
+    m_texture->ClearThumbnail();
     FillSubTypeSelector();
     emit SigUpdate(16);
 }
@@ -172,7 +191,10 @@ void CSePa_MaskControls::OnLayerFXSelected(int row) {
 }
 
 void CSePa_MaskControls::Update(quint32 flags) {
-    if (flags & 16) m_composite->UpdateThumbnail();
+    if (flags & 16) {
+        m_composite->UpdateThumbnail();
+        m_texture->UpdateTextureParam();
+    }
     CSePa_MaskContainer& masks = m_model.Masks();
     if (m_type >= 0)
         for (int i = 0; i < m_subType->count(); ++i) {
@@ -207,4 +229,36 @@ void CSePa_MaskControls::UpdateControls() {
     // The type's page while its settings apply, else none.
     m_composite->setVisible(m_type == 1 && active);
     if (m_type == 1) m_composite->UpdateControls(active);
+    m_texture->setVisible(m_type == eMK_Texture && active);
+    if (m_type == eMK_Texture) m_texture->UpdateControls(active);
+    const bool colourType = m_type == eMK_Colorfilter || m_type == eMK_Colorize;
+    m_colorPage->setVisible(colourType && active);
+    if (colourType) {
+        const int rgb = masks.GetParam(masks.Selected()).iWheelColor;
+        QPixmap swatch(24, 24);
+        swatch.fill(rgb >= 0 ? QColor(QRgb(rgb)) : QColor(Qt::transparent));
+        m_colorButton->setIcon(QIcon(swatch));
+    }
+}
+
+void CSePa_MaskControls::TXT_OnSelect(int textureId) { m_texture->TXT_OnSelect(textureId); }
+
+void CSePa_MaskControls::OnOpenColorWheel() {
+    CSePa_MaskContainer& masks = m_model.Masks();
+    const CSePa_MaskDescription d = masks.Selected();
+    if (!masks.HasValidSelection() || (d.kind != eMK_Colorfilter && d.kind != eMK_Colorize)) return;
+    const int rgb = masks.GetParam(d).iWheelColor;
+    emit SigOpenColorWheel(d.index, rgb >= 0 ? QColor(QRgb(rgb)) : QColor(0, 0, 0, 0));
+}
+
+void CSePa_MaskControls::OnColorSelected(int colorId, QColor colour) {
+    CSePa_MaskContainer& masks = m_model.Masks();
+    const CSePa_MaskDescription d = masks.Selected();
+    qInfo("CSePa_MaskControls::OnColorSelected() -> Id: %d   Color: %s", colorId, qPrintable(colour.name()));
+    if (!masks.HasValidSelection() || (d.kind != eMK_Colorfilter && d.kind != eMK_Colorize) || d.index != colorId ||
+        !colour.isValid())
+        return;
+    masks.GetParam(d).iWheelColor = int(colour.rgb() & 0xFFFFFFu);
+    m_model.State().Republish();
+    emit SigUpdate(0);
 }

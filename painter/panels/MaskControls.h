@@ -5,6 +5,7 @@
 // recalculation of the painted result and SigUpdate(1).
 #pragma once
 
+#include <QColor>
 #include <QFrame>
 #include <array>
 #include <functional>
@@ -14,6 +15,7 @@
 class CSePa_PainterModel;
 class CShortcutRegistry;
 class CSePa_CompositePage;
+class CSePa_TexturePage;
 class QVBoxLayout;
 class QButtonGroup;
 class QComboBox;
@@ -58,6 +60,9 @@ public:
     QPushButton* SaveButton() const { return m_save; }
     QPushButton* LoadButton() const { return m_load; }
     CSePa_CompositePage* CompositePage() const { return m_composite; }
+    CSePa_TexturePage* TexturePage() const { return m_texture; }
+    // The colour filter's and colourize slots' colour button (opens the colour wheel).
+    QPushButton* ColorButton() const { return m_colorButton; }
     // The "undo" and "redo" actions click the undo and redo buttons.
     void RegisterShortcuts(CShortcutRegistry& registry);
 
@@ -65,6 +70,10 @@ signals:
     void SigSelected(const CSePa_MaskDescription& d);
     void SigStopPainting();
     void SigUpdate(quint32 flags);
+    // The texture button: opens the texture selector on that texture (-1 none).
+    void SigSelectTexture(int textureId);
+    // The colour button: opens the colour wheel with the slot index as id.
+    void SigOpenColorWheel(int colorId, QColor current);
 
 public slots:
     void OnTypeSelected(int type, bool force = false);
@@ -84,6 +93,11 @@ public slots:
     void OnSave();
     void OnLoad();
     void Common_OnDefaults();
+    // A texture picked in the selector (800..863; others are ignored).
+    void TXT_OnSelect(int textureId);
+    void OnOpenColorWheel();
+    // A colour picked on the wheel for the selected colour slot with that index.
+    void OnColorSelected(int colorId, QColor colour);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -120,4 +134,7 @@ private:
     std::array<QPushButton*, 4> m_paste{};
     QPushButton *m_save = nullptr, *m_load = nullptr;
     CSePa_CompositePage* m_composite = nullptr;
+    CSePa_TexturePage* m_texture = nullptr;
+    QFrame* m_colorPage = nullptr;
+    QPushButton* m_colorButton = nullptr;
 };

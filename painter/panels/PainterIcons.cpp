@@ -61,6 +61,16 @@ const SGlyph kGlyphs[] = {
     {"SP_ComposingMirror", "\u21C6", QColor(220, 220, 220), false},
     {"SP_ComposingFlip", "\u21C5", QColor(220, 220, 220), false},
     {"SP_1zu1", "1:1", QColor(220, 220, 220), false},
+    {"SP_texture_additional", "\u2026", QColor(220, 220, 220), false},
+    {"SP_texture_hide", "\u2715", QColor(220, 220, 220), false},
+    {"SP_texture_Load", "\u2912", QColor(120, 220, 120), false},
+    {"SP_texture_Save", "\u2913", QColor(120, 170, 240), false},
+    {"SP_texture_Delete", "\u2716", QColor(230, 120, 120), false},
+    {"SP_tdb", "\u25A6", QColor(220, 220, 220), false},
+    {"SP_tdb_load", "\u2912", QColor(120, 220, 120), false},
+    {"SP_tdb_save", "\u2913", QColor(120, 170, 240), false},
+    {"SP_tdb_default", "\u21BA", QColor(230, 120, 120), false},
+    {"SP_3D_ColorCircle", "\u25CE", QColor(240, 200, 90), false},
 };
 
 QPixmap Draw(const SGlyph& g, int side, bool enabled) {

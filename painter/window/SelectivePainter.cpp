@@ -16,11 +16,15 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "app/Collapsible.h"
 #include "app/Shortcuts.h"
 #include "engine/core/Helper.h"
 #include "engine/core/MP_Params.h"
 #include "painter/paint/PaintingView.h"
+#include "painter/panels/CentralControls.h"
+#include "painter/panels/ColorWheel.h"
 #include "painter/panels/CompositePage.h"
+#include "painter/panels/TextureSelector.h"
 #include "painter/panels/MaskControls.h"
 #include "painter/panels/MaskDisplayControls.h"
 #include "painter/panels/PaintControls.h"
@@ -72,9 +76,8 @@ CSelectivePainter::CSelectivePainter(QWidget* parent, SSePa_WindowServices servi
 
     const auto page = [this] { return CentralPage(); };
     m_paint = new CSePa_PaintControls(m_model, size.width(), this, page);
-    m_central = new QStackedWidget(this);
-    m_view = new CSePa_Image(m_model, m_central);
-    m_central->addWidget(m_view);
+    m_view = new CSePa_Image(m_model, this);
+    m_central = new CSePa_CentralControls(this, m_view, m_services.userTextures.get());
     left->addWidget(m_paint);
     left->addWidget(m_central, 1);
 
@@ -83,12 +86,29 @@ CSelectivePainter::CSelectivePainter(QWidget* parent, SSePa_WindowServices servi
     m_mainControls->setObjectName("CSePa_MainControls");
     m_mainControls->setFixedWidth(300);
     auto* mainColumn = new QVBoxLayout(m_mainControls);
-    m_radar = new CSePa_Radar(m_mainControls);
+    mainColumn->setContentsMargins(0, 0, 0, 0);
+    // The overview in a collapsible area whose state the main window keeps.
+    m_radarArea = new ZyrCollapsible(m_mainControls);
+    m_radarArea->SetTitle(QCoreApplication::translate("CSePa_MainControls", "Selective Painter Window Radar Collapsible Title"));
+    m_radarArea->setStyleSheet("padding-top: 0px; ");
+    m_radarArea->setToolTip(Wrapped(QCoreApplication::translate("CSePa_MainControls", "tooltip Selective Painter Window Radar Collapsible")));
+    mainColumn->addWidget(m_radarArea);
+    m_radarArea->AddSpacer(6, true, false);
+    m_radar = new CSePa_Radar(m_radarArea);
     m_radar->setFixedSize(270, 202);
-    m_radar->setToolTip(Wrapped(QCoreApplication::translate("CSePa_MainControls", "tooltip Selective Painter Window Radar Collapsible")));
-    mainColumn->addWidget(m_radar, 0, Qt::AlignHCenter);
+    auto* radarRow = new QHBoxLayout();
+    radarRow->setContentsMargins(0, 0, 0, 0);
+    radarRow->addWidget(m_radar, 0, Qt::AlignHCenter);
+    m_radarArea->AddLayout(radarRow, false);
+    m_radarArea->RegisterWidget(m_radar);
+    m_radarArea->AddSpacer(6, true, false);
+    connect(m_radarArea, &ZyrCollapsible::collapse, this, [this] {
+        if (m_services.saveCollapsible) m_services.saveCollapsible(QStringLiteral("SelectivePainter/Radar"), m_radarArea->IsOpened());
+    });
     auto* mainLayout = new QHBoxLayout();
-    mainColumn->addLayout(mainLayout);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    mainLayout->addSpacing(2);
+    m_radarArea->AddLayout(mainLayout, false);
     m_zoomOne = new QPushButton(QStringLiteral("1:1"), m_mainControls);
     m_zoomOne->setToolTip(Wrapped(QCoreApplication::translate("CSePa_MainControls", "tooltip Selective Painter Window Zoom 1:1")));
     m_zoomSlider = new QSlider(Qt::Horizontal, m_mainControls);
@@ -96,6 +116,7 @@ CSelectivePainter::CSelectivePainter(QWidget* parent, SSePa_WindowServices servi
     m_zoomSlider->setToolTip(Wrapped(QCoreApplication::translate("CSePa_MainControls", "tooltip Selective Painter Window Zoom")));
     mainLayout->addWidget(m_zoomOne);
     mainLayout->addWidget(m_zoomSlider, 1);
+    mainLayout->addSpacing(2);
     right->addWidget(m_mainControls);
 
     m_display = new CSePa_MaskDisplayControls(this, [this] { m_model.Masks().RefreshOverlay(); });
@@ -103,7 +124,7 @@ CSelectivePainter::CSelectivePainter(QWidget* parent, SSePa_WindowServices servi
     m_maskControls = new CSePa_MaskControls(m_model, this, [this] { Recalculate(); }, page);
     m_maskControls->setFixedWidth(300);
     // The mask column scrolls when its type page does not fit under the other panels.
-    auto* maskScroll = new QScrollArea(this);
+    auto* maskScroll = m_maskScroll = new CSePa_ScrollArea(this);
     maskScroll->setWidget(m_maskControls);
     maskScroll->setWidgetResizable(true);
     maskScroll->setFrameShape(QFrame::NoFrame);
@@ -148,6 +169,15 @@ CSelectivePainter::CSelectivePainter(QWidget* parent, SSePa_WindowServices servi
     connect(m_radar, &CSePa_Radar::SigWheel, m_view, &CSePa_Image::OnWheel);
     connect(m_close, &QPushButton::clicked, this, &CSelectivePainter::OnClose);
 
+    // The central pages: texture selector and colour wheel.
+    connect(m_maskControls, &CSePa_MaskControls::SigSelectTexture, m_central, &CSePa_CentralControls::OnOpenSelector);
+    connect(m_maskControls, &CSePa_MaskControls::SigOpenColorWheel, m_central, &CSePa_CentralControls::OnOpenColorWheel);
+    connect(m_central->Selector(), &CSePa_Selector::SigTextureSelect, m_maskControls, &CSePa_MaskControls::TXT_OnSelect);
+    connect(m_central->ColorWheel(), &CSePa_ColorWheel::SigColorSelect, m_maskControls, &CSePa_MaskControls::OnColorSelected);
+    connect(m_central, &CSePa_CentralControls::SigStopPainting, m_paint, &CSePa_PaintControls::OnStopPainting);
+    connect(m_central, &CSePa_CentralControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(this, &CSelectivePainter::SigResetSelector, m_central, &CSePa_CentralControls::OnResetSelector);
+
     Clear();
 }
 
@@ -159,7 +189,7 @@ CSelectivePainter::~CSelectivePainter() {
     m_model.Clear();
 }
 
-int CSelectivePainter::CentralPage() const { return m_central ? m_central->currentIndex() : 0; }
+int CSelectivePainter::CentralPage() const { return m_central ? m_central->Page() : 0; }
 
 SSePa_HostImage CSelectivePainter::GetResultImage() {
     return m_services.resultImage ? m_services.resultImage() : SSePa_HostImage();
@@ -193,10 +223,22 @@ bool CSelectivePainter::Init(int typeFlags) {
     bool ok = m_model.Open(typeFlags);  // shows its own failure and clears the model
     if (ok) {
         try {
-            m_central->setCurrentIndex(0);
+            {
+                const QSignalBlocker block(m_central);
+                m_central->OnCloseCentralControls();
+            }
             m_view->ClearImage();
             m_view->Init();
             m_radar->Reset();
+            {
+                // Open unless the stored state says closed (no state: open); opening stores nothing.
+                bool known = false;
+                const bool open = m_services.loadCollapsible
+                                      ? m_services.loadCollapsible(QStringLiteral("SelectivePainter/Radar"), &known) || !known
+                                      : true;
+                const QSignalBlocker block(m_radarArea);
+                m_radarArea->SetOpened(open);
+            }
             m_maskControls->Init(typeFlags);
             m_paint->Init();
             m_view->UpdateImage();
@@ -280,6 +322,7 @@ void CSelectivePainter::OnUpdate(quint32 flags) {
     m_paint->UpdateControls();
     m_maskControls->Update(flags);
     m_pageControls->setEnabled(painting);
+    m_maskScroll->setEnabled(CentralPage() == 0);
 }
 
 void CSelectivePainter::AfterGeometry(bool ok) {

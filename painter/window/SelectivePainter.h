@@ -15,12 +15,16 @@
 #include "painter/model/PainterModel.h"
 #include "painter/window/RecalcJobs.h"
 
+class CSePa_CentralControls;
 class CSePa_Image;
+class CSePa_ScrollArea;
+class ISePa_UserTextures;
 class CSePa_MaskControls;
 class CSePa_MaskDisplayControls;
 class CSePa_Radar;
 class CSePa_PaintControls;
 class CShortcutRegistry;
+class ZyrCollapsible;
 class QPushButton;
 class QSlider;
 class QStackedWidget;
@@ -39,6 +43,12 @@ struct SSePa_WindowServices {
     // held by ownedRunner).
     ISePa_JobRunner* jobRunner = nullptr;
     std::shared_ptr<ISePa_JobRunner> ownedRunner;
+    // The main window's user textures for the texture selector (none: no user textures).
+    std::shared_ptr<ISePa_UserTextures> userTextures;
+    // The overview's collapsible area: its stored state under "SelectivePainter/Radar" (none:
+    // always open, nothing stored).
+    std::function<bool(const QString& key, bool* known)> loadCollapsible;
+    std::function<void(const QString& key, bool open)> saveCollapsible;
 };
 
 // The fixed window size for a screen: 0.9 (in single precision) of each side, truncated.
@@ -89,6 +99,9 @@ public:
     QSlider* ZoomSlider() const { return m_zoomSlider; }
     QPushButton* ZoomOneButton() const { return m_zoomOne; }
     CSePa_Radar* Radar() const { return m_radar; }
+    ZyrCollapsible* RadarArea() const { return m_radarArea; }
+    CSePa_CentralControls* CentralControls() const { return m_central; }
+    CSePa_ScrollArea* MaskScrollArea() const { return m_maskScroll; }
 
 signals:
     void SigResetSelector();
@@ -111,7 +124,8 @@ private:
     CSePa_PainterModel m_model;
     CSePa_ThreadJobRunner m_threadRunner;
     CSePa_RecalcQueue* m_jobs = nullptr;
-    QStackedWidget* m_central = nullptr;
+    CSePa_CentralControls* m_central = nullptr;
+    CSePa_ScrollArea* m_maskScroll = nullptr;
     CSePa_Image* m_view = nullptr;
     CSePa_PaintControls* m_paint = nullptr;
     CSePa_MaskControls* m_maskControls = nullptr;
@@ -119,6 +133,7 @@ private:
     QWidget* m_mainControls = nullptr;
     QSlider* m_zoomSlider = nullptr;
     CSePa_Radar* m_radar = nullptr;
+    ZyrCollapsible* m_radarArea = nullptr;
     QPushButton* m_zoomOne = nullptr;
     QWidget* m_pageControls = nullptr;
     QPushButton* m_close = nullptr;

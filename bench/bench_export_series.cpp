@@ -30,17 +30,7 @@ using bench_save::CSilentReport;
 using bench_save::Folder;
 
 const std::vector<uint16_t>& Picture() {
-    static std::vector<uint16_t> pixels = [] {
-        std::vector<uint16_t> out(size_t(kW) * kH * 3);
-        MP_Picture photo;
-        if (MP_LoadPicture("/usr/lib/python3/dist-packages/skimage/data/coffee.png", photo).ok()) {
-            MP_RescaleRegion(kW, kH, kW, float(photo.width), float(photo.height), 0, 0, float(photo.width),
-                             float(photo.height), photo.pixels.data(), out.data());
-        } else {
-            for (size_t i = 0; i < out.size(); ++i) out[i] = uint16_t((i * 37) & 0xFFFF);
-        }
-        return out;
-    }();
+    static const std::vector<uint16_t> pixels = bench_save::CoffeePicture(kW, kH);
     return pixels;
 }
 

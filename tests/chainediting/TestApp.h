@@ -2,15 +2,12 @@
 #pragma once
 
 #include <QApplication>
+#include "tests/common/TestApp.h"
 
 namespace chainediting_test {
 
 inline QApplication& App() {
-    static int argc = 1;
-    static char name[] = "test_chainediting";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
+    return quietra_test::TestApplication("test_chainediting");
 }
 
 }  // namespace chainediting_test

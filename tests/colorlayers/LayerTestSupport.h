@@ -13,14 +13,10 @@
 #include "app/Progress.h"
 #include "colormodule/ColorLayerList.h"
 #include "colormodule/layers/ColorControls.h"
+#include "tests/common/TestApp.h"
 
 inline QApplication& TestApplication() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    static int argc = 1;
-    static char name[] = "test_colorlayers";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
+    return quietra_test::TestApplication("test_colorlayers");
 }
 
 struct SFakeHost : ColorModule::IColorModuleHost {

@@ -21,18 +21,14 @@
 #include "engine/imaging/View.h"
 #include "raw/importoptions/RawDevelopmentWindow.h"
 #include "raw/importoptions/WhiteBalancePicker.h"
+#include "tests/common/TestApp.h"
 
 using RawImport::SImportOptionsState;
 
 namespace {
 
 QApplication& App() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    static int argc = 1;
-    static char name[] = "test_importoptions";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
+    return quietra_test::TestApplication("test_importoptions");
 }
 
 // The columns in which the dialog's strip differs from the strip without a marker.

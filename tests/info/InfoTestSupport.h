@@ -8,14 +8,10 @@
 #include <QUrl>
 
 #include "info/RecordingOpener.h"
+#include "tests/common/TestApp.h"
 
 inline QApplication& TestApplication() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    static int argc = 1;
-    static char name[] = "test_info";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
+    return quietra_test::TestApplication("test_info");
 }
 
 // A fresh per-user folder ending in "/".

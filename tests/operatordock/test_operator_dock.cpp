@@ -15,15 +15,11 @@
 #include "model/Series.h"
 #include "presets/operators/OperatorDock.h"
 #include "presets/operators/OperatorDockIcons.h"
+#include "tests/common/TestApp.h"
 
 namespace {
 QApplication& App() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    static int argc = 1;
-    static char name[] = "test_operatordock";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
+    return quietra_test::TestApplication("test_operatordock");
 }
 
 class OperatorDockTest : public ::testing::Test {

@@ -13,15 +13,12 @@
 #include "engine/blocks/Blend.h"
 #include "engine/core/KernelCatalogue.h"
 #include "pipeline/widgets/OperatorLists.h"
+#include "tests/common/TestApp.h"
 
 namespace {
 
 QApplication& App() {
-    static int argc = 1;
-    static char name[] = "test_operators";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
+    return quietra_test::TestApplication("test_operators");
 }
 
 // The program's own operators in the two lists.

@@ -2,12 +2,8 @@
 #pragma once
 
 #include <QApplication>
+#include "tests/common/TestApp.h"
 
 inline QApplication& App() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    static int argc = 1;
-    static char name[] = "test_options";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
+    return quietra_test::TestApplication("test_options");
 }

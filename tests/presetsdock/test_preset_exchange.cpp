@@ -12,18 +12,14 @@
 #include "pipeline/chain/PostProcessing.h"
 #include "presets/catalogue/PresetExchange.h"
 #include "presets/catalogue/PresetsDock.h"
+#include "tests/common/TestApp.h"
 
 using namespace PresetExchange;
 
 namespace {
 
 QApplication& App() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    static int argc = 1;
-    static char name[] = "test_presetsdock";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
+    return quietra_test::TestApplication("test_presetsdock");
 }
 
 void WriteText(const QString& path, const QByteArray& text) {

@@ -20,16 +20,12 @@
 #include "app/widgets/Editors.h"
 #include "presets/catalogue/PresetsDock.h"
 #include "views/ExposureLabel.h"
+#include "tests/common/TestApp.h"
 
 namespace {
 
 QApplication& App() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    static int argc = 1;
-    static char name[] = "test_presetsdock";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
+    return quietra_test::TestApplication("test_presetsdock");
 }
 
 void WritePreset(const QString& path, const QString& name, const QString& category,

@@ -12,14 +12,10 @@
 
 #include "raw/module/RawModule.h"
 #include "raw/module/RawModuleProfile.h"
+#include "tests/common/TestApp.h"
 
 inline QApplication& TestApplication() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    static int argc = 1;
-    static char name[] = "test_rawmodule";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
+    return quietra_test::TestApplication("test_rawmodule");
 }
 
 struct SRawModuleFixture {

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
-#include <QTranslator>
 #include <QFile>
 #include <QInputDialog>
 #include <QPushButton>
@@ -60,10 +59,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     quietra_demo::CDemoEngine engine;
-    // The program's German catalogue gives the analysis report its wording.
-    QTranslator program;
-    if (program.load("zyrvantix_de_DE", QCoreApplication::applicationDirPath() + "/../../app/translations"))
-        app.installTranslator(&program);
+    quietra_demo::CDemoCatalogue catalogue;  // the program's German texts
     CSeriesPrompts prompts;
     const QStringList pictures = QString::fromLocal8Bit(argv[1]).split(':');
     const QString shots = QString::fromLocal8Bit(argv[2]);

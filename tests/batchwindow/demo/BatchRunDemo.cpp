@@ -15,7 +15,6 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
-#include <QTranslator>
 #include <iostream>
 
 #include "app/Progress.h"
@@ -81,9 +80,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     quietra_demo::CDemoEngine engine;
-    QTranslator program;
-    if (program.load("zyrvantix_de_DE", QCoreApplication::applicationDirPath() + "/../../app/translations"))
-        app.installTranslator(&program);
+    quietra_demo::CDemoCatalogue catalogue;  // the program's German texts
     const QString photos = argv[1];
     const QString home = QDir(QString::fromLocal8Bit(argv[2])).absolutePath() + "/";
     const QString shots = QString::fromLocal8Bit(argv[3]);

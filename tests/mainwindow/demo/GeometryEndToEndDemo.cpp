@@ -12,7 +12,6 @@
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
-#include <QTranslator>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -50,9 +49,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     quietra_demo::CDemoEngine engine;
-    QTranslator program;
-    if (program.load("zyrvantix_de_DE", QCoreApplication::applicationDirPath() + "/../../app/translations"))
-        app.installTranslator(&program);
+    quietra_demo::CDemoCatalogue catalogue;  // the program's German texts
     const QString picture = QString::fromLocal8Bit(argv[1]);
     const QString shots = QString::fromLocal8Bit(argv[2]);
     quietra_demo::CDemoPrompts prompts;

@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QTimer>
-#include <QTranslator>
 #include <exiv2/exiv2.hpp>
 
 #include <cmath>
@@ -104,10 +103,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     quietra_demo::CDemoEngine engine;
-    // The program's German catalogue gives the analysis report its wording.
-    QTranslator program;
-    if (program.load("zyrvantix_de_DE", QCoreApplication::applicationDirPath() + "/../../app/translations"))
-        app.installTranslator(&program);
+    quietra_demo::CDemoCatalogue catalogue;  // the program's German texts
     const QString shots = QString::fromLocal8Bit(argv[1]);
     const int w = 600, h = 400;
     const std::vector<uint16_t> clean = stacking_test::SmallPhoto("coffee.png", w, h);

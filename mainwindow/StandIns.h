@@ -1,6 +1,6 @@
 // The docks and dialogs the main window talks to: each behind its own small interface of the
 // calls the window makes on it, all made by one factory (CWindowFactory). Until a window is
-// built (today the about, benchmark and preset-combination windows), the factory gives a
+// built (today the about and benchmark windows), the factory gives a
 // stand-in dialog with the parent the finished window will have; a stand-in records every call,
 // in order, so the window's wiring can be checked before the window exists. A finished window replaces one factory product without
 // touching the main window.

@@ -123,12 +123,12 @@ std::vector<SItem> BuildList(bool usable) {
     return items;
 }
 
-bool CorrectValues(int field, float lo, float hi, float* a, float* b) {
-    if (!(lo > 0.0f) || !(hi > 0.0f)) return false;
+bool CorrectValues(int field, float minRatio, float maxRatio, float* first, float* second) {
+    if (!(minRatio > 0.0f) || !(maxRatio > 0.0f)) return false;
     if (field == 0)
-        *b = Helper::RoundToDecimals(Helper::Clamp(*a / hi, *b, *a / lo), 2);
+        *second = Helper::RoundToDecimals(Helper::Clamp(*first / maxRatio, *second, *first / minRatio), 2);
     else if (field == 1)
-        *a = Helper::RoundToDecimals(Helper::Clamp(lo * *b, *a, hi * *b), 2);
+        *first = Helper::RoundToDecimals(Helper::Clamp(minRatio * *second, *first, maxRatio * *second), 2);
     else
         return false;
     return true;

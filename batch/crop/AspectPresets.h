@@ -1,5 +1,5 @@
 // The aspect preset list of the crop window: each preset's label keys, the separator lines of
-// the list, and the correction that keeps a typed A : B inside the crop view's limits.
+// the list, and the correction that keeps a typed free ratio inside the crop view's limits.
 #pragma once
 
 #include <QString>
@@ -23,9 +23,10 @@ struct SItem {
 // The list of a usable picture (every preset with its separators), else only the free entry.
 std::vector<SItem> BuildList(bool usable);
 
-// After an edit of field 0 (A) or 1 (B): the other value clamped so that lo <= A / B <= hi,
-// rounded to two decimals. False (nothing changed) when lo or hi is not positive or the field
-// is neither 0 nor 1.
-bool CorrectValues(int field, float lo, float hi, float* a, float* b);
+// After the user typed the first value (field 0) or the second (field 1) of a free ratio: the
+// other value moved, to two decimals, so that the ratio first / second stays within
+// minRatio..maxRatio, the ratios the crop view can still show. False (nothing changed) when a
+// limit is not positive or the field is neither 0 nor 1.
+bool CorrectValues(int field, float minRatio, float maxRatio, float* first, float* second);
 
 }  // namespace AspectPresets

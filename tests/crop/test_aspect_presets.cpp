@@ -1,4 +1,4 @@
-// The aspect preset list and the correction of a typed A : B.
+// The aspect preset list and the correction of a typed free ratio.
 #include <gtest/gtest.h>
 
 #include "batch/crop/AspectPresets.h"
@@ -27,9 +27,9 @@ TEST(AspectPresets, ListOfAUsablePictureAndOfATinyOne) {
 }
 
 TEST(AspectPresets, TypedValuesStayInsideTheViewLimits) {
-    // A 1000 x 500 picture area with unit 4: the smallest crop side is 52, so A / B stays within
-    // 52 / 500 and 1000 / 52.
-    const float lo = 52.0f / 500.0f, hi = 1000.0f / 52.0f;
+    // A 1000 x 500 picture area with unit 4: the smallest crop side is 52, so the ratio stays
+    // within 52 / 500 and 1000 / 52.
+    const float minRatio = 52.0f / 500.0f, maxRatio = 1000.0f / 52.0f;
     struct SCase {
         int field;
         float a, b, wantA, wantB;
@@ -37,15 +37,15 @@ TEST(AspectPresets, TypedValuesStayInsideTheViewLimits) {
         {0, 3.0f, 2.0f, 3.0f, 2.0f},        // 1.5 lies inside
         {0, 500.0f, 2.0f, 500.0f, 26.0f},   // 500 / 19.23 = 26.0
         {1, 1.0f, 500.0f, 52.0f, 500.0f},   // 0.104 x 500 = 52
-        {1, 999.0f, 1.0f, 19.23f, 1.0f},    // hi x 1
+        {1, 999.0f, 1.0f, 19.23f, 1.0f},    // the largest ratio x 1
     };
     for (const SCase& c : cases) {
         float a = c.a, b = c.b;
-        EXPECT_TRUE(AspectPresets::CorrectValues(c.field, lo, hi, &a, &b));
+        EXPECT_TRUE(AspectPresets::CorrectValues(c.field, minRatio, maxRatio, &a, &b));
         EXPECT_FLOAT_EQ(a, c.wantA) << c.field << " " << c.a;
         EXPECT_FLOAT_EQ(b, c.wantB) << c.field << " " << c.a;
     }
     float a = 3.0f, b = 2.0f;
-    EXPECT_FALSE(AspectPresets::CorrectValues(2, lo, hi, &a, &b));
-    EXPECT_FALSE(AspectPresets::CorrectValues(0, 0.0f, hi, &a, &b));
+    EXPECT_FALSE(AspectPresets::CorrectValues(2, minRatio, maxRatio, &a, &b));
+    EXPECT_FALSE(AspectPresets::CorrectValues(0, 0.0f, maxRatio, &a, &b));
 }

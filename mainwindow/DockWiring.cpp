@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QSettings>
 #include <QThread>
 #include <QTimer>
 
@@ -26,6 +27,12 @@ bool CWindowDockHost::SelectPresetByTitleLater(const QString& title, int categor
     const bool found = CPresetRunHost::SelectPresetByTitleLater(title, category, std::move(figure));
     if (found && CurrentTitle() != before) Notify(true);
     return found;
+}
+
+bool CWindowDockHost::AutoDenoiseOption() const {
+    if (!m_window) return true;
+    const QSettings options(m_window->GetProgramHomePath() + "options.ini", QSettings::IniFormat);
+    return options.value("automatics/m_pAutoDenoiseCheckBox", true).toBool();
 }
 
 void CWindowDockHost::UpdateCurrentPostProcessing() {

@@ -36,6 +36,8 @@ public:
     // While held, selections tell the window nothing (the window runs the chain itself).
     void SetQuiet(bool quiet) { m_quiet = quiet; }
     IStencilPainter* StencilPainter() const override { return m_stencil; }
+    // The options' "automatic denoise optimisation" switch (on when no options file says off).
+    bool AutoDenoiseOption() const override;
     void SetStencilPainter(IStencilPainter* stencil) { m_stencil = stencil; }
     // The window whose pictures, compare window and painters the dock reaches (its parts are
     // looked up at each call, so they may be made after this).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 
 #include "engine/core/EngineState.h"
@@ -18,6 +19,10 @@ constexpr int kMaxNormalizeStripes = 32;
 // curve keeps the curve of its last build (all zero before the first).
 uint32_t g_normalizeTable[65536];
 uint32_t g_detailCurve[kDetailEntries];
+// The exponent the detail curve was last built with: the curve depends on nothing else, so a
+// build with the same exponent (bit for bit) keeps the table instead of 2^19 powers again.
+bool g_detailCurveBuilt = false;
+float g_detailCurveGamma = 0.0f;
 
 int64_t RowStripeCount() { return int64_t(MP_GetStripeMultiplier()) * MP_UI_GetThreadCount(); }
 
@@ -265,7 +270,11 @@ void MP_MT_CalcDetailMask(float strength, float addLuminance, float invertSign,
     if (buildTable != 0) {
         s = 0.99f * s;
         job.gamma = 0.8f - 0.799f * std::sqrt(s);
-        MP_MT_RunStripes(DetailCurveStripe, task, kDetailEntries, MP_UI_GetThreadCount());
+        if (!g_detailCurveBuilt || std::memcmp(&g_detailCurveGamma, &job.gamma, sizeof(float)) != 0) {
+            MP_MT_RunStripes(DetailCurveStripe, task, kDetailEntries, MP_UI_GetThreadCount());
+            g_detailCurveGamma = job.gamma;
+            g_detailCurveBuilt = true;
+        }
     }
     job.g = ((1.0f - s) * 0.99f + 0.01f) * 0.0001f;
     job.q = 1.0f - job.g;

@@ -212,9 +212,10 @@ std::unique_ptr<MP_Params> BaseRecord(const char* name, int w, int h) {
     return p;
 }
 
-// Starts the engine afresh and returns a w x h picture of random samples lo .. lo + span - 1.
-std::vector<uint16_t> StartWithPicture(int w, int h, uint32_t seed, uint32_t lo, uint32_t span) {
-    MP_UI_InitEngine("", MP_UI_GetThreadCount());
+// Starts the engine afresh on `threads` threads (0: as many as the engine has) and returns a
+// w x h picture of random samples lo .. lo + span - 1.
+std::vector<uint16_t> StartWithPicture(int w, int h, uint32_t seed, uint32_t lo, uint32_t span, int threads = 0) {
+    MP_UI_InitEngine("", threads > 0 ? threads : MP_UI_GetThreadCount());
     MP_UI_SetLogOutput(0);
     std::mt19937 rng(seed);
     std::vector<uint16_t> src(size_t(w) * h * 3);
@@ -231,7 +232,10 @@ class EveryBuiltKernel : public ::testing::TestWithParam<std::string> {};
 TEST_P(EveryBuiltKernel, GivesADefinedPictureForUnusableValues) {
     const char* name = GetParam().c_str();
     const int w = 12, h = 9;
-    const std::vector<uint16_t> src = StartWithPicture(w, h, 4, 24000, 16000);
+    // Two threads: the stripes still meet at a seam, while a 12 x 9 picture does not pay for
+    // waking every worker of the machine on each of the runs below (the bytes at any thread
+    // count are the next test's check).
+    const std::vector<uint16_t> src = StartWithPicture(w, h, 4, 24000, 16000, 2);
     double srcMean = 0;
     for (uint16_t s : src) srcMean += s;
     srcMean /= double(src.size());
@@ -252,30 +256,28 @@ TEST_P(EveryBuiltKernel, GivesADefinedPictureForUnusableValues) {
         ASSERT_EQ(run(p.get(), base), MP_SUCCESS);
     }
     const bool baseShows = meanOf(base) > 0.05 * srcMean;
-    // Pictures of the sanitised records already run (several bad values give the same record).
-    std::vector<std::pair<std::string, std::vector<uint16_t>>> done;
+    // The sanitised records already run (several bad values give the same record).
+    std::vector<std::string> done;
     for (int row = 0; row < MP_MAX_PARAMETER; ++row)
         for (float v : bad) {
             SCOPED_TRACE("row " + std::to_string(row) + " = " + std::to_string(v));
             auto p = baseRecord();
             for (float& x : p->p[row]) x = v;
-            std::vector<uint16_t> dst(src);
-            ASSERT_EQ(run(p.get(), dst), MP_SUCCESS);
-
             auto safe = std::make_unique<MP_Params>(*p);
             MP_SanitizeParams(name, safe.get());
+            // A bad value whose sanitised record was already run hands the operator exactly
+            // that record again (the dispatcher runs a sanitised copy), so it shows nothing new.
             const std::string key(reinterpret_cast<const char*>(safe.get()), sizeof(MP_Params));
-            const std::vector<uint16_t>* expected = nullptr;
-            for (const auto& d : done)
-                if (d.first == key) expected = &d.second;
-            if (!expected) {
-                std::vector<uint16_t> out(src);
-                ASSERT_EQ(run(safe.get(), out),
-                          MP_SUCCESS);
-                done.emplace_back(key, std::move(out));
-                expected = &done.back().second;
-            }
-            EXPECT_EQ(dst, *expected);
+            bool seen = false;
+            for (const std::string& d : done) seen = seen || d == key;
+            if (seen) continue;
+
+            std::vector<uint16_t> dst(src);
+            ASSERT_EQ(run(p.get(), dst), MP_SUCCESS);
+            std::vector<uint16_t> out(src);
+            ASSERT_EQ(run(safe.get(), out), MP_SUCCESS);
+            EXPECT_EQ(dst, out);
+            done.push_back(key);
         }
     // NaN in every row: for an operator whose neutral settings are known (the activity rule then
     // calls the sanitised record inactive) that is every control at its neutral position, and the

@@ -78,6 +78,10 @@ SWindowFixture::SWindowFixture() {
     QSettings(HomePath() + "graindefaultmode.ini", QSettings::IniFormat).setValue("graindefault", 0);
 }
 
+void SWindowFixture::NoDenoiseSearch() {
+    QSettings(HomePath() + "options.ini", QSettings::IniFormat).setValue("automatics/m_pAutoDenoiseCheckBox", false);
+}
+
 void SWindowFixture::WriteShortcuts(const QString& text) {
     QFile f(program.path() + "/settings/shortcuts.ini");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -123,6 +123,9 @@ struct SWindowFixture {
     SMainWindowOptions Options(bool realSeries = false);
     ZyrMainWindow& Make(const QString& arguments = QString(), SMainWindowOptions options = {});
     QString HomePath() const { return home.path() + "/"; }
+    // Switches the options' automatic denoise optimisation off, for cases that look at
+    // something else than the search: a load then runs one preset instead of a walk of several.
+    void NoDenoiseSearch();
 };
 
 // The calls a dock or dialog stand-in received (empty for a finished window).

@@ -20,6 +20,7 @@ TEST(MainWindowFullSize, OwnSizeLimitAndAnnouncedScale) {
     // The loads replace each other without the save question; only the load's messages count.
     QSettings(f.HomePath() + "options.ini", QSettings::IniFormat)
         .setValue("automatics/m_pAutoSafeBoxCheckBox", false);
+    f.NoDenoiseSearch();
     ZyrMainWindow& w = f.Make(QString(), f.Options(true));
 
     {

@@ -1,3 +1,4 @@
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -62,5 +63,31 @@ TEST(MainWindowLoadToPreview, OneLoadGivesOnePreviewRun) {
         EXPECT_GT(w.ChainSettings().lumStrength, 0.0f);
         runsBefore = w.PreviewChainRuns();
         searchBefore = w.DockHost()->Runs();
+    }
+}
+
+// The options' "automatic denoise optimisation" switch reaches the dock: switched off, a new
+// picture gets the preset of its measured noise without a search (one preset run, one chain
+// run of the window); with the switch on the same picture is searched.
+TEST(MainWindowLoadToPreview, AutomaticOptimisationSwitchedOffMeasuresOnePreset) {
+    for (const bool automatic : {true, false}) {
+        SCOPED_TRACE(automatic ? "on" : "off");
+        SWindowFixture f;
+        QSettings(f.HomePath() + "options.ini", QSettings::IniFormat)
+            .setValue("automatics/m_pAutoDenoiseCheckBox", automatic);
+        ZyrMainWindow& w = f.Make();
+        ASSERT_EQ(w.DockHost()->AutoDenoiseOption(), automatic);
+        const QString input = WriteNoisyPicture(f.home.path(), "first.png", 97, 61, 3000.0, 23);
+        w.loadImage(input, true);
+        ASSERT_TRUE(WaitIdle(w, 60000));
+        ZyrPostProcessingDockWidget* dock = w.PostDock();
+        ASSERT_TRUE(dock->LastSearch().ran);
+        if (automatic) {
+            EXPECT_GT(dock->LastSearch().passes, 0);
+        } else {
+            EXPECT_EQ(dock->LastSearch().passes, 0);
+            EXPECT_EQ(w.DockHost()->Runs(), 1);
+            EXPECT_EQ(w.PreviewChainRuns(), 1);
+        }
     }
 }

@@ -58,6 +58,7 @@ TEST(ProjectWindow, AskToSaveTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SWindowFixture f;
+        f.NoDenoiseSearch();  // loads here need no search of the denoise preset
         if (!c.safetyQuestions)
             QSettings(f.HomePath() + "options.ini", QSettings::IniFormat)
                 .setValue("automatics/m_pAutoSafeBoxCheckBox", false);
@@ -87,6 +88,7 @@ TEST(ProjectWindow, AskToSaveTable) {
 // goes with the close while other folders of the per-user folder stay.
 TEST(ProjectWindow, CloseAsksAndClearsUndoStorage) {
     SWindowFixture f;
+    f.NoDenoiseSearch();  // loads here need no search of the denoise preset
     ZyrMainWindow& w = f.Make();
     LoadAndShow(w, WriteNoisyPicture(f.home.path(), "p.png", 97, 61, 800.0, 4));
     w.findChild<CProjectPart*>()->SetUndo();
@@ -110,6 +112,7 @@ TEST(ProjectWindow, CloseAsksAndClearsUndoStorage) {
 // and the saved state come back; taking the newest point back removes it.
 TEST(ProjectWindow, SaveReopenWithUndoPoints) {
     SWindowFixture f;
+    f.NoDenoiseSearch();  // loads here need no search of the denoise preset
     ZyrMainWindow& w = f.Make(QString(), f.Options(true));
     auto* part = w.findChild<CProjectPart*>();
     ASSERT_NE(part, nullptr);
@@ -190,6 +193,7 @@ TEST(ProjectWindow, SaveReopenWithUndoPoints) {
 // The recovery save of the crash handler and the start's question.
 TEST(ProjectWindow, RecoveryQuestion) {
     SWindowFixture f;
+    f.NoDenoiseSearch();  // loads here need no search of the denoise preset
     const QString recover = f.HomePath() + "Recover.quietraProject";
     {
         ZyrMainWindow& w = f.Make(QString(), f.Options(true));
@@ -243,6 +247,7 @@ TEST(ProjectWindow, RecoveryQuestion) {
 // shows and nothing is written; saving it under a new name is the user's own project.
 TEST(ProjectWindow, ExampleProjectIsNotOverwritten) {
     SWindowFixture f;
+    f.NoDenoiseSearch();  // loads here need no search of the denoise preset
     ZyrMainWindow& w = f.Make(QString(), f.Options(true));
     auto* part = w.findChild<CProjectPart*>();
     LoadAndShow(w, QString::fromStdString(quietra_test::SamplePhoto("astronaut.png")));
@@ -290,6 +295,7 @@ TEST(ProjectWindow, ExampleProjectIsNotOverwritten) {
 // path, and no history entry is added.
 TEST(ProjectWindow, FailedSaveKeepsTheProjectUnsaved) {
     SWindowFixture f;
+    f.NoDenoiseSearch();  // loads here need no search of the denoise preset
     ZyrMainWindow& w = f.Make();
     LoadAndShow(w, WriteNoisyPicture(f.home.path(), "p.png", 97, 61, 800.0, 5));
     QFile blocker(f.home.path() + "/blocker");
@@ -310,6 +316,7 @@ TEST(ProjectWindow, FailedSaveKeepsTheProjectUnsaved) {
 // folder that cannot take it sends it to the per-user folder.
 TEST(ProjectWindow, ExampleMadeAtFirstUse) {
     SWindowFixture f;
+    f.NoDenoiseSearch();  // loads here need no search of the denoise preset
     ZyrMainWindow& w = f.Make(QString(), f.Options(true));
     auto* part = w.findChild<CProjectPart*>();
     part->SetExamplePictureSize(QSize(520, 500));  // the real series takes 500 a side at least
@@ -338,6 +345,7 @@ TEST(ProjectWindow, ExampleMadeAtFirstUse) {
 
     // A file named "examples" in the program folder: the example goes to the per-user folder.
     SWindowFixture g;
+    g.NoDenoiseSearch();  // loads here need no search of the denoise preset
     QFile blocker(g.program.path() + "/examples");
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
@@ -356,6 +364,7 @@ TEST(ProjectWindow, ExampleMadeAtFirstUse) {
 // unasked.
 TEST(ProjectWindow, UndoCleanupAfterSettingAPoint) {
     SWindowFixture f;
+    f.NoDenoiseSearch();  // loads here need no search of the denoise preset
     ZyrMainWindow& w = f.Make();
     auto* part = w.findChild<CProjectPart*>();
     auto* options = dynamic_cast<ZyrOptionsWindow*>(w.Parts().optionsWindow);
@@ -394,6 +403,7 @@ TEST(ProjectWindow, UndoCleanupAfterSettingAPoint) {
 // hand-over ends; the no-project state follows.
 TEST(ProjectWindow, ResetTimingLinesAndHandOver) {
     SWindowFixture f;
+    f.NoDenoiseSearch();  // loads here need no search of the denoise preset
     ZyrMainWindow& w = f.Make();
     LoadAndShow(w, WriteNoisyPicture(f.home.path(), "p.png", 97, 61, 800.0, 7));
     auto& d = const_cast<SDocument&>(w.Document());
@@ -433,6 +443,7 @@ TEST(ProjectWindow, ResetTimingLinesAndHandOver) {
 // A save works off the GUI thread: the event loop keeps running while it writes.
 TEST(ProjectWindow, SaveKeepsTheEventLoopRunning) {
     SWindowFixture f;
+    f.NoDenoiseSearch();  // loads here need no search of the denoise preset
     ZyrMainWindow& w = f.Make(QString(), f.Options(true));
     LoadAndShow(w, QString::fromStdString(quietra_test::SamplePhoto("astronaut.png")));
     int ticks = 0;

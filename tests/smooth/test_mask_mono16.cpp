@@ -59,6 +59,17 @@ TEST(DetailMask, FlatAreasGiveTheCurveAtTheLift) {
     EXPECT_EQ(Detail(flat, 7, 5, 0.0f, 0, 1, 0), std::vector<uint16_t>(flat.size(), Curve(52, 0.5f)));
 }
 
+// A build with another strength gives that strength's curve, whichever curve was built
+// before (the curve is kept only while the strength stays the same).
+TEST(DetailMask, EachBuildFollowsItsOwnStrength) {
+    const std::vector<uint16_t> flat(7 * 5, 20000);
+    for (const float strength : {0.5f, 0.2f, 0.2f, 0.5f, 1.0f, 0.0f, 0.5f}) {
+        SCOPED_TRACE(strength);
+        const uint16_t expected = Curve(IndexOf(0, 0.99f * strength), strength);
+        EXPECT_EQ(Detail(flat, 7, 5, strength), std::vector<uint16_t>(flat.size(), expected));
+    }
+}
+
 TEST(DetailMask, WeightedVarianceOfTheNeighbourhood) {
     // A single 9000 in a 5 x 5 field of 0: at the bright pixel M = 1000 and
     // V = (12 x 1000^2 + 4 x 8000^2) / 16 = 16,750,000.

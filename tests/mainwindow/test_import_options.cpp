@@ -27,6 +27,7 @@ TEST(MainWindowImportOptions, WhiteBalanceChangesTheLoadedPicture) {
     SWindowFixture f;
     QSettings(f.HomePath() + "options.ini", QSettings::IniFormat)
         .setValue("automatics/m_pAutoSafeBoxCheckBox", false);
+    f.NoDenoiseSearch();
     ZyrMainWindow& w = f.Make(QString(), f.Options(true));
     auto* raw = dynamic_cast<ZyrRAWDevelopmentWindow*>(w.Parts().rawDevelopmentWindow);
     ASSERT_NE(raw, nullptr);

@@ -28,6 +28,7 @@
 #include "docks/postprocessing/PresetRunHost.h"
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
+#include "engine/core/TaskPool.h"
 #include "engine/imaging/PictureFile.h"
 #include "tests/common/TestDng.h"
 
@@ -42,7 +43,8 @@ struct SSetup {
         static char name[] = "bench_batch";
         static char* argv[] = {name, nullptr};
         static QCoreApplication app(argc, argv);
-        MP_UI_InitEngine("", 0);
+        // All threads, as chain_run takes them.
+        MP_UI_InitEngine("", MP_MT_PoolThreadCount());
         presets = std::make_shared<const std::vector<SIsoPreset>>(SystemIsoPresets());
         const QImage source("/usr/lib/python3/dist-packages/skimage/data/astronaut.png");
         if (source.isNull()) return;

@@ -1,6 +1,7 @@
 #include "mainwindow/BatchPart.h"
 
 #include <QListWidget>
+#include <memory>
 #include <QSignalBlocker>
 
 #include "engine/core/EngineState.h"
@@ -41,7 +42,12 @@ CBatchWindowPart::CBatchWindowPart(QWidget* parent, const QString& homePath)
     : CBatchWindow(parent, [parent, homePath] {
           SBatchWindowHost host;
           host.programFolder = homePath;
-          host.freeAllTextures = [] { MP_UI_FreeAllTextures(); };
+          // Leaving frees the textures; the next showing fills again what a leaving freed.
+          auto refill = std::make_shared<bool>(false);
+          host.freeAllTextures = [refill] {
+              *refill = *refill || MP_UI_GetTextureMemory() > 0.0;
+              MP_UI_FreeAllTextures();
+          };
           host.mainWindowHeight = [parent] { return parent ? parent->height() : 800; };
           host.presets = [parent] {
               auto* w = qobject_cast<ZyrMainWindow*>(parent);
@@ -51,9 +57,10 @@ CBatchWindowPart::CBatchWindowPart(QWidget* parent, const QString& homePath)
               if (auto* w = qobject_cast<ZyrMainWindow*>(parent)) CBatchPart::FillJob(*w, job);
           };
           // Textures for the chains of the previews and the run; leaving frees them again.
-          host.ensureTextures = [parent] {
+          host.ensureTextures = [parent, refill] {
               auto* w = qobject_cast<ZyrMainWindow*>(parent);
-              if (w && MP_UI_GetTextureMemory() <= 0.0) w->TextureSlotFiller()();
+              if (w && *refill && MP_UI_GetTextureMemory() <= 0.0) w->TextureSlotFiller()();
+              *refill = false;
           };
           const auto operators = [parent]() -> QListWidget* {
               auto* w = qobject_cast<ZyrMainWindow*>(parent);

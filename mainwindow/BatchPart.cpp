@@ -1,10 +1,15 @@
 #include "mainwindow/BatchPart.h"
 
+#include <QListWidget>
+#include <memory>
+#include <QSignalBlocker>
+
 #include "engine/core/EngineState.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/export/SaveCommand.h"
 #include "presets/catalogue/PresetTile.h"
 #include "presets/catalogue/PresetsDock.h"
+#include "presets/operators/OperatorDock.h"
 #include "presets/options/LuminanceWeights.h"
 #include "presets/options/OptionsWindow.h"
 
@@ -24,11 +29,25 @@ void CBatchPart::FillJob(ZyrMainWindow& w, SBatchJob& job) {
         job.writer = Export::WriterOptionsFrom(options->State().Current(), 0);
 }
 
+QListWidget* CBatchPart::OperatorList(ZyrMainWindow& w) {
+    auto* dock = dynamic_cast<ZyrOperatorDockWidget*>(w.m_parts.operatorDock);
+    return dock ? dock->OperatorList() : nullptr;
+}
+
+void CBatchPart::OpenRawDevelopment(ZyrMainWindow& w) {
+    if (w.m_parts.rawDevelopmentWindow) w.m_parts.rawDevelopmentWindow->Open();
+}
+
 CBatchWindowPart::CBatchWindowPart(QWidget* parent, const QString& homePath)
     : CBatchWindow(parent, [parent, homePath] {
           SBatchWindowHost host;
           host.programFolder = homePath;
-          host.freeAllTextures = [] { MP_UI_FreeAllTextures(); };
+          // Leaving frees the textures; the next showing fills again what a leaving freed.
+          auto refill = std::make_shared<bool>(false);
+          host.freeAllTextures = [refill] {
+              *refill = *refill || MP_UI_GetTextureMemory() > 0.0;
+              MP_UI_FreeAllTextures();
+          };
           host.mainWindowHeight = [parent] { return parent ? parent->height() : 800; };
           host.presets = [parent] {
               auto* w = qobject_cast<ZyrMainWindow*>(parent);
@@ -36,6 +55,39 @@ CBatchWindowPart::CBatchWindowPart(QWidget* parent, const QString& homePath)
           };
           host.fillJob = [parent](SBatchJob& job) {
               if (auto* w = qobject_cast<ZyrMainWindow*>(parent)) CBatchPart::FillJob(*w, job);
+          };
+          // Textures for the chains of the previews and the run; leaving frees them again.
+          host.ensureTextures = [parent, refill] {
+              auto* w = qobject_cast<ZyrMainWindow*>(parent);
+              if (w && *refill && MP_UI_GetTextureMemory() <= 0.0) w->TextureSlotFiller()();
+              *refill = false;
+          };
+          const auto operators = [parent]() -> QListWidget* {
+              auto* w = qobject_cast<ZyrMainWindow*>(parent);
+              return w ? CBatchPart::OperatorList(*w) : nullptr;
+          };
+          host.operatorTexts = [operators] {
+              QStringList texts;
+              if (QListWidget* list = operators())
+                  for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+              return texts;
+          };
+          host.currentOperator = [operators] {
+              QListWidget* list = operators();
+              return list && list->currentItem() ? list->currentItem()->text() : QString();
+          };
+          host.selectOperator = [operators](const QString& text) {
+              QListWidget* list = operators();
+              if (!list) return;
+              // The dock itself stays quiet: its list row changes, its own signals are blocked.
+              QObject* dock = list;
+              while (dock && !qobject_cast<ZyrOperatorDockWidget*>(dock)) dock = dock->parent();
+              const QSignalBlocker block(dock);
+              for (int i = 0; i < list->count(); ++i)
+                  if (list->item(i)->text() == text) list->setCurrentRow(i);
+          };
+          host.prepareRaw = [parent] {
+              if (auto* w = qobject_cast<ZyrMainWindow*>(parent)) CBatchPart::OpenRawDevelopment(*w);
           };
           return host;
       }()) {}

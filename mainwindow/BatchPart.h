@@ -7,6 +7,7 @@
 #include "batch/window/BatchWindow.h"
 #include "mainwindow/StandIns.h"
 
+class QListWidget;
 class ZyrMainWindow;
 
 class CBatchWindowPart : public CBatchWindow, public IBatchWindow {
@@ -26,4 +27,7 @@ public:
     // in list order (chains copied), and the luminance weights and writer options for a job.
     static std::vector<SBatchWindowHost::SPreset> Presets(ZyrMainWindow& w);
     static void FillJob(ZyrMainWindow& w, SBatchJob& job);
+    // The operator dock's operator list (null without the dock) and the RAW development window.
+    static QListWidget* OperatorList(ZyrMainWindow& w);
+    static void OpenRawDevelopment(ZyrMainWindow& w);
 };

@@ -603,6 +603,9 @@ void ZyrMainWindow::ConnectAction(QAction* action, const QString& slot) {
         connect(action, &QAction::triggered, this, [this] { close(); });
     } else if (slot == QLatin1String("exposureSeriesBrowse") || slot == QLatin1String("batchProcessing")) {
         connect(action, &QAction::triggered, this, [this, slot] { CBatchPart::Run(*this, slot == QLatin1String("exposureSeriesBrowse"), false); });
+    } else if (slot == QLatin1String("batchProcessingZyr32")) {
+        // The batch fusion of exposure series to 32-bit files.
+        connect(action, &QAction::triggered, this, [this] { CBatchPart::Run(*this, false, true); });
     } else if (slot == QLatin1String("frameColorClicked")) {
         // Reached through toggled(bool): the preview connects its frame colour to it when it is
         // made.

@@ -905,6 +905,10 @@
         <source>Das Bild konnte nicht gespeichert werden.</source>
         <translation>The picture could not be saved.</translation>
     </message>
+    <message>
+        <source>32-Bit Stapelverarbeitung...</source>
+        <translation>32-bit batch processing...</translation>
+    </message>
 </context>
 <context>
     <name>IExposure</name>
@@ -8896,6 +8900,30 @@
         <source>Batch Dateisortierung wurde aktiviert.</source>
         <translation>Batch file sorting has been activated.</translation>
     </message>
+    <message>
+        <source>Zyr Vorbereitung quietra:</source>
+        <translation>RAW preparation:</translation>
+    </message>
+    <message>
+        <source>Tooltip Zyr Vorbereiten quietra</source>
+        <translation>Opens the RAW development window: the run develops camera RAW files with its options.</translation>
+    </message>
+    <message>
+        <source>RAW</source>
+        <translation>RAW</translation>
+    </message>
+    <message>
+        <source>Batch Zyr Preset</source>
+        <translation>The fusion operator of the 32-bit batch.</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>360 degree panorama mode</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>The pictures are 360 degree panoramas: their left and right edges meet.</translation>
+    </message>
 </context>
 <context>
     <name>CBatchSeriesTile</name>
@@ -8918,6 +8946,30 @@
     <message>
         <source>Entrauschen</source>
         <translation>Denoising</translation>
+    </message>
+    <message>
+        <source>Als Projekt öffnen</source>
+        <translation>Open as project</translation>
+    </message>
+    <message>
+        <source>Bild deaktivieren</source>
+        <translation>Deactivate</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Bild in neue Reihe verschieben</source>
+        <translation>Move picture into a new series</translation>
+    </message>
+    <message>
+        <source>Bild ausschneiden</source>
+        <translation>Cut picture</translation>
+    </message>
+    <message>
+        <source>Bild einfügen</source>
+        <translation>Paste picture</translation>
     </message>
 </context>
 <context>

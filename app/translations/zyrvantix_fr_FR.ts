@@ -905,6 +905,10 @@
         <source>Das Bild konnte nicht gespeichert werden.</source>
         <translation>L&apos;image n&apos;a pas pu être enregistrée.</translation>
     </message>
+    <message>
+        <source>32-Bit Stapelverarbeitung...</source>
+        <translation>Traitement par lots 32 bits...</translation>
+    </message>
 </context>
 <context>
     <name>IExposure</name>
@@ -8872,6 +8876,30 @@
         <source>Batch Dateisortierung wurde aktiviert.</source>
         <translation>Le tri de fichiers par lots a été activé.</translation>
     </message>
+    <message>
+        <source>Zyr Vorbereitung quietra:</source>
+        <translation>Préparation RAW :</translation>
+    </message>
+    <message>
+        <source>Tooltip Zyr Vorbereiten quietra</source>
+        <translation>Ouvre la fenêtre de développement RAW : le traitement développe les fichiers RAW avec ses options.</translation>
+    </message>
+    <message>
+        <source>RAW</source>
+        <translation>RAW</translation>
+    </message>
+    <message>
+        <source>Batch Zyr Preset</source>
+        <translation>L&apos;opérateur de fusion du lot 32 bits.</translation>
+    </message>
+    <message>
+        <source>360 Grad Panorama mode</source>
+        <translation>Mode panorama 360 degrés</translation>
+    </message>
+    <message>
+        <source>tooltip 360 Grad Panorama mode</source>
+        <translation>Les images sont des panoramas à 360 degrés : leurs bords gauche et droit se rejoignent.</translation>
+    </message>
 </context>
 <context>
     <name>CBatchSeriesTile</name>
@@ -8894,6 +8922,30 @@
     <message>
         <source>Entrauschen</source>
         <translation>Débruitage</translation>
+    </message>
+    <message>
+        <source>Als Projekt öffnen</source>
+        <translation>Ouvrir comme projet</translation>
+    </message>
+    <message>
+        <source>Bild deaktivieren</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <source>Bild entfernen</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Bild in neue Reihe verschieben</source>
+        <translation>Déplacer l&apos;image dans une nouvelle série</translation>
+    </message>
+    <message>
+        <source>Bild ausschneiden</source>
+        <translation>Couper l&apos;image</translation>
+    </message>
+    <message>
+        <source>Bild einfügen</source>
+        <translation>Coller l&apos;image</translation>
     </message>
 </context>
 <context>

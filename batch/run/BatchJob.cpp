@@ -13,6 +13,7 @@
 
 #include "app/Progress.h"
 #include "batch/run/BatchRunRules.h"
+#include "batch/window/BatchRules.h"
 #include "docks/postprocessing/IsoSteps.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/core/EngineState.h"
@@ -21,6 +22,8 @@
 #include "engine/imaging/PictureFile.h"
 #include "engine/merge/Fusion.h"
 #include "mainwindow/output/ResultSavers.h"
+#include "model/FreeImageIO.h"
+#include "model/ImageImport.h"
 #include "pipeline/chain/KernelRunner.h"
 #include "pipeline/chain/WorkBuffers.h"
 
@@ -43,10 +46,48 @@ public:
 
 // The pictures of the job at the size of the work: the handed-over ones, or the files loaded at
 // full size (pictures of another size than the first are left out).
+}  // namespace
+
+bool LoadRawForJob(const QString& path, const SRawImportOptions& raw, SBatchPicture* out) {
+    FIBITMAP* bitmap = ReadBitmapFile(FIF_RAW, path, 0);
+    if (!bitmap) return false;
+    if (raw.autoRotate) bitmap = RotateByExifOrientation(bitmap);
+    const int w = bitmap ? int(FreeImage_GetWidth(bitmap)) : 0, h = bitmap ? int(FreeImage_GetHeight(bitmap)) : 0;
+    if (w > 0 && h > 0) {
+        float nw = float(w), nh = float(h);
+        RescaleOnLoadSize(w, h, raw.scalePercent, 0, 0, &nw, &nh, MaxLoadMegapixels());
+        if ((std::fabs(float(w) - nw) >= 1.0f || std::fabs(float(h) - nh) >= 1.0f) && int(nw) > 0 && int(nh) > 0)
+            if (FIBITMAP* scaled = FreeImage_Rescale(bitmap, int(nw), int(nh), RescaleFilter(raw.scaleMethod))) {
+                FreeImage_Unload(bitmap);
+                bitmap = scaled;
+            }
+    }
+    bool ok = false;
+    if (bitmap) {
+        SBatchPicture p{int(FreeImage_GetWidth(bitmap)), int(FreeImage_GetHeight(bitmap)), {}};
+        p.pixels.assign(size_t(p.width) * size_t(p.height) * 3, 0);
+        ok = p.width > 0 && p.height > 0 && ConvertFiBitmapToRGB48(bitmap, p.pixels.data(), true) == MP_IMPORT_OK;
+        if (ok) *out = std::move(p);
+        FreeImage_Unload(bitmap);
+    }
+    return ok;
+}
+
+namespace {
+
 std::vector<SBatchPicture> LoadPictures(const SBatchJob& job, QStringList* usedFiles) {
     if (!job.pictures.empty()) return job.pictures;
     std::vector<SBatchPicture> pictures;
     for (const QString& file : job.files) {
+        // Camera RAW files by name (a DNG reads as a TIFF by its content) or by content.
+        if (BatchRules::PathPasses(file, BatchRules::Extensions(8), QString()) || FiReadableFormat(file) == FIF_RAW) {
+            SBatchPicture p;
+            if (!LoadRawForJob(file, job.raw, &p)) continue;
+            if (!pictures.empty() && (p.width != pictures.front().width || p.height != pictures.front().height)) continue;
+            pictures.push_back(std::move(p));
+            usedFiles->append(file);
+            continue;
+        }
         MP_Picture p;
         if (!MP_LoadPicture(file.toLocal8Bit().toStdString(), p).ok()) continue;
         if (!pictures.empty() && (p.width != pictures.front().width || p.height != pictures.front().height)) continue;

@@ -20,6 +20,7 @@
 #include "docks/postprocessing/IsoPresets.h"
 #include "engine/core/MP_Params.h"
 #include "mainwindow/export/ResultWriter.h"
+#include "model/ModelServices.h"
 #include "pipeline/chain/PostProcessing.h"
 
 // An RGB48 picture, rows top to bottom.
@@ -50,6 +51,10 @@ struct SBatchJob {
     std::shared_ptr<const CPostProcessing> preset;
     std::shared_ptr<const std::vector<SIsoPreset>> isoPresets;  // the denoise presets by ISO
     float luminanceWeights[3] = {0.3f, 0.5f, 0.2f};
+    // The RAW development window's options as they stood at the start: a camera RAW file is
+    // developed at full size, turned upright when "automatische Drehung" is on and scaled by the
+    // import size and method, like a RAW file opened in the main window.
+    SRawImportOptions raw;
     Export::SWriterOptions writer;
 };
 
@@ -73,6 +78,10 @@ struct SBatchJobResult {
     float resultNoise = 0.0f;
     int chainRuns = 0;
 };
+
+// A camera RAW file of a run at the job's RAW options (developed at full size, turned upright
+// when asked, scaled by the import size); false when it cannot be read.
+bool LoadRawForJob(const QString& path, const SRawImportOptions& raw, SBatchPicture* out);
 
 // Runs the job on the calling thread (the engine's work buffers are held meanwhile).
 SBatchJobResult RunBatchJob(const SBatchJob& job, IBatchReport& report = ProgressBatchReport());

@@ -8,11 +8,19 @@
 #include <QString>
 #include <QThread>
 
-// Loads a picture for the batch: the format from the content, else from the name; JPEGs fast,
-// camera RAW files as their embedded preview; the header is checked against the picture limits
+// Loads a picture for the batch: camera RAW files (by name or content) as their embedded preview
+// through LibRaw, or at half size where they have none; else the format from the content, then
+// from the name; JPEGs fast; the header is checked against the picture limits
 // before decoding; turned upright by its EXIF orientation; shrunk with the bicubic filter when
 // above 12,000,000 pixels (BatchRules::ShrinkSize), its metadata kept. Null on any failure.
 FIBITMAP* LoadBatchBitmap(const QString& path, bool logOutput);
+// The picture of a camera RAW file for a tile: its embedded preview (JPEG or bitmap, turned by
+// the file's flip), else the sensor data developed at half size; null when LibRaw cannot read
+// the file or its sensor is above the picture limits.
+FIBITMAP* LoadRawPreviewBitmap(const QString& path);
+// The shrink above 12,000,000 pixels (bicubic, metadata kept); the given bitmap or its
+// replacement.
+FIBITMAP* ShrinkForBatch(FIBITMAP* bitmap, bool logOutput);
 
 class CBatchLoadThread : public QThread {
     Q_OBJECT

@@ -1,14 +1,26 @@
 #include "batch/window/BatchTile.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QEnterEvent>
-
-#include <algorithm>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QMenu>
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "batch/window/BatchRules.h"
 #include "model/Series.h"
+
+namespace {
+bool s_bPasteAvailable = false;
+bool s_bTileMenuOpen = false;
+enum { eOpen, eDeactivate, eRemoveSeries, eNewSeries, eCut, ePaste, eRemoveImage };
+}  // namespace
+
+void CBatchSeriesTile::SetPasteAvailable(bool on) { s_bPasteAvailable = on; }
 
 CBatchThumbnail::CBatchThumbnail(QWidget* parent) : QLabel(parent) {
     setFrameShape(QFrame::Box);
@@ -72,6 +84,16 @@ CBatchSeriesTile::CBatchSeriesTile(bool browserMode, QLabel* popup, bool addExte
     connect(m_pPreviewLabel, &CBatchThumbnail::doubleClicked, this, [this] {
         if (m_bSeriesReady) emit openSeriesAsProject();
     });
+    const std::pair<const char*, const char*> actions[] = {
+        {"BatchSeriesLoad", "Als Projekt öffnen"},       {"BatchSeriesDeactivate", "Bild deaktivieren"},
+        {"BatchSeriesDelete", "Bild entfernen"},         {"BatchSeriesNew", "Bild in neue Reihe verschieben"},
+        {"BatchImageCut", "Bild ausschneiden"},         {"BatchImagePaste", "Bild einfügen"},
+        {"BatchImageDelete", "Bild entfernen"}};
+    for (const auto& [icon, text] : actions) {
+        auto* action = new QAction(QIcon::fromTheme(icon), tr(text), this);
+        connect(action, &QAction::triggered, this, &CBatchSeriesTile::contextMenuClicked);
+        m_Actions.push_back(action);
+    }
 }
 
 CBatchSeriesTile::~CBatchSeriesTile() {
@@ -86,6 +108,7 @@ CBatchSeriesTile::~CBatchSeriesTile() {
 }
 
 bool CBatchSeriesTile::AddExposure(CExposure* exposure) {
+    if (!m_pSeries) return false;
     const int before = Count();
     m_pSeries->AppendExposure(exposure);
     if (Count() == before) return false;
@@ -93,7 +116,9 @@ bool CBatchSeriesTile::AddExposure(CExposure* exposure) {
     return true;
 }
 
-float CBatchSeriesTile::GetSimilarity(CExposure* exposure) const { return m_pSeries->CalcSimilarity(exposure); }
+float CBatchSeriesTile::GetSimilarity(CExposure* exposure) const {
+    return m_pSeries ? m_pSeries->CalcSimilarity(exposure) : 0.0f;
+}
 
 int CBatchSeriesTile::Count() const { return m_pSeries ? m_pSeries->Count() : 0; }
 
@@ -119,13 +144,106 @@ void CBatchSeriesTile::RefreshThumbnails() {
 }
 
 QStringList CBatchSeriesTile::SeriesFiles() const {
+    if (!m_pSeries) return m_SeriesFiles;
     QStringList files;
     for (int i = 0; i < Count(); ++i) files << m_pSeries->Exposure(i)->GetFilePath();
     return files;
 }
 
+void CBatchSeriesTile::RebuildFileList() {
+    if (!m_pSeries) return;
+    m_SeriesFiles = SeriesFiles();
+    m_iMasterIndex = -1;
+    for (int j = 0; j < Count(); ++j)
+        if (m_pSeries->Exposure(j) == m_pSeries->Master()) m_iMasterIndex = j;
+}
+
+void CBatchSeriesTile::ReleaseSeries() {
+    delete m_pSeries;
+    m_pSeries = nullptr;
+}
+
+CExposure* CBatchSeriesTile::TakeExposure(CBatchThumbnail* label, bool deleteIt) {
+    const int n = std::min(Count(), 15);
+    const auto end = m_Thumbnails.begin() + n;
+    const auto it = std::find(m_Thumbnails.begin(), end, label);
+    if (n == 0 || it == end) return nullptr;
+    CExposure* exposure = m_pSeries->Exposure(int(it - m_Thumbnails.begin()));
+    if (!exposure) return nullptr;
+    // Detached without a new merge: the tile's preview is a job of its own.
+    m_pSeries->DetachExposure(exposure, deleteIt, true);
+    RefreshThumbnails();
+    return deleteIt ? nullptr : exposure;
+}
+
+std::vector<QAction*> CBatchSeriesTile::PrepareMenu(CBatchThumbnail* label) {
+    const int n = std::min(Count(), 15);
+    m_pMenuLabel = std::find(m_Thumbnails.begin(), m_Thumbnails.begin() + n, label) != m_Thumbnails.begin() + n
+                       ? label
+                       : nullptr;
+    std::vector<QAction*> entries;
+    if (!m_bSeriesReady) {
+        if (!m_bBrowserMode) entries.push_back(m_Actions[eDeactivate]);
+        return entries;
+    }
+    entries = {m_Actions[eOpen], nullptr};
+    if (m_bBrowserMode) return entries;
+    entries.push_back(m_Actions[eDeactivate]);
+    entries.push_back(m_Actions[eRemoveSeries]);
+    // Moving single pictures: the one under the pointer into a series of its own or onto the
+    // clipboard of the window, and a cut picture into this series.
+    if (m_pMenuLabel || s_bPasteAvailable) entries.push_back(nullptr);
+    if (m_pMenuLabel) {
+        entries.push_back(m_Actions[eNewSeries]);
+        entries.push_back(m_Actions[eCut]);
+    }
+    if (s_bPasteAvailable) entries.push_back(m_Actions[ePaste]);
+    return entries;
+}
+
+void CBatchSeriesTile::contextMenuEvent(QContextMenuEvent* event) {
+    if (m_pPopup) {
+        m_pPopup->clear();
+        m_pPopup->hide();
+        m_pPopup->setProperty("owner", QVariant::fromValue<QObject*>(nullptr));
+    }
+    s_bTileMenuOpen = true;
+    setChecked(true);
+    CBatchThumbnail* under = nullptr;
+    for (int i = 0; i < std::min(Count(), 15) && !under; ++i)
+        if (m_Thumbnails[size_t(i)]->rect().contains(m_Thumbnails[size_t(i)]->mapFromGlobal(event->globalPos())))
+            under = m_Thumbnails[size_t(i)];
+    const std::vector<QAction*> entries = PrepareMenu(under);
+    if (!entries.empty()) {
+        QMenu menu(this);
+        for (QAction* a : entries) {
+            if (a)
+                menu.addAction(a);
+            else
+                menu.addSeparator();
+        }
+        menu.exec(event->globalPos());
+    }
+    s_bTileMenuOpen = false;
+    QGroupBox::contextMenuEvent(event);
+}
+
+void CBatchSeriesTile::contextMenuClicked() {
+    const auto it = std::find(m_Actions.begin(), m_Actions.end(), sender());
+    if (it == m_Actions.end()) return;
+    switch (int(it - m_Actions.begin())) {
+        case eOpen: emit openSeriesAsProject(); break;
+        case eDeactivate: setChecked(false); break;
+        case eRemoveSeries: emit removeSeries(); break;
+        case eNewSeries: emit createNewSeries(m_pMenuLabel); break;
+        case eCut: emit cutExposure(m_pMenuLabel); break;
+        case ePaste: emit pasteExposure(); break;
+        case eRemoveImage: emit removeExposure(m_pMenuLabel); break;
+    }
+}
+
 void CBatchSeriesTile::labelEntered() {
-    if (!m_bSeriesReady || !m_pPopup) return;
+    if (!m_bSeriesReady || !m_pPopup || s_bTileMenuOpen) return;
     auto* label = qobject_cast<CBatchThumbnail*>(sender());
     if (!label) return;
     const bool used = label == m_pPreviewLabel ||
@@ -143,7 +261,7 @@ void CBatchSeriesTile::labelEntered() {
 }
 
 void CBatchSeriesTile::labelLeft() {
-    if (!m_bSeriesReady || !m_pPopup) return;
+    if (!m_bSeriesReady || !m_pPopup || s_bTileMenuOpen) return;
     if (m_pPopup->property("owner").value<QObject*>() != sender()) return;
     m_pPopup->clear();
     m_pPopup->hide();

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+class QAction;
 class CExposure;
 class CExposureSeries;
 
@@ -44,8 +45,29 @@ public:
     int Count() const;
     CExposureSeries* Series() const { return m_pSeries; }
     void RefreshThumbnails();
-    // The files of the series in series order (the project to open).
+    // The files of the series in series order (the project to open); after ReleaseSeries the
+    // list last rebuilt.
     QStringList SeriesFiles() const;
+    // Keeps the files of the series and which one is the master, so that a run can do without
+    // the preview-size pictures.
+    void RebuildFileList();
+    int MasterIndex() const { return m_iMasterIndex; }  // at the last RebuildFileList; -1 none
+    // Deletes the series (its pictures); the thumbnails stay as they are.
+    void ReleaseSeries();
+    // Takes the picture shown by the thumbnail out of the series: deleted (null returned) or
+    // handed to the caller. Null when the label shows no picture of the series.
+    CExposure* TakeExposure(CBatchThumbnail* label, bool deleteIt);
+    // The used thumbnail under the pointer when the context menu opened (null: none).
+    CBatchThumbnail* MenuLabel() const { return m_pMenuLabel; }
+    // The menu's actions: open as project, deactivate, remove series, new series, cut, paste,
+    // remove image.
+    QAction* Action(int i) const { return m_Actions[size_t(i)]; }
+    // Whether a picture is cut somewhere (the window keeps the cut state); the menu offers the
+    // paste then.
+    static void SetPasteAvailable(bool on);
+    // Sets the thumbnail the menu acts on (null: none) and gives the menu's entries in order
+    // (null: a separator).
+    std::vector<QAction*> PrepareMenu(CBatchThumbnail* label);
     void SetReady(bool ready) { m_bSeriesReady = ready; }
     bool IsReady() const { return m_bSeriesReady; }
     CBatchThumbnail* PreviewLabel() const { return m_pPreviewLabel; }
@@ -53,15 +75,28 @@ public:
 
 signals:
     void openSeriesAsProject();
+    void removeSeries();
+    void createNewSeries(CBatchThumbnail* pExposureLabel);
+    void cutExposure(CBatchThumbnail* pExposureLabel);
+    void pasteExposure();
+    void removeExposure(CBatchThumbnail* pExposureLabel);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private slots:
     void labelEntered();
     void labelLeft();
+    void contextMenuClicked();
 
 private:
     std::vector<CBatchThumbnail*> m_Thumbnails;
     CBatchThumbnail* m_pPreviewLabel = nullptr;
     CExposureSeries* m_pSeries = nullptr;
+    QStringList m_SeriesFiles;
+    int m_iMasterIndex = -1;
+    std::vector<QAction*> m_Actions;
+    CBatchThumbnail* m_pMenuLabel = nullptr;
     QLabel* m_pPopup = nullptr;
     bool m_bSeriesReady = false;
     bool m_bBrowserMode = false;

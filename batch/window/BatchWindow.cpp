@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -114,6 +115,23 @@ CBatchWindow::CBatchWindow(QWidget* parent, SBatchWindowHost host) : QDialog(par
     m_pPresetCombo = new QComboBox(m_pProcessingGroup);
     m_pPresetCombo->setMaxVisibleItems(15);
     m_pPresetCombo->setMinimumWidth(200);
+    // RAW preparation: the RAW development window, whose options the run's RAW files take.
+    m_pPrepareLabel = new QLabel(tr("Zyr Vorbereitung quietra:"), m_pProcessingGroup);
+    m_pPrepareButton = new QPushButton(QIcon::fromTheme("rawdevelopmentSmall"), QString(), m_pProcessingGroup);
+    m_pPrepareButton->setFixedSize(64, 24);
+    m_pPrepareButton->setToolTip("<H4><p>" + tr("Tooltip Zyr Vorbereiten quietra") + "</p></H4><p></p>");
+    if (m_pPrepareButton->icon().isNull()) m_pPrepareButton->setText(tr("RAW"));
+    // The fusion operator (the operator dock's list) and the panorama switch of the fusion batch.
+    m_pFusionCombo = new QComboBox(m_pProcessingGroup);
+    m_pFusionCombo->setMaxVisibleItems(15);
+    m_pFusionCombo->setToolTip("<H4><p>" + tr("Batch Zyr Preset") + "</p></H4><p></p>");
+    m_pPanoramaCheck = new QCheckBox(tr("360 Grad Panorama mode"), m_pProcessingGroup);
+    m_pPanoramaCheck->setToolTip("<H4><p>" + tr("tooltip 360 Grad Panorama mode") + "</p></H4><p></p>");
+    processingRow->addWidget(m_pPrepareLabel);
+    processingRow->addWidget(m_pPrepareButton);
+    processingRow->addSpacing(10);
+    processingRow->addWidget(m_pFusionCombo);
+    processingRow->addWidget(m_pPanoramaCheck);
     processingRow->addWidget(m_pAutomaticCheck);
     processingRow->addSpacing(10);
     processingRow->addWidget(m_pStrengthLabel);
@@ -124,6 +142,9 @@ CBatchWindow::CBatchWindow(QWidget* parent, SBatchWindowHost host) : QDialog(par
     main->addWidget(m_pProcessingGroup);
     connect(targetButton, &QPushButton::clicked, this, &CBatchWindow::selectTarget);
     connect(m_pAutomaticCheck, &QCheckBox::clicked, this, &CBatchWindow::denoiseAutomatikClicked);
+    connect(m_pPrepareButton, &QPushButton::clicked, this, &CBatchWindow::prepare);
+    connect(m_pFusionCombo, &QComboBox::activated, this, &CBatchWindow::operatorSelected);
+    connect(m_pPanoramaCheck, &QCheckBox::clicked, this, &CBatchWindow::panoramaModeClicked);
     connect(m_pStrengthCombo, &QComboBox::currentIndexChanged, this, &CBatchWindow::deNoiseAutoComboBoxChanged);
     connect(m_pPresetCombo, &QComboBox::activated, this, &CBatchWindow::presetSelected);
     connect(m_pRenameCheck, &QCheckBox::clicked, this, &CBatchWindow::resortOnlyClicked);
@@ -220,7 +241,12 @@ void CBatchWindow::SetFusionMode(bool on) {
 }
 
 void CBatchWindow::UpdateDenoiseControls() {
-    const bool automatic = m_pAutomaticCheck->isChecked();
+    // The fusion batch writes the fused 32-bit picture: its operator and panorama switch show,
+    // the denoise controls do not.
+    m_pFusionCombo->setVisible(m_state.fusionMode);
+    m_pPanoramaCheck->setVisible(m_state.fusionMode);
+    m_pAutomaticCheck->setVisible(!m_state.fusionMode);
+    const bool automatic = m_pAutomaticCheck->isChecked() && !m_state.fusionMode;
     m_pStrengthLabel->setVisible(automatic);
     m_pStrengthCombo->setVisible(automatic);
     m_pPresetLabel->setVisible(!automatic && !m_state.fusionMode);
@@ -300,6 +326,12 @@ void CBatchWindow::DoShowBatchWindowActions() {
     m_iSavedPanorama = MP_UI_GetPanoramaMode();
     MP_UI_SetPanoramaMode(0);
     FillPresets();
+    if (m_host.operatorTexts) {
+        // The operator dock is made after the window: its list is copied on each showing.
+        const QSignalBlocker block(m_pFusionCombo);
+        m_pFusionCombo->clear();
+        m_pFusionCombo->addItems(m_host.operatorTexts());
+    }
     DefaultClicked();
     m_SeriesFiles.clear();
     if (!m_PendingSource.isEmpty()) {
@@ -353,6 +385,13 @@ void CBatchWindow::DefaultClicked() {
     m_pGroupingCombo->setCurrentIndex(1);
     m_pTargetEdit->setText(QString());
     m_pFormatCombo->setCurrentIndex(BatchRules::LoadSaveFormatIndex(m_host.programFolder, m_state.fusionMode));
+    // The fusion operator follows the operator dock's current one.
+    {
+        const QSignalBlocker block(m_pFusionCombo);
+        m_pFusionCombo->setCurrentIndex(m_host.currentOperator ? m_pFusionCombo->findText(m_host.currentOperator(), Qt::MatchExactly | Qt::MatchCaseSensitive) : -1);
+    }
+    if (m_pFusionCombo->currentIndex() >= 0 && m_host.selectOperator) m_host.selectOperator(m_pFusionCombo->currentText());
+    m_pPanoramaCheck->setChecked(false);
     m_pStatusLabel->setText(tr("Bitte gültigen Quell & Zielordner wählen..."));
     m_pRenameCheck->setChecked(false);
     m_pStartButton->setText(tr("Starten"));
@@ -531,6 +570,11 @@ CBatchSeriesTile* CBatchWindow::AddSeriesTile(CExposure* exposure) {
 void CBatchWindow::MakeTileReady(CBatchSeriesTile* tile) {
     if (tile->IsReady()) return;
     connect(tile, &CBatchSeriesTile::openSeriesAsProject, this, &CBatchWindow::contextMenuOpenSeriesAsProject);
+    connect(tile, &CBatchSeriesTile::removeSeries, this, &CBatchWindow::contextMenuRemoveSeries);
+    connect(tile, &CBatchSeriesTile::createNewSeries, this, &CBatchWindow::contextCreateNewSeries);
+    connect(tile, &CBatchSeriesTile::cutExposure, this, &CBatchWindow::contextMenuCutExposure);
+    connect(tile, &CBatchSeriesTile::pasteExposure, this, &CBatchWindow::contextMenuPasteExposure);
+    connect(tile, &CBatchSeriesTile::removeExposure, this, &CBatchWindow::contextMenuRemoveExposure);
     tile->SetReady(true);
 }
 
@@ -548,13 +592,17 @@ void CBatchWindow::ClearSeriesTiles() {
         delete *it;
     }
     m_Tiles.clear();
+    ClearCut();
     m_pImagesGroup->setTitle(m_ImagesTitle);
     m_pHoverPopup->hide();
     m_pHoverPopup->setProperty("owner", QVariant::fromValue<QObject*>(nullptr));
 }
 
+void CBatchWindow::removeBatchExposure(quint32 index) { RemoveTile(int(index)); }
+
 void CBatchWindow::RemoveTile(int index) {
     if (index < 0 || index >= int(m_Tiles.size()) || !m_Tiles[size_t(index)]) return;
+    if (m_Tiles[size_t(index)] == m_pCutSourceTile) ClearCut();
     m_pTileLayout->removeWidget(m_Tiles[size_t(index)]);
     delete m_Tiles[size_t(index)];
     m_Tiles[size_t(index)] = nullptr;
@@ -584,6 +632,9 @@ SBatchJob CBatchWindow::MakeJob(int index, bool preview) const {
     job.isoPresets = m_IsoPresets;
     job.folder = m_pTargetEdit->text() + "/";
     job.extension = m_pFormatCombo->currentData().toString();
+    job.masterIndex = tile->MasterIndex();
+    // The raw options as they stand now (the RAW development window may change them later).
+    job.raw = Model::Settings().RawImport();
     CExposureSeries* series = tile->Series();
     if (series) {
         for (int j = 0; j < series->Count(); ++j) {
@@ -673,6 +724,19 @@ void CBatchWindow::denoiseAutomatikClicked() {
 
 void CBatchWindow::deNoiseAutoComboBoxChanged(int) {}
 
+void CBatchWindow::operatorSelected(int) {
+    QMutexLocker lock(&m_mutex);
+    if (m_host.selectOperator && m_host.operatorTexts && m_host.operatorTexts().contains(m_pFusionCombo->currentText()))
+        m_host.selectOperator(m_pFusionCombo->currentText());
+    StartPreviews(-1, -1);
+}
+
+void CBatchWindow::panoramaModeClicked() { MP_UI_SetPanoramaMode(m_pPanoramaCheck->isChecked() ? 1 : 0); }
+
+void CBatchWindow::prepare() {
+    if (m_host.prepareRaw) m_host.prepareRaw();
+}
+
 void CBatchWindow::presetSelected(int) {
     QMutexLocker lock(&m_mutex);
     StartPreviews(-1, -1);
@@ -733,6 +797,13 @@ void CBatchWindow::StartProcessing() {
     ZyrProgressThread::AddStep(BatchRun::kBatchStep, true);
     ZyrProgressThread::SendText(BatchRun::kBatchStep, tr("Progress Stapelverarbeitung starten"), 1);
     ZyrProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Stapelverarbeitung"));
+    // From here on a tile is its file list: the preview-size pictures are given back before the
+    // full-size work starts.
+    for (CBatchSeriesTile* tile : m_Tiles)
+        if (tile) {
+            tile->RebuildFileList();
+            tile->ReleaseSeries();
+        }
     if (m_pRenameCheck->isChecked()) {
         RunRenameOnly();
         return;
@@ -766,9 +837,112 @@ void CBatchWindow::progressCancelRequested() {
 void CBatchWindow::disableBatchExposure(quint32 index) {
     if (index >= m_Tiles.size() || !m_Tiles[index]) return;
     CBatchSeriesTile* tile = m_Tiles[index];
+    if (tile == m_pCutSourceTile) ClearCut();
+    HidePopup();
     tile->setChecked(false);
     tile->hide();
+    tile->ReleaseSeries();
     UpdateImagesTitle();
+}
+
+// ---- the tile list: context menu and bulk operations ----
+
+int CBatchWindow::TileIndexOf(const QObject* tile) const {
+    for (size_t i = 0; i < m_Tiles.size(); ++i)
+        if (tile && m_Tiles[i] == tile) return int(i);
+    return -1;
+}
+
+void CBatchWindow::ClearCut() {
+    m_pCutSourceTile = nullptr;
+    m_pCutLabel = nullptr;
+    CBatchSeriesTile::SetPasteAvailable(false);
+}
+
+void CBatchWindow::HidePopup() {
+    m_pHoverPopup->hide();
+    m_pHoverPopup->setProperty("owner", QVariant::fromValue<QObject*>(nullptr));
+}
+
+void CBatchWindow::contextMenuRemoveSeries() {
+    const int i = TileIndexOf(sender());
+    if (i >= 0) disableBatchExposure(quint32(i));
+}
+
+void CBatchWindow::contextCreateNewSeries(CBatchThumbnail* label) {
+    const int i = TileIndexOf(sender());
+    if (i < 0 || !label) return;
+    CBatchSeriesTile* source = m_Tiles[size_t(i)];
+    label->setEnabled(true);
+    if (label == m_pCutLabel) ClearCut();
+    CExposure* exposure = source->TakeExposure(label, false);
+    if (!exposure) return;
+    CBatchSeriesTile* tile = AddSeriesTile(exposure);
+    MakeTileReady(tile);
+    m_pSeriesArea->verticalScrollBar()->setValue(0);
+    // An emptied tile has nothing left to show or process.
+    if (source->Count() == 0) disableBatchExposure(quint32(i));
+    UpdateImagesTitle();
+    StartPreviews(int(m_Tiles.size()) - 1, source->Count() > 0 ? i : -1);
+}
+
+void CBatchWindow::contextMenuCutExposure(CBatchThumbnail* label) {
+    const int i = TileIndexOf(sender());
+    if (i < 0 || !label) return;
+    if (m_pCutLabel) m_pCutLabel->setEnabled(true);
+    label->setEnabled(false);
+    m_pCutSourceTile = m_Tiles[size_t(i)];
+    m_pCutLabel = label;
+    CBatchSeriesTile::SetPasteAvailable(true);
+}
+
+void CBatchWindow::contextMenuPasteExposure() {
+    const int t = TileIndexOf(sender());
+    if (t < 0 || !m_pCutLabel || !m_pCutSourceTile) return;
+    CBatchSeriesTile* target = m_Tiles[size_t(t)];
+    CBatchSeriesTile* source = m_pCutSourceTile;
+    m_pCutLabel->setEnabled(true);
+    CExposure* exposure = source->TakeExposure(m_pCutLabel, false);
+    ClearCut();
+    if (!exposure) return;
+    const int s = TileIndexOf(source);
+    // A picture the target refuses (its series is full or of another size) goes back where it
+    // came from instead of being lost.
+    if (target == source || !target->AddExposure(exposure)) {
+        if (!source->AddExposure(exposure)) delete exposure;
+        StartPreviews(s, -1);
+        return;
+    }
+    if (source->Count() == 0 && s >= 0) disableBatchExposure(quint32(s));
+    StartPreviews(source->Count() > 0 ? s : -1, t);
+}
+
+void CBatchWindow::contextMenuRemoveExposure(CBatchThumbnail* label) {
+    const int i = TileIndexOf(sender());
+    if (i < 0) return;
+    CBatchSeriesTile* tile = m_Tiles[size_t(i)];
+    if (tile == m_pCutSourceTile && label == m_pCutLabel) ClearCut();
+    tile->TakeExposure(label, true);
+    if (tile->Count() == 0)
+        disableBatchExposure(quint32(i));
+    else
+        StartPreviews(i, -1);
+}
+
+void CBatchWindow::allActiveClicked() {
+    for (CBatchSeriesTile* t : m_Tiles)
+        if (t && t->isEnabled() && !t->isHidden()) t->setChecked(true);
+}
+
+void CBatchWindow::allInactiveClicked() {
+    for (CBatchSeriesTile* t : m_Tiles)
+        if (t && t->isEnabled() && !t->isHidden()) t->setChecked(false);
+}
+
+void CBatchWindow::onepicSeriesClicked() {
+    for (size_t i = 0; i < m_Tiles.size(); ++i)
+        if (m_Tiles[i] && !m_Tiles[i]->isHidden() && m_Tiles[i]->Series() && m_Tiles[i]->Count() == 1)
+            disableBatchExposure(quint32(i));
 }
 
 void CBatchWindow::batchProcessFinished() {

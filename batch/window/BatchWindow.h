@@ -27,6 +27,7 @@ class ZyrProgressThread;
 
 class CBatchLoadThread;
 class CBatchSeriesTile;
+class CBatchThumbnail;
 class CExposure;
 class QCheckBox;
 class QComboBox;
@@ -54,6 +55,13 @@ struct SBatchWindowHost {
     // Fills what a job takes from the program on the GUI thread: luminance weights, the writer's
     // options, the operator dock's fusion kernel and parameters.
     std::function<void(SBatchJob&)> fillJob;
+    // The operator dock's operators (texts in list order), its current one and its selection
+    // (made with the dock's signals blocked): the fusion operator combo mirrors them.
+    std::function<QStringList()> operatorTexts;
+    std::function<QString()> currentOperator;
+    std::function<void(const QString&)> selectOperator;
+    // Opens the RAW development window, whose options the run's RAW files are developed with.
+    std::function<void()> prepareRaw;
 };
 
 class CBatchWindow : public QDialog {
@@ -75,6 +83,11 @@ public:
     QComboBox* FormatCombo() const { return m_pFormatCombo; }
     QLineEdit* TargetEdit() const { return m_pTargetEdit; }
     QCheckBox* AutomaticCheck() const { return m_pAutomaticCheck; }
+    QComboBox* FusionCombo() const { return m_pFusionCombo; }
+    QCheckBox* PanoramaCheck() const { return m_pPanoramaCheck; }
+    QPushButton* PrepareButton() const { return m_pPrepareButton; }
+    CBatchSeriesTile* CutSourceTile() const { return m_pCutSourceTile; }
+    CBatchThumbnail* CutLabel() const { return m_pCutLabel; }
     QComboBox* StrengthCombo() const { return m_pStrengthCombo; }
     QComboBox* PresetCombo() const { return m_pPresetCombo; }
     QCheckBox* RenameCheck() const { return m_pRenameCheck; }
@@ -124,6 +137,19 @@ public slots:
     void disableBatchExposure(quint32 index);
     void batchProcessFinished();
     void progressCancelRequested();
+    void operatorSelected(int index);
+    void panoramaModeClicked();
+    void prepare();
+    // The tile list: the tiles' context menu and the bulk operations.
+    void removeBatchExposure(quint32 index);
+    void contextMenuRemoveSeries();
+    void contextCreateNewSeries(CBatchThumbnail* label);
+    void contextMenuCutExposure(CBatchThumbnail* label);
+    void contextMenuPasteExposure();
+    void contextMenuRemoveExposure(CBatchThumbnail* label);
+    void allActiveClicked();
+    void allInactiveClicked();
+    void onepicSeriesClicked();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -145,6 +171,9 @@ private:
     void UpdateImagesTitle();
     void AdjustSeriesAreaHeight(bool compact);
     void MakeTileReady(CBatchSeriesTile* tile);
+    int TileIndexOf(const QObject* tile) const;  // -1 when not in the list
+    void ClearCut();
+    void HidePopup();
     void UpdateDenoiseControls();
     void UpdateRenameControls();
     void FillPresets();
@@ -180,6 +209,13 @@ private:
     QGroupBox* m_pSourceGroup = nullptr;
     QGroupBox* m_pProcessingGroup = nullptr;
     QCheckBox* m_pAutomaticCheck = nullptr;
+    QComboBox* m_pFusionCombo = nullptr;
+    QCheckBox* m_pPanoramaCheck = nullptr;
+    QLabel* m_pPrepareLabel = nullptr;
+    QPushButton* m_pPrepareButton = nullptr;
+    // The cut state of the tile operations: the tile a picture was cut from and its thumbnail.
+    CBatchSeriesTile* m_pCutSourceTile = nullptr;
+    CBatchThumbnail* m_pCutLabel = nullptr;
     QLabel* m_pStrengthLabel = nullptr;
     QComboBox* m_pStrengthCombo = nullptr;
     QLabel* m_pPresetLabel = nullptr;

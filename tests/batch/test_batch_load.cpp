@@ -11,9 +11,11 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include "batch/run/BatchJob.h"
 #include "batch/window/BatchLoadJob.h"
 #include "batch/window/BatchRules.h"
 #include "common/SamplePhotos.h"
+#include "common/TestDng.h"
 
 namespace {
 
@@ -92,4 +94,52 @@ TEST(BatchLoadThread, ShrinksAPictureAboveTwelveMegapixels) {
     EXPECT_EQ(FreeImage_GetWidth(bitmap), 3600u);
     EXPECT_EQ(FreeImage_GetHeight(bitmap), 2699u);
     FreeImage_Unload(bitmap);
+}
+
+namespace {
+
+// Mean of the red, green and blue samples over columns [x0, x1) of a 24- or 48-bit bitmap.
+double MeanOfColumns(FIBITMAP* bitmap, unsigned x0, unsigned x1) {
+    const unsigned h = FreeImage_GetHeight(bitmap);
+    const bool wide = FreeImage_GetImageType(bitmap) == FIT_RGB16;
+    double sum = 0.0;
+    for (unsigned y = 0; y < h; ++y) {
+        const BYTE* line = FreeImage_GetScanLine(bitmap, int(y));
+        for (unsigned x = x0; x < x1; ++x)
+            for (int c = 0; c < 3; ++c)
+                sum += wide ? reinterpret_cast<const uint16_t*>(line)[x * 3 + c] / 257.0 : line[x * 3 + c];
+    }
+    return sum / (double(h) * (x1 - x0) * 3.0);
+}
+
+}  // namespace
+
+// A camera RAW file without an embedded preview (a DNG, which reads as a TIFF by its content)
+// reaches the tile through LibRaw at half size: 98 x 62 photosites give 49 x 31 pixels, dark
+// on the left half and bright on the right as the mosaic is. A run develops it at full size and
+// sizes it as the main window's RAW import does: the short side raised to 500.25, so
+// 62 -> 500 and 98 x 500.25 / 62 = 790.7 -> 790.
+TEST(BatchLoadThread, RawFilesThroughLibRawAtHalfSize) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString dng = dir.path() + "/IMG_0001.dng";
+    ASSERT_TRUE(WriteMosaicDng(dng.toStdString(), 98, 62, "Kamerawerk", "Testkamera",
+                               [](int x, int) { return uint16_t(x < 49 ? 4000 : 40000); }));
+    for (FIBITMAP* bitmap : {LoadRawPreviewBitmap(dng), LoadBatchBitmap(dng, false)}) {
+        ASSERT_NE(bitmap, nullptr);
+        EXPECT_EQ(FreeImage_GetWidth(bitmap), 49u);
+        EXPECT_EQ(FreeImage_GetHeight(bitmap), 31u);
+        EXPECT_LT(MeanOfColumns(bitmap, 2, 20), MeanOfColumns(bitmap, 29, 47));
+        FreeImage_Unload(bitmap);
+    }
+    SBatchPicture full;
+    ASSERT_TRUE(LoadRawForJob(dng, SRawImportOptions{}, &full));
+    EXPECT_EQ(full.width, 790);
+    EXPECT_EQ(full.height, 500);
+    // Not a RAW file at all: nothing, and no crash.
+    const QString text = dir.path() + "/broken.cr2";
+    Touch(text);
+    EXPECT_EQ(LoadRawPreviewBitmap(text), nullptr);
+    EXPECT_EQ(LoadBatchBitmap(text, false), nullptr);
+    EXPECT_FALSE(LoadRawForJob(text, SRawImportOptions{}, &full));
 }

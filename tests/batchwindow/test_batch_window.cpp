@@ -2,6 +2,7 @@
 // and two other photographs becomes series tiles; the bracket's preview opens it as a project.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -157,6 +158,136 @@ TEST_F(BrowserFixture, OutputFormatDefaultsPerMode) {
     EXPECT_EQ(w.FormatCombo()->currentData().toString(), ".hdr");
 }
 
+// The tile operations: cutting re-enables an earlier cut label; a paste the full bracket refuses
+// goes back to its tile; a picture moved into a series of its own gets a new tile; an emptied
+// tile is disabled (hidden, not counted).
+TEST_F(BrowserFixture, TileOperationsMovePictures) {
+    CBatchWindow w(nullptr, Host());
+    Load(w, 0);
+    CBatchSeriesTile* bracket = nullptr;
+    std::vector<CBatchSeriesTile*> singles;
+    for (CBatchSeriesTile* t : w.Tiles()) {
+        if (t->Count() == 3)
+            bracket = t;
+        else
+            singles.push_back(t);
+    }
+    ASSERT_NE(bracket, nullptr);
+    ASSERT_EQ(singles.size(), 2u);
+    CBatchSeriesTile* a = singles[0];
+    CBatchSeriesTile* b = singles[1];
+
+    emit a->cutExposure(a->Thumbnail(0));
+    EXPECT_FALSE(a->Thumbnail(0)->isEnabled());
+    emit b->cutExposure(b->Thumbnail(0));
+    EXPECT_TRUE(a->Thumbnail(0)->isEnabled());
+    EXPECT_EQ(w.CutSourceTile(), b);
+    EXPECT_EQ(w.CutLabel(), b->Thumbnail(0));
+
+    emit bracket->pasteExposure();  // three pictures already: refused, back to b
+    EXPECT_EQ(bracket->Count(), 3);
+    EXPECT_EQ(b->Count(), 1);
+    EXPECT_TRUE(b->isVisible());
+    EXPECT_TRUE(b->Thumbnail(0)->isEnabled());
+    EXPECT_EQ(w.CutSourceTile(), nullptr);
+
+    const QString moved = bracket->SeriesFiles()[1];
+    emit bracket->createNewSeries(bracket->Thumbnail(1));
+    ASSERT_EQ(w.Tiles().size(), 4u);
+    CBatchSeriesTile* fresh = w.Tiles().back();
+    EXPECT_EQ(bracket->Count(), 2);
+    EXPECT_EQ(fresh->SeriesFiles(), QStringList{moved});
+    EXPECT_TRUE(fresh->IsReady());
+    EXPECT_EQ(w.ImagesGroup()->title(), "Bilder: 4");
+
+    emit b->cutExposure(b->Thumbnail(0));
+    emit bracket->pasteExposure();
+    EXPECT_EQ(bracket->Count(), 3);
+    EXPECT_FALSE(b->isVisible());  // emptied: disabled, still listed
+    EXPECT_EQ(b->Series(), nullptr);
+    EXPECT_EQ(w.Tiles().size(), 4u);
+    EXPECT_EQ(w.ImagesGroup()->title(), "Bilder: 3");
+
+    emit fresh->removeExposure(fresh->Thumbnail(0));
+    EXPECT_FALSE(fresh->isVisible());
+    EXPECT_EQ(w.ImagesGroup()->title(), "Bilder: 2");
+    EXPECT_TRUE(QFileInfo::exists(moved));  // removing from the list never touches the file
+
+    // The browser's menu opens the series only.
+    const std::vector<QAction*> menu = bracket->PrepareMenu(bracket->Thumbnail(0));
+    ASSERT_EQ(menu.size(), 2u);
+    EXPECT_EQ(menu[0]->text(), "Als Projekt öffnen");
+    EXPECT_EQ(menu[1], nullptr);
+    w.close();
+}
+
+// The tile's menu in batch mode: a tile still loading offers only "Bild deaktivieren"; a ready
+// one opens, deactivates and removes its series, moves the picture under the pointer and, while
+// a picture is cut, pastes.
+TEST(BatchSeriesTile, ContextMenuEntries) {
+    App();
+    CBatchSeriesTile tile(false, nullptr, true);
+    const auto texts = [](const std::vector<QAction*>& entries) {
+        QStringList out;
+        for (QAction* a : entries) out << (a ? a->text() : QString("---"));
+        return out;
+    };
+    EXPECT_EQ(texts(tile.PrepareMenu(nullptr)), QStringList{"Bild deaktivieren"});
+    tile.SetReady(true);
+    EXPECT_EQ(texts(tile.PrepareMenu(nullptr)),
+              (QStringList{"Als Projekt öffnen", "---", "Bild deaktivieren", "Bild entfernen"}));
+    // A thumbnail that shows no picture of the series is no menu label.
+    EXPECT_EQ(texts(tile.PrepareMenu(tile.Thumbnail(0))).size(), 4);
+    CBatchSeriesTile::SetPasteAvailable(true);
+    EXPECT_EQ(texts(tile.PrepareMenu(nullptr)),
+              (QStringList{"Als Projekt öffnen", "---", "Bild deaktivieren", "Bild entfernen", "---", "Bild einfügen"}));
+    CBatchSeriesTile::SetPasteAvailable(false);
+    QSignalSpy removed(&tile, &CBatchSeriesTile::removeSeries);
+    tile.PrepareMenu(nullptr)[3]->trigger();
+    EXPECT_EQ(removed.count(), 1);
+    tile.PrepareMenu(nullptr)[2]->trigger();
+    EXPECT_FALSE(tile.isChecked());
+    EXPECT_EQ(tile.TakeExposure(tile.Thumbnail(0), true), nullptr);  // shows nothing: no change
+}
+
+// The fusion batch: the operator combo mirrors the operator dock (its current operator chosen
+// on showing, a choice handed back), the panorama switch sets the engine's mode until the
+// window is left, and the denoise automatic is not offered; the RAW preparation button opens
+// the RAW development window.
+TEST_F(BrowserFixture, FusionControlsFollowTheOperatorDock) {
+    MP_UI_SetPanoramaMode(0);
+    SBatchWindowHost host = Host();
+    QStringList selected;
+    int rawOpened = 0;
+    host.operatorTexts = [] { return QStringList{"Fusion A", "Fusion B", "Fusion C"}; };
+    host.currentOperator = [] { return QString("Fusion B"); };
+    host.selectOperator = [&selected](const QString& text) { selected << text; };
+    host.prepareRaw = [&rawOpened] { ++rawOpened; };
+    CBatchWindow w(nullptr, host);
+    w.SetBrowserMode(false);
+    w.SetFusionMode(true);
+    w.show();
+    EXPECT_TRUE(w.FusionCombo()->isVisible());
+    EXPECT_TRUE(w.PanoramaCheck()->isVisible());
+    EXPECT_FALSE(w.AutomaticCheck()->isVisible());
+    EXPECT_FALSE(w.PresetCombo()->isVisible());
+    EXPECT_EQ(w.FusionCombo()->count(), 3);
+    EXPECT_EQ(w.FusionCombo()->currentText(), "Fusion B");
+    w.FusionCombo()->setCurrentIndex(2);
+    emit w.FusionCombo()->activated(2);
+    EXPECT_EQ(selected.last(), "Fusion C");
+    QTest::mouseClick(w.PanoramaCheck(), Qt::LeftButton);
+    EXPECT_EQ(MP_UI_GetPanoramaMode(), 1);
+    QTest::mouseClick(w.PrepareButton(), Qt::LeftButton);
+    EXPECT_EQ(rawOpened, 1);
+    w.close();
+    EXPECT_EQ(MP_UI_GetPanoramaMode(), 0);
+    EXPECT_FALSE(w.PanoramaCheck()->isChecked());
+    w.SetFusionMode(false);
+    EXPECT_FALSE(w.FusionCombo()->isVisibleTo(&w));
+    EXPECT_TRUE(w.AutomaticCheck()->isVisibleTo(&w));
+}
+
 // ---- the run ----
 
 namespace {
@@ -223,6 +354,11 @@ TEST_F(RunFixture, StartWritesEveryCheckedTileAndResets) {
     QTest::mouseClick(w.StartButton(), Qt::LeftButton);
     EXPECT_TRUE(w.IsProcessing());
     EXPECT_FALSE(w.ProcessingGroup()->isEnabled());  // nothing restarts previews meanwhile
+    // The preview-size pictures are given back before the full-size work; the files stay known.
+    for (CBatchSeriesTile* tile : w.Tiles()) {
+        EXPECT_EQ(tile->Series(), nullptr);
+        EXPECT_EQ(tile->SeriesFiles().size(), 1);
+    }
     ASSERT_TRUE(finished.wait(60000));
     const QString t = target.path() + "/";
     EXPECT_EQ(w.LastRunFiles(), (QStringList{t + "photo_0.jpg", t + "photo_1.jpg", t + "photo_3_0.jpg", t + "photo_4.jpg"}));

@@ -155,7 +155,7 @@ TEST(MainWindowActions, MenuOrder) {
     EXPECT_EQ(Entries(w.Menu("fontSizeMenu")),
               (QStringList{"Fontsize 1", "Fontsize 2", "Fontsize 3", "Fontsize 4", "Fontsize 5"}));
     EXPECT_EQ(Entries(w.Menu("extrasMenu")),
-              (QStringList{"Stapelverarbeitung...", "RAW-Entwicklung quietra...", "---", "Benchmark",
+              (QStringList{"Stapelverarbeitung...", "32-Bit Stapelverarbeitung...", "RAW-Entwicklung quietra...", "---", "Benchmark",
                            "---", "Einstellungen...", "Zurücksetzen", "---", "Undopunkt setzen",
                            "Timeline"}));
     EXPECT_EQ(Entries(w.Menu("resetMenu")), (QStringList{"Interface", "Natürliches Korn"}));
@@ -397,13 +397,14 @@ TEST(MainWindowActions, WheelOverComboBoxIsSwallowed) {
 TEST(MainWindowActions, BatchCommandsOpenTheBatchWindow) {
     SWindowFixture f;
     ZyrMainWindow& w = f.Make();
-    for (const char* name : {"batchProcessingAct", "exposureSeriesBrowseAct"}) {
+    for (const char* name : {"batchProcessingAct", "exposureSeriesBrowseAct", "batchProcessingZyr32Act"}) {
         SCOPED_TRACE(name);
-        QString title;
-        QTimer::singleShot(0, [&title] {
+        QString title, firstFormat;
+        QTimer::singleShot(0, [&title, &firstFormat] {
             for (QWidget* top : QApplication::topLevelWidgets())
-                if (qobject_cast<CBatchWindow*>(top) && top->isVisible()) {
+                if (auto* batch = qobject_cast<CBatchWindow*>(top); batch && top->isVisible()) {
                     title = top->windowTitle();
+                    firstFormat = batch->FormatCombo()->itemData(0).toString();
                     top->close();
                 }
         });
@@ -411,10 +412,12 @@ TEST(MainWindowActions, BatchCommandsOpenTheBatchWindow) {
         ASSERT_NE(a, nullptr);
         a->setEnabled(true);
         a->trigger();
-        EXPECT_EQ(title, QString(name) == "batchProcessingAct" ? "Stapelverarbeitung" : "Bilddaten-Browser");
+        EXPECT_EQ(title, QString(name) == "exposureSeriesBrowseAct" ? "Bilddaten-Browser" : "Stapelverarbeitung");
+        // The 32-bit command offers the float formats only.
+        EXPECT_EQ(firstFormat, QString(name) == "batchProcessingZyr32Act" ? ".hdr" : ".tif");
     }
     EXPECT_TRUE(w.UnbuiltCalls().filter("batch").isEmpty());
     EXPECT_TRUE(w.UnbuiltCalls().filter("exposureSeriesBrowse").isEmpty());
-    EXPECT_EQ(w.Statistic("m_iBatchProcessingOpened"), 1);
+    EXPECT_EQ(w.Statistic("m_iBatchProcessingOpened"), 2);
     EXPECT_EQ(w.Statistic("m_iImageBrowserOpened"), 1);
 }

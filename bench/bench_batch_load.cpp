@@ -1,0 +1,165 @@
+// The batch window's front half at scale: the image-data browser on a folder of 12-megapixel
+// JPEGs (one photograph, astronaut.png of python3-skimage scaled to 4000 x 3000, copied under
+// N names), offscreen, from setting the folder to the end of loading: pictures per second,
+// the process's peak resident memory and the longest gap between two ticks of a 1 ms timer on
+// the GUI thread (the longest stall while loading). Beside it the automatic grouping of 100 and
+// 1000 prepared pictures (600 x 500, eight scenes at three brightnesses each, in turn) by the
+// window's rule: the similarity to every tile holding fewer than three, the threshold by
+// brightness, the best tile above it.
+#include <benchmark/benchmark.h>
+
+#include <FreeImage.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "batch/window/BatchRules.h"
+#include "batch/window/BatchWindow.h"
+#include "engine/core/EngineStartup.h"
+#include "engine/core/EngineState.h"
+#include "engine/imaging/ImageStatistics.h"
+#include "model/Exposure.h"
+#include "model/Series.h"
+
+namespace {
+
+const char* kPhoto = "/usr/lib/python3/dist-packages/skimage/data/astronaut.png";
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "bench_batch_load";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        auto* a = new QApplication(argc, argv);
+        MP_UI_InitEngine("", 0);
+        return a;
+    }();
+    return *app;
+}
+
+void BM_BrowserLoadsTwelveMegapixelJpegs(benchmark::State& state) {
+    App();
+    QTemporaryDir dir, home;
+    const QImage source(kPhoto);
+    if (source.isNull()) {
+        state.SkipWithError("no photograph");
+        return;
+    }
+    const QString first = dir.path() + "/photo_0000.jpg";
+    if (!source.scaled(4000, 3000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(first, "JPEG", 90)) {
+        state.SkipWithError("no JPEG");
+        return;
+    }
+    const int n = int(state.range(0));
+    for (int i = 1; i < n; ++i) QFile::copy(first, dir.path() + QString("/photo_%1.jpg").arg(i, 4, 10, QChar('0')));
+    SBatchWindowHost host;
+    host.programFolder = home.path() + "/Quietra/";
+    double seconds = 0.0, longestStall = 0.0;
+    for (auto _ : state) {
+        CBatchWindow w(nullptr, host);
+        w.SetBrowserMode(true);
+        w.show();
+        QEventLoop loop;
+        QObject::connect(&w, &CBatchWindow::loadingFinished, &loop, &QEventLoop::quit);
+        QElapsedTimer clock, tick;
+        QTimer timer;
+        timer.setInterval(1);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            longestStall = std::max(longestStall, tick.nsecsElapsed() / 1e6);
+            tick.restart();
+        });
+        clock.start();
+        tick.start();
+        timer.start();
+        w.SourceEdit()->setText(dir.path());
+        loop.exec();
+        seconds = clock.nsecsElapsed() / 1e9;
+        timer.stop();
+        w.close();
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["pictures_per_s"] = double(n) / seconds;
+    state.counters["peak_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
+    state.counters["longest_stall_ms"] = longestStall;
+}
+BENCHMARK(BM_BrowserLoadsTwelveMegapixelJpegs)->Arg(200)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+// Prepared batch pictures: eight scenes (crops of the photograph) at gains 0.5, 1 and 1.5.
+std::vector<std::unique_ptr<CExposure>> Pictures(int n) {
+    const QImage photo = QImage(kPhoto).convertToFormat(QImage::Format_RGB888);
+    std::vector<std::unique_ptr<CExposure>> out;
+    for (int i = 0; i < n; ++i) {
+        const int scene = (i / 3) % 8;
+        const float gain = 0.5f + 0.5f * float(i % 3);
+        QImage crop = photo.copy((scene % 4) * 64, (scene / 4) * 96, 300, 250)
+                          .scaled(600, 500, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        for (int y = 0; y < crop.height(); ++y) {
+            uchar* row = crop.scanLine(y);
+            for (int x = 0; x < crop.width() * 3; ++x) row[x] = uchar(std::min(255.0f, row[x] * gain));
+        }
+        FIBITMAP* bitmap = FreeImage_Allocate(600, 500, 24);
+        for (int y = 0; y < 500; ++y) {
+            BYTE* line = FreeImage_GetScanLine(bitmap, 499 - y);
+            const uchar* px = crop.constScanLine(y);
+            for (int x = 0; x < 600; ++x) {
+                line[x * 3 + FI_RGBA_RED] = px[x * 3];
+                line[x * 3 + FI_RGBA_GREEN] = px[x * 3 + 1];
+                line[x * 3 + FI_RGBA_BLUE] = px[x * 3 + 2];
+            }
+        }
+        auto e = std::make_unique<CExposureBatch>();
+        const QString name = QString("/tmp/scene_%1.jpg").arg(i);
+        if (e->CheckImage(name, bitmap) && e->Prepare(bitmap, -1.0f)) out.push_back(std::move(e));
+        FreeImage_Unload(bitmap);
+    }
+    return out;
+}
+
+void BM_AutomaticGrouping(benchmark::State& state) {
+    App();
+    const int n = int(state.range(0));
+    double tiles = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<std::unique_ptr<CExposure>> pictures = Pictures(n);
+        std::vector<std::unique_ptr<CExposureSeries>> series;
+        state.ResumeTiming();
+        for (auto& picture : pictures) {
+            CExposure* e = picture.release();
+            const float b = MP_GetMeanLuminance(float(e->m_iPreviewWidth), float(e->m_iPreviewHeight), e->m_pPreviewImage);
+            std::vector<BatchRules::STileCandidate> candidates(series.size());
+            for (size_t i = 0; i < series.size(); ++i) {
+                candidates[i].count = series[i]->Count();
+                candidates[i].similarity = series[i]->Count() >= 3 ? 0.0f : series[i]->CalcSimilarity(e);
+            }
+            const int chosen = BatchRules::JoinsSeries(b)
+                                   ? BatchRules::ChooseTile(candidates, BatchRules::GroupThreshold(b, MP_UI_GetAlignMTBSize()))
+                                   : -1;
+            const int before = chosen >= 0 ? series[size_t(chosen)]->Count() : 0;
+            if (chosen >= 0) series[size_t(chosen)]->AppendExposure(e);
+            if (chosen < 0 || series[size_t(chosen)]->Count() == before) {
+                series.push_back(std::make_unique<CExposureSeries>());
+                series.back()->AppendExposure(e);
+            }
+        }
+        tiles = double(series.size());
+    }
+    state.counters["tiles"] = tiles;
+}
+BENCHMARK(BM_AutomaticGrouping)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+}  // namespace

@@ -54,6 +54,16 @@ void BM_AddHistoryEntry24MP(benchmark::State& state) {
     const int w = 6000, h = 4000;
     std::vector<uint16_t> image(size_t(w) * h * 3, 0x8000);
     int k = 0;
+    // One entry before the timing: the first one in a process also loads the PNG codec and
+    // starts the task pool's threads (the program has done both long before its first entry).
+    {
+        SHistorySeries warm;
+        warm.pictures.push_back({Touch(dir.path() + QString("/new%1.png").arg(k++)), false});
+        warm.image = image.data();
+        warm.width = w;
+        warm.height = h;
+        store.AddHistoryEntry(false, QString(), &warm);
+    }
     for (auto _ : state) {
         SHistorySeries series;
         series.pictures.push_back({Touch(dir.path() + QString("/new%1.png").arg(k++)), false});

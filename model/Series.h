@@ -325,6 +325,8 @@ private:
     bool RemoveFromList(CExposure* exposure, bool deleteIt, bool force);
     void RemoveFlagged(bool dark);
     bool MergePass(int pass, bool previewSaved, const SCorrectionFrameSettings& frames);
+    // Every picture's weight map of the pass's size from the fusion kernel (none: left as is).
+    void CalcWeightMaps(bool preview);
     uint16_t* ReferenceImage(bool preview) const;
     void DeleteAll();
     void TransformAll(int job, const char* timing);

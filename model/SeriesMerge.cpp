@@ -8,7 +8,10 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/core/Dispatcher.h"
 #include "engine/core/EngineState.h"
+#include "engine/core/KernelCatalogue.h"
+#include "engine/core/KernelFootprint.h"
 #include "engine/blocks/Lut.h"
 #include "engine/blocks/Scalar.h"
 #include "engine/denoising/NoiseEstimate.h"
@@ -126,6 +129,48 @@ bool CExposureSeries::CalcMerge(bool force) {
     return true;
 }
 
+void CExposureSeries::CalcWeightMaps(bool preview) {
+    if (m_sFusionKernel.isEmpty()) return;
+    const QByteArray kernel = m_sFusionKernel.toLatin1();
+    const int w = preview ? m_iPreviewWidth : m_iWidth;
+    const int h = preview ? m_iPreviewHeight : m_iHeight;
+    // The operator dock's rows, the standard fields of a run at this size and the footprint of
+    // the operator's radius (the windowed members read it).
+    auto params = std::make_unique<MP_Params>();
+    std::memset(params.get(), 0, sizeof(MP_Params));
+    for (int j = 0; j < MP_MAX_PARAMETER; ++j)
+        for (int k = 0; k < MP_MAX_PARAMETERSETS; ++k) params->p[j][k] = m_Params[j][k];
+    params->loopstep = MP_UI_GetLoopstep();
+    MP_UI_GetLuminanceWeights(&params->lumr, &params->lumg, &params->lumb);
+    params->previewscalingfactor = MP_CalcPreviewScalingFactor(m_iWidth, m_iHeight, w, h);
+    params->kernel_exponent = MP_UI_GetKernelExponent();
+    params->unit_kernel_multiplier = MP_UI_GetUnitKernelMultiplier();
+    for (CExposure* e : m_Exposures) {
+        uint16_t* image = preview ? e->m_pPreviewImage : e->m_pImage;
+        uint16_t* map = preview ? e->m_pWeightMapPreview : e->m_pWeightMap;
+        const int ew = preview ? e->m_iPreviewWidth : e->m_iWidth;
+        const int eh = preview ? e->m_iPreviewHeight : e->m_iHeight;
+        if (!image || !map || ew != w || eh != h) continue;
+        // Per picture: its global weight is the exposure weight row; the luminance is weighed
+        // as it is (exponent 1).
+        const float weight = e->m_fGlobalWeight;
+        params->p[2][0] = std::isfinite(weight) ? std::clamp(weight, 0.0f, 1.0f) : 0.5f;
+        params->p[5][0] = 1.0f;
+        const int32_t reach = std::max(1, MP_GetKernelSize(kernel.constData(), params.get()));
+        const int32_t r = std::max(1, int32_t(float(reach) * params->unit_kernel_multiplier));
+        if (r > MP_MAX_KERNEL_HEIGHT) {
+            std::fill(std::begin(params->lx), std::end(params->lx), int16_t(0));
+            params->lx_max = MP_MAX_KERNEL_HEIGHT + 1;
+        } else {
+            MP_calcKernelWidths(r, params.get());
+        }
+        // Grey16 destination: always the CPU routine (the device path writes RGB48 only).
+        const int32_t rc = MP_calcPixelByName(kernel.constData(), w, h, image, map, 6, 2, params.get(), -1, 0.0f, 0.0f);
+        if (rc != MP_SUCCESS)
+            std::printf("CalcWeightMaps: %s gave %d for %s\n", kernel.constData(), int(rc), qPrintable(e->m_sFileName));
+    }
+}
+
 bool CExposureSeries::MergePass(int pass, bool previewSaved, const SCorrectionFrameSettings& frames) {
     const bool last = pass == (previewSaved ? 0 : 1);
     const bool preview = pass == 0;
@@ -153,6 +198,7 @@ bool CExposureSeries::MergePass(int pass, bool previewSaved, const SCorrectionFr
     MP_StartTimer();
     MP_FreeScratchBuffer();
     std::memcpy(dst, reference, size_t(w) * size_t(h) * 6);
+    CalcWeightMaps(preview);
 
     if (preview) {
         MP_Params s{};

@@ -119,13 +119,17 @@ void CHistoryStore::AddHistoryEntry(bool project, const QString& projectPath, co
                                     buffer.data(), t.width(), t.height());
         }
     }
-    RemoveDuplicateHistoryEntries(ReadHistoryIndex());
-    CleanupHistoryEntries();
+    // Duplicates of the new entry removed, then the limits kept, in one pass over the folder.
+    Tidy(ReadHistoryIndex(), true);
 }
 
 bool CHistoryStore::IsHistoryEntryValid(const QString& path, bool* isProject) {
     if (!QFileInfo::exists(path)) return false;
     QSettings e(path, QSettings::IniFormat);
+    return IsEntryValid(e, isProject);
+}
+
+bool CHistoryStore::IsEntryValid(const QSettings& e, bool* isProject) {
     if (!e.contains("IsProject") || !e.contains("ProductFamily")) return false;
     bool ok = false;
     if (e.value("ProductFamily").toInt(&ok) != kProductFamily || !ok) return false;
@@ -177,39 +181,55 @@ void CHistoryStore::RemoveEntry(const QString& path) {
     }
 }
 
-void CHistoryStore::CleanupHistoryEntries() {
-    const std::string dashes(63, '-');
-    if (MP_UI_GetLogOutput()) std::printf("%s\nCleanupHistoryEntries\n", dashes.c_str());
-    QStringList projects, images;
-    CreateHistoryLists(&projects, &images, true, true);
-    std::printf("Project entries found: %d - %d allowed\n", int(projects.size()), kMaxProjects);
-    std::printf("Image entries found: %d - %d allowed\n", int(images.size()), kMaxImages);
-    for (int i = 0; i < projects.size() - kMaxProjects; ++i) RemoveEntry(projects[i]);
-    for (int i = 0; i < images.size() - kMaxImages; ++i) RemoveEntry(images[i]);
-    if (MP_UI_GetLogOutput()) std::printf("%s\n", dashes.c_str());
-}
+void CHistoryStore::CleanupHistoryEntries() { Tidy(-1, true); }
 
-void CHistoryStore::RemoveDuplicateHistoryEntries(int n) {
-    const QString newest = EntryPath(n);
-    QSettings e(newest, QSettings::IniFormat);
-    const bool project = e.value("IsProject", false).toBool();
-    const int images = e.value("Images", 0).toInt();
-    const QString projectPath = e.value("ProjectPath").toString();
+void CHistoryStore::RemoveDuplicateHistoryEntries(int n) { Tidy(n, false); }
+
+void CHistoryStore::Tidy(int newest, bool cleanup) {
+    const std::string dashes(63, '-');
+    if (cleanup && MP_UI_GetLogOutput()) std::printf("%s\nCleanupHistoryEntries\n", dashes.c_str());
+    // The newest entry's keys, which a duplicate repeats.
+    bool project = false;
+    int images = 0;
+    QString projectPath;
     QStringList paths;
-    for (int k = 0; k < images; ++k) paths << e.value(Key(k)).toString();
+    if (newest >= 0) {
+        QSettings e(EntryPath(newest), QSettings::IniFormat);
+        project = e.value("IsProject", false).toBool();
+        images = e.value("Images", 0).toInt();
+        projectPath = e.value("ProjectPath").toString();
+        for (int k = 0; k < images; ++k) paths << e.value(Key(k)).toString();
+    }
+    // One pass over the folder (each entry file read once): an older entry that repeats the
+    // newest goes with its thumbnail; the remaining valid entries are counted.
+    std::vector<int> numbers;
     for (const QString& name : QDir(m_folder).entryList({QStringLiteral("hist_*.ini")}, QDir::Files)) {
         const int i = NumberOf(name);
-        if (i < 0 || i >= n) continue;
-        const QString path = EntryPath(i);
-        QSettings o(path, QSettings::IniFormat);
-        if (o.value("IsProject", false).toBool() != project || o.value("Images", 0).toInt() != images ||
-            o.value("ProjectPath").toString() != projectPath)
-            continue;
-        bool same = true;
-        for (int k = 0; same && k < images; ++k) same = o.value(Key(k)).toString() == paths[k];
-        // The duplicate goes with its thumbnail.
-        if (same) RemoveEntry(path);
+        if (i >= 0) numbers.push_back(i);
     }
+    std::sort(numbers.begin(), numbers.end());
+    QStringList projectList, imageList;
+    for (int i : numbers) {
+        const QString path = EntryPath(i);
+        const QSettings o(path, QSettings::IniFormat);
+        if (newest >= 0 && i < newest && o.value("IsProject", false).toBool() == project &&
+            o.value("Images", 0).toInt() == images && o.value("ProjectPath").toString() == projectPath) {
+            bool same = true;
+            for (int k = 0; same && k < images; ++k) same = o.value(Key(k)).toString() == paths[k];
+            if (same) {
+                RemoveEntry(path);
+                continue;
+            }
+        }
+        bool isProject = false;
+        if (cleanup && i >= 1 && IsEntryValid(o, &isProject)) (isProject ? projectList : imageList) << path;
+    }
+    if (!cleanup) return;
+    std::printf("Project entries found: %d - %d allowed\n", int(projectList.size()), kMaxProjects);
+    std::printf("Image entries found: %d - %d allowed\n", int(imageList.size()), kMaxImages);
+    for (int i = 0; i < projectList.size() - kMaxProjects; ++i) RemoveEntry(projectList[i]);
+    for (int i = 0; i < imageList.size() - kMaxImages; ++i) RemoveEntry(imageList[i]);
+    if (MP_UI_GetLogOutput()) std::printf("%s\n", dashes.c_str());
 }
 
 void CHistoryStore::ClearHistory() {

@@ -5,6 +5,7 @@
 // GUI thread, synchronous.
 #pragma once
 
+#include <QSettings>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -85,6 +86,10 @@ private:
     // The entry number of a path "hist_%09d.ini", -1 for another name.
     static int NumberOf(const QString& path);
     void RemoveEntry(const QString& path);
+    static bool IsEntryValid(const QSettings& entry, bool* isProject);
+    // newest >= 0: the older entries repeating entry `newest` are removed; cleanup: the oldest
+    // valid entries beyond the limits are removed. Each entry file is read once.
+    void Tidy(int newest, bool cleanup);
 
     QString m_folder;
     IHistoryThumbnailWriter& m_writer;

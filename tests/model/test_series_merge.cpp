@@ -237,6 +237,74 @@ TEST(SeriesMerge, ExposureDockChoosesTheWeights) {
     for (CExposure* e : f.pic) EXPECT_FLOAT_EQ(e->m_fGlobalWeight, 0.5f);
 }
 
+// The weight maps come from the series' fusion kernel, once per picture and pass size, with
+// the picture's global weight as the exposure weight (worked values: a weight w gives
+// trunc(w x 65534 + 1); entropy with W = 1, D = 0.5, E = 1 gives 0.5 -> 32768 on black and
+// for white, L = (16382 x 65535) >> 14 = 65526, x = 0.999863, 0.500137 x 0.000137 x 65534 + 1
+// = 5.5 -> 5).
+TEST(SeriesMerge, WeightMapsFromTheFusionKernel) {
+    constexpr int w = 97, h = 61, pw = 48, ph = 30;
+    float lr = 0, lg = 0, lb = 0;
+    MP_UI_GetLuminanceWeights(&lr, &lg, &lb);
+    MP_UI_SetLuminanceWeights(0.3333f, 0.3334f, 0.3333f);
+    auto all = [](const uint16_t* map, int n, uint16_t value) {
+        return std::all_of(map, map + n, [value](uint16_t v) { return v == value; });
+    };
+    struct Case {
+        const char* kernel;
+        bool preview;
+        float weight0, weight1;
+        uint16_t black0, white0, black1;  // picture 0 on black and white, picture 1 (black)
+    };
+    const Case cases[] = {
+        {"MP_calcPixelZyraverage", false, 0.5f, 1.0f, 32768, 32768, 65535},
+        {"MP_calcPixelZyraverage", true, 0.0f, 0.25f, 1, 1, 16384},
+        {"MP_calcPixelFastZyrentropy", false, 0.5f, 0.0f, 32768, 5, 1},
+        {"", false, 0.5f, 0.5f, 65535, 65535, 65535},  // no kernel: full weight stays
+    };
+    for (const Case& c : cases) {
+        SeriesFakes fakes;
+        fakes.SetPreview(c.preview);
+        CExposureSeries s;
+        CExposure* pic[2] = {MakePicture(w, h, pw, ph, 0.2f, 1), MakePicture(w, h, pw, ph, 0.6f, 2)};
+        for (CExposure* e : pic) {
+            // Left half black, right half white, at both sizes.
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    for (int k = 0; k < 3; ++k) e->m_pImage[(size_t(y) * w + x) * 3 + k] = x < w / 2 ? 0 : 65535;
+            for (int y = 0; y < ph; ++y)
+                for (int x = 0; x < pw; ++x)
+                    for (int k = 0; k < 3; ++k)
+                        e->m_pPreviewImage[(size_t(y) * pw + x) * 3 + k] = x < pw / 2 ? 0 : 65535;
+            s.InsertExposure(e);
+        }
+        s.m_sFusionKernel = c.kernel;
+        s.m_Params[3][0] = 0.5f;  // day/night centre
+        s.m_Params[2][0] = 0.9f;  // the dock's slider in the exposure-weight row is replaced
+        pic[0]->m_fGlobalWeight = c.weight0;
+        pic[1]->m_fGlobalWeight = c.weight1;
+        ASSERT_TRUE(s.CalcMerge(true)) << c.kernel;
+        // Full-size mode computes both sizes, preview mode only the preview maps.
+        for (const bool preview : {true, false}) {
+            const int mw = preview ? pw : w, mh = preview ? ph : h;
+            const bool computed = preview || !c.preview;
+            for (int i = 0; i < 2; ++i) {
+                const uint16_t* map = preview ? pic[i]->m_pWeightMapPreview : pic[i]->m_pWeightMap;
+                ASSERT_NE(map, nullptr);
+                const uint16_t black = !computed ? 65535 : i == 0 ? c.black0 : c.black1;
+                const uint16_t white = !computed ? 65535 : i == 0 ? c.white0 : (c.weight1 == 0.0f ? 1 : c.black1);
+                for (int y = 0; y < mh; ++y) {
+                    EXPECT_TRUE(all(map + size_t(y) * mw, mw / 2, black)) << c.kernel << " " << preview << " " << i;
+                    EXPECT_TRUE(all(map + size_t(y) * mw + mw / 2, mw - mw / 2, white))
+                        << c.kernel << " " << preview << " " << i << " " << map[size_t(y) * mw + mw - 1];
+                }
+            }
+        }
+        EXPECT_FLOAT_EQ(s.m_Params[2][0], 0.9f);  // the series' own rows stay as the dock gave them
+    }
+    MP_UI_SetLuminanceWeights(lr, lg, lb);
+}
+
 // ---- noise figures ----
 
 TEST(SeriesNoise, WithoutMasterNoEstimate) {

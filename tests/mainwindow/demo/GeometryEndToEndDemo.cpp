@@ -1,10 +1,13 @@
-// geometry_end_to_end_demo PICTURE SHOTDIR: the main window on a screen (xvfb-run) with a
-// photograph; "Experte" chosen, a colour operator with a geometry parameter added, its geometry
+// geometry_end_to_end_demo PICTURE SHOTDIR [KERNEL [ONLY]]: the main window on a screen (xvfb-run)
+// with a photograph; "Experte" chosen, a colour operator with a geometry parameter added
+// (KERNEL, default MP_calcPixelNegative: every pixel it reaches changes plainly; ONLY switches
+// the operators chosen before it off), its geometry
 // button opens the geometry painter; a positive shape is added, moved, resized and sharpened,
-// a negative one added inside it, "Beenden"; the shown result is compared with the one before
-// the shapes (changed pixels inside and outside the positive shape), and the painter opened
-// again shows the two shapes. Screenshots with ImageMagick's import. Built with the tests,
-// never run by them.
+// a negative one added inside it, "Beenden". The shown result is then checked against the
+// engine's own geometry opacity of the written shapes: where the opacity is 0 it must equal the
+// result before the operator was added, where it is 1 the result with the operator on the
+// whole picture (shown just before the painter opened). The painter opened again shows the two
+// shapes. Screenshots with ImageMagick's import. Built with the tests, never run by them.
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
@@ -13,12 +16,16 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <memory>
+#include <cstring>
 #include <vector>
 
 #include "app/LanguageManager.h"
+#include "engine/blocks/Geometry.h"
 #include "app/widgets/ZyrSlider.h"
 #include "docks/postprocessing/PostProcessingDock.h"
 #include "mainwindow/MainWindow.h"
@@ -40,11 +47,30 @@ std::vector<uint16_t> Shown(const ZyrMainWindow& window, int* width, int* height
     return std::vector<uint16_t>(image.pixels, image.pixels + size_t(image.width) * size_t(image.height) * 3);
 }
 
+// The painter's 256 floats as the operator's geometry parameter receives them.
+class CFloatsPicker : public IGeometryPicker {
+public:
+    void GetGeometrySet(int slot, float values[8]) const override {
+        std::copy(floats + 8 * slot, floats + 8 * slot + 8, values);
+    }
+    void SetGeometrySet(int slot, const float values[8]) override { std::copy(values, values + 8, floats + 8 * slot); }
+    void SetPointsFromValues() override { std::fill(std::begin(floats), std::end(floats), 0.0f); }
+    void EmitValueUpdated() override {}
+    float floats[kGeometryFloats] = {};
+};
+
+// Largest channel difference of pixel i between two RGB48 pictures.
+int Difference(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b, size_t i) {
+    int d = 0;
+    for (int k = 0; k < 3; ++k) d = std::max(d, std::abs(int(a[i * 3 + k]) - int(b[i * 3 + k])));
+    return d;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::cerr << "usage: geometry_end_to_end_demo PICTURE SHOTDIR" << std::endl;
+        std::cerr << "usage: geometry_end_to_end_demo PICTURE SHOTDIR [KERNEL [ONLY]]" << std::endl;
         return 2;
     }
     QApplication app(argc, argv);
@@ -52,6 +78,8 @@ int main(int argc, char** argv) {
     quietra_demo::CDemoCatalogue catalogue;  // the program's German texts
     const QString picture = QString::fromLocal8Bit(argv[1]);
     const QString shots = QString::fromLocal8Bit(argv[2]);
+    const QString kernel = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("MP_calcPixelNegative");
+    const bool only = argc > 4 && QString::fromLocal8Bit(argv[4]) == QStringLiteral("ONLY");
     quietra_demo::CDemoPrompts prompts;
     SMainWindowOptions options;
     options.prompts = &prompts;
@@ -73,9 +101,10 @@ int main(int argc, char** argv) {
     }
     int failures = 0;
     int stage = 0;  // 0 loading, 1 operator added, 2 painter open, 3 after the painter
-    std::vector<uint16_t> beforeShapes;
+    std::vector<uint16_t> original;      // the result before the operator was added
+    std::vector<uint16_t> beforeShapes;  // the result with the operator on the whole picture
     int bw = 0, bh = 0;
-    QRect positive;  // the positive shape in picture pixels (from the painter's label)
+    CFloatsPicker written;  // the shapes as the painter wrote them
     auto openPainter = [&] {
         CParameterPageWidget* page = editor->CurrentPageWidget();
         QPushButton* edit = page ? page->GeometryButton(0, eGeoEdit) : nullptr;
@@ -115,21 +144,39 @@ int main(int argc, char** argv) {
         label->Sets().Slot(1).SetSize(QPoint(40, 40));
         label->Sets().Slot(1).SetCenter(g.GetCenter());
         painter->OnUpdateGeometry();
-        // The positive shape in picture pixels: the label shows the picture letterboxed in its
-        // view (6-pixel border).
-        const QRect shape = g.GetRect().ToQRect();
-        const int vw = label->width() - 12, vh = label->height() - 12;
-        const double scale = std::min(double(vw) / bw, double(vh) / bh);
-        const double ox = 6 + (vw - bw * scale) / 2, oy = 6 + (vh - bh * scale) / 2;
-        positive = QRect(QPoint(int((shape.left() - ox) / scale), int((shape.top() - oy) / scale)),
-                         QPoint(int((shape.right() - ox) / scale), int((shape.bottom() - oy) / scale)));
-        std::cout << "  sets " << label->Sets().CountActive() << ", positive shape in the picture " << positive.x()
-                  << "," << positive.y() << " " << positive.width() << "x" << positive.height() << std::endl;
+        label->Sets().WriteAllToPicker(&written);
+        std::cout << "  sets " << label->Sets().CountActive() << std::endl;
         QTimer::singleShot(2500, [&, shot] {
             shot("e2e_3_painter_shapes");
             stage = 3;
             painter->Bottom()->Button(CGePaBottomControls::eFinish)->click();
         });
+    };
+    // The result before the operator, then the operator KERNEL added to the chain.
+    std::function<void()> addOperator = [&] {
+        // The result in expert mode before the operator is added.
+        window->Jobs().WaitIdle();
+        QApplication::processEvents();
+        int ow = 0, oh = 0;
+        original = Shown(*window, &ow, &oh);
+        std::cout << "  chain before the operator:";
+        for (int r = 0; r < editor->ChosenList()->count(); ++r)
+            std::cout << " \"" << editor->ChosenList()->item(r)->text().toStdString() << "\"";
+        std::cout << std::endl;
+        // The operator KERNEL, a colour operator with a visible geometry parameter.
+        QListWidget* list = lists->PostProcessList();
+        for (int r = 0; r < list->count(); ++r) {
+            const int op = list->item(r)->data(kOperatorIndexRole).toInt();
+            const SOperatorDefinition& d = lists->Register().Definitions()[size_t(op)];
+            if (list->item(r)->isHidden() || d.Count('G') == 0) continue;
+            if (d.type != eOP_COLOR || d.kernel != kernel) continue;
+            std::cout << "operator " << d.kernel.toStdString() << " \"" << d.name.toStdString() << "\""
+                      << std::endl;
+            emit list->itemDoubleClicked(list->item(r));
+            return;
+        }
+        std::cerr << "no colour operator " << kernel.toStdString() << " with a geometry" << std::endl;
+        app.exit(1);
     };
     QObject::connect(window, &ZyrMainWindow::resultShown, [&] {
         if (stage == 0) {
@@ -139,28 +186,39 @@ int main(int argc, char** argv) {
             window->resizeDocks({dock}, {300}, Qt::Horizontal);
             dock->m_pExpertModeButton->click();
             QTimer::singleShot(800, [&] {
-                // The first listed operator of a colour or exposure kind with a visible geometry.
-                QListWidget* list = lists->PostProcessList();
-                for (int r = 0; r < list->count(); ++r) {
-                    const int op = list->item(r)->data(kOperatorIndexRole).toInt();
-                    const SOperatorDefinition& d = lists->Register().Definitions()[size_t(op)];
-                    if (list->item(r)->isHidden() || d.Count('G') == 0) continue;
-                    if (d.type != eOP_COLOR) continue;
-                    std::cout << "operator " << d.kernel.toStdString() << " \"" << d.name.toStdString() << "\""
-                              << std::endl;
-                    emit list->itemDoubleClicked(list->item(r));
+                // ONLY: the operators already chosen are switched off first, so that the chain
+                // is the one operator and its shapes; their result comes as stage 10.
+                if (only) {
+                    stage = 10;
+                    for (int r = 0; r < editor->ChosenList()->count(); ++r) editor->Editor().SetChecked(r, false);
+                    editor->Editor().RunChainNow();
                     return;
                 }
-                std::cerr << "no operator with a geometry" << std::endl;
-                app.exit(1);
+                addOperator();
             });
             return;
         }
+        if (stage == 10) {
+            stage = 11;  // the results of the other switches are let pass
+            QTimer::singleShot(800, [&] {
+                window->Jobs().WaitIdle();
+                QApplication::processEvents();
+                stage = 1;
+                addOperator();
+            });
+            return;
+        }
+        if (stage == 11) return;
         if (stage == 1) {
             stage = 2;
             QTimer::singleShot(800, [&] {
                 quietra_demo::Shot(shots + "/e2e_1_operator.png");
                 beforeShapes = Shown(*window, &bw, &bh);
+                std::cout << "  chain with the operator:";
+                for (int r = 0; r < editor->ChosenList()->count(); ++r)
+                    std::cout << " \"" << editor->ChosenList()->item(r)->text().toStdString() << "\""
+                              << (editor->ChosenList()->item(r)->checkState() == Qt::Checked ? "" : " (off)");
+                std::cout << std::endl;
                 std::cout << "  preview mode " << CLanguageManager::instance()->m_bPreviewMode << ", shown " << bw
                           << "x" << bh << std::endl;
                 QTimer::singleShot(1200, painter, painterScript);
@@ -177,20 +235,68 @@ int main(int argc, char** argv) {
                         app.exit(1);
                         return;
                     }
-                    long inside = 0, insideChanged = 0, outside = 0, outsideChanged = 0;
+                    if (original.size() != after.size()) {
+                        std::cerr << "the result before the operator has another size" << std::endl;
+                        app.exit(1);
+                        return;
+                    }
+                    // The engine's opacity of the written shapes at every pixel of the result.
+                    auto params = std::make_unique<MP_Params>();
+                    std::memset(params.get(), 0, sizeof(MP_Params));
+                    std::copy(std::begin(written.floats), std::end(written.floats), params->p[0]);
+                    if (MP_PrepareGeometry(w, h, 0, params.get()) != MP_SUCCESS || params->geometry_needed == 0) {
+                        std::cerr << "no geometry prepared" << std::endl;
+                        app.exit(1);
+                        return;
+                    }
+                    // outside: opacity 0; full: opacity 1; edge: in between.
+                    long outside = 0, outsideChanged = 0, full = 0, fullChanged = 0, fullAsEverywhere = 0,
+                         edge = 0, edgeChanged = 0;
+                    int outsideMax = 0, fullMaxToEverywhere = 0;
+                    double outsideSum = 0.0, outsideSquares = 0.0;
                     for (int y = 0; y < h; ++y)
                         for (int x = 0; x < w; ++x) {
-                            const size_t i = (size_t(y) * w + x) * 3;
-                            bool changed = false;
-                            for (int k = 0; k < 3; ++k)
-                                changed = changed || std::abs(int(after[i + k]) - int(beforeShapes[i + k])) > 256;
-                            const bool in = positive.contains(x, y);
-                            (in ? inside : outside) += 1;
-                            (in ? insideChanged : outsideChanged) += changed;
+                            const size_t i = size_t(y) * w + x;
+                            const float g = MP_calcGeometryMethodOpacity(x, y, w, h, 0, params.get());
+                            const int toOriginal = Difference(after, original, i);
+                            if (g <= 0.0f) {
+                                ++outside;
+                                outsideChanged += toOriginal != 0;
+                                outsideMax = std::max(outsideMax, toOriginal);
+                                const double d = double(after[i * 3 + 1]) - double(original[i * 3 + 1]);
+                                outsideSum += d;
+                                outsideSquares += d * d;
+                            } else if (g >= 1.0f) {
+                                ++full;
+                                fullChanged += toOriginal > 256;
+                                const int toEverywhere = Difference(after, beforeShapes, i);
+                                fullAsEverywhere += toEverywhere <= 1;
+                                fullMaxToEverywhere = std::max(fullMaxToEverywhere, toEverywhere);
+                            } else {
+                                ++edge;
+                                edgeChanged += toOriginal > 256;
+                            }
                         }
-                    std::cout << "  changed: inside the positive shape " << 100.0 * insideChanged / std::max(1L, inside)
-                              << " %, outside " << 100.0 * outsideChanged / std::max(1L, outside) << " %" << std::endl;
-                    if (insideChanged + outsideChanged == 0) ++failures;
+                    const auto share = [](long part, long all) { return 100.0 * double(part) / double(std::max(1L, all)); };
+                    std::cout << "  " << w << "x" << h << " pixels: opacity 0 at " << outside << ", 1 at " << full
+                              << ", between at " << edge << std::endl;
+                    std::cout << "  opacity 0: " << share(outsideChanged, outside)
+                              << " % differ from the result without the operator (largest difference " << outsideMax
+                              << ")" << std::endl;
+                    std::cout << "  opacity 1: " << share(fullChanged, full)
+                              << " % differ by more than 256 from the result without the operator, "
+                              << share(fullAsEverywhere, full)
+                              << " % equal (within 1) to the operator on the whole picture (largest difference "
+                              << fullMaxToEverywhere << ")" << std::endl;
+                    if (outside > 0) {
+                        const double mean = outsideSum / double(outside);
+                        std::cout << "  opacity 0, green: mean difference " << mean << ", spread "
+                                  << std::sqrt(std::max(0.0, outsideSquares / double(outside) - mean * mean)) << std::endl;
+                    }
+                    std::cout << "  soft edge: " << share(edgeChanged, edge) << " % differ by more than 256" << std::endl;
+                    // Only where the shapes reach: nothing changed at opacity 0, and the shapes changed
+                    // the picture somewhere.
+                    if (outsideChanged != 0 || fullChanged + edgeChanged == 0) ++failures;
                     // Opened again: the two shapes come back from the operator's parameter.
                     QTimer::singleShot(1200, painter, [&] {
                         QTest::mouseMove(painter->Label(), painter->Label()->rect().center());

@@ -2,7 +2,6 @@
 
 #include "engine/core/EngineState.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/TexturePart.h"
 #include "mainwindow/export/SaveCommand.h"
 #include "presets/catalogue/PresetTile.h"
 #include "presets/catalogue/PresetsDock.h"
@@ -29,10 +28,7 @@ CBatchWindowPart::CBatchWindowPart(QWidget* parent, const QString& homePath)
     : CBatchWindow(parent, [parent, homePath] {
           SBatchWindowHost host;
           host.programFolder = homePath;
-          host.freeAllTextures = [parent] {
-              if (auto* w = qobject_cast<ZyrMainWindow*>(parent)) w->Textures().FreeAllTextures();
-              else MP_UI_FreeAllTextures();
-          };
+          host.freeAllTextures = [] { MP_UI_FreeAllTextures(); };
           host.mainWindowHeight = [parent] { return parent ? parent->height() : 800; };
           host.presets = [parent] {
               auto* w = qobject_cast<ZyrMainWindow*>(parent);

@@ -1156,7 +1156,7 @@ void ZyrMainWindow::TellScaledOnLoad(const QStringList& paths, const std::vector
 
 void ZyrMainWindow::SetupAfterLoad(bool forceNewProject) {
     m_document.seriesLoaded = true;
-    // Textures freed by a project reset or the batch window come back before the first chain run.
+    // Textures freed by a project reset come back before the first chain run.
     m_pTextures->LoadAllTextures(m_addons);
     SetCommandDocument();
     MP_UI_SetExposureEditMode(0);

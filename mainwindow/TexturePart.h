@@ -41,8 +41,8 @@ public:
     Assets::TextureFolders Folders() const { return m_folders; }
 
     // The textures-loaded cycle: the table counts as filled from the start (the program's start-up
-    // fills it on a thread of its own), FreeAllTextures (project reset, leaving the batch window)
-    // lowers the flag, and the next picture load fills it again with LoadAllTextures.
+    // fills it on a thread of its own), FreeAllTextures (the project reset) lowers the flag, and
+    // the next picture load fills it again with LoadAllTextures.
     bool TexturesLoaded() const { return m_loaded; }
     void MarkTexturesLoaded() { m_loaded = true; }
     // While the flag is down: the job "Systemtexturen werden geladen..." loads the add-on groups'

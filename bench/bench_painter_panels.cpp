@@ -75,4 +75,53 @@ void BM_SelectorThumbnails(benchmark::State& state) {
 }
 BENCHMARK(BM_SelectorThumbnails)->Unit(benchmark::kMillisecond);
 
+// The composite page's 202 x 151 picture icon (CSePa_Thumbnail, icon 192 x 141) drawn from a
+// 24 MP RGB48 picture, beside Qt's smooth scaling of the same picture held as a QImage.
+struct S24Mp {
+    static constexpr int kW = 6000, kH = 4000;
+    std::vector<uint16_t> rgb48;
+    QImage image;
+    S24Mp() : rgb48(size_t(kW) * kH * 3), image(kW, kH, QImage::Format_RGBX64) {
+        for (int y = 0; y < kH; ++y) {
+            auto* line = reinterpret_cast<QRgba64*>(image.scanLine(y));
+            for (int x = 0; x < kW; ++x) {
+                const uint16_t r = uint16_t(x * 10), g = uint16_t(y * 16), b = uint16_t((x ^ y) * 64);
+                uint16_t* p = rgb48.data() + (size_t(y) * kW + x) * 3;
+                p[0] = r, p[1] = g, p[2] = b;
+                line[x] = QRgba64::fromRgba64(r, g, b, 65535);
+            }
+        }
+    }
+};
+const S24Mp& Picture24Mp() {
+    static const S24Mp picture;
+    return picture;
+}
+
+void BM_CompositeIcon24Mp(benchmark::State& state) {
+    App();
+    const S24Mp& p = Picture24Mp();
+    CSePa_Thumbnail thumbnail(false, nullptr);
+    thumbnail.SetThumbnailSize(QSize(202, 151));
+    SSePa_ThumbnailData data;
+    data.pImage = p.rgb48.data();
+    data.iWidth = S24Mp::kW;
+    data.iHeight = S24Mp::kH;
+    for (auto _ : state) {
+        thumbnail.ClearContent();
+        thumbnail.SetImage(data);  // draws the icon
+    }
+}
+BENCHMARK(BM_CompositeIcon24Mp)->Unit(benchmark::kMillisecond);
+
+void BM_QImageScaledSmooth24Mp(benchmark::State& state) {
+    App();
+    const S24Mp& p = Picture24Mp();
+    for (auto _ : state) {
+        QImage icon = p.image.scaled(QSize(192, 141), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        benchmark::DoNotOptimize(icon.constBits());
+    }
+}
+BENCHMARK(BM_QImageScaledSmooth24Mp)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -21,6 +21,7 @@
 #include "mainwindow/assets/TextureSlots.h"
 #include "mainwindow/assets/UserTextures.h"
 #include "painter/engine/Stencil.h"
+#include "painter/engine/StencilRadius.h"
 #include "pipeline/chain/KernelRunner.h"
 #include "tests/common/SamplePhotos.h"
 
@@ -103,17 +104,19 @@ void BM_SoftContrastOpenCl(benchmark::State& state) {
 }
 BENCHMARK(BM_SoftContrastOpenCl)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// One search of the stencil copy: the coarse circle in the middle of the shifted tile.
+// One search of the stencil copy: the circle in the middle of the shifted tile at the three
+// structure sizes (0.03, 0.06, 0.1 with the texture creation's own radius limit).
 void BM_StencilSearch(benchmark::State& state) {
     std::vector<uint16_t> tile = Tile();
     const float x = 0.5f, y = 0.5f, r = float(state.range(0)) / 100.0f;
     for (auto _ : state) {
         float sx = -1, sy = -1;
         MP_UI_SetStencilQuality(100);
-        benchmark::DoNotOptimize(MP_StencilFindBestMatch(1.0f, 1, 0, &x, &y, &r, kSide, kSide, tile.data(), &sx, &sy));
+        benchmark::DoNotOptimize(MP_StencilFindBestMatchUpTo(STENCIL_RADIUS_LIMIT, 1.0f, 1, 0, &x, &y, &r, kSide, kSide,
+                                                             tile.data(), &sx, &sy));
     }
 }
-BENCHMARK(BM_StencilSearch)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StencilSearch)->Arg(3)->Arg(6)->Arg(10)->Unit(benchmark::kMillisecond);
 
 void BM_TextureDatabase(benchmark::State& state) {
     Fixture& f = Shared();

@@ -133,6 +133,16 @@ void WireMagnifier(ZyrMainWindow* window) {
     window->Preview()->SetRadarView(new CDockRadarView(window, window->PostDock()));
 }
 
+namespace {
+
+// The presets dock when it is shown (its previews are only made then).
+IPresetsDock* VisiblePresetsDock(ZyrMainWindow& window) {
+    IPresetsDock* presets = window.Parts().presetsDock;
+    return presets && presets->Widget() && presets->Widget()->isVisible() ? presets : nullptr;
+}
+
+}  // namespace
+
 bool CWindowDockHost::PrepareLocalWindow(ELocalWindow which) {
     const bool before = PreviewMode();
     ZyrMainWindow* window = m_window.data();
@@ -154,6 +164,9 @@ bool CWindowDockHost::PrepareLocalWindow(ELocalWindow which) {
     QCoreApplication::processEvents();
     // The window reads the result buffer: the run for it has to be finished first.
     window->Jobs().WaitIdle();
+    // The preset tiles make no previews while the window is open (stopped once the run for it
+    // has landed, which would start them again).
+    if (IPresetsDock* presets = VisiblePresetsDock(*window)) presets->StopPreviewCreation();
     return before;
 }
 
@@ -180,6 +193,12 @@ void CWindowDockHost::FinishLocalWindow(ELocalWindow, bool previewModeBefore, bo
     else
         window->updateCurrentPostProcessing();
     if (window->Preview()) window->Preview()->RestoreZoomAndScroll();
+    if (IPresetsDock* presets = VisiblePresetsDock(*window)) presets->RecalculatePreviews(true);
+}
+
+void CWindowDockHost::OpenRawModule() {
+    if (ZyrMainWindow* window = m_window.data())
+        if (QAction* raw = window->Action(QStringLiteral("rawModuleAct")); raw && raw->isEnabled()) raw->trigger();
 }
 
 void ApplySelectedPreset(ZyrMainWindow& window) {

@@ -51,6 +51,7 @@ public:
     bool PrepareLocalWindow(ELocalWindow which) override;
     int RunLocalWindow(ELocalWindow which) override;
     void FinishLocalWindow(ELocalWindow which, bool previewModeBefore, bool accepted) override;
+    void OpenRawModule() override;
 
 private:
     void Notify(bool selection);

@@ -375,8 +375,13 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QStringList& arguments,
 
     // 31. File-dialog filters.
     m_strOpenImageFilter = OpenImageFilter(Tr("Alle Dateien"), Tr("Alle Bilder"));
+    // The texture dialogs start in the options' single-image (2) and presets (4) folders.
+    auto optionsFolder = [this](int index) {
+        return m_parts.optionsWindow ? m_parts.optionsWindow->GetDefaultPath(index) : QString();
+    };
     m_pTextures = std::make_unique<CTexturePart>(CTexturePart::SContext{
-        m_strProgramHomePath, m_options.programFolder, m_prompts, m_pJobs, m_pKernelRunner, m_strOpenImageFilter, {}, {}, {}});
+        m_strProgramHomePath, m_options.programFolder, m_prompts, m_pJobs, m_pKernelRunner, m_strOpenImageFilter,
+        [optionsFolder] { return optionsFolder(2); }, [optionsFolder] { return optionsFolder(4); }, {}});
     m_strSaveImageFilter = SaveImageFilter();
     m_strSaveHdrImageFilter = SaveHdrImageFilter();
     m_strOpenProjectFilter = ProjectFilter(Tr("Quietra Projektdatei"));
@@ -1154,6 +1159,8 @@ void ZyrMainWindow::TellScaledOnLoad(const QStringList& paths, const std::vector
 
 void ZyrMainWindow::SetupAfterLoad(bool forceNewProject) {
     m_document.seriesLoaded = true;
+    // Textures freed by a project reset come back before the first chain run.
+    m_pTextures->LoadAllTextures(m_addons);
     SetCommandDocument();
     MP_UI_SetExposureEditMode(0);
     m_parts.exposureDock->RefreshExposureWidgets();

@@ -21,12 +21,16 @@ namespace {
 
 SSePa_HostImage HostImage(const SImageRef& r) { return {r.pixels, r.width, r.height}; }
 
-// The painter's recalculations as jobs of the main window's runner (no progress window).
+// The painter's recalculations as jobs of the main window's runner (no progress window); a
+// picture read under the progress window of one step without delay.
 class CWindowJobRunner : public ISePa_JobRunner {
 public:
     explicit CWindowJobRunner(CWorkerJobs& jobs) : m_jobs(jobs) {}
     void Run(std::function<void()> work, std::function<void()> done) override {
         m_jobs.Start(QString(), 0, 0, std::move(work), std::move(done));
+    }
+    void RunWithProgress(const QString& title, std::function<void()> work, std::function<void()> done) override {
+        m_jobs.Start(title, 1, 0, std::move(work), std::move(done));
     }
 
 private:
@@ -82,6 +86,8 @@ ISelectivePainter* CreateSelectivePainterWindow(QWidget* parent) {
         services.resultImage = [window] { return HostImage(window->GetResultImage()); };
         services.seriesImage = [window] { return HostImage(window->GetSeriesImage()); };
         services.ownedRunner = std::make_shared<CWindowJobRunner>(window->Jobs());
+        // A composite picture through the window's dialog (its remembered and options folders).
+        services.selectImageFile = [window] { return window->Textures().SelectImageFile(); };
         services.userTextures = std::make_shared<CWindowUserTextures>(window);
         services.loadCollapsible = [window](const QString& key, bool* known) {
             if (known) *known = window->HasCollapsibleState(key);

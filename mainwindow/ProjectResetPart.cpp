@@ -12,6 +12,7 @@
 #include "engine/core/EngineState.h"
 #include "mainwindow/ActionIcons.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/TexturePart.h"
 #include "mainwindow/MainWindowProcessing.h"
 #include "mainwindow/ProjectPart.h"
 #include "mainwindow/StartArgumentsPart.h"
@@ -100,7 +101,7 @@ public:
         if (o.denoiseQualityReset) dock->ResetDeNoisePrime();
     }
     void SetFitPending() override { m_w.m_document.fitPending = true; }
-    void FreeAllTextures() override { MP_UI_FreeAllTextures(); }
+    void FreeAllTextures() override { m_w.Textures().FreeAllTextures(); }
     void ClearPresetSearch() override {
         if (auto* dock = Presets()) dock->ClearSearchFilter();
     }

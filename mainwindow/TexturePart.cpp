@@ -2,8 +2,12 @@
 
 #include <QCoreApplication>
 #include <QStandardPaths>
+#include <iostream>
+#include <mutex>
 
 #include "app/Progress.h"
+#include "app/Style.h"
+#include "engine/core/EngineState.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Prompts.h"
 #include "mainwindow/WorkerJobs.h"
@@ -21,6 +25,17 @@ namespace {
 constexpr int kCreateStep = 1;
 constexpr int kSaveDatabaseStep = 29;
 constexpr int kLoadDatabaseStep = 30;
+constexpr int kLoadTexturesStep = 1;
+
+// The look of the three texture questions.
+const char* const kTextureQuestionStyle =
+    "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton { "
+    "min-width:190px; min-height: 30px;  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
+    "#STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, "
+    "y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; "
+    "color: #STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, "
+    "y2: 1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; "
+    "border: 1px solid #STYLE_MAINCOLOR+3; }";
 
 QString Tr(const char* text) { return QCoreApplication::translate("ZyrMainWindow", text); }
 QString TrSeries(const char* text) { return QCoreApplication::translate("CExposureSeries", text); }
@@ -62,7 +77,12 @@ private:
         for (const char* l : lines) text << TrSeries(l);
         for (const char* b : buttons) answers << TrSeries(b);
         answers << TrSeries("Abbrechen");
-        return m_prompts.Ask(IPrompts::eQuestion, TrSeries(title), text.join("\n\n"), answers, 0);
+        // Their own look: no parent, wide buttons, "Abbrechen" (the reject role) red.
+        IPrompts::SBoxStyle style;
+        style.styleSheet = ActiveStyle().ReplaceStylePlaceholders(QString::fromLatin1(kTextureQuestionStyle));
+        style.cancelButton = int(answers.size()) - 1;
+        style.withoutParent = true;
+        return m_prompts.AskStyled(IPrompts::eQuestion, TrSeries(title), text.join("\n\n"), answers, 0, style);
     }
     IPrompts& m_prompts;
 };
@@ -204,10 +224,42 @@ int CTexturePart::LoadTextureDatabase(const QString& givenPath, Done done) {
     return 0;
 }
 
+bool CTexturePart::LoadAllTextures(const std::vector<SAddonInformation>& addons) {
+    if (m_loaded || m_loading || !m_context.jobs) return false;
+    m_loading = true;
+    m_context.jobs->Start(
+        TrTitle("Systemtexturen werden geladen..."), 1, 0,
+        [folders = m_folders, groups = Assets::SelectTextureGroups(Assets::TextureFlagsOf(addons))] {
+            ZyrProgressThread::AddStep(kLoadTexturesStep, false);
+            Assets::CTextureTable table(folders);
+            table.LoadAllTextures(groups, [](double value) {
+                ZyrProgressThread::SendProgress(kLoadTexturesStep, float(value));
+            });
+            // The user textures too, so a project's texture slots are not left empty.
+            Assets::LoadUserTextures(folders);
+        },
+        [this] {
+            m_loading = false;
+            m_loaded = true;
+        });
+    return true;
+}
+
+void CTexturePart::FreeAllTextures() {
+    {
+        const std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
+        MP_UI_FreeAllTextures();
+    }
+    m_loaded = false;
+    std::cout << "FreeAllTextures - Texture Memory: " << MP_UI_GetTextureMemory() / 1048576.0 << " MB" << std::endl;
+}
+
 // ---------------------------------------------------------------------------------------------
-// The window's filling of the texture slots at start (runs on start-up's texture thread).
+// The window's filling of the texture slots at start (runs on start-up's texture thread; the
+// cycle counts as loaded from here on).
 
 std::function<int()> ZyrMainWindow::TextureSlotFiller() {
+    m_pTextures->MarkTexturesLoaded();
     return [folders = m_pTextures->Folders(), addons = m_addons] {
         const Assets::StartTextureCount count = Assets::FillTexturesAtStart(folders, addons);
         return count.loaded + count.generated;

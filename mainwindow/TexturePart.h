@@ -6,6 +6,8 @@
 // handed on.
 #pragma once
 
+#include <vector>
+
 #include <QString>
 
 #include <functional>
@@ -16,6 +18,7 @@
 class IJobRunner;
 class IKernelRunner;
 class IPrompts;
+struct SAddonInformation;
 
 class CTexturePart {
 public:
@@ -36,6 +39,18 @@ public:
     explicit CTexturePart(SContext context);
 
     Assets::TextureFolders Folders() const { return m_folders; }
+
+    // The textures-loaded cycle: the table counts as filled from the start (the program's start-up
+    // fills it on a thread of its own), FreeAllTextures (the project reset) lowers the flag, and
+    // the next picture load fills it again with LoadAllTextures.
+    bool TexturesLoaded() const { return m_loaded; }
+    void MarkTexturesLoaded() { m_loaded = true; }
+    // While the flag is down: the job "Systemtexturen werden geladen..." loads the add-on groups'
+    // slots and the grain textures (each needed slot from its file, else generated) and the user
+    // textures (`addons` copied), then raises the flag. false when nothing was started.
+    bool LoadAllTextures(const std::vector<SAddonInformation>& addons);
+    // Frees all 1280 slots under the engine lock, lowers the flag and prints the texture memory.
+    void FreeAllTextures();
 
     // The user texture file operations of the selector; deleting and resetting reload the slots.
     bool TextureSlotFileExists(int id) const;
@@ -66,4 +81,6 @@ private:
 
     SContext m_context;
     Assets::TextureFolders m_folders;
+    bool m_loaded = true;
+    bool m_loading = false;
 };

@@ -9652,4 +9652,15 @@
         <translation>Back to the picture without choosing a colour</translation>
     </message>
 </context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Loading picture</translation>
+    </message>
+    <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Loading system textures...</translation>
+    </message>
+</context>
 </TS>

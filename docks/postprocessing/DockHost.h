@@ -74,6 +74,8 @@ public:
     virtual void SaveWebAnimation(const SWebAnimationRequest& request);
     // The current result baked into the series' regular exposures (undo point first).
     virtual void CopyToOriginal();
+    // The RAW module's window (the main window's "rawModule" command); none: nothing.
+    virtual void OpenRawModule() {}
     // --- options window -----------------------------------------------------------------------
     virtual bool SafetyQuestions() const { return true; }      // m_pAutoSafeBoxCheckBox
     virtual bool AutoDenoiseOption() const { return true; }    // m_pAutoDenoiseCheckBox

@@ -1888,6 +1888,13 @@ void ZyrPostProcessingDockWidget::selectivePainterOptimizerButtonClicked() {
     selectivePainterActiveButtonClicked();
 }
 
+void ZyrPostProcessingDockWidget::rawOpenButtonClicked() { Host().OpenRawModule(); }
+
+void ZyrPostProcessingDockWidget::combinedRAWSelectiveStencilInfoButtonClicked() {
+    // The box's text depends on which of the three information buttons was pressed; the dock
+    // builds none of them, so no sender chooses a text and nothing is shown.
+}
+
 void ZyrPostProcessingDockWidget::stencilOpenButtonClicked() { RunLocalWindow(ELocalWindow::eStencil); }
 
 void ZyrPostProcessingDockWidget::selectivePainterOpenButtonClicked() { RunLocalWindow(ELocalWindow::eSelectivePainter); }

@@ -345,6 +345,10 @@ public slots:
     void selectivePainterActiveButtonClicked();
     void selectivePainterOpenButtonClicked();
     void selectivePainterOptimizerButtonClicked();
+    // Declared for entries the dock does not build (no connection): the RAW module's window, and
+    // the information box of the RAW, selective-painter and stencil information buttons.
+    void rawOpenButtonClicked();
+    void combinedRAWSelectiveStencilInfoButtonClicked();
     void denoiseDarkFlatLoadButtonClicked();
     void denoiseDarkButtonClicked();
     void denoiseFlatButtonClicked();

@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include "EngineStandIns.h"
 #include "engine/blocks/Geometry.h"
 #include "EngineState.h"
 #include "engine/blocks/Tables.h"
 #include "engine/effects/PatternEffects.h"
 #include "engine/imaging/View.h"
+#include "painter/engine/PainterMasks.h"
 
 void MP_UI_InitEngine(const char* /*texturesFolder*/, int threadCount) {
     std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
@@ -49,6 +49,6 @@ void MP_UI_ReleaseEngine() {
     MP_UI_FreeAllTextures();
     MP_ReleaseGeometryTables();
     MP_UI_ReleasePreviewOverlay();
-    MP_StandIn_ReleaseCreateMaskBuffer();
+    MP_UI_ReleaseCreateMaskBuffer();
     MP_UI_FreeMaskBuffers();
 }

@@ -15,6 +15,7 @@
 #include "engine/core/EngineState.h"
 #include "engine/core/MP_Params.h"
 #include "painter/engine/Stencil.h"
+#include "painter/engine/StencilRadius.h"
 #include "pipeline/chain/KernelRunner.h"
 
 namespace Assets {
@@ -35,11 +36,15 @@ struct PanoramaOn {
     ~PanoramaOn() { MP_UI_SetPanoramaMode(saved); }
 };
 
+// The seam circles keep the structure size they were made with (up to 0.1 for coarse
+// structures), above the painter's own limit.
+constexpr float kSeamRadiusCap = STENCIL_RADIUS_LIMIT;
+
 // The engine's search at full size with the search preset 100.
 void EngineSearch(int count, int index, const float* x, const float* y, const float* r, const uint16_t* image,
                   float* sx, float* sy) {
     MP_UI_SetStencilQuality(100);
-    MP_StencilFindBestMatch(1.0f, count, index, x, y, r, kSide, kSide, image, sx, sy);
+    MP_StencilFindBestMatchUpTo(kSeamRadiusCap, 1.0f, count, index, x, y, r, kSide, kSide, image, sx, sy);
 }
 
 }  // namespace
@@ -185,8 +190,8 @@ void StencilCopyTile(uint16_t* tile, uint16_t* work, float structure, const std:
         search(n, k, seam.x.data(), seam.y.data(), seam.radius.data(), work, &sx[size_t(k)], &sy[size_t(k)]);
         if (searched) searched(k + 1, total);
     }
-    MP_StencilApplyCircles(n, seam.x.data(), seam.y.data(), seam.radius.data(), sx.data(), sy.data(), kSide, kSide,
-                           work, work);
+    MP_StencilApplyCirclesUpTo(kSeamRadiusCap, n, seam.x.data(), seam.y.data(), seam.radius.data(), sx.data(),
+                               sy.data(), kSide, kSide, work, work);
     HalfPeriodShift(work, tile, true, true);
     // The middles of the top/bottom and of the left/right edges, each on its own shifted copy.
     const float x = 0.5f, y = 0.5f, r = structure;
@@ -196,7 +201,7 @@ void StencilCopyTile(uint16_t* tile, uint16_t* work, float structure, const std:
         float fx = -1.0f, fy = -1.0f;
         search(1, 0, &x, &y, &r, work, &fx, &fy);
         if (searched) searched(n + 1 + pass, total);
-        MP_StencilApplyCircles(1, &x, &y, &r, &fx, &fy, kSide, kSide, work, work);
+        MP_StencilApplyCirclesUpTo(kSeamRadiusCap, 1, &x, &y, &r, &fx, &fy, kSide, kSide, work, work);
         HalfPeriodShift(work, tile, rows, !rows);
     }
 }

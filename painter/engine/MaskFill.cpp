@@ -160,6 +160,12 @@ void MP_UI_ReleaseCreateMaskBuffer() {
     g_createMask = CreateMaskCache{};
 }
 
+void MP_UI_GetCreateMaskBufferSize(int* width, int* height) {
+    std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
+    if (width) *width = g_createMask.width;
+    if (height) *height = g_createMask.height;
+}
+
 const uint16_t* MP_UI_AllocCreateMaskBuffer(int width, int height, const uint16_t* picture,
                                             int mode, uint64_t generation) {
     if (picture == nullptr || width < 1 || height < 1) return nullptr;

@@ -66,7 +66,11 @@ int32_t MP_UI_CreateMaskAtPosFromLuminance(const SCreateMaskRequest& request);
 // computed anew unless picture, generation, size and mode match. Null when it cannot be had.
 const uint16_t* MP_UI_AllocCreateMaskBuffer(int width, int height, const uint16_t* picture,
                                             int mode, uint64_t generation = 0);
+// Frees the cached analysis image (width 0, height -1 afterwards); with log output on prints
+// "MP ---> MP_UI_ReleaseCreateMaskBuffer \r\n". The engine's release calls it.
 void MP_UI_ReleaseCreateMaskBuffer();
+// The cached analysis image's size (0 x -1 when none is held).
+void MP_UI_GetCreateMaskBufferSize(int* width, int* height);
 // Integer means of the (2n + 1)^2 window around (x, y), coordinates clamped; 0 for a null image.
 void MP_CalcRGB48WindowMean(int x, int y, int width, int height, const uint16_t* image, int n,
                             int* red, int* green, int* blue);

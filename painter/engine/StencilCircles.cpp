@@ -8,6 +8,7 @@
 
 #include "PatchBrush.h"
 #include "Stencil.h"
+#include "StencilRadius.h"
 #include "engine/core/DriverFrame.h"
 #include "engine/core/EngineState.h"
 #include "engine/imaging/ImageStatistics.h"
@@ -43,12 +44,22 @@ void MP_UI_SetStencilQuality(int quality) {
     MP_SetStencilSearchValues(presets[quality]);
 }
 
+float MP_StencilRadiusCap(float maxRadius) {
+    if (std::isnan(maxRadius)) return STENCIL_RADIUS_MAX;
+    return std::clamp(maxRadius, STENCIL_RADIUS_MIN, STENCIL_RADIUS_LIMIT);
+}
+
 int32_t MP_StencilApplyCircle(float tx, float ty, float radius, float sx, float sy, int32_t width,
                               int32_t height, uint16_t* dst, const uint16_t* src) {
+    return MP_StencilApplyCircleUpTo(STENCIL_RADIUS_MAX, tx, ty, radius, sx, sy, width, height, dst, src);
+}
+
+int32_t MP_StencilApplyCircleUpTo(float maxRadius, float tx, float ty, float radius, float sx, float sy,
+                                  int32_t width, int32_t height, uint16_t* dst, const uint16_t* src) {
     if (!dst || !src) return MP_ZEROPOINTER;
     if (width < 1 || height < 1) return MP_NORESOLUTION;
     if (!InUnit(tx) || !InUnit(ty) || !InUnit(sx) || !InUnit(sy) || std::isnan(radius)) return -3;
-    const float r = std::clamp(radius, STENCIL_RADIUS_MIN, STENCIL_RADIUS_MAX);
+    const float r = std::clamp(radius, STENCIL_RADIUS_MIN, MP_StencilRadiusCap(maxRadius));
     const float R = r * float(std::min(width, height));
     const int n = int(R);
     const float R2 = R * R;
@@ -77,9 +88,15 @@ int32_t MP_StencilApplyCircle(float tx, float ty, float radius, float sx, float 
 void MP_StencilApplyCircles(int32_t count, const float* dstx, const float* dsty,
                             const float* radius, const float* srcx, const float* srcy,
                             int32_t width, int32_t height, uint16_t* dst, const uint16_t* src) {
+    MP_StencilApplyCirclesUpTo(STENCIL_RADIUS_MAX, count, dstx, dsty, radius, srcx, srcy, width, height, dst, src);
+}
+
+void MP_StencilApplyCirclesUpTo(float maxRadius, int32_t count, const float* dstx, const float* dsty,
+                                const float* radius, const float* srcx, const float* srcy, int32_t width,
+                                int32_t height, uint16_t* dst, const uint16_t* src) {
     if (!dstx || !dsty || !radius || !srcx || !srcy || !dst || !src) return;
     for (int32_t i = 0; i < count; ++i)
-        MP_StencilApplyCircle(dstx[i], dsty[i], radius[i], srcx[i], srcy[i], width, height, dst, src);
+        MP_StencilApplyCircleUpTo(maxRadius, dstx[i], dsty[i], radius[i], srcx[i], srcy[i], width, height, dst, src);
 }
 
 int32_t MP_StencilVariation(float intensity, int32_t width, int32_t height, const uint16_t* src,

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Stencil.h"
+#include "StencilRadius.h"
 #include "engine/core/EngineState.h"
 #include "engine/blocks/Tables.h"
 #include "engine/core/TaskPool.h"
@@ -214,6 +215,13 @@ int32_t MP_StencilMarkExclusionDisc(float x, float y, float c, int32_t w, int32_
 int32_t MP_StencilFindBestMatch(float scale, int32_t count, int32_t index, const float* dstx,
                                 const float* dsty, const float* radius, int32_t width,
                                 int32_t height, const uint16_t* image, float* outx, float* outy) {
+    return MP_StencilFindBestMatchUpTo(STENCIL_RADIUS_MAX, scale, count, index, dstx, dsty, radius, width, height,
+                                       image, outx, outy);
+}
+
+int32_t MP_StencilFindBestMatchUpTo(float maxRadius, float scale, int32_t count, int32_t index, const float* dstx,
+                                    const float* dsty, const float* radius, int32_t width, int32_t height,
+                                    const uint16_t* image, float* outx, float* outy) {
     const double start = MP_GetTimeStamp();
     if (!dstx || !dsty || !radius || !outx || !outy || !image) return MP_ZEROPOINTER;
     auto fail = [&](int32_t code) {
@@ -247,11 +255,11 @@ int32_t MP_StencilFindBestMatch(float scale, int32_t count, int32_t index, const
     }
     std::unique_ptr<uint8_t[]> mask(new (std::nothrow) uint8_t[size_t(w) * size_t(h)]());
     if (!mask) return fail(MP_OUTOFMEMORY);
-    const float r = std::clamp(radius[index], STENCIL_RADIUS_MIN, STENCIL_RADIUS_MAX);
+    const float cap = MP_StencilRadiusCap(maxRadius);
+    const float r = std::clamp(radius[index], STENCIL_RADIUS_MIN, cap);
     const float spare = 1.0f / float(std::min(width, height));
     for (int i = 0; i < count; ++i) {
-        const float ri = std::isnan(radius[i]) ? STENCIL_RADIUS_MAX
-                                               : std::clamp(radius[i], STENCIL_RADIUS_MIN, STENCIL_RADIUS_MAX);
+        const float ri = std::isnan(radius[i]) ? cap : std::clamp(radius[i], STENCIL_RADIUS_MIN, cap);
         MP_StencilMarkExclusionDisc(dstx[i], dsty[i], ri + r + spare, w, h, mask.get());
     }
     g_job.w = w;

@@ -1,5 +1,6 @@
 #include "CompositePage.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include <mutex>
 #include <new>
 
+#include "app/Progress.h"
 #include "app/widgets/Sliders.h"
 #include "engine/core/EngineState.h"
 #include "painter/model/ImageContainer.h"
@@ -43,18 +45,27 @@ const SSliderInfo kSliders[CSePa_CompositePage::eSliders] = {
 
 }  // namespace
 
-std::vector<uint16_t> SePa_ReadCompositeImage(const QString& path, int width, int height, QSize* fileSize) {
+QString SePa_ReadCompositeImageTitle() { return QCoreApplication::translate("ProgressWindowTitle", "Bild einladen"); }
+
+std::vector<uint16_t> SePa_ReadCompositeImage(const QString& path, int width, int height, QSize* fileSize,
+                                              const std::function<void(float)>& progress) {
+    auto report = [&progress](float value) {
+        if (progress) progress(value);
+    };
     if (path.isEmpty() || width < 1 || height < 1) return {};
     QImageReader reader(path);
     reader.setAutoTransform(true);
     QImage image = reader.read();
     if (image.isNull()) return {};
     if (fileSize) *fileSize = image.size();
+    report(0.7f);
     try {
         image = image.convertToFormat(QImage::Format_RGBX64);
+        report(0.9f);
         if (image.size() != QSize(width, height))
             image = image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         if (image.isNull()) return {};
+        report(0.99f);
         std::vector<uint16_t> out(size_t(width) * height * 3);
         for (int y = 0; y < height; ++y) {
             const auto* line = reinterpret_cast<const QRgba64*>(image.constScanLine(y));
@@ -65,6 +76,7 @@ std::vector<uint16_t> SePa_ReadCompositeImage(const QString& path, int width, in
                 o[3 * x + 2] = line[x].blue();
             }
         }
+        report(1.0f);
         return out;
     } catch (const std::bad_alloc&) {
         return {};
@@ -186,7 +198,14 @@ void CSePa_CompositePage::COM_OnImageClicked() {
         QSize fileSize;
     };
     auto load = std::make_shared<SLoad>();
-    auto work = [load, path, size] { load->pixels = SePa_ReadCompositeImage(path, size.width(), size.height(), &load->fileSize); };
+    // Under the progress window "Bild einladen" (one step, no delay) where the runner has one.
+    auto work = [load, path, size] {
+        constexpr int kReadStep = 1;
+        ZyrProgressThread::AddStep(kReadStep, false);
+        ZyrProgressThread::SendProgress(kReadStep, 0.0f);
+        load->pixels = SePa_ReadCompositeImage(path, size.width(), size.height(), &load->fileSize,
+                                               [](float value) { ZyrProgressThread::SendProgress(kReadStep, value); });
+    };
     // Stored on the GUI thread, and only for the slot and size it was read for; the path only
     // once the picture is in.
     auto done = [this, load, path, d, size] {
@@ -216,7 +235,7 @@ void CSePa_CompositePage::COM_OnImageClicked() {
     };
     m_loading = true;
     if (m_runner) {
-        m_runner->Run(work, done);
+        m_runner->RunWithProgress(SePa_ReadCompositeImageTitle(), work, done);
     } else {
         work();
         done();

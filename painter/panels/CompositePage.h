@@ -9,6 +9,7 @@
 #include <QImage>
 #include <array>
 #include <functional>
+#include <vector>
 
 class CSePa_PainterModel;
 class ISePa_JobRunner;
@@ -18,8 +19,12 @@ class CSlider;
 }
 
 // A picture file read and scaled to width x height as RGB48 (smooth); its own size in
-// *fileSize. Empty on a file that cannot be read or no memory.
-std::vector<uint16_t> SePa_ReadCompositeImage(const QString& path, int width, int height, QSize* fileSize);
+// *fileSize. Empty on a file that cannot be read or no memory. progress (if given) hears 0.7
+// once read, 0.9 once converted, 0.99 once scaled and 1 at the end.
+std::vector<uint16_t> SePa_ReadCompositeImage(const QString& path, int width, int height, QSize* fileSize,
+                                              const std::function<void(float)>& progress = {});
+// The progress window's title of that read ("Bild einladen", translated).
+QString SePa_ReadCompositeImageTitle();
 
 class CSePa_CompositePage : public QFrame {
     Q_OBJECT

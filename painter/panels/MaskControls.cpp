@@ -14,6 +14,7 @@
 #include "engine/blocks/Blend.h"
 #include "painter/model/PainterModel.h"
 #include "painter/panels/CompositePage.h"
+#include "painter/panels/PageBackground.h"
 #include "painter/panels/PainterIcons.h"
 #include "painter/panels/SlotRules.h"
 #include "painter/panels/TexturePage.h"
@@ -101,6 +102,9 @@ CSePa_MaskControls::CSePa_MaskControls(CSePa_PainterModel& model, QWidget* paren
     m_colorPage->hide();
     layout->addWidget(m_colorPage);
     connect(m_colorButton, &QPushButton::clicked, this, &CSePa_MaskControls::OnOpenColorWheel);
+    // Each page shows its stretch of one gradient over the whole column.
+    for (QWidget* page : {static_cast<QWidget*>(m_composite), static_cast<QWidget*>(m_texture), static_cast<QWidget*>(m_colorPage)})
+        new CSePa_PageBackground(page, this);
     layout->addStretch();
 }
 

@@ -29,6 +29,7 @@
 #include "app/widgets/HelperDraw.h"
 #include "app/widgets/OpacityLabel.h"
 #include "app/widgets/Sliders.h"
+#include "app/widgets/ZyrSlider.h"
 #include "engine/core/EngineState.h"
 #include "engine/imaging/View.h"
 #include "painter/stencil/StencilIcons.h"
@@ -329,8 +330,13 @@ void CStencilPainter::Build() {
     auto* vrow = new QHBoxLayout();
     m_pVariationButton = IconButton(general, QStringLiteral("StencilShowVariation"), 34, 34,
                                     "tooltip Stencil Window Show Variation", true);
-    m_pVariationSlider = Slider(general, QString(), 180, "tooltip Stencil Window Variation Intensity");
-    m_pVariationSlider->SetDefaultValueRel(0.5f);
+    // The variation intensity: the compact parameter slider of the docks (no caption).
+    m_pVariationSlider = new ZyrSlider(general, QStringLiteral("-"), QStringLiteral("+"));
+    m_pVariationSlider->setObjectName(QStringLiteral("StencilVariationIntensity"));
+    m_pVariationSlider->setFixedWidth(180);
+    m_pVariationSlider->setGradient(QString::fromLatin1(kGradient));
+    m_pVariationSlider->setToolTip(Tip("tooltip Stencil Window Variation Intensity"));
+    m_pVariationSlider->setDefaultValueRel(0.5f);
     vrow->addWidget(m_pVariationButton);
     vrow->addWidget(m_pVariationSlider);
     gl->addLayout(vrow);
@@ -415,7 +421,7 @@ void CStencilPainter::Build() {
 
     connect(m_pZoomSlider, &GUI::CSlider::SigValueChanged, this, &CStencilPainter::OnZoomUpdated);
     connect(m_pVariationButton, &QPushButton::toggled, this, &CStencilPainter::OnEnableVariation);
-    connect(m_pVariationSlider, &GUI::CSlider::SigValueChanged, this, &CStencilPainter::OnVariationIntensityUpdated);
+    connect(m_pVariationSlider, &ZyrSlider::valueUpdated, this, &CStencilPainter::OnVariationIntensityUpdated);
     connect(m_pActiveButton, &QPushButton::toggled, this, &CStencilPainter::OnEnableStencils);
     connect(m_pShowSourcesButton, &QPushButton::toggled, this, &CStencilPainter::OnShowSources);
     connect(m_pQualityCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, &CStencilPainter::OnQualitySelected);
@@ -571,8 +577,8 @@ void CStencilPainter::UpdateControls() {
     m_pNewSizeSlider->SetOpacity(opacity);
     m_pSizeSlider->SetOpacity(opacity);
     m_pZoomSlider->SetValueRel(m_model.ZoomSliderValue(), true);
-    m_pVariationSlider->SetEnabled(m_bVariation);
-    m_pVariationSlider->SetValueRel(m_fVariationIntensity, true);
+    m_pVariationSlider->setEnabledSilent(m_bVariation);
+    m_pVariationSlider->initValueRel(m_fVariationIntensity);
     m_pUnitGroup->setTitle(tr("Korrektureinheiten") + QStringLiteral("  ") +
                            QString::asprintf("( %i/%i )", count, STENCIL_MAX_CIRCLES));
     m_pNewSizeSlider->SetValueRel(RadiusToSize(m_model.newTemplate.radius), true);
@@ -726,7 +732,7 @@ void CStencilPainter::OnEnableVariation(bool on) {
 }
 
 void CStencilPainter::OnVariationIntensityUpdated() {
-    m_fVariationIntensity = m_pVariationSlider->GetValueRel();
+    m_fVariationIntensity = m_pVariationSlider->valueRel();
     m_bRebuild = true;
     Refresh();
 }

@@ -21,6 +21,7 @@ class CShortcutRegistry;
 class CStencilPainter;
 class QShortcut;
 class QGroupBox;
+class ZyrSlider;
 
 namespace GUI {
 class CComboBox;
@@ -200,7 +201,7 @@ private:
     CStencilPainterRadarLabel* m_pRadar = nullptr;
     GUI::CSlider* m_pZoomSlider = nullptr;
     GUI::COpacityPushButton* m_pVariationButton = nullptr;
-    GUI::CSlider* m_pVariationSlider = nullptr;
+    ZyrSlider* m_pVariationSlider = nullptr;
     GUI::COpacityPushButton* m_pActiveButton = nullptr;
     GUI::COpacityPushButton* m_pShowSourcesButton = nullptr;
     GUI::COpacityGroupBox* m_pParamGroup = nullptr;

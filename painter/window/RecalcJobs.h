@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <functional>
 #include <memory>
 
@@ -16,6 +17,12 @@ class ISePa_JobRunner {
 public:
     virtual ~ISePa_JobRunner() = default;
     virtual void Run(std::function<void()> work, std::function<void()> done) = 0;
+    // Like Run, under a progress window with this title where the runner has one (a picture
+    // read for a composite slot: "Bild einladen").
+    virtual void RunWithProgress(const QString& title, std::function<void()> work, std::function<void()> done) {
+        (void)title;
+        Run(std::move(work), std::move(done));
+    }
 };
 
 // The global thread pool; done is queued to the application's event loop.

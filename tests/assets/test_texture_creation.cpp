@@ -6,6 +6,7 @@
 
 #include <FreeImage.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -374,6 +375,25 @@ TEST(TextureTileTest, StencilCopySearchesEverySeamCircleThenTwoEdgeMiddles) {
     EXPECT_GT(Pixel(tile, 0, 0)[0], 45000);
     EXPECT_EQ(Pixel(tile, 300, 300)[0], 1000);
     EXPECT_EQ(Pixel(tile, 768, 768)[0], 50000);
+
+    // "grobe Strukturen" copies circles of 0.1 (102.4 px), not the stencil painter's 0.05
+    // (51.2 px): every pixel 60..95 px from the nearest seam circle (and over 110 px from the
+    // edge-middle circles) took some of the source's brightness.
+    const SeamCircles circles = MakeSeamCircles(0.1f);
+    int checked = 0;
+    for (int y = 0; y < kSide; y += 7)
+        for (int x = 0; x < kSide; x += 7) {
+            const int wx = (x + 512) % kSide, wy = (y + 512) % kSide;  // in the shifted copy
+            double nearest = 1e9;
+            for (size_t k = 0; k < circles.x.size(); ++k)
+                nearest = std::min(nearest, std::hypot(wx - int(kSide * circles.x[k]), wy - int(kSide * circles.y[k])));
+            const auto wrapped = [](int a, int b) { return std::min(std::abs(a - b), kSide - std::abs(a - b)); };
+            const double middles = std::min(std::hypot(wrapped(x, 512), wrapped(y, 0)), std::hypot(wrapped(x, 0), wrapped(y, 512)));
+            if (nearest < 60 || nearest > 95 || middles < 110) continue;
+            ++checked;
+            EXPECT_GT(Pixel(tile, x, y)[0], 1500) << x << "," << y << " at " << nearest << " px";
+        }
+    EXPECT_GT(checked, 20);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/EngineStandIns.h"
+#include "painter/engine/PainterMasks.h"
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
 #include "engine/blocks/Tables.h"
@@ -188,8 +188,15 @@ TEST(EngineStartup, FixedValuesForOtherSubsystems) {
 }
 
 TEST(EngineStartup, ReleaseLogsTheCreateMaskBufferAndRecordsItsSize) {
+    const std::vector<uint16_t> picture(size_t(8) * 6 * 3, 20000);
     for (int log : {1, 0}) {
         StartEngine(2);
+        // The painter's pick cache holds an analysis image of the picture until the release.
+        ASSERT_NE(MP_UI_AllocCreateMaskBuffer(8, 6, picture.data(), 0, 1), nullptr);
+        int cw = 0, ch = 0;
+        MP_UI_GetCreateMaskBufferSize(&cw, &ch);
+        EXPECT_EQ(cw, 8);
+        EXPECT_EQ(ch, 6);
         MP_UI_SetLogOutput(log);
         testing::internal::CaptureStdout();
         MP_UI_ReleaseEngine();
@@ -198,7 +205,7 @@ TEST(EngineStartup, ReleaseLogsTheCreateMaskBufferAndRecordsItsSize) {
                   log == 1)
             << out;
         int w = 7, h = 7;
-        MP_StandIn_GetCreateMaskBufferSize(&w, &h);
+        MP_UI_GetCreateMaskBufferSize(&w, &h);
         EXPECT_EQ(w, 0);
         EXPECT_EQ(h, -1);
         EXPECT_EQ(MP_UI_GetPreviewOverlay(), nullptr);

@@ -15,6 +15,10 @@
 #include "mainwindow/assets/TextureDatabase.h"
 #include "mainwindow/assets/UserTextures.h"
 #include "mainwindow/output/DialogMemory.h"
+#include "app/widgets/Editors.h"
+#include "presets/options/OptionsWindow.h"
+#include <QDir>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -76,6 +80,19 @@ TEST(TexturePart, QuestionsThenAJobThatFillsTheSlot) {
     EXPECT_EQ(f.Part().CreateTextureFromImage(f.picture, 808, {}), Assets::kTextureCreationCancelled);
     EXPECT_EQ(AskedTitles(f.prompts), QStringList({"Automatischer Kantenangleich", "Strukturgröße"}));
     EXPECT_FALSE(f.Part().TextureSlotFileExists(808));
+    // The questions come in their own look: no parent, "Abbrechen" (the last button) as the red
+    // reject button, the wide-button style sheet with the style's colours filled in.
+    ASSERT_GE(f.prompts.styles.size(), 4u);
+    const size_t first = f.prompts.styles.size() - 2;
+    const int cancel[] = {4, 3};
+    for (size_t i = 0; i < 2; ++i) {
+        const IPrompts::SBoxStyle& style = f.prompts.styles[first + i];
+        EXPECT_TRUE(style.withoutParent);
+        EXPECT_EQ(style.cancelButton, cancel[i]);
+        EXPECT_EQ(f.prompts.log[i].buttons.value(cancel[i]), "Abbrechen");
+        EXPECT_TRUE(style.styleSheet.contains("min-width:190px; min-height: 30px;"));
+        EXPECT_FALSE(style.styleSheet.contains("STYLE_")) << style.styleSheet.toStdString();
+    }
     EXPECT_FALSE(f.window_->IsBusy());
     // No picture given and none chosen in "Bild einladen": nothing asked.
     f.prompts.log.clear();
@@ -125,6 +142,20 @@ TEST(TexturePart, SetSurvivesSaveResetAndLoad) {
     ASSERT_TRUE(same.open(QIODevice::ReadOnly));
     EXPECT_TRUE(same.readAll() == kept);
     EXPECT_NE(MP_GetTextureData(800), nullptr);
+
+    // Freed (project reset, batch window), the textures come back with the next load, once per
+    // cycle: the grain slots 900..917 and the user texture in slot 800.
+    f.Part().FreeAllTextures();
+    EXPECT_FALSE(f.Part().TexturesLoaded());
+    EXPECT_EQ(MP_GetTextureData(900), nullptr);
+    EXPECT_EQ(MP_GetTextureData(800), nullptr);
+    ASSERT_TRUE(f.Part().LoadAllTextures({}));  // no add-on: the grain slots
+    EXPECT_FALSE(f.Part().LoadAllTextures({})) << "one job per cycle";
+    ASSERT_TRUE(WaitIdle(*f.window_));
+    EXPECT_TRUE(f.Part().TexturesLoaded());
+    for (int slot = 900; slot < 918; ++slot) EXPECT_NE(MP_GetTextureData(slot), nullptr) << slot;
+    EXPECT_NE(MP_GetTextureData(800), nullptr);
+    EXPECT_FALSE(f.Part().LoadAllTextures({}));
 }
 
 TEST(TexturePart, DatabaseDialogsStartInTheRememberedFolder) {
@@ -145,6 +176,25 @@ TEST(TexturePart, DatabaseDialogsStartInTheRememberedFolder) {
     f.Part().AskTextureDatabaseSavePath();
     ASSERT_EQ(f.prompts.log.size(), 1u);
     EXPECT_EQ(f.prompts.log[0].folder, f.home.path() + "/sets/My Texturdatabase");
+
+    // With the options' single-image folder named, the picture dialog starts there and the
+    // database dialogs in the options' presets folder.
+    auto* options = dynamic_cast<ZyrOptionsWindow*>(f.window_->Parts().optionsWindow);
+    ASSERT_NE(options, nullptr);
+    QTemporaryDir folders;
+    const QString single = folders.path() + "/single", presets = folders.path() + "/presets";
+    for (const QString& d : {single, presets}) ASSERT_TRUE(QDir().mkpath(d));
+    options->FolderEdit(2)->setText(single);
+    options->FolderEdit(4)->setText(presets);
+    f.prompts.log.clear();
+    f.Part().SelectImageFile();
+    f.Part().AskTextureDatabaseOpenPath();
+    ASSERT_EQ(f.prompts.log.size(), 2u);
+    EXPECT_EQ(f.prompts.log[0].title, "Bild einladen");
+    EXPECT_EQ(f.prompts.log[0].folder, single);
+    EXPECT_EQ(f.prompts.log[1].folder, presets);
+    options->FolderEdit(2)->setText(QString());
+    options->FolderEdit(4)->setText(QString());
 }
 
 }  // namespace

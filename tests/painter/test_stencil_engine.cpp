@@ -12,6 +12,7 @@
 #include "engine/blocks/Tables.h"
 #include "painter/engine/PatchBrush.h"
 #include "painter/engine/Stencil.h"
+#include "painter/engine/StencilRadius.h"
 
 namespace {
 
@@ -512,6 +513,71 @@ TEST_F(StencilPatchBrush, HostileArgumentsChangeNothingOrStayInTheMap) {
         EXPECT_GE(v, -300);
         EXPECT_LE(v, 100);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Callers with larger circles ----------------------------------------------------------
+
+// The upper radius a caller names is held to 0.009..0.1; NaN falls back to the painter's 0.05.
+TEST_F(StencilEngine, CallerRadiusLimitIsHeldToTheEngineRange) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case { float asked, cap; } cases[] = {
+        {0.05f, 0.05f}, {0.06f, 0.06f}, {0.1f, 0.1f}, {0.5f, 0.1f}, {1e30f, 0.1f}, {0.0f, 0.009f}, {-1.0f, 0.009f}, {nan, 0.05f},
+    };
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(MP_StencilRadiusCap(c.asked), c.cap) << c.asked;
+}
+
+// 97 x 61, radius 0.1: R = 6.1 with the caller's cap 0.1 (d = 6 still takes weight
+// trunc(4096 (1 - (36/37.21)^2)) = 262 of the source, d = 7 stays), R = 3.05 under the
+// painter's cap (d = 4 stays).
+TEST_F(StencilEngine, ApplyKeepsTheCallersRadius) {
+    const int w = 97, h = 61;
+    std::vector<uint16_t> src(size_t(w) * h * 3, 60000);
+    auto apply = [&](float maxRadius) {
+        std::vector<uint16_t> dst(size_t(w) * h * 3, 1000);
+        float tx = 29.5f / 97, ty = 30.5f / 61, r = 0.1f, sx = 67.5f / 97, sy = 30.5f / 61;
+        MP_StencilApplyCirclesUpTo(maxRadius, 1, &tx, &ty, &r, &sx, &sy, w, h, dst.data(), src.data());
+        return dst;
+    };
+    const std::vector<uint16_t> wide = apply(0.1f), painter = apply(STENCIL_RADIUS_MAX), hostile = apply(1e30f);
+    EXPECT_EQ(wide[(size_t(30) * w + 29 + 6) * 3], (60000u * 262 + 1000u * (4096 - 262)) >> 12);
+    EXPECT_EQ(wide[(size_t(30) * w + 29 + 7) * 3], 1000);
+    EXPECT_EQ(painter[(size_t(30) * w + 29 + 4) * 3], 1000);
+    EXPECT_NE(painter[(size_t(30) * w + 29 + 3) * 3], 1000);
+    EXPECT_EQ(hostile, wide) << "a hostile cap is held to 0.1";
+}
+
+// Around the target (40, 60) of a 160 x 120 texture the ring 9..12 px comes from (120, 60) and
+// the disc up to 8 px from (120, 30). Quality 0 samples the ring 0.75..1 of the radius: at
+// 0.1 (12 px) the outer copy matches exactly, at 0.05 (6 px) the inner one; the caller's cap
+// decides which radius the search uses.
+TEST_F(StencilEngine, SearchUsesTheCallersRadiusParallel) {
+    const int w = 160, h = 120;
+    std::vector<uint16_t> img(size_t(w) * h * 3);
+    unsigned s = 12345;
+    for (uint16_t& v : img) {
+        s = s * 1103515245u + 12345u;
+        v = uint16_t(s >> 16);
+    }
+    auto px = [&](int x, int y) { return img.data() + (size_t(y) * w + x) * 3; };
+    for (int dy = -16; dy <= 16; ++dy)
+        for (int dx = -16; dx <= 16; ++dx) {
+            const bool inner = dx * dx + dy * dy <= 64;
+            const uint16_t* from = inner ? px(120 + dx, 30 + dy) : px(120 + dx, 60 + dy);
+            std::copy(from, from + 3, px(40 + dx, 60 + dy));
+        }
+    MP_UI_SetStencilQuality(0);
+    const float tx = 0.25f, ty = 0.5f, r = 0.1f;
+    float x = 0, y = 0;
+    ASSERT_EQ(MP_StencilFindBestMatchUpTo(0.1f, 1.0f, 1, 0, &tx, &ty, &r, w, h, img.data(), &x, &y), MP_SUCCESS);
+    EXPECT_FLOAT_EQ(x, 0.75f);
+    EXPECT_FLOAT_EQ(y, 0.5f);
+    ASSERT_EQ(MP_StencilFindBestMatch(1.0f, 1, 0, &tx, &ty, &r, w, h, img.data(), &x, &y), MP_SUCCESS);
+    EXPECT_FLOAT_EQ(x, 0.75f);
+    EXPECT_FLOAT_EQ(y, 0.25f) << "the painter's cap holds the radius to 0.05";
 }
 
 }  // namespace

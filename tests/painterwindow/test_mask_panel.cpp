@@ -25,6 +25,8 @@
 #include "painter/paint/PaintingView.h"
 #include "painter/panels/Radar.h"
 #include "painter/panels/CompositePage.h"
+#include "painter/panels/PageBackground.h"
+#include <QRegularExpression>
 #include "painter/model/ImageContainer.h"
 
 namespace {
@@ -359,4 +361,88 @@ TEST_F(PainterMaskPanel, CompositePageLoadsScalesAndFlipsThePicture) {
     panel()->ActivateButton()->click();
     EXPECT_FALSE(page->isVisible());
     EXPECT_EQ(values.strImagePath, pickFile);
+}
+
+// A composite picture is read under the progress window "Bild einladen": the runner gets that
+// title, and the read reports 0.7 (read), 0.9 (converted), 0.99 (scaled) and 1 (copied).
+TEST_F(PainterMaskPanel, CompositePictureIsReadUnderTheProgressWindow) {
+    struct SRecordingRunner : ISePa_JobRunner {
+        QStringList titles;
+        int plain = 0;
+        void Run(std::function<void()> work, std::function<void()> done) override {
+            ++plain;
+            work();
+            done();
+        }
+        void RunWithProgress(const QString& title, std::function<void()> work, std::function<void()> done) override {
+            titles << title;
+            work();
+            done();
+        }
+    } runner;
+    panel()->TypeButton(1)->click();
+    Choose(0);
+    PaintBlock();
+    CSePa_CompositePage* page = panel()->CompositePage();
+    page->SetJobRunner(&runner);
+    QTemporaryDir dir;
+    QImage picture(50, 30, QImage::Format_RGB32);
+    picture.fill(qRgb(10, 20, 30));
+    pickFile = dir.filePath("small.png");
+    ASSERT_TRUE(picture.save(pickFile));
+    page->ImageButton()->click();
+    EXPECT_EQ(runner.titles, QStringList{"Bild einladen"});
+    EXPECT_EQ(runner.plain, 0);
+    EXPECT_EQ(masks().GetParam(masks().Selected()).strImagePath, pickFile);
+
+    std::vector<float> steps;
+    QSize own;
+    const std::vector<uint16_t> pixels =
+        SePa_ReadCompositeImage(pickFile, 97, 61, &own, [&steps](float v) { steps.push_back(v); });
+    EXPECT_EQ(own, QSize(50, 30));
+    ASSERT_EQ(pixels.size(), size_t(97 * 61 * 3));
+    EXPECT_EQ(pixels[0], 10 * 257);
+    EXPECT_EQ(steps, (std::vector<float>{0.7f, 0.9f, 0.99f, 1.0f}));
+    steps.clear();
+    EXPECT_TRUE(SePa_ReadCompositeImage(dir.filePath("none.png"), 97, 61, &own,
+                                        [&steps](float v) { steps.push_back(v); }).empty());
+    EXPECT_TRUE(steps.empty()) << "a file that cannot be read reports no progress";
+}
+
+// The shown type page paints its stretch of the column's gradient: from the box colour "+1"
+// at the column's top to the box colour at its bottom, each end darkened to 115 %.
+TEST_F(PainterMaskPanel, TypePageAppliesItsStretchOfTheColumnGradient) {
+    panel()->TypeButton(1)->click();
+    Choose(0);
+    PaintBlock();
+    CSePa_CompositePage* page = panel()->CompositePage();
+    ASSERT_TRUE(page->isVisible());
+    QApplication::processEvents();
+    const QColor top = CSePa_PageBackground::TopColour(), bottom = CSePa_PageBackground::BottomColour();
+    ASSERT_TRUE(top.isValid());
+    ASSERT_TRUE(bottom.isValid());
+    const int y = page->mapTo(panel(), QPoint(0, 0)).y();
+    const int h = panel()->height();
+    ASSERT_GT(y, 0);
+    ASSERT_LT(y + page->height(), h + 1);
+    // The sheet's two colours read back and lie between the box colours (darkened) at y / h and
+    // (y + page height) / h, each channel within 1.
+    const QString sheet = page->styleSheet();
+    const QRegularExpression stops("stop: 0 #([0-9a-f]{6}), stop: 1 #([0-9a-f]{6})");
+    const QRegularExpressionMatch m = stops.match(sheet);
+    ASSERT_TRUE(m.hasMatch()) << sheet.toStdString();
+    auto expect = [&](const QString& hex, double t) {
+        const QColor got("#" + hex);
+        const auto mix = [t](int a, int b) { return (a + (b - a) * t) * 100.0 / 115.0; };
+        EXPECT_NEAR(got.red(), mix(top.red(), bottom.red()), 1.0);
+        EXPECT_NEAR(got.green(), mix(top.green(), bottom.green()), 1.0);
+        EXPECT_NEAR(got.blue(), mix(top.blue(), bottom.blue()), 1.0);
+    };
+    expect(m.captured(1), double(y) / h);
+    expect(m.captured(2), double(y + page->height()) / h);
+    // A taller page (more of the column) ends further down the gradient.
+    page->resize(page->width(), page->height() + 40);
+    const QRegularExpressionMatch taller = stops.match(page->styleSheet());
+    ASSERT_TRUE(taller.hasMatch());
+    expect(taller.captured(2), double(y + page->height()) / h);
 }

@@ -3,6 +3,7 @@
 // the export buttons in the title area, driven through the dock's widgets.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -58,6 +59,7 @@ public:
     void FinishLocalWindow(ELocalWindow which, bool before, bool accepted) override {
         log << QStringLiteral("finish %1 %2 %3").arg(int(which)).arg(int(before)).arg(int(accepted));
     }
+    void OpenRawModule() override { log << QStringLiteral("raw"); }
     SComparePictures pictures;
     ICompareWindow* compare = nullptr;
     bool previewMode = true;
@@ -174,6 +176,19 @@ TEST(DockLocalAreas, OpenButtonsRunTheWindowBetweenPrepareAndFinish) {
 
 // The information area sits in the dock and follows the grains' reset buttons; its clear button
 // resets the natural grain. The export buttons sit in the title area.
+// The two slots without a button: the RAW entry asks the host for the RAW module's window; the
+// combined information slot, called by no information button, shows nothing and asks nothing.
+TEST(DockLocalAreas, RawEntryAndCombinedInformationSlots) {
+    SFixture f;
+    ASSERT_TRUE(QMetaObject::invokeMethod(f.dock.get(), "rawOpenButtonClicked"));
+    EXPECT_EQ(f.host.log, QStringList{"raw"});
+    const int updates = f.host.updates;
+    ASSERT_TRUE(QMetaObject::invokeMethod(f.dock.get(), "combinedRAWSelectiveStencilInfoButtonClicked"));
+    EXPECT_EQ(f.host.log, QStringList{"raw"});
+    EXPECT_EQ(f.host.updates, updates);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 TEST(DockInfoAndExportAreas, BuiltByTheDockAndWiredToItsGrainControls) {
     SFixture f;
     auto& d = *f.dock;

@@ -2,6 +2,8 @@
 // scripted mouse sequences) and the window offscreen (controls, shortcuts, close, searches).
 #include <gtest/gtest.h>
 
+#include "app/widgets/ZyrSlider.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -312,6 +314,24 @@ TEST(StencilWindow, SizeTitleAndTheFullTable) {
     f.window->OnDeleteAll();
     EXPECT_EQ(f.window->GetStencilCount(), 0);
     EXPECT_FALSE(f.Child<QPushButton>("StencilDeleteAll")->isEnabled());
+}
+
+// The variation intensity is the docks' compact parameter slider: 180 wide, at 0.5 by default
+// (also after a double press), usable only while the variation view is on.
+TEST(StencilWindow, VariationSliderFollowsTheVariationSwitch) {
+    SWindowFixture f;
+    auto* slider = f.Child<ZyrSlider>("StencilVariationIntensity");
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->width(), 180);
+    EXPECT_FLOAT_EQ(slider->valueRel(), 0.5f);
+    EXPECT_FLOAT_EQ(slider->defaultValueRel(), 0.5f);
+    EXPECT_FALSE(slider->isEnabled());
+    auto* variation = f.Child<QPushButton>("StencilShowVariation");
+    ASSERT_NE(variation, nullptr);
+    variation->click();
+    EXPECT_TRUE(slider->isEnabled());
+    variation->click();
+    EXPECT_FALSE(slider->isEnabled());
 }
 
 TEST(StencilWindow, BelowSixPixelsControlsFadeAndOnlyThreeShortcutsReact) {

@@ -68,9 +68,9 @@ int main(int argc, char** argv) {
         QFile::copy(QCoreApplication::applicationDirPath() + "/settings/" + shipped[i % shipped.size()], copy);
         QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
         QSettings ini(copy, QSettings::IniFormat);
-        ini.setValue("General/DisplayName", QString("Kopie %1").arg(i + 1));
-        ini.setValue("General/Category", "user");
-        ini.setValue("General/TimeStamp", 1700000000 + i);
+        ini.setValue("DisplayName", QString("Kopie %1").arg(i + 1));
+        ini.setValue("Category", "user");
+        ini.setValue("TimeStamp", 1700000000 + i);
     }
     auto* window = new ZyrMainWindow(-1, QString(), "Linux", options);
     CWidgetPrompts widgetPrompts(window);

@@ -37,6 +37,9 @@ void CWorkerJobs::Start(const QString& title, int progressSteps, int delayMs,
 
 bool CWorkerJobs::StartBackground(std::function<void()> work, std::function<void()> done) {
     if (IsBusy() || m_background) return false;
+    // Input for the window is not held back, only made to wait for the background work (see
+    // eventFilter).
+    QCoreApplication::instance()->installEventFilter(this);
     m_backgroundDone = std::move(done);
     m_background = QThread::create([work = std::move(work)] {
         if (work) work();
@@ -57,6 +60,7 @@ void CWorkerJobs::BackgroundFinished() {
     m_background->wait();
     delete m_background;
     m_background = nullptr;
+    if (!IsBusy()) QCoreApplication::instance()->removeEventFilter(this);
     std::function<void()> done = std::move(m_backgroundDone);
     m_backgroundDone = nullptr;
     if (done) done();
@@ -120,6 +124,30 @@ void CWorkerJobs::WaitIdle() {
 }
 
 bool CWorkerJobs::eventFilter(QObject* watched, QEvent* event) {
+    if (!IsBusy()) {
+        // Only background work: the window's input goes through, after the work has ended, so
+        // what it starts on this thread (the engine's view routines share the engine's task
+        // groups with the chain) never runs beside it. The wait is one thumbnail at most.
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::Wheel:
+            case QEvent::Shortcut:
+            case QEvent::ShortcutOverride:
+            case QEvent::Drop:
+            case QEvent::Close: {
+                auto* widget = qobject_cast<QWidget*>(watched);
+                if (widget && m_window && widget->window() == m_window) WaitBackgroundWork();
+                break;
+            }
+            default:
+                break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
     switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:

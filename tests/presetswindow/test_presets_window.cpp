@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -35,6 +37,22 @@ int CategoryIndex(ZyrPresetsDockWidget& dock, const QString& caption) {
     for (int i = 0; i < 11; ++i)
         if (dock.GetCategoryText(i).startsWith(caption)) return i;
     return -1;
+}
+
+// Runs the event loop until the background job (its done function too) is over.
+bool WaitBackgroundDone(CWorkerJobs& jobs) {
+    QElapsedTimer t;
+    t.start();
+    QTimer wake;
+    wake.start(5);
+    while (t.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        if (jobs.StartBackground([] {}, [] {})) {
+            jobs.WaitIdle();
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -164,6 +182,32 @@ TEST(ThumbnailJobs, BackgroundWorkHoldsUpTheNextJobButNotTheWindow) {
     EXPECT_FALSE(jobs.IsBusy());
     EXPECT_TRUE(jobs.BackgroundRunning());
     EXPECT_FALSE(jobs.StartBackground([] {}, [] {}));
+    // A click in the window is not dropped: it waits until the background work has ended (what it
+    // starts on the GUI thread never runs beside that work).
+    QPushButton button(&window);
+    int pressed = 0;
+    QObject::connect(&button, &QPushButton::pressed, [&] {
+        EXPECT_FALSE(jobs.BackgroundRunning());
+        ++pressed;
+    });
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        release = true;
+    });
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&button, &press);
+    releaser.join();
+    EXPECT_EQ(pressed, 1);
+    release = false;
+    ASSERT_TRUE(WaitBackgroundDone(jobs));
+    order.clear();
+    ASSERT_TRUE(jobs.StartBackground(
+        [&] {
+            while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            note("background work");
+        },
+        [&] { note("background done"); }));
     jobs.Start(QString(), 0, 0, [&] { note("job work"); }, [&] { note("job done"); });
     EXPECT_TRUE(jobs.IsBusy());
     QCoreApplication::processEvents();

@@ -144,11 +144,12 @@ BENCHMARK(BM_GalleryPreview100)->Unit(benchmark::kMillisecond)->Iterations(1)->U
 BENCHMARK(BM_GalleryFull2)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // The 24 MP JPEG alone: the result writer (the options' default quality 100), then ImageMagick
-// on the same 8-bit picture at quality 100 (a PPM written beforehand, not timed).
+// and libvips on the same 8-bit picture at quality 100 (a PPM written beforehand, not timed).
 void BM_Jpeg24MP(benchmark::State& state) {
     const RgbImagePtr master = Picture();
     QTemporaryDir dir;
-    const bool peer = state.range(0) == 1;
+    const bool peer = state.range(0) >= 1;
+    const bool vips = state.range(0) == 2;
     const QString ppm = dir.filePath("in.ppm");
     if (peer) {
         QImage img(master->width, master->height, QImage::Format_RGB888);
@@ -158,8 +159,10 @@ void BM_Jpeg24MP(benchmark::State& state) {
             for (int x = 0; x < master->width * 3; ++x) d[x] = uchar(s[x] >> 8);
         }
         img.save(ppm);
-        if (QProcess::execute("convert", {"-version"}) != 0) {
-            state.SkipWithError("ImageMagick convert not found");
+        QProcess probe;
+        probe.start(vips ? "vips" : "convert", {vips ? "--version" : "-version"});
+        if (!probe.waitForFinished() || probe.exitCode() != 0) {
+            state.SkipWithError(vips ? "vips not found" : "ImageMagick convert not found");
             return;
         }
     }
@@ -170,15 +173,17 @@ void BM_Jpeg24MP(benchmark::State& state) {
         void Text(int, const QString&, int) override {}
     } silent;
     for (auto _ : state) {
-        if (peer)
+        if (vips)
+            QProcess::execute("vips", {"jpegsave", ppm, out, "--Q", "100"});
+        else if (peer)
             QProcess::execute("convert", {ppm, "-quality", "100", out});
         else
             Export::SaveImageToFile(out, {master->pixels.data(), master->width, master->height, nullptr}, std::nullopt,
                                     {}, nullptr, QString(), silent);
     }
     state.counters["kB"] = double(QFileInfo(out).size()) / 1024.0;
-    state.SetLabel(peer ? "ImageMagick convert" : "result writer");
+    state.SetLabel(vips ? "vips jpegsave" : peer ? "ImageMagick convert" : "result writer");
 }
-BENCHMARK(BM_Jpeg24MP)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_Jpeg24MP)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace

@@ -130,7 +130,7 @@ RgbImagePtr RunChain(const SRgb48Image& image, const CPostProcessing& chainIn,
                       pictureHeight > 0 ? pictureHeight : image.height, thumbnail, context);
     if (!result.ok) {
         if (error) *error = result.message;
-        ReleasePostProcessingBuffers();
+        ReleasePostProcessingBuffer(thumbnail);
         return nullptr;
     }
     int32_t w = 0, h = 0;
@@ -139,6 +139,8 @@ RgbImagePtr RunChain(const SRgb48Image& image, const CPostProcessing& chainIn,
     out->width = w;
     out->height = h;
     out->pixels.assign(buffer, buffer + size_t(w) * size_t(h) * 3);
-    if (fullSize) ReleasePostProcessingBuffers();  // a full-size buffer is not kept around
+    // A full-size buffer is not kept around; the preview buffer stays with the window's result
+    // (a thumbnail run on a worker never touches it while the window reads it).
+    if (fullSize) ReleasePostProcessingBuffer(thumbnail);
     return out;
 }

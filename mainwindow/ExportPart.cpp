@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QWidgetAction>
@@ -61,6 +62,11 @@ CExportPart::CExportPart(ZyrMainWindow& window) : QObject(&window), m_w(window) 
     }
     if (auto* dock = dynamic_cast<ZyrOperatorDockWidget*>(m_w.m_parts.operatorDock))
         dock->hooks.exportToHost = [this] { SendResultToSourceApplication(); };
+    if (auto* options = dynamic_cast<ZyrOptionsWindow*>(m_w.m_parts.optionsWindow))
+        options->updateSendToTexts = [this] { UpdateSendToActionTexts(); };
+    if (QAction* send = m_w.Action(QStringLiteral("sendResultImageToAct")); send && send->menu())
+        connect(send->menu(), &QMenu::aboutToShow, this, &CExportPart::UpdateSendToActionTexts);
+    UpdateSendToActionTexts();
 }
 
 CExportPart::~CExportPart() = default;
@@ -130,6 +136,20 @@ void CExportPart::StartEditor(const QString& program, const QStringList& files) 
     if (!m_hooks.launcher->StartDetached(QDir::toNativeSeparators(program), files))
         m_w.m_prompts->Tell(IPrompts::eWarning, Tr("Hinweis"),
                             Tr("Das Programm „%1“ konnte nicht gestartet werden.").arg(QDir::toNativeSeparators(program)));
+}
+
+void CExportPart::UpdateSendToActionTexts() {
+    const SExternalEditorSettings editors =
+        m_w.m_parts.optionsWindow ? m_w.m_parts.optionsWindow->ExternalEditors() : SExternalEditorSettings();
+    for (int i = 0; i < int(editors.names.size()); ++i) {
+        QAction* entry = m_w.Action(QStringLiteral("sendResultImageToActs[%1]").arg(i));
+        if (!entry) continue;
+        // Names come from the options file: shown as plain text, "&" not taken as a mnemonic.
+        QString text = editors.names[size_t(i)];
+        text.replace('&', QStringLiteral("&&"));
+        entry->setText(text);
+        entry->setVisible(!text.isEmpty());
+    }
 }
 
 void CExportPart::sendResultImageToAction() {

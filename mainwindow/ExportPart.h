@@ -50,6 +50,10 @@ public:
     // The docks' export buttons: the editor slot of the hand-over's application.
     void SendResultToSourceApplication();
     void saveResultImageAndSendTo(const QString& editor, bool useOriginalPath, const QString& format);
+    // The twelve entries of the send menu take the options' editor names (an entry without a
+    // name stays hidden). Runs at start, when the options window renames an editor or drops its
+    // edits, and each time the menu opens.
+    void UpdateSendToActionTexts();
 
     // The family programs (read once at start; tests read another folder) and their combo box.
     void LoadFamilyPrograms(const QString& familyFolder);

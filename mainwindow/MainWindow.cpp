@@ -1237,6 +1237,8 @@ int ZyrMainWindow::ExposureIndex(const CExposure* exposure) const {
 // Processing commands: the slots forward to the controller.
 
 void ZyrMainWindow::updateCurrentPostProcessing() {
+    // An edit in the expert dock marks the preset tile holding the chain (PresetsPart.cpp).
+    PresetsPart::NoteCurrentChainEdited(this);
     // Until the post-processing dock marks its chain's changes, every call is a change.
     if (IProcessingChain* chain = m_pCommands->CurrentChain()) chain->changed = chain->pending = true;
     m_pCommands->updateCurrentPostProcessing();

@@ -242,6 +242,8 @@ public:
     SChainJob TakeChainJob(bool previewMode) const;
     // The runner the chain jobs use (the OpenCL runner when start-up found a device).
     const IKernelRunner& KernelRunner() const { return *m_pKernelRunner; }
+    // The same runner for jobs of other parts (the preset browser and gallery).
+    std::shared_ptr<IKernelRunner> SharedKernelRunner() const { return m_pKernelRunner; }
     // The paths that reached the picture check of the last list load (in order).
     const QStringList& LastCheckedPaths() const { return m_lastCheckedPaths; }
     bool IsBusy() const;

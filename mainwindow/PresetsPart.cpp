@@ -196,14 +196,15 @@ void RunPresetBrowser(ZyrMainWindow* window, ZyrPresetsDockWidget* dock, IPrompt
     run.names = shown->names;
     auto started = std::make_shared<QElapsedTimer>();
     started->start();
+    // The window's runner: the OpenCL device when start-up found one.
+    const std::shared_ptr<IKernelRunner> runner = window->SharedKernelRunner();
     window->Jobs().Start(
         Tr("Voreinstellungs-Browser"), 1, 0,
-        [run, source, shown, pictures, result, half]() mutable {
+        [run, source, shown, pictures, result, half, runner]() mutable {
             ZyrProgressThread::AddStep(kPresetRunStep, false);
             QString error;
             const RgbImagePtr image = RunImage(source, &error);
             if (!image) return;
-            const std::shared_ptr<IKernelRunner> runner = MakeChainRunner(false);
             run.writePicture = [&](int k, const QString&) {
                 const RgbImagePtr out = RunPreset(source, *image, *shown->chains[size_t(k)], *runner, &error);
                 if (!out) return false;
@@ -311,9 +312,10 @@ void RunPresetGallery(ZyrMainWindow* window, ZyrPresetsDockWidget* dock, IPrompt
     PresetGallery::SGalleryRun run = StopHooks(window, prompts, 2, std::make_shared<SStopState>());
     run.names = shown->names;
     run.originalWord = Tr("Originalbild");
+    const std::shared_ptr<IKernelRunner> runner = window->SharedKernelRunner();
     window->Jobs().Start(
         Tr("HTML-Galerie"), 1, 0,
-        [run, source, shown, result, errors, imageFolder, writerOptions]() mutable {
+        [run, source, shown, result, errors, imageFolder, writerOptions, runner]() mutable {
             ZyrProgressThread::AddStep(kPresetRunStep, false);
             QString error;
             const RgbImagePtr image = RunImage(source, &error);
@@ -321,7 +323,6 @@ void RunPresetGallery(ZyrMainWindow* window, ZyrPresetsDockWidget* dock, IPrompt
                 *errors << error;
                 return;
             }
-            const std::shared_ptr<IKernelRunner> runner = MakeChainRunner(false);
             run.writePicture = [&](int k, const QString& file) {
                 const RgbImagePtr out =
                     k < 0 ? image : RunPreset(source, *image, *shown->chains[size_t(k)], *runner, &error);
@@ -373,6 +374,16 @@ IPresetCombineWindow* CreatePresetCombineWindow(QWidget* parent) {
 }
 
 void SetEndStartUpWithoutPresets(bool on) { g_endStartUp = on; }
+
+void NoteCurrentChainEdited(ZyrMainWindow* window) {
+    auto* dock = window ? dynamic_cast<ZyrPresetsDockWidget*>(window->Parts().presetsDock) : nullptr;
+    ZyrPostProcessingDockWidget* post = window ? window->PostDock() : nullptr;
+    CPostProcessing* chain = post ? post->PostProcessing() : nullptr;
+    // The expert dock marks each edit of its chain's operators or denoising this way.
+    if (!dock || !chain || !chain->m_bThumbnailOutdated) return;
+    chain->m_bThumbnailOutdated = false;
+    dock->NoteChainEdited(chain);
+}
 
 IPresetsDock* CreatePresetsDock(const QString& title, QWidget* parent, const QString& homePath,
                                 ZyrStatistic* statistic, const QString& programDir) {
@@ -439,28 +450,37 @@ void WirePresetsDock(ZyrMainWindow* window, IPresetsDock* part, IPrompts* prompt
                 return;
             }
     });
-    // Thumbnails: the chain over the picture reduced once to the tile's size, on the GUI thread
-    // between the window's own jobs (the chain work buffers are the program's one set, so a
-    // thumbnail never runs while a job may use them).
+    // Thumbnails: the chain over the picture reduced once to the tile's size. The dock's tick
+    // makes them as the job runner's background work, one at a time and only while the window
+    // has no job of the user's (the chain's work buffers are the program's one set, so no other
+    // thread may run a chain meanwhile); the chain and the settings are copied here. The
+    // combination window's tiles and the selected tile after a recalculation are made at once
+    // on the GUI thread, after a background thumbnail under way has finished.
     struct SThumbnailSource {
         RgbImagePtr master;
         // The picture reduced once per thumbnail size (the dock's tiles, the combination
         // window's larger result tile).
         std::map<std::pair<int, int>, RgbImagePtr> small;
         std::shared_ptr<IKernelRunner> runner = MakeChainRunner(false);
+        // The current picture; a new one empties the reduced pictures.
+        RgbImagePtr Current(ZyrMainWindow* window) {
+            ISeriesAccess* series = window->Series();
+            const RgbImagePtr m = series ? series->Master() : nullptr;
+            if (m != master) {
+                small.clear();
+                master = m;
+            }
+            return m;
+        }
     };
     auto source = std::make_shared<SThumbnailSource>();
     dock->Hooks().renderThumbnail = [window, source](const CPostProcessing& chain,
                                                      QSize size) -> std::optional<QPixmap> {
         if (window->Jobs().IsBusy() || window->IsBusy()) return std::nullopt;
-        ISeriesAccess* series = window->Series();
-        const RgbImagePtr master = series ? series->Master() : nullptr;
+        const RgbImagePtr master = source->Current(window);
         if (!master) return std::nullopt;
+        window->Jobs().WaitBackgroundWork();
         QString error;
-        if (source->master != master) {
-            source->small.clear();
-            source->master = master;
-        }
         RgbImagePtr& small = source->small[{size.width(), size.height()}];
         if (!small) small = ScaleIntoBox(*master, size.width(), size.height(), &error);
         if (!small) return QPixmap();
@@ -468,6 +488,45 @@ void WirePresetsDock(ZyrMainWindow* window, IPresetsDock* part, IPrompts* prompt
         const RgbImagePtr out = RunChain(*small, chain, &job.settings, small->width, small->height, true,
                                          *source->runner, &error, master->width, master->height);
         return out ? QPixmap::fromImage(DisplayImageOf(*out)) : QPixmap();
+    };
+    dock->Hooks().startThumbnail = [window, source](const CPostProcessing& chain, QSize size,
+                                                    ZyrPresetsDockWidget::SHooks::ThumbnailDelivery deliver) {
+        // The user's jobs first: nothing starts while one runs or waits.
+        if (window->Jobs().IsBusy() || window->IsBusy()) return false;
+        const RgbImagePtr master = source->Current(window);
+        if (!master) return false;
+        struct SThumbnailJob {
+            CPostProcessing chain;
+            SChainRunSettings settings;
+            RgbImagePtr master, small;
+            std::shared_ptr<IKernelRunner> runner;
+            QSize size;
+            RgbImagePtr out;
+        };
+        auto job = std::make_shared<SThumbnailJob>();
+        job->chain = chain;
+        job->settings = window->TakeChainJob(true).settings;
+        job->master = master;
+        job->small = source->small[{size.width(), size.height()}];
+        job->runner = source->runner;
+        job->size = size;
+        return window->Jobs().StartBackground(
+            [job] {
+                QString error;
+                if (!job->small) job->small = ScaleIntoBox(*job->master, job->size.width(), job->size.height(), &error);
+                if (!job->small) return;
+                job->out = RunChain(*job->small, job->chain, &job->settings, job->small->width, job->small->height, true,
+                                    *job->runner, &error, job->master->width, job->master->height);
+            },
+            [window, source, job, deliver] {
+                // Another picture meanwhile: this thumbnail belongs to none of its tiles.
+                if (source->Current(window) != job->master) {
+                    deliver(std::nullopt);
+                    return;
+                }
+                if (job->small) source->small[{job->size.width(), job->size.height()}] = job->small;
+                deliver(job->out ? QPixmap::fromImage(DisplayImageOf(*job->out)) : QPixmap());
+            });
     };
     // Import and export: the window's file dialogs and boxes; the dialogs start in the options'
     // presets folder, else in the folder of the last dialog.

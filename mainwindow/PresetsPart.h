@@ -31,6 +31,10 @@ IPresetsDock* CreatePresetsDock(const QString& title, QWidget* parent, const QSt
 void WirePresetsDock(ZyrMainWindow* window, IPresetsDock* dock, IPrompts* prompts,
                      std::function<bool()> safetyQuestions);
 
+// The window's current chain is about to run again: when the expert dock edited it, the preset
+// tile holding it gets the unsaved mark and a new thumbnail.
+void NoteCurrentChainEdited(ZyrMainWindow* window);
+
 // The combination window over the window's presets dock (none: an empty window).
 IPresetCombineWindow* CreatePresetCombineWindow(QWidget* parent);
 

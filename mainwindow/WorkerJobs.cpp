@@ -16,6 +16,10 @@ CWorkerJobs::~CWorkerJobs() {
         m_running->wait();
         delete m_running;
     }
+    if (m_background) {
+        m_background->wait();
+        delete m_background;
+    }
     if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
 }
 
@@ -27,7 +31,41 @@ void CWorkerJobs::Start(const QString& title, int progressSteps, int delayMs,
         QCoreApplication::instance()->installEventFilter(this);
         emit busyChanged(true);
     }
-    if (!m_running) StartNext();
+    // A background job still running: this one starts when it has ended.
+    if (!m_running && !m_background) StartNext();
+}
+
+bool CWorkerJobs::StartBackground(std::function<void()> work, std::function<void()> done) {
+    if (IsBusy() || m_background) return false;
+    // Input for the window is not held back, only made to wait for the background work (see
+    // eventFilter).
+    QCoreApplication::instance()->installEventFilter(this);
+    m_backgroundDone = std::move(done);
+    m_background = QThread::create([work = std::move(work)] {
+        if (work) work();
+    });
+    connect(m_background, &QThread::finished, this, &CWorkerJobs::BackgroundFinished, Qt::QueuedConnection);
+    m_background->start();
+    return true;
+}
+
+bool CWorkerJobs::BackgroundRunning() const { return m_background && !m_background->isFinished(); }
+
+void CWorkerJobs::WaitBackgroundWork() {
+    if (m_background) m_background->wait();
+}
+
+void CWorkerJobs::BackgroundFinished() {
+    if (!m_background) return;
+    m_background->wait();
+    delete m_background;
+    m_background = nullptr;
+    if (!IsBusy()) QCoreApplication::instance()->removeEventFilter(this);
+    std::function<void()> done = std::move(m_backgroundDone);
+    m_backgroundDone = nullptr;
+    if (done) done();
+    // A job that waited for the background one starts now.
+    if (!m_running && !m_finishing && !m_queue.empty()) StartNext();
 }
 
 void CWorkerJobs::StartNext() {
@@ -81,10 +119,35 @@ void CWorkerJobs::Finished() {
 
 void CWorkerJobs::WaitIdle() {
     // Sleeps until events arrive (a finished job posts one), never spins.
-    while (IsBusy()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    while (IsBusy() || m_background)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 bool CWorkerJobs::eventFilter(QObject* watched, QEvent* event) {
+    if (!IsBusy()) {
+        // Only background work: the window's input goes through, after the work has ended, so
+        // what it starts on this thread (the engine's view routines share the engine's task
+        // groups with the chain) never runs beside it. The wait is one thumbnail at most.
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::Wheel:
+            case QEvent::Shortcut:
+            case QEvent::ShortcutOverride:
+            case QEvent::Drop:
+            case QEvent::Close: {
+                auto* widget = qobject_cast<QWidget*>(watched);
+                if (widget && m_window && widget->window() == m_window) WaitBackgroundWork();
+                break;
+            }
+            default:
+                break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
     switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:

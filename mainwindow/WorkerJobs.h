@@ -45,8 +45,21 @@ public:
     bool IsBusy() const override { return m_running != nullptr || !m_queue.empty() || m_finishing; }
     // In a done function: whether the user cancelled the job from its progress window.
     bool Cancelled() const { return m_cancelled; }
-    // Runs the event loop until every queued job is done (tests and the program's close).
+    // Runs the event loop until every queued job, the background one too, is done (tests and
+    // the program's close).
     void WaitIdle();
+
+    // A background job (the presets dock's thumbnails): no progress window, user input not held
+    // back, the runner not busy for it. It starts only while no job runs or waits, and a job
+    // started meanwhile waits until it has ended: one worker at a time, since the chain's work
+    // buffers are the program's one set. Its done function runs on the GUI thread, before a
+    // waiting job starts. False when it cannot start now.
+    bool StartBackground(std::function<void()> work, std::function<void()> done);
+    // Whether the background job's work still runs (its done function may still be due).
+    bool BackgroundRunning() const;
+    // Blocks until the background job's work has ended (no event loop; the done function
+    // follows later): the GUI thread's own chain runs wait for it this way.
+    void WaitBackgroundWork();
 
     // Runs on the GUI thread right before each job's work starts (windows copy the state the
     // job reads).
@@ -66,6 +79,7 @@ private:
     };
     void StartNext();
     void Finished();
+    void BackgroundFinished();
 
     QPointer<QWidget> m_window;
     std::deque<SJob> m_queue;
@@ -75,4 +89,6 @@ private:
     bool m_cancelled = false;
     bool m_finishing = false;
     std::function<void()> m_beforeEachJob;
+    QThread* m_background = nullptr;
+    std::function<void()> m_backgroundDone;
 };

@@ -12,6 +12,7 @@ PACKAGES=(
   xvfb xauth xdotool imagemagick
   python3-skimage
   poppler-utils
+  libvips-tools
 )
 
 missing=()

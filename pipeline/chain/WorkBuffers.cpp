@@ -72,6 +72,12 @@ void ReleasePostProcessingBuffers() {
     }
 }
 
+void ReleasePostProcessingBuffer(bool thumbnail) {
+    Slot& s = SlotOf(thumbnail);
+    std::free(s.pixels);
+    s = Slot{};
+}
+
 uint16_t* GetPostProcessingPreviewBuffer() { return g_slots[0].pixels; }
 
 void GetPostProcessingPreviewSize(int32_t* width, int32_t* height) {

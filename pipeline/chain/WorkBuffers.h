@@ -20,6 +20,9 @@ int32_t ScaleToPostProcessingBuffer(const uint16_t* source, int32_t sourceWidth,
                                     bool thumbnail);
 
 void ReleasePostProcessingBuffers();
+// Only the selected buffer (a full-size or thumbnail run gives back its own buffer and leaves
+// the preview the window shows in place).
+void ReleasePostProcessingBuffer(bool thumbnail);
 
 uint16_t* GetPostProcessingPreviewBuffer();
 void GetPostProcessingPreviewSize(int32_t* width, int32_t* height);

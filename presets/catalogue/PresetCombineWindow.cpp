@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/MainWindowServices.h"
 #include "app/Style.h"
 #include "app/widgets/Editors.h"
 #include "presets/catalogue/PresetIcons.h"
@@ -112,6 +113,7 @@ void ZyrPresetCombineWindow::ShowChain(ZyrPresetGroupBox* tile, const CPostProce
 }
 
 void ZyrPresetCombineWindow::showEvent(QShowEvent* event) {
+    if (IMainWindowServices* services = MainWindowServices()) m_strSavedInfoText = services->InfoText();
     if (m_pTabWidget->currentIndex() == 0)
         tabChanged(0);
     else
@@ -188,10 +190,16 @@ void ZyrPresetCombineWindow::confirmClicked() {
 void ZyrPresetCombineWindow::cancelClicked() { close(); }
 
 void ZyrPresetCombineWindow::tabChanged(int index) {
-    if (index == 0 && HelpText()) HelpText()->setHtml(tr("ZyrPresetCombineWindow Addition"));
+    // The page's help goes to the information dock; the window's help area shows the dock's text.
+    IMainWindowServices* services = MainWindowServices();
+    if (index == 0 && services) services->SetInfoText(tr("ZyrPresetCombineWindow Addition"));
+    if (!HelpText()) return;
+    HelpText()->setHtml(services ? services->InfoText() : tr("ZyrPresetCombineWindow Addition"));
 }
 
 void ZyrPresetCombineWindow::done(int r) {
-    // Nothing was written before "Kombinieren": the tiles' chains simply go with the next opening.
+    // The information dock gets its text back. Nothing was written before "Kombinieren": the
+    // tiles' chains simply go with the next opening.
+    if (IMainWindowServices* services = MainWindowServices()) services->SetInfoText(m_strSavedInfoText);
     ZyrInfoDialog::done(r);
 }

@@ -59,4 +59,6 @@ private:
     ZyrPresetGroupBox* m_pResultTile = nullptr;
     QString m_savedPath;
     bool m_bSaved = false;
+    // The information dock's text while the window is open; given back when it closes.
+    QString m_strSavedInfoText;
 };

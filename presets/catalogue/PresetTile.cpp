@@ -160,7 +160,9 @@ void ZyrPresetGroupBox::reloadClicked(bool bForceUpdate, bool askforreload) {
     m_bLoadFailed = !m_chain->Load();
     m_chain->m_bModified = false;
     m_chain->m_bResultOutdated = bForceUpdate;
-    m_chain->m_bThumbnailOutdated = bForceUpdate;
+    // The chain is its file's again: no edit is pending, the thumbnail is made anew.
+    m_chain->m_bThumbnailOutdated = false;
+    if (bForceUpdate) m_bPreviewRendered = false;
     SetResetButtonEnabled(false);
     emit labelClicked(this);
     SetHighlighted(true);

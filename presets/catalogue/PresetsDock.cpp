@@ -596,9 +596,32 @@ bool ZyrPresetsDockWidget::RenderTileThumbnail(ZyrPresetGroupBox* tile, QSize si
     return true;
 }
 
+ZyrPresetGroupBox* ZyrPresetsDockWidget::NoteChainEdited(const CPostProcessing* chain) {
+    for (auto* t : m_tiles) {
+        if (&t->Chain() != chain) continue;
+        t->SetResetButtonEnabled(true);
+        t->m_bPreviewRendered = false;  // the running tick makes it again
+        ++m_thumbnailEpoch;             // one of the old chain under way is dropped
+        return t;
+    }
+    return nullptr;
+}
+
 void ZyrPresetsDockWidget::createOnePreview() {
-    if (!isVisible() || !m_hooks.renderThumbnail) return;
+    if (!isVisible()) return;
     const QString key = CheckedCategoryKey(Checked());
+    if (m_hooks.startThumbnail) {
+        // Background work: the next due tile, the checked category's first, one at a time.
+        if (m_thumbnailPending) return;
+        for (const QString& pass : {key, QString()})
+            for (auto* t : m_tiles) {
+                if (t->m_bPreviewRendered || (!pass.isEmpty() && t->Chain().Category() != pass)) continue;
+                StartThumbnail(t);
+                return;
+            }
+        return;
+    }
+    if (!m_hooks.renderThumbnail) return;
     for (const QString& pass : {key, QString()}) {
         for (auto* t : m_tiles) {
             if (t->m_bPreviewRendered || (!pass.isEmpty() && t->Chain().Category() != pass)) continue;
@@ -608,9 +631,36 @@ void ZyrPresetsDockWidget::createOnePreview() {
     }
 }
 
-void ZyrPresetsDockWidget::StopPreviewCreation() { m_timer.stop(); }
+void ZyrPresetsDockWidget::StartThumbnail(ZyrPresetGroupBox* tile) {
+    const quint64 epoch = m_thumbnailEpoch;
+    QPointer<ZyrPresetGroupBox> target(tile);
+    QPointer<ZyrPresetsDockWidget> self(this);
+    const bool started = m_hooks.startThumbnail(
+        tile->Chain(), QSize(ZyrPresetGroupBox::kThumbnailWidth, ZyrPresetGroupBox::kThumbnailHeight),
+        [self, target, epoch](const std::optional<QPixmap>& thumbnail) {
+            if (!self) return;
+            self->m_thumbnailPending = false;
+            // Late (a stop, reset or new picture came between), gone, or not made: dropped.
+            if (epoch != self->m_thumbnailEpoch || !target || !thumbnail) return;
+            target->SetThumbnail(*thumbnail);
+            target->m_bPreviewRendered = true;
+        });
+    m_thumbnailPending = started;
+}
+
+void ZyrPresetsDockWidget::StopPreviewCreation() {
+    m_timer.stop();
+    ++m_thumbnailEpoch;
+}
 
 void ZyrPresetsDockWidget::RefreshThumbnails() {
+    // The first refresh after a project was opened applies its selected preset and scroll
+    // position (kept back until the picture is there).
+    if (m_pendingVerticalScroll >= 0 || m_pendingHorizontalScroll >= 0) {
+        RecalculatePreviews(true);
+        return;
+    }
+    ++m_thumbnailEpoch;
     for (auto* t : m_tiles) t->m_bPreviewRendered = false;
     m_timer.start(20);
 }
@@ -624,6 +674,7 @@ void ZyrPresetsDockWidget::SetThumbnailTimerRunning(bool running) {
 
 void ZyrPresetsDockWidget::StopAndClearThumbnails() {
     m_timer.stop();
+    ++m_thumbnailEpoch;
     for (auto* t : m_tiles) t->ClearPreviewImage();
 }
 

@@ -1,8 +1,8 @@
 // The presets dock: one tile per preset in a scrolling grid under the category buttons, the
 // import/shop/export row and the search row. A click on a tile's thumbnail applies its chain
-// (signal presetChosen; the main window runs it). Thumbnails are made a few per 20 ms tick
-// through the renderThumbnail hook, the checked category's tiles first and only while the dock
-// is visible. The dock keeps its selection, scroll position, filter buttons and the presets with
+// (signal presetChosen; the main window runs it). Thumbnails are made by a 20 ms tick, the
+// checked category's tiles first and only while the dock is visible: one at a time as the
+// window's background work (startThumbnail), or a few per tick at once (renderThumbnail). The dock keeps its selection, scroll position, filter buttons and the presets with
 // unsaved changes in the project.
 //
 // The catalogue (PresetCatalogue.*), the filters (PresetFilter.*) and the favourites
@@ -48,6 +48,13 @@ public:
         // now (no picture, or the window is busy with the user's own work): the tile stays
         // due and the tick ends. Unset: no thumbnails.
         std::function<std::optional<QPixmap>(const CPostProcessing& chain, QSize size)> renderThumbnail;
+        // The tick's thumbnails as background work: starts making the chain's thumbnail and
+        // hands it over later on the GUI thread (nothing: it could not be made after all, the
+        // tile stays due). False when it cannot start now. Set, the tick uses it instead of
+        // renderThumbnail, one thumbnail under way at a time; a thumbnail that arrives after a
+        // stop, a reset or a new picture is dropped.
+        using ThumbnailDelivery = std::function<void(const std::optional<QPixmap>& thumbnail)>;
+        std::function<bool(const CPostProcessing& chain, QSize size, ThumbnailDelivery deliver)> startThumbnail;
         // The add-on home page for the shop button; the button shows only for http(s).
         QString shopPage;
         std::function<void(const QString& url)> openPage;
@@ -88,6 +95,9 @@ public:
     void FillFilterTagComboBoxFromPresets();
     // A thumbnail of the tile's chain at the given size, made at once (false: not now).
     bool RenderTileThumbnail(ZyrPresetGroupBox* tile, QSize size);
+    // The chain was edited outside the dock (the expert dock): its tile gets the unsaved mark and
+    // a new thumbnail. The tile, or none when no tile holds the chain.
+    ZyrPresetGroupBox* NoteChainEdited(const CPostProcessing* chain);
     void EnableFilterButtons();
     void ClearSearchFilter();
 
@@ -104,6 +114,8 @@ public:
     void RefreshThumbnails() override;
     void SetThumbnailTimerRunning(bool running) override;
     bool PreviewTimerActive() const { return m_timer.isActive(); }
+    // A background thumbnail is under way.
+    bool ThumbnailPending() const { return m_thumbnailPending; }
     // The critical message of a program without shipped presets.
     static void ShowNoPresetsMessage(QWidget* parent);
     // The hooks; the tiles read them at every use, so the window may set them after building.
@@ -174,6 +186,8 @@ private:
     void MovePreset(ZyrPresetGroupBox* tile, int step);
     // False when the thumbnail could not be made now.
     bool RenderThumbnail(ZyrPresetGroupBox* tile);
+    // The tile's thumbnail as background work (startThumbnail).
+    void StartThumbnail(ZyrPresetGroupBox* tile);
     std::vector<PresetFilter::STile> FilterTiles() const;
     PresetFilter::CheckedButtons Checked() const;
     void ReportFailure(const QString& text);
@@ -201,4 +215,7 @@ private:
     bool m_firstFilterRun = true;
     bool m_loaded = false;
     QTimer m_timer;
+    bool m_thumbnailPending = false;
+    // Raised by every stop, reset and refresh: a background thumbnail started before is dropped.
+    quint64 m_thumbnailEpoch = 0;
 };

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
@@ -19,6 +20,7 @@
 #include "mainwindow/ExportPart.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowTestSupport.h"
+#include "mainwindow/ProjectPart.h"
 #include "mainwindow/StartArgumentsPart.h"
 #include "presets/options/OptionsRecord.h"
 #include "presets/options/OptionsWindow.h"
@@ -81,11 +83,12 @@ struct SExportFixture {
         }
     }
 
-    explicit SExportFixture(const QString& name = "IMG_1.png") {
+    // realSeries: the program's own series (projects, series export) instead of the fake.
+    explicit SExportFixture(const QString& name = "IMG_1.png", bool realSeries = false) {
         QFile::remove(optionsFile);
         QDir().mkpath(f.home.path() + "/p");
         photo = WriteNoisyPicture(f.home.path() + "/p", name, 97, 61, 900.0, 5);
-        w = &f.Make();
+        w = &f.Make(QString(), f.Options(realSeries));
         options = dynamic_cast<ZyrOptionsWindow*>(w->Parts().optionsWindow);
         CExportPart::SHooks& hooks = w->ExportPart().Hooks();
         hooks.launcher = launcher;
@@ -302,4 +305,125 @@ TEST(SyntheticSeries, ThreeGammaFilesHandedToTheEditorInOrder) {
     x.f.prompts.answers = {4, 4};
     x.Send("createExposureSeriesAct");
     EXPECT_EQ(written.size(), 1);
+}
+
+// The send menu's twelve entries carry the options' editor names: the defaults at start, a
+// renamed editor at once, and the stored names again when the options' edits are dropped.
+TEST(SendToEditor, MenuEntriesFollowTheEditorNames) {
+    SExportFixture x;
+    auto entry = [&](int i) { return x.w->Action(QStringLiteral("sendResultImageToActs[%1]").arg(i)); };
+    EXPECT_EQ(entry(0)->text(), "Bildbearbeiter");
+    EXPECT_EQ(entry(2)->text(), "Bildbearbeiter LR4");
+    EXPECT_EQ(entry(3)->text(), "Bildbearbeiter ELE11");
+    EXPECT_EQ(entry(11)->text(), "---");
+    EXPECT_TRUE(entry(11)->isVisible());
+    // Renamed in the options window (slots 5..12 can be): the menu follows before anything is
+    // applied; "&" shows as itself, not as a shortcut mark.
+    x.options->askName = [](const QString&, QString* name) {
+        *name = "Krita & Co";
+        return true;
+    };
+    x.options->RenameButton(5)->click();
+    EXPECT_EQ(entry(5)->text(), "Krita && Co");
+    EXPECT_EQ(entry(5)->iconText(), "Krita & Co");
+    // "Abbrechen": the stored names come back, and the menu with them.
+    x.options->cancelClicked();
+    EXPECT_EQ(entry(5)->text(), "---");
+    // Names changed without a word to the menu (the options' defaults button) show when the
+    // menu opens.
+    x.options->askName = [](const QString&, QString* name) {
+        *name = "GIMP";
+        return true;
+    };
+    x.options->RenameButton(4)->click();
+    EXPECT_EQ(entry(4)->text(), "GIMP");
+    x.options->SetDefaults(false, true, false, false, false);
+    EXPECT_EQ(entry(4)->text(), "GIMP");
+    emit x.w->Action("sendResultImageToAct")->menu()->aboutToShow();
+    EXPECT_EQ(entry(4)->text(), "---");
+    // An entry sends to its own slot.
+    const QString gimp = Executable(x.f.home.path() + "/bin/gimp");
+    x.SetEditor(4, gimp);
+    x.Send("sendResultImageToActs[4]");
+    ASSERT_EQ(x.launcher->starts.size(), 1u);
+    EXPECT_EQ(x.launcher->starts[0].program, gimp);
+    EXPECT_EQ(x.options->SelectedExternal(), 4);
+}
+
+// An open example project is never exported: every send shows the refusal and neither writes a
+// file nor starts a program.
+TEST(SendToEditor, ExampleProjectRefusesEverySend) {
+    SExportFixture x("IMG_1.png", true);
+    x.SetEditor(0, Executable(x.f.home.path() + "/bin/editor"));
+    auto* project = x.w->findChild<CProjectPart*>();
+    ASSERT_NE(project, nullptr);
+    project->SetExamplePictureSize(QSize(97, 61));
+    x.w->Action("exampleProjectActs[0]")->trigger();
+    ASSERT_TRUE(WaitIdle(*x.w, 60000));
+    ASSERT_TRUE(project->IsExample());
+    ASSERT_TRUE(x.w->Document().pictureShown);
+    const QString exampleFolder = QFileInfo(project->ExamplePath(1)).absolutePath();
+    const QStringList before = QDir(exampleFolder).entryList(QDir::Files);
+    QSignalSpy sent(&x.w->ExportPart(), &CExportPart::sent);
+    const size_t prompts = x.f.prompts.log.size();
+    x.Send();
+    x.Send("sendResultImageToActs[0]");
+    x.w->StartArgumentsPart().SetImportApplication("Photoshop", QString());
+    x.w->ExportPart().SendResultToSourceApplication();
+    ASSERT_TRUE(WaitIdle(*x.w));
+    ASSERT_EQ(x.f.prompts.log.size(), prompts + 3);
+    for (size_t i = prompts; i < x.f.prompts.log.size(); ++i) {
+        EXPECT_EQ(x.f.prompts.log[i].kind, "tell");
+        EXPECT_EQ(x.f.prompts.log[i].title, "Export nicht möglich");
+        EXPECT_EQ(x.f.prompts.log[i].text, "Beispielprojekte können nicht exportiert werden.");
+    }
+    EXPECT_TRUE(x.launcher->starts.empty());
+    EXPECT_EQ(sent.size(), 0);
+    EXPECT_EQ(QDir(exampleFolder).entryList(QDir::Files), before);
+    EXPECT_TRUE(QDir(x.f.home.path() + "/tmp/QuietraExport").entryList(QDir::Files).isEmpty());
+}
+
+// The series export in the window: each picture of a three-picture series as a 16-bit TIFF with
+// alpha, numbered in series order, then all three handed to the editor in that order; in filter
+// mode it is refused and writes nothing.
+TEST(SeriesExport, ThreePicturesWrittenAndHandedToTheEditorInOrder) {
+    SExportFixture x("A.png", true);
+    const QString editor = Executable(x.f.home.path() + "/bin/editor");
+    x.SetEditor(0, editor);
+    const QString folder = x.f.home.path() + "/p";
+    const QStringList pictures = {x.photo, WriteNoisyPicture(folder, "B.png", 97, 61, 900.0, 6),
+                                  WriteNoisyPicture(folder, "C.png", 97, 61, 900.0, 7)};
+    x.w->loadExposureLatitude(pictures, true);
+    ASSERT_TRUE(WaitIdle(*x.w, 60000));
+    ASSERT_NE(x.w->Series()->ExposureSeries(), nullptr);
+    ASSERT_EQ(x.w->Series()->Count(), 3);
+    QSignalSpy written(&x.w->ExportPart(), &CExportPart::seriesWritten);
+    QDir().mkpath(x.f.home.path() + "/out");
+    const QString base = x.f.home.path() + "/out/Set";
+    x.w->ExportPart().exportExposureSeries(base + ".tiff");
+    ASSERT_TRUE(WaitIdle(*x.w));
+    const QStringList files = {base + "_01.tiff", base + "_02.tiff", base + "_03.tiff"};
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_EQ(written[0][0].toStringList(), files);
+    ASSERT_EQ(x.launcher->starts.size(), 1u);
+    EXPECT_EQ(x.launcher->starts[0].program, editor);
+    EXPECT_EQ(x.launcher->starts[0].arguments, files);
+    const QSize size(x.w->Series()->Master()->width, x.w->Series()->Master()->height);
+    for (const QString& file : files) {
+        const SPictureFileFacts facts = ReadPictureFileFacts(file);
+        EXPECT_EQ(facts.format, "TIFF") << file.toStdString();
+        EXPECT_EQ(facts.bitsPerChannel, 16) << file.toStdString();
+        EXPECT_EQ(QSize(facts.width, facts.height), size) << file.toStdString();
+    }
+    EXPECT_EQ(x.w->StatisticCounters()->Value("m_iExposureSeriesExported"), 1);
+    // Filter mode: the refusal, nothing written, nothing started.
+    for (const QString& file : files) QFile::remove(file);
+    const_cast<SDocument&>(x.w->Document()).pluginType = "FILTER";
+    const int tells = x.f.prompts.Count("tell");
+    x.w->ExportPart().exportExposureSeries(base + ".tiff");
+    ASSERT_TRUE(WaitIdle(*x.w));
+    EXPECT_EQ(x.f.prompts.Count("tell"), tells + 1);
+    EXPECT_EQ(written.size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(files[0]));
+    EXPECT_EQ(x.launcher->starts.size(), 1u);
 }

@@ -52,17 +52,22 @@ TEST(MainWindowActions, ActionsFollowTheTable) {
         EXPECT_EQ(w.ActionMembers()[i], QLatin1String(row.member)) << "creation order";
         QAction* a = w.Action(row.member);
         ASSERT_NE(a, nullptr) << row.member;
+        // The external-program entries carry the options' editor names (every slot has one
+        // by default, so all of them show).
+        const bool editorEntry =
+            QLatin1String(row.member).startsWith(QLatin1String("sendResultImageToActs["));
         if (QLatin1String(row.member) == QLatin1String("sendResultImageToVantixAct"))
             EXPECT_EQ(a->text(), "<H4><p>" + QString::fromUtf8(row.text) + "</p></H4><p></p>");
+        else if (editorEntry)
+            EXPECT_EQ(a->text(), w.Parts().optionsWindow->ExternalEditors().names[size_t(
+                                     QString::fromLatin1(row.member).section('[', 1).chopped(1).toInt())])
+                << row.member;
         else
             EXPECT_EQ(a->text(), QLatin1String(row.member) == QLatin1String("frameColorAct")
                                      ? QStringLiteral("Rahmenfarbe: Graukarte")  // default layout
                                      : QString::fromUtf8(row.text))
                 << row.member;
-        // The external-program entries without a configured program (all of them here) are
-        // hidden, and with that out of reach.
-        const bool unnamedEntry =
-            QLatin1String(row.member).startsWith(QLatin1String("sendResultImageToActs["));
+        const bool unnamedEntry = editorEntry && a->text().isEmpty();
         EXPECT_EQ(a->isVisible(), !unnamedEntry) << row.member;
         EXPECT_EQ(a->isEnabled(), row.enabled && !unnamedEntry) << row.member;
         EXPECT_EQ(a->isCheckable(), row.checkable) << row.member;

@@ -75,6 +75,12 @@ QList<QPair<QString, QString>> TextsIn(const QString& locale, QString* qtSample)
     QCoreApplication::installTranslator(&qt);
     ZyrMainWindow& w = f.Make();
     QList<QPair<QString, QString>> texts = WindowTexts(w, f.prompts);
+    // The send menu shows the editor names the options file keeps: the user's names, not texts
+    // of the program.
+    QSet<QString> editorNames;
+    for (const QString& name : w.Parts().optionsWindow->ExternalEditors().names) editorNames << name;
+    for (auto& t : texts)
+        if (editorNames.contains(t.second)) t.second.clear();
     // A text of Qt's own file dialog.
     if (qtSample) *qtSample = QCoreApplication::translate("QFileDialog", "&Open");
     f.window.reset();

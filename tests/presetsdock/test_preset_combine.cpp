@@ -9,7 +9,10 @@
 #include <QSignalSpy>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 
+#include "app/DialogBases.h"
+#include "app/MainWindowServices.h"
 #include "app/widgets/Editors.h"
 #include "presets/catalogue/PresetCombineWindow.h"
 #include "presets/catalogue/PresetsDock.h"
@@ -151,6 +154,39 @@ TEST_F(CombineWindowTest, DockMenuOffersTheThreeEntries) {
     EXPECT_TRUE(counts.contains("m_iPresetCombinerOpened"));
     EXPECT_TRUE(dock->ImportButton()->isEnabled());
     EXPECT_TRUE(dock->ExportButton()->isEnabled());
+}
+
+// The window's help goes through the information dock: opened, the dock shows the page's help
+// and the help area the dock's text; closed in any way, the dock has its earlier text again.
+TEST_F(CombineWindowTest, InformationDockKeepsItsTextAcrossTheWindow) {
+    struct SServices : IMainWindowServices {
+        QString text = "<p>Belichtungsreihe</p>";
+        QRect WindowRect() const override { return {0, 0, 800, 600}; }
+        bool InfoToggleChecked() const override { return true; }
+        bool InfoToggleEnabled() const override { return true; }
+        void ShowInfoClickedExternal(bool) override {}
+        void RestoreInfoToggle(bool) override {}
+        QString InfoText() const override { return text; }
+        void SetInfoText(const QString& html) override { text = html; }
+        void HideInfoDock() override {}
+        QString HomepageUrl() const override { return {}; }
+    } services;
+    SetMainWindowServices(&services);
+    const QString help = ZyrPresetCombineWindow::tr("ZyrPresetCombineWindow Addition");
+    for (const bool confirm : {false, true}) {
+        Select(1);
+        answer = confirm ? QStringLiteral("Mix") : QString();
+        window->show();
+        EXPECT_EQ(services.text, help);
+        EXPECT_TRUE(window->HelpText()->toPlainText().contains(QTextDocumentFragment::fromHtml(help).toPlainText()));
+        if (confirm)
+            window->ConfirmButton()->click();
+        else
+            window->reject();
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(services.text, "<p>Belichtungsreihe</p>") << confirm;
+    }
+    SetMainWindowServices(nullptr);
 }
 
 }  // namespace

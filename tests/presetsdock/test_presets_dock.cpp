@@ -429,4 +429,64 @@ TEST_F(PresetsDockTest, ProjectWithoutFilterKeysShowsAll) {
     EXPECT_EQ(applied, QStringList{"Klein"});
 }
 
+// Thumbnails as background work: one under way at a time, the checked category's first; one
+// that arrives after a stop is dropped, one that could not be made leaves its tile due, and a
+// refused start is simply tried again at the next tick. The tick never renders at once then.
+TEST_F(PresetsDockTest, BackgroundThumbnailsOneAtATimeAndLateOnesDropped) {
+    auto dock = Make();
+    struct SStart {
+        QString file;
+        ZyrPresetsDockWidget::SHooks::ThumbnailDelivery deliver;
+    };
+    std::vector<SStart> started;
+    bool accept = true;
+    dock->Hooks().startThumbnail = [&](const CPostProcessing& chain, QSize size,
+                                       ZyrPresetsDockWidget::SHooks::ThumbnailDelivery deliver) {
+        EXPECT_EQ(size, QSize(ZyrPresetGroupBox::kThumbnailWidth, ZyrPresetGroupBox::kThumbnailHeight));
+        if (!accept) return false;
+        started.push_back({QFileInfo(chain.FileName()).fileName(), std::move(deliver)});
+        return true;
+    };
+    QPixmap pm(ZyrPresetGroupBox::kThumbnailWidth, ZyrPresetGroupBox::kThumbnailHeight);
+    pm.fill(Qt::gray);
+    dock->show();
+    dock->ClickCategory(8);  // "Nachtaufnahme": tile 3 first
+    rendered.clear();
+    dock->createOnePreview();
+    dock->createOnePreview();
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].file, "quietrapp_v3_a03.ini");
+    EXPECT_TRUE(dock->ThumbnailPending());
+    started[0].deliver(pm);
+    EXPECT_TRUE(dock->GetPresetAt(3)->m_bPreviewRendered);
+    EXPECT_FALSE(dock->ThumbnailPending());
+    dock->createOnePreview();
+    ASSERT_EQ(started.size(), 2u);
+    EXPECT_EQ(started[1].file, "quietrapp_v3_a00.ini");
+    // Stopped (a reset, a new picture) while it was made: dropped, the tile stays due.
+    dock->StopPreviewCreation();
+    started[1].deliver(pm);
+    EXPECT_FALSE(dock->GetPresetAt(0)->m_bPreviewRendered);
+    EXPECT_FALSE(dock->ThumbnailPending());
+    dock->createOnePreview();
+    ASSERT_EQ(started.size(), 3u);
+    EXPECT_EQ(started[2].file, "quietrapp_v3_a00.ini");
+    started[2].deliver(std::nullopt);  // not made after all
+    EXPECT_FALSE(dock->GetPresetAt(0)->m_bPreviewRendered);
+    accept = false;  // the window is busy with the user's work
+    dock->createOnePreview();
+    EXPECT_FALSE(dock->ThumbnailPending());
+    accept = true;
+    dock->createOnePreview();
+    ASSERT_EQ(started.size(), 4u);
+    started[3].deliver(pm);
+    EXPECT_TRUE(dock->GetPresetAt(0)->m_bPreviewRendered);
+    // Delivered after its dock is gone: nothing happens.
+    dock->createOnePreview();
+    ASSERT_EQ(started.size(), 5u);
+    dock.reset();
+    started[4].deliver(pm);
+    EXPECT_TRUE(rendered.isEmpty());
+}
+
 }  // namespace

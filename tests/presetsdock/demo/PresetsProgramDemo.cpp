@@ -1,11 +1,14 @@
-// presets_program_demo PICTURE SHOTDIR: the main window on a screen (xvfb-run) with the presets
+// presets_program_demo PICTURE SHOTDIR [PRESETS]: the main window on a screen (xvfb-run) with the presets
 // dock: the picture loaded through the "Datei" menu, thumbnails filling tick by tick while the
 // window answers, then "Web" checked, a search typed, a tile clicked (the result shows its
 // chain), a favourite marked, a copy made, renamed and deleted. Screenshots at each step, the
-// longest gap between two 10 ms checks of the event loop printed. Built with the tests, never
-// run by them. The shipped presets are copied beside this program by its CMakeLists.
+// longest gap between two 10 ms checks of the event loop printed. PRESETS (default: the shipped
+// ones only) fills the catalogue up to that many with user copies of the shipped presets. Built
+// with the tests, never run by them. The shipped presets are copied beside this program by its
+// CMakeLists.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QSettings>
@@ -56,6 +59,19 @@ int main(int argc, char** argv) {
     QDir().mkpath(options.homePath);
     // The grain default is chosen, so the window asks no first-start question.
     QSettings(options.homePath + "graindefaultmode.ini", QSettings::IniFormat).setValue("graindefault", 0);
+    // User copies of the shipped presets up to the asked number.
+    const int wanted = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 0;
+    const QStringList shipped =
+        QDir(QCoreApplication::applicationDirPath() + "/settings").entryList({"quietrapp_v3_*.ini"}, QDir::Files, QDir::Name);
+    for (int i = 0; !shipped.isEmpty() && i < wanted - shipped.size(); ++i) {
+        const QString copy = options.homePath + QString::asprintf("quietrapp_vu_%06d.ini", i);
+        QFile::copy(QCoreApplication::applicationDirPath() + "/settings/" + shipped[i % shipped.size()], copy);
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        QSettings ini(copy, QSettings::IniFormat);
+        ini.setValue("DisplayName", QString("Kopie %1").arg(i + 1));
+        ini.setValue("Category", "user");
+        ini.setValue("TimeStamp", 1700000000 + i);
+    }
     auto* window = new ZyrMainWindow(-1, QString(), "Linux", options);
     CWidgetPrompts widgetPrompts(window);
     window->resize(1600, 1000);
@@ -69,15 +85,17 @@ int main(int argc, char** argv) {
         return true;
     };
 
-    // Each thumbnail's own time on the GUI thread.
+    // Each thumbnail's time from its start as background work to its arrival on the GUI thread.
     qint64 longestThumbnail = 0;
-    auto render = dock->Hooks().renderThumbnail;
-    dock->Hooks().renderThumbnail = [&, render](const CPostProcessing& chain, QSize size) {
-        QElapsedTimer t;
-        t.start();
-        auto pm = render(chain, size);
-        if (pm) longestThumbnail = std::max(longestThumbnail, t.elapsed());
-        return pm;
+    auto start = dock->Hooks().startThumbnail;
+    dock->Hooks().startThumbnail = [&, start](const CPostProcessing& chain, QSize size,
+                                              ZyrPresetsDockWidget::SHooks::ThumbnailDelivery deliver) {
+        auto t = std::make_shared<QElapsedTimer>();
+        t->start();
+        return start(chain, size, [&, t, deliver](const std::optional<QPixmap>& pm) {
+            if (pm) longestThumbnail = std::max(longestThumbnail, t->elapsed());
+            deliver(pm);
+        });
     };
     // The longest gap between two 10 ms timer checks while the window works.
     QElapsedTimer gap;
@@ -99,9 +117,10 @@ int main(int argc, char** argv) {
     gap.restart();
     WaitFor([&] { return Rendered(dock) >= 3; }, 20000);
     quietra_demo::Shot(shots + "/01_loaded_thumbnails_filling.png");
-    WaitFor([&] { return Rendered(dock) == dock->PresetCount(); }, 60000);
+    WaitFor([&] { return Rendered(dock) == dock->PresetCount(); }, 300000);
     std::cout << "thumbnails: " << Rendered(dock) << " in " << fill.elapsed() << " ms, longest gap "
-              << longest << " ms, longest thumbnail " << longestThumbnail << " ms" << std::endl;
+              << longest << " ms, longest thumbnail " << longestThumbnail << " ms, "
+              << (fill.elapsed() > 0 ? 1000.0 * Rendered(dock) / double(fill.elapsed()) : 0.0) << " per s" << std::endl;
     quietra_demo::Shot(shots + "/02_thumbnails_done.png");
 
     dock->ClickCategory(7);

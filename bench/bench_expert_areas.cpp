@@ -142,7 +142,7 @@ void BM_FilmTypeTiles24MP(benchmark::State& state) {
         QString error;
         const RgbImagePtr image = ScaleIntoBox(*master, 1280, 960, &error);
         const int step = ExpertGallery::TileStep(count, image->width, image->height, count >= 30);
-        std::vector<std::vector<uint8_t>> tiles(size_t(count));
+        std::vector<std::vector<uint8_t>> tiles(static_cast<size_t>(count));
         QElapsedTimer t;
         t.start();
         for (int k = 0; k < count; ++k) {

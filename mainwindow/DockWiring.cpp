@@ -8,7 +8,12 @@
 
 #include "app/LanguageManager.h"
 #include "docks/postprocessing/Magnifier.h"
+#include "docks/postprocessing/ExpertCopyToOriginal.h"
+#include "mainwindow/ExpertGalleryPart.h"
+#include "mainwindow/SeriesAccess.h"
 #include "mainwindow/GeometryPart.h"
+#include "presets/catalogue/PresetTile.h"
+#include "presets/catalogue/PresetsDock.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/WorkerJobs.h"
 #include "painter/window/SelectivePainter.h"
@@ -199,6 +204,100 @@ void CWindowDockHost::FinishLocalWindow(ELocalWindow, bool previewModeBefore, bo
 void CWindowDockHost::OpenRawModule() {
     if (ZyrMainWindow* window = m_window.data())
         if (QAction* raw = window->Action(QStringLiteral("rawModuleAct")); raw && raw->isEnabled()) raw->trigger();
+}
+
+void CWindowDockHost::RunVariantGallery(const SVariantGalleryRequest& request, std::function<void(int)> done) {
+    ExpertGalleryPart::Run(m_window.data(), request, std::move(done));
+}
+
+namespace {
+
+ZyrPresetsDockWidget* PresetsDockOf(ZyrMainWindow* window) {
+    return window ? dynamic_cast<ZyrPresetsDockWidget*>(window->Parts().presetsDock) : nullptr;
+}
+
+void ForEachPresetChain(ZyrMainWindow* window, const std::function<void(CPostProcessing&)>& apply) {
+    ZyrPresetsDockWidget* dock = PresetsDockOf(window);
+    if (!dock) return;
+    for (int i = 0; i < dock->PresetCount(); ++i)
+        if (ZyrPresetGroupBox* tile = dock->GetPresetAt(i)) apply(tile->Chain());
+}
+
+}  // namespace
+
+void CWindowDockHost::SetFilmTypOnAllPresets(int id) {
+    ForEachPresetChain(m_window.data(), [id](CPostProcessing& chain) { chain.SetFilmType(id); });
+}
+
+void CWindowDockHost::SetGreyScaleOnAllPresets(float hue, float intensity) {
+    ForEachPresetChain(m_window.data(), [hue, intensity](CPostProcessing& chain) {
+        chain.SetGreyScaleColor(hue);
+        chain.SetGreyScaleIntensity(intensity);
+    });
+}
+
+void CWindowDockHost::SetStructureDetectionOnAllPresets(int type, float smoothing, const std::array<float, 4>& v,
+                                                        bool show, const std::array<uint32_t, 4>& c) {
+    ForEachPresetChain(m_window.data(), [&](CPostProcessing& chain) {
+        chain.SetStructureDetection(type, smoothing, v[0], v[1], v[2], v[3], show ? 1 : 0, c[0], c[1], c[2], c[3]);
+    });
+}
+
+void CWindowDockHost::StopPreviewCreation() {
+    if (ZyrPresetsDockWidget* dock = PresetsDockOf(m_window.data())) dock->StopPreviewCreation();
+}
+
+void CWindowDockHost::RecalculatePreviews(bool deferRest) {
+    ZyrPresetsDockWidget* dock = PresetsDockOf(m_window.data());
+    if (dock && dock->isVisible()) dock->RecalculatePreviews(deferRest);
+}
+
+SCopyToOriginal CWindowDockHost::CopyToOriginal() {
+    SCopyToOriginal copy;
+    ZyrMainWindow* window = m_window.data();
+    if (!window || window->Jobs().IsBusy()) return copy;
+    if (QAction* undo = window->Action(QStringLiteral("setUndoAct")); undo && undo->isEnabled()) undo->trigger();
+    copy.previewModeBefore = PreviewMode();
+    if (window->Preview()) window->Preview()->SaveZoomAndScroll();
+    StopPreviewCreation();
+    // The copy needs the result at the pictures' size.
+    if (copy.previewModeBefore) TogglePreviewMode(*window);
+    QPushButton* realTime = window->Preview() ? window->Preview()->RealTimeButton() : nullptr;
+    copy.realTimeBefore = realTime && realTime->isChecked();
+    if (copy.realTimeBefore) realTime->toggle();
+    QCoreApplication::processEvents();
+    window->Jobs().WaitIdle();
+    const SImageRef image = window->GetCurrentImage();
+    CExposureSeries* series = window->Series() ? window->Series()->ExposureSeries() : nullptr;
+    copy.outcome = SCopyToOriginal::eNothingToCopy;
+    if (image.pixels && series) {
+        const int copied = CopyToOriginal::CopyIntoExposures(*series, image.pixels, image.width, image.height);
+        copy.outcome = copied < 0 ? SCopyToOriginal::eRefused : SCopyToOriginal::eCopied;
+        if (copied < 0)
+            Inform(QCoreApplication::translate("ZyrPostProcessingDockWidget", "copy2original"),
+                   QCoreApplication::translate("ZyrPostProcessingDockWidget",
+                                               "Das Ergebnis hat nicht die Größe der Bilder und wurde nicht übernommen."));
+    }
+    return copy;
+}
+
+void CWindowDockHost::FinishCopyToOriginal(const SCopyToOriginal& copy) {
+    ZyrMainWindow* window = m_window.data();
+    if (!window) return;
+    if (copy.clearSelectivePainter && window->Parts().selectivePainter) window->Parts().selectivePainter->Clear();
+    if (copy.resetStencilPainter && window->Parts().stencilPainter) window->Parts().stencilPainter->Reset();
+    if (copy.outcome != SCopyToOriginal::eRefused) {
+        // The merge reads the new pictures; the chain then runs over the new result.
+        window->Commands().RecalculateSeries();
+    }
+    QPushButton* realTime = window->Preview() ? window->Preview()->RealTimeButton() : nullptr;
+    if (realTime && realTime->isChecked() != copy.realTimeBefore) realTime->toggle();
+    if (PreviewMode() != copy.previewModeBefore)
+        TogglePreviewMode(*window);
+    else
+        window->updateCurrentPostProcessing();
+    if (window->Preview()) window->Preview()->RestoreZoomAndScroll();
+    RecalculatePreviews(true);
 }
 
 void ApplySelectedPreset(ZyrMainWindow& window) {

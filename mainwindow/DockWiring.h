@@ -52,6 +52,18 @@ public:
     int RunLocalWindow(ELocalWindow which) override;
     void FinishLocalWindow(ELocalWindow which, bool previewModeBefore, bool accepted) override;
     void OpenRawModule() override;
+    // The expert areas' variant galleries as the window's jobs (ExpertGalleryPart), and their
+    // values handed to every preset tile's chain of the presets dock.
+    void RunVariantGallery(const SVariantGalleryRequest& request, std::function<void(int)> done) override;
+    void SetFilmTypOnAllPresets(int id) override;
+    void SetGreyScaleOnAllPresets(float hue, float intensity) override;
+    void SetStructureDetectionOnAllPresets(int type, float smoothing, const std::array<float, 4>& values, bool show,
+                                           const std::array<uint32_t, 4>& colors) override;
+    void StopPreviewCreation() override;
+    void RecalculatePreviews(bool deferRest) override;
+    // Copy to original over the window's series (the result made at full size first).
+    SCopyToOriginal CopyToOriginal() override;
+    void FinishCopyToOriginal(const SCopyToOriginal& copy) override;
 
 private:
     void Notify(bool selection);

@@ -273,6 +273,8 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QStringList& arguments,
         // Queued once the event loop is back, so the window's own run asked for meanwhile (the load's preview) goes first.
         m_pDockHost->SetJobStarter([jobs = m_pJobs](std::function<void()> work, std::function<void()> done) { QTimer::singleShot(0, jobs, [jobs, work = std::move(work), done = std::move(done)] { jobs->Start(QString(), 0, 0, work, done); }); });
         dock->SetHost(m_pDockHost.get());
+        // The film types ship in the program folder the window was given (the program's own by default).
+        if (m_options.programFolder != QCoreApplication::applicationDirPath()) dock->ReadFilmTypes(m_options.programFolder);
         m_pSeriesDock = std::make_unique<CSeriesDockService>(dock);
         WireChainEditing(this, dock, m_strProgramHomePath, m_prompts);
         SeriesServices::SetPostProcessingDock(m_pSeriesDock.get());

@@ -909,6 +909,222 @@
         <source>32-Bit Stapelverarbeitung...</source>
         <translation>32-bit batch processing...</translation>
     </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Einleitung</source>
+        <translation>The analysis checks the brightness and sharpness of the pictures of the exposure series.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
+        <translation>Only one picture is active.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
+        <translation>No problems were found in the active pictures of the exposure series.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: BildNr</source>
+        <translation>Picture no</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -2</source>
+        <translation>very dark</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -1</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 1</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 2</source>
+        <translation>very bright</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 1</source>
+        <translation>slightly blurred</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 2</source>
+        <translation>blurred</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
+        <translation>At least one picture stays active when pictures are switched off.</translation>
+    </message>
+    <message>
+        <source>BIASframes auswählen</source>
+        <translation>Select bias frames</translation>
+    </message>
+    <message>
+        <source>DARKframes auswählen</source>
+        <translation>Select dark frames</translation>
+    </message>
+    <message>
+        <source>FLATframes auswählen</source>
+        <translation>Select flat frames</translation>
+    </message>
+    <message>
+        <source>LIGHTframes auswählen</source>
+        <translation>Select light frames</translation>
+    </message>
+    <message>
+        <source>BIASframe auswählen</source>
+        <translation>Select master bias frame</translation>
+    </message>
+    <message>
+        <source>DARKframe auswählen</source>
+        <translation>Select master dark frame</translation>
+    </message>
+    <message>
+        <source>FLATframe auswählen</source>
+        <translation>Select master flat frame</translation>
+    </message>
+    <message>
+        <source>Masterbias</source>
+        <translation>Master bias</translation>
+    </message>
+    <message>
+        <source>Masterdark</source>
+        <translation>Master dark</translation>
+    </message>
+    <message>
+        <source>Masterflat</source>
+        <translation>Master flat</translation>
+    </message>
+    <message>
+        <source>Masterlight</source>
+        <translation>Master light</translation>
+    </message>
+    <message>
+        <source>Helligkeit hoch, Farbe neutral</source>
+        <translation>Brightness high, colour neutral</translation>
+    </message>
+    <message>
+        <source>Helligkeit hoch, Farbe schief</source>
+        <translation>Brightness high, colour cast</translation>
+    </message>
+    <message>
+        <source>Helligkeit neutral, Farbe neutral</source>
+        <translation>Brightness neutral, colour neutral</translation>
+    </message>
+    <message>
+        <source>Helligkeit neutral, Farbe schief</source>
+        <translation>Brightness neutral, colour cast</translation>
+    </message>
+    <message>
+        <source>Helligkeit niedrig, Farbe neutral</source>
+        <translation>Brightness low, colour neutral</translation>
+    </message>
+    <message>
+        <source>Helligkeit niedrig, Farbe schief</source>
+        <translation>Brightness low, colour cast</translation>
+    </message>
+    <message>
+        <source>Schwarze oder weiße Pixel enthalten</source>
+        <translation> - contains black or white pixels</translation>
+    </message>
+    <message>
+        <source>Der Stacking Vorgang ist abgeschlossen.</source>
+        <translation>Stacking has finished.</translation>
+    </message>
+    <message>
+        <source>Der temporäre Ordner für das Stacking kann nicht angelegt werden.</source>
+        <translation>The temporary folder for stacking cannot be created.</translation>
+    </message>
+    <message>
+        <source>Eine temporäre Stacking-Datei kann nicht gelesen werden.</source>
+        <translation>A temporary stacking file cannot be read.</translation>
+    </message>
+    <message>
+        <source>Eine temporäre Stacking-Datei kann nicht geschrieben werden.</source>
+        <translation>A temporary stacking file cannot be written.</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Bild gestapelt.</source>
+        <translation>No picture was stacked.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
+        <translation>Not enough memory for the stacked picture</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für die Bildverrechnung</source>
+        <translation>Not enough memory to process the picture</translation>
+    </message>
+    <message>
+        <source>Stacking abgeschlossen</source>
+        <translation>Stacking finished</translation>
+    </message>
+    <message>
+        <source>Störungen entfernen</source>
+        <translation>Removing outliers</translation>
+    </message>
+    <message>
+        <source>Wollen Sie eine Helligkeitskorrektur auf dem Flatframe durchführen lassen?</source>
+        <translation>Flat frame brightness %1 % (R %2 %, G %3 %, B %4 %): %5. Do you want the flat frame's brightness corrected?</translation>
+    </message>
+    <message>
+        <source>Zu wenig Festplattenplatz für temporäre Dateien.</source>
+        <translation>Not enough disk space for temporary files: %1 GB are needed in %2.</translation>
+    </message>
+    <message>
+        <source>gestapeltes Bild speichern</source>
+        <translation>Save stacked picture</translation>
+    </message>
+    <message>
+        <source>Export nicht möglich</source>
+        <translation>Export not possible</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht exportiert werden.</source>
+        <translation>Example projects cannot be exported.</translation>
+    </message>
+    <message>
+        <source>Das Programm „%1“ konnte nicht gestartet werden.</source>
+        <translation>The program “%1” could not be started.</translation>
+    </message>
+    <message>
+        <source>Der Exportordner „%1“ kann nicht benutzt werden.</source>
+        <translation>The export folder “%1” cannot be used.</translation>
+    </message>
+    <message>
+        <source>Wählen Sie eine Anwendung der &apos;Vantix&apos;-Produktfamilie für die Übertragung.</source>
+        <translation>Choose an application of the &apos;Vantix&apos; product family to send to.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Bild zum Drucken geladen.</source>
+        <translation>No picture is loaded to print.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>Not enough memory available.</translation>
+    </message>
+    <message>
+        <source>Der Drucker hat die Seite nicht angenommen.</source>
+        <translation>The printer did not accept the page.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Export exposure series</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird exportiert.</source>
+        <translation>Exporting the exposure series.</translation>
+    </message>
+    <message>
+        <source>Automatisch öffnen</source>
+        <translation>Open automatically</translation>
+    </message>
+    <message>
+        <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
+        <translation>Open the created exposure series in your external editor?</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Restoring undo points</translation>
+    </message>
 </context>
 <context>
     <name>IExposure</name>
@@ -1026,6 +1242,30 @@
     <message>
         <source>Stapelverarbeitung</source>
         <translation>Batch processing</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Stapeln</source>
+        <translation>Stacking picture sequence</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild wird gespeichert...</source>
+        <translation>Saving stacked picture...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe analysieren</source>
+        <translation>Analysing exposure series</translation>
+    </message>
+    <message>
+        <source>Druck wird vorbereitet</source>
+        <translation>Preparing the print</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Export exposure series</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Create exposure series</translation>
     </message>
 </context>
 <context>
@@ -1301,6 +1541,234 @@
     <message>
         <source>nicht angleichen</source>
         <translation>Leave as it is</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Window Caption</source>
+        <translation>Exposure series analysis</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
+        <translation>Switch off blurred pictures</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
+        <translation>Switch off exposure problems</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Alle entfernen</source>
+        <translation>Remove all</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Bildsequenz stapeln</source>
+        <translation>Stack picture sequence</translation>
+    </message>
+    <message>
+        <source>Welche Art von Bildern wollen Sie stapeln?</source>
+        <translation>Which kind of pictures do you want to stack?</translation>
+    </message>
+    <message>
+        <source>Biasframes</source>
+        <translation>Bias frames</translation>
+    </message>
+    <message>
+        <source>Darkframes</source>
+        <translation>Dark frames</translation>
+    </message>
+    <message>
+        <source>Flatframes</source>
+        <translation>Flat frames</translation>
+    </message>
+    <message>
+        <source>Lightframes</source>
+        <translation>Light frames</translation>
+    </message>
+    <message>
+        <source>Lightframes+ Dark/Flat</source>
+        <translation>Light frames + dark/flat</translation>
+    </message>
+    <message>
+        <source>Bildausrichtungs-Modus</source>
+        <translation>Alignment mode</translation>
+    </message>
+    <message>
+        <source>Welchen Ausrichtungs-Typ möchten Sie verwenden?</source>
+        <translation>Which kind of alignment do you want to use?</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Verschiebung</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Bildausrichtungs-Motivauswahl</source>
+        <translation>Alignment subject</translation>
+    </message>
+    <message>
+        <source>Welche Motivart soll für die Ausrichtung verwenndet werden?</source>
+        <translation>Which kind of subject should the alignment expect?</translation>
+    </message>
+    <message>
+        <source>Sternenhimmel</source>
+        <translation>Starry sky</translation>
+    </message>
+    <message>
+        <source>Landschaften/Personen</source>
+        <translation>Landscapes/people</translation>
+    </message>
+    <message>
+        <source>Bokehaufnahmen</source>
+        <translation>Bokeh pictures</translation>
+    </message>
+    <message>
+        <source>Auflösung erhöhen</source>
+        <translation>Increase resolution</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Auflösung des gestackten Bildes erhöhen? (max 200)</source>
+        <translation>Do you want to increase the resolution of the stacked picture? (max 200)</translation>
+    </message>
+    <message>
+        <source>Originalauflösung</source>
+        <translation>Original resolution</translation>
+    </message>
+    <message>
+        <source>Faktor 2</source>
+        <translation>Factor 2</translation>
+    </message>
+    <message>
+        <source>Darkframe Verrechnung</source>
+        <translation>Dark frame calibration</translation>
+    </message>
+    <message>
+        <source>Wie empfindlich soll die Darkframe-Verrechnung durchgeführt werden?</source>
+        <translation>How sensitive should the dark frame calibration be?</translation>
+    </message>
+    <message>
+        <source>empfindlich</source>
+        <translation>sensitive</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>stabil</source>
+        <translation>robust</translation>
+    </message>
+    <message>
+        <source>Flatframe Helligkeitskorrektur</source>
+        <translation>Flat frame brightness correction</translation>
+    </message>
+    <message>
+        <source>Helligkeit anpassen</source>
+        <translation>Adjust brightness</translation>
+    </message>
+    <message>
+        <source>Ohne Anpassung weiter</source>
+        <translation>Continue without adjustment</translation>
+    </message>
+    <message>
+        <source>Störungen entfernen</source>
+        <translation>Remove outliers</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren zur Störungs-Entfernung wollen Sie verwenden?</source>
+        <translation>Which method of outlier removal do you want to use?</translation>
+    </message>
+    <message>
+        <source>Keins</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>Sigma-Clipping</source>
+        <translation>Sigma clipping</translation>
+    </message>
+    <message>
+        <source>Nicht lineare Anpassung</source>
+        <translation>Non-linear adjustment</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Create exposure series</translation>
+    </message>
+    <message>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation>How many exposures should the series contain?</translation>
+    </message>
+    <message>
+        <source>Drei</source>
+        <translation>Three</translation>
+    </message>
+    <message>
+        <source>Fünf</source>
+        <translation>Five</translation>
+    </message>
+    <message>
+        <source>Sieben</source>
+        <translation>Seven</translation>
+    </message>
+    <message>
+        <source>Neun</source>
+        <translation>Nine</translation>
+    </message>
+    <message>
+        <source>Elf</source>
+        <translation>Eleven</translation>
+    </message>
+    <message>
+        <source>(-1 .. 0 EV .. +1)</source>
+        <translation>(-1 .. 0 EV .. +1)</translation>
+    </message>
+    <message>
+        <source>(-2 .. 0 EV .. +2)</source>
+        <translation>(-2 .. 0 EV .. +2)</translation>
+    </message>
+    <message>
+        <source>(-4 .. 0 EV .. +4)</source>
+        <translation>(-4 .. 0 EV .. +4)</translation>
+    </message>
+    <message>
+        <source>(-6 .. 0 EV .. +6)</source>
+        <translation>(-6 .. 0 EV .. +6)</translation>
+    </message>
+    <message>
+        <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
+        <translation>Which exposure range should the created series cover?</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren soll verwendet werden?</source>
+        <translation>Which method should be used?</translation>
+    </message>
+    <message>
+        <source>Belichtung (EV)</source>
+        <translation>Exposure (EV)</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Gamma correction</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation>Creating the exposure series.</translation>
     </message>
 </context>
 <context>
@@ -3224,6 +3692,90 @@
     <message>
         <source>tooltip SelectivePainter an/aus</source>
         <translation>Switch the local adjustments on or off</translation>
+    </message>
+    <message>
+        <source>Filmtyp</source>
+        <translation>Film type</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp ResetButton</source>
+        <translation>Reset the film type: no film type</translation>
+    </message>
+    <message>
+        <source>Tooltip FilmType Browser Button</source>
+        <translation>Compare every film type on the current picture and pick one</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation>Film type applied to the picture</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation>Apply the film type before the filters</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation>Apply the film type after the filters</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Intensity Slider</source>
+        <translation>Strength of the film type</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Graining Slider</source>
+        <translation>Grain of the film type</translation>
+    </message>
+    <message>
+        <source>Lichtwirkung</source>
+        <translation>Light effect</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation>Light effect of the tone mapping</translation>
+    </message>
+    <message>
+        <source>Tageslicht</source>
+        <translation>Daylight</translation>
+    </message>
+    <message>
+        <source>Dämmerung</source>
+        <translation>Dusk</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Night</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>Tone mapping with the look of daylight</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>Tone mapping with the look of dusk</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>Tone mapping with the look of night</translation>
+    </message>
+    <message>
+        <source>Detailschutz</source>
+        <translation>Detail protection</translation>
+    </message>
+    <message>
+        <source>tooltip TM Detailschutz Slider</source>
+        <translation>Protects fine detail in the tone mapping</translation>
+    </message>
+    <message>
+        <source>Ebenenmodus</source>
+        <translation>Layer mode</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis hat nicht die Größe der Bilder und wurde nicht übernommen.</source>
+        <translation>The result does not have the size of the pictures and was not copied.</translation>
     </message>
 </context>
 <context>

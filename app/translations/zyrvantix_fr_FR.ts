@@ -909,6 +909,222 @@
         <source>32-Bit Stapelverarbeitung...</source>
         <translation>Traitement par lots 32 bits...</translation>
     </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Einleitung</source>
+        <translation>L'analyse vérifie la luminosité et la netteté des images de la série d'expositions.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
+        <translation>Une seule image est active.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
+        <translation>Aucun problème n'a été trouvé dans les images actives de la série d'expositions.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: BildNr</source>
+        <translation>Image n°</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -2</source>
+        <translation>très sombre</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -1</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 1</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 2</source>
+        <translation>très clair</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 1</source>
+        <translation>légèrement flou</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 2</source>
+        <translation>flou</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
+        <translation>Au moins une image reste active lors de la désactivation.</translation>
+    </message>
+    <message>
+        <source>BIASframes auswählen</source>
+        <translation>Choisir les images de biais</translation>
+    </message>
+    <message>
+        <source>DARKframes auswählen</source>
+        <translation>Choisir les images sombres</translation>
+    </message>
+    <message>
+        <source>FLATframes auswählen</source>
+        <translation>Choisir les images de plage uniforme</translation>
+    </message>
+    <message>
+        <source>LIGHTframes auswählen</source>
+        <translation>Choisir les images de lumière</translation>
+    </message>
+    <message>
+        <source>BIASframe auswählen</source>
+        <translation>Choisir l'image de biais maître</translation>
+    </message>
+    <message>
+        <source>DARKframe auswählen</source>
+        <translation>Choisir l'image sombre maître</translation>
+    </message>
+    <message>
+        <source>FLATframe auswählen</source>
+        <translation>Choisir l'image de plage uniforme maître</translation>
+    </message>
+    <message>
+        <source>Masterbias</source>
+        <translation>Biais maître</translation>
+    </message>
+    <message>
+        <source>Masterdark</source>
+        <translation>Sombre maître</translation>
+    </message>
+    <message>
+        <source>Masterflat</source>
+        <translation>Plage uniforme maître</translation>
+    </message>
+    <message>
+        <source>Masterlight</source>
+        <translation>Lumière maître</translation>
+    </message>
+    <message>
+        <source>Helligkeit hoch, Farbe neutral</source>
+        <translation>Luminosité élevée, couleur neutre</translation>
+    </message>
+    <message>
+        <source>Helligkeit hoch, Farbe schief</source>
+        <translation>Luminosité élevée, dominante de couleur</translation>
+    </message>
+    <message>
+        <source>Helligkeit neutral, Farbe neutral</source>
+        <translation>Luminosité neutre, couleur neutre</translation>
+    </message>
+    <message>
+        <source>Helligkeit neutral, Farbe schief</source>
+        <translation>Luminosité neutre, dominante de couleur</translation>
+    </message>
+    <message>
+        <source>Helligkeit niedrig, Farbe neutral</source>
+        <translation>Luminosité faible, couleur neutre</translation>
+    </message>
+    <message>
+        <source>Helligkeit niedrig, Farbe schief</source>
+        <translation>Luminosité faible, dominante de couleur</translation>
+    </message>
+    <message>
+        <source>Schwarze oder weiße Pixel enthalten</source>
+        <translation> - contient des pixels noirs ou blancs</translation>
+    </message>
+    <message>
+        <source>Der Stacking Vorgang ist abgeschlossen.</source>
+        <translation>L'empilement est terminé.</translation>
+    </message>
+    <message>
+        <source>Der temporäre Ordner für das Stacking kann nicht angelegt werden.</source>
+        <translation>Le dossier temporaire de l'empilement ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>Eine temporäre Stacking-Datei kann nicht gelesen werden.</source>
+        <translation>Un fichier temporaire d'empilement ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Eine temporäre Stacking-Datei kann nicht geschrieben werden.</source>
+        <translation>Un fichier temporaire d'empilement ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>Es wurde kein Bild gestapelt.</source>
+        <translation>Aucune image n'a été empilée.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
+        <translation>Mémoire insuffisante pour l'image empilée</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für die Bildverrechnung</source>
+        <translation>Mémoire insuffisante pour traiter l'image</translation>
+    </message>
+    <message>
+        <source>Stacking abgeschlossen</source>
+        <translation>Empilement terminé</translation>
+    </message>
+    <message>
+        <source>Störungen entfernen</source>
+        <translation>Suppression des perturbations</translation>
+    </message>
+    <message>
+        <source>Wollen Sie eine Helligkeitskorrektur auf dem Flatframe durchführen lassen?</source>
+        <translation>Luminosité de l'image uniforme %1 % (R %2 %, V %3 %, B %4 %) : %5. Voulez-vous corriger la luminosité de l'image uniforme ?</translation>
+    </message>
+    <message>
+        <source>Zu wenig Festplattenplatz für temporäre Dateien.</source>
+        <translation>Espace disque insuffisant pour les fichiers temporaires : %1 Go sont nécessaires dans %2.</translation>
+    </message>
+    <message>
+        <source>gestapeltes Bild speichern</source>
+        <translation>Enregistrer l'image empilée</translation>
+    </message>
+    <message>
+        <source>Export nicht möglich</source>
+        <translation>Exportation impossible</translation>
+    </message>
+    <message>
+        <source>Beispielprojekte können nicht exportiert werden.</source>
+        <translation>Les projets d&apos;exemple ne peuvent pas être exportés.</translation>
+    </message>
+    <message>
+        <source>Das Programm „%1“ konnte nicht gestartet werden.</source>
+        <translation>Le programme « %1 » n&apos;a pas pu être démarré.</translation>
+    </message>
+    <message>
+        <source>Der Exportordner „%1“ kann nicht benutzt werden.</source>
+        <translation>Le dossier d&apos;exportation « %1 » ne peut pas être utilisé.</translation>
+    </message>
+    <message>
+        <source>Wählen Sie eine Anwendung der &apos;Vantix&apos;-Produktfamilie für die Übertragung.</source>
+        <translation>Choisissez une application de la famille de produits &apos;Vantix&apos; pour le transfert.</translation>
+    </message>
+    <message>
+        <source>Es ist kein Bild zum Drucken geladen.</source>
+        <translation>Aucune image n&apos;est chargée pour l&apos;impression.</translation>
+    </message>
+    <message>
+        <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation>Mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>Der Drucker hat die Seite nicht angenommen.</source>
+        <translation>L&apos;imprimante n&apos;a pas accepté la page.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Exporter la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird exportiert.</source>
+        <translation>Exportation de la série d&apos;expositions.</translation>
+    </message>
+    <message>
+        <source>Automatisch öffnen</source>
+        <translation>Ouvrir automatiquement</translation>
+    </message>
+    <message>
+        <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
+        <translation>Ouvrir la série d&apos;expositions créée dans votre éditeur externe ?</translation>
+    </message>
+    <message>
+        <source>Undo recovery</source>
+        <translation>Restauration des points d&apos;annulation</translation>
+    </message>
 </context>
 <context>
     <name>IExposure</name>
@@ -1026,6 +1242,30 @@
     <message>
         <source>Stapelverarbeitung</source>
         <translation>Traitement par lots</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Stapeln</source>
+        <translation>Empilement de la séquence d'images</translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild wird gespeichert...</source>
+        <translation>Enregistrement de l'image empilée...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe analysieren</source>
+        <translation>Analyse de la série d'expositions</translation>
+    </message>
+    <message>
+        <source>Druck wird vorbereitet</source>
+        <translation>Préparation de l&apos;impression</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe exportieren</source>
+        <translation>Exporter la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Créer une série d&apos;expositions</translation>
     </message>
 </context>
 <context>
@@ -1301,6 +1541,234 @@
     <message>
         <source>nicht angleichen</source>
         <translation>Ne pas égaliser</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Window Caption</source>
+        <translation>Analyse de la série d'expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Unscharfe Bilder deaktivieren</source>
+        <translation>Désactiver les images floues</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse; Belichtungsprobleme deaktivieren</source>
+        <translation>Désactiver les problèmes d'exposition</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Alle entfernen</source>
+        <translation>Tout retirer</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Schließen</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Bildsequenz stapeln</source>
+        <translation>Empiler une séquence d'images</translation>
+    </message>
+    <message>
+        <source>Welche Art von Bildern wollen Sie stapeln?</source>
+        <translation>Quel type d'images voulez-vous empiler ?</translation>
+    </message>
+    <message>
+        <source>Biasframes</source>
+        <translation>Images de biais</translation>
+    </message>
+    <message>
+        <source>Darkframes</source>
+        <translation>Images sombres</translation>
+    </message>
+    <message>
+        <source>Flatframes</source>
+        <translation>Images uniformes</translation>
+    </message>
+    <message>
+        <source>Lightframes</source>
+        <translation>Images de lumière</translation>
+    </message>
+    <message>
+        <source>Lightframes+ Dark/Flat</source>
+        <translation>Images de lumière + sombre/uniforme</translation>
+    </message>
+    <message>
+        <source>Bildausrichtungs-Modus</source>
+        <translation>Mode d'alignement</translation>
+    </message>
+    <message>
+        <source>Welchen Ausrichtungs-Typ möchten Sie verwenden?</source>
+        <translation>Quel type d'alignement voulez-vous utiliser ?</translation>
+    </message>
+    <message>
+        <source>Drehung</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Verschiebung</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Bildausrichtungs-Motivauswahl</source>
+        <translation>Sujet de l'alignement</translation>
+    </message>
+    <message>
+        <source>Welche Motivart soll für die Ausrichtung verwenndet werden?</source>
+        <translation>Quel type de sujet l'alignement doit-il prévoir ?</translation>
+    </message>
+    <message>
+        <source>Sternenhimmel</source>
+        <translation>Ciel étoilé</translation>
+    </message>
+    <message>
+        <source>Landschaften/Personen</source>
+        <translation>Paysages/personnes</translation>
+    </message>
+    <message>
+        <source>Bokehaufnahmen</source>
+        <translation>Photos bokeh</translation>
+    </message>
+    <message>
+        <source>Auflösung erhöhen</source>
+        <translation>Augmenter la résolution</translation>
+    </message>
+    <message>
+        <source>Wollen Sie die Auflösung des gestackten Bildes erhöhen? (max 200)</source>
+        <translation>Voulez-vous augmenter la résolution de l'image empilée ? (max 200)</translation>
+    </message>
+    <message>
+        <source>Originalauflösung</source>
+        <translation>Résolution d'origine</translation>
+    </message>
+    <message>
+        <source>Faktor 2</source>
+        <translation>Facteur 2</translation>
+    </message>
+    <message>
+        <source>Darkframe Verrechnung</source>
+        <translation>Calibrage par image sombre</translation>
+    </message>
+    <message>
+        <source>Wie empfindlich soll die Darkframe-Verrechnung durchgeführt werden?</source>
+        <translation>Quelle sensibilité pour le calibrage par image sombre ?</translation>
+    </message>
+    <message>
+        <source>empfindlich</source>
+        <translation>sensible</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normale</translation>
+    </message>
+    <message>
+        <source>stabil</source>
+        <translation>robuste</translation>
+    </message>
+    <message>
+        <source>Flatframe Helligkeitskorrektur</source>
+        <translation>Correction de luminosité de l'image uniforme</translation>
+    </message>
+    <message>
+        <source>Helligkeit anpassen</source>
+        <translation>Ajuster la luminosité</translation>
+    </message>
+    <message>
+        <source>Ohne Anpassung weiter</source>
+        <translation>Continuer sans ajustement</translation>
+    </message>
+    <message>
+        <source>Störungen entfernen</source>
+        <translation>Supprimer les perturbations</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren zur Störungs-Entfernung wollen Sie verwenden?</source>
+        <translation>Quelle méthode de suppression des perturbations voulez-vous utiliser ?</translation>
+    </message>
+    <message>
+        <source>Keins</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Médiane</translation>
+    </message>
+    <message>
+        <source>Sigma-Clipping</source>
+        <translation>Écrêtage sigma</translation>
+    </message>
+    <message>
+        <source>Nicht lineare Anpassung</source>
+        <translation>Ajustement non linéaire</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe erzeugen</source>
+        <translation>Créer une série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+        <translation>Combien d&apos;expositions la série doit-elle contenir ?</translation>
+    </message>
+    <message>
+        <source>Drei</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Fünf</source>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Sieben</source>
+        <translation>Sept</translation>
+    </message>
+    <message>
+        <source>Neun</source>
+        <translation>Neuf</translation>
+    </message>
+    <message>
+        <source>Elf</source>
+        <translation>Onze</translation>
+    </message>
+    <message>
+        <source>(-1 .. 0 EV .. +1)</source>
+        <translation>(-1 .. 0 IL .. +1)</translation>
+    </message>
+    <message>
+        <source>(-2 .. 0 EV .. +2)</source>
+        <translation>(-2 .. 0 IL .. +2)</translation>
+    </message>
+    <message>
+        <source>(-4 .. 0 EV .. +4)</source>
+        <translation>(-4 .. 0 IL .. +4)</translation>
+    </message>
+    <message>
+        <source>(-6 .. 0 EV .. +6)</source>
+        <translation>(-6 .. 0 IL .. +6)</translation>
+    </message>
+    <message>
+        <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
+        <translation>Quelle plage d&apos;exposition la série créée doit-elle couvrir ?</translation>
+    </message>
+    <message>
+        <source>Welches Verfahren soll verwendet werden?</source>
+        <translation>Quelle méthode faut-il utiliser ?</translation>
+    </message>
+    <message>
+        <source>Belichtung (EV)</source>
+        <translation>Exposition (IL)</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Correction gamma</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe wird erzeugt.</source>
+        <translation>Création de la série d&apos;expositions.</translation>
     </message>
 </context>
 <context>
@@ -3224,6 +3692,90 @@
     <message>
         <source>tooltip SelectivePainter an/aus</source>
         <translation>Activer ou désactiver les retouches locales</translation>
+    </message>
+    <message>
+        <source>Filmtyp</source>
+        <translation>Type de film</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp ResetButton</source>
+        <translation>Réinitialiser le type de film : aucun</translation>
+    </message>
+    <message>
+        <source>Tooltip FilmType Browser Button</source>
+        <translation>Comparer tous les types de film sur l'image et en choisir un</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp</source>
+        <translation>Type de film appliqué à l'image</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PreButton</source>
+        <translation>Appliquer le type de film avant les filtres</translation>
+    </message>
+    <message>
+        <source>Tooltip Filmtyp PostButton</source>
+        <translation>Appliquer le type de film après les filtres</translation>
+    </message>
+    <message>
+        <source>Körnung</source>
+        <translation>Grain</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Intensity Slider</source>
+        <translation>Intensité du type de film</translation>
+    </message>
+    <message>
+        <source>tooltip Filmtype Graining Slider</source>
+        <translation>Grain du type de film</translation>
+    </message>
+    <message>
+        <source>Lichtwirkung</source>
+        <translation>Effet de lumière</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung im Tonemapping</source>
+        <translation>Effet de lumière du tone mapping</translation>
+    </message>
+    <message>
+        <source>Tageslicht</source>
+        <translation>Lumière du jour</translation>
+    </message>
+    <message>
+        <source>Dämmerung</source>
+        <translation>Crépuscule</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Nuit</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Tageslicht</source>
+        <translation>Tone mapping avec l'effet de la lumière du jour</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Dämmerung</source>
+        <translation>Tone mapping avec l'effet du crépuscule</translation>
+    </message>
+    <message>
+        <source>tooltip Lichtwirkung Nacht</source>
+        <translation>Tone mapping avec l'effet de la nuit</translation>
+    </message>
+    <message>
+        <source>Detailschutz</source>
+        <translation>Protection des détails</translation>
+    </message>
+    <message>
+        <source>tooltip TM Detailschutz Slider</source>
+        <translation>Protège les détails fins lors du tone mapping</translation>
+    </message>
+    <message>
+        <source>Ebenenmodus</source>
+        <translation>Mode de calque</translation>
+    </message>
+    <message>
+        <source>Das Ergebnis hat nicht die Größe der Bilder und wurde nicht übernommen.</source>
+        <translation>Le résultat n'a pas la taille des images et n'a pas été copié.</translation>
     </message>
 </context>
 <context>

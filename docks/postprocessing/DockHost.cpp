@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "app/DialogBases.h"
+#include "docks/postprocessing/ExpertGallery.h"
 #include "engine/core/EngineState.h"
 
 namespace {
@@ -48,6 +49,14 @@ void IPostProcessingDockHost::SaveWebAnimation(const SWebAnimationRequest&) {
     Inform(Tr("Web-Animation speichern"), Tr("Dieser Befehl ist noch nicht verfügbar."));
 }
 
-void IPostProcessingDockHost::CopyToOriginal() {
+SCopyToOriginal IPostProcessingDockHost::CopyToOriginal() {
     Inform(Tr("copy2original"), Tr("Dieser Befehl ist noch nicht verfügbar."));
+    return {};
+}
+
+QString IPostProcessingDockHost::ProgramFolder() const { return QCoreApplication::applicationDirPath(); }
+
+void IPostProcessingDockHost::RunVariantGallery(const SVariantGalleryRequest& request, std::function<void(int)> done) {
+    Inform(request.title, Tr("Dieser Befehl ist noch nicht verfügbar."));
+    if (done) done(ExpertGallery::kClosedByReset);
 }

@@ -13,6 +13,7 @@
 
 class IStencilPainter;
 struct SComparePictures;
+struct SVariantGalleryRequest;
 
 // The large compare window, run modally over the series' picture and the result.
 class ICompareWindow {
@@ -29,6 +30,18 @@ struct SWebAnimationRequest {
     int quality = 80;  // JPEG quality 10..100
     QString author, title;
     bool video = false;  // the same frames written as a video
+};
+
+// What the first half of copy to original found and the second half restores.
+struct SCopyToOriginal {
+    // eNotAvailable: nothing happened; eRefused: the result's size differs from the pictures',
+    // nothing was copied or switched off; eCopied, eNothingToCopy (no result or no series): the
+    // dock switches off what the result contains.
+    enum EOutcome { eNotAvailable, eRefused, eNothingToCopy, eCopied } outcome = eNotAvailable;
+    bool previewModeBefore = false;
+    bool realTimeBefore = false;
+    bool clearSelectivePainter = false;  // set by the dock: its switch was on
+    bool resetStencilPainter = false;
 };
 
 class IPostProcessingDockHost {
@@ -72,10 +85,16 @@ public:
     // The current result written as a web animation (or video); the writer asks for the folder.
     // Without a writer the command says it is not available and changes nothing.
     virtual void SaveWebAnimation(const SWebAnimationRequest& request);
-    // The current result baked into the series' regular exposures (undo point first).
-    virtual void CopyToOriginal();
     // The RAW module's window (the main window's "rawModule" command); none: nothing.
     virtual void OpenRawModule() {}
+    // Copy to original, in two halves around the dock switching off what the copied result
+    // already contains. The first: the undo point, the full-size result made with the real-time
+    // mode off and copied into the series' regular exposures (CopyToOriginal::CopyIntoExposures).
+    // The second: the painters cleared as the dock asks, the series recalculated, real-time and
+    // preview mode back as they were, the zoom restored. Without a window the command says it is
+    // not available and changes nothing.
+    virtual SCopyToOriginal CopyToOriginal();
+    virtual void FinishCopyToOriginal(const SCopyToOriginal& copy) {}
     // --- options window -----------------------------------------------------------------------
     virtual bool SafetyQuestions() const { return true; }      // m_pAutoSafeBoxCheckBox
     virtual bool AutoDenoiseOption() const { return true; }    // m_pAutoDenoiseCheckBox
@@ -110,6 +129,20 @@ public:
     // show switch and class colours.
     virtual void SetStructureDetectionOnAllPresets(int type, float smoothing, const std::array<float, 4>& values, bool show,
                                                    const std::array<uint32_t, 4>& colors) {}
+    // Every preset tile's chain gets the film-type id.
+    virtual void SetFilmTypOnAllPresets(int id) {}
+    // The preset tiles' previews: stopped before a change, made again after it (deferRest: the
+    // tiles not in view later).
+    virtual void StopPreviewCreation() {}
+    virtual void RecalculatePreviews(bool deferRest) {}
+    // --- expert areas -------------------------------------------------------------------------
+    // The folder whose "settings/" holds the shipped film types (default: the program's folder).
+    virtual QString ProgramFolder() const;
+    // Renders every tile of the gallery (each its own chain run over copied settings, as a
+    // worker job), runs the variants browser and calls done on the GUI thread with its answer:
+    // -2 closed by a project reset, -1 closed without a choice, else the chosen tile. Without a
+    // window the command says it is not available and answers -2 (nothing changes).
+    virtual void RunVariantGallery(const SVariantGalleryRequest& request, std::function<void(int)> done);
     // --- questions and messages ---------------------------------------------------------------
     // Yes/no question (question icon); true for yes.
     virtual bool Ask(const QString& title, const QString& text);

@@ -29,10 +29,10 @@ struct SExpertState {
     int filmType = 0;
     int filmTypePrePost = 1;  // 0 before the chain, 1 after it
     SRelSlider filmIntensity{1.0f, 1.0f};
-    SRelSlider filmGraining{0.0f, 0.0f};
+    SRelSlider filmGraining{0.2f, 0.2f};  // default: the chosen film type's grain strength
     // light effects
     int toneMappingMultiple = 0;  // 0, 1, 2
-    SRelSlider edgeProtect{0.5f, 0.5f};
+    SRelSlider edgeProtect{0.0f, 0.0f};
     // structure assistant: eleven types, four sliders and a smoothing slider
     int structureType = 0;
     SRelSlider structureSmooth{0.25f, 0.25f};

@@ -78,7 +78,8 @@ ZyrPostProcessingDockWidget::ZyrPostProcessingDockWidget(const QString& title, Q
     Timed("InitializeDeNoiseArea", [this] { InitializeDeNoiseArea(); });
     Timed("InitializeTonemappingPostprocessList", [this] { InitializeTonemappingPostprocessList(); });
     Timed("InitializeGreyConversion", [this] { InitializeGreyConversion(); });
-    for (const char* later : {"InitializeFilmtypes", "InitializeMultipleTonemapping"}) Timed(later, [] {});
+    Timed("InitializeFilmtypes", [this] { InitializeFilmtypes(); });
+    Timed("InitializeMultipleTonemapping", [this] { InitializeMultipleTonemapping(); });
     Timed("InitializeStructureDetection", [this] { InitializeStructureDetection(); });
     Timed("InitializeOptimizerArea", [] {});
     Timed("InitializeColorTones", [this] { InitializeColorTones(); });
@@ -578,7 +579,6 @@ void ZyrPostProcessingDockWidget::radiusDisplayClicked() {
     RefreshChain();
 }
 
-void ZyrPostProcessingDockWidget::copyToOriginalClicked() { Host().CopyToOriginal(); }
 
 void ZyrPostProcessingDockWidget::modeButtonClicked() {
     if (sender() == m_pExpertModeButton) {
@@ -1302,6 +1302,7 @@ const SExpertState& ZyrPostProcessingDockWidget::ExpertState() const {
 
 void ZyrPostProcessingDockWidget::ShowExpertState() {
     ShowStructureState();
+    ShowFilmTypeState();
     if (m_pGreyScaleColorSlider) {
         QSignalBlocker blockColor(m_pGreyScaleColorSlider), blockIntensity(m_pGreyScaleIntensitySlider);
         m_pGreyScaleColorSlider->setValueRel(m_expert.greyColor.rel);
@@ -1320,6 +1321,7 @@ void ZyrPostProcessingDockWidget::ShowExpertState() {
     MP_UI_SetFilmTypPrePost(m_expert.filmTypePrePost);
     MP_UI_SetToneMappingMultiple(m_expert.toneMappingMultiple);
     MP_UI_SetTMEdgeProtect(m_expert.edgeProtect.rel);
+    SetButtonsFromToneMappingMultiple();
 }
 
 void ZyrPostProcessingDockWidget::SetProjectState(const SDockProjectState& p) {

@@ -16,6 +16,7 @@
 #include "app/DialogBases.h"
 #include "docks/postprocessing/DeNoiseState.h"
 #include "docks/postprocessing/DockProjectTable.h"
+#include "docks/postprocessing/ExpertFilmTypes.h"
 #include "docks/postprocessing/ExpertState.h"
 #include "docks/postprocessing/GreyTones.h"
 #include "docks/postprocessing/FinishingState.h"
@@ -32,6 +33,7 @@ class COperatorListsPanel;
 class CChainEditorPanel;
 class CChainEditorCallbacks;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class CExportArea;
 class CExpertInfoArea;
@@ -163,7 +165,7 @@ public:
     int32_t GetFilmTypeIndex() const override { return m_expert.filmType; }
     float FilmTypeIntensity() const override { return m_expert.filmIntensity.rel; }
     float FilmTypeGrain() const override { return m_expert.filmGraining.rel; }
-    std::vector<SFilmTypeRow> FilmTypeTable() const override { return {}; }
+    std::vector<SFilmTypeRow> FilmTypeTable() const override { return m_filmTypes.values; }
     bool IsAutoLuminanceWeights() const override { return m_state.IsColorSpaceAuto(); }
     float GetPrimeFactor() const override { return m_state.PrimeFactor(); }
     int32_t GetAreaMode() const override { return m_state.AreaIndex(); }
@@ -237,6 +239,29 @@ public:
     SWebAnimationRequest WebAnimRequest(bool video) const;
     // The windows the chain editing reaches (the gradient preset window, the geometry painter).
     CChainEditorCallbacks* ChainEditorHost() const { return m_pChainEditorHost.get(); }
+    // --- film types and light effects (hidden areas, ExpertAreas.cpp) --------------------------
+    QGroupBox* m_pFilmTypGroupBox = nullptr;
+    QPushButton* m_pFilmTypResetButton = nullptr;
+    QPushButton* m_pFilmTypBrowserButton = nullptr;
+    QComboBox* m_pFilmTypComboBox = nullptr;
+    QPushButton* m_pFilmTypPreButton = nullptr;
+    QPushButton* m_pFilmTypPostButton = nullptr;
+    ZyrSlider* m_pFilmTypIntensitySlider = nullptr;
+    ZyrSlider* m_pFilmTypGrainingSlider = nullptr;
+    const SFilmTypeFile& FilmTypes() const { return m_filmTypes; }
+    // The film types of the program folder's "settings/filmtypes_quietra.xml" into the combo
+    // (first row chosen, signals blocked); the constructor reads the host's program folder.
+    void ReadFilmTypes(const QString& programFolder);
+    // The user data of the combo's current entry; 0 when the combo is empty or on a separator.
+    int GetFilmTypeId() const;
+    // The combo's current entry into the record, the presets and the current chain (no
+    // recalculation).
+    void handleFilmTypIndexChanged();
+    QGroupBox* m_pLightEffectGroupBox = nullptr;
+    std::array<QPushButton*, 3> m_pTonemappingMultipleButtons{};  // Tageslicht, Dämmerung, Nacht
+    ZyrSlider* m_pTonemappingEdgeProtectSlider = nullptr;
+    void SetToneMappingMultipleFromButtons();
+    void SetButtonsFromToneMappingMultiple();
     QGroupBox* m_pDeNoiseGroupBox = nullptr;
     QPushButton* m_pDeNoiseAnalyticPlusButton = nullptr;
     QPushButton* m_pDeNoiseAutomaticPlusButton = nullptr;
@@ -325,6 +350,18 @@ public slots:
     void structureShowButtonClicked();
     void structureSliderChanged();
     void finishModeButtonClicked();
+    void filmTypResetButtonClicked();
+    void filmTypIndexChanged();
+    void filmTypPreButtonClicked();
+    void filmTypPostButtonClicked();
+    void SetFilmTypPrePost();
+    void filmTypIntensitySliderChanged();
+    void filmTypGrainingSliderChanged();
+    void filmTypeTypBrowserButtonClicked();
+    void tonemappingMultipleButtonClicked();
+    void tonemappingEdgeProtectSliderClicked();
+    // The layer-mode browser of the current chosen row's first layer row.
+    void layermodeTypBrowserButtonClicked();
     void deNoisePrimeButtonClicked();
     void deNoiseAutoButtonClicked();
     void deNoiseSharpenAutoButtonClicked();
@@ -387,6 +424,12 @@ private:
     void InitializeGreyConversion();
     void InitializeColorTones();
     void InitializeStructureDetection();
+    void InitializeFilmtypes();
+    void InitializeMultipleTonemapping();
+    // The film-type combo back to its first row after a project load (signals blocked).
+    void ShowFilmTypeState();
+    // Stops the preset previews, runs the current chain again and renews the previews.
+    void RefreshChainAndPresetPreviews();
     // The structure record into its widgets (signals blocked); the hand-over to chain and presets.
     void ShowStructureState();
     void StructureChanged(bool slidersMoved);
@@ -445,6 +488,7 @@ private:
     CExpertInfoArea* m_pExpertInfoArea = nullptr;
     mutable SExpertState m_expert;
     SColorTonesState m_colorTones;
+    SFilmTypeFile m_filmTypes;
     std::array<QLabel*, eSectionCount> m_pSectionLabel{};
     std::array<QPushButton*, eSectionCount> m_pSectionButton{};
     float m_fDeNoiseSourceValue = 0.0f;

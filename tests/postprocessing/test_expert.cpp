@@ -127,7 +127,7 @@ TEST_F(ExpertProject, ReadRestoresSwitchesAndResetsTheAssistants) {
     EXPECT_EQ(e.filmType, 0);
     EXPECT_EQ(e.filmGraining.rel, e.filmGraining.defaultRel);
     EXPECT_EQ(e.toneMappingMultiple, 0);
-    EXPECT_EQ(e.edgeProtect.rel, 0.5f);
+    EXPECT_EQ(e.edgeProtect.rel, 0.0f);  // the detail protection's default
     EXPECT_EQ(e.structureType, 0);
     EXPECT_EQ(e.structureSmooth.rel, 0.25f);
     EXPECT_EQ(e.structureValues, (std::array<float, 4>{1.0f, 1.0f, 1.0f, 1.0f}));

@@ -316,6 +316,7 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QStringList& arguments,
 
     // 20. Import options.
     m_parts.rawDevelopmentWindow = AddDialog("m_pRAWDevelopmentWindow", QString(), "createRAWDevelopmentWindow", &CWindowFactory::CreateRawDevelopmentWindow);
+    WireDeghostSharing(m_parts.operatorDock, m_parts.rawDevelopmentWindow);
 
     // 21. Dialogs.
     m_parts.aboutWindow = AddDialog("m_pAboutWindow", "about_window", "createAboutWindow", &CWindowFactory::CreateAboutWindow);
@@ -561,6 +562,9 @@ void ZyrMainWindow::CreateActions() {
         sendMenu->addAction(entry);
     }
     m_actions.value("sendResultImageToAct")->setMenu(sendMenu);
+    UpdateSendToActionTexts();
+    if (auto* options = dynamic_cast<ZyrOptionsWindow*>(m_parts.optionsWindow))
+        options->updateSendToTexts = [this] { UpdateSendToActionTexts(); };
     // The frame colour's text follows its check state.
     QAction* frame = m_actions.value("frameColorAct");
     connect(frame, &QAction::toggled, this, [frame](bool checked) {
@@ -913,6 +917,7 @@ void ZyrMainWindow::loadExposureLatitude(QStringList filePaths, bool forceNewPro
                        {Tr("Ok")}, 0);
         filePaths = filePaths.mid(0, ISeriesAccess::kMaxPictures);
     }
+    if (!m_pExposureSeries && !AskImportOptionsForNewSeries()) return;
     m_lastCheckedPaths = filePaths;
     // The check identifies each file's type on a worker; no pixels are decoded.
     if (!EnsureExposureSeries()) return;

@@ -171,7 +171,7 @@ QImage GrainDefaultPicture(int n, QSize size) {
         // Rows: 0 amount, 1 smoothing, 2 masking spline, layer 3, geometry 4.
         std::unique_ptr<MP_Params> p = Record(3);
         if (!p) return {};
-        p->p[0][0] = 0.6f;
+        p->p[0][0] = 0.6f;  // the grain's amplitude grows with the picture's longest side
         p->p[1][0] = 0.1f;
         Spline(*p, 2, {0.4f, 0.9f, 1.0f, 1.0f, 0.9f, 0.4f});
         if (!Run("MP_calcPixelAddGrain", *p, image, w, h)) return {};

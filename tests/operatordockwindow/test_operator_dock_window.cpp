@@ -37,6 +37,7 @@ QString WriteExposure(const QString& folder, const QString& name, double gain) {
 
 }  // namespace
 
+// Then "Optimal" and clearing the de-ghosting on the reopened series.
 TEST(OperatorDockWindow, ChosenPresetReachesTheSeriesAndComesBackWithTheProject) {
     SWindowFixture f;
     const QStringList exposures = {WriteExposure(f.home.path(), "dark.png", 0.5),
@@ -74,24 +75,12 @@ TEST(OperatorDockWindow, ChosenPresetReachesTheSeriesAndComesBackWithTheProject)
     ASSERT_TRUE(WaitIdle(w, 60000));
     EXPECT_EQ(dock->PresetList()->currentText(), "Zyr Preset Entropie weich");
     EXPECT_EQ(dock->GetCurrentKernel(), "MP_calcPixelFastZyrentropy");
-}
 
-// "Optimal" steps once per finished recalculation: each step sets the compression to
-// (1 - L)^2.2 of the shown result's mean luminance L. The merge does not depend on the
-// compression, so L stays and the second measurement ends the loop; the group is usable again.
-// Clearing the de-ghosting empties every exposure's weight adjustments on the series' job queue.
-TEST(OperatorDockWindow, OptimalStepsAndClearDeGhosting) {
-    SWindowFixture f;
-    const QStringList exposures = {WriteExposure(f.home.path(), "dark.png", 0.5),
-                                   WriteExposure(f.home.path(), "mid.png", 1.0),
-                                   WriteExposure(f.home.path(), "bright.png", 1.8)};
-    ZyrMainWindow& w = f.Make(QString(), f.Options(true));
-    auto* dock = w.findChild<ZyrOperatorDockWidget*>();
-    ASSERT_NE(dock, nullptr);
-    w.loadExposureLatitude(exposures, true);
-    ASSERT_TRUE(WaitIdle(w, 60000));
-    ASSERT_EQ(w.Series()->Count(), 3);
-
+    // "Optimal" steps once per finished recalculation: each step sets the compression to
+    // (1 - L)^2.2 of the shown result's mean luminance L. The merge does not depend on the
+    // compression, so L stays and the second measurement ends the loop; the group is usable
+    // again. Clearing the de-ghosting empties every exposure's weight adjustments on the series'
+    // job queue.
     int measured = 0;
     const auto mean = dock->hooks.meanLuminance;
     float last = -1.0f;
@@ -110,9 +99,9 @@ TEST(OperatorDockWindow, OptimalStepsAndClearDeGhosting) {
     EXPECT_NEAR(dock->GetSigmoidValue(), std::pow(1.0f - last, 2.2f), 0.011f);
     EXPECT_TRUE(dock->DynamicButton(1)->isEnabled());
 
-    CExposureSeries* series = w.Series()->ExposureSeries();
-    ASSERT_NE(series, nullptr);
-    CExposure* first = series->Exposure(0);
+    CExposureSeries* reopened = w.Series()->ExposureSeries();
+    ASSERT_NE(reopened, nullptr);
+    CExposure* first = reopened->Exposure(0);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(first->m_pWeightAdjustMap, nullptr);
     first->m_pWeightAdjustMap[5] = 1234;  // as a painted weight would leave it

@@ -75,13 +75,14 @@ std::pair<double, double> MeanAndDifference(const QImage& a, const QImage& b) {
 TEST(PickerPictures, GrainAndToneMappingByTheOperators) {
     MP_UI_InitEngine("", 2);
     const QSize size(96, 72);
-    const QImage plain = GrainDefaultPicture(0, size), grain = GrainDefaultPicture(1, size);
-    ASSERT_EQ(plain.size(), size);
-    ASSERT_EQ(grain.size(), size);
+    // The grain at the picker's own size (its amplitude grows with the picture).
+    const QImage plain = GrainDefaultPicture(0, QSize(480, 360)), grain = GrainDefaultPicture(1, QSize(480, 360));
+    ASSERT_EQ(plain.size(), QSize(480, 360));
+    ASSERT_EQ(grain.size(), QSize(480, 360));
     const auto [meanShift, difference] = MeanAndDifference(plain, grain);
     EXPECT_GT(difference, 1.0);
     EXPECT_LT(std::abs(meanShift), 3.0);
-    QSet<QByteArray> distinct{Bytes(plain)};
+    QSet<QByteArray> distinct{Bytes(GrainDefaultPicture(0, size))};
     for (int n = 0; n < kToneMappingStyles; ++n) {
         const QImage image = ToneMappingPicture(n, size);
         ASSERT_EQ(image.size(), size) << n;

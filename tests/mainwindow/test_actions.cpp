@@ -13,6 +13,7 @@
 #include "model/Series.h"
 
 #include "MainWindowTestSupport.h"
+#include "presets/options/OptionsRecord.h"
 #include "mainwindow/ActionTable.h"
 #include "mainwindow/Document.h"
 #include "views/ExifDock.h"
@@ -54,6 +55,10 @@ TEST(MainWindowActions, ActionsFollowTheTable) {
         ASSERT_NE(a, nullptr) << row.member;
         if (QLatin1String(row.member) == QLatin1String("sendResultImageToVantixAct"))
             EXPECT_EQ(a->text(), "<H4><p>" + QString::fromUtf8(row.text) + "</p></H4><p></p>");
+        else if (QLatin1String(row.member).startsWith(QLatin1String("sendResultImageToActs[")))
+            // The editor entries take the options' editor names (WindowServices tests).
+            EXPECT_EQ(a->text(), Options::DefaultEditorName(QString::fromLatin1(row.member).mid(22).chopped(1).toInt()))
+                << row.member;
         else
             EXPECT_EQ(a->text(), QLatin1String(row.member) == QLatin1String("frameColorAct")
                                      ? QStringLiteral("Rahmenfarbe: Graukarte")  // default layout

@@ -3,10 +3,12 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 
 #include "app/LanguageManager.h"
+#include "engine/imaging/ImageStatistics.h"
 #include "docks/postprocessing/Magnifier.h"
 #include "docks/postprocessing/ExpertCopyToOriginal.h"
 #include "mainwindow/ExpertGalleryPart.h"
@@ -425,4 +427,41 @@ void WireOperatorDock(ZyrMainWindow* window, ZyrOperatorDockWidget* dock, IPromp
     dock->hooks.recalculateDeGhosting = [window, dock](bool update) {
         window->Commands().RecalculateDeGhosting(dock->State().deghost.strength, update);
     };
+    dock->hooks.clearDeGhosting = [window](bool update) { window->Commands().ClearDeGhosting(update); };
+    // The automatic compression measures the shown series image (0 without one).
+    dock->hooks.meanLuminance = [window] {
+        const SImageRef image = window->GetSeriesImage();
+        return image.pixels ? MP_GetMeanLuminance(float(image.width), float(image.height), image.pixels) : 0.0f;
+    };
+    // Each compression step asked for a recalculation: the next step measures once the window's
+    // jobs are done (on the next turn of the event loop when the change started none).
+    QObject::connect(dock, &ZyrOperatorDockWidget::operatorUpdatedForced, window, [window, dock] {
+        if (!dock->OptimizeRunning()) return;
+        const QPointer<ZyrOperatorDockWidget> guard(dock);
+        if (!window->IsBusy()) {
+            QTimer::singleShot(0, dock, [dock] { dock->OnRecalculated(); });
+            return;
+        }
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = QObject::connect(&window->Jobs(), &CWorkerJobs::busyChanged, dock, [connection, guard](bool busy) {
+            if (busy) return;
+            QObject::disconnect(*connection);
+            if (guard) guard->OnRecalculated();
+        });
+    });
+}
+
+void WireDeghostSharing(IOperatorDock* dockPart, IRawDevelopmentWindow* importOptions) {
+    auto* dock = dynamic_cast<ZyrOperatorDockWidget*>(dockPart);
+    if (!dock || !importOptions) return;
+    const QPointer<QWidget> options = importOptions->Widget();
+    dock->hooks.deghostToRawWindow = [options, importOptions](const SDeghostValues& values) {
+        if (options) importOptions->UpdateDeGhostFromOperatorDock(values);
+    };
+    dock->hooks.deghostFromRawWindow = [options, importOptions]() -> std::optional<SDeghostValues> {
+        return options ? importOptions->SharedDeghostValues() : std::nullopt;
+    };
+    importOptions->SetDeghostListener([guard = QPointer<ZyrOperatorDockWidget>(dock)](const SDeghostValues&) {
+        if (guard) guard->TakeDeGhostSettings();
+    });
 }

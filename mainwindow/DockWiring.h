@@ -145,3 +145,7 @@ void WireChainEditing(ZyrMainWindow* window, ZyrPostProcessingDockWidget* dock, 
 // de-ghost recalculation through the window's commands.
 void WireOperatorDock(ZyrMainWindow* window, ZyrOperatorDockWidget* dock, IPrompts* prompts,
                       std::function<bool()> safetyQuestions);
+
+// The six de-ghost values shared by the operator dock and the import options: each hands its
+// changes to the other (no-ops while either is a stand-in).
+void WireDeghostSharing(IOperatorDock* dock, IRawDevelopmentWindow* importOptions);

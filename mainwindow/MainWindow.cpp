@@ -318,6 +318,7 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QStringList& arguments,
 
     // 20. Import options.
     m_parts.rawDevelopmentWindow = AddDialog("m_pRAWDevelopmentWindow", QString(), "createRAWDevelopmentWindow", &CWindowFactory::CreateRawDevelopmentWindow);
+    WireDeghostSharing(m_parts.operatorDock, m_parts.rawDevelopmentWindow);
 
     // 21. Dialogs.
     m_parts.aboutWindow = AddDialog("m_pAboutWindow", "about_window", "createAboutWindow", &CWindowFactory::CreateAboutWindow);
@@ -568,6 +569,7 @@ void ZyrMainWindow::CreateActions() {
         sendMenu->addAction(entry);
     }
     m_actions.value("sendResultImageToAct")->setMenu(sendMenu);
+    UpdateSendToActionTexts();
     // The frame colour's text follows its check state.
     QAction* frame = m_actions.value("frameColorAct");
     connect(frame, &QAction::toggled, this, [frame](bool checked) {
@@ -923,6 +925,7 @@ void ZyrMainWindow::loadExposureLatitude(QStringList filePaths, bool forceNewPro
                        {Tr("Ok")}, 0);
         filePaths = filePaths.mid(0, ISeriesAccess::kMaxPictures);
     }
+    if (!m_pExposureSeries && !AskImportOptionsForNewSeries()) return;
     m_lastCheckedPaths = filePaths;
     // The check identifies each file's type on a worker; no pixels are decoded.
     if (!EnsureExposureSeries()) return;

@@ -455,6 +455,13 @@ private:
     IDockPart* DockOfSlot(const QString& slot) const;
     void ApplyDocument();
     bool EnsureExposureSeries();
+    // Before a new series is made: with RAW development on load requested and the import
+    // options' "Fenster immer anzeigen" checked, the import options are shown and the load goes
+    // on only when they were confirmed; the operator dock then takes their de-ghost values.
+    bool AskImportOptionsForNewSeries();
+    // The twelve send-to entries take the options' editor names; an entry without a program
+    // stays hidden.
+    void UpdateSendToActionTexts();
     void DeleteSeries();
     void SetupAfterLoad(bool forceNewProject);
     // Tells the user which of the loaded pictures the load scaled (the import options' scale,

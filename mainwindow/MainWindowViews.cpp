@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QFileInfo>
@@ -353,6 +354,12 @@ void ZyrMainWindow::help() {
     CountStatistic("m_iHelpOpened", 1);
     const QString path = HelpFilePath();
     *m_trace << "Öffne: " << path.toStdString() << std::endl;
+    // Without the file the desktop would open nothing and say nothing.
+    if (!QFileInfo(path).isFile()) {
+        m_prompts->Tell(IPrompts::eWarning, TrViews("Hinweis"),
+                        TrViews("Die Hilfedatei „%1“ wurde nicht gefunden.").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
@@ -563,4 +570,20 @@ QString ZyrMainWindow::GetAddonPPXmlFile(int index) const {
 
 QString ZyrMainWindow::GetAddonPresetsFolder(int index) const {
     return IsAddonActive(index) ? m_addons[size_t(index)].presets : QString();
+}
+
+bool ZyrMainWindow::AskImportOptionsForNewSeries() {
+    IRawDevelopmentWindow* options = m_parts.rawDevelopmentWindow;
+    if (options && MP_UI_GetRawDevelopmentMode() == 1 && options->IsShowAlwaysChecked()) {
+        options->Open();
+        *m_trace << "rawDevelopment: " << options->IsConfirmed() << std::endl;
+        if (!options->IsConfirmed()) return false;
+    }
+    m_parts.operatorDock->TakeDeGhostSettings();
+    return true;
+}
+
+void ZyrMainWindow::UpdateSendToActionTexts() {
+    // The export part keeps the entries' texts (it also renews them when the menu opens).
+    if (m_pExportPart) m_pExportPart->UpdateSendToActionTexts();
 }

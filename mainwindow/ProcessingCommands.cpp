@@ -514,6 +514,20 @@ void CProcessingCommands::RecalculateDeGhosting(float strength, bool runOperator
         });
 }
 
+void CProcessingCommands::ClearDeGhosting(bool runOperatorUpdate) {
+    IProcessingDocument* document = m_document;
+    if (!document) return;
+    RunDocumentJob(
+        TrTitle("Geisterbildkorrektur"), 0,
+        [document] {
+            ZyrProgressThread::AddStep(Processing::kDeGhostStep, false);
+            document->ClearWeightMaps();
+        },
+        [this, runOperatorUpdate] {
+            if (runOperatorUpdate) operatorUpdatedForced();
+        });
+}
+
 // ---------------------------------------------------------------------------------------------
 // Geometry
 

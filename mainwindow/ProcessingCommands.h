@@ -212,6 +212,9 @@ public:
     void updateCurrentPostProcessing();
     void dockVisibilityChanged(Processing::EDock dock, bool visible);
     void RecalculateDeGhosting(float strength, bool runOperatorUpdate);
+    // The weight maps of every exposure cleared (nothing without a series), on the series' job
+    // queue like every change of the series.
+    void ClearDeGhosting(bool runOperatorUpdate);
 
     // ---- geometry ----
     void Mirror() { Transform(Processing::EGeometry::Mirror); }

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <optional>
 #include <QDockWidget>
 #include <QPixmap>
 #include <QSize>
@@ -16,6 +17,7 @@
 #include <QStringList>
 
 #include "batch/crop/CropData.h"
+#include "model/DeghostValues.h"
 #include "model/ModelServices.h"
 #include "painter/engine/Stencil.h"
 #include "mainwindow/project/UndoPoints.h"
@@ -58,6 +60,8 @@ class IOperatorDock : public IDockPart {
 public:
     virtual void CopyFusionSettings(CExposureSeries& series) = 0;
     virtual void ResetPreset() {}  // a project reset: the preset list back to its start entry
+    // The de-ghost controls take the import options' values (before a new series).
+    virtual void TakeDeGhostSettings() {}
 };
 
 // The EXIF dock.
@@ -174,6 +178,11 @@ public:
     virtual void SaveGroupStates() {}
     virtual void SwitchOffGroups() {}
     virtual void RestoreGroupStates() {}
+    // The six de-ghost values it shares with the operator dock (none from a stand-in), the
+    // dock's values taken over, and who hears when the dialog hands its values on.
+    virtual std::optional<SDeghostValues> SharedDeghostValues() const { return std::nullopt; }
+    virtual void UpdateDeGhostFromOperatorDock(const SDeghostValues& values) { (void)values; }
+    virtual void SetDeghostListener(std::function<void(const SDeghostValues&)> listener) { (void)listener; }
 };
 
 // The about window.

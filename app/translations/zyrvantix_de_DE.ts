@@ -3419,6 +3419,10 @@
         <source>Undo recovery</source>
         <translation>Undo-Punkte wiederherstellen</translation>
     </message>
+    <message>
+        <source>Die Hilfedatei „%1“ wurde nicht gefunden.</source>
+        <translation>Die Hilfedatei „%1“ wurde nicht gefunden.</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>
@@ -5017,6 +5021,162 @@
     <message>
         <source>Tooltip Fenster immer anzeigen</source>
         <translation>Dieses Fenster vor jeder neuen Reihe zeigen</translation>
+    </message>
+    <message>
+        <source>Tooltip Groupbox ImageType</source>
+        <translation>Die Art des Motivs (für die Statistik)</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Landschaft</source>
+        <translation>Motiv: Landschaft</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Architektur</source>
+        <translation>Motiv: Architektur</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Nachtaufnahme</source>
+        <translation>Motiv: Nachtaufnahme</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Portrait</source>
+        <translation>Motiv: Portrait</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType alteGewölbe</source>
+        <translation>Motiv: alte Gewölbe</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Innenaufnahmen</source>
+        <translation>Motiv: Innenaufnahme</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Botanik</source>
+        <translation>Motiv: Pflanzen</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Gewaesser</source>
+        <translation>Motiv: Gewässer</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Makroaufnahme</source>
+        <translation>Motiv: Makroaufnahme</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Groupbox</source>
+        <translation>Größe der Bilder beim Laden ändern</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Spinbox</source>
+        <translation>Die Fläche in Prozent des Originals</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Methode</source>
+        <translation>Das Verfahren der Größenänderung</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Groupbox</source>
+        <translation>Rauschen der Bilder beim Laden mindern</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality normal</source>
+        <translation>Rauschminderung: normale Qualität</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality hoch</source>
+        <translation>Rauschminderung: hohe Qualität</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality ultra</source>
+        <translation>Rauschminderung: höchste Qualität (langsam)</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Slider Schärfe</source>
+        <translation>Wie viel Schärfe die Rauschminderung erhält</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise dunklere Bilder</source>
+        <translation>Dunkle Bilder stärker entrauschen</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise HotPixel</source>
+        <translation>Heiße Pixel entfernen</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Groupbox</source>
+        <translation>Belichtung der Bilder beim Laden optimieren</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Belichtung optimieren</source>
+        <translation>Die Belichtungsabstände der Reihe angleichen</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Darkgrey</source>
+        <translation>Farben dunkler Bereiche optimieren</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Lights</source>
+        <translation>Lichtquellen im Bild berücksichtigen</translation>
+    </message>
+    <message>
+        <source>RAW Optimize SensorData</source>
+        <translation>Die Sensordaten der Kamera verwenden</translation>
+    </message>
+    <message>
+        <source>RAW Align Verschiebung</source>
+        <translation>Verschiebungen zwischen den Bildern ausgleichen</translation>
+    </message>
+    <message>
+        <source>RAW Align Rotate</source>
+        <translation>Drehungen zwischen den Bildern ausgleichen</translation>
+    </message>
+    <message>
+        <source>RAW Align Zoom</source>
+        <translation>Größenunterschiede zwischen den Bildern ausgleichen</translation>
+    </message>
+    <message>
+        <source>RAW Align Ghosting/Details</source>
+        <translation>Bewegte Details beim Ausrichten beachten</translation>
+    </message>
+    <message>
+        <source>RAW Align Mikrodetails</source>
+        <translation>Feinste Details beim Ausrichten beachten</translation>
+    </message>
+    <message>
+        <source>RAW genetischer Algorithmus</source>
+        <translation>Die Ausrichtung mit einem genetischen Verfahren suchen (langsam)</translation>
+    </message>
+    <message>
+        <source>RAW automatischer Beschnitt</source>
+        <translation>Ränder nach dem Ausrichten abschneiden</translation>
+    </message>
+    <message>
+        <source>RAW Align Suchradius Slider</source>
+        <translation>Wie weit nach Verschiebungen gesucht wird</translation>
+    </message>
+    <message>
+        <source>RAW Align Genauigkeit Slider</source>
+        <translation>Wie genau ausgerichtet wird</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Geisterbilder bewegter Objekte automatisch entfernen</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Bewegung in kleinen Bereichen statt im ganzen Bild erkennen</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Wie stark die Geisterbildkorrektur überblendet</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Wie scharf die Grenzen bewegter Bereiche sind</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>Die Reihe ist ein Schwenk (Panorama)</translation>
     </message>
 </context>
 <context>
@@ -7101,6 +7261,201 @@
     <message>
         <source>Systemtexturen werden geladen...</source>
         <translation>Systemtexturen werden geladen...</translation>
+    </message>
+</context>
+<context>
+    <name>ZyrOptionsWindow</name>
+    <message>
+        <source>Warnung CalcOptions</source>
+        <translation>Änderungen wirken sich stark auf die Rechenzeit aus.</translation>
+    </message>
+    <message>
+        <source>Berechnungsqualität</source>
+        <translation>Berechnungsqualität</translation>
+    </message>
+    <message>
+        <source>minimal</source>
+        <translation>minimal</translation>
+    </message>
+    <message>
+        <source>maximal</source>
+        <translation>maximal</translation>
+    </message>
+    <message>
+        <source>Superquadrik</source>
+        <translation>Superquadrik</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>klein</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>groß</translation>
+    </message>
+    <message>
+        <source>Abtastrate</source>
+        <translation>Abtastrate</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>niedrig</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>ultra</source>
+        <translation>ultra</translation>
+    </message>
+    <message>
+        <source>extrem</source>
+        <translation>extrem</translation>
+    </message>
+    <message>
+        <source>ultimativ</source>
+        <translation>ultimativ</translation>
+    </message>
+    <message>
+        <source>Glättungsmodus</source>
+        <translation>Glättungsmodus</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilinear</translation>
+    </message>
+    <message>
+        <source>Trilinear</source>
+        <translation>Trilinear</translation>
+    </message>
+    <message>
+        <source>Quadlinear</source>
+        <translation>Quadlinear</translation>
+    </message>
+    <message>
+        <source>Belichtungskurve</source>
+        <translation>Belichtungskurve</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Iterationen</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>SDTV</source>
+        <translation>SDTV (Rec. 601)</translation>
+    </message>
+    <message>
+        <source>HDTV</source>
+        <translation>HDTV (Rec. 709)</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate low</source>
+        <translation>Wie dicht die Filter ihre Umgebung abtasten</translation>
+    </message>
+    <message>
+        <source>m_pQualitySlider</source>
+        <translation>Größe der Filterkerne</translation>
+    </message>
+    <message>
+        <source>m_pSuperquadricSlider</source>
+        <translation>Form der Filterkerne</translation>
+    </message>
+    <message>
+        <source>m_pQualityLabel</source>
+        <translation>Form und Größe der Filterkerne</translation>
+    </message>
+    <message>
+        <source>m_pBlurModeComboBox</source>
+        <translation>Das Verfahren der Glättung</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeSlider</source>
+        <translation>Verlauf der Belichtungskurve</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeLabel</source>
+        <translation>Die Belichtungskurve</translation>
+    </message>
+    <message>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation>Anzahl der Tonemapping-Durchgänge</translation>
+    </message>
+    <message>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation>Gewichte der Helligkeitsberechnung</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceRSlider</source>
+        <translation>Anteil des Rotkanals an der Helligkeit</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGSlider</source>
+        <translation>Anteil des Grünkanals an der Helligkeit</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceBSlider</source>
+        <translation>Anteil des Blaukanals an der Helligkeit</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceColorLabel</source>
+        <translation>Die Farben</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation>Ihre Helligkeit mit diesen Gewichten</translation>
+    </message>
+    <message>
+        <source>Server für Updates:</source>
+        <translation>Server für Updates:</translation>
+    </message>
+    <message>
+        <source>Online-Dienste</source>
+        <translation>Online-Dienste</translation>
+    </message>
+    <message>
+        <source>anonyme Nutzungsstatistik senden</source>
+        <translation>anonyme Nutzungsstatistik senden</translation>
+    </message>
+    <message>
+        <source>Tooltip Online Server</source>
+        <translation>Adresse des Servers für Versionen und Neuigkeiten (leer: keine Anfrage); wirkt beim nächsten Start</translation>
+    </message>
+    <message>
+        <source>Tooltip Nutzungsstatistik CheckBox</source>
+        <translation>Beim Start die Plattform anonym an den Server melden; wirkt beim nächsten Start</translation>
     </message>
 </context>
 </TS>

@@ -1125,6 +1125,10 @@
         <source>Undo recovery</source>
         <translation>Restoring undo points</translation>
     </message>
+    <message>
+        <source>Die Hilfedatei „%1“ wurde nicht gefunden.</source>
+        <translation>The help file “%1” was not found.</translation>
+    </message>
 </context>
 <context>
     <name>IExposure</name>
@@ -6024,6 +6028,198 @@
         <source>ZyrOptionsWindow Automatics</source>
         <translation>&lt;p&gt;What the program does by itself.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Warnung CalcOptions</source>
+        <translation>Changes here strongly affect the calculation time.</translation>
+    </message>
+    <message>
+        <source>Berechnungsqualität</source>
+        <translation>Calculation quality</translation>
+    </message>
+    <message>
+        <source>minimal</source>
+        <translation>minimal</translation>
+    </message>
+    <message>
+        <source>maximal</source>
+        <translation>maximal</translation>
+    </message>
+    <message>
+        <source>Superquadrik</source>
+        <translation>Superquadric</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>small</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>Abtastrate</source>
+        <translation>Sampling rate</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>ultra</source>
+        <translation>ultra</translation>
+    </message>
+    <message>
+        <source>extrem</source>
+        <translation>extreme</translation>
+    </message>
+    <message>
+        <source>ultimativ</source>
+        <translation>ultimate</translation>
+    </message>
+    <message>
+        <source>Glättungsmodus</source>
+        <translation>Smoothing mode</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilinear</translation>
+    </message>
+    <message>
+        <source>Trilinear</source>
+        <translation>Trilinear</translation>
+    </message>
+    <message>
+        <source>Quadlinear</source>
+        <translation>Quadlinear</translation>
+    </message>
+    <message>
+        <source>Belichtungskurve</source>
+        <translation>Exposure curve</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Iterations</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>SDTV</source>
+        <translation>SDTV</translation>
+    </message>
+    <message>
+        <source>HDTV</source>
+        <translation>HDTV</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate low</source>
+        <translation>How densely the filters sample their surroundings</translation>
+    </message>
+    <message>
+        <source>m_pQualitySlider</source>
+        <translation>Size of the filter kernels</translation>
+    </message>
+    <message>
+        <source>m_pSuperquadricSlider</source>
+        <translation>Shape of the filter kernels</translation>
+    </message>
+    <message>
+        <source>m_pQualityLabel</source>
+        <translation>Shape and size of the filter kernels</translation>
+    </message>
+    <message>
+        <source>m_pBlurModeComboBox</source>
+        <translation>The smoothing method</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeSlider</source>
+        <translation>Course of the exposure curve</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeLabel</source>
+        <translation>The exposure curve</translation>
+    </message>
+    <message>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation>Number of tone-mapping passes</translation>
+    </message>
+    <message>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation>Weights of the luminance calculation</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceRSlider</source>
+        <translation>Share of the red channel in the luminance</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGSlider</source>
+        <translation>Share of the green channel in the luminance</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceBSlider</source>
+        <translation>Share of the blue channel in the luminance</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceColorLabel</source>
+        <translation>The colours</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation>Their luminance with these weights</translation>
+    </message>
+    <message>
+        <source>Server für Updates:</source>
+        <translation>Update server:</translation>
+    </message>
+    <message>
+        <source>Online-Dienste</source>
+        <translation>Online services</translation>
+    </message>
+    <message>
+        <source>anonyme Nutzungsstatistik senden</source>
+        <translation>send anonymous usage statistics</translation>
+    </message>
+    <message>
+        <source>Tooltip Online Server</source>
+        <translation>Address of the server for versions and news (empty: no request); takes effect at the next start</translation>
+    </message>
+    <message>
+        <source>Tooltip Nutzungsstatistik CheckBox</source>
+        <translation>Report the platform anonymously to the server at start; takes effect at the next start</translation>
+    </message>
 </context>
 <context>
     <name>ZyrGradientWindow</name>
@@ -7967,6 +8163,162 @@
     <message>
         <source>Tooltip Fenster immer anzeigen</source>
         <translation>Show this window before every new series</translation>
+    </message>
+    <message>
+        <source>Tooltip Groupbox ImageType</source>
+        <translation>The kind of scene (for the statistics)</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Landschaft</source>
+        <translation>Scene: landscape</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Architektur</source>
+        <translation>Scene: architecture</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Nachtaufnahme</source>
+        <translation>Scene: night shot</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Portrait</source>
+        <translation>Scene: portrait</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType alteGewölbe</source>
+        <translation>Scene: old vaults</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Innenaufnahmen</source>
+        <translation>Scene: interior</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Botanik</source>
+        <translation>Scene: plants</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Gewaesser</source>
+        <translation>Scene: water</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Makroaufnahme</source>
+        <translation>Scene: macro shot</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Groupbox</source>
+        <translation>Resize the pictures while loading</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Spinbox</source>
+        <translation>The area in per cent of the original</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Methode</source>
+        <translation>The resizing method</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Groupbox</source>
+        <translation>Reduce the pictures' noise while loading</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality normal</source>
+        <translation>Noise reduction: normal quality</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality hoch</source>
+        <translation>Noise reduction: high quality</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality ultra</source>
+        <translation>Noise reduction: highest quality (slow)</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Slider Schärfe</source>
+        <translation>How much sharpness the noise reduction keeps</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise dunklere Bilder</source>
+        <translation>Denoise dark pictures more strongly</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise HotPixel</source>
+        <translation>Remove hot pixels</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Groupbox</source>
+        <translation>Optimise the pictures' exposure while loading</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Belichtung optimieren</source>
+        <translation>Even out the exposure steps of the series</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Darkgrey</source>
+        <translation>Optimise the colours of dark areas</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Lights</source>
+        <translation>Take light sources in the picture into account</translation>
+    </message>
+    <message>
+        <source>RAW Optimize SensorData</source>
+        <translation>Use the camera's sensor data</translation>
+    </message>
+    <message>
+        <source>RAW Align Verschiebung</source>
+        <translation>Correct shifts between the pictures</translation>
+    </message>
+    <message>
+        <source>RAW Align Rotate</source>
+        <translation>Correct rotations between the pictures</translation>
+    </message>
+    <message>
+        <source>RAW Align Zoom</source>
+        <translation>Correct size differences between the pictures</translation>
+    </message>
+    <message>
+        <source>RAW Align Ghosting/Details</source>
+        <translation>Heed moving details while aligning</translation>
+    </message>
+    <message>
+        <source>RAW Align Mikrodetails</source>
+        <translation>Heed the finest details while aligning</translation>
+    </message>
+    <message>
+        <source>RAW genetischer Algorithmus</source>
+        <translation>Search the alignment with a genetic method (slow)</translation>
+    </message>
+    <message>
+        <source>RAW automatischer Beschnitt</source>
+        <translation>Crop the borders after aligning</translation>
+    </message>
+    <message>
+        <source>RAW Align Suchradius Slider</source>
+        <translation>How far shifts are searched for</translation>
+    </message>
+    <message>
+        <source>RAW Align Genauigkeit Slider</source>
+        <translation>How precisely the pictures are aligned</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Remove ghosts of moving objects automatically</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Detect motion in small areas instead of the whole picture</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>How strongly the ghost correction blends</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>How sharp the borders of moving areas are</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>The series is a pan (panorama)</translation>
     </message>
 </context>
 <context>

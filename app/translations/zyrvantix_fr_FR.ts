@@ -1125,6 +1125,10 @@
         <source>Undo recovery</source>
         <translation>Restauration des points d&apos;annulation</translation>
     </message>
+    <message>
+        <source>Die Hilfedatei „%1“ wurde nicht gefunden.</source>
+        <translation>Le fichier d'aide « %1 » est introuvable.</translation>
+    </message>
 </context>
 <context>
     <name>IExposure</name>
@@ -6955,6 +6959,198 @@
         <source>ZyrOptionsWindow Automatics</source>
         <translation>&lt;p&gt;Ce que le programme fait de lui-même.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Warnung CalcOptions</source>
+        <translation>Ces réglages influent fortement sur le temps de calcul.</translation>
+    </message>
+    <message>
+        <source>Berechnungsqualität</source>
+        <translation>Qualité de calcul</translation>
+    </message>
+    <message>
+        <source>minimal</source>
+        <translation>minimale</translation>
+    </message>
+    <message>
+        <source>maximal</source>
+        <translation>maximale</translation>
+    </message>
+    <message>
+        <source>Superquadrik</source>
+        <translation>Superquadrique</translation>
+    </message>
+    <message>
+        <source>klein</source>
+        <translation>petit</translation>
+    </message>
+    <message>
+        <source>groß</source>
+        <translation>grand</translation>
+    </message>
+    <message>
+        <source>Abtastrate</source>
+        <translation>Fréquence d'échantillonnage</translation>
+    </message>
+    <message>
+        <source>niedrig</source>
+        <translation>basse</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normale</translation>
+    </message>
+    <message>
+        <source>ultra</source>
+        <translation>ultra</translation>
+    </message>
+    <message>
+        <source>extrem</source>
+        <translation>extrême</translation>
+    </message>
+    <message>
+        <source>ultimativ</source>
+        <translation>ultime</translation>
+    </message>
+    <message>
+        <source>Glättungsmodus</source>
+        <translation>Mode de lissage</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linéaire</translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilinéaire</translation>
+    </message>
+    <message>
+        <source>Trilinear</source>
+        <translation>Trilinéaire</translation>
+    </message>
+    <message>
+        <source>Quadlinear</source>
+        <translation>Quadrilinéaire</translation>
+    </message>
+    <message>
+        <source>Belichtungskurve</source>
+        <translation>Courbe d'exposition</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>Iterationen</source>
+        <translation>Itérations</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Benutzer</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>SDTV</source>
+        <translation>SDTV (Rec. 601)</translation>
+    </message>
+    <message>
+        <source>HDTV</source>
+        <translation>HDTV (Rec. 709)</translation>
+    </message>
+    <message>
+        <source>Rot</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Tooltip Abtastrate low</source>
+        <translation>Densité d'échantillonnage des filtres</translation>
+    </message>
+    <message>
+        <source>m_pQualitySlider</source>
+        <translation>Taille des noyaux de filtre</translation>
+    </message>
+    <message>
+        <source>m_pSuperquadricSlider</source>
+        <translation>Forme des noyaux de filtre</translation>
+    </message>
+    <message>
+        <source>m_pQualityLabel</source>
+        <translation>Forme et taille des noyaux de filtre</translation>
+    </message>
+    <message>
+        <source>m_pBlurModeComboBox</source>
+        <translation>La méthode de lissage</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeSlider</source>
+        <translation>Allure de la courbe d'exposition</translation>
+    </message>
+    <message>
+        <source>m_pOptimizeLabel</source>
+        <translation>La courbe d'exposition</translation>
+    </message>
+    <message>
+        <source>Tooltip Options m_pTM3dRSlider</source>
+        <translation>Nombre de passes de mappage tonal</translation>
+    </message>
+    <message>
+        <source>m_pLuminancePresetsComboBox</source>
+        <translation>Pondérations du calcul de luminance</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceRSlider</source>
+        <translation>Part du canal rouge dans la luminance</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGSlider</source>
+        <translation>Part du canal vert dans la luminance</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceBSlider</source>
+        <translation>Part du canal bleu dans la luminance</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceColorLabel</source>
+        <translation>Les couleurs</translation>
+    </message>
+    <message>
+        <source>m_pLuminanceGrayLabel</source>
+        <translation>Leur luminance avec ces pondérations</translation>
+    </message>
+    <message>
+        <source>Server für Updates:</source>
+        <translation>Serveur des mises à jour :</translation>
+    </message>
+    <message>
+        <source>Online-Dienste</source>
+        <translation>Services en ligne</translation>
+    </message>
+    <message>
+        <source>anonyme Nutzungsstatistik senden</source>
+        <translation>envoyer des statistiques d'utilisation anonymes</translation>
+    </message>
+    <message>
+        <source>Tooltip Online Server</source>
+        <translation>Adresse du serveur des versions et nouveautés (vide : aucune requête) ; prise en compte au prochain démarrage</translation>
+    </message>
+    <message>
+        <source>Tooltip Nutzungsstatistik CheckBox</source>
+        <translation>Signaler anonymement la plateforme au serveur au démarrage ; prise en compte au prochain démarrage</translation>
+    </message>
 </context>
 <context>
     <name>ZyrGradientWindow</name>
@@ -7943,6 +8139,162 @@
     <message>
         <source>Tooltip Fenster immer anzeigen</source>
         <translation>Afficher cette fenêtre avant chaque nouvelle série</translation>
+    </message>
+    <message>
+        <source>Tooltip Groupbox ImageType</source>
+        <translation>Le type de motif (pour les statistiques)</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Landschaft</source>
+        <translation>Motif : paysage</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Architektur</source>
+        <translation>Motif : architecture</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Nachtaufnahme</source>
+        <translation>Motif : prise de vue nocturne</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Portrait</source>
+        <translation>Motif : portrait</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType alteGewölbe</source>
+        <translation>Motif : voûtes anciennes</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Innenaufnahmen</source>
+        <translation>Motif : intérieur</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Botanik</source>
+        <translation>Motif : plantes</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Gewaesser</source>
+        <translation>Motif : plan d'eau</translation>
+    </message>
+    <message>
+        <source>Tooltip ImageType Makroaufnahme</source>
+        <translation>Motif : macrophotographie</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Groupbox</source>
+        <translation>Redimensionner les images au chargement</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Spinbox</source>
+        <translation>La surface en pourcentage de l'original</translation>
+    </message>
+    <message>
+        <source>RAW Skalierung Methode</source>
+        <translation>La méthode de redimensionnement</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Groupbox</source>
+        <translation>Réduire le bruit des images au chargement</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality normal</source>
+        <translation>Réduction du bruit : qualité normale</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality hoch</source>
+        <translation>Réduction du bruit : haute qualité</translation>
+    </message>
+    <message>
+        <source>Tooltip DeNoise Quality ultra</source>
+        <translation>Réduction du bruit : qualité maximale (lente)</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise Slider Schärfe</source>
+        <translation>La netteté que la réduction du bruit conserve</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise dunklere Bilder</source>
+        <translation>Débruiter davantage les images sombres</translation>
+    </message>
+    <message>
+        <source>RAW DeNoise HotPixel</source>
+        <translation>Supprimer les pixels chauds</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Groupbox</source>
+        <translation>Optimiser l'exposition des images au chargement</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Belichtung optimieren</source>
+        <translation>Harmoniser les écarts d'exposition de la série</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Darkgrey</source>
+        <translation>Optimiser les couleurs des zones sombres</translation>
+    </message>
+    <message>
+        <source>RAW Optimize Lights</source>
+        <translation>Tenir compte des sources lumineuses de l'image</translation>
+    </message>
+    <message>
+        <source>RAW Optimize SensorData</source>
+        <translation>Utiliser les données du capteur de l'appareil</translation>
+    </message>
+    <message>
+        <source>RAW Align Verschiebung</source>
+        <translation>Corriger les décalages entre les images</translation>
+    </message>
+    <message>
+        <source>RAW Align Rotate</source>
+        <translation>Corriger les rotations entre les images</translation>
+    </message>
+    <message>
+        <source>RAW Align Zoom</source>
+        <translation>Corriger les différences de taille entre les images</translation>
+    </message>
+    <message>
+        <source>RAW Align Ghosting/Details</source>
+        <translation>Tenir compte des détails en mouvement lors de l'alignement</translation>
+    </message>
+    <message>
+        <source>RAW Align Mikrodetails</source>
+        <translation>Tenir compte des plus fins détails lors de l'alignement</translation>
+    </message>
+    <message>
+        <source>RAW genetischer Algorithmus</source>
+        <translation>Chercher l'alignement par une méthode génétique (lente)</translation>
+    </message>
+    <message>
+        <source>RAW automatischer Beschnitt</source>
+        <translation>Rogner les bords après l'alignement</translation>
+    </message>
+    <message>
+        <source>RAW Align Suchradius Slider</source>
+        <translation>Jusqu'où les décalages sont recherchés</translation>
+    </message>
+    <message>
+        <source>RAW Align Genauigkeit Slider</source>
+        <translation>La précision de l'alignement</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Supprimer automatiquement les images fantômes des objets en mouvement</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Détecter le mouvement par petites zones plutôt que sur toute l'image</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>L'intensité du fondu de la correction des fantômes</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>La netteté des bords des zones en mouvement</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>La série est un panoramique</translation>
     </message>
 </context>
 <context>

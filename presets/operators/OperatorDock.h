@@ -91,7 +91,7 @@ public:
     void ApplyExportButtonStyles();
     void ResetPreset();
     void ResetOperators();
-    void TakeDeGhostSettings();
+    void TakeDeGhostSettings() override;
     void UpdateDynamicRangeText(bool seriesExists, bool previewOnly, double ratio);
     // Starts the automatic compression; each finished recalculation steps it (OnRecalculated).
     void OptimizeSigmoid(float power);

@@ -205,6 +205,8 @@ bool ReadOptionsFile(const QString& path, SProgramOptions& o, int driveSizeGB) {
     if (!r.Has("automatics/m_pAutoDenoiseCheckBox")) o.autoDenoise = true;
     if (!r.Has("automatics/m_pDenoiseQualityResetCheckBox")) o.denoiseQualityReset = true;
     if (!r.Has("automatics/m_pAutoInfoBoxCheckBox")) o.infoBoxes = true;
+    o.onlineServer = r.Text(QStringLiteral("online/server")).trimmed();
+    o.usageStatistics = r.Has("online/usageStatistics") && r.Bool("online/usageStatistics");
     return true;
 }
 
@@ -242,6 +244,8 @@ bool WriteOptionsFile(const QString& path, const SProgramOptions& o) {
         s.setValue("fileformat/m_pFFpngInterlaceCheckBox", o.pngInterlace);
         s.setValue("automatics/m_pAutoFirstImageComboBox", o.autoFirstImage);
         for (const SAutoKey& k : kAutoKeys) s.setValue(k.key, o.*k.member);
+        if (!o.onlineServer.trimmed().isEmpty()) s.setValue("online/server", o.onlineServer.trimmed());
+        if (o.usageStatistics) s.setValue("online/usageStatistics", true);
         s.sync();
         if (s.status() != QSettings::NoError) {
             QFile::remove(temp);

@@ -60,6 +60,11 @@ struct SProgramOptions {
     bool batchRecursive = false;
     bool batchAutoLoad = false;
     bool batchAutoAddExtension = true;
+    // "online": the server asked for versions, news and usage (empty: no request at all) and
+    // the user's consent to the usage request. Written only when set, so a fresh file keeps its
+    // 66 keys.
+    QString onlineServer;
+    bool usageStatistics = false;
 
     bool operator==(const SProgramOptions&) const = default;
 };

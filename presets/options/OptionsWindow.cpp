@@ -1,4 +1,5 @@
 #include "presets/options/OptionsWindow.h"
+#include "presets/options/CalculationPage.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -156,6 +157,7 @@ ZyrOptionsWindow::ZyrOptionsWindow(QWidget* parent,
     connect(cancel, &QPushButton::clicked, this, &ZyrOptionsWindow::cancelClicked);
     connect(m_pApplyButton, &QPushButton::clicked, this, &ZyrOptionsWindow::applyClicked);
 
+    m_pCalcPage = std::make_unique<CCalculationPage>();
     // Start-up: defaults, a missing file created, read, written back, engine values pushed.
     if (!m_state->Start())
         qWarning("options.ini could not be written: %s", qPrintable(m_state->Environment().filePath));
@@ -519,6 +521,21 @@ void ZyrOptionsWindow::BuildAutomaticsPage(QWidget* page) {
              "Tooltip BatchRecursive CheckBox"),
          box(m_pBatchAutoAddExtensionCheckBox, tr("automatisch die Datenextension hinzufügen"),
              "Tooltip AutoAddExtension CheckBox")});
+    // The online services: no request at all while no server is named; the usage request only
+    // with the user's consent. Both take effect at the next start.
+    auto* server = new QWidget;
+    auto* serverRow = new QHBoxLayout(server);
+    serverRow->setContentsMargins(0, 0, 0, 0);
+    m_pOnlineServerLineEdit = new GUI::CLineEdit(1, QString());
+    m_pOnlineServerLineEdit->setFixedSize(400, 24);
+    m_pOnlineServerLineEdit->setPlaceholderText("https://");
+    m_pOnlineServerLineEdit->setToolTip(Tip("Tooltip Online Server"));
+    connect(m_pOnlineServerLineEdit, &QLineEdit::textChanged, this, &ZyrOptionsWindow::anythingChanged);
+    serverRow->addWidget(FixedLabel(tr("Server für Updates:"), 150));
+    serverRow->addWidget(m_pOnlineServerLineEdit);
+    serverRow->addStretch(1);
+    add(tr("Online-Dienste"), {server, box(m_pUsageStatisticsCheckBox, tr("anonyme Nutzungsstatistik senden"),
+                                           "Tooltip Nutzungsstatistik CheckBox")});
 }
 
 void ZyrOptionsWindow::ShowOptions(const SProgramOptions& o) {
@@ -569,6 +586,8 @@ void ZyrOptionsWindow::ShowOptions(const SProgramOptions& o) {
     m_pBatchRecsursiveCheckBox->setChecked(o.batchRecursive);
     m_pBatchAutoLoadCheckBox->setChecked(o.batchAutoLoad);
     m_pBatchAutoAddExtensionCheckBox->setChecked(o.batchAutoAddExtension);
+    m_pOnlineServerLineEdit->setText(o.onlineServer);
+    m_pUsageStatisticsCheckBox->setChecked(o.usageStatistics);
     for (QWidget* w : all) w->blockSignals(false);
     anythingChanged();
     m_bLoading = false;
@@ -619,6 +638,8 @@ SProgramOptions ZyrOptionsWindow::Edited() const {
     o.batchRecursive = m_pBatchRecsursiveCheckBox->isChecked();
     o.batchAutoLoad = m_pBatchAutoLoadCheckBox->isChecked();
     o.batchAutoAddExtension = m_pBatchAutoAddExtensionCheckBox->isChecked();
+    o.onlineServer = m_pOnlineServerLineEdit->text().trimmed();
+    o.usageStatistics = m_pUsageStatisticsCheckBox->isChecked();
     return o;
 }
 
@@ -780,7 +801,10 @@ void ZyrOptionsWindow::SetDefaults(bool program, bool external, bool calculation
         o.exportPrefix = d.exportPrefix;
         o.exportSuffix = d.exportSuffix;
     }
-    if (calculation) Options::LuminanceWeights().SelectPreset(Options::kLuminanceChoiceHdtv);
+    if (calculation) {
+        Options::LuminanceWeights().SelectPreset(Options::kLuminanceChoiceHdtv);
+        if (m_pCalcPage) m_pCalcPage->ShowLuminanceWeights();
+    }
     if (fileFormat) {
         o.jpegQuality = d.jpegQuality;
         o.jpegOptimize = d.jpegOptimize;
@@ -831,6 +855,7 @@ void ZyrOptionsWindow::applyClicked() {
     ShowOptions(m_state->Current());
     PushModelOptions();
     m_pApplyButton->setEnabled(false);
+    if (updateSendToTexts) updateSendToTexts();
 }
 
 void ZyrOptionsWindow::PushModelOptions() {

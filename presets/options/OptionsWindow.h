@@ -12,6 +12,7 @@
 #include "mainwindow/StandIns.h"
 #include "presets/options/OptionsState.h"
 
+class CCalculationPage;
 class QCheckBox;
 class QDoubleSpinBox;
 class QGroupBox;
@@ -68,6 +69,9 @@ public:
     // Controls the tests drive.
     QTabWidget* Tabs() const { return m_pTabWidget; }
     QPushButton* ApplyButton() const { return m_pApplyButton; }
+    CCalculationPage* CalculationPage() const { return m_pCalcPage.get(); }
+    GUI::CLineEdit* OnlineServerEdit() const { return m_pOnlineServerLineEdit; }
+    QCheckBox* UsageStatisticsCheckBox() const { return m_pUsageStatisticsCheckBox; }
     GUI::CLineEdit* PrefixEdit() const { return m_pExportPrefixLineEdit; }
     GUI::CLineEdit* FolderEdit(int index) const { return m_pPathLineEdit[index]; }
     QLabel* ExampleLabel() const { return m_pExportExampleLabel; }
@@ -106,6 +110,7 @@ private:
 
     std::unique_ptr<Options::IEngineOptions> m_ownEngine;
     std::unique_ptr<Options::COptionsState> m_state;
+    std::unique_ptr<CCalculationPage> m_pCalcPage;  // built, never shown
     bool m_bApplied = false;
     bool m_bLoading = false;
     int m_iSelectedExternal = 0;
@@ -162,6 +167,8 @@ private:
     QCheckBox* m_pBatchRecsursiveCheckBox = nullptr;
     QCheckBox* m_pBatchAutoLoadCheckBox = nullptr;
     QCheckBox* m_pBatchAutoAddExtensionCheckBox = nullptr;
+    GUI::CLineEdit* m_pOnlineServerLineEdit = nullptr;
+    QCheckBox* m_pUsageStatisticsCheckBox = nullptr;
 
     QPushButton* m_pApplyButton = nullptr;
 };

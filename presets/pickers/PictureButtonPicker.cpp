@@ -35,6 +35,10 @@ QIcon Picture(const QString& name, int number, QSize size) {
 
 ZyrPictureButtonPicker::ZyrPictureButtonPicker(QWidget* parent) : ZyrInfoDialog(parent) {}
 
+ZyrPictureButtonPicker::~ZyrPictureButtonPicker() {
+    if (m_worker.joinable()) m_worker.join();
+}
+
 void ZyrPictureButtonPicker::Build(const SLayout& l) {
     auto* column = new QVBoxLayout;
     column->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
@@ -77,6 +81,10 @@ void ZyrPictureButtonPicker::Build(const SLayout& l) {
             row->addWidget(button, 0, Qt::AlignRight | Qt::AlignBottom);
         }
     }
+    // Drawn once the window is first shown: a window that is never shown costs nothing.
+    m_drawOnWorker = l.drawOnWorker;
+    m_imageSize = l.imageSize;
+    m_bPicturesDrawn = !m_drawOnWorker;
     if (!l.closeText.isEmpty()) {
         auto* last = new QHBoxLayout;
         m_pCloseButton = new QPushButton(l.closeText);
@@ -98,7 +106,30 @@ void ZyrPictureButtonPicker::confirmClicked() { close(); }
 
 void ZyrPictureButtonPicker::done(int result) { QDialog::done(result); }
 
+void ZyrPictureButtonPicker::StartDrawing() {
+    if (!m_drawOnWorker || m_worker.joinable()) return;
+    // The pictures are made by the engine's operators off the GUI thread from plain values;
+    // each arrives on the GUI thread, where only its button's icon changes.
+    const int count = int(m_buttons.size());
+    m_worker = std::thread([this, count, size = m_imageSize, draw = m_drawOnWorker] {
+        for (int i = 0; i < count; ++i) {
+            const QImage image = draw(i, size);
+            QMetaObject::invokeMethod(
+                this,
+                [this, i, image, last = i + 1 == count] {
+                    if (!image.isNull()) m_buttons[size_t(i)]->setIcon(QIcon(QPixmap::fromImage(image)));
+                    if (last) {
+                        m_bPicturesDrawn = true;
+                        emit picturesDrawn();
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+    });
+}
+
 void ZyrPictureButtonPicker::showEvent(QShowEvent* event) {
+    StartDrawing();
     m_iSelectedIndex = -1;
     QDialog::showEvent(event);
 }
@@ -127,6 +158,7 @@ ZyrGrainDefaultWindow::ZyrGrainDefaultWindow(QWidget* parent) : ZyrPictureButton
     l.perRow = 2;
     l.buttonSize = QSize(504, 384);
     l.iconPattern = "graindefault_%02d";
+    l.drawOnWorker = GrainDefaultPicture;
     l.imageSize = QSize(480, 360);
     l.names = {tr("GrainDefault 1 Name"), tr("GrainDefault 2 Name")};
     l.nameStyle = "QLabel { font: bold 15px; }";
@@ -144,6 +176,7 @@ ZyrTMStyleWindow::ZyrTMStyleWindow(QWidget* parent) : ZyrPictureButtonPicker(par
     l.perRow = 3;
     l.buttonSize = QSize(370, 250);
     l.iconPattern = "TMStyle%02d";
+    l.drawOnWorker = ToneMappingPicture;
     l.imageSize = QSize(360, 240);
     l.names = {tr("TMStyle 1 Name"), tr("TMStyle 2 Name"), tr("TMStyle 3 Name"), tr("TMStyle 4 Name"),
                tr("TMStyle 5 Name")};

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QStringList>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "app/DialogBases.h"
@@ -24,6 +25,14 @@ public:
     QPushButton* CloseButton() const { return m_pCloseButton; }
     // The number of buttons in each row, top to bottom.
     std::vector<int> RowSizes() const { return m_rowSizes; }
+    // Whether the worker's pictures are on the buttons (true when there are none to draw).
+    bool PicturesDrawn() const { return m_bPicturesDrawn; }
+    // Starts the worker's pictures (showing the window does it the first time).
+    void StartDrawing();
+    ~ZyrPictureButtonPicker() override;
+
+signals:
+    void picturesDrawn();
 
 public slots:
     void pictureButtonClicked();
@@ -40,6 +49,9 @@ protected:
         const char* iconPattern = "";  // with the choice number from 1, e.g. "Gradient%02d"
         // Draws choice i (from 0) at the image size; when empty or null, the theme's picture.
         std::function<QImage(int, QSize)> draw;
+        // Draws choice i on a worker after the window is built (the buttons show their theme
+        // picture or number meanwhile); must not touch widgets.
+        std::function<QImage(int, QSize)> drawOnWorker;
         QSize imageSize;
         QStringList names;       // empty: no name labels
         QString nameStyle;
@@ -53,6 +65,10 @@ protected:
 
 private:
     int m_iSelectedIndex = -1;
+    bool m_bPicturesDrawn = true;
+    std::function<QImage(int, QSize)> m_drawOnWorker;
+    QSize m_imageSize;
+    std::thread m_worker;
     std::vector<QPushButton*> m_buttons;
     std::vector<int> m_rowSizes;
     QPushButton* m_pCloseButton = nullptr;

@@ -56,11 +56,11 @@ void VisitKeys(State& s, Visitor&& v) {
     v.Bool("m_pAlignmentDetailCheckBox", s.alignDetail);
     v.Bool("m_pAlignmentMicroDetailsCheckBox", s.alignMicroDetails);
     v.Bool("m_pAlignmentAlignGeneticCheckBox", s.alignGenetic);
-    v.Bool("m_pDeGhostGroupBox", s.deGhost.group);
-    v.Bool("m_pDeGhostLocalCheckBox", s.deGhost.local);
+    v.Bool("m_pDeGhostGroupBox", s.deGhost.groupChecked);
+    v.Bool("m_pDeGhostLocalCheckBox", s.deGhost.localMtb);
     v.Int("m_pDeGhostLocalComboBox", s.deGhost.localMethod, 4);
     v.Float("m_pDeGhostBlendSlider", s.deGhost.blend);
-    v.Float("m_pDeGhostSlider", s.deGhost.sharpness);
+    v.Float("m_pDeGhostSlider", s.deGhost.strength);
     v.Bool("m_pDeGhostPanoramaCheckBox", s.deGhost.panorama);
     v.Bool("m_pShowAgainCheckBox", s.showAgain);
 }
@@ -213,10 +213,10 @@ SRawImportOptions ToRawImportOptions(const SImportOptionsState& s) {
     o.alignQuality = s.AlignmentQuality();
     o.alignMtbIndex = s.mtbIndex;
     o.imageType = s.ImageType();
-    o.deGhost = s.deGhost.group;
-    o.deGhostLocal = s.deGhost.local;
+    o.deGhost = s.deGhost.groupChecked;
+    o.deGhostLocal = s.deGhost.localMtb;
     o.deGhostLocalMethod = s.deGhost.localMethod;
-    o.deGhostStrength = s.deGhost.sharpness;
+    o.deGhostStrength = s.deGhost.strength;
     o.deGhostBlend = s.deGhost.blend;
     o.deGhostPanorama = s.deGhost.panorama;
     o.scalePercent = int(std::lround(s.scalePercent));

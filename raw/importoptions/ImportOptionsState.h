@@ -6,21 +6,19 @@
 #include <QString>
 #include <array>
 
+#include "model/DeghostValues.h"
 #include "model/ModelServices.h"
 
 namespace RawImport {
 
-// The six de-ghost values the import options share with the fusion-operator dock.
-struct SImportDeghost {
-    bool group = false;        // "Geisterbildkorrektur" on
-    bool local = true;         // "use local MTB"
-    int localMethod = 2;       // 0..3 ("Landschaft/Himmel" .. "Sportwagen/Feuer")
-    float blend = 0.5f;        // "Intensität", relative 0..1 (0..200, default 100)
-    float sharpness = 49.0f / 99.0f;  // "Schärfe", relative 0..1 (1..100, default 50)
-    bool panorama = false;     // "panorama checkbox"
-};
-// One name for the shared record until the dock's own definition can be used here.
-using TDeghostValues = SImportDeghost;
+// The six de-ghost values, one record with the fusion-operator dock. The dialog's sharpness
+// slider (1..100) starts at 50, which is the relative value 49/99.
+using TDeghostValues = SDeghostValues;
+inline SDeghostValues ImportDeghostDefaults() {
+    SDeghostValues d;
+    d.strength = 49.0f / 99.0f;
+    return d;
+}
 
 // The relative position of a slider value, as the sliders store it.
 constexpr float SliderRel(int value, int minimum, int maximum) {
@@ -59,7 +57,7 @@ struct SImportOptionsState {
     bool alignDetail = false;
     bool alignMicroDetails = false;
     bool alignGenetic = false;
-    TDeghostValues deGhost;
+    TDeghostValues deGhost = ImportDeghostDefaults();
     bool showAgain = false;
 
     // Not stored: every run starts from these.
@@ -75,7 +73,7 @@ struct SImportOptionsState {
     // The engine's MTB size for the stored index: 2, 4 or 6.
     int MtbSize() const;
     // Whether the local-method list is usable: de-ghost group on and "use local MTB" checked.
-    bool LocalMethodEnabled() const { return deGhost.group && deGhost.local; }
+    bool LocalMethodEnabled() const { return deGhost.LocalMethodEnabled(); }
     bool AnyCorrection() const {
         return alignDisplacement || alignRotate || alignZoom || alignDetail || alignMicroDetails;
     }

@@ -466,11 +466,11 @@ SImportOptionsState ZyrRAWDevelopmentWindow::State() const {
     s.alignDetail = m_pCorrection[3]->isChecked();
     s.alignMicroDetails = m_pCorrection[4]->isChecked();
     s.alignGenetic = m_pAlignmentAlignGeneticCheckBox->isChecked();
-    s.deGhost.group = m_pDeGhostGroupBox->isChecked();
-    s.deGhost.local = m_pDeGhostLocalCheckBox->isChecked();
+    s.deGhost.groupChecked = m_pDeGhostGroupBox->isChecked();
+    s.deGhost.localMtb = m_pDeGhostLocalCheckBox->isChecked();
     s.deGhost.localMethod = m_pDeGhostLocalComboBox->currentIndex();
     s.deGhost.blend = m_pDeGhostBlendSlider->valueRel();
-    s.deGhost.sharpness = m_pDeGhostSlider->valueRel();
+    s.deGhost.strength = m_pDeGhostSlider->valueRel();
     s.deGhost.panorama = m_pDeGhostPanoramaCheckBox->isChecked();
     s.showAgain = m_pShowAgainCheckBox->isChecked();
     s.alignAccuracy = m_pAlignmentAccuracySlider->valueRel();
@@ -508,11 +508,11 @@ void ZyrRAWDevelopmentWindow::ApplyState(const SImportOptionsState& s) {
     const bool boxes[5] = {s.alignDisplacement, s.alignRotate, s.alignZoom, s.alignDetail, s.alignMicroDetails};
     for (int i = 0; i < 5; ++i) m_pCorrection[i]->setChecked(boxes[i]);
     m_pAlignmentAlignGeneticCheckBox->setChecked(s.alignGenetic);
-    m_pDeGhostGroupBox->setChecked(s.deGhost.group);
-    m_pDeGhostLocalCheckBox->setChecked(s.deGhost.local);
+    m_pDeGhostGroupBox->setChecked(s.deGhost.groupChecked);
+    m_pDeGhostLocalCheckBox->setChecked(s.deGhost.localMtb);
     m_pDeGhostLocalComboBox->setCurrentIndex(s.deGhost.localMethod);
     m_pDeGhostBlendSlider->setValueRel(s.deGhost.blend);
-    m_pDeGhostSlider->setValueRel(s.deGhost.sharpness);
+    m_pDeGhostSlider->setValueRel(s.deGhost.strength);
     m_pDeGhostPanoramaCheckBox->setChecked(s.deGhost.panorama);
     m_pShowAgainCheckBox->setChecked(s.showAgain);
     m_pAlignmentAccuracySlider->setValueRel(s.alignAccuracy);
@@ -546,13 +546,13 @@ void ZyrRAWDevelopmentWindow::RestoreGroupStates() {
 }
 
 void ZyrRAWDevelopmentWindow::UpdateDeGhostFromOperatorDock(const RawImport::TDeghostValues& v) {
-    m_pDeGhostGroupBox->setChecked(v.group);
-    m_pDeGhostLocalCheckBox->setChecked(v.local);
+    m_pDeGhostGroupBox->setChecked(v.groupChecked);
+    m_pDeGhostLocalCheckBox->setChecked(v.localMtb);
     if (v.localMethod >= 0 && v.localMethod < m_pDeGhostLocalComboBox->count())
         m_pDeGhostLocalComboBox->setCurrentIndex(v.localMethod);
     ApplyLocalMethodRule();
     m_pDeGhostBlendSlider->setValueRel(v.blend);
-    m_pDeGhostSlider->setValueRel(v.sharpness);
+    m_pDeGhostSlider->setValueRel(v.strength);
     m_pDeGhostPanoramaCheckBox->setChecked(v.panorama);
 }
 

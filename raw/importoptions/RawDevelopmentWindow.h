@@ -55,7 +55,11 @@ public:
     float WhiteBalance() const { return m_fWhiteBalance; }
     // The de-ghost values shared with the fusion-operator dock.
     RawImport::TDeghostValues DeghostValues() const { return State().deGhost; }
-    void UpdateDeGhostFromOperatorDock(const RawImport::TDeghostValues& values);
+    void UpdateDeGhostFromOperatorDock(const RawImport::TDeghostValues& values) override;
+    std::optional<SDeghostValues> SharedDeghostValues() const override { return DeghostValues(); }
+    void SetDeghostListener(std::function<void(const SDeghostValues&)> listener) override {
+        takeDeGhostSettings = std::move(listener);
+    }
     // Defaults in force and stored at once.
     void ResetToDefaults();
     // <per-user folder>/<baseName>.ini; both hand the MTB size to the engine.

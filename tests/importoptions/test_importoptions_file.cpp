@@ -82,11 +82,11 @@ void ExpectSameStored(const SImportOptionsState& a, const SImportOptionsState& b
     EXPECT_EQ(a.alignDetail, b.alignDetail);
     EXPECT_EQ(a.alignMicroDetails, b.alignMicroDetails);
     EXPECT_EQ(a.alignGenetic, b.alignGenetic);
-    EXPECT_EQ(a.deGhost.group, b.deGhost.group);
-    EXPECT_EQ(a.deGhost.local, b.deGhost.local);
+    EXPECT_EQ(a.deGhost.groupChecked, b.deGhost.groupChecked);
+    EXPECT_EQ(a.deGhost.localMtb, b.deGhost.localMtb);
     EXPECT_EQ(a.deGhost.localMethod, b.deGhost.localMethod);
     EXPECT_FLOAT_EQ(a.deGhost.blend, b.deGhost.blend);
-    EXPECT_FLOAT_EQ(a.deGhost.sharpness, b.deGhost.sharpness);
+    EXPECT_FLOAT_EQ(a.deGhost.strength, b.deGhost.strength);
     EXPECT_EQ(a.deGhost.panorama, b.deGhost.panorama);
     EXPECT_EQ(a.showAgain, b.showAgain);
 }
@@ -111,7 +111,7 @@ TEST(ImportOptionsState, DefaultsAndAccessors) {
     EXPECT_EQ(s.DenoiseQuality(), 0);
     // Slider defaults as relative positions: 25 of 1..100, 50 of 1..100, 100 of 0..200.
     EXPECT_FLOAT_EQ(s.denoiseSlider, 24.0f / 99.0f);
-    EXPECT_FLOAT_EQ(s.deGhost.sharpness, 49.0f / 99.0f);
+    EXPECT_FLOAT_EQ(s.deGhost.strength, 49.0f / 99.0f);
     EXPECT_FLOAT_EQ(s.deGhost.blend, 0.5f);
 
     // None, one, several checked: first image type, highest quality, none gives 1.
@@ -207,7 +207,7 @@ TEST_F(ImportOptionsFile, BadStoredValuesKeepDefaultsOrAreLimited) {
     EXPECT_EQ(s.alignInterpolation, 6);
     EXPECT_EQ(s.deGhost.localMethod, 2);
     EXPECT_FLOAT_EQ(s.denoiseSlider, 24.0f / 99.0f);
-    EXPECT_FLOAT_EQ(s.deGhost.sharpness, 1.0f);
+    EXPECT_FLOAT_EQ(s.deGhost.strength, 1.0f);
     EXPECT_FLOAT_EQ(s.deGhost.blend, 0.0f);
     EXPECT_DOUBLE_EQ(s.scalePercent, 900.0);
 }

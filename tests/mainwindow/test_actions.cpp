@@ -13,6 +13,7 @@
 #include "model/Series.h"
 
 #include "MainWindowTestSupport.h"
+#include "presets/options/OptionsRecord.h"
 #include "mainwindow/ActionTable.h"
 #include "mainwindow/Document.h"
 #include "views/ExifDock.h"

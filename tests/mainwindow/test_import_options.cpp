@@ -5,6 +5,15 @@
 #include "MainWindowTestSupport.h"
 #include "common/SamplePhotos.h"
 #include "raw/importoptions/RawDevelopmentWindow.h"
+#include "engine/core/EngineState.h"
+#include "presets/operators/OperatorDock.h"
+#include <QCheckBox>
+#include "app/widgets/Editors.h"
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextDocumentFragment>
+#include <QTimer>
+#include <QTranslator>
 
 namespace {
 
@@ -50,4 +59,83 @@ TEST(MainWindowImportOptions, WhiteBalanceChangesTheLoadedPicture) {
     const auto [r1, b1] = MeanRedBlue(*w.Series()->Master());
     // The red-to-blue balance moves by more than 2 % (a plain reload keeps it exactly).
     EXPECT_GT(std::abs(r1 / b1 - r0 / b0), 0.02 * (r0 / b0)) << r0 << " " << b0 << " " << r1 << " " << b1;
+}
+
+// With RAW development on load requested and "Fenster immer anzeigen" checked, a new series first
+// shows the import options: closing them loads nothing, confirming loads. Either way the operator
+// dock ends with the dialog's de-ghost values, and a change in the dock reaches the dialog.
+TEST(MainWindowImportOptions, AskedBeforeANewSeries) {
+    SWindowFixture f;
+    ZyrMainWindow& w = f.Make();
+    auto* raw = dynamic_cast<ZyrRAWDevelopmentWindow*>(w.Parts().rawDevelopmentWindow);
+    auto* dock = dynamic_cast<ZyrOperatorDockWidget*>(w.Parts().operatorDock);
+    ASSERT_TRUE(raw && dock);
+    RawImport::SImportOptionsState s = raw->State();
+    s.showAgain = true;
+    s.deGhost.groupChecked = true;
+    s.deGhost.localMethod = 3;
+    s.deGhost.blend = 0.25f;  // 50 of 0..200
+    raw->ApplyState(s);
+    const QString picture = WriteNoisyPicture(f.home.path(), "a.png", 97, 61, 10.0, 1);
+    const int rawMode = MP_UI_GetRawDevelopmentMode();
+    MP_UI_SetRawDevelopmentMode(1);
+    int shown = 0;
+    auto answer = [&](bool confirm) {
+        QTimer::singleShot(0, raw, [&, confirm] {
+            shown += raw->isVisible();
+            if (confirm) raw->ConfirmButton()->click();
+            else raw->reject();
+        });
+    };
+    answer(false);
+    w.loadImage(picture, true);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(w.Series(), nullptr);
+    EXPECT_FALSE(w.IsBusy());
+
+    answer(true);
+    w.loadImage(picture, true);
+    EXPECT_EQ(shown, 2);
+    ASSERT_TRUE(WaitIdle(w));
+    ASSERT_NE(w.Series(), nullptr);
+    EXPECT_EQ(w.Series()->Count(), 1);
+    const SDeghostValues taken = dock->State().deghost;
+    EXPECT_TRUE(taken.groupChecked);
+    EXPECT_EQ(taken.localMethod, 3);
+    EXPECT_NEAR(taken.blend, 0.25f, 1e-6f);
+    EXPECT_EQ(taken, raw->DeghostValues());
+
+    // The dock's "use local MTB" reaches the dialog at once.
+    dock->DeGhostLocalCheckBox()->click();
+    EXPECT_FALSE(raw->DeghostValues().localMtb);
+    EXPECT_FALSE(raw->DeGhostLocalComboBox()->isEnabled());
+    MP_UI_SetRawDevelopmentMode(rawMode);
+}
+
+// Every control of the dialog, shown or kept hidden, has a tool tip that is a text in German,
+// English and French, never the translation key itself ("Tooltip ...", "RAW ...").
+TEST(MainWindowImportOptions, EveryToolTipIsAText) {
+    TestApplication();
+    QTemporaryDir home;
+    for (const char* locale : {"de_DE", "en_GB", "fr_FR"}) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral("zyrvantix_") + locale,
+                                    QStringLiteral(QUIETRA_APP_DIR "/translations")));
+        QCoreApplication::installTranslator(&translator);
+        QStringList keys;
+        int tips = 0;
+        {
+            ZyrRAWDevelopmentWindow w(nullptr, home.path() + "/");
+            for (const QWidget* child : w.findChildren<QWidget*>()) {
+                const QString tip = QTextDocumentFragment::fromHtml(child->toolTip()).toPlainText().trimmed();
+                if (tip.isEmpty()) continue;
+                ++tips;
+                if (tip.startsWith("tooltip", Qt::CaseInsensitive) || tip.startsWith("RAW "))
+                    keys << child->objectName() + ": " + tip;
+            }
+        }
+        QCoreApplication::removeTranslator(&translator);
+        EXPECT_GT(tips, 50) << locale;
+        EXPECT_TRUE(keys.isEmpty()) << locale << "\n" << keys.join('\n').toStdString();
+    }
 }

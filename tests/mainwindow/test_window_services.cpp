@@ -235,3 +235,40 @@ TEST(WindowServices, AddonRemovalAndInformationOverRestarts) {
     EXPECT_EQ(left, (QStringList{"settings/winter.ini", "textures/winter_0.dat", "winter.ini", "winter.vxaddon",
                                  "xml/winter.xml"}));
 }
+
+// The send-to menu follows the options: an editor slot with a program shows its name, slots
+// without one stay hidden; a rename reaches the entry at once, applying keeps it and cancelling
+// brings the stored name back.
+TEST(WindowServices, SendToEntriesFollowTheEditorNames) {
+    SWindowFixture f;
+    ZyrMainWindow& w = f.Make();
+    auto* options = dynamic_cast<ZyrOptionsWindow*>(w.Parts().optionsWindow);
+    ASSERT_NE(options, nullptr);
+    QAction* first = w.Action("sendResultImageToActs[0]");
+    QAction* fifth = w.Action("sendResultImageToActs[4]");
+    ASSERT_TRUE(first && fifth);
+    EXPECT_FALSE(first->isVisible());  // a fresh start names no program
+    EXPECT_FALSE(fifth->isVisible());
+
+    options->ExternalPathEdit(4)->setText(QStringLiteral("/bin/sh"));
+    options->askName = [](const QString&, QString* name) {
+        *name = "Gimp";
+        return true;
+    };
+    options->RenameButton(4)->click();
+    EXPECT_EQ(fifth->text(), "Gimp");
+    options->ApplyButton()->click();
+    EXPECT_TRUE(fifth->isVisible());
+    EXPECT_EQ(fifth->text(), "Gimp");
+    EXPECT_FALSE(first->isVisible());
+
+    options->askName = [](const QString&, QString* name) {
+        *name = "Krita";
+        return true;
+    };
+    options->RenameButton(4)->click();
+    EXPECT_EQ(fifth->text(), "Krita");
+    options->cancelClicked();
+    EXPECT_EQ(fifth->text(), "Gimp");
+    EXPECT_TRUE(fifth->isVisible());
+}

@@ -333,6 +333,12 @@ TEST(WindowState, ViewCommandsAndCounters) {
     // Help is looked up beside the program, in the interface language.
     EXPECT_EQ(WindowServices::HelpFilePath("/opt/quietra", "en_GB"), "/opt/quietra/help/quietrahelp3_en_GB.pdf");
     EXPECT_TRUE(w.HelpFilePath().startsWith(f.program.path() + "/help/quietrahelp3_"));
+    // A missing help file is named to the user instead of opening nothing.
+    const size_t told = f.prompts.log.size();
+    w.help();
+    ASSERT_EQ(f.prompts.log.size(), told + 1);
+    EXPECT_TRUE(f.prompts.log.back().text.contains("quietrahelp3_")) << f.prompts.log.back().text.toStdString();
+    EXPECT_EQ(w.Statistic("m_iHelpOpened"), 1);
 }
 
 // The undo-load action's state and icon follow the level; the limit of undo points per entry.

@@ -4,12 +4,17 @@
 
 #include <QAction>
 #include <QImage>
+#include <QPushButton>
 #include <QSettings>
+#include <QTest>
+#include <cmath>
 
 #include "MainWindowTestSupport.h"
 #include "app/widgets/Editors.h"
 #include "common/SamplePhotos.h"
+#include "model/Exposure.h"
 #include "model/Series.h"
+#include "mainwindow/ProcessingCommands.h"
 #include "presets/operators/OperatorDock.h"
 
 namespace {
@@ -32,6 +37,7 @@ QString WriteExposure(const QString& folder, const QString& name, double gain) {
 
 }  // namespace
 
+// Then "Optimal" and clearing the de-ghosting on the reopened series.
 TEST(OperatorDockWindow, ChosenPresetReachesTheSeriesAndComesBackWithTheProject) {
     SWindowFixture f;
     const QStringList exposures = {WriteExposure(f.home.path(), "dark.png", 0.5),
@@ -69,4 +75,37 @@ TEST(OperatorDockWindow, ChosenPresetReachesTheSeriesAndComesBackWithTheProject)
     ASSERT_TRUE(WaitIdle(w, 60000));
     EXPECT_EQ(dock->PresetList()->currentText(), "Zyr Preset Entropie weich");
     EXPECT_EQ(dock->GetCurrentKernel(), "MP_calcPixelFastZyrentropy");
+
+    // "Optimal" steps once per finished recalculation: each step sets the compression to
+    // (1 - L)^2.2 of the shown result's mean luminance L. The merge does not depend on the
+    // compression, so L stays and the second measurement ends the loop; the group is usable
+    // again. Clearing the de-ghosting empties every exposure's weight adjustments on the series'
+    // job queue.
+    int measured = 0;
+    const auto mean = dock->hooks.meanLuminance;
+    float last = -1.0f;
+    dock->hooks.meanLuminance = [&] {
+        ++measured;
+        EXPECT_FALSE(w.IsBusy());  // never measured while a recalculation runs
+        return last = mean();
+    };
+    dock->DynamicButton(1)->click();  // "Optimal"
+    EXPECT_TRUE(dock->OptimizeRunning());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dock->OptimizeRunning() && !w.IsBusy(); }, 60000));
+    EXPECT_EQ(measured, 2);
+    ASSERT_GT(last, 0.05f);  // a real picture, not the missing image's 0
+    ASSERT_LT(last, 0.95f);
+    // The slider keeps whole steps of its range: within one step of the exact value.
+    EXPECT_NEAR(dock->GetSigmoidValue(), std::pow(1.0f - last, 2.2f), 0.011f);
+    EXPECT_TRUE(dock->DynamicButton(1)->isEnabled());
+
+    CExposureSeries* reopened = w.Series()->ExposureSeries();
+    ASSERT_NE(reopened, nullptr);
+    CExposure* first = reopened->Exposure(0);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->m_pWeightAdjustMap, nullptr);
+    first->m_pWeightAdjustMap[5] = 1234;  // as a painted weight would leave it
+    w.Commands().ClearDeGhosting(true);
+    ASSERT_TRUE(WaitIdle(w, 60000));
+    EXPECT_EQ(first->m_pWeightAdjustMap[5], 0);
 }

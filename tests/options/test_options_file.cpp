@@ -349,3 +349,26 @@ TEST_F(OptionsFile, ReadersAnswerFromTheAppliedOptions) {
     EXPECT_EQ(UndoAmount(3), 20);
     EXPECT_EQ(UndoAmount(5), 134217727);
 }
+
+// The online settings are kept over applies (never dropped as foreign keys) and written only when
+// set: a file without them keeps its 66 keys; the server is trimmed.
+TEST_F(OptionsFile, OnlineSettingsSurviveApplies) {
+    WriteRaw("[online]\nserver= https://updates.example.org \nusageStatistics=true\n");
+    COptionsState state(Env(), m_engine, LuminanceWeights());
+    ASSERT_TRUE(state.Start());
+    EXPECT_EQ(state.Current().onlineServer, "https://updates.example.org");
+    EXPECT_TRUE(state.Current().usageStatistics);
+    {
+        QSettings s(Path(), QSettings::IniFormat);
+        EXPECT_EQ(s.allKeys().size(), 68);
+        EXPECT_EQ(s.value("online/server").toString(), "https://updates.example.org");
+        EXPECT_TRUE(s.value("online/usageStatistics").toBool());
+    }
+    SProgramOptions o = state.Current();
+    o.onlineServer.clear();
+    o.usageStatistics = false;
+    ASSERT_TRUE(state.Apply(o));
+    QSettings s(Path(), QSettings::IniFormat);
+    EXPECT_EQ(s.allKeys().size(), 66);
+    EXPECT_FALSE(s.contains("online/server"));
+}

@@ -182,3 +182,21 @@ TEST_F(OptionsWindow, ApplyRefreshesTheModelsCopy) {
     EXPECT_FALSE(Model::DefaultSettings().Options().multithreadCompression);
     EXPECT_TRUE(Model::DefaultSettings().Options().previewMode);
 }
+
+// The online switches edit the record: a server and the usage consent applied are stored, and
+// cancelling an unapplied change brings the stored values back.
+TEST_F(OptionsWindow, OnlineSwitches) {
+    auto w = Make();
+    EXPECT_TRUE(w->OnlineServerEdit()->text().isEmpty());
+    EXPECT_FALSE(w->UsageStatisticsCheckBox()->isChecked());
+    w->OnlineServerEdit()->setText(" https://updates.example.org ");
+    w->UsageStatisticsCheckBox()->setChecked(true);
+    w->ApplyButton()->click();
+    EXPECT_EQ(w->State().Current().onlineServer, "https://updates.example.org");
+    EXPECT_TRUE(w->State().Current().usageStatistics);
+    QSettings s(m_env.filePath, QSettings::IniFormat);
+    EXPECT_EQ(s.value("online/server").toString(), "https://updates.example.org");
+    w->UsageStatisticsCheckBox()->setChecked(false);
+    w->cancelClicked();
+    EXPECT_TRUE(w->UsageStatisticsCheckBox()->isChecked());
+}

@@ -10,7 +10,11 @@
 #include <QTimer>
 #include <functional>
 
+#include "engine/core/EngineStartup.h"
+#include "presets/pickers/PickerPictures.h"
 #include "presets/pickers/PictureButtonPicker.h"
+#include <QSignalSpy>
+#include <QTest>
 
 namespace {
 
@@ -62,4 +66,24 @@ TEST(Pickers, ClickGivesTheIndexOtherClosesGiveMinusOne) {
     ZyrTMStyleWindow style(nullptr);
     EXPECT_EQ(RunModal(style, [&] { style.Button(3)->click(); }), 3);
     EXPECT_EQ(RunModal(style, [&] { style.reject(); }), -1);
+}
+
+// The grain-default pictures are drawn on a worker once the window is first shown; until then
+// the buttons keep their placeholder, afterwards each shows the operator's picture.
+TEST(Pickers, GrainPicturesArriveFromTheWorker) {
+    App();
+    MP_UI_InitEngine("", 2);
+    ZyrGrainDefaultWindow grain(nullptr);
+    EXPECT_FALSE(grain.PicturesDrawn());
+    const qint64 placeholder = grain.Button(1)->icon().cacheKey();
+    QSignalSpy drawn(&grain, &ZyrPictureButtonPicker::picturesDrawn);
+    grain.StartDrawing();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grain.PicturesDrawn(); }, 10000));
+    EXPECT_EQ(drawn.count(), 1);
+    EXPECT_NE(grain.Button(1)->icon().cacheKey(), placeholder);
+    const QImage shown = grain.Button(1)->icon().pixmap(QSize(480, 360)).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage expected = GrainDefaultPicture(1, QSize(480, 360));
+    ASSERT_EQ(shown.size(), expected.size());
+    EXPECT_EQ(shown.pixel(240, 180), expected.pixel(240, 180));
+    EXPECT_EQ(shown.pixel(10, 300), expected.pixel(10, 300));
 }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QTimer>
 
+#include "engine/core/EngineStartup.h"
 #include "engine/textures/TextureGenerator.h"
 #include "presets/pickers/PictureButtonPicker.h"
 #include "presets/pickers/StyleSelectWindow.h"
@@ -12,6 +13,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    MP_UI_InitEngine("", 2);
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     ZyrGradientWindow gradient(nullptr);
     ZyrGrainDefaultWindow grain(nullptr);
@@ -25,6 +27,9 @@ int main(int argc, char** argv) {
     for (const auto& [dialog, name] : shots) {
         dialog->show();
         QApplication::processEvents();
+        // The grain and tone-mapping pictures arrive from their worker.
+        if (auto* picker = qobject_cast<ZyrPictureButtonPicker*>(dialog))
+            while (!picker->PicturesDrawn()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         dialog->grab().save(dir + "/" + name);
         dialog->hide();
     }

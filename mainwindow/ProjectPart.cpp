@@ -300,16 +300,17 @@ void CProjectPart::ReadProject(const QString& path) {
     d.saveMode = header.saveMode;
     m_w.m_seriesSaveMode = header.saveMode;
     {
-        std::unique_ptr<ZyrProgressThread> progress;
-        if (!ZyrProgressThread::Global()) {
-            progress = std::make_unique<ZyrProgressThread>(1, 0);
-            if (!progress->IsInert()) {
-                ZyrProgressThread::AddStep(10, false);
-                ZyrProgressThread::SetTitle(QCoreApplication::translate("ProgressWindowTitle", "Projekt laden"));
-                ZyrProgressThread::SendProgress(10, 0.001f);
-            }
-        }
-        Project::ReadProject(path);
+        // The keys on the GUI thread; the data files as a worker job under the progress window
+        // into storage nothing shows yet; then the participants swap it in here.
+        auto pending = std::make_shared<Project::SPendingRead>();
+        Project::BeginRead(path, *pending);
+        const std::shared_ptr<ISeriesAccess> series = m_w.m_pExposureSeries;
+        RunOnWorker(QCoreApplication::translate("ProgressWindowTitle", "Projekt laden"), [pending, series] {
+            ZyrProgressThread::AddStep(10, false);
+            ZyrProgressThread::SendProgress(10, 0.001f);
+            Project::FinishRead(*pending);
+        });
+        Project::SwapInRead(*pending);
     }
     m_w.m_seriesSaveMode = Project::kSaveMode;
     if (!m_w.m_pExposureSeries || m_w.m_pExposureSeries->Count() == 0) {

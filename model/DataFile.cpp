@@ -98,11 +98,11 @@ bool WriteDataFile(const void* buffer, uint64_t n, const QString& path) {
     return failed;
 }
 
-bool ReadDataFile(void* buffer, uint64_t n, const QString& path) {
+bool ReadDataFile(void* buffer, uint64_t n, const QString& path, int compressedFile) {
     if (!buffer && n > 0) return true;
     auto* out = static_cast<uint8_t*>(buffer);
     uint64_t offset = 0;
-    const bool compressed = MP_UI_GetDataCompression() != 0;
+    const bool compressed = compressedFile < 0 ? MP_UI_GetDataCompression() != 0 : compressedFile != 0;
     int k = 0;
     for (; offset < n; ++k) {
         QFile file(DataFilePartPath(path, k));

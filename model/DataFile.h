@@ -24,4 +24,5 @@ bool WriteDataFilePart(const uint8_t* data, int64_t offset, int64_t count, const
 bool WriteDataFile(const void* buffer, uint64_t n, const QString& path);
 // Fills buffer with exactly n bytes from the parts. true on failure (the buffer may then hold
 // part of the data; never more than n bytes are written into it).
-bool ReadDataFile(void* buffer, uint64_t n, const QString& path);
+// compressed: 1 packed, 0 plain, -1 as the engine's compression switch says.
+bool ReadDataFile(void* buffer, uint64_t n, const QString& path, int compressed = -1);

@@ -65,18 +65,6 @@ float ReadFloat(QSettings& s, const QString& key, float fallback) {
     return ok && std::isfinite(v) ? v : fallback;
 }
 
-// Sets an engine switch for the lifetime of the object.
-class ScopedCompression {
-public:
-    explicit ScopedCompression(int value) : m_saved(MP_UI_GetDataCompression()) {
-        MP_UI_SetDataCompression(value);
-    }
-    ~ScopedCompression() { MP_UI_SetDataCompression(m_saved); }
-
-private:
-    int m_saved;
-};
-
 }  // namespace
 
 void CExposureSeries::SaveProject(QSettings& s, const QString& folder) {
@@ -237,21 +225,22 @@ void CExposureSeries::LoadProject(QSettings& s, const QString& folder) {
     }
     const float scaling = ReadFloat(s, "ExposureSeries/ScalingFactor", 0.0f);
     MP_UI_SetPreviewScalingFactor(scaling);
-    m_iWidth = int(w);
-    m_iHeight = int(h);
-    m_iPreviewWidth = int(pw);
-    m_iPreviewHeight = int(ph);
-    const double start = MP_GetTimeStamp();
-    MP_FreeScratchBuffer();
 
-    const int n = int(std::min<long long>(count, kMaxExposures));
-    auto fail = [&]() {
-        DeleteAll();
-        progress.SendText(10, refused, 2);
+    // The keys now, into pictures of their own that the series does not hold yet; their data
+    // files, previews and synthetic pictures as one piece of work (the reader may run it later
+    // on a worker thread), then the swap into the series.
+    struct SLoaded {
+        std::vector<CExposure*> exposures;
+        CExposure* master = nullptr;
+        ~SLoaded() {
+            for (CExposure* e : exposures) delete e;
+        }
     };
+    auto loaded = std::make_shared<SLoaded>();
+    const int n = int(std::min<long long>(count, kMaxExposures));
     for (int i = 0; i < n; ++i) {
         auto* e = new CExposure();
-        m_Exposures.push_back(e);
+        loaded->exposures.push_back(e);
         s.beginGroup(GroupName(i));
         // The name is a file name only, never a path.
         e->m_sFileName = ExtractFileName(s.value("FileName").toString());
@@ -265,60 +254,87 @@ void CExposureSeries::LoadProject(QSettings& s, const QString& folder) {
         e->m_fExposureValue = ReadFloat(s, "ExposureValue", 0.0f);
         e->m_fAverageLuminance = std::clamp(ReadFloat(s, "AvgLuminance", 0.0f), 0.0f, 1.0f);
         s.endGroup();
-        e->m_iWidth = m_iWidth;
-        e->m_iHeight = m_iHeight;
-        e->m_iPreviewWidth = m_iPreviewWidth;
-        e->m_iPreviewHeight = m_iPreviewHeight;
-        if (!e->AllocateBuffers()) {
-            fail();
-            return;
-        }
-        e->ClearMaps();
-        if (e->m_bSynthetic) {
-            // Recomputed from the master below; cleared so that a series without a master never
-            // shows undefined memory.
-            std::memset(e->m_pImage, 0, size_t(w) * size_t(h) * 6);
-            std::memset(e->m_pPreviewImage, 0, size_t(pw) * size_t(ph) * 6);
-        }
+        e->m_iWidth = int(w);
+        e->m_iHeight = int(h);
+        e->m_iPreviewWidth = int(pw);
+        e->m_iPreviewHeight = int(ph);
         if (master) {
-            if (m_pMaster) m_pMaster->m_bMaster = false;
-            m_pMaster = e;
+            if (loaded->master) loaded->master->m_bMaster = false;
+            loaded->master = e;
         }
-        e->m_bMaster = master && m_pMaster == e;
+        e->m_bMaster = master && loaded->master == e;
     }
-    {
-        const ScopedCompression compressionSwitch{int(compression)};
-        CAlignmentThreadPool pool(MP_UI_CountFreeImageBuffers(m_iWidth, m_iHeight, 14));
-        for (int i = 0; i < n; ++i) {
-            CAlignmentThread* job = pool.AddJob(17);
-            job->m_pExposure = m_Exposures[size_t(i)];
-            job->m_sPath = DataPath(folder, SeriesImageFileName(i));
-            job->m_sMapPath = DataPath(folder, SeriesMapFileName(i));
-            job->m_iSaveMode = int(saveMode);
-            progress.SendText(10, TrSeries("Belichtungsreihenbild wird dekomprimiert") +
-                                      QString::asprintf(" ... %d/%d", i + 1, n), 0);
-            progress.SendProgress(10, float(i + 1) * 0.8f / float(n));
-        }
-        progress.SendText(10, TrSeries("Bitte Geduld"), 1);
-        pool.Run();
-        for (CAlignmentThread* job : pool.Jobs())
-            if (job->m_iResult != 0) {
-                fail();
-                return;
+
+    auto read = [loaded, folder, w, h, pw, ph, compression, saveMode]() -> bool {
+        IModelProgress& progress = Model::Progress();
+        const double start = MP_GetTimeStamp();
+        MP_FreeScratchBuffer();
+        const int n = int(loaded->exposures.size());
+        for (CExposure* e : loaded->exposures) {
+            if (!e->AllocateBuffers()) return false;
+            e->ClearMaps();
+            if (e->m_bSynthetic) {
+                // Recomputed from the master below; cleared so that a series without a master
+                // never shows undefined memory.
+                std::memset(e->m_pImage, 0, size_t(w) * size_t(h) * 6);
+                std::memset(e->m_pPreviewImage, 0, size_t(pw) * size_t(ph) * 6);
             }
+        }
+        {
+            CAlignmentThreadPool pool(MP_UI_CountFreeImageBuffers(int(w), int(h), 14));
+            for (int i = 0; i < n; ++i) {
+                CAlignmentThread* job = pool.AddJob(17);
+                job->m_pExposure = loaded->exposures[size_t(i)];
+                job->m_sPath = DataPath(folder, SeriesImageFileName(i));
+                job->m_sMapPath = DataPath(folder, SeriesMapFileName(i));
+                job->m_iSaveMode = int(saveMode);
+                job->m_iDecode = compression != 0 ? 1 : 0;
+                progress.SendText(10, TrSeries("Belichtungsreihenbild wird dekomprimiert") +
+                                          QString::asprintf(" ... %d/%d", i + 1, n), 0);
+                progress.SendProgress(10, float(i + 1) * 0.8f / float(n));
+            }
+            progress.SendText(10, TrSeries("Bitte Geduld"), 1);
+            pool.Run();
+            for (CAlignmentThread* job : pool.Jobs())
+                if (job->m_iResult != 0) return false;
+        }
+        progress.SendText(10, TrSeries("Erzeuge Previewbilder"), 0);
+        progress.SendProgress(10, 0.8f);
+        if (MP_UI_GetLogOutput()) std::printf("%11.4f ms time for Load\n", MP_GetElapsedMs(start));
+        {
+            CAlignmentThreadPool pool(MP_UI_CountFreeImageBuffers(int(w), int(h), 1));
+            for (CExposure* e : loaded->exposures) pool.AddJob(19)->m_pExposure = e;
+            pool.Run();
+        }
+        progress.SendText(10, TrSeries("Erzeuge synthetische Bilder"), 0);
+        progress.SendProgress(10, 0.92f);
+        if (CExposure* master = loaded->master)
+            for (CExposure* e : loaded->exposures)
+                if (e->m_bSynthetic && e != master) e->CreateSynthetic(master, e->m_fExposureValue);
+        return true;
+    };
+
+    auto swapIn = [this, loaded, w, h, pw, ph](bool ok) {
+        IModelProgress& progress = Model::Progress();
+        if (!ok || Count() != 0) {
+            progress.SendText(10, TrSeries("Projekt could not be loaded"), 2);
+            return;  // the pictures go with the last holder of the loaded record
+        }
+        m_iWidth = int(w);
+        m_iHeight = int(h);
+        m_iPreviewWidth = int(pw);
+        m_iPreviewHeight = int(ph);
+        m_Exposures = std::move(loaded->exposures);
+        loaded->exposures.clear();
+        m_pMaster = loaded->master;
+        progress.SendText(10, TrSeries("Projekt geladen"), 0);
+        progress.SendProgress(10, 1.0f);
+        if (ISeriesPostProcessingDock* dock = SeriesServices::PostProcessingDock()) dock->UpdateDarkFlatButtons();
+    };
+    if (IProject::CollectsLoadWork()) {
+        IProject::AddLoadWork(std::move(read), std::move(swapIn));
+    } else {
+        const bool ok = read();
+        swapIn(ok);
     }
-    progress.SendText(10, TrSeries("Erzeuge Previewbilder"), 0);
-    progress.SendProgress(10, 0.8f);
-    if (MP_UI_GetLogOutput()) std::printf("%11.4f ms time for Load\n", MP_GetElapsedMs(start));
-    {
-        CAlignmentThreadPool pool(MP_UI_CountFreeImageBuffers(m_iWidth, m_iHeight, 1));
-        for (CExposure* e : m_Exposures) pool.AddJob(19)->m_pExposure = e;
-        pool.Run();
-    }
-    progress.SendText(10, TrSeries("Erzeuge synthetische Bilder"), 0);
-    progress.SendProgress(10, 0.92f);
-    UpdateSyntheticExposures();
-    progress.SendText(10, TrSeries("Projekt geladen"), 0);
-    progress.SendProgress(10, 1.0f);
-    if (ISeriesPostProcessingDock* dock = SeriesServices::PostProcessingDock()) dock->UpdateDarkFlatButtons();
 }

@@ -134,14 +134,14 @@ void CAlignmentThread::run() {
             }
             const uint64_t n = Bytes(e->m_iWidth, e->m_iHeight, 6);
             if (!e->m_bSynthetic) {
-                if (!e->m_pImage || ReadDataFile(e->m_pImage, n, m_sPath))
+                if (!e->m_pImage || ReadDataFile(e->m_pImage, n, m_sPath, m_iDecode))
                     m_iResult |= 1;
-                else if (MP_UI_GetDataCompression() &&
+                else if ((m_iDecode < 0 ? MP_UI_GetDataCompression() != 0 : m_iDecode != 0) &&
                          MP_DecodeDataBuffer(e->m_pImage, e->m_iWidth, e->m_iHeight, m_iSaveMode, n) != MP_SUCCESS)
                     m_iResult |= 1;
             }
             if (!e->m_pWeightAdjustMap ||
-                ReadDataFile(e->m_pWeightAdjustMap, Bytes(e->m_iWidth, e->m_iHeight, 2), m_sMapPath))
+                ReadDataFile(e->m_pWeightAdjustMap, Bytes(e->m_iWidth, e->m_iHeight, 2), m_sMapPath, m_iDecode))
                 m_iResult |= 1;
             break;
         }

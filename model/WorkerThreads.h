@@ -65,6 +65,7 @@ public:
     QString m_sFile;
     int32_t m_iBytesPerPixel = 0;
     int32_t m_iSaveMode = 0;  // the project's "SaveMode" for the data-file encoding (job 16/17)
+    int32_t m_iDecode = -1;   // job 17: 1 packed and coded, 0 plain, -1 the engine's compression switch
     // The alignment searches (jobs 25, 1, 26, 2, 3).
     float m_fPrecision = 0.0f;
     float m_fSearchRadius = 0.0f;

@@ -228,15 +228,48 @@ SProjectHeader ReadProjectHeader(const QString& projectPath) {
     return header;
 }
 
-SProjectHeader ReadProject(const QString& projectPath, const ParticipantCall& loadParticipants) {
+SProjectHeader BeginRead(const QString& projectPath, SPendingRead& pending,
+                         const ParticipantCall& loadParticipants) {
+    pending.loadWork.clear();
+    pending.readOk = true;
     const SProjectHeader header = ReadProjectHeader(projectPath);
     if (header.status != EReadStatus::eOk) return header;
     const SPaths paths = PathsOf(projectPath);
     QSettings s(paths.file, QSettings::IniFormat);
+    IProject::TakeLoadWork();  // nothing left over from an interrupted read
+    IProject::SetCollectLoadWork(true);
     if (loadParticipants)
         loadParticipants(s, paths.dataFolder);
     else
         IProject::LoadAll(s, paths.dataFolder);
+    IProject::SetCollectLoadWork(false);
+    pending.loadWork = IProject::TakeLoadWork();
+    return header;
+}
+
+void FinishRead(SPendingRead& pending, const ProgressCall& progress) {
+    // Once a read failed the rest is not read: nothing of it would be taken.
+    const size_t n = pending.loadWork.size();
+    for (size_t i = 0; i < n && pending.readOk; ++i) {
+        const IProject::DataWork& read = pending.loadWork[i].read;
+        if (read && !read()) pending.readOk = false;
+        if (progress) progress(float(i + 1) / float(n));
+    }
+}
+
+bool SwapInRead(SPendingRead& pending) {
+    for (IProject::SLoadWork& work : pending.loadWork)
+        if (work.swapIn) work.swapIn(pending.readOk);
+    pending.loadWork.clear();
+    return pending.readOk;
+}
+
+SProjectHeader ReadProject(const QString& projectPath, const ParticipantCall& loadParticipants) {
+    SPendingRead pending;
+    const SProjectHeader header = BeginRead(projectPath, pending, loadParticipants);
+    if (header.status != EReadStatus::eOk) return header;
+    FinishRead(pending);
+    SwapInRead(pending);
     return header;
 }
 

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include "pipeline/chain/Project.h"
+
 #include <functional>
 #include <vector>
 
@@ -87,6 +89,21 @@ SProjectHeader ReadProjectHeader(const QString& projectPath);
 // Checks the header, then lets every participant read (default IProject::LoadAll). The
 // participants are called only for an eOk header.
 SProjectHeader ReadProject(const QString& projectPath, const ParticipantCall& loadParticipants = {});
+
+// The same in three steps, as the save: BeginRead on the interface thread checks the header and
+// lets every participant read its keys, collecting the reading of their data files as work
+// (IProject::AddLoadWork). FinishRead may then run on a worker thread: the data files, into
+// storage the participants do not use yet. SwapInRead, back on the interface thread, lets the
+// participants take what was read (or drop it when a read failed). The work is collected only
+// for an eOk header; SwapInRead returns whether every read succeeded.
+struct SPendingRead {
+    std::vector<IProject::SLoadWork> loadWork;
+    bool readOk = true;
+};
+SProjectHeader BeginRead(const QString& projectPath, SPendingRead& pending,
+                         const ParticipantCall& loadParticipants = {});
+void FinishRead(SPendingRead& pending, const ProgressCall& progress = {});
+bool SwapInRead(SPendingRead& pending);
 
 // "Dateifehler: <path> konnte nicht erstellt werden" (translated in the main window's context).
 QString CannotCreateText(const QString& path);

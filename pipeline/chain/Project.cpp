@@ -15,6 +15,12 @@ bool g_saving = false;
 bool g_loading = false;
 bool g_saveFailed = false;
 bool g_collectDataWork = false;
+bool g_collectLoadWork = false;
+
+std::vector<IProject::SLoadWork>& LoadWorkList() {
+    static std::vector<IProject::SLoadWork> list;
+    return list;
+}
 
 std::vector<IProject::DataWork>& DataWorkList() {
     static std::vector<IProject::DataWork> list;
@@ -79,5 +85,18 @@ void IProject::AddDataWork(DataWork work) { DataWorkList().push_back(std::move(w
 std::vector<IProject::DataWork> IProject::TakeDataWork() {
     std::vector<DataWork> taken;
     taken.swap(DataWorkList());
+    return taken;
+}
+
+void IProject::SetCollectLoadWork(bool on) { g_collectLoadWork = on; }
+bool IProject::CollectsLoadWork() { return g_collectLoadWork; }
+
+void IProject::AddLoadWork(DataWork read, std::function<void(bool)> swapIn) {
+    LoadWorkList().push_back({std::move(read), std::move(swapIn)});
+}
+
+std::vector<IProject::SLoadWork> IProject::TakeLoadWork() {
+    std::vector<SLoadWork> taken;
+    taken.swap(LoadWorkList());
     return taken;
 }

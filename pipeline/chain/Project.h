@@ -49,6 +49,21 @@ public:
     static void AddDataWork(DataWork work);
     static std::vector<DataWork> TakeDataWork();
 
+    // Bulk data of a load on a worker thread, likewise: while the reader collects load work, a
+    // participant reads its keys during the broadcast and hands over the reading of its data
+    // files (into storage of its own, not yet in use) together with the step that swaps the
+    // result in. The reads run later off the interface thread; every swap then runs on the
+    // interface thread in the order handed over, told whether all reads succeeded. Without
+    // collection the participant reads and swaps in at once.
+    struct SLoadWork {
+        DataWork read;                      // worker thread; touches nothing in use
+        std::function<void(bool)> swapIn;   // interface thread; argument: all reads succeeded
+    };
+    static void SetCollectLoadWork(bool on);
+    static bool CollectsLoadWork();
+    static void AddLoadWork(DataWork read, std::function<void(bool)> swapIn);
+    static std::vector<SLoadWork> TakeLoadWork();
+
     EOrder Order() const { return m_order; }
 
 private:

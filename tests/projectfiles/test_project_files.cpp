@@ -361,6 +361,59 @@ TEST(ProjectRead, RoundTripThroughParticipants) {
     EXPECT_TRUE(calls.empty());
 }
 
+// Opening in three steps: the keys at once, the data files read on another thread into storage
+// nothing uses yet, the swap afterwards in the order handed over. A failed read stops the reads
+// after it and every swap is told so (nothing is taken).
+TEST(ProjectRead, DataFilesReadOnAnotherThreadThenSwappedIn) {
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath("L.quietraProject");
+    WriteText(path, "[General]\nVersion=300\nSaveMode=8\nSeries/Size=2\n");
+    WriteText(PathsOf(path).dataFolder + "/a.dat", "first");
+    for (bool firstFails : {false, true}) {
+        SCOPED_TRACE(firstFails ? "first read fails" : "both reads succeed");
+        QString shown;        // what the participant holds in use
+        std::vector<QString> log;
+        bool collected = false;
+        int size = 0;
+        auto staged = std::make_shared<QString>();
+        SPendingRead pending;
+        const SProjectHeader h = BeginRead(path, pending, [&](QSettings& s, const QString& folder) {
+            size = s.value("Series/Size").toInt();
+            collected = IProject::CollectsLoadWork();
+            const QString file = folder + (firstFails ? "/missing.dat" : "/a.dat");
+            IProject::AddLoadWork(
+                [file, staged, &log] {
+                    log.push_back("read 1");
+                    if (!QFileInfo::exists(file)) return false;
+                    *staged = ReadText(file);
+                    return true;
+                },
+                [staged, &shown, &log](bool ok) {
+                    log.push_back(QString("swap 1 %1").arg(ok));
+                    if (ok) shown = *staged;
+                });
+            IProject::AddLoadWork([&log] { log.push_back("read 2"); return true; },
+                                  [&log](bool ok) { log.push_back(QString("swap 2 %1").arg(ok)); });
+        });
+        ASSERT_EQ(h.status, EReadStatus::eOk);
+        EXPECT_EQ(size, 2);
+        EXPECT_TRUE(collected);
+        EXPECT_FALSE(IProject::CollectsLoadWork());  // only during the broadcast
+        ASSERT_EQ(pending.loadWork.size(), 2u);
+        EXPECT_TRUE(log.empty());  // no data file read on this thread
+        std::thread worker([&] { FinishRead(pending); });
+        worker.join();
+        EXPECT_TRUE(shown.isEmpty());  // nothing in use changed before the swap
+        EXPECT_EQ(SwapInRead(pending), !firstFails);
+        if (firstFails)
+            EXPECT_EQ(log, (std::vector<QString>{"read 1", "swap 1 0", "swap 2 0"}));
+        else
+            EXPECT_EQ(log, (std::vector<QString>{"read 1", "read 2", "swap 1 1", "swap 2 1"}));
+        EXPECT_EQ(shown, firstFails ? "" : "first");
+        EXPECT_TRUE(pending.loadWork.empty());
+    }
+}
+
 // ---- undo points --------------------------------------------------------------------------
 
 TEST(UndoPoints, PreviewFitTable) {

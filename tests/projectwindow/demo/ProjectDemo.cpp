@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QElapsedTimer>
+#include <QImageReader>
 #include <QTimer>
 #include <cmath>
 #include <cstdlib>
@@ -152,6 +153,9 @@ int main(int argc, char** argv) {
         prompts.SetParent(w);
         w->show();
         w->resize(1500, 950);
+        // A photograph below the smallest working size is enlarged on loading and the window
+        // says so in a box (coffee.png: 600 x 400 -> 750 x 500); the demo answers it.
+        if (QImageReader(picture).size().height() < 500) AnswerBox(shots + "/00_enlarged_on_loading.png", "Ok");
         w->loadImage(picture, true);
         WaitFor(*w);
         QApplication::processEvents();

@@ -70,6 +70,7 @@ QApplication* TestApplication() {
 }
 
 SWindowFixture::SWindowFixture() {
+    qputenv("HOME", home.path().toUtf8());
     TestApplication();
     QDir().mkpath(program.path() + "/settings");
     // The grain default is chosen: a shown window never opens its modal first-start question.

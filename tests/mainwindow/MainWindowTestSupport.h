@@ -108,8 +108,17 @@ public:
     }
 };
 
-// A window in its own folders; the trace goes into `trace`.
+// Puts HOME back as it was when the fixture is gone.
+struct SHomeRestore {
+    QByteArray before = qgetenv("HOME");
+    ~SHomeRestore() { qputenv("HOME", before); }
+};
+
+// A window in its own folders; the trace goes into `trace`. HOME points at `home` while the
+// fixture lives, so what the window's dialogs keep under the user's home (the options file)
+// stays with this case and never reaches the next.
 struct SWindowFixture {
+    SHomeRestore homeRestore;
     QTemporaryDir home;
     QTemporaryDir program;
     std::ostringstream trace;

@@ -17,6 +17,7 @@
 #include "mainwindow/assets/AddonStore.h"
 #include "mainwindow/output/DialogMemory.h"
 #include "app/widgets/Editors.h"
+#include "presets/options/OptionsRecord.h"
 #include "presets/options/OptionsWindow.h"
 #include "views/PreviewLabel.h"
 #include "views/PreviewWidget.h"
@@ -236,9 +237,8 @@ TEST(WindowServices, AddonRemovalAndInformationOverRestarts) {
                                  "xml/winter.xml"}));
 }
 
-// The send-to menu follows the options: an editor slot with a program shows its name, slots
-// without one stay hidden; a rename reaches the entry at once, applying keeps it and cancelling
-// brings the stored name back.
+// The send-to menu follows the options: each entry shows its editor slot's name; a rename
+// reaches the entry at once, applying keeps it and cancelling brings the stored name back.
 TEST(WindowServices, SendToEntriesFollowTheEditorNames) {
     SWindowFixture f;
     ZyrMainWindow& w = f.Make();
@@ -247,8 +247,9 @@ TEST(WindowServices, SendToEntriesFollowTheEditorNames) {
     QAction* first = w.Action("sendResultImageToActs[0]");
     QAction* fifth = w.Action("sendResultImageToActs[4]");
     ASSERT_TRUE(first && fifth);
-    EXPECT_FALSE(first->isVisible());  // a fresh start names no program
-    EXPECT_FALSE(fifth->isVisible());
+    // A fresh start shows the default editor names.
+    EXPECT_EQ(first->text(), Options::DefaultEditorName(0));
+    EXPECT_EQ(fifth->text(), Options::DefaultEditorName(4));
 
     options->ExternalPathEdit(4)->setText(QStringLiteral("/bin/sh"));
     options->askName = [](const QString&, QString* name) {
@@ -258,9 +259,8 @@ TEST(WindowServices, SendToEntriesFollowTheEditorNames) {
     options->RenameButton(4)->click();
     EXPECT_EQ(fifth->text(), "Gimp");
     options->ApplyButton()->click();
-    EXPECT_TRUE(fifth->isVisible());
     EXPECT_EQ(fifth->text(), "Gimp");
-    EXPECT_FALSE(first->isVisible());
+    EXPECT_EQ(first->text(), Options::DefaultEditorName(0));
 
     options->askName = [](const QString&, QString* name) {
         *name = "Krita";
@@ -270,5 +270,4 @@ TEST(WindowServices, SendToEntriesFollowTheEditorNames) {
     EXPECT_EQ(fifth->text(), "Krita");
     options->cancelClicked();
     EXPECT_EQ(fifth->text(), "Gimp");
-    EXPECT_TRUE(fifth->isVisible());
 }

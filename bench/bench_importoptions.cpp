@@ -23,48 +23,16 @@
 #include "engine/core/EngineState.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Prompts.h"
+#include "bench/BenchWindowSupport.h"
 #include "raw/importoptions/RawDevelopmentWindow.h"
 
 namespace {
 
-class CNullBuffer : public std::streambuf {
-protected:
-    int overflow(int c) override { return c; }
-};
-CNullBuffer g_nullBuffer;
-std::ostream g_null(&g_nullBuffer);
+using quietra_bench::CBenchPrompts;
 
-class CBenchPrompts : public IPrompts {
-public:
-    int Ask(EIcon, const QString&, const QString&, const QStringList&, int) override { return 1; }
-    void Tell(EIcon, const QString&, const QString&) override {}
-    QString OpenFile(const QString&, const QString&, const QString&, QString*) override { return {}; }
-    QStringList OpenFiles(const QString&, const QString&, const QString&, QString*) override { return {}; }
-    QString SaveFile(const QString&, const QString&, const QString&, QString*) override { return {}; }
-};
+void EnsureApp() { quietra_bench::EnsureWindowApp("bench_importoptions"); }
 
-void EnsureApp() {
-    static QApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "bench_importoptions";
-        static char* argv[] = {name, nullptr};
-        auto* a = new QApplication(argc, argv);
-        MP_UI_InitEngine("", QThread::idealThreadCount());
-        return a;
-    }();
-    (void)app;
-}
-
-QString Folder() {
-    static const QString folder = [] {
-        const QString f = QDir::tempPath() + "/quietra-bench-importoptions";
-        QDir(f).removeRecursively();
-        QDir().mkpath(f + "/home");
-        return f;
-    }();
-    return folder;
-}
+QString Folder() { return quietra_bench::ScratchFolder("quietra-bench-importoptions"); }
 
 QString Dng() {
     const QString path = Folder() + "/camera24.dng";
@@ -105,7 +73,7 @@ void BM_ImportDng24MP(benchmark::State& state) {
     SMainWindowOptions o;
     o.homePath = Folder() + "/home/";
     o.prompts = &prompts;
-    o.trace = &g_null;
+    o.trace = &quietra_bench::NullTrace();
     o.fontFamilies = QStringList{"DejaVu Sans"};
     ZyrMainWindow window(-1, QString(), "bench", o);
     auto* options = dynamic_cast<ZyrRAWDevelopmentWindow*>(window.Parts().rawDevelopmentWindow);

@@ -22,50 +22,18 @@
 #include "engine/imaging/PictureFile.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Prompts.h"
+#include "bench/BenchWindowSupport.h"
 #include "presets/operators/OperatorDock.h"
 
 namespace {
 
 constexpr int kW = 6000, kH = 4000;
 
-class CNullBuffer : public std::streambuf {
-protected:
-    int overflow(int c) override { return c; }
-};
-CNullBuffer g_nullBuffer;
-std::ostream g_null(&g_nullBuffer);
+using quietra_bench::CBenchPrompts;
 
-class CBenchPrompts : public IPrompts {
-public:
-    int Ask(EIcon, const QString&, const QString&, const QStringList&, int) override { return 1; }
-    void Tell(EIcon, const QString&, const QString&) override {}
-    QString OpenFile(const QString&, const QString&, const QString&, QString*) override { return {}; }
-    QStringList OpenFiles(const QString&, const QString&, const QString&, QString*) override { return {}; }
-    QString SaveFile(const QString&, const QString&, const QString&, QString*) override { return {}; }
-};
+void EnsureApp() { quietra_bench::EnsureWindowApp("bench_operator_dock"); }
 
-void EnsureApp() {
-    static QApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "bench_operator_dock";
-        static char* argv[] = {name, nullptr};
-        auto* a = new QApplication(argc, argv);
-        MP_UI_InitEngine("", QThread::idealThreadCount());
-        return a;
-    }();
-    (void)app;
-}
-
-QString Folder() {
-    static const QString folder = [] {
-        const QString f = QDir::tempPath() + "/quietra-bench-operatordock";
-        QDir(f).removeRecursively();
-        QDir().mkpath(f + "/home");
-        return f;
-    }();
-    return folder;
-}
+QString Folder() { return quietra_bench::ScratchFolder("quietra-bench-operatordock"); }
 
 // One exposure of a smooth scene with noise, brightness times gain.
 QString Exposure(int index, float gain) {
@@ -107,7 +75,7 @@ void BM_OptimalCompression3x24MP(benchmark::State& state) {
     SMainWindowOptions o;
     o.homePath = Folder() + "/home/";
     o.prompts = &prompts;
-    o.trace = &g_null;
+    o.trace = &quietra_bench::NullTrace();
     o.fontFamilies = QStringList{"DejaVu Sans"};
     ZyrMainWindow window(-1, QString(), "bench", o);
     auto* dock = window.findChild<ZyrOperatorDockWidget*>();

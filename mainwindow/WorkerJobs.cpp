@@ -123,32 +123,11 @@ void CWorkerJobs::WaitIdle() {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
-bool CWorkerJobs::eventFilter(QObject* watched, QEvent* event) {
-    if (!IsBusy()) {
-        // Only background work: the window's input goes through, after the work has ended, so
-        // what it starts on this thread (the engine's view routines share the engine's task
-        // groups with the chain) never runs beside it. The wait is one thumbnail at most.
-        switch (event->type()) {
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::KeyPress:
-            case QEvent::KeyRelease:
-            case QEvent::Wheel:
-            case QEvent::Shortcut:
-            case QEvent::ShortcutOverride:
-            case QEvent::Drop:
-            case QEvent::Close: {
-                auto* widget = qobject_cast<QWidget*>(watched);
-                if (widget && m_window && widget->window() == m_window) WaitBackgroundWork();
-                break;
-            }
-            default:
-                break;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-    switch (event->type()) {
+namespace {
+
+// The user's input: what a job holds back from the main window.
+bool IsUserInput(QEvent::Type type) {
+    switch (type) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
@@ -157,21 +136,35 @@ bool CWorkerJobs::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Wheel:
         case QEvent::Shortcut:
         case QEvent::ShortcutOverride:
-        case QEvent::Drop: {
-            // Input for the main window waits until the job is done; the progress window and
-            // other top-level windows keep answering.
-            auto* widget = qobject_cast<QWidget*>(watched);
-            if (widget && m_window && widget->window() == m_window) return true;
-            break;
-        }
-        case QEvent::Close:
-            if (watched == m_window) {
-                event->ignore();
-                return true;
-            }
-            break;
+        case QEvent::Drop:
+            return true;
         default:
-            break;
+            return false;
+    }
+}
+
+}  // namespace
+
+bool CWorkerJobs::eventFilter(QObject* watched, QEvent* event) {
+    const auto inMainWindow = [&] {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        return widget && m_window && widget->window() == m_window;
+    };
+    if (!IsBusy()) {
+        // Only background work: the window's input (and its closing) goes through, after the
+        // work has ended, so what it starts on this thread (the engine's view routines share the
+        // engine's task groups with the chain) never runs beside it. The wait is one thumbnail
+        // at most.
+        if ((IsUserInput(event->type()) || event->type() == QEvent::Close) && inMainWindow())
+            WaitBackgroundWork();
+        return QObject::eventFilter(watched, event);
+    }
+    // Input for the main window waits until the job is done; the progress window and other
+    // top-level windows keep answering. The main window is not closed meanwhile.
+    if (IsUserInput(event->type()) && inMainWindow()) return true;
+    if (event->type() == QEvent::Close && watched == m_window) {
+        event->ignore();
+        return true;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -1,7 +1,7 @@
 // Distortion and geometry effects on a 24 MP RGB48 picture (6000 x 4000), one thread and all
 // threads; the warp also as the benchmark window runs it (768 x 768 in place); the texture
 // transform; and, when OpenCV is found, cv::remap (16-bit, bilinear) on the same rotation and
-// lens mapping for comparison.
+// lens mapping for comparison, and cv::warpAffine on the same rotation.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -170,6 +170,25 @@ void BM_OpenCVRemap(benchmark::State& state) {
     state.counters["MP/s"] = benchmark::Counter(double(kW) * kH / 1e6, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_OpenCVRemap)->Args({0, 1})->Args({0, 0})->Args({1, 1})->Args({1, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// cv::warpAffine (bilinear, 16-bit, black border) for the rotation of BM_Effect24MP: 30 degrees
+// about the centre, scaled by 0.9995 as the turn is; the matrix maps destination to source.
+void BM_OpenCVWarpAffine(benchmark::State& state) {
+    cv::setNumThreads(state.range(0) > 0 ? 1 : int(std::thread::hardware_concurrency()));
+    const std::vector<uint16_t>& src = Picture(kW, kH);
+    cv::Mat in(kH, kW, CV_16UC3, const_cast<uint16_t*>(src.data())), out;
+    const double t = -30.0 * 3.14159265358979 / 180.0, q = 0.9995, cx = kW * 0.5, cy = kH * 0.5;
+    const double c = q * std::cos(t), s = q * std::sin(t);
+    const cv::Matx23d m(c, -s, cx - c * cx + s * cy, s, c, cy - s * cx - c * cy);
+    state.SetLabel(state.range(0) > 0 ? "rotate 1 thread" : "rotate all threads");
+    for (auto _ : state) {
+        cv::warpAffine(in, out, m, in.size(), cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_CONSTANT,
+                       cv::Scalar());
+        benchmark::DoNotOptimize(out.data);
+    }
+    state.counters["MP/s"] = benchmark::Counter(double(kW) * kH / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_OpenCVWarpAffine)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 #endif
 
 }  // namespace

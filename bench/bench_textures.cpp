@@ -2,7 +2,8 @@
 // the grain textures alone), a user texture made from a photograph per edge method at 1024 x 1024,
 // the brightness matching's soft contrast on the CPU and through the OpenCL runner, one stencil
 // search on the tile, texture database write and read (MB/s), and a 24 MP JPEG read into a
-// 1024 x 1024 slot.
+// 1024 x 1024 slot; when OpenCV is found, its peers beside the last three: matchTemplate of the
+// circle's square on the tile, and imread + resize of the same JPEG.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -24,6 +25,11 @@
 #include "painter/engine/StencilRadius.h"
 #include "pipeline/chain/KernelRunner.h"
 #include "tests/common/SamplePhotos.h"
+
+#ifdef QUIETRA_HAVE_OPENCV
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+#endif
 
 namespace {
 
@@ -143,23 +149,68 @@ void BM_TextureDatabase(benchmark::State& state) {
 }
 BENCHMARK(BM_TextureDatabase)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// A 24 MP JPEG (the photograph enlarged to 6000 x 4000) into a 1024 x 1024 slot.
-void BM_Jpeg24MpIntoSlot(benchmark::State& state) {
-    Fixture& f = Shared();
-    const QString jpeg = f.dir.path() + "/big.jpg";
-    {
+// The photograph enlarged to 6000 x 4000 as a JPEG (quality 90), made once; empty on failure.
+QString Jpeg24Mp() {
+    static const QString path = [] {
+        Fixture& f = Shared();
+        const QString jpeg = f.dir.path() + "/big.jpg";
         FIBITMAP* small = FreeImage_Load(FIF_PNG, f.photo.toUtf8().constData(), PNG_DEFAULT);
         FIBITMAP* big = small ? FreeImage_Rescale(small, 6000, 4000, FILTER_BILINEAR) : nullptr;
-        if (!big || !FreeImage_Save(FIF_JPEG, big, jpeg.toUtf8().constData(), 90)) {
-            state.SkipWithError("no 24 MP JPEG");
-            return;
-        }
-        FreeImage_Unload(big);
-        FreeImage_Unload(small);
+        const bool ok = big && FreeImage_Save(FIF_JPEG, big, jpeg.toUtf8().constData(), 90);
+        if (big) FreeImage_Unload(big);
+        if (small) FreeImage_Unload(small);
+        return ok ? jpeg : QString();
+    }();
+    return path;
+}
+
+// A 24 MP JPEG (the photograph enlarged to 6000 x 4000) into a 1024 x 1024 slot.
+void BM_Jpeg24MpIntoSlot(benchmark::State& state) {
+    const QString jpeg = Jpeg24Mp();
+    if (jpeg.isEmpty()) {
+        state.SkipWithError("no 24 MP JPEG");
+        return;
     }
     std::vector<uint16_t> slot(size_t(kSide) * kSide * 3);
     for (auto _ : state) benchmark::DoNotOptimize(Assets::LoadImageToRGB48(jpeg, kSide, kSide, slot.data()));
 }
 BENCHMARK(BM_Jpeg24MpIntoSlot)->Unit(benchmark::kMillisecond);
+
+#ifdef QUIETRA_HAVE_OPENCV
+// The peer of one stencil search: cv::matchTemplate (squared differences) of the square around
+// the circle (side 2 x 1024 x r + 1, taken from the middle of the tile) over the whole tile, in
+// float RGB as matchTemplate takes no 16-bit input; the conversion is outside the timing.
+void BM_OpenCVMatchTemplate(benchmark::State& state) {
+    const std::vector<uint16_t>& tile = Tile();
+    cv::Mat t16(kSide, kSide, CV_16UC3, const_cast<uint16_t*>(tile.data())), tf, result;
+    t16.convertTo(tf, CV_32FC3);
+    const int rp = int(float(kSide) * float(state.range(0)) / 100.0f);
+    const cv::Mat templ = tf(cv::Rect(kSide / 2 - rp, kSide / 2 - rp, 2 * rp + 1, 2 * rp + 1)).clone();
+    for (auto _ : state) {
+        cv::matchTemplate(tf, templ, result, cv::TM_SQDIFF);
+        double lo;
+        cv::Point at;
+        cv::minMaxLoc(result, &lo, nullptr, &at, nullptr);
+        benchmark::DoNotOptimize(at);
+    }
+}
+BENCHMARK(BM_OpenCVMatchTemplate)->Arg(3)->Arg(6)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// The peer of the JPEG into a slot: cv::imread (8-bit) + cv::resize (bilinear) to 1024 x 1024.
+void BM_OpenCVJpegIntoSlot(benchmark::State& state) {
+    const QString jpeg = Jpeg24Mp();
+    if (jpeg.isEmpty()) {
+        state.SkipWithError("no 24 MP JPEG");
+        return;
+    }
+    const std::string path = jpeg.toStdString();
+    for (auto _ : state) {
+        cv::Mat in = cv::imread(path, cv::IMREAD_COLOR), out;
+        cv::resize(in, out, cv::Size(kSide, kSide), 0, 0, cv::INTER_LINEAR);
+        benchmark::DoNotOptimize(out.data);
+    }
+}
+BENCHMARK(BM_OpenCVJpegIntoSlot)->Unit(benchmark::kMillisecond);
+#endif
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <new>
 
 // jpeglib.h needs size_t and FILE declared first.
@@ -123,6 +124,13 @@ bool MP_EncodeJpegRGB24(MP_DirectWriteFn write, void* writeContext, int32_t widt
     }
     jpeg_set_quality(&cinfo, settings.quality, TRUE);
     jpeg_start_compress(&cinfo, TRUE);
+    for (size_t at = 0; at + 4 <= settings.markers.size();) {
+        const auto* m = reinterpret_cast<const uint8_t*>(settings.markers.data() + at);
+        const size_t length = (size_t(m[2]) << 8) | m[3];
+        if (m[0] != 0xFF || length < 2 || at + 2 + length > settings.markers.size()) break;
+        jpeg_write_marker(&cinfo, m[1], m + 4, unsigned(length - 2));
+        at += 2 + length;
+    }
     JSAMPROW pointers[kGroup];
     while (cinfo.next_scanline < cinfo.image_height) {
         const int32_t y = int32_t(cinfo.next_scanline);
@@ -135,4 +143,27 @@ bool MP_EncodeJpegRGB24(MP_DirectWriteFn write, void* writeContext, int32_t widt
     jpeg_finish_compress(&cinfo);
     jpeg_destroy_compress(&cinfo);
     return true;
+}
+
+bool MP_JpegHeaderMarkers(const std::string& jpeg, std::string& markers) {
+    markers.clear();
+    const auto* b = reinterpret_cast<const uint8_t*>(jpeg.data());
+    const size_t n = jpeg.size();
+    if (n < 4 || b[0] != 0xFF || b[1] != 0xD8) return false;
+    size_t at = 2;
+    bool first = true;
+    while (at + 4 <= n && b[at] == 0xFF) {
+        const uint8_t code = b[at + 1];
+        const size_t length = (size_t(b[at + 2]) << 8) | b[at + 3];
+        if (length < 2 || at + 2 + length > n) return false;
+        // Tables, frames, restart intervals and scans: the encoder's own output begins.
+        const bool own = code == 0xDB || code == 0xC4 || code == 0xDD || code == 0xDA || code == 0xCC ||
+                         (code >= 0xC0 && code <= 0xCF);
+        if (own) return true;
+        const bool jfif = first && code == 0xE0 && length >= 7 && std::memcmp(b + at + 4, "JFIF\0", 5) == 0;
+        if (!jfif) markers.append(jpeg, at, 2 + length);
+        first = false;
+        at += 2 + length;
+    }
+    return false;
 }

@@ -522,10 +522,36 @@ bool OnlyPixels(FIBITMAP* bitmap) {
            !FreeImage_IsTransparent(bitmap);
 }
 
-// A JPEG of a plain 24-bit RGB bitmap: the direct encoder writes FreeImage's bytes.
-bool DirectJpegFits(FREE_IMAGE_FORMAT fif, FIBITMAP* bitmap) {
+// The markers FreeImage's JPEG writer adds for the bitmap's metadata and ICC profile with these
+// save flags: they depend on neither the pixels nor the size, so they are taken from its encode
+// of an 8 x 8 copy carrying the same metadata and profile. False when that encode failed.
+bool FreeImageJpegMarkers(FIBITMAP* bitmap, int flags, std::string& markers) {
+    markers.clear();
+    const FIICCPROFILE* icc = FreeImage_GetICCProfile(bitmap);
+    bool any = icc && icc->size != 0;
+    for (int model = FIMD_COMMENTS; model <= FIMD_EXIF_RAW && !any; ++model)
+        any = FreeImage_GetMetadataCount(FREE_IMAGE_MDMODEL(model), bitmap) != 0;
+    if (!any) return true;
+    std::unique_ptr<FIBITMAP, void (*)(FIBITMAP*)> tiny(FreeImage_Allocate(8, 8, 24), &FreeImage_Unload);
+    if (!tiny || !FreeImage_CloneMetadata(tiny.get(), bitmap)) return false;
+    if (icc && icc->size != 0 && !FreeImage_CreateICCProfile(tiny.get(), icc->data, long(icc->size))) return false;
+    std::unique_ptr<FIMEMORY, void (*)(FIMEMORY*)> memory(FreeImage_OpenMemory(), &FreeImage_CloseMemory);
+    BYTE* data = nullptr;
+    DWORD size = 0;
+    if (!memory || !FreeImage_SaveToMemory(FIF_JPEG, tiny.get(), memory.get(), flags) ||
+        !FreeImage_AcquireMemory(memory.get(), &data, &size))
+        return false;
+    return MP_JpegHeaderMarkers(std::string(reinterpret_cast<const char*>(data), size), markers);
+}
+
+// A JPEG of a 24-bit RGB bitmap without thumbnail, background colour or transparency: the direct
+// encoder writes FreeImage's bytes, its metadata markers included (in `markers`).
+bool DirectJpegFits(FREE_IMAGE_FORMAT fif, FIBITMAP* bitmap, int flags, std::string& markers) {
     return fif == FIF_JPEG && FreeImage_GetImageType(bitmap) == FIT_BITMAP && FreeImage_GetBPP(bitmap) == 24 &&
-           FreeImage_GetColorType(bitmap) == FIC_RGB && OnlyPixels(bitmap);
+           FreeImage_GetColorType(bitmap) == FIC_RGB && FreeImage_GetWidth(bitmap) != 0 &&
+           FreeImage_GetHeight(bitmap) != 0 && !FreeImage_GetThumbnail(bitmap) &&
+           !FreeImage_HasBackgroundColor(bitmap) && !FreeImage_IsTransparent(bitmap) &&
+           FreeImageJpegMarkers(bitmap, flags, markers);
 }
 
 int DLL_CALLCONV SeekProc(fi_handle handle, long offset, int origin) {
@@ -938,11 +964,13 @@ MP_PictureResult MP_SavePicture(const std::string& path, const uint16_t* rgb48, 
     FIBITMAP* const bitmap = job.bitmap;
     if (options.prepareBitmap && bitmap) options.prepareBitmap(bitmap);
     if (options.finishFile && bitmap) job.finishFile = [&](const std::string& file) { return options.finishFile(file, bitmap); };
-    if (jpeg && bitmap && DirectJpegFits(fif, bitmap)) {
+    std::string markers;
+    if (jpeg && bitmap && DirectJpegFits(fif, bitmap, job.flags, markers)) {
         job.jpeg.active = true;
         job.jpeg.bitmap = bitmap;
         job.jpeg.settings = MP_JpegSettingsFromFlags(job.flags, FreeImage_GetDotsPerMeterX(bitmap),
                                                      FreeImage_GetDotsPerMeterY(bitmap));
+        job.jpeg.settings.markers = std::move(markers);
         job.bitmap = nullptr;
     }
     return WriteEncodeJob(path, job);
@@ -971,11 +999,12 @@ MP_PictureResult MP_SaveBitmap(const std::string& path, FIBITMAP* bitmap, int fo
         job.png.dotsPerMeterX = FreeImage_GetDotsPerMeterX(bitmap);
         job.png.dotsPerMeterY = FreeImage_GetDotsPerMeterY(bitmap);
         job.bitmap = nullptr;
-    } else if (DirectJpegFits(fif, bitmap)) {
+    } else if (std::string markers; DirectJpegFits(fif, bitmap, flags, markers)) {
         job.jpeg.active = true;
         job.jpeg.bitmap = bitmap;
         job.jpeg.settings = MP_JpegSettingsFromFlags(flags, FreeImage_GetDotsPerMeterX(bitmap),
                                                      FreeImage_GetDotsPerMeterY(bitmap));
+        job.jpeg.settings.markers = std::move(markers);
         job.bitmap = nullptr;
     }
     if (finishFile) job.finishFile = [&](const std::string& file) { return finishFile(file, bitmap); };

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/imaging/DirectWrite.h"
 #include "engine/imaging/PictureFile.h"
 #include "ImagingTestUtil.h"
 #include "tests/common/SamplePhotos.h"
@@ -115,6 +116,30 @@ Bitmap WithComment(Bitmap b) {
     FreeImage_SetMetadata(FIMD_COMMENTS, b.get(), "Comment", tag);
     FreeImage_DeleteTag(tag);
     return b;
+}
+
+// A small 24-bit picture (97 x 61, noise over ramps) for the metadata cases.
+Bitmap Small24() {
+    std::mt19937 rng(97);
+    Bitmap b(FreeImage_Allocate(97, 61, 24));
+    for (int y = 0; y < 61; ++y) {
+        BYTE* row = FreeImage_GetScanLine(b.get(), y);
+        for (int x = 0; x < 97 * 3; ++x) row[x] = BYTE((x + 3 * y + int(rng() % 40)) & 0xFF);
+    }
+    return b;
+}
+
+// Attaches a text tag as the result writer does: IPTC without, other models with the terminator.
+void SetText(FIBITMAP* b, FREE_IMAGE_MDMODEL model, const char* key, const std::string& value) {
+    FITAG* tag = FreeImage_CreateTag();
+    const DWORD length = DWORD(value.size() + (model == FIMD_IPTC ? 0 : 1));
+    FreeImage_SetTagKey(tag, key);
+    FreeImage_SetTagType(tag, FIDT_ASCII);
+    FreeImage_SetTagCount(tag, length);
+    FreeImage_SetTagLength(tag, length);
+    FreeImage_SetTagValue(tag, value.c_str());
+    FreeImage_SetMetadata(model, b, key, tag);
+    FreeImage_DeleteTag(tag);
 }
 
 class PictureEncoders : public imaging_test::TempFolderTest {
@@ -352,6 +377,132 @@ TEST_F(PictureEncoders, PictureJpegSavesAreFreeImagesBytes) {
     const Bitmap refComment = WithComment(Bitmap(FreeImage_Clone(ref.get())));
     same("comment.jpg", refComment.get());
     EXPECT_NE(imaging_test::ReadAll(dir_ / "comment.jpg").find("result"), std::string::npos);
+}
+
+// The markers an encoder wrote between the file header and its own tables, from hand-made files:
+// the JFIF APP0 right after SOI is the header and left out, any other marker kept as it stands;
+// not a JPEG, a length beyond the end or no table before the end give false.
+TEST(JpegHeaderMarkers, TakesWhatFollowsTheHeaderUpToTheFirstTable) {
+    const std::string soi("\xFF\xD8", 2);
+    const std::string jfif("\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x48\x00\x48\x00\x00", 18);
+    const std::string com("\xFF\xFE\x00\x04" "ab", 6);
+    const std::string app13("\xFF\xED\x00\x05xyz", 7);
+    const std::string app0Other("\xFF\xE0\x00\x07JFXX\x00", 9);
+    const std::string dqt("\xFF\xDB\x00\x03\x00", 5);
+    const std::string sof("\xFF\xC0\x00\x03\x08", 5);
+    struct Case {
+        std::string file;
+        bool ok;
+        std::string markers;
+    };
+    const Case cases[] = {
+        {soi + jfif + com + app13 + dqt, true, com + app13},
+        {soi + jfif + dqt, true, ""},
+        {soi + app13 + sof, true, app13},                // no JFIF (a baseline file)
+        {soi + app0Other + com + dqt, true, app0Other + com},  // an APP0 that is not JFIF is kept
+        {soi + jfif + jfif + dqt, true, jfif},           // only the first APP0 is the header
+        {soi + jfif + com, false, ""},                   // no table before the end
+        {soi + jfif + com.substr(0, 5), false, ""},      // length beyond the end
+        {std::string("\x89PNG", 4) + com + dqt, false, ""},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        std::string markers = "left over";
+        EXPECT_EQ(MP_JpegHeaderMarkers(cases[i].file, markers), cases[i].ok) << i;
+        if (cases[i].ok) {
+            EXPECT_TRUE(markers == cases[i].markers) << i;
+        }
+    }
+}
+
+// JPEGs of bitmaps carrying metadata go through the direct encoder with FreeImage's markers: each
+// save gives the bytes FreeImage's writer gives for the same bitmap and flags. The result files'
+// two IPTC tags at default, progressive/optimised/4:4:4 and baseline settings (a baseline file has
+// no markers at all), an ICC profile with a comment and an XMP packet, and a bitmap with a
+// thumbnail (still written by FreeImage).
+TEST_F(PictureEncoders, JpegSavesWithMetadataAreFreeImagesBytes) {
+    const Bitmap tagged = Small24();
+    SetText(tagged.get(), FIMD_IPTC, "OriginatingProgram", "Quietra");
+    SetText(tagged.get(), FIMD_IPTC, "ProgramVersion", "3.1");
+    const Bitmap profiled = Small24();
+    std::vector<BYTE> icc(300);
+    for (size_t i = 0; i < icc.size(); ++i) icc[i] = BYTE(i * 7);
+    ASSERT_TRUE(FreeImage_CreateICCProfile(profiled.get(), icc.data(), long(icc.size())));
+    SetText(profiled.get(), FIMD_COMMENTS, "Comment", "denoised");
+    SetText(profiled.get(), FIMD_XMP, "XMLPacket", "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"></x:xmpmeta>");
+    const Bitmap thumbed = Small24();
+    SetText(thumbed.get(), FIMD_IPTC, "OriginatingProgram", "Quietra");
+    const Bitmap thumb = Small24();
+    ASSERT_TRUE(FreeImage_SetThumbnail(thumbed.get(), thumb.get()));
+    struct Case {
+        FIBITMAP* bitmap;
+        int flags;
+        std::vector<std::string> inFile, notInFile;
+    };
+    const Case cases[] = {
+        {tagged.get(), 0, {"Photoshop 3.0", "Quietra", "3.1", "JFIF"}, {}},
+        {tagged.get(), 95 | JPEG_PROGRESSIVE | JPEG_OPTIMIZE | JPEG_SUBSAMPLING_444, {"Photoshop 3.0", "Quietra"}, {}},
+        {tagged.get(), 70 | JPEG_BASELINE, {}, {"Photoshop 3.0", "Quietra", "JFIF"}},
+        {profiled.get(), 90, {"ICC_PROFILE", "denoised", "http://ns.adobe.com/xap/1.0/"}, {"Photoshop 3.0"}},
+        {thumbed.get(), 90, {"Quietra"}, {}},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(testing::Message() << "case " << i);
+        const MP_PictureResult r = MP_SaveBitmap(Path("ours.jpg"), c.bitmap, FIF_JPEG, c.flags);
+        ASSERT_TRUE(r.ok()) << r.message;
+        ASSERT_TRUE(FreeImage_Save(FIF_JPEG, c.bitmap, Path("ref.jpg").c_str(), c.flags));
+        const std::string ours = imaging_test::ReadAll(dir_ / "ours.jpg");
+        EXPECT_TRUE(ours == imaging_test::ReadAll(dir_ / "ref.jpg"));
+        for (const std::string& text : c.inFile) EXPECT_NE(ours.find(text), std::string::npos) << text;
+        for (const std::string& text : c.notInFile) EXPECT_EQ(ours.find(text), std::string::npos) << text;
+    }
+}
+
+// The direct encoder writes handed-in markers where FreeImage writes its own: encoding the tagged
+// bitmap's rows with the markers taken from FreeImage's file gives that file byte for byte, and
+// without them it differs (so the markers above cannot have come from FreeImage's writer alone).
+TEST(JpegDirectEncoder, WritesHandedInMarkersWhereFreeImageWritesItsOwn) {
+    const Bitmap tagged = Small24();
+    SetText(tagged.get(), FIMD_IPTC, "OriginatingProgram", "Quietra");
+    SetText(tagged.get(), FIMD_COMMENTS, "Comment", "denoised");
+    FIMEMORY* memory = FreeImage_OpenMemory();
+    ASSERT_TRUE(FreeImage_SaveToMemory(FIF_JPEG, tagged.get(), memory, 85));
+    BYTE* data = nullptr;
+    DWORD size = 0;
+    ASSERT_TRUE(FreeImage_AcquireMemory(memory, &data, &size));
+    const std::string reference(reinterpret_cast<const char*>(data), size);
+    FreeImage_CloseMemory(memory);
+
+    auto encode = [&](const std::string& markers) {
+        MP_JpegSettings settings = MP_JpegSettingsFromFlags(85, FreeImage_GetDotsPerMeterX(tagged.get()),
+                                                            FreeImage_GetDotsPerMeterY(tagged.get()));
+        settings.markers = markers;
+        std::string out;
+        std::vector<std::string> messages;
+        auto write = [](void* context, const void* bytes, size_t n) {
+            static_cast<std::string*>(context)->append(static_cast<const char*>(bytes), n);
+            return true;
+        };
+        auto rows = [](void* context, int32_t y, int32_t count, uint8_t* rgb) {
+            FIBITMAP* b = static_cast<FIBITMAP*>(context);
+            for (int32_t i = 0; i < count; ++i, rgb += 97 * 3) {
+                const BYTE* s = FreeImage_GetScanLine(b, 60 - (y + i));
+                for (int x = 0; x < 97; ++x) {
+                    rgb[3 * x] = s[3 * x + FI_RGBA_RED];
+                    rgb[3 * x + 1] = s[3 * x + FI_RGBA_GREEN];
+                    rgb[3 * x + 2] = s[3 * x + FI_RGBA_BLUE];
+                }
+            }
+        };
+        EXPECT_TRUE(MP_EncodeJpegRGB24(write, &out, 97, 61, rows, tagged.get(), settings, messages));
+        return out;
+    };
+    std::string markers;
+    ASSERT_TRUE(MP_JpegHeaderMarkers(reference, markers));
+    EXPECT_NE(markers.find("Photoshop 3.0"), std::string::npos);
+    EXPECT_NE(markers.find("denoised"), std::string::npos);
+    EXPECT_TRUE(encode(markers) == reference);
+    EXPECT_FALSE(encode("") == reference);
 }
 
 }  // namespace

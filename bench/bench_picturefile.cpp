@@ -199,6 +199,35 @@ void BM_JpegWrite_Direct(benchmark::State& state) {
     }
 }
 
+// The result writer's JPEG: a 24-bit bitmap carrying the program's two IPTC tags, saved to a file
+// at quality 90 by FreeImage_Save (0) and by MP_SaveBitmap (1: the direct encoder with
+// FreeImage's metadata markers, temporary file and rename); both files hold the same bytes.
+void BM_TaggedJpegSave(benchmark::State& state) {
+    static const auto px = Picture();
+    MP_SetThreadCount(int(std::thread::hardware_concurrency()));
+    FIBITMAP* b = FreeImage_Allocate(W, H, 24);
+    MP_MT_CopyToFreeImage24(W, H, b, px.data());
+    for (const char* key : {"OriginatingProgram", "ProgramVersion"}) {
+        const std::string value = key[0] == 'O' ? "Quietra" : "3.1";
+        FITAG* tag = FreeImage_CreateTag();
+        FreeImage_SetTagKey(tag, key);
+        FreeImage_SetTagType(tag, FIDT_ASCII);
+        FreeImage_SetTagCount(tag, DWORD(value.size()));
+        FreeImage_SetTagLength(tag, DWORD(value.size()));
+        FreeImage_SetTagValue(tag, value.c_str());
+        FreeImage_SetMetadata(FIMD_IPTC, b, key, tag);
+        FreeImage_DeleteTag(tag);
+    }
+    const bool direct = state.range(0) == 1;
+    const std::string path = (Folder() / (direct ? "tagged_direct.jpg" : "tagged_freeimage.jpg")).string();
+    for (auto _ : state) {
+        const bool ok = direct ? MP_SaveBitmap(path, b, FIF_JPEG, 90).ok() : FreeImage_Save(FIF_JPEG, b, path.c_str(), 90);
+        if (!ok) state.SkipWithError("save failed");
+    }
+    state.SetLabel(direct ? "MP_SaveBitmap" : "FreeImage_Save");
+    FreeImage_Unload(b);
+}
+
 }  // namespace
 
 BENCHMARK(BM_LoadTiff16)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -210,3 +239,4 @@ BENCHMARK(BM_TiffRead_FreeImage)->DenseRange(0, 2)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_TiffRead_Direct)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_JpegWrite_FreeImage)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_JpegWrite_Direct)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TaggedJpegSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,7 +1,8 @@
 // Speed of the blur, lens and relief operators on a 24 MP RGB48 picture, 1 thread against all
 // threads (wall time, one run each). With OpenCV (bench only): cv::GaussianBlur of matching
 // sigma against GaussSmooth, and cv::filter2D with an aperture kernel on the shrunk picture
-// against the bokeh gather.
+// against the bokeh gather; a 1000 x 1 cv::blur against the 1000-pixel directional blur; 60
+// zoomed copies (cv::warpAffine) summed by cv::accumulate against the radial blur's 60 samples.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -127,6 +128,34 @@ void BM_OpenCVApertureFilter(benchmark::State& state) {
     state.SetLabel(std::string("cv::filter2D disc ") + std::to_string(d) + (state.range(1) > 0 ? ", 1 thread" : ", all threads"));
 }
 BENCHMARK(BM_OpenCVApertureFilter)->Args({0, 1})->Args({0, 0})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The nearest OpenCV forms of the two streak blurs. Directional: the 1000-pixel horizontal line of
+// the DirBlur case as a 1000 x 1 box average (running sums). Radial: 60 copies zoomed about the
+// centre by 1 - 0.1 k / 60 (bilinear), added in float and scaled by 1 / 60.
+void BM_OpenCVStreakBlur(benchmark::State& state) {
+    const bool radial = state.range(0) == 1;
+    cv::setNumThreads(state.range(1) > 0 ? 1 : -1);
+    const std::vector<uint16_t>& src = Picture();
+    cv::Mat in(kH, kW, CV_16UC3, const_cast<uint16_t*>(src.data())), out;
+    for (auto _ : state) {
+        if (!radial) {
+            cv::blur(in, out, cv::Size(1000, 1));
+        } else {
+            cv::Mat sum = cv::Mat::zeros(kH, kW, CV_32FC3), zoomed;
+            for (int k = 0; k < 60; ++k) {
+                const double z = 1.0 - 0.1 * k / 60.0, cx = kW * 0.5, cy = kH * 0.5;
+                const cv::Matx23d m(z, 0, cx - z * cx, 0, z, cy - z * cy);
+                cv::warpAffine(in, zoomed, m, in.size(), cv::INTER_LINEAR | cv::WARP_INVERSE_MAP);
+                cv::accumulate(zoomed, sum);
+            }
+            sum.convertTo(out, CV_16UC3, 1.0 / 60.0);
+        }
+        benchmark::DoNotOptimize(out.data);
+    }
+    state.SetLabel(std::string(radial ? "60 x cv::warpAffine + cv::accumulate" : "cv::blur 1000 x 1") +
+                   (state.range(1) > 0 ? ", 1 thread" : ", all threads"));
+}
+BENCHMARK(BM_OpenCVStreakBlur)->Args({0, 1})->Args({0, 0})->Args({1, 1})->Args({1, 0})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 #endif
 
 }  // namespace

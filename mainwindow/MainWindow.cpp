@@ -270,8 +270,10 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QStringList& arguments,
         m_pDockHost = std::make_unique<CWindowDockHost>(SystemIsoPresets(), [this] { updateCurrentPostProcessing(); }, [this] { ApplySelectedPreset(*this); });
         m_pDockHost->SetDock(dock);
         m_pDockHost->SetWindow(this);
-        // Queued once the event loop is back, so the window's own run asked for meanwhile (the load's preview) goes first.
-        m_pDockHost->SetJobStarter([jobs = m_pJobs](std::function<void()> work, std::function<void()> done) { QTimer::singleShot(0, jobs, [jobs, work = std::move(work), done = std::move(done)] { jobs->Start(QString(), 0, 0, work, done); }); });
+        // Queued once the event loop is back, behind the window's own jobs (the load's preview goes first).
+        m_pDockHost->SetJobStarter([jobs = m_pJobs](std::function<void()> work, std::function<void()> done) { QTimer::singleShot(0, jobs, [jobs, work = std::move(work), done = std::move(done)] { jobs->StartYielding(work, done); }); });
+        // A new picture's preview for the dock's figures: at once, the first preview waits for it.
+        m_pDockHost->SetMeasureStarter([jobs = m_pJobs](std::function<void()> work, std::function<void()> done) { jobs->Start(QString(), 0, 0, std::move(work), std::move(done)); });
         dock->SetHost(m_pDockHost.get());
         // The film types ship in the program folder the window was given (the program's own by default).
         if (m_options.programFolder != QCoreApplication::applicationDirPath()) dock->ReadFilmTypes(m_options.programFolder);
@@ -1051,7 +1053,7 @@ void ZyrMainWindow::loadExposureLatitudeVecSExp(const QStringList& paths, bool f
             int type = m_parts.rawDevelopmentWindow->GetImageType();
             if (type < 0 || type > 9) type = 0;
             CountStatistic(QString("m_iRawDevMotiv%1").arg(type), 1.0);
-            SetupAfterLoad(forceNewProject);
+            SetupAfterLoad(forceNewProject, true);
             m_history << paths.join(';');
             History::AddEntry(*this, false);
             emit loadFinished(true);
@@ -1162,7 +1164,7 @@ void ZyrMainWindow::TellScaledOnLoad(const QStringList& paths, const std::vector
         m_prompts->Tell(IPrompts::eInformation, Tr("Hinweis"), scaled.join('\n'));
 }
 
-void ZyrMainWindow::SetupAfterLoad(bool forceNewProject) {
+void ZyrMainWindow::SetupAfterLoad(bool forceNewProject, bool figuresInJob) {
     m_document.seriesLoaded = true;
     // Textures freed by a project reset come back before the first chain run.
     m_pTextures->LoadAllTextures(m_addons);
@@ -1172,14 +1174,24 @@ void ZyrMainWindow::SetupAfterLoad(bool forceNewProject) {
     m_parts.exifDock->RefreshExif();
     const RgbImagePtr master = m_pExposureSeries ? m_pExposureSeries->Master() : nullptr;
     if (m_pDockHost && master) {
-        // The presets' figures are measured on the preview the window shows.
-        SPicture48 picture;
-        picture.width = master->width;
-        picture.height = master->height;
-        picture.pixels = master->pixels;
-        m_pDockHost->SetPicture(std::move(picture), m_chainSettings.previewBoxWidth,
-                                m_chainSettings.previewBoxHeight);
+        // The presets' figures are measured on the preview the window shows. Scaling and
+        // measuring run as a job over the master's pixels (or on a thread waited for); the
+        // search starts from the figures, so the rest follows when they are in (not for a
+        // picture a newer load replaced).
+        QPointer<ZyrMainWindow> self(this);
+        m_pDockHost->SetPictureShared(master, master->pixels.data(), master->width, master->height,
+                                      m_chainSettings.previewBoxWidth, m_chainSettings.previewBoxHeight, -1,
+                                      [self, master, forceNewProject] {
+                                          const ISeriesAccess* series = self ? self->m_pExposureSeries.get() : nullptr;
+                                          if (series && series->Master() == master) self->FinishSetupAfterLoad(forceNewProject);
+                                      },
+                                      !figuresInJob);
+        return;
     }
+    FinishSetupAfterLoad(forceNewProject);
+}
+
+void ZyrMainWindow::FinishSetupAfterLoad(bool forceNewProject) {
     // The automatic search selects its preset here; the chain runs once, below.
     if (m_pDockHost) m_pDockHost->SetQuiet(true);
     m_parts.postProcessingDock->SetupAfterLoad(forceNewProject);

@@ -463,7 +463,11 @@ private:
     // stays hidden.
     void UpdateSendToActionTexts();
     void DeleteSeries();
-    void SetupAfterLoad(bool forceNewProject);
+    // figuresInJob: the preview's noise figures are measured as a job and the rest follows
+    // afterwards (the load command); otherwise before this returns (a project opened).
+    void SetupAfterLoad(bool forceNewProject, bool figuresInJob = false);
+    // What follows the preview's noise figures after a load (the search, the first chain run).
+    void FinishSetupAfterLoad(bool forceNewProject);
     // Tells the user which of the loaded pictures the load scaled (the import options' scale,
     // the common size of a series), from the sizes their files declare.
     void TellScaledOnLoad(const QStringList& paths, const std::vector<QSize>& fileSizes);

@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QThread>
 #include <QWidget>
+#include <algorithm>
 
 #include "app/Progress.h"
 #include "engine/core/EngineState.h"
@@ -25,8 +26,16 @@ CWorkerJobs::~CWorkerJobs() {
 
 void CWorkerJobs::Start(const QString& title, int progressSteps, int delayMs,
                         std::function<void()> work, std::function<void()> done) {
+    Queue(SJob{title, progressSteps, delayMs, std::move(work), std::move(done)});
+}
+
+void CWorkerJobs::StartYielding(std::function<void()> work, std::function<void()> done) {
+    Queue(SJob{QString(), 0, 0, std::move(work), std::move(done), true});
+}
+
+void CWorkerJobs::Queue(SJob job) {
     const bool wasBusy = IsBusy();
-    m_queue.push_back(SJob{title, progressSteps, delayMs, std::move(work), std::move(done)});
+    m_queue.push_back(std::move(job));
     if (!wasBusy) {
         QCoreApplication::instance()->installEventFilter(this);
         emit busyChanged(true);
@@ -70,8 +79,11 @@ void CWorkerJobs::BackgroundFinished() {
 
 void CWorkerJobs::StartNext() {
     if (m_queue.empty()) return;
-    m_current = std::move(m_queue.front());
-    m_queue.pop_front();
+    // The first job that does not yield, else the first.
+    auto next = std::find_if(m_queue.begin(), m_queue.end(), [](const SJob& j) { return !j.yields; });
+    if (next == m_queue.end()) next = m_queue.begin();
+    m_current = std::move(*next);
+    m_queue.erase(next);
     m_cancelled = false;
     MP_UI_SetAbort(0);  // a stop of an earlier job must not reach this one
     if (m_current.steps > 0) {

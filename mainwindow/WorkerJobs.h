@@ -42,6 +42,10 @@ public:
                std::function<void()> done) override;
     // Also busy while a finished job's progress window closes and its done function runs (the
     // close runs the event loop; the next job is not started yet).
+    // A job without a progress window that lets the jobs queued after it go first as long as
+    // it has not started (the post-processing dock's preset runs: the window's own preview is
+    // not held up by the figures of a search).
+    void StartYielding(std::function<void()> work, std::function<void()> done);
     bool IsBusy() const override { return m_running != nullptr || !m_queue.empty() || m_finishing; }
     // In a done function: whether the user cancelled the job from its progress window.
     bool Cancelled() const { return m_cancelled; }
@@ -76,7 +80,9 @@ private:
         int delayMs = 0;
         std::function<void()> work;
         std::function<void()> done;
+        bool yields = false;
     };
+    void Queue(SJob job);
     void StartNext();
     void Finished();
     void BackgroundFinished();

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace Helper {
 // Fits the box w x h to the aspect of a W x H image (see the .cpp); true when a box was given.
@@ -160,6 +161,11 @@ public:
     bool m_bSynthetic = false;
     float m_fExposureValue = 0.5f;
     bool m_bMadeInPreviewMode = false;
+    // The blurred threshold bitmap of the preview that the batch's grouping compares (made once
+    // per picture, see CExposureSeries::MatchScore) and the preview it was made from; whoever
+    // rewrites a preview in place clears the bitmap.
+    std::vector<uint8_t> m_similarityBitmap;
+    const uint16_t* m_pSimilaritySource = nullptr;
 
 protected:
     size_t m_iAdjustMapBytes = 0;      // allocated bytes of the two adjustment maps

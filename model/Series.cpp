@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
+#include <vector>
 
 #include "engine/core/EngineState.h"
 #include "engine/core/Dispatcher.h"
@@ -590,6 +592,31 @@ QString CExposureSeries::GetCombinedFileName(int maximumLength) const {
     return result;
 }
 
+namespace {
+
+// The preview's threshold bitmap at the current MTB size, blurred with radius 2: what the
+// similarity compares. Made once per picture and kept with it (a batch compares each picture
+// with many series); null when it cannot be allocated.
+const uint8_t* SimilarityBitmap(CExposure* e, int width, int height) {
+    const size_t bytes = size_t(width) * size_t(height);
+    if (e->m_pSimilaritySource == e->m_pPreviewImage && e->m_similarityBitmap.size() == bytes)
+        return e->m_similarityBitmap.data();
+    std::vector<uint8_t> bitmap, scratch;
+    try {
+        bitmap.resize(bytes);
+        scratch.resize(bytes);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    MP_UI_CreateMTB(-1, e->m_pPreviewImage, bitmap.data(), width, height, nullptr, nullptr, nullptr);
+    MP_UI_BlurMTB(-1, 2, width, height, bitmap.data(), scratch.data());
+    e->m_similarityBitmap = std::move(bitmap);
+    e->m_pSimilaritySource = e->m_pPreviewImage;
+    return e->m_similarityBitmap.data();
+}
+
+}  // namespace
+
 float CExposureSeries::MatchScore(CExposure* candidate) const {
     if (!candidate || Count() == 0) return 0.0f;
     if (candidate->m_iWidth != m_iWidth || candidate->m_iHeight != m_iHeight) return 0.0f;
@@ -602,26 +629,27 @@ float CExposureSeries::MatchScore(CExposure* candidate) const {
     if (pw <= 0 || ph <= 0 || !candidate->m_pPreviewImage ||
         candidate->m_iPreviewWidth != pw || candidate->m_iPreviewHeight != ph)
         return 0.0f;
-    const size_t bytes = size_t(pw) * size_t(ph);
-    std::unique_ptr<uint8_t, decltype(&std::free)> a(static_cast<uint8_t*>(std::malloc(bytes)), &std::free);
-    std::unique_ptr<uint8_t, decltype(&std::free)> b(static_cast<uint8_t*>(std::malloc(bytes)), &std::free);
-    std::unique_ptr<uint8_t, decltype(&std::free)> s(static_cast<uint8_t*>(std::malloc(bytes)), &std::free);
-    if (!a || !b || !s) return 0.0f;
+    // Both sides' bitmaps are built as MP_UI_CalcMTBEquality builds them (size 4, blurred),
+    // once per picture instead of once per comparison; the equality is the same full count.
     const int savedSize = MP_UI_GetAlignMTBSize();
     MP_UI_SetAlignMTBSize(4);
-    MP_UI_CreateMTB(-1, candidate->m_pPreviewImage, a.get(), pw, ph, nullptr, nullptr, nullptr);
-    MP_UI_BlurMTB(-1, 2, pw, ph, a.get(), s.get());
+    const uint8_t* a = SimilarityBitmap(candidate, pw, ph);
     const int n = Count();
     const int step = std::max(1, int(std::sqrt(double(n))));
     double sum = 0.0;
     int counted = 0;
-    for (int i = 0; i < n; i += step) {
-        const CExposure* e = m_Exposures[size_t(i)];
+    bool failed = a == nullptr;
+    for (int i = 0; i < n && !failed; i += step) {
+        CExposure* e = m_Exposures[size_t(i)];
         if (!e->m_pPreviewImage) continue;
-        sum += MP_UI_CalcMTBEquality(-1, a.get(), s.get(), b.get(), e->m_pPreviewImage, pw, ph);
+        const uint8_t* b = SimilarityBitmap(e, pw, ph);
+        failed = b == nullptr;
+        if (failed) break;
+        sum += MP_CalcMTBEqualityFull(a, b, pw, ph);
         ++counted;
     }
     MP_UI_SetAlignMTBSize(savedSize);
+    if (failed) return 0.0f;
     return float(sum / double(std::max(1, counted)));
 }
 

@@ -11,6 +11,8 @@
 #include <cstring>
 
 #include "batch/window/BatchRules.h"
+#include "engine/core/EngineState.h"
+#include "model/Exposure.h"
 #include "model/FreeImageIO.h"
 #include "model/ImageImport.h"
 
@@ -148,4 +150,21 @@ FIBITMAP* CBatchLoadThread::TakeBitmap() {
     return bitmap;
 }
 
-void CBatchLoadThread::run() { m_pBitmap = LoadBatchBitmap(m_FilePath, m_bLogOutput); }
+std::unique_ptr<CExposure> CBatchLoadThread::TakeExposure() { return std::move(m_pExposure); }
+
+void CBatchLoadThread::run() {
+    m_pBitmap = LoadBatchBitmap(m_FilePath, m_bLogOutput);
+    if (!m_bPrepare || !m_pBitmap) return;
+    auto exposure = std::make_unique<CExposureBatch>();
+    {
+        // One preparation at a time beside the engine's other users; the decode above runs
+        // in parallel with the other load threads.
+        const std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
+        if (exposure->CheckImage(m_FilePath, m_pBitmap) && exposure->Prepare(m_pBitmap, m_fPrepareScale)) {
+            if (m_bReadDate) exposure->ReadDateTime(m_pBitmap);
+            m_pExposure = std::move(exposure);
+        }
+    }
+    FreeImage_Unload(m_pBitmap);
+    m_pBitmap = nullptr;
+}

@@ -7,6 +7,9 @@
 
 #include <QString>
 #include <QThread>
+#include <memory>
+
+#include "model/Exposure.h"
 
 // Loads a picture for the batch: camera RAW files (by name or content) as their embedded preview
 // through LibRaw, or at half size where they have none; else the format from the content, then
@@ -25,12 +28,19 @@ FIBITMAP* ShrinkForBatch(FIBITMAP* bitmap, bool logOutput);
 class CBatchLoadThread : public QThread {
     Q_OBJECT
 public:
-    CBatchLoadThread(const QString& path, bool logOutput) : m_FilePath(path), m_bLogOutput(logOutput) {}
+    // prepare: the loaded picture becomes a batch exposure on this thread (size check, 16-bit
+    // conversion, preview, luminance; its date too with readDate), so the GUI thread only
+    // places it; the bitmap is unloaded here.
+    CBatchLoadThread(const QString& path, bool logOutput, bool prepare = false, bool readDate = false)
+        : m_FilePath(path), m_bLogOutput(logOutput), m_bPrepare(prepare), m_bReadDate(readDate) {}
     ~CBatchLoadThread() override;
 
     const QString& FilePath() const { return m_FilePath; }
     // The loaded picture, read on the GUI thread after finished(); the caller takes it over.
     FIBITMAP* TakeBitmap();
+    // With prepare: the prepared picture after finished() (null when the picture could not be
+    // loaded or prepared); the caller takes it over.
+    std::unique_ptr<CExposure> TakeExposure();
     float PrepareScale() const { return m_fPrepareScale; }
 
 protected:
@@ -39,6 +49,9 @@ protected:
 private:
     const QString m_FilePath;
     const bool m_bLogOutput;
+    const bool m_bPrepare;
+    const bool m_bReadDate;
     FIBITMAP* m_pBitmap = nullptr;
+    std::unique_ptr<CExposure> m_pExposure;
     const float m_fPrepareScale = -1.0f;
 };

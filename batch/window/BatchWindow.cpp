@@ -452,7 +452,8 @@ void CBatchWindow::ScanSourceFolder() {
     }
     if (paths.size() >= BatchRules::kCompactFileCount) AdjustSeriesAreaHeight(true);
     for (const QString& path : paths) {
-        auto* thread = new CBatchLoadThread(path, request.logOutput);
+        // Each picture is prepared on its load thread; the GUI thread only places it.
+        auto* thread = new CBatchLoadThread(path, request.logOutput, true, request.matchMode == 0);
         connect(thread, &QThread::finished, this, &CBatchWindow::loadThreadFinished, Qt::QueuedConnection);
         m_LoadThreads.push_back(thread);
     }
@@ -500,15 +501,7 @@ void CBatchWindow::loadThreadFinished() {
     auto it = std::find(m_LoadThreads.begin(), m_LoadThreads.end(), sender());
     if (it != m_LoadThreads.end()) {
         CBatchLoadThread* thread = *it;
-        FIBITMAP* bitmap = thread->TakeBitmap();
-        auto* exposure = new CExposureBatch;
-        if (exposure->CheckImage(thread->FilePath(), bitmap) && exposure->Prepare(bitmap, thread->PrepareScale())) {
-            if (m_state.scan.matchMode == 0) exposure->ReadDateTime(bitmap);
-            PlaceExposure(exposure);
-        } else {
-            delete exposure;
-        }
-        if (bitmap) FreeImage_Unload(bitmap);
+        if (std::unique_ptr<CExposure> exposure = thread->TakeExposure()) PlaceExposure(exposure.release());
         ++m_iFinishedLoads;
         m_pProgress->setValue(BatchRules::LoadProgress(m_pProgress->maximum(), m_iFinishedLoads, int(m_LoadThreads.size())));
         --m_iRunningLoads;

@@ -97,39 +97,122 @@ void CPresetRunHost::SetLuminanceWeights(float r, float g, float b) {
     MP_UI_SetLuminanceWeights(r, g, b);
 }
 
+struct CPresetRunHost::SMeasure {
+    // Set on the interface thread.
+    std::shared_ptr<const void> owner;
+    const uint16_t* pixels = nullptr;
+    int32_t width = 0, height = 0, boxWidth = 0, boxHeight = 0;
+    int iso = -1;
+    std::function<void()> measured;
+    // Written by the work.
+    bool ok = false;
+    SPicture48 preview;
+    float source = 0.0f;
+    std::atomic<bool> dropped{false};
+};
+
+namespace {
+std::function<void()>& MeasureHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+}  // namespace
+
+void CPresetRunHost::SetMeasureHook(std::function<void()> hook) { MeasureHook() = std::move(hook); }
+
 void CPresetRunHost::SetPicture(SPicture48 picture, int boxWidth, int boxHeight, int iso) {
+    auto owner = std::make_shared<const SPicture48>(std::move(picture));
+    SetPictureShared(owner, owner->pixels.data(), owner->width, owner->height, boxWidth, boxHeight, iso, {}, true);
+}
+
+void CPresetRunHost::SetPictureShared(std::shared_ptr<const void> owner, const uint16_t* pixels, int width,
+                                      int height, int boxWidth, int boxHeight, int iso,
+                                      std::function<void()> measured, bool wait) {
     DropRuns();
     m_preview = SPicture48();
     m_previewShared.reset();
     m_resultValid = false;
     m_current.clear();
-    if (picture.width < 1 || picture.height < 1) return;
-    int32_t bw = boxWidth, bh = boxHeight;
-    FitIntoBox(bw, bh, picture.width, picture.height);
-    float source = 0.0f;
-    {
-        std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
-        if (ScaleToPostProcessingBuffer(picture.pixels.data(), picture.width, picture.height, bw, bh, true) != 0) return;
-        int32_t w = 0, h = 0;
-        const uint16_t* buffer = GetPostProcessingBuffer(true, &w, &h);
-        m_preview.width = w;
-        m_preview.height = h;
-        m_preview.pixels.assign(buffer, buffer + size_t(w) * size_t(h) * 3);
-        ReleasePostProcessingBuffers();
-        // The measuring areas of the preview serve the source and every result.
-        MP_UI_CalcNoiseGrid(w, h, m_preview.pixels.data());
-        source = MP_UI_EstimateDeNoiseAll(w, h, m_preview.pixels.data(), 1);
+    if (width < 1 || height < 1 || !pixels) {
+        if (measured) measured();
+        return;
     }
-    m_previewShared = std::make_shared<const SPicture48>(m_preview);
-    m_result = m_preview;
-    m_resultNoise = source;
-    if (m_pDock) {
-        SNoiseFigures f;
-        f.source = std::isfinite(source) ? source : std::nanf("");
-        f.sourceText = NoiseText(source);
-        f.iso = iso;
-        m_pDock->ShowNoiseFigures(f);
+    auto job = std::make_shared<SMeasure>();
+    job->owner = std::move(owner);
+    job->pixels = pixels;
+    job->width = width;
+    job->height = height;
+    job->boxWidth = boxWidth;
+    job->boxHeight = boxHeight;
+    job->iso = iso;
+    job->measured = std::move(measured);
+    m_measure = job;
+    ++m_measuresUnderWay;
+    std::weak_ptr<int> alive = m_alive;
+    auto work = [job] { Measure(*job); };
+    auto done = [this, alive, job] {
+        if (!alive.expired()) Measured(job);
+    };
+    const JobStarter& starter = m_measureStarter ? m_measureStarter : m_starter;
+    if (starter && !wait) {
+        starter(std::move(work), std::move(done));
+    } else {
+        RunJoined(work);
+        done();
     }
+}
+
+void CPresetRunHost::Measure(SMeasure& job) {
+    if (job.dropped) return;
+    if (const std::function<void()>& hook = MeasureHook()) hook();
+    int32_t bw = job.boxWidth, bh = job.boxHeight;
+    FitIntoBox(bw, bh, job.width, job.height);
+    std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
+    if (ScaleToPostProcessingBuffer(job.pixels, job.width, job.height, bw, bh, true) != 0) return;
+    int32_t w = 0, h = 0;
+    const uint16_t* buffer = GetPostProcessingBuffer(true, &w, &h);
+    job.preview.width = w;
+    job.preview.height = h;
+    job.preview.pixels.assign(buffer, buffer + size_t(w) * size_t(h) * 3);
+    ReleasePostProcessingBuffers();
+    // The measuring areas of the preview serve the source and every result.
+    MP_UI_CalcNoiseGrid(w, h, job.preview.pixels.data());
+    job.source = MP_UI_EstimateDeNoiseAll(w, h, job.preview.pixels.data(), 1);
+    job.ok = true;
+}
+
+void CPresetRunHost::Measured(const std::shared_ptr<SMeasure>& job) {
+    --m_measuresUnderWay;
+    // The pixels are no longer read: the window may let the picture go.
+    job->owner.reset();
+    if (job != m_measure) {
+        // A newer picture replaced this one; its result is dropped.
+        if (!IsRunning()) OnIdle();
+        return;
+    }
+    m_measure.reset();
+    if (job->ok) {
+        m_preview = std::move(job->preview);
+        m_previewShared = std::make_shared<const SPicture48>(m_preview);
+        m_result = m_preview;
+        m_resultNoise = job->source;
+        if (m_pDock) {
+            SNoiseFigures f;
+            f.source = std::isfinite(job->source) ? job->source : std::nanf("");
+            f.sourceText = NoiseText(job->source);
+            f.iso = job->iso;
+            m_pDock->ShowNoiseFigures(f);
+        }
+    }
+    if (auto measured = std::move(job->measured)) measured();
+    // A run asked for while the picture was measured starts on its preview now.
+    if (!m_running && m_queued) {
+        std::shared_ptr<SRun> next = std::move(m_queued);
+        m_queued.reset();
+        if (!next->in && next->preview) next->in = m_previewShared;
+        Launch(std::move(next));
+    }
+    if (!IsRunning()) OnIdle();
 }
 
 std::shared_ptr<CPresetRunHost::SRun> CPresetRunHost::PrepareRun(const SIsoPreset& preset,
@@ -197,6 +280,11 @@ void CPresetRunHost::Launch(std::shared_ptr<SRun> run) {
         m_queued.reset();
         if (figure) figure(false);
     }
+    if (m_measure && !m_running) {
+        // The picture's preview is still being made: the run starts on it afterwards.
+        m_queued = std::move(run);
+        return;
+    }
     if (m_running) {
         // The run under way is not stopped; its result no longer counts.
         if (m_live) {
@@ -246,6 +334,10 @@ void CPresetRunHost::Ended(const std::shared_ptr<SRun>& run) {
 }
 
 void CPresetRunHost::DropRuns() {
+    if (m_measure) {
+        m_measure->dropped = true;
+        m_measure.reset();
+    }
     std::shared_ptr<SRun> queued = std::move(m_queued), live = std::move(m_live);
     m_queued.reset();
     m_live.reset();

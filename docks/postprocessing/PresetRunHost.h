@@ -46,14 +46,26 @@ public:
 
     // Null: the default (a thread the caller waits for).
     void SetJobStarter(JobStarter starter);
-    // A preset run is under way or waits for the one before.
-    bool IsRunning() const { return m_running || m_queued; }
+    // The starter of the picture's measuring job when it differs from the runs' (null: theirs).
+    void SetMeasureStarter(JobStarter starter) { m_measureStarter = std::move(starter); }
+    // A preset run or the measuring of a picture is under way, or a run waits for the one before.
+    bool IsRunning() const { return m_running || m_queued || m_measuresUnderWay > 0; }
 
     void SetDock(ZyrPostProcessingDockWidget* dock) { m_pDock = dock; }
     // The picture and the box its preview is fitted into; the noise of the preview is measured
     // and handed to the dock (source figures, ISO icon and value). iso: the picture's own ISO
     // from its metadata, -1 when unknown. A run under way for the picture before is dropped.
+    // Measured before this returns, on a thread waited for.
     void SetPicture(SPicture48 picture, int boxWidth, int boxHeight, int iso = -1);
+    // The same over pixels read in place (owner keeps them alive and unchanged), scaled and
+    // measured as a job of the job starter; preset runs asked for meanwhile wait for it.
+    // measured: called on the interface thread once the figures are in (also when the preview
+    // could not be made), never for a picture a newer one replaced. wait: measured on a thread
+    // the caller waits for, whatever the job starter.
+    void SetPictureShared(std::shared_ptr<const void> owner, const uint16_t* pixels, int width, int height,
+                          int boxWidth, int boxHeight, int iso, std::function<void()> measured, bool wait = false);
+    // Called on the thread that scales and measures a picture (tests check where it runs).
+    static void SetMeasureHook(std::function<void()> hook);
     const SPicture48& Preview() const { return m_preview; }
     // The result of the last run (the preview size), its noise and the number of runs so far.
     const SPicture48& Result() const { return m_result; }
@@ -77,6 +89,9 @@ protected:
 
 private:
     struct SRun;
+    struct SMeasure;
+    static void Measure(SMeasure& job);
+    void Measured(const std::shared_ptr<SMeasure>& job);
     std::shared_ptr<SRun> PrepareRun(const SIsoPreset& preset, std::shared_ptr<const SPicture48> in, bool preview);
     static void Work(SRun& run);
     // Starts the run (or queues it behind the one under way, dropping any queued before).
@@ -98,8 +113,11 @@ private:
     bool m_resultValid = false;
     int m_runs = 0;
     JobStarter m_starter;
+    JobStarter m_measureStarter;
     bool m_running = false;            // a job is started and has not ended yet
     std::shared_ptr<SRun> m_live;      // the run whose result counts (null: dropped)
     std::shared_ptr<SRun> m_queued;    // asked for while another ran
+    std::shared_ptr<SMeasure> m_measure;  // the picture being measured (null: none or dropped)
+    int m_measuresUnderWay = 0;        // measuring jobs started whose end has not come yet
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);  // ends of jobs after destruction do nothing
 };

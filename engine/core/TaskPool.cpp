@@ -14,7 +14,7 @@
 namespace {
 
 struct Task {
-    int group = 0;
+    const void* owner = nullptr;  // the group (of the starting thread) that waits for it
     MP_TaskFunc fn;
     TaskFuncParams params;
     std::atomic<bool> done{false};
@@ -23,8 +23,9 @@ struct Task {
 
 // The process-wide pool. A thread that waits for a group runs queued tasks of that same group
 // itself, so a task may start and wait for tasks of its own without starving the pool. It never
-// runs another group's task: the waiter may hold the engine lock (recursive), and a foreign task
-// run on its stack would pass that lock unhindered and hold up the waiter for work not its own.
+// runs another group's task (nor another thread's group of the same number): the waiter may hold
+// the engine lock (recursive), and a foreign task run on its stack would pass that lock
+// unhindered and hold up the waiter for work not its own.
 class Pool {
 public:
     Pool() {
@@ -53,7 +54,7 @@ public:
         std::unique_lock<std::mutex> lock(m_mutex);
         while (!task->done.load(std::memory_order_acquire)) {
             auto own = std::find_if(m_queue.begin(), m_queue.end(),
-                                    [task](const Task* t) { return t->group == task->group; });
+                                    [task](const Task* t) { return t->owner == task->owner; });
             if (own != m_queue.end()) {
                 Task* other = *own;
                 m_queue.erase(own);
@@ -110,6 +111,13 @@ Pool& ThePool() {
 // beyond that; clearing keeps the capacity.
 class TaskGroup {
 public:
+    TaskGroup() = default;
+    TaskGroup(const TaskGroup&) = delete;
+    TaskGroup& operator=(const TaskGroup&) = delete;
+    // A thread ending with tasks it never waited for: they finish before their records go.
+    ~TaskGroup() {
+        for (size_t i = 0; i < m_length; ++i) ThePool().Wait(Slot(i).get());
+    }
     void Append(std::unique_ptr<Task> task) {
         if (m_length == Capacity()) {
             size_t cap = Capacity() * 2;
@@ -142,22 +150,27 @@ private:
     size_t m_length = 0;
 };
 
-TaskGroup g_groups[MP_TASK_GROUPS];
-
+// Every thread has groups of its own (the group numbers of the header are per calling thread):
+// routines called on several threads at once (a worker job's chain beside the GUI thread's
+// views, the batch's load threads) never append to or wait for one another's groups, and the
+// introspection reads the calling thread's group. Made when a thread first starts a task.
 TaskGroup& Group(int group) {
-    return g_groups[std::clamp(group, 0, MP_TASK_GROUPS - 1)];
+    thread_local std::unique_ptr<TaskGroup[]> groups;
+    if (!groups) groups = std::make_unique<TaskGroup[]>(MP_TASK_GROUPS);
+    return groups[size_t(std::clamp(group, 0, MP_TASK_GROUPS - 1))];
 }
 
 }  // namespace
 
 void MP_MT_StartGroupTask(MP_TaskFunc worker, const TaskFuncParams& task, int group) {
     if (MP_UI_GetAbort()) return;
+    TaskGroup& owner = Group(group);
     auto t = std::make_unique<Task>();
-    t->group = std::clamp(group, 0, MP_TASK_GROUPS - 1);
+    t->owner = &owner;
     t->fn = worker;
     t->params = task;
     Task* raw = t.get();
-    Group(group).Append(std::move(t));
+    owner.Append(std::move(t));
     ThePool().Push(raw);
 }
 

@@ -8,6 +8,9 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <cstring>
+#include <memory>
+
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -16,6 +19,9 @@
 #include "batch/window/BatchRules.h"
 #include "common/SamplePhotos.h"
 #include "common/TestDng.h"
+#include "engine/core/EngineStartup.h"
+#include "engine/core/EngineState.h"
+#include "model/Exposure.h"
 
 namespace {
 
@@ -142,4 +148,51 @@ TEST(BatchLoadThread, RawFilesThroughLibRawAtHalfSize) {
     EXPECT_EQ(LoadRawPreviewBitmap(text), nullptr);
     EXPECT_EQ(LoadBatchBitmap(text, false), nullptr);
     EXPECT_FALSE(LoadRawForJob(text, SRawImportOptions{}, &full));
+}
+
+// A load thread asked to prepare gives the batch exposure the window used to make from the
+// bitmap on the GUI thread: same sizes, preview samples and luminance, the bitmap unloaded on
+// the thread; a file that does not load gives none. 520 x 500 (the preparation refuses
+// pictures under 500 pixels a side).
+TEST(BatchLoadThread, PreparesThePictureOnItsOwnThreadAsTheWindowDid) {
+    const std::string photo = quietra_test::SamplePhoto("chelsea.png");
+    if (photo.empty()) GTEST_SKIP() << "python3-skimage sample photographs not installed";
+    MP_UI_InitEngine("", MP_UI_GetThreadCount());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString jpeg = dir.path() + "/cat.jpg";
+    ASSERT_TRUE(QImage(QString::fromStdString(photo)).scaled(520, 500).save(jpeg, "JPEG"));
+    const QString text = dir.path() + "/fake.jpg";
+    Touch(text);
+
+    CBatchLoadThread plain(jpeg, false);
+    CBatchLoadThread prepared(jpeg, false, true, true);
+    CBatchLoadThread bad(text, false, true, true);
+    for (CBatchLoadThread* t : {&plain, &prepared, &bad}) t->start();
+    for (CBatchLoadThread* t : {&plain, &prepared, &bad}) ASSERT_TRUE(t->wait(30000));
+
+    FIBITMAP* bitmap = plain.TakeBitmap();
+    ASSERT_NE(bitmap, nullptr);
+    CExposureBatch expected;
+    ASSERT_TRUE(expected.CheckImage(jpeg, bitmap));
+    ASSERT_TRUE(expected.Prepare(bitmap, plain.PrepareScale()));
+    expected.ReadDateTime(bitmap);
+    FreeImage_Unload(bitmap);
+
+    EXPECT_EQ(prepared.TakeBitmap(), nullptr);
+    const std::unique_ptr<CExposure> made = prepared.TakeExposure();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(prepared.TakeExposure(), nullptr);  // taken over once
+    EXPECT_EQ(made->m_iWidth, 520);
+    EXPECT_EQ(made->m_iHeight, 500);
+    // The picture the grouping measures: the preview in preview mode, else the full image.
+    ASSERT_EQ(made->CurrentWidth(), expected.CurrentWidth());
+    ASSERT_EQ(made->CurrentHeight(), expected.CurrentHeight());
+    ASSERT_NE(made->CurrentImage(), nullptr);
+    EXPECT_EQ(std::memcmp(made->CurrentImage(), expected.CurrentImage(),
+                          size_t(expected.CurrentWidth()) * size_t(expected.CurrentHeight()) * 6), 0);
+    EXPECT_EQ(made->m_fAverageLuminance, expected.m_fAverageLuminance);
+    EXPECT_EQ(made->m_iDateTime, expected.m_iDateTime);
+    EXPECT_EQ(made->m_sFilePath, jpeg);
+    EXPECT_EQ(bad.TakeExposure(), nullptr);
 }

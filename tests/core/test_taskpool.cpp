@@ -122,6 +122,50 @@ TEST(TaskGroups, PerWorkerJobsGetIndexAndCount) {
     EXPECT_EQ(mask.load(), 0x1F);
 }
 
+// Several threads run striped passes in the same group number at once (a worker job beside the
+// GUI thread, the batch's load threads): each waits only for its own stripes, every row of each
+// pass is visited once, a waiter never runs another thread's stripe, and every thread's group is
+// empty afterwards. With one shared set of groups the threads cleared and waited for each
+// other's futures.
+thread_local int t_starter = -1;  // the test thread's number; -1 on the pool's threads
+
+TEST(TaskGroups, ThreadsUsingTheSameGroupAtOnceEachWaitForTheirOwn) {
+    constexpr int kThreads = 4, kPasses = 150, kRows = 97;
+    struct SPass {
+        int starter = 0;
+        std::vector<std::atomic<int>> rows = std::vector<std::atomic<int>>(kRows);
+    };
+    static std::atomic<int> foreign{0};
+    foreign = 0;
+    std::vector<int> wrong(kThreads, 0), leftover(kThreads, -1);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i)
+        threads.emplace_back([i, &wrong, &leftover] {
+            t_starter = i;
+            for (int p = 0; p < kPasses; ++p) {
+                SPass pass;
+                pass.starter = i;
+                TaskFuncParams task;
+                task.data = &pass;
+                MP_MT_RunStripes(
+                    [](TaskFuncParams t) {
+                        auto& s = *static_cast<SPass*>(t.data);
+                        if (t_starter >= 0 && t_starter != s.starter) ++foreign;
+                        for (int y = t.y0; y < t.y1; ++y) s.rows[size_t(y)]++;
+                    },
+                    task, kRows, 8, 0);
+                for (const auto& r : pass.rows) wrong[size_t(i)] += r.load() != 1;
+            }
+            leftover[size_t(i)] = int(MP_MT_GroupLength(0));
+        });
+    for (auto& t : threads) t.join();
+    for (int i = 0; i < kThreads; ++i) {
+        EXPECT_EQ(wrong[size_t(i)], 0) << i;
+        EXPECT_EQ(leftover[size_t(i)], 0) << i;
+    }
+    EXPECT_EQ(foreign.load(), 0);
+}
+
 }  // namespace
 
 TEST(StripeRule, RunAllStripesStartsEmptyStripesTooWithTheirSlot) {

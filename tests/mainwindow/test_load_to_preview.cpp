@@ -1,12 +1,15 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <string>
 
 #include "MainWindowTestSupport.h"
 #include "docks/postprocessing/PostProcessingDock.h"
+#include "docks/postprocessing/IsoPresets.h"
 #include "mainwindow/DockWiring.h"
+#include "mainwindow/SeriesAccess.h"
 
 namespace {
 
@@ -90,4 +93,40 @@ TEST(MainWindowLoadToPreview, AutomaticOptimisationSwitchedOffMeasuresOnePreset)
             EXPECT_EQ(w.PreviewChainRuns(), 1);
         }
     }
+}
+
+// The load's preview for the dock's figures is scaled and measured off the GUI thread and
+// equals the preview measured while the caller waits; the window's first denoised preview shows
+// before any of the search's preset runs has ended (they let the window's jobs go first).
+TEST(MainWindowLoadToPreview, FiguresMeasuredOffTheGuiThreadAndThePreviewGoesFirst) {
+    SWindowFixture f;
+    ZyrMainWindow& w = f.Make();
+    std::vector<Qt::HANDLE> measuredOn;  // written on the worker, read after the wait
+    CPresetRunHost::SetMeasureHook([&measuredOn] { measuredOn.push_back(QThread::currentThreadId()); });
+    int searchRunsAtFirstShow = -1;
+    QObject::connect(&w, &ZyrMainWindow::resultShown, &w, [&] {
+        if (searchRunsAtFirstShow < 0) searchRunsAtFirstShow = w.DockHost()->Runs();
+    });
+    const QString input = WriteNoisyPicture(f.home.path(), "first.png", 97, 61, 3000.0, 23);
+    w.loadImage(input, true);
+    const bool idle = WaitIdle(w, 60000);
+    CPresetRunHost::SetMeasureHook({});
+    ASSERT_TRUE(idle);
+    ASSERT_TRUE(w.PostDock()->LastSearch().ran);
+    EXPECT_GE(w.DockHost()->Runs(), 1);
+    EXPECT_EQ(searchRunsAtFirstShow, 0);
+    ASSERT_EQ(measuredOn.size(), 1u);
+    EXPECT_NE(measuredOn[0], QThread::currentThreadId());
+
+    const RgbImagePtr master = w.Series()->Master();
+    ASSERT_TRUE(master);
+    SPicture48 copy;
+    copy.width = master->width;
+    copy.height = master->height;
+    copy.pixels = master->pixels;
+    CPresetRunHost waited(SystemIsoPresets());
+    waited.SetPicture(copy, w.ChainSettings().previewBoxWidth, w.ChainSettings().previewBoxHeight);
+    ASSERT_FALSE(waited.Preview().pixels.empty());
+    EXPECT_EQ(w.DockHost()->Preview().width, waited.Preview().width);
+    EXPECT_EQ(w.DockHost()->Preview().pixels, waited.Preview().pixels);
 }

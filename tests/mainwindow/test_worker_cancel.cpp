@@ -152,3 +152,32 @@ TEST(WorkerJobsCancel, CancelledLoadKeepsThePictureShown) {
     EXPECT_EQ(w.Series()->Count(), 2);
     EXPECT_EQ(w.Series()->PicturePath(1), c);
 }
+
+// Yielding jobs (the dock's preset runs) let ordinary jobs queued after them go first while
+// they have not started; among themselves and among the others the order stays. Queued behind
+// a running job: y1, a, y2, b -> a, b, y1, y2. A yielding job with nothing else queued runs.
+TEST(WorkerJobsOrder, YieldingJobsLetLaterOrdinaryJobsGoFirst) {
+    TestApplication();
+    QWidget owner;
+    CWorkerJobs jobs(&owner);
+    std::atomic<bool> release{false};
+    QStringList order;
+    const auto job = [&](const QString& name) {
+        return std::function<void()>([&order, name] { order << name; });
+    };
+    jobs.Start(QString(), 0, 0, [&] {
+        while (!release) QThread::msleep(1);
+    }, job("running"));
+    jobs.StartYielding({}, job("y1"));
+    jobs.Start(QString(), 0, 0, {}, job("a"));
+    jobs.StartYielding({}, job("y2"));
+    jobs.Start(QString(), 0, 0, {}, job("b"));
+    release = true;
+    jobs.WaitIdle();
+    EXPECT_EQ(order, (QStringList{"running", "a", "b", "y1", "y2"}));
+    order.clear();
+    jobs.StartYielding({}, job("alone"));
+    EXPECT_TRUE(jobs.IsBusy());
+    jobs.WaitIdle();
+    EXPECT_EQ(order, QStringList{"alone"});
+}

@@ -2,10 +2,14 @@
 // candidate picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <random>
+#include <vector>
 
 #include "SeriesTestUtil.h"
+#include "engine/merge/Align.h"
 
 TEST(SeriesSimilarity, AppendKeepsThreeSortedByLuminance) {
     CExposureSeries s;
@@ -64,4 +68,62 @@ TEST(SeriesSimilarity, TimeFactorOutsideTheSeriesDates) {
         c->m_iDateTime = k.date;
         EXPECT_NEAR(s.CalcSimilarity(c.get()), k.expected, 1e-5f) << k.date;
     }
+}
+
+// Each picture's threshold bitmap is made once and kept: the score stays exactly the mean of
+// the equalities MP_UI_CalcMTBEquality gives for every k-th member (k = 1 below four members),
+// on the first call and on the repeated one, for series of one and two pictures of other
+// patterns (ramps across and down, noise); a picture given a new preview buffer is measured on
+// that one.
+TEST(SeriesSimilarity, KeptBitmapsGiveTheEqualityOfEachComparison) {
+    const int pw = 20, ph = 15;
+    // kind 0: ramp across, 1: ramp down, 2 and 3: noise of two seeds.
+    auto make = [&](int kind, const QString& name) {
+        CExposure* e = MakePicture(40, 30, pw, ph, 0.5f, 1, name);
+        std::mt19937 noise{static_cast<unsigned>(kind)};
+        for (int y = 0; y < ph; ++y)
+            for (int x = 0; x < pw; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    const uint16_t v = kind == 0   ? uint16_t(x * 3000)
+                                       : kind == 1 ? uint16_t(y * 4000)
+                                                   : uint16_t(noise() % 60000u);
+                    e->m_pPreviewImage[(size_t(y) * pw + x) * 3 + size_t(c)] = v;
+                }
+        return e;
+    };
+    auto equality = [&](CExposure* a, CExposure* b) {
+        std::vector<uint8_t> ref(size_t(pw) * ph), scratch(ref.size()), bitmap(ref.size());
+        const int saved = MP_UI_GetAlignMTBSize();
+        MP_UI_SetAlignMTBSize(4);
+        MP_UI_CreateMTB(-1, a->m_pPreviewImage, ref.data(), pw, ph, nullptr, nullptr, nullptr);
+        MP_UI_BlurMTB(-1, 2, pw, ph, ref.data(), scratch.data());
+        const float e = MP_UI_CalcMTBEquality(-1, ref.data(), scratch.data(), bitmap.data(), b->m_pPreviewImage, pw, ph);
+        MP_UI_SetAlignMTBSize(saved);
+        return e;
+    };
+    struct SCase {
+        std::vector<int> members;
+        int candidate;
+    };
+    for (const SCase& c : {SCase{{0}, 1}, SCase{{0, 2}, 1}, SCase{{2}, 3}, SCase{{1, 3}, 2}, SCase{{0}, 0}}) {
+        CExposureSeries s;
+        for (int kind : c.members) s.AppendExposure(make(kind, "M.jpg"));
+        ASSERT_EQ(s.Count(), int(c.members.size()));
+        std::unique_ptr<CExposure> candidate(make(c.candidate, "C.jpg"));
+        double sum = 0.0;
+        for (int i = 0; i < s.Count(); ++i) sum += equality(candidate.get(), s.Exposure(i));
+        const float expected = std::clamp(float(sum / s.Count()), 0.0f, 1.0f);
+        if (c.members != std::vector<int>{c.candidate}) EXPECT_LT(expected, 0.99f) << c.candidate;
+        EXPECT_EQ(s.CalcSimilarity(candidate.get()), expected) << c.candidate;
+        EXPECT_EQ(s.CalcSimilarity(candidate.get()), expected) << c.candidate;
+    }
+    // The candidate's preview replaced by a picture of the member's pattern: the kept bitmap of
+    // the old preview is not used.
+    CExposureSeries s;
+    s.AppendExposure(make(0, "M.jpg"));
+    std::unique_ptr<CExposure> candidate(make(2, "C.jpg"));
+    std::unique_ptr<CExposure> same(make(0, "S.jpg"));
+    EXPECT_LT(s.CalcSimilarity(candidate.get()), 0.99f);
+    std::swap(candidate->m_pPreviewImage, same->m_pPreviewImage);
+    EXPECT_NEAR(s.CalcSimilarity(candidate.get()), 1.0f, 1e-6f);
 }

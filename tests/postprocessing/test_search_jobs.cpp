@@ -243,3 +243,74 @@ TEST(IsoSearchJobs, RealPresetRunsAsJobsSettleWhereTheWaitingSearchSettles) {
     EXPECT_EQ(host.Runs(), runs);  // the dropped run counts nothing
     EXPECT_TRUE(later.dock->IsDeNoiseAutoSearch());
 }
+
+// A picture handed over by pointer is scaled and measured as a job on another thread: until its
+// end the host shows no preview and a preset run asked for meanwhile waits; afterwards preview,
+// source figure, run result and noise are bit for bit those of the picture measured while the
+// caller waits. A picture replaced before its job ended is dropped: its measured call never
+// comes and its preview never shows.
+TEST(IsoSearchJobs, PictureMeasuredAsJobEqualsTheWaitedOneAndANewerPictureDropsIt) {
+    DockApplication();
+    StartEngine();
+    // Small pictures keep the two preset runs short.
+    auto small = [](const char* name, double sigma) {
+        const std::string path = quietra_test::SamplePhoto(name);
+        if (path.empty()) return SPicture48();
+        SPicture48 p = PictureFromImage(QImage(QString::fromStdString(path)).scaled(97, 61));
+        AddGaussianNoise(p, sigma, 7);
+        return p;
+    };
+    const SPicture48 photo = small("coffee.png", 2500.0);
+    const SPicture48 other = small("astronaut.png", 300.0);
+    if (photo.pixels.empty() || other.pixels.empty()) GTEST_SKIP() << "sample photographs are not installed";
+
+    CPresetRunHost waitingHost(SystemIsoPresets());
+    waitingHost.SetPicture(photo, 200, 200);
+    const float waitedSource = waitingHost.ResultNoise();
+    const QString title = DeNoiseIso::PresetTitle(waitingHost.CategoryText(2), 800);
+    ASSERT_TRUE(waitingHost.SelectPresetByTitle(title, 2));
+    ASSERT_FALSE(waitingHost.Result().pixels.empty());
+
+    std::mutex mutex;
+    std::vector<Qt::HANDLE> measuredOn;
+    CPresetRunHost::SetMeasureHook([&] {
+        const std::lock_guard<std::mutex> lock(mutex);
+        measuredOn.push_back(QThread::currentThreadId());
+    });
+    SThreadJobs jobs(nullptr);
+    CPresetRunHost host(SystemIsoPresets());
+    host.SetJobStarter(jobs.Starter());
+    auto first = std::make_shared<const SPicture48>(other);
+    auto second = std::make_shared<const SPicture48>(photo);
+    int firstMeasured = 0, secondMeasured = 0, figures = 0;
+    host.SetPictureShared(first, first->pixels.data(), first->width, first->height, 200, 200, -1,
+                          [&] { ++firstMeasured; });
+    float source = -1.0f;
+    host.SetPictureShared(second, second->pixels.data(), second->width, second->height, 200, 200, -1, [&] {
+        ++secondMeasured;
+        source = host.ResultNoise();
+    });
+    EXPECT_TRUE(host.IsRunning());
+    EXPECT_TRUE(host.Preview().pixels.empty());
+    ASSERT_TRUE(host.SelectPresetByTitleLater(title, 2, [&](bool measured) { figures += measured ? 1 : 100; }));
+    EXPECT_EQ(jobs.started, 2);  // the run waits for the picture's job
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !host.IsRunning(); }, 60000));
+    CPresetRunHost::SetMeasureHook({});
+
+    EXPECT_EQ(firstMeasured, 0);
+    EXPECT_EQ(secondMeasured, 1);
+    EXPECT_EQ(figures, 1);
+    EXPECT_EQ(jobs.started, 3);
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        ASSERT_FALSE(measuredOn.empty());
+        for (Qt::HANDLE id : measuredOn) EXPECT_NE(id, QThread::currentThreadId());
+    }
+    EXPECT_EQ(host.Preview().width, waitingHost.Preview().width);
+    EXPECT_EQ(host.Preview().height, waitingHost.Preview().height);
+    EXPECT_EQ(host.Preview().pixels, waitingHost.Preview().pixels);
+    EXPECT_EQ(source, waitedSource);
+    EXPECT_EQ(host.Result().pixels, waitingHost.Result().pixels);
+    EXPECT_EQ(host.ResultNoise(), waitingHost.ResultNoise());
+    EXPECT_EQ(host.Runs(), 1);
+}

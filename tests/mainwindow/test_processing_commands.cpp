@@ -842,6 +842,7 @@ TEST(WindowTitle, PartsAndDocument) {
 
 TEST_F(ProcessingCommandsTest, SourceCropCutsPicturesThenMasksWithOneRectangle) {
     Finishing();
+    view.log.clear();
     // Filter mode refuses before the window opens.
     commands->SetFilterMode(true);
     commands->OnImageCrop();

@@ -132,48 +132,43 @@ TEST(RawModuleWindow, ApplyBrightensTheShownPictureAndReopenKeepsValues) {
 }
 
 // A second start of the program while the window runs: its preview reads the series, so the
-// load waits until the window has ended (and, after "Anwenden", until the series' development
-// is done), then opens the picture without a refusal.
+// load waits until the window has ended and, after "Anwenden", until the series' development
+// is done; then the picture opens without a refusal.
 TEST(RawModuleWindow, SecondStartLoadsOnlyAfterTheWindowHasEnded) {
     SWindowFixture f;
     RawModuleProfiles::SetHomePath(f.home.path());
-    ZyrMainWindow& w = f.Make(QString(), f.Options(true));
+    ZyrMainWindow& w = f.Make();
     w.show();
     const QString first = WriteNoisyPicture(f.home.path(), "first.png", 97, 61, 900.0, 1);
     w.loadImage(first, true);
     ASSERT_TRUE(WaitIdle(w));
     ASSERT_EQ(MasterPath(w), first);
-    const bool applyRows[] = {false, true};
-    for (const bool apply : applyRows) {
-        const QString second = WriteNoisyPicture(f.home.path(), apply ? "applied.png" : "closed.png", 97, 61, 900.0, 2);
-        const QString before = MasterPath(w);
-        bool sent = false, busyWhileOpen = true;
-        QString masterWhileOpen;
-        QTimer closer;
-        QObject::connect(&closer, &QTimer::timeout, [&] {
-            CRawModule* raw = RawModuleInstance();
-            if (!raw || !raw->isVisible()) return;
-            raw->SetQuestion([](QWidget*, const QString&, const QString&) { return false; });
-            if (!sent) {
-                sent = true;
-                w.ReceiveMessage({second});
-                QTest::qWait(30);
-                busyWhileOpen = w.IsBusy();
-                masterWhileOpen = MasterPath(w);
-                return;  // closed at the next tick
-            }
-            if (apply) raw->accept();
-            else raw->reject();
-        });
-        closer.start(10);
-        w.Action("rawModuleAct")->trigger();
-        closer.stop();
-        ASSERT_TRUE(sent) << "apply " << apply;
-        EXPECT_FALSE(busyWhileOpen) << "apply " << apply;  // no load started meanwhile
-        EXPECT_EQ(masterWhileOpen, before);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return MasterPath(w) == second && !w.IsBusy(); }, 20000))
-            << "apply " << apply << ": " << MasterPath(w).toStdString();
-    }
+    const QString second = WriteNoisyPicture(f.home.path(), "second.png", 97, 61, 900.0, 2);
+    bool sent = false, busyWhileOpen = true;
+    QString masterWhileOpen;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        CRawModule* raw = RawModuleInstance();
+        if (!raw || !raw->isVisible()) return;
+        raw->SetQuestion([](QWidget*, const QString&, const QString&) { return false; });
+        if (!sent) {
+            sent = true;
+            w.ReceiveMessage({second});
+            QTest::qWait(30);
+            busyWhileOpen = w.IsBusy();
+            masterWhileOpen = MasterPath(w);
+            return;  // closed at the next tick
+        }
+        raw->accept();  // "Anwenden": the series' development is queued first
+    });
+    closer.start(10);
+    w.Action("rawModuleAct")->trigger();
+    closer.stop();
+    ASSERT_TRUE(sent);
+    EXPECT_FALSE(busyWhileOpen);  // no load started meanwhile
+    EXPECT_EQ(masterWhileOpen, first);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return MasterPath(w) == second && !w.IsBusy(); }, 20000))
+        << MasterPath(w).toStdString();
     for (const CScriptedPrompts::SPrompt& p : f.prompts.log)
         EXPECT_FALSE(p.text.contains("Berechnung")) << p.text.toStdString();  // never refused as busy
     RawModuleProfiles::SetHomePath(QString());

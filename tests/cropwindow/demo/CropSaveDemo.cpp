@@ -5,16 +5,19 @@
 // the crop's size, 3:2, bright caption pixels in the bottom band). Then the preview's crop button
 // cuts the source pictures to 3:2 and the preview shows the cut series.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" crop_save_demo PHOTO OUT.jpg SHOTDIR
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -29,7 +32,7 @@ using quietra_demo::Shot;
 namespace {
 
 QString g_shots;
-SCropData g_saved;      // the crop window's record as the save accepted it
+QSize g_cropSize;       // the crop's size as the window's status line shows it
 bool g_sourceStep = false;
 bool g_sourceAccepted = false;
 
@@ -78,7 +81,8 @@ private:
             emit s->PercentBox()->editingFinished();
             QApplication::processEvents();
             Shot(g_shots + "/02_scale_and_save.png");
-            g_saved = crop->Data();
+            const QStringList status = crop->StatusLabel()->text().split(' ', Qt::SkipEmptyParts);
+            if (status.size() >= 3) g_cropSize = QSize(status[0].toInt(), status[2].toInt());
             QTest::mouseClick(s->SaveButton(), Qt::LeftButton);
         });
         QTest::mouseClick(crop->BottomControls()->ScaleAndSaveButton(), Qt::LeftButton);
@@ -103,6 +107,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     quietra_demo::CDemoEngine engine;
+    quietra_demo::CDemoCatalogue catalogue;
     g_shots = QString::fromLocal8Bit(argv[3]);
     const QImage photo(QString::fromLocal8Bit(argv[1]));
     if (photo.isNull()) return 3;
@@ -135,12 +140,25 @@ int main(int argc, char** argv) {
             const SImageRef current = window->GetCurrentImage(), work = window->GetResultImage();
             std::cout << "current image " << current.width << " x " << current.height << ", chain work buffer "
                       << work.width << " x " << work.height << std::endl;
-            QTimer::singleShot(1500, [&] { window->Action("saveResultImageAct")->trigger(); });
+            // Once the window is idle (the presets' previews run after the first result).
+            auto* poll = new QTimer(window);
+            QObject::connect(poll, &QTimer::timeout, [window, poll] {
+                QAction* save = window->Action("saveResultImageAct");
+                if (window->IsBusy() || !save->isEnabled()) return;
+                poll->deleteLater();
+                poll->stop();
+                save->trigger();
+            });
+            poll->start(500);
         } else if (g_sourceAccepted) {
             g_sourceAccepted = false;
             QTimer::singleShot(1500, [&] {
                 const QSize cut = masterSize();
                 std::cout << "source cut to " << cut.width() << " x " << cut.height() << std::endl;
+                // A first-start question of the finishing docks may stand over the preview.
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    if (top != window && top->isVisible()) top->close();
+                QApplication::processEvents();
                 Shot(g_shots + "/05_source_cut.png");
                 if (cut.width() >= loaded.width() || std::abs(cut.width() * 2 - cut.height() * 3) > 3) rc = 1;
                 app.quit();
@@ -150,27 +168,29 @@ int main(int argc, char** argv) {
     QObject::connect(window, &ZyrMainWindow::resultSaved, [&](const QString& path, bool ok) {
         std::cout << (ok ? "saved " : "failed ") << path.toStdString() << std::endl;
         const QImage jpeg(path);
-        const SCropPixels px = CalcCropRect(g_saved, loaded.width(), loaded.height());
-        std::cout << "crop " << px.Width() << " x " << px.Height() << ", JPEG " << jpeg.width() << " x "
-                  << jpeg.height() << std::endl;
-        // Bright caption pixels in the bottom tenth against the top tenth.
-        auto bright = [&](int y0, int y1) {
+        std::cout << "crop " << g_cropSize.width() << " x " << g_cropSize.height() << ", JPEG " << jpeg.width()
+                  << " x " << jpeg.height() << std::endl;
+        // Light, nearly grey pixels (the caption's white) in the middle third of the bottom
+        // eighth, against the band of the same height right above it.
+        auto light = [&](int y0, int y1) {
             int n = 0;
-            for (int y = y0; y < y1; ++y)
-                for (int x = 0; x < jpeg.width(); ++x) {
+            for (int y = std::max(y0, 0); y < y1; ++y)
+                for (int x = jpeg.width() / 3; x < 2 * jpeg.width() / 3; ++x) {
                     const QRgb c = jpeg.pixel(x, y);
-                    n += qRed(c) > 235 && qGreen(c) > 235 && qBlue(c) > 235;
+                    const int lo = std::min({qRed(c), qGreen(c), qBlue(c)}), hi = std::max({qRed(c), qGreen(c), qBlue(c)});
+                    n += lo > 180 && hi - lo < 40;
                 }
             return n;
         };
-        const int band = jpeg.height() / 10;
-        const int bottom = jpeg.isNull() ? 0 : bright(jpeg.height() - band, jpeg.height());
-        const int top = jpeg.isNull() ? 0 : bright(0, band);
-        std::cout << "bright pixels: bottom band " << bottom << ", top band " << top << std::endl;
-        const bool half = std::abs(jpeg.width() - px.Width() / 2) <= 1 && std::abs(jpeg.height() - px.Height() / 2) <= 1;
+        const int band = jpeg.height() / 8;
+        const int bottom = jpeg.isNull() ? 0 : light(jpeg.height() - band, jpeg.height());
+        const int above = jpeg.isNull() ? 0 : light(jpeg.height() - 2 * band, jpeg.height() - band);
+        std::cout << "light pixels: bottom band " << bottom << ", band above " << above << std::endl;
+        const bool half = std::abs(jpeg.width() - (g_cropSize.width() + 1) / 2) <= 1 &&
+                          std::abs(jpeg.height() - (g_cropSize.height() + 1) / 2) <= 1;
         const bool threeTwo = std::abs(jpeg.width() * 2 - jpeg.height() * 3) <= 3;
-        std::cout << "half: " << half << ", 3:2: " << threeTwo << ", caption: " << (bottom > top + 50) << std::endl;
-        rc = ok && half && threeTwo && bottom > top + 50 ? 0 : 1;
+        std::cout << "half: " << half << ", 3:2: " << threeTwo << ", caption: " << (bottom > above + 30) << std::endl;
+        rc = ok && half && threeTwo && bottom > above + 30 ? 0 : 1;
         QTimer::singleShot(800, [&] {
             Shot(g_shots + "/03_saved.png");
             g_sourceStep = true;

@@ -1,5 +1,6 @@
 // The crop window behind the main window's crop interface: the picture it shows is the window's
-// current image (none while a job writes it), its status size that of the series' master.
+// current image (none while a job writes it; the chain's work buffer at its own size), its
+// status size that of the series' master.
 #pragma once
 
 #include "batch/crop/window/CropWindow.h"

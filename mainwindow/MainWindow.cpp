@@ -1306,6 +1306,10 @@ void ZyrMainWindow::RotateRight() {
     m_pCommands->RotateRight();
 }
 void ZyrMainWindow::geometryClicked() { m_pCommands->geometryClicked(); }
+void ZyrMainWindow::OnImageCrop() {
+    m_pCommands->SetFilterMode(IsFilterMode());
+    m_pCommands->OnImageCrop();
+}
 void ZyrMainWindow::activateExposure(CExposure* e, bool active) {
     m_pCommands->activateExposure(ExposureIndex(e), active);
 }

@@ -374,6 +374,8 @@ public slots:
     void RotateLeft();
     void RotateRight();
     void geometryClicked();
+    // The preview's crop button: the source pictures cut (ProcessingCommands).
+    void OnImageCrop();
     void activateExposure(CExposure* exposure, bool active);
     // fromPreset: the weight comes from the exposure dock's weight preset.
     void globalWeightChanged(CExposure* exposure, float weight, bool fromPreset);

@@ -11,6 +11,9 @@
 #include "mainwindow/ViewParts.h"
 #include "model/Exposure.h"
 #include "model/Series.h"
+#include "engine/core/HelperBuffers.h"
+#include "painter/model/PainterGeometry.h"
+#include "painter/model/PainterModel.h"
 #include "pipeline/chain/WorkBuffers.h"
 #include "views/PreviewWidget.h"
 
@@ -55,6 +58,43 @@ void CWindowProcessingView::TransformPainterMasks(EGeometry op) {
         case EGeometry::RotateLeft: painter->RotateLeft(); break;
         case EGeometry::RotateRight: painter->RotateRight(); break;
     }
+}
+
+SCropResult CWindowProcessingView::ShowSourceCrop() {
+    ICropWindow* crop = m_window.Parts().cropWindow;
+    return crop ? crop->ShowCrop(1) : SCropResult();
+}
+
+void CWindowProcessingView::WarnCropWidened() {
+    QString text = Tr("Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst");
+    if (text.contains(QLatin1String("%1"))) text = text.arg(Processing::kMinCropSide);
+    m_window.m_prompts->Tell(IPrompts::eWarning, Tr("Warnung"), text);
+}
+
+// The masks and pictures the painter holds must take the whole rectangle (right and bottom
+// exclusive); a painter without them takes any.
+bool CWindowProcessingView::PainterMasksFit(const SCropPixels& r) const {
+    ISelectivePainter* painter = m_window.Parts().selectivePainter;
+    CSePa_PainterModel* model = painter ? painter->Model() : nullptr;
+    if (!model) return true;
+    const QRect rect(QPoint(r.x1, r.y1), QPoint(r.x2 - 1, r.y2 - 1));
+    return (!model->Masks().IsCreated() || SePa_CropInside(rect, model->Masks().Size())) &&
+           (!model->Images().IsCreated() || SePa_CropInside(rect, model->Images().Size()));
+}
+
+void CWindowProcessingView::CropPainterMasks(const SCropPixels& r) {
+    if (ISelectivePainter* painter = m_window.Parts().selectivePainter) painter->Crop(r.x1, r.y1, r.x2, r.y2);
+}
+
+void CWindowProcessingView::ShowCropRefused() {
+    // The program's system-error text for a rectangle the pictures or masks cannot take.
+    m_window.m_prompts->Tell(IPrompts::eCritical, QStringLiteral("Critical Error"),
+                             QStringLiteral("A system error has occurred: %1.")
+                                 .arg(QString::fromUtf8(Helper::CExceptionInvalidParameter().what())));
+}
+
+void CWindowProcessingView::HidePreviewModeButton() {
+    if (ZyrImagePreview* preview = m_window.Preview()) preview->HidePreviewModeButton(true);
 }
 
 bool CWindowProcessingView::DocksExist() const {
@@ -274,6 +314,13 @@ void CSeriesDocument::Transform(EGeometry op) {
 
 void CSeriesDocument::CalcRAWAdjust(const SRawModuleData& values) {
     if (CExposureSeries* series = m_series->ExposureSeries()) series->CalcRAWAdjust(values);
+}
+
+bool CSeriesDocument::Crop(const SCropPixels& r) {
+    CExposureSeries* series = m_series->ExposureSeries();
+    if (!series || !series->Resize(r.x1, r.y1, r.x2, r.y2, true)) return false;
+    series->UpdateSyntheticExposures();
+    return true;
 }
 
 void CSeriesDocument::RemoveExposure(int index) {

@@ -43,6 +43,12 @@ public:
     void ResetWeightPreset() override;
     void ResetCrop() override {}
     void TransformPainterMasks(Processing::EGeometry op) override;
+    SCropResult ShowSourceCrop() override;
+    void WarnCropWidened() override;
+    bool PainterMasksFit(const SCropPixels& rect) const override;
+    void CropPainterMasks(const SCropPixels& rect) override;
+    void ShowCropRefused() override;
+    void HidePreviewModeButton() override;
     void CountStatistic(const QString& name) override;
     void ShowRefusal(int code) override;
     void UpdateWindowTitle() override;
@@ -75,6 +81,7 @@ public:
     bool CalcMerge(bool force, bool preview) override;
     void Transform(Processing::EGeometry op) override;
     void CalcRAWAdjust(const SRawModuleData& values) override;
+    bool Crop(const SCropPixels& rect) override;
     void RemoveExposure(int index) override;
     void AddSyntheticExposure(int index) override;
     void ClearWeightMaps() override;

@@ -586,6 +586,53 @@ void CProcessingCommands::geometryClicked() {
         });
 }
 
+void CProcessingCommands::OnImageCrop() {
+    if (m_filterMode) {
+        ShowFilterPluginModeInfo(0);
+        return;
+    }
+    m_view.CountStatistic(QStringLiteral("m_iOriginalImageCropOpened"));
+    // The tiles' previews wait while the window is open; a cancel redraws them.
+    const bool finishing = IsFinishing();
+    if (finishing) PausePresetPreviews();
+    const SCropResult result = m_view.ShowSourceCrop();
+    if (finishing) ResumePresetPreviews();
+    if (result.m_bRejected) {
+        if (finishing) m_view.RecalculatePresetPreviews();
+        return;
+    }
+    IProcessingDocument* document = m_document;
+    if (!document || document->Count() == 0) return;  // nothing to cut
+    // One rectangle of the uncut full-size picture for the pictures and the masks.
+    const QSize full = document->Size(false);
+    SCropPixels rect;
+    if (Processing::CalcCropRectCoords(&result.m_Data, true, full.width(), full.height(), &rect) == -9)
+        m_view.WarnCropWidened();
+    if (!m_view.PainterMasksFit(rect)) {
+        m_view.ShowCropRefused();
+        return;
+    }
+    auto cut = std::make_shared<bool>(false);
+    RunDocumentJob(
+        Tr("Bilddaten werden zugeschnitten"), 0,
+        [document, rect, cut] {
+            ZyrProgressThread::AddStep(Processing::kCropStep, false);
+            ZyrProgressThread::SendProgress(Processing::kCropStep, 0.01f);
+            *cut = document->Crop(rect);
+            ZyrProgressThread::SendProgress(Processing::kCropStep, 0.5f);
+        },
+        [this, rect, cut] {
+            if (!*cut) {
+                m_view.ShowCropRefused();
+                return;
+            }
+            // The painter's masks belong to its window: they are cut on the GUI thread.
+            m_view.CropPainterMasks(rect);
+            m_view.HidePreviewModeButton();
+            geometryClicked();
+        });
+}
+
 void CProcessingCommands::StartRawDevelopment(const SRawModuleData& values) {
     IProcessingDocument* document = m_document;
     if (!document) return;

@@ -64,6 +64,7 @@ constexpr int kDeGhostStep = 8;
 constexpr int kRawStep = 22;         // RAW development of a series
 constexpr int kRotateStep = 25;
 constexpr int kMirrorStep = 26;
+constexpr int kCropStep = 24;        // cutting the source pictures
 
 enum class EDock { Exposure, Operator, Presets, PostProcessing };
 enum class EGeometry { Mirror, Flip, RotateLeft, RotateRight };
@@ -109,6 +110,9 @@ public:
     virtual bool CalcMerge(bool force, bool preview) = 0;
     virtual void Transform(Processing::EGeometry op) = 0;
     virtual void CalcRAWAdjust(const SRawModuleData& values) = 0;
+    // Every picture cut to the rectangle, the synthetic pictures made again; false (nothing
+    // cut) for a rectangle not inside the series.
+    virtual bool Crop(const SCropPixels& rect) = 0;
     virtual void RemoveExposure(int index) = 0;
     virtual void AddSyntheticExposure(int index) = 0;  // -1: a new synthetic picture
     virtual void ClearWeightMaps() = 0;
@@ -159,6 +163,16 @@ public:
     virtual void ResetWeightPreset() = 0;
     virtual void ResetCrop() = 0;
     virtual void TransformPainterMasks(Processing::EGeometry op) = 0;
+    // Cutting the source pictures: the crop window in its source mode (modal), the warning for
+    // a rectangle widened to the minimum size, whether the painter's masks can be cut to the
+    // rectangle, their cut, the refusal box for a rectangle that cannot be cut, and the preview
+    // mode switch hidden afterwards.
+    virtual SCropResult ShowSourceCrop() = 0;
+    virtual void WarnCropWidened() = 0;
+    virtual bool PainterMasksFit(const SCropPixels& rect) const = 0;
+    virtual void CropPainterMasks(const SCropPixels& rect) = 0;
+    virtual void ShowCropRefused() = 0;
+    virtual void HidePreviewModeButton() = 0;
     virtual void CountStatistic(const QString& name) = 0;
     virtual void ShowRefusal(int code) = 0;
     virtual void UpdateWindowTitle() = 0;
@@ -222,6 +236,9 @@ public:
     void RotateLeft() { Transform(Processing::EGeometry::RotateLeft); }
     void RotateRight() { Transform(Processing::EGeometry::RotateRight); }
     void geometryClicked();
+    // The preview's crop button: the crop window in its source mode, then every picture and the
+    // painter's masks cut to the chosen rectangle (checked against both before either is cut).
+    void OnImageCrop();
     void StartRawDevelopment(const SRawModuleData& values);
 
     // ---- exposure commands (pictures by index) ----

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "docks/postprocessing/ExportArea.h"
@@ -33,6 +34,7 @@
 #include "mainwindow/SeriesAccess.h"
 #include "mainwindow/WorkerJobs.h"
 #include "mainwindow/BatchPart.h"
+#include "raw/module/RawModule.h"
 
 using StartArguments::SRequest;
 
@@ -92,9 +94,40 @@ void CStartArgumentsPart::Dispatch(const QStringList& arguments, bool freshStart
         m_hasPending = !arguments.isEmpty();
         return;
     }
+    if (CRawModule* raw = RunningRawModule()) {
+        m_afterRawModule = arguments;
+        if (!m_waitingForRawModule) {
+            m_waitingForRawModule = true;
+            connect(raw, &CRawModule::SigRunEnded, this, &CStartArgumentsPart::DispatchAfterRawModule,
+                    static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+        }
+        return;
+    }
     const SRequest request = StartArguments::ClassifyArguments(arguments);
     if (request.kind == SRequest::eNothing && request.unknown.isEmpty()) return;
     DispatchNow(request, freshStart);
+}
+
+CRawModule* CStartArgumentsPart::RunningRawModule() const {
+    IRawModule* part = m_w.m_parts.rawModule;
+    auto* raw = part ? dynamic_cast<CRawModule*>(part->Widget()) : nullptr;
+    return raw && raw->IsRunning() ? raw : nullptr;
+}
+
+void CStartArgumentsPart::DispatchAfterRawModule() {
+    // "Anwenden" leaves the series' development queued: the load waits for the window's jobs
+    // (and for a preset run between two of them), as a load during a calculation is refused.
+    if (m_w.IsBusy()) {
+        if (m_w.m_pJobs->IsBusy())
+            connect(m_w.m_pJobs, &CWorkerJobs::busyChanged, this, &CStartArgumentsPart::DispatchAfterRawModule,
+                    static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+        else
+            QTimer::singleShot(50, this, &CStartArgumentsPart::DispatchAfterRawModule);
+        return;
+    }
+    m_waitingForRawModule = false;
+    const QStringList arguments = std::exchange(m_afterRawModule, {});
+    Dispatch(arguments, false);
 }
 
 void CStartArgumentsPart::RunPending() {

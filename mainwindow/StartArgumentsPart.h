@@ -12,6 +12,7 @@
 #include "mainwindow/StartArguments.h"
 
 class CExportArea;
+class CRawModule;
 class QDropEvent;
 class ZyrMainWindow;
 
@@ -23,6 +24,9 @@ public:
     // The dispatcher: one path per element, "-rawdevelopment" an element of its own. freshStart
     // only for the window's own start arguments (a filter list is accepted only then). The save
     // prompt and RAW development on load are changed for this call only.
+    // A request that arrives while the RAW adjustment window runs (its preview reads the series
+    // a load replaces) waits until the window has ended and the window's jobs are done; of
+    // several such requests the newest is dispatched.
     void Dispatch(const QStringList& arguments, bool freshStart);
     // Drops onto the window.
     void Drop(QDropEvent* event);
@@ -47,6 +51,8 @@ public:
 
 private:
     void DispatchNow(const StartArguments::SRequest& request, bool freshStart);
+    CRawModule* RunningRawModule() const;
+    void DispatchAfterRawModule();
     void OpenHandOverList(const QString& path, bool freshStart);
     // Refusals that hold before anything is looked at (batch, calculation, filter mode).
     bool Refused();
@@ -57,4 +63,6 @@ private:
     CExportArea* m_exportArea = nullptr;  // null without the post-processing dock
     bool m_hasPending = false;
     QStringList m_pending;
+    bool m_waitingForRawModule = false;
+    QStringList m_afterRawModule;
 };

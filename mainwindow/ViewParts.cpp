@@ -153,12 +153,8 @@ void CPreviewHost::PreviewCommand(EPreviewCommand command, bool on) {
         m_window.RotateRight();
         return;
     case EPreviewCommand::eCrop:
-        // The crop window is not built yet; filter mode refuses the crop first.
-        if (m_window.IsFilterMode()) {
-            m_window.ShowFilterPluginModeInfo(0);
-            return;
-        }
-        break;
+        m_window.OnImageCrop();
+        return;
     case EPreviewCommand::eDrawQuit:
         return;  // the weight brush's end: nothing to do
     default:

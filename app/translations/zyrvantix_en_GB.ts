@@ -10567,4 +10567,15 @@
         <translation>Loading system textures...</translation>
     </message>
 </context>
+<context>
+    <name>ZyrMainWindow</name>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>Cutting image data</translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>The chosen area is below the minimum size. The area is adjusted</translation>
+    </message>
+</context>
 </TS>

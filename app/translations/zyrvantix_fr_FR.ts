@@ -10543,4 +10543,15 @@
         <translation>Chargement des textures système...</translation>
     </message>
 </context>
+<context>
+    <name>ZyrMainWindow</name>
+    <message>
+        <source>Bilddaten werden zugeschnitten</source>
+        <translation>Recadrage des images</translation>
+    </message>
+    <message>
+        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+        <translation>La zone choisie est inférieure à la taille minimale. La zone est ajustée</translation>
+    </message>
+</context>
 </TS>

@@ -158,9 +158,12 @@ bool CRawModule::Prepare() {
 
 void CRawModule::Show() {
     if (!Prepare()) return;
+    m_bRunning = true;
     const EReturnValue result = GUI::CDialog::Show();
     if (result == eACCEPTED) emit SigApply(m_CurrentData);
     FinishRun();
+    m_bRunning = false;
+    emit SigRunEnded();
 }
 
 void CRawModule::FinishRun() {

@@ -64,6 +64,7 @@ public:
     int m_iWidth = 0;
     int m_iHeight = 0;
     bool m_bBusy = false;
+    bool m_bRunning = false;
     CRawModuleValueContainer* m_pValueContainer = nullptr;
     CRawModuleGroupData* m_pGroupData = nullptr;
     CRawModuleSelector* m_pSelector = nullptr;
@@ -105,6 +106,9 @@ public:
     void EndBusy() override;
     QObject* m_pAbortTarget = nullptr;
     bool m_bClosing = false;  // the run is ending: no calculation starts
+    // From the start of Show() until its calculations have stopped and it returns: the series
+    // must stay as it is meanwhile.
+    bool IsRunning() const { return m_bRunning; }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
@@ -112,6 +116,8 @@ signals:
     void SigApply(SRawModuleData values);
     // Reaches the abort target's OnAbort() while it keeps the dialog busy.
     void SigAbort();
+    // Show() has ended: no calculation reads the series any more.
+    void SigRunEnded();
 
 public slots:
     void OnUpdate(quint32 uiUpdateFlags);

@@ -83,6 +83,20 @@ public:
     void ResetWeightPreset() override { Call("ResetWeightPreset"); }
     void ResetCrop() override { Call("ResetCrop"); }
     void TransformPainterMasks(EGeometry op) override { Call(QString("PainterMasks %1").arg(int(op))); }
+    // The crop window's answer and whether the painter's masks take a rectangle.
+    SCropResult cropAnswer;
+    bool masksFit = true;
+    static QString Rect(const SCropPixels& r) { return QString("%1 %2 %3 %4").arg(r.x1).arg(r.y1).arg(r.x2).arg(r.y2); }
+    SCropResult ShowSourceCrop() override {
+        Call("ShowSourceCrop");
+        EXPECT_FALSE(timerRunning);  // the tiles' previews wait while the window is open
+        return cropAnswer;
+    }
+    void WarnCropWidened() override { Call("WarnCropWidened"); }
+    bool PainterMasksFit(const SCropPixels&) const override { return masksFit; }
+    void CropPainterMasks(const SCropPixels& r) override { Call("CropPainterMasks " + Rect(r)); }
+    void ShowCropRefused() override { Call("CropRefused"); }
+    void HidePreviewModeButton() override { Call("HidePreviewModeButton"); }
     void CountStatistic(const QString& name) override { Call("Count " + name); }
     void ShowRefusal(int code) override { Call(QString("Refusal %1").arg(code)); }
     void UpdateWindowTitle() override { Call("Title"); }
@@ -152,6 +166,12 @@ public:
     void Transform(EGeometry op) override {
         Worker(QString("Transform %1").arg(int(op)));
         stepAtWork = RegisteredStep({25, 26});
+    }
+    bool cropOk = true;
+    bool Crop(const SCropPixels& r) override {
+        Worker(QString("Crop %1 %2 %3 %4").arg(r.x1).arg(r.y1).arg(r.x2).arg(r.y2));
+        stepAtWork = RegisteredStep({24});
+        return cropOk;
     }
     void CalcRAWAdjust(const SRawModuleData& v) override {
         Worker(QString("CalcRAWAdjust %1").arg(v.Value(SRawModuleData::eEXPOSE_EV)));
@@ -816,3 +836,77 @@ TEST(WindowTitle, PartsAndDocument) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Cutting the source pictures
+
+TEST_F(ProcessingCommandsTest, SourceCropCutsPicturesThenMasksWithOneRectangle) {
+    Finishing();
+    view.log.clear();
+    // Filter mode refuses before the window opens.
+    commands->SetFilterMode(true);
+    commands->OnImageCrop();
+    Idle();
+    EXPECT_EQ(view.log, QStringList({"Refusal 0"}));
+    commands->SetFilterMode(false);
+
+    // Cancelled in finishing: nothing cut, the tiles' previews redrawn.
+    view.log.clear();
+    commands->OnImageCrop();
+    Idle();
+    EXPECT_EQ(view.log, QStringList({"Count m_iOriginalImageCropOpened", "ShowSourceCrop", "RecalculatePresetPreviews"}));
+    EXPECT_TRUE(document.Work().isEmpty());
+
+    // Accepted on the 2000 x 1000 series. 0.5..0.75 x 0.25..0.75 is 1000..1500 x 250..750, 500
+    // a side; 0.5..0.625 x 0..1 is 250 wide and widens by 125 a side to 875..1375 (warned).
+    struct { SCropData crop; const char* rect; bool warned; } rows[] = {
+        {Crop(0.5f, 0.25f, 0.75f, 0.75f), "1000 250 1500 750", false},
+        {Crop(0.5f, 0, 0.625f, 1), "875 0 1375 1000", true},
+    };
+    for (const auto& r : rows) {
+        view.log.clear();
+        document.workerCalls.clear();
+        view.cropAnswer.m_bRejected = false;
+        view.cropAnswer.m_Data = r.crop;
+        commands->OnImageCrop();
+        Idle();
+        EXPECT_EQ(document.Work(), QStringList({QString("Crop ") + r.rect, "CalcMerge(true) preview"})) << r.rect;
+        EXPECT_EQ(document.stepAtWork.load(), 24);
+        EXPECT_EQ(view.log.contains("WarnCropWidened"), r.warned) << r.rect;
+        // Masks after the pictures, with the same rectangle; then the crop window is reset and
+        // the chain reruns on the cut series.
+        const int masks = int(view.log.indexOf(QString("CropPainterMasks ") + r.rect));
+        EXPECT_GE(masks, 0) << r.rect;
+        EXPECT_LT(masks, int(view.log.indexOf("ResetCrop")));
+        EXPECT_TRUE(view.log.contains("HidePreviewModeButton"));
+        EXPECT_TRUE(view.log.contains("ShowChainResult"));
+    }
+
+    // Masks that cannot take the rectangle: neither is cut, the refusal shows.
+    view.log.clear();
+    document.workerCalls.clear();
+    view.masksFit = false;
+    commands->OnImageCrop();
+    Idle();
+    EXPECT_TRUE(document.Work().isEmpty());
+    EXPECT_TRUE(view.log.contains("CropRefused"));
+    EXPECT_TRUE(view.log.filter("CropPainterMasks").isEmpty());
+    // Pictures that refuse it: the masks stay, nothing is recalculated.
+    view.masksFit = true;
+    document.cropOk = false;
+    view.log.clear();
+    document.workerCalls.clear();
+    commands->OnImageCrop();
+    Idle();
+    EXPECT_EQ(document.Work(), QStringList({"Crop 875 0 1375 1000"}));
+    EXPECT_TRUE(view.log.contains("CropRefused"));
+    EXPECT_TRUE(view.log.filter("CropPainterMasks").isEmpty());
+    EXPECT_FALSE(view.log.contains("ResetCrop"));
+    // No series: the window opens, nothing is cut.
+    commands->SetDocument(nullptr);
+    view.log.clear();
+    commands->OnImageCrop();
+    Idle();
+    EXPECT_TRUE(view.log.filter("CropPainterMasks").isEmpty());
+    EXPECT_FALSE(view.log.contains("CropRefused"));
+}

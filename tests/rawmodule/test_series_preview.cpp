@@ -3,6 +3,7 @@
 // and raising "EV" recalculates it brighter.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <numeric>
 
@@ -79,4 +80,51 @@ TEST(RawModuleSeriesPreview, ThePreviewIsTheSeriesDevelopmentOfThePicture) {
     f.Control<CRawModuleSlider>(24)->SetValue(1, false);  // "EV" +1
     QTRY_VERIFY_WITH_TIMEOUT(idle(), 20000);
     EXPECT_GT(MeanGrey(image.pixmap().toImage()), before * 1.2);
+}
+
+// The worker protocol on the real pipeline: while each development runs, the GUI thread keeps
+// repainting the preview and the strip (as a window does) and reads what the labels show; every
+// result equals the series' own development of the picture at that "EV". Run under
+// ThreadSanitizer too: the worker writes only the request's target, the GUI thread reads it
+// after the worker has been waited for.
+TEST(RawModuleCalcThread, RealPipelineWhileTheGuiThreadRepaints) {
+    CExposure* picture = Photograph("coffee.png");
+    if (!picture) GTEST_SKIP() << "python3-skimage sample photographs not installed";
+    MP_UI_InitEngine(nullptr, 2);
+    CExposureSeries series;
+    picture->m_bMaster = true;
+    ASSERT_TRUE(series.InsertExposure(picture));
+    SRawModuleFixture f(QSize(kW, kH));
+    f.series->exposures = 1;
+    f.dialog->SetPipeline(std::make_unique<CRawModuleSeriesPipeline>([&series] { return &series; }));
+    f.Open();
+    CRawModuleImage& image = *f.dialog->m_pImage;
+    int repaints = 0;
+    const auto busy = [&] {
+        if (CRawModuleLabel::RunningThread() || image.m_bUpdate) return true;
+        for (CRawModuleExposure* e : f.dialog->m_pExposureSeries->m_Items)
+            if (e->m_pThumbnail->m_bUpdate) return true;
+        return false;
+    };
+    const auto settle = [&] {
+        // Repaint until the preview's and the strip's calculations have ended and are shown.
+        QElapsedTimer clock;
+        clock.start();
+        while (busy() && clock.elapsed() < 20000) {
+            image.repaint();
+            for (CRawModuleExposure* e : f.dialog->m_pExposureSeries->m_Items) e->m_pThumbnail->repaint();
+            (void)image.grab();
+            ++repaints;
+            QCoreApplication::processEvents();
+        }
+    };
+    std::vector<uint16_t> expected(size_t(kW) * kH * 3);
+    for (const int ev : {0, 1, -1}) {
+        if (ev) f.Control<CRawModuleSlider>(24)->SetValue(ev, false);
+        settle();
+        series.CalcRAWAdjustOnBuffer(f.Current(), kW, kH, picture->m_pImage, expected.data(), -1, 0.0f, 1.0f, 1.0f);
+        const QImage want = CRawModuleLabel::ToDisplayImage(SRawModuleImageRef{expected.data(), kW, kH}).copy();
+        EXPECT_EQ(image.pixmap().toImage().convertToFormat(QImage::Format_ARGB32), want) << "EV " << ev;
+    }
+    EXPECT_GT(repaints, 0);
 }

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QFile>
 #include <QImage>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -42,6 +43,12 @@ CRawModuleGroupButton* GroupButton(CRawModule& raw, int group) {
     for (CRawModuleGroupButton* b : raw.m_pSelector->m_Buttons)
         if (b->m_iGroup == group) return b;
     return nullptr;
+}
+
+QString MasterPath(ZyrMainWindow& w) {
+    ISeriesAccess* series = w.Series();
+    const RgbImagePtr master = series && series->Count() > 0 ? series->Master() : nullptr;
+    return master ? master->sourcePath : QString();
 }
 
 }  // namespace
@@ -121,5 +128,48 @@ TEST(RawModuleWindow, ApplyBrightensTheShownPictureAndReopenKeepsValues) {
     EXPECT_NEAR(ShownMean(w), after, 0.5);  // closing develops nothing
     EXPECT_EQ(asked, QStringList{"Profil speichern"});  // nothing differed at the second close
     for (const CScriptedPrompts::SPrompt& p : f.prompts.log) ADD_FAILURE() << p.text.toStdString();
+    RawModuleProfiles::SetHomePath(QString());
+}
+
+// A second start of the program while the window runs: its preview reads the series, so the
+// load waits until the window has ended and, after "Anwenden", until the series' development
+// is done; then the picture opens without a refusal.
+TEST(RawModuleWindow, SecondStartLoadsOnlyAfterTheWindowHasEnded) {
+    SWindowFixture f;
+    RawModuleProfiles::SetHomePath(f.home.path());
+    ZyrMainWindow& w = f.Make();
+    w.show();
+    const QString first = WriteNoisyPicture(f.home.path(), "first.png", 97, 61, 900.0, 1);
+    w.loadImage(first, true);
+    ASSERT_TRUE(WaitIdle(w));
+    ASSERT_EQ(MasterPath(w), first);
+    const QString second = WriteNoisyPicture(f.home.path(), "second.png", 97, 61, 900.0, 2);
+    bool sent = false, busyWhileOpen = true;
+    QString masterWhileOpen;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        CRawModule* raw = RawModuleInstance();
+        if (!raw || !raw->isVisible()) return;
+        raw->SetQuestion([](QWidget*, const QString&, const QString&) { return false; });
+        if (!sent) {
+            sent = true;
+            w.ReceiveMessage({second});
+            QTest::qWait(30);
+            busyWhileOpen = w.IsBusy();
+            masterWhileOpen = MasterPath(w);
+            return;  // closed at the next tick
+        }
+        raw->accept();  // "Anwenden": the series' development is queued first
+    });
+    closer.start(10);
+    w.Action("rawModuleAct")->trigger();
+    closer.stop();
+    ASSERT_TRUE(sent);
+    EXPECT_FALSE(busyWhileOpen);  // no load started meanwhile
+    EXPECT_EQ(masterWhileOpen, first);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return MasterPath(w) == second && !w.IsBusy(); }, 20000))
+        << MasterPath(w).toStdString();
+    for (const CScriptedPrompts::SPrompt& p : f.prompts.log)
+        EXPECT_FALSE(p.text.contains("Berechnung")) << p.text.toStdString();  // never refused as busy
     RawModuleProfiles::SetHomePath(QString());
 }

@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/Shortcuts.h"
 #include "app/Style.h"
@@ -41,7 +42,8 @@ QPushButton* IconButton(QWidget* parent, const QString& icon, const QString& tip
 
 QPushButton* WideButton(QWidget* parent, const QString& text, const QString& tip) {
     auto* b = new QPushButton(text, parent);
-    b->setFixedSize(152, 34);
+    // 152 x 34, wider where the font would cut the text ("Skalieren und Speichern").
+    b->setFixedSize(std::max(152, b->sizeHint().width()), 34);
     b->setToolTip(Tip(tip));
     return b;
 }

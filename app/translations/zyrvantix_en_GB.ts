@@ -10567,4 +10567,22 @@
         <translation>Loading system textures...</translation>
     </message>
 </context>
+<context>
+    <name>ZyrMainWindow</name>
+    <message>
+        <source>Preview-Modus! Neu berechnen?</source>
+        <translation>Preview mode! Recalculate?</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen für SendTo?</source>
+        <translation>Preview mode! Recalculate for Send to?</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save image</translation>
+    </message>
+</context>
 </TS>

@@ -10543,4 +10543,22 @@
         <translation>Chargement des textures système...</translation>
     </message>
 </context>
+<context>
+    <name>ZyrMainWindow</name>
+    <message>
+        <source>Preview-Modus! Neu berechnen?</source>
+        <translation>Mode aperçu ! Recalculer ?</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen für SendTo?</source>
+        <translation>Mode aperçu ! Recalculer pour l&apos;envoi ?</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindowTitle</name>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+</context>
 </TS>

@@ -248,7 +248,7 @@ void CExportPart::saveResultImageAndSendTo(const QString& editor, bool useOrigin
         if (m_w.m_pZyrStatistic) m_w.m_pZyrStatistic->AddValue("m_iImagesExported", 1);
         StartEditor(editor, {QDir::toNativeSeparators(written)});
         emit sent(written, true);
-    });
+    }, true);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -69,6 +69,10 @@ public:
     // A synthetic exposure series of the current result (an empty path asks).
     void createExposureSeries(const QString& path = QString());
 
+    // The series' combined file name (at most 30 characters), "MyImage" without one: the name
+    // the result is proposed under.
+    QString CombinedName() const;
+
 signals:
     // A send ended: the file, and whether it was written (and the program started).
     void sent(const QString& path, bool ok);
@@ -80,7 +84,6 @@ private:
     QString Program(bool choose);
     bool RefusedInFilterMode();
     bool RefusedForExample();
-    QString CombinedName() const;
     QString StartFolder() const;
     void StartEditor(const QString& program, const QStringList& files);
 

@@ -1545,7 +1545,10 @@ bool ZyrMainWindow::CropWindowOnSave() const {
     return !options || options->State().Current().cropWindowOnSave;
 }
 
-void ZyrMainWindow::saveResultImage() {
+void ZyrMainWindow::saveResultImage() { saveResultImage(QString(), false); }
+void ZyrMainWindow::saveResultImage(const QString& filePath) { saveResultImage(filePath, false); }
+
+void ZyrMainWindow::saveResultImage(const QString& filePath, bool sendTo) {
     const RgbImagePtr master = m_pExposureSeries ? m_pExposureSeries->Master() : nullptr;
     if (!master || !m_document.pictureShown) return;
     // The options as applied now, read here on the GUI thread: the results folder (the dialog
@@ -1559,31 +1562,40 @@ void ZyrMainWindow::saveResultImage() {
         resultsFolder = applied.folders[3];
     }
     writerOptions.seriesMasterDpi = -1;
-    // The crop window first when the options ask for it and the post-processing dock is shown:
-    // its crop, caption and size go to the writer; cancelling it saves nothing.
     auto crop = std::make_shared<SCropResult>();
-    if (m_parts.cropWindow && m_parts.cropWindow->IsBuilt() && m_parts.postProcessingDock &&
-        m_parts.postProcessingDock->Widget()->isVisible() && CropWindowOnSave()) {
-        *crop = m_parts.cropWindow->ShowCrop(0);
-        if (crop->m_bRejected) return;
+    QString path = filePath;
+    const bool asked = path.isEmpty();
+    if (asked) {
+        // The crop window first when the options ask for it and the post-processing dock is
+        // shown: its crop, caption and size go to the writer; cancelling it saves nothing.
+        if (m_parts.cropWindow && m_parts.cropWindow->IsBuilt() && m_parts.postProcessingDock &&
+            m_parts.postProcessingDock->Widget()->isVisible() && CropWindowOnSave()) {
+            *crop = m_parts.cropWindow->ShowCrop(0);
+            if (crop->m_bRejected) return;
+        }
+        QString folder = resultsFolder.isEmpty() ? LastDialogPath() : resultsFolder;
+        if (folder.isEmpty()) folder = QFileInfo(master->sourcePath).absolutePath();
+        // The dialog preselects the format saved last and suggests the series' combined name
+        // ("MyImage" without one) with the preselected ending.
+        QString selected = Export::SaveFormatFilter(Export::ReadLastSavedFormat(m_strProgramHomePath));
+        const QString defaultFilter = selected.isEmpty() ? QStringLiteral("Jpeg 8-Bit (*.jpg)") : selected;
+        const QString suggestion =
+            folder + '/' + ExportPart().CombinedName() + '.' + FilterExtensions(defaultFilter).first();
+        const QString answer = m_prompts->SaveFile(Tr("Ergebnisbild speichern"), suggestion,
+                                                   m_strSaveImageFilter, &selected);
+        if (answer.isEmpty()) return;
+        path = Export::ResultPathForFilter(answer, selected.isEmpty() ? defaultFilter : selected);
     }
-    QString folder = resultsFolder.isEmpty() ? LastDialogPath() : resultsFolder;
-    if (folder.isEmpty()) folder = QFileInfo(master->sourcePath).absolutePath();
-    // The dialog preselects the format saved last and suggests the source's name with its ending.
-    QString selected = Export::SaveFormatFilter(Export::ReadLastSavedFormat(m_strProgramHomePath));
-    const QString defaultFilter = selected.isEmpty() ? QStringLiteral("Jpeg 8-Bit (*.jpg)") : selected;
-    const QString suggestion = folder + '/' + QFileInfo(master->sourcePath).completeBaseName() +
-                               "_quietra." + FilterExtensions(defaultFilter).first();
-    const QString answer = m_prompts->SaveFile(Tr("Ergebnisbild speichern"), suggestion,
-                                               m_strSaveImageFilter, &selected);
-    if (answer.isEmpty()) return;
-    const QString path = Export::ResultPathForFilter(answer, selected.isEmpty() ? defaultFilter : selected);
     if (!CheckResultTarget(path)) return;
-    Export::StoreLastSavedFormat(m_strProgramHomePath, path);
+    if (!sendTo) Export::StoreLastSavedFormat(m_strProgramHomePath, path);
     if (m_pZyrStatistic) m_pZyrStatistic->AddValue("m_iImagesSaved", 1);
-    WriteResultFile(path, writerOptions, crop, [this, path, resultsFolder](const QString& error) {
-        if (error.isEmpty() && resultsFolder.isEmpty()) StoreLastDialogPath(path);
-    });
+    const bool rememberFolder = asked && !sendTo && resultsFolder.isEmpty();
+    WriteResultFile(
+        path, writerOptions, crop,
+        [this, path, rememberFolder](const QString& error) {
+            if (error.isEmpty() && rememberFolder) StoreLastDialogPath(path);
+        },
+        sendTo);
 }
 
 bool ZyrMainWindow::CheckResultTarget(const QString& path) {
@@ -1644,25 +1656,48 @@ void ZyrMainWindow::WithFullSizeResult(const QString& title,
 }
 
 void ZyrMainWindow::WriteResultFile(const QString& path, const Export::SWriterOptions& writerOptions,
-                                    std::shared_ptr<SCropResult> crop, std::function<void(const QString&)> after) {
+                                    std::shared_ptr<SCropResult> crop, std::function<void(const QString&)> after,
+                                    bool sendTo) {
     const RgbImagePtr master = m_pExposureSeries ? m_pExposureSeries->Master() : nullptr;
     const QString masterPath = master ? master->sourcePath : QString();
     if (!crop) crop = std::make_shared<SCropResult>();
     const bool cropUsed = crop->m_Data.bCropUsed || !crop->m_Data.strText.isEmpty() || crop->m_Data.bScaleUsed;
-    WithFullSizeResult(
-        QFileInfo(path).fileName(),
-        [path, writerOptions, crop, cropUsed, masterPath](const SRgb48Image& result, QString* error) {
-            ZyrProgressThread::SendText(Export::kSaveStep, QCoreApplication::translate("ZyrMainWindow", "Speichern wird vorbereitet."), 0);
-            Export::CErrorKeepingReport report;
-            Export::SaveImageToFile(path, {result.pixels.data(), result.width, result.height, nullptr}, {},
-                                    writerOptions, cropUsed ? &crop->m_Data : nullptr, masterPath, report);
-            if (!report.error.isEmpty()) *error = report.error;
+    // In preview mode the result shown is computed on a reduced copy: saved as it is only when
+    // the user says so; a target size from the crop window needs the full size anyway.
+    RgbImagePtr previewResult;
+    const std::shared_ptr<const CBuiltInChainRun::SOut> shown = m_pBuiltInChain ? m_pBuiltInChain->Last() : nullptr;
+    if (master && shown && shown->result &&
+        Export::AsksPreviewQuestion(m_pCommands->PreviewMode(), shown->result->width, master->width,
+                                    crop->m_Data.bScaleUsed)) {
+        const int answer = m_prompts->Ask(IPrompts::eQuestion, Tr("Warnung"), Tr(Export::PreviewQuestionText(sendTo)),
+                                          {Tr("Ja"), Tr("Nein")}, 0);
+        if (answer == 1) previewResult = shown->result;
+    }
+    auto write = [path, writerOptions, crop, cropUsed, masterPath](const SRgb48Image& result, QString* error) {
+        ZyrProgressThread::SendText(Export::kSaveStep, QCoreApplication::translate("ZyrMainWindow", "Speichern wird vorbereitet."), 0);
+        Export::CErrorKeepingReport report;
+        Export::SaveImageToFile(path, {result.pixels.data(), result.width, result.height, nullptr}, {},
+                                writerOptions, cropUsed ? &crop->m_Data : nullptr, masterPath, report);
+        if (!report.error.isEmpty()) *error = report.error;
+    };
+    auto done = [this, path, after](const QString& error) {
+        if (!error.isEmpty() && !m_pJobs->Cancelled()) m_prompts->Tell(IPrompts::eCritical, Tr("Fehler"), error);
+        if (after) after(error);
+        emit resultSaved(Export::ResultTargetFile(path), error.isEmpty());
+    };
+    const QString title = QCoreApplication::translate("ProgressWindowTitle", "Bild speichern");
+    if (!previewResult) {
+        WithFullSizeResult(title, write, done);
+        return;
+    }
+    auto error = std::make_shared<QString>();
+    m_pJobs->Start(
+        title, 1, 500,
+        [previewResult, write, error] {
+            ZyrProgressThread::AddStep(Export::kSaveStep, false);
+            write(*previewResult, error.get());
         },
-        [this, path, after](const QString& error) {
-            if (!error.isEmpty() && !m_pJobs->Cancelled()) m_prompts->Tell(IPrompts::eCritical, Tr("Fehler"), error);
-            if (after) after(error);
-            emit resultSaved(Export::ResultTargetFile(path), error.isEmpty());
-        });
+        [error, done] { done(*error); });
 }
 
 void ZyrMainWindow::showEvent(QShowEvent* event) {

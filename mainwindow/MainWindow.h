@@ -335,10 +335,13 @@ public:
     // (an error it sets goes to done); done on the GUI thread with the error, empty when fine.
     void WithFullSizeResult(const QString& title, std::function<void(const SRgb48Image& result, QString* error)> use,
                             std::function<void(const QString& error)> done);
-    // The full-size result through the writer into path (a job); errors are shown; after(error)
-    // then resultSaved.
+    // The full-size result through the writer into path (a job titled "Bild speichern"); errors
+    // are shown; after(error) then resultSaved. In preview mode with a reduced preview it asks
+    // first whether to compute the full size ("Nein" writes the preview-size result; a scale
+    // from the crop window computes the full size without asking); sendTo words the question
+    // for the send-to.
     void WriteResultFile(const QString& path, const Export::SWriterOptions& options, std::shared_ptr<SCropResult> crop,
-                         std::function<void(const QString& error)> after);
+                         std::function<void(const QString& error)> after, bool sendTo = false);
 
 public slots:
     // Shows the welcome window (not modal) once, unless something was opened before.
@@ -355,8 +358,11 @@ public slots:
     bool newProject();
     bool newProjectFromAction();
     bool resetProject();
-    // The result.
+    // The result: without a path the dialog asks for one; with sendTo (the send-to's prepared
+    // path) neither the format nor the folder is remembered.
     void saveResultImage();
+    void saveResultImage(const QString& filePath);
+    void saveResultImage(const QString& filePath, bool sendTo);
     // A style, font or font-size entry was chosen (StylePart.cpp).
     void styleSheetActClicked(QAction* action);
     bool CropWindowOnSave() const;  // the options' switch for the crop window before saving

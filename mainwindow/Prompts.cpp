@@ -31,7 +31,9 @@ int CWidgetPrompts::Ask(EIcon icon, const QString& title, const QString& text,
 
 int CWidgetPrompts::AskStyled(EIcon icon, const QString& title, const QString& text,
                               const QStringList& buttons, int defaultButton, const SBoxStyle& style) {
-    QMessageBox box(BoxIcon(icon), title, text, QMessageBox::NoButton, style.withoutParent ? nullptr : m_parent);
+    QMessageBox box(BoxIcon(icon), style.headlineAsText ? QString() : title, style.headlineAsText ? title : text,
+                    QMessageBox::NoButton, style.withoutParent ? nullptr : m_parent);
+    if (style.headlineAsText) box.setInformativeText(text);
     box.setStyleSheet(style.styleSheet);
     std::vector<QPushButton*> made;
     for (int i = 0; i < buttons.size(); ++i) {
@@ -39,7 +41,10 @@ int CWidgetPrompts::AskStyled(EIcon icon, const QString& title, const QString& t
         const bool cancel = i == style.cancelButton;
         QPushButton* button =
             b.isEmpty() ? nullptr : box.addButton(b, cancel ? QMessageBox::RejectRole : QMessageBox::ActionRole);
+        if (button && i < style.buttonStyleSheets.size() && !style.buttonStyleSheets[i].isEmpty())
+            button->setStyleSheet(style.buttonStyleSheets[i]);
         if (button && cancel) ActiveStyle().SetRedButtonStyle(button);
+        else if (button && i == style.greenButton) ActiveStyle().SetGreenButtonStyle(button);
         // Room for the whole text: long answers (the stacking wizard's) are not cut.
         if (button) button->setMinimumWidth(button->fontMetrics().horizontalAdvance(b) + 24);
         made.push_back(button);

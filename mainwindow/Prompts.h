@@ -23,6 +23,12 @@ public:
         QString styleSheet;
         int cancelButton = -1;
         bool withoutParent = false;
+        // The suggested answer in the green button style (-1: none); buttons' own style sheets
+        // by index (empty or missing: none); with headlineAsText the title is shown as the box's
+        // text (its window title left empty) and the text as the informative text below it.
+        int greenButton = -1;
+        QStringList buttonStyleSheets;
+        bool headlineAsText = false;
     };
     // Ask with that look; services that draw no boxes answer as Ask does.
     virtual int AskStyled(EIcon icon, const QString& title, const QString& text, const QStringList& buttons,

@@ -1,6 +1,10 @@
 #include "model/FreeImageIO.h"
 
+#include <exiv2/exiv2.hpp>
+
 #include <QFileInfo>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "engine/core/EngineState.h"
@@ -33,6 +37,45 @@ FREE_IMAGE_FORMAT FiReadableFormat(const QString& path) {
     return format;
 }
 
+// The orientation tag of a TIFF file (1..8; 0 without a usable one), read by exiv2: the TIFF
+// decoder hands on the pixels only.
+static int TiffFileOrientation(const QString& path) {
+    // The XMP parser is set up once before any thread reads (exiv2 does not guard it).
+    static std::once_flag xmp;
+    std::call_once(xmp, [] { Exiv2::XmpParser::initialize(); });
+    try {
+        std::unique_ptr<Exiv2::Image> image = Exiv2::ImageFactory::open(path.toStdString());
+        if (!image) return 0;
+        image->readMetadata();
+        const Exiv2::ExifData& exif = image->exifData();
+        const auto it = exif.findKey(Exiv2::ExifKey("Exif.Image.Orientation"));
+        if (it == exif.end() || it->count() < 1) return 0;
+        const long v = it->toLong(0);
+        return v >= 1 && v <= 8 ? int(v) : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+// Gives a TIFF bitmap without an orientation tag the file's own, so that it is turned upright
+// like every other picture (RotateByExifOrientation).
+static void AddTiffOrientation(FIBITMAP* bitmap, const QString& path) {
+    if (ExifOrientation(bitmap) != 0) return;
+    const int orientation = TiffFileOrientation(path);
+    if (orientation < 1) return;
+    FITAG* tag = FreeImage_CreateTag();
+    if (!tag) return;
+    const uint16_t value = uint16_t(orientation);
+    FreeImage_SetTagKey(tag, "Orientation");
+    FreeImage_SetTagID(tag, 0x0112);
+    FreeImage_SetTagType(tag, FIDT_SHORT);
+    FreeImage_SetTagCount(tag, 1);
+    FreeImage_SetTagLength(tag, sizeof(value));
+    FreeImage_SetTagValue(tag, &value);
+    FreeImage_SetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", tag);
+    FreeImage_DeleteTag(tag);
+}
+
 FIBITMAP* ReadBitmapFile(FREE_IMAGE_FORMAT format, const QString& path, int flags) {
     // The header first, through the program's picture checks: a damaged header (an EXR attribute
     // longer than the file, a size of 0 or below), a file cut short before its last row or a size
@@ -58,6 +101,7 @@ FIBITMAP* ReadBitmapFile(FREE_IMAGE_FORMAT format, const QString& path, int flag
             2);
         return nullptr;
     }
+    if (bitmap && format == FIF_TIFF && !(flags & FIF_LOAD_NOPIXELS)) AddTiffOrientation(bitmap, path);
     return bitmap;
 }
 

@@ -1129,6 +1129,14 @@
         <source>Die Hilfedatei „%1“ wurde nicht gefunden.</source>
         <translation>The help file “%1” was not found.</translation>
     </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen?</source>
+        <translation>Preview mode! Recalculate?</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen für SendTo?</source>
+        <translation>Preview mode! Recalculate for Send to?</translation>
+    </message>
 </context>
 <context>
     <name>IExposure</name>
@@ -1270,6 +1278,18 @@
     <message>
         <source>Belichtungsreihe erzeugen</source>
         <translation>Create exposure series</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Loading picture</translation>
+    </message>
+    <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Loading system textures...</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save image</translation>
     </message>
 </context>
 <context>

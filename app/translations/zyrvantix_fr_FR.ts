@@ -1129,6 +1129,14 @@
         <source>Die Hilfedatei „%1“ wurde nicht gefunden.</source>
         <translation>Le fichier d'aide « %1 » est introuvable.</translation>
     </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen?</source>
+        <translation>Mode aperçu ! Recalculer ?</translation>
+    </message>
+    <message>
+        <source>Preview-Modus! Neu berechnen für SendTo?</source>
+        <translation>Mode aperçu ! Recalculer pour l&apos;envoi ?</translation>
+    </message>
 </context>
 <context>
     <name>IExposure</name>
@@ -1270,6 +1278,18 @@
     <message>
         <source>Belichtungsreihe erzeugen</source>
         <translation>Créer une série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Chargement de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Chargement des textures système...</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Enregistrer l&apos;image</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,14 @@ QString ResultPathForFilter(const QString& path, const QString& selectedFilter) 
     return end > open + 3 ? path + "." + selectedFilter.mid(open + 3, end - open - 3) : path;
 }
 
+bool AsksPreviewQuestion(bool previewMode, int shownWidth, int pictureWidth, bool scaleUsed) {
+    return previewMode && !scaleUsed && shownWidth > 0 && shownWidth < pictureWidth;
+}
+
+const char* PreviewQuestionText(bool sendTo) {
+    return sendTo ? "Preview-Modus! Neu berechnen für SendTo?" : "Preview-Modus! Neu berechnen?";
+}
+
 SWriterOptions WriterOptionsFrom(const Options::SProgramOptions& options, int seriesMasterDpi) {
     SWriterOptions o;
     o.tifCompression = options.tifCompression;

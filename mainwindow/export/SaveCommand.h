@@ -30,6 +30,13 @@ void StoreLastSavedFormat(const QString& homePath, const QString& path);
 // stays as it is (the writer refuses unknown ones).
 QString ResultPathForFilter(const QString& path, const QString& selectedFilter);
 
+// Saving in preview mode: whether to ask before saving ("Preview-Modus! Neu berechnen?") — only
+// when the result shown was computed on a copy reduced below the picture's width and no target
+// size from the crop window needs the full size anyway (then it is computed without asking).
+bool AsksPreviewQuestion(bool previewMode, int shownWidth, int pictureWidth, bool scaleUsed);
+// The question's text (the source text, for translation in the main window's context).
+const char* PreviewQuestionText(bool sendTo);
+
 // The writer's options from the applied options record.
 SWriterOptions WriterOptionsFrom(const Options::SProgramOptions& options, int seriesMasterDpi);
 

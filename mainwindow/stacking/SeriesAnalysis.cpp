@@ -103,6 +103,11 @@ int SampleStep(int64_t pixels) {
 
 float CalcRegionSharpness(const uint16_t* image, const uint16_t* weights, int32_t width, int32_t height,
                           int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
+    return RegionSharpness(image, weights, 0, width, height, x0, x1, y0, y1);
+}
+
+float RegionSharpness(const uint16_t* image, const uint16_t* weights, int32_t weightRow0, int32_t width,
+                      int32_t height, int32_t x0, int32_t x1, int32_t y0, int32_t y1) {
     if (!image || !weights || width <= 0 || height <= 0) return 0.0f;
     x0 = std::clamp(x0, 0, width);
     x1 = std::clamp(x1, 0, width);
@@ -116,7 +121,7 @@ float CalcRegionSharpness(const uint16_t* image, const uint16_t* weights, int32_
             const float P = float(NeighbourDifference(image, width, height, x, y, c)) / 65535.0f * 0.33333f * 0.125f;
             const float Q = std::max(0.00001f, float(c) / 65535.0f);
             if (Q > 0.05f && Q < 0.95f) {
-                const float w = float(weights[size_t(y) * size_t(width) + size_t(x)]) / 65535.0f;
+                const float w = float(weights[size_t(y - weightRow0) * size_t(width) + size_t(x)]) / 65535.0f;
                 weightSum += w;
                 sum += double(P / Q * w);
             }
@@ -169,35 +174,76 @@ std::optional<double> WeightedEdgeMeasure(const uint16_t* rgb48, const uint16_t*
 SRect MostDetailedRect(const uint16_t* detail, int32_t width, int32_t height) {
     SRect best{0, 0, width, height};
     if (!detail || width <= 0 || height <= 0) return best;
-    // Integral image: I(x, y) = sum of detail over [0, x) x [0, y).
-    const size_t stride = size_t(width) + 1;
-    std::vector<uint64_t> I(stride * (size_t(height) + 1), 0);
-    for (int32_t y = 0; y < height; ++y) {
-        uint64_t row = 0;
-        for (int32_t x = 0; x < width; ++x) {
-            row += detail[size_t(y) * size_t(width) + size_t(x)];
-            I[(size_t(y) + 1) * stride + size_t(x) + 1] = I[size_t(y) * stride + size_t(x) + 1] + row;
+    // The windows: the 8 x 8 grid's cells widened by half a cell on each side.
+    const int32_t mh = (height / 8) / 2, mw = (width / 8) / 2;
+    int32_t r0[8], r1[8], c0[8], c1[8];
+    for (int k = 0; k < 8; ++k) {
+        r0[k] = std::max(0, int32_t(int64_t(k) * height / 8) - mh);
+        r1[k] = std::min(height, int32_t(int64_t(k + 1) * height / 8) + mh);
+        c0[k] = std::max(0, int32_t(int64_t(k) * width / 8) - mw);
+        c1[k] = std::min(width, int32_t(int64_t(k + 1) * width / 8) + mw);
+    }
+    // The integral image I(x, y) (sum over [0, x) x [0, y)) is needed only where window edges
+    // meet: at the edge rows R and edge columns C, filled in one pass over the plane.
+    std::vector<int32_t> R(r0, r0 + 8), C(c0, c0 + 8);
+    R.insert(R.end(), r1, r1 + 8);
+    C.insert(C.end(), c1, c1 + 8);
+    for (std::vector<int32_t>* v : {&R, &C}) {
+        std::sort(v->begin(), v->end());
+        v->erase(std::unique(v->begin(), v->end()), v->end());
+    }
+    const size_t nc = C.size();
+    std::vector<uint64_t> I(R.size() * nc, 0), columns(nc, 0);  // columns: I(C[j], y) of the current row y
+    size_t ri = 0;
+    for (int32_t y = 0; y <= height; ++y) {
+        while (ri < R.size() && R[size_t(ri)] == y) {
+            std::copy(columns.begin(), columns.end(), I.begin() + std::ptrdiff_t(ri * nc));
+            ++ri;
+        }
+        if (y == height) break;
+        const uint16_t* row = detail + size_t(y) * size_t(width);
+        uint64_t sum = 0;
+        int32_t x = 0;
+        for (size_t j = 0; j < nc; ++j) {
+            for (; x < C[j]; ++x) sum += row[x];
+            columns[j] += sum;
         }
     }
-    const int32_t mh = (height / 8) / 2, mw = (width / 8) / 2;
+    auto at = [&](int32_t r, int32_t c) {
+        const size_t i = size_t(std::lower_bound(R.begin(), R.end(), r) - R.begin());
+        const size_t j = size_t(std::lower_bound(C.begin(), C.end(), c) - C.begin());
+        return I[i * nc + j];
+    };
     double bestMean = 0.0;
     for (int k = 0; k < 8; ++k)
         for (int j = 0; j < 8; ++j) {
-            const int32_t r0 = std::max(0, int32_t(int64_t(k) * height / 8) - mh);
-            const int32_t r1 = std::min(height, int32_t(int64_t(k + 1) * height / 8) + mh);
-            const int32_t c0 = std::max(0, int32_t(int64_t(j) * width / 8) - mw);
-            const int32_t c1 = std::min(width, int32_t(int64_t(j + 1) * width / 8) + mw);
-            const uint64_t s = I[size_t(r1) * stride + size_t(c1)] - I[size_t(r0) * stride + size_t(c1)] -
-                               I[size_t(r1) * stride + size_t(c0)] + I[size_t(r0) * stride + size_t(c0)];
-            const double count = double(std::max<int64_t>(1, int64_t(r1 - r0) * (c1 - c0)));
+            const uint64_t s = at(r1[k], c1[j]) - at(r0[k], c1[j]) - at(r1[k], c0[j]) + at(r0[k], c0[j]);
+            const double count = double(std::max<int64_t>(1, int64_t(r1[k] - r0[k]) * (c1[j] - c0[j])));
             const double mean = double(s) * (1.0 / 65535.0) / count;
             if (mean > bestMean) {
                 bestMean = mean;
-                best = SRect{c0, r0, c1, r1};
+                best = SRect{c0[j], r0[k], c1[j], r1[k]};
             }
         }
     return best;
 }
+
+namespace {
+
+// Luminance and detail of `rows` picture rows from image into the two planes (each width x rows).
+void FillPlanes(const uint16_t* image, int32_t width, int32_t rows, uint16_t* luminance, uint16_t* detail) {
+    std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
+    MP_Params p{};
+    MP_UI_GetLuminanceWeights(&p.lumr, &p.lumg, &p.lumb);
+    p.loopstep = 1;
+    p.previewscalingfactor = 1.0f;
+    p.kernel_exponent = 2.0f;
+    MP_MT_CalcLuminanceMono16(image, nullptr, luminance, width, rows, &p);
+    MP_MT_CalcDetailMask(0.25f, 0.0f, 1.0f, 1, std::max(1, MP_UI_GetThreadCount()), width, rows, luminance, detail,
+                         &p);
+}
+
+}  // namespace
 
 bool MakeAnalysisPlanes(const uint16_t* image, int32_t width, int32_t height, std::vector<uint16_t>& luminance,
                         std::vector<uint16_t>& detail) {
@@ -211,15 +257,31 @@ bool MakeAnalysisPlanes(const uint16_t* image, int32_t width, int32_t height, st
         detail.clear();
         return false;
     }
-    std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
-    MP_Params p{};
-    MP_UI_GetLuminanceWeights(&p.lumr, &p.lumg, &p.lumb);
-    p.loopstep = 1;
-    p.previewscalingfactor = 1.0f;
-    p.kernel_exponent = 2.0f;
-    MP_MT_CalcLuminanceMono16(image, nullptr, luminance.data(), width, height, &p);
-    MP_MT_CalcDetailMask(0.25f, 0.0f, 1.0f, 1, std::max(1, MP_UI_GetThreadCount()), width, height, luminance.data(),
-                         detail.data(), &p);
+    FillPlanes(image, width, height, luminance.data(), detail.data());
+    return true;
+}
+
+bool SAnalysisPlanes::Make(const uint16_t* image, int32_t width, int32_t height, int32_t first, int32_t end) {
+    if (!image || width <= 0 || height <= 0) return false;
+    first = std::clamp(first, 0, height);
+    end = std::clamp(end, first, height);
+    if (end <= first) return false;
+    const size_t n = size_t(width) * size_t(end - first);
+    if (n > capacity) {
+        luminance.reset();
+        detail.reset();
+        capacity = 0;
+        luminance.reset(new (std::nothrow) uint16_t[n]);
+        detail.reset(new (std::nothrow) uint16_t[n]);
+        if (!luminance || !detail) {
+            luminance.reset();
+            detail.reset();
+            return false;
+        }
+        capacity = n;
+    }
+    row0 = first;
+    FillPlanes(image + size_t(first) * size_t(width) * 3, width, end - first, luminance.get(), detail.get());
     return true;
 }
 

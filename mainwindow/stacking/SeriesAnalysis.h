@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,10 @@ int SampleStep(int64_t pixels);
 // Weighted relative detail of an RGB48 image inside [x0, x1) x [y0, y1), weights from a grey16 map.
 float CalcRegionSharpness(const uint16_t* image, const uint16_t* weights, int32_t width, int32_t height,
                           int32_t x0, int32_t x1, int32_t y0, int32_t y1);
+// The same with weights for the rows from weightRow0 on only (weights row 0 is picture row
+// weightRow0; rows y0..y1 - 1 must be among them).
+float RegionSharpness(const uint16_t* image, const uint16_t* weights, int32_t weightRow0, int32_t width,
+                      int32_t height, int32_t x0, int32_t x1, int32_t y0, int32_t y1);
 // Mean of all samples of a grey16 map (0..65535).
 float CalcMono16Mean(const uint16_t* map, int32_t width, int32_t height);
 // Weighted edge measure of the whole image; 0 when its work buffer cannot be had.
@@ -36,13 +41,26 @@ struct SRect {
     bool operator==(const SRect&) const = default;
 };
 // The window of the 8 x 8 grid of overlapping windows with the largest mean detail (window
-// sums from an integral image); the whole picture when none has detail above 0.
+// sums from the integral image at the windows' edges); the whole picture when none has detail
+// above 0.
 SRect MostDetailedRect(const uint16_t* detail, int32_t width, int32_t height);
 
 // Luminance and detail planes of an RGB48 image (engine weights), as the analysis makes them.
 // False when the planes cannot be had.
 bool MakeAnalysisPlanes(const uint16_t* image, int32_t width, int32_t height, std::vector<uint16_t>& luminance,
                         std::vector<uint16_t>& detail);
+// The same planes as work buffers that are written whole, so they are made without being
+// filled (filling a 24 MP plane costs as much as computing it) and kept while large enough.
+struct SAnalysisPlanes {
+    std::unique_ptr<uint16_t[]> luminance, detail;
+    size_t capacity = 0;
+    int32_t row0 = 0;  // the picture row of the planes' first row
+    // The planes of the picture rows first..end - 1 only (whole rows). Each row's values need its
+    // neighbour rows: inside the band they are those of the whole planes, except in the band's
+    // first and last row where these are not the picture's own edges. False when the memory
+    // cannot be had or no row is left.
+    bool Make(const uint16_t* image, int32_t width, int32_t height, int32_t first, int32_t end);
+};
 
 struct SAnalysisThresholds {
     float step = 0.25f;   // sharpness step s

@@ -1,6 +1,7 @@
 #include "mainwindow/stacking/SeriesAnalysisRun.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <memory>
 
 #include "app/Progress.h"
@@ -23,26 +24,34 @@ SAnalysisRun MeasureSeries(const std::vector<SAnalysisPicture>& pictures, const 
                            const std::function<void(int, int)>& progress) {
     SAnalysisRun run;
     const int n = int(pictures.size());
-    std::vector<uint16_t> lum, detail, masterDetail;
-    int master = -1;  // the picture whose detail plane masterDetail holds
+    SAnalysisPlanes work, masterPlanes;
+    int master = -1;  // the picture whose whole planes masterPlanes holds
     for (int i = 0; i < n; ++i) {
         const SAnalysisPicture& p = pictures[size_t(i)];
         if (!p.master || !p.image) continue;
-        if (!MakeAnalysisPlanes(p.image, p.width, p.height, lum, masterDetail)) return run;
-        run.rect = MostDetailedRect(masterDetail.data(), p.width, p.height);
+        if (!masterPlanes.Make(p.image, p.width, p.height, 0, p.height)) return run;
+        run.rect = MostDetailedRect(masterPlanes.detail.get(), p.width, p.height);
         master = i;
     }
     for (int i = 0; i < n; ++i) {
         const SAnalysisPicture& p = pictures[size_t(i)];
         if (!p.synthetic && p.image) {
-            // The master's planes were made above and are the same.
-            if (i == master) detail.swap(masterDetail);
-            else if (!MakeAnalysisPlanes(p.image, p.width, p.height, lum, detail)) return run;
             SRect r = run.rect;
             if (r.x1 == 0 && r.y1 == 0) r = SRect{0, 0, p.width, p.height};  // no master: the whole picture
+            // The sharpness reads the detail plane inside the window only: the planes of its rows
+            // and one row above and below (the detail of a row looks at its neighbour rows) give
+            // the values the whole planes give there. The master's were made above.
+            const SAnalysisPlanes* planes = &work;
+            if (i == master) {
+                planes = &masterPlanes;
+            } else if (std::min(r.y1, p.height) > std::max(r.y0, 0)) {
+                if (!work.Make(p.image, p.width, p.height, r.y0 - 1, r.y1 + 1)) return run;
+            }
             SMeasuredPicture m;
             m.index = i;
-            m.S = CalcRegionSharpness(p.image, detail.data(), p.width, p.height, r.x0, r.x1, r.y0, r.y1);
+            // (A window outside a smaller picture holds no sample: S = 0 without any plane.)
+            m.S = RegionSharpness(p.image, planes->detail.get(), planes->row0, p.width, p.height, r.x0, r.x1, r.y0,
+                                  r.y1);
             m.L = MP_MT_GetMeanLuminance(float(p.width), float(p.height), p.image);
             m.active = p.active;
             m.fileName = p.fileName;

@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include "app/Progress.h"
+#include "app/Style.h"
 #include "engine/core/EngineState.h"
 #include "engine/imaging/PictureFile.h"
 #include "mainwindow/Prompts.h"
@@ -37,14 +38,41 @@ QString WithArgs(QString text, const QStringList& args) {
     return text;
 }
 
-// A question box: answers in order, "Abbrechen" last. The answer's index, -1 for a cancel.
-int Ask(IPrompts& prompts, const char* headline, const QString& informative, const QStringList& answers,
-        int suggested) {
+// The question boxes' look: the program's colours, buttons at least minWidth wide.
+QString QuestionStyleSheet(int minWidth) {
+    const QString sheet = QString::fromLatin1(
+        "QLabel { color: #STYLE_TEXTCOLOR; } QMessageBox { background-color: #STYLE_BACKGROUND; } QPushButton { "
+        "min-width:%1px; min-height: 30px;  background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 "
+        "#STYLE_BACKGROUND+3, stop: 1 #STYLE_BACKGROUND+2); border: 1px solid qlineargradient(x1: 0, y1: 0, x2: 0, "
+        "y2: 1, stop: 0 #STYLE_BORDERCOLOR+1, stop: 1 #STYLE_BORDERCOLOR+3); border-radius: STYLE_BORDERRADIUS-1; "
+        "color: #STYLE_TEXTCOLOR+1; } QPushButton:hover { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, "
+        "y2: 1, stop: 0 #STYLE_MAINCOLOR-2, stop: 1 #STYLE_MAINCOLOR-2); border-radius: STYLE_BORDERRADIUS-1; "
+        "border: 1px solid #STYLE_MAINCOLOR+3; }");
+    return ActiveStyle().ReplaceStylePlaceholders(sheet.arg(minWidth));
+}
+
+// A question box without parent: the headline as its text, the informative text below, answers
+// in order and "Abbrechen" last (reject role, red), the suggested answer green. The answer's
+// index, -1 for a cancel.
+int AskText(IPrompts& prompts, const QString& headline, const QString& informative, const QStringList& answers,
+            int suggested, int minWidth, const QStringList& buttonSheets = {}) {
     QStringList buttons;
     for (const QString& a : answers) buttons << a;
     buttons << TrBox("Abbrechen");
-    const int a = prompts.Ask(IPrompts::eQuestion, TrBox(headline), informative, buttons, suggested);
+    IPrompts::SBoxStyle style;
+    style.styleSheet = QuestionStyleSheet(minWidth);
+    style.cancelButton = int(answers.size());
+    style.greenButton = suggested;
+    style.buttonStyleSheets = buttonSheets;
+    style.withoutParent = true;
+    style.headlineAsText = true;
+    const int a = prompts.AskStyled(IPrompts::eQuestion, headline, informative, buttons, suggested, style);
     return a >= 0 && a < answers.size() ? a : -1;
+}
+
+int Ask(IPrompts& prompts, const char* headline, const QString& informative, const QStringList& answers,
+        int suggested, int minWidth, const QStringList& buttonSheets = {}) {
+    return AskText(prompts, TrBox(headline), informative, answers, suggested, minWidth, buttonSheets);
 }
 
 QStringList TrList(std::initializer_list<const char*> texts) {
@@ -84,19 +112,22 @@ bool AskStackingQuestions(IPrompts& prompts, const SWizardEnvironment& env, SSta
 
     const int kind = Ask(prompts, "Bildsequenz stapeln", TrBox("Welche Art von Bildern wollen Sie stapeln?"),
                          TrList({"Biasframes", "Darkframes", "Flatframes", "Lightframes", "Lightframes+ Dark/Flat"}),
-                         -1);
+                         -1, 120,
+                         {"QPushButton { min-width:120px; }", "QPushButton { min-width:120px; }",
+                          "QPushButton { min-width:120px; }", "QPushButton { min-width:150px; }",
+                          "QPushButton { min-width:200px; }"});
     if (kind < 0) return false;
     c.kind = kind + 1;
     const bool light = IsLightKind(c.kind);
     if (light) {
         const int mode = Ask(prompts, "Bildausrichtungs-Modus",
                              TrBox("Welchen Ausrichtungs-Typ möchten Sie verwenden?"),
-                             TrList({"Drehung", "Verschiebung"}), 0);
+                             TrList({"Drehung", "Verschiebung"}), 0, 180);
         if (mode < 0) return false;
         c.alignMode = mode + 1;
         const int motif = Ask(prompts, "Bildausrichtungs-Motivauswahl",
                               TrBox("Welche Motivart soll für die Ausrichtung verwenndet werden?"),
-                              TrList({"Sternenhimmel", "Landschaften/Personen", "Bokehaufnahmen"}), 1);
+                              TrList({"Sternenhimmel", "Landschaften/Personen", "Bokehaufnahmen"}), 1, 180);
         if (motif < 0) return false;
         c.mtbSize = 2 + 2 * motif;
         SetAlignSizeLocked(c.mtbSize);
@@ -125,7 +156,7 @@ bool AskStackingQuestions(IPrompts& prompts, const SWizardEnvironment& env, SSta
     if (c.files.size() >= 2 && light) {
         const int f = Ask(prompts, "Auflösung erhöhen",
                           TrBox("Wollen Sie die Auflösung des gestackten Bildes erhöhen? (max 200)"),
-                          TrList({"Originalauflösung", "Faktor 2"}), 0);
+                          TrList({"Originalauflösung", "Faktor 2"}), 0, 150);
         if (f < 0) return false;
         c.factor = f == 1 ? 2.0f : 1.0f;
     }
@@ -146,7 +177,7 @@ bool AskStackingQuestions(IPrompts& prompts, const SWizardEnvironment& env, SSta
             if (m.frame == &c.dark) {
                 const int s = Ask(prompts, "Darkframe Verrechnung",
                                   TrBox("Wie empfindlich soll die Darkframe-Verrechnung durchgeführt werden?"),
-                                  TrList({"empfindlich", "normal", "stabil"}), 1);
+                                  TrList({"empfindlich", "normal", "stabil"}), 1, 150);
                 if (s < 0) return false;
                 c.darkThreshold = s == 0 ? 1024 : s == 1 ? 1433 : 3072;
             }
@@ -162,7 +193,7 @@ bool AskStackingQuestions(IPrompts& prompts, const SWizardEnvironment& env, SSta
                           QString("%1").arg(int(m.G * 100), 0, 10, QChar(' ')),
                           QString("%1").arg(int(m.B * 100), 0, 10, QChar(' ')), TrMain(v.verdict) + (*v.note ? TrMain(v.note) : QString())});
             const int a = Ask(prompts, "Flatframe Helligkeitskorrektur", text,
-                              TrList({"Helligkeit anpassen", "Ohne Anpassung weiter"}), v.suggestAdjust ? 0 : 1);
+                              TrList({"Helligkeit anpassen", "Ohne Anpassung weiter"}), v.suggestAdjust ? 0 : 1, 220);
             if (a < 0) return false;
             if (a == 0) CorrectFlatBrightness(c.flat, m);
         }
@@ -171,7 +202,7 @@ bool AskStackingQuestions(IPrompts& prompts, const SWizardEnvironment& env, SSta
     if (c.files.size() >= 3) {
         const int o = Ask(prompts, "Störungen entfernen",
                           TrBox("Welches Verfahren zur Störungs-Entfernung wollen Sie verwenden?"),
-                          TrList({"Keins", "Median", "Sigma-Clipping", "Nicht lineare Anpassung"}), -1);
+                          TrList({"Keins", "Median", "Sigma-Clipping", "Nicht lineare Anpassung"}), -1, 150);
         if (o < 0) return false;
         c.outlierMethod = o;
     }
@@ -180,8 +211,7 @@ bool AskStackingQuestions(IPrompts& prompts, const SWizardEnvironment& env, SSta
     if (e.diskShort) {
         const QString text = WithArgs(TrMain("Zu wenig Festplattenplatz für temporäre Dateien."),
                                       {QString::number(int(e.neededDiskGB)), c.tempFolder});
-        const QStringList buttons = {TrBox("Weiter"), TrBox("Abbrechen")};
-        if (prompts.Ask(IPrompts::eQuestion, TrMain("Warnung"), text, buttons, -1) != 0) return false;
+        if (AskText(prompts, TrMain("Warnung"), text, {TrBox("Weiter")}, -1, 280) != 0) return false;
         c.outlierMethod = 0;
     }
     return true;

@@ -48,6 +48,23 @@ TEST(SaveCommand, DialogAnswerBecomesTheWritersPath) {
     EXPECT_EQ(Export::ResultPathForFilter("/p.d/a.bmp", "PNG 16-Bit (*.png)"), "/p.d/a.bmp");
 }
 
+// Saving in preview mode asks only when the result shown is narrower than the picture and no
+// target size from the crop window needs the full size; send-to is named in the question.
+TEST(SaveCommand, PreviewModeQuestion) {
+    struct { bool preview; int shown, picture; bool scale, asks; } rows[] = {
+        {true, 1273, 1300, false, true},   // reduced preview
+        {true, 1300, 1300, false, false},  // the picture fits the preview: nothing to compute
+        {false, 1273, 1300, false, false}, // preview mode off
+        {true, 1273, 1300, true, false},   // the crop window's scale: full size without asking
+        {true, 0, 1300, false, false},     // nothing shown yet
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(Export::AsksPreviewQuestion(r.preview, r.shown, r.picture, r.scale), r.asks)
+            << r.preview << " " << r.shown << " " << r.scale;
+    EXPECT_STREQ(Export::PreviewQuestionText(false), "Preview-Modus! Neu berechnen?");
+    EXPECT_STREQ(Export::PreviewQuestionText(true), "Preview-Modus! Neu berechnen für SendTo?");
+}
+
 TEST(SaveCommand, WriterOptionsFromTheRecord) {
     Options::SProgramOptions o;
     o.tifCompression = 3;

@@ -46,12 +46,13 @@ TEST(SaveCommandWindow, SixteenBitTiffWithTheMastersExifAndTheFormatRemembered) 
     w.loadImage(photo, true);
     ASSERT_TRUE(WaitIdle(w));
     QSignalSpy saved(&w, &ZyrMainWindow::resultSaved);
-    // First save ever: the JPEG filter is preselected, so the suggestion ends in ".jpg".
+    // First save ever: the JPEG filter is preselected, so the suggestion (the series' name)
+    // ends in ".jpg".
     f.prompts.selectedFilterOut = "TIFF 16-Bit (*.tiff)";
     f.prompts.saveFiles = {f.home.path() + "/out"};
     w.saveResultImage();
     ASSERT_TRUE(WaitIdle(w));
-    EXPECT_TRUE(f.prompts.log.back().folder.endsWith("/photo_quietra.jpg")) << f.prompts.log.back().folder.toStdString();
+    EXPECT_TRUE(f.prompts.log.back().folder.endsWith("/photo.jpg")) << f.prompts.log.back().folder.toStdString();
     ASSERT_EQ(saved.size(), 1);
     ASSERT_TRUE(saved[0][1].toBool());
     const QString out = f.home.path() + "/out.tiff";
@@ -68,7 +69,7 @@ TEST(SaveCommandWindow, SixteenBitTiffWithTheMastersExifAndTheFormatRemembered) 
     // The next dialog preselects "TIFF 16-Bit (*.tiff)": its suggestion ends in ".tiff".
     f.prompts.selectedFilterOut.clear();
     w.saveResultImage();  // cancelled
-    EXPECT_TRUE(f.prompts.log.back().folder.endsWith("/photo_quietra.tiff"));
+    EXPECT_TRUE(f.prompts.log.back().folder.endsWith("/photo.tiff"));
     EXPECT_EQ(saved.size(), 1);
 }
 

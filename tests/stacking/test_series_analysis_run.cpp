@@ -1,5 +1,6 @@
 // The analysis command on a series made from a photograph: a dark and a blurred picture are
 // found, reported and switched off; closing the report changes nothing.
+#include <algorithm>
 #include <deque>
 #include <gtest/gtest.h>
 
@@ -95,4 +96,48 @@ TEST(SeriesAnalysisRun, DarkAndBlurredPicturesSwitchedOff) {
     RunSeriesAnalysis(asker, jobs, pictures, [&](const std::vector<bool>& a) { active = a; }, [&] { ++finished; });
     EXPECT_TRUE(active.empty());
     EXPECT_EQ(finished, 2);
+}
+
+// The pictures other than the master are measured from the planes of the window's rows only;
+// their sharpness is the one the whole planes give (the same float), with the window away from
+// the picture's top and bottom as well as at the picture's edges. A picture too small to reach
+// the window has no samples there: 0.
+TEST(SeriesAnalysisRun, WindowRowsGiveTheWholePlanesSharpness) {
+    const int w = 160, h = 106;
+    const std::vector<uint16_t> sharp = stacking_test::SmallPhoto("coffee.png", w, h);
+    if (sharp.empty()) GTEST_SKIP() << "python3-skimage is not installed";
+    const std::vector<uint16_t> blurred = Blurred(sharp, w, h);
+    std::vector<uint16_t> brighter = sharp;
+    for (auto& v : brighter) v = uint16_t(std::min(65535, v * 5 / 4));
+    // A detailed band across the lower middle rows of an otherwise smooth picture, so that the
+    // window lies inside the picture; and the photograph itself, whose window is where it is.
+    std::vector<uint16_t> banded(size_t(w) * h * 3, 30000);
+    for (int y = 60; y < 72; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) banded[(size_t(y) * w + x) * 3 + c] = uint16_t(((x * 7 + y * 13 + c) % 17) * 3000);
+    const std::vector<uint16_t> small(size_t(20) * 10 * 3, 30000);
+    const std::vector<uint16_t>* masters[] = {&sharp, &banded};
+    for (const std::vector<uint16_t>* master : masters) {
+        std::vector<SAnalysisPicture> pictures = {{blurred.data(), w, h, false, true, false, "a"},
+                                                  {master->data(), w, h, true, true, false, "m"},
+                                                  {brighter.data(), w, h, false, true, false, "b"},
+                                                  {banded.data(), w, h, false, true, false, "c"},
+                                                  {small.data(), 20, 10, false, true, false, "s"}};
+        const SAnalysisRun run = MeasureSeries(pictures, SAnalysisThresholds{});
+        ASSERT_TRUE(run.measured);
+        ASSERT_EQ(run.list.size(), 5u);
+        const SRect r = run.rect;
+        if (master == &banded) {
+            EXPECT_GT(r.y0, 10);  // below the small picture's last row
+            EXPECT_LT(r.y1, h - 1);
+            EXPECT_EQ(run.list[4].S, 0.0);
+        }
+        for (size_t i = 0; i < 4; ++i) {
+            std::vector<uint16_t> lum, detail;
+            ASSERT_TRUE(MakeAnalysisPlanes(pictures[i].image, w, h, lum, detail));
+            EXPECT_EQ(float(run.list[i].S), CalcRegionSharpness(pictures[i].image, detail.data(), w, h, r.x0, r.x1,
+                                                                r.y0, r.y1))
+                << i;
+        }
+    }
 }

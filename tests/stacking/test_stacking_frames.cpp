@@ -19,9 +19,10 @@ using namespace stacking_test;
 
 namespace {
 
-// A JPEG of w x h, left half red and right half blue, whose EXIF says the orientation and the
-// maker (written by exiv2).
-QString WriteJpegWithExif(const QString& dir, int w, int h, int orientation, const char* make) {
+// A picture of w x h (JPEG or TIFF), left half red and right half blue, whose EXIF says the
+// orientation and the maker (written by exiv2).
+QString WritePictureWithExif(const QString& path, FREE_IMAGE_FORMAT format, int w, int h, int orientation,
+                             const char* make) {
     FIBITMAP* b = FreeImage_Allocate(w, h, 24);
     for (int y = 0; y < h; ++y) {
         uint8_t* p = FreeImage_GetScanLine(b, y);
@@ -31,8 +32,7 @@ QString WriteJpegWithExif(const QString& dir, int w, int h, int orientation, con
             p[x * 3 + FI_RGBA_BLUE] = x < w / 2 ? 0 : 250;
         }
     }
-    const QString path = dir + "/reference.jpg";
-    EXPECT_TRUE(FreeImage_Save(FIF_JPEG, b, path.toUtf8().constData(), JPEG_QUALITYSUPERB));
+    EXPECT_TRUE(FreeImage_Save(format, b, path.toUtf8().constData(), format == FIF_JPEG ? JPEG_QUALITYSUPERB : 0));
     FreeImage_Unload(b);
     auto image = Exiv2::ImageFactory::open(path.toStdString());
     image->readMetadata();
@@ -42,6 +42,10 @@ QString WriteJpegWithExif(const QString& dir, int w, int h, int orientation, con
     image->setExifData(exif);
     image->writeMetadata();
     return path;
+}
+
+QString WriteJpegWithExif(const QString& dir, int w, int h, int orientation, const char* make) {
+    return WritePictureWithExif(dir + "/reference.jpg", FIF_JPEG, w, h, orientation, make);
 }
 
 std::string ExifMake(const QString& path) {
@@ -101,19 +105,32 @@ TEST(StackingFrames, EnlargementByTwoWithTheMotifsFilter) {
     EXPECT_EQ(plain.pixels[4 * 3], 65535);
 }
 
-// A 16 x 8 picture whose EXIF says "turn clockwise" (6) becomes an upright 8 x 16 frame with
-// the red half on top, and a picture that does not load gives no frame.
+// A 16 x 8 JPEG or TIFF whose EXIF says "turn clockwise" (6) becomes an upright 8 x 16 frame
+// with the red half on top; a TIFF saying 8 ("turn counter-clockwise") has the blue half on top.
+// A picture that does not load gives no frame.
 TEST(StackingFrames, ExifOrientationTurnsTheFrameUpright) {
     QTemporaryDir dir;
-    const QString path = WriteJpegWithExif(dir.path(), 16, 8, 6, "Quietra");
-    SFrame f;
-    ASSERT_TRUE(LoadStackFrame(path, 1.0f, kFilterBilinear, f));
-    EXPECT_EQ(f.width, 8);
-    EXPECT_EQ(f.height, 16);
-    EXPECT_GT(f.pixels[0], 40000);                      // top row red
-    EXPECT_LT(f.pixels[2], 10000);
-    EXPECT_GT(f.pixels[(15 * 8) * 3 + 2], 40000);       // bottom row blue
-    EXPECT_LT(f.pixels[(15 * 8) * 3], 10000);
+    struct SCase {
+        const char* name;
+        FREE_IMAGE_FORMAT format;
+        int orientation;
+        bool redOnTop;
+    } cases[] = {{"/turned.jpg", FIF_JPEG, 6, true}, {"/turned.tif", FIF_TIFF, 6, true},
+                 {"/left.tif", FIF_TIFF, 8, false}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = WritePictureWithExif(dir.path() + c.name, c.format, 16, 8, c.orientation, "Quietra");
+        SFrame f;
+        ASSERT_TRUE(LoadStackFrame(path, 1.0f, kFilterBilinear, f));
+        EXPECT_EQ(f.width, 8);
+        EXPECT_EQ(f.height, 16);
+        const uint16_t* top = f.pixels.data();
+        const uint16_t* bottom = f.pixels.data() + (15 * 8) * 3;
+        EXPECT_GT(top[c.redOnTop ? 0 : 2], 40000);
+        EXPECT_LT(top[c.redOnTop ? 2 : 0], 10000);
+        EXPECT_GT(bottom[c.redOnTop ? 2 : 0], 40000);
+        EXPECT_LT(bottom[c.redOnTop ? 0 : 2], 10000);
+    }
     SFrame none;
     EXPECT_FALSE(LoadStackFrame(dir.path() + "/missing.png", 1.0f, kFilterBilinear, none));
     EXPECT_TRUE(none.Empty());

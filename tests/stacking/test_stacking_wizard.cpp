@@ -3,11 +3,16 @@
 // output format.
 #include <FreeImage.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <cmath>
 #include <deque>
+#include <iterator>
 #include <gtest/gtest.h>
 
 #include "engine/core/EngineState.h"
@@ -43,6 +48,13 @@ public:
         return a;
     }
     void Tell(EIcon, const QString& title, const QString& text) override { log.push_back({"tell", title, text}); }
+    // The looks asked for, one per styled question (answered as Ask, whose log entry it adds).
+    std::vector<SBoxStyle> styles;
+    int AskStyled(EIcon icon, const QString& title, const QString& text, const QStringList& buttons, int suggested,
+                  const SBoxStyle& style) override {
+        styles.push_back(style);
+        return Ask(icon, title, text, buttons, suggested);
+    }
     QString OpenFile(const QString& title, const QString& folder, const QString& filter, QString*) override {
         log.push_back({"open", title, {}, {}, -1, folder, filter});
         if (file.empty()) return {};
@@ -264,4 +276,108 @@ TEST(StackingWizard, NothingStackedIsNoSuccess) {
     EXPECT_EQ(f.script.log.back().title, "Warnung");
     EXPECT_EQ(f.script.Titles().count("gestapeltes Bild speichern"), 0);
     EXPECT_EQ(f.script.Titles().count("Stacking abgeschlossen"), 0);
+}
+
+// Every question in its own look: no parent, the headline as the box's text, "Abbrechen" last in
+// the reject role, the suggested answer green, the box's button width in its style sheet with
+// the style's placeholders filled in; the five kinds' buttons with their own widths.
+TEST(StackingWizard, QuestionBoxesHaveTheirOwnLook) {
+    SWizardFixture f;
+    f.env.budget = SStackingBudget{1400.0, 0.5};  // too little disk: the warning comes last
+    const QString dark = f.frames.Write(kW, kH, [](int, int, int) { return uint16_t(50); });
+    const QString flat = f.frames.Write(kW, kH, [](int, int, int) { return uint16_t(16384); });
+    // kind 5, Drehung, Landschaften, Originalaufloesung, normal, Ohne Anpassung, Sigma, Weiter
+    f.script.answers = {4, 0, 1, 0, 1, 1, 2, 0};
+    f.script.files = {f.Frames(3)};
+    f.script.file = {QString(), dark, flat};
+    SStackingChoices c;
+    ASSERT_TRUE(AskStackingQuestions(f.script, f.env, c));
+    struct SBox {
+        const char* headline;
+        int width, green, cancel;
+    } boxes[] = {{"Bildsequenz stapeln", 120, -1, 5},
+                 {"Bildausrichtungs-Modus", 180, 0, 2},
+                 {"Bildausrichtungs-Motivauswahl", 180, 1, 3},
+                 {"Auflösung erhöhen", 150, 0, 2},
+                 {"Darkframe Verrechnung", 150, 1, 3},
+                 {"Flatframe Helligkeitskorrektur", 220, 0, 2},  // a flat at 0.25: adjust suggested
+                 {"Störungen entfernen", 150, -1, 4},
+                 {"Warnung", 280, -1, 1}};
+    ASSERT_EQ(f.script.styles.size(), std::size(boxes));
+    QStringList asked;
+    for (const SAsked& a : f.script.log)
+        if (a.kind == "ask") asked << a.title;
+    for (size_t i = 0; i < std::size(boxes); ++i) {
+        const SBox& b = boxes[i];
+        const IPrompts::SBoxStyle& st = f.script.styles[i];
+        SCOPED_TRACE(b.headline);
+        EXPECT_EQ(asked[int(i)], QString::fromUtf8(b.headline));
+        EXPECT_TRUE(st.withoutParent);
+        EXPECT_TRUE(st.headlineAsText);
+        EXPECT_EQ(st.greenButton, b.green);
+        EXPECT_EQ(st.cancelButton, b.cancel);
+        EXPECT_TRUE(st.styleSheet.contains(QString("QPushButton { min-width:%1px; min-height: 30px;").arg(b.width)));
+        EXPECT_FALSE(st.styleSheet.contains("STYLE_")) << st.styleSheet.toStdString();
+        EXPECT_EQ(st.buttonStyleSheets.isEmpty(), i != 0);
+    }
+    EXPECT_EQ(f.script.styles[0].buttonStyleSheets,
+              (QStringList{"QPushButton { min-width:120px; }", "QPushButton { min-width:120px; }",
+                           "QPushButton { min-width:120px; }", "QPushButton { min-width:150px; }",
+                           "QPushButton { min-width:200px; }"}));
+    SetAlignSizeLocked(4);
+}
+
+// The real boxes: "Lightframes" in the first, "Abbrechen" in the second ends the wizard. The
+// second box shows its headline as text and the question below it, has no parent, "Drehung"
+// green and "Abbrechen" red in the reject role.
+TEST(StackingWizard, QuestionBoxAsShown) {
+    SWizardFixture f;
+    CWidgetPrompts prompts(nullptr);
+    struct SSeen {
+        QString text, informative, lightSheet, greenSheet, redSheet;
+        bool parentless = false;
+        int rejectButtons = 0;
+    };
+    std::vector<SSeen> seen;
+    QStringList clicks = {"Lightframes", "Abbrechen"};
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(top);
+            if (!box || !box->isVisible() || clicks.isEmpty()) continue;
+            SSeen s;
+            s.text = box->text();
+            s.informative = box->informativeText();
+            s.parentless = box->parentWidget() == nullptr;
+            QAbstractButton* click = nullptr;
+            for (QAbstractButton* b : box->buttons()) {
+                if (box->buttonRole(b) == QMessageBox::RejectRole) {
+                    ++s.rejectButtons;
+                    s.redSheet = b->styleSheet();
+                }
+                if (b->text() == "Lightframes") s.lightSheet = b->styleSheet();
+                if (b->text() == "Drehung") s.greenSheet = b->styleSheet();
+                if (b->text() == clicks.front()) click = b;
+            }
+            seen.push_back(s);
+            clicks.removeFirst();
+            if (click) click->click();
+            return;
+        }
+    });
+    timer.start();
+    SStackingChoices c;
+    EXPECT_FALSE(AskStackingQuestions(prompts, f.env, c));
+    timer.stop();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].text, "Bildsequenz stapeln");
+    EXPECT_EQ(seen[0].lightSheet, "QPushButton { min-width:150px; }");
+    EXPECT_EQ(seen[1].text, "Bildausrichtungs-Modus");
+    EXPECT_EQ(seen[1].informative, "Welchen Ausrichtungs-Typ möchten Sie verwenden?");
+    EXPECT_TRUE(seen[1].parentless);
+    EXPECT_EQ(seen[1].rejectButtons, 1);
+    EXPECT_TRUE(seen[1].greenSheet.contains("#6f8f6f")) << seen[1].greenSheet.toStdString();
+    EXPECT_TRUE(seen[1].redSheet.contains("#8f6f6f")) << seen[1].redSheet.toStdString();
+    SetAlignSizeLocked(4);
 }

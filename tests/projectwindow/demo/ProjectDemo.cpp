@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QElapsedTimer>
 #include <QImageReader>
+#include <QSettings>
 #include <QTimer>
 #include <cmath>
 #include <cstdlib>
@@ -96,6 +97,9 @@ int Stall(const QString& home, int megapixels) {
     SMainWindowOptions options;
     options.prompts = &prompts;
     options.homePath = home;
+    // A returning user: the first start's grain-style question was answered before (it would
+    // wait for a click and stop the run).
+    QSettings(home + "graindefaultmode.ini", QSettings::IniFormat).setValue("graindefault", 0);
     ZyrMainWindow w(-1, QString(), "Linux", options);
     w.show();
     w.loadExposureLatitude(pictures, true);

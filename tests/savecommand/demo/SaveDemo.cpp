@@ -3,7 +3,9 @@
 // the "Datei" menu and answered with OUT; then the command is chosen again and Qt's own save
 // dialog shows which format it preselects. Screenshots go to SHOTDIR.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" export_demo PHOTO OUT SHOTDIR
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
@@ -28,6 +30,20 @@ namespace {
 // The scripted answer first, Qt's own dialog once `widgets` is set.
 class CSaveDemoPrompts : public CDemoPrompts {
 public:
+    // The preview-mode question (a photograph wider than the preview) on the real box: a shot,
+    // then "Ja".
+    CWidgetPrompts* boxes = nullptr;
+    QString shots;
+    int Ask(EIcon icon, const QString& title, const QString& text, const QStringList& buttons, int d) override {
+        if (!boxes || !text.startsWith("Preview-Modus")) return CDemoPrompts::Ask(icon, title, text, buttons, d);
+        QTimer::singleShot(700, [this] {
+            Shot(shots + "/02b_preview_question.png");
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text() == "Ja") b->click();
+        });
+        return boxes->Ask(icon, title, text, buttons, d);
+    }
     QString SaveFile(const QString& title, const QString& folder, const QString& filter, QString* selected) override {
         return widgets ? widgets->SaveFile(title, folder, filter, selected) : save;
     }
@@ -99,6 +115,8 @@ int main(int argc, char** argv) {
     QDir(options.homePath).removeRecursively();
     auto* window = new ZyrMainWindow(-1, QString(), "Linux", options);
     CWidgetPrompts widgetPrompts(window);
+    prompts.boxes = &widgetPrompts;
+    prompts.shots = QString::fromLocal8Bit(argv[3]);
     window->show();
     int rc = 1;
     auto chooseSave = [&] {

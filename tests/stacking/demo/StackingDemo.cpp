@@ -54,6 +54,16 @@ public:
         if (title == "Bildausrichtungs-Modus") return 1;  // shift
         return d >= 0 ? d : 0;                            // the suggested answer, else the first
     }
+    // The wizard's questions in their own look: the first two on the real boxes.
+    int AskStyled(EIcon icon, const QString& title, const QString& text, const QStringList& buttons, int d,
+                  const SBoxStyle& style) override {
+        const bool kind = title == "Bildsequenz stapeln";
+        if (!kind && title != "Bildausrichtungs-Modus") return Ask(icon, title, text, buttons, d);
+        std::cout << "ask: " << title.toStdString() << std::endl;
+        ShootAndClick(shots + (kind ? "/01_kind_question.png" : "/01b_alignment_question.png"),
+                      kind ? "Lightframes" : "Verschiebung");
+        return widgets->AskStyled(icon, title, text, buttons, d, style);
+    }
     void Tell(EIcon, const QString& title, const QString& text) override {
         std::cout << "tell: " << title.toStdString() << " " << text.toStdString() << std::endl;
     }

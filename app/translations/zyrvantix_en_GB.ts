@@ -10567,4 +10567,19 @@
         <translation>Loading system textures...</translation>
     </message>
 </context>
+<context>
+    <name>ZyrMainWindow</name>
+    <message>
+        <source>Hilfe...</source>
+        <translation>Help...</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation>Picture sequence player</translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Panorama Viewer</translation>
+    </message>
+</context>
 </TS>

@@ -10543,4 +10543,19 @@
         <translation>Chargement des textures système...</translation>
     </message>
 </context>
+<context>
+    <name>ZyrMainWindow</name>
+    <message>
+        <source>Hilfe...</source>
+        <translation>Aide...</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation>Lecteur de séquence d'images</translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Visionneuse panoramique</translation>
+    </message>
+</context>
 </TS>

@@ -56,6 +56,9 @@ const std::vector<SActionDescriptor> kActions = {
     {"shortcutWindowAct",              "ShortCutWindow",           "Shortcut Window...",                        true,  false, false, "shortcut",                    ""},
     {"rawFormatWindowAct",             "RawFormatWindow",          "Rawformat Window...",                       true,  false, false, "rawformat",                   ""},
     {"statisticAct",                   "Statistic",                "Statistik",                                 true,  false, false, "statistic",                   ""},
+    {"helpAct",                        "Help",                     "Hilfe...",                                  true,  false, false, "help",                        "helpAct"},
+    {"sequencePlayerAct",              "SequencePlayer",           "Bildsequenz Player",                        false, false, false, "sequencePlayer",              ""},
+    {"panoramaAct",                    "panorama",                 "Panorama Viewer",                           false, false, false, "panoramaView",                ""},
     {"showInfoAct",                    "help",                     "Informationsfenster",                       false, true,  false, "showInfoClicked",             ""},
     {"showExifAct",                    "showExifInfo",             "Exif",                                      false, true,  false, "showExifClicked",             "showExifAct"},
     {"showHistogramAct",               "histogramm",               "Histogramm",                                false, true,  false, "showHistogramClicked",        ""},
@@ -92,7 +95,7 @@ const std::vector<SMenuDescriptor> kMenus = {
     {"viewMenu", "Ansicht", "", "",
      {"showExifAct", "showHistogramMenuAct", "showFullscreenAct", "---", ">styleMenu",
       ">fontFamilyMenu", ">fontSizeMenu", "---", "frameColorAct", "---",
-      "restoreDefaultWindowStateAct"}},
+      "restoreDefaultWindowStateAct", "---", "sequencePlayerAct", "panoramaAct"}},
     {"styleMenu", "Styles...", "StyleMenu", "viewMenu",
      {"styleSheetActs[7]", "styleSheetActs[0]", "styleSheetActs[1]", "styleSheetActs[2]",
       "styleSheetActs[3]", "styleSheetActs[4]", "styleSheetActs[5]", "styleSheetActs[6]"}},
@@ -105,7 +108,7 @@ const std::vector<SMenuDescriptor> kMenus = {
     {"resetMenu", "Zurücksetzen", "GlobalReset", "extrasMenu",
      {"resetInterfaceSettingsAct", "resetGrainEngineModeSettingsAct"}},
     {"informationMenu", "Information", "", "",
-     {"homepageAct", "shortcutWindowAct", "rawFormatWindowAct", "statisticAct", "---", "updateCheckAct", "aboutAct"}},
+     {"helpAct", "homepageAct", "shortcutWindowAct", "rawFormatWindowAct", "statisticAct", "---", "updateCheckAct", "aboutAct"}},
     {"addonsMenu", "Addons", "", "", {"importAddonAct", "removeAddonAct", "infoAddonAct"}},
 };
 // clang-format on

@@ -6,6 +6,7 @@
 
 #include "engine/core/EngineState.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/TexturePart.h"
 #include "mainwindow/export/SaveCommand.h"
 #include "presets/catalogue/PresetTile.h"
 #include "presets/catalogue/PresetsDock.h"
@@ -44,9 +45,16 @@ CBatchWindowPart::CBatchWindowPart(QWidget* parent, const QString& homePath)
           host.programFolder = homePath;
           // Leaving frees the textures; the next showing fills again what a leaving freed.
           auto refill = std::make_shared<bool>(false);
-          host.freeAllTextures = [refill] {
+          host.freeAllTextures = [parent, refill] {
               *refill = *refill || MP_UI_GetTextureMemory() > 0.0;
-              MP_UI_FreeAllTextures();
+              // The window's release: under the engine lock, and the next picture load fills the
+              // slots again if this window's next showing has not.
+              if (auto* w = qobject_cast<ZyrMainWindow*>(parent)) {
+                  w->Textures().FreeAllTextures();
+              } else {
+                  const std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
+                  MP_UI_FreeAllTextures();
+              }
           };
           host.mainWindowHeight = [parent] { return parent ? parent->height() : 800; };
           host.presets = [parent] {

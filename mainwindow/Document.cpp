@@ -19,6 +19,8 @@ std::vector<std::pair<const char*, bool>> ActionStates(const SDocument& d) {
         {"showHistogramAct", picture},
         {"showHistogramMenuAct", picture},
         {"showFullscreenAct", picture},
+        {"sequencePlayerAct", picture},
+        {"panoramaAct", picture},
         // Commands that need a loaded series.
         {"showInfoAct", series},
         {"saveProjectAsAct", series},

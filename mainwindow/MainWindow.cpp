@@ -588,8 +588,6 @@ void ZyrMainWindow::ConnectAction(QAction* action, const QString& slot) {
         connect(action, &QAction::triggered, this, [this] { newProjectFromAction(); });
     } else if (slot == QLatin1String("saveResultImage")) {
         connect(action, &QAction::triggered, this, [this] { saveResultImage(); });
-    } else if (slot == QLatin1String("updateCheckOnMenu")) {
-        connect(action, &QAction::triggered, this, [this] { m_pOnline->ShowUpdateInformation(true); });
     } else if (slot == QLatin1String("homepage")) {
         connect(action, &QAction::triggered, this, [this] { m_pOnline->OpenHomepage(); });
     } else if (slot == QLatin1String("importAddonClicked")) {
@@ -647,9 +645,6 @@ void ZyrMainWindow::ConnectAction(QAction* action, const QString& slot) {
 IDialogPart* ZyrMainWindow::DialogOfSlot(const QString& slot) const {
     const std::pair<const char*, IDialogPart*> table[] = {
         {"about", m_parts.aboutWindow},
-        {"shortcut", m_parts.shortcutWindow},
-        {"rawformat", m_parts.rawformatWindow},
-        {"statistic", m_parts.statisticWindow},
         {"benchmark", m_parts.benchmarkWindow},
         {"batchProcessing", m_parts.batchWindow},
         {"properties", m_parts.optionsWindow},

@@ -288,6 +288,9 @@ public:
     // The histogram of a picture (or, with none, of the post-processing work buffer when
     // usePostProcessing) into the dock (toDock) or the preview, and as the menu action's icon.
     void DrawHistogram(CExposure* source, bool usePostProcessing, int width, int height, bool toDock);
+    // In series work: the histogram of the picture the exposure dock shows, else of the series'
+    // result (-1, -1: the picture's own size).
+    void DrawSeriesHistogram(int width, int height, bool toDock);
     // The preview's before/after pixmaps.
     QPixmap GetSourcePixmap() const;
     QPixmap GetResultPixmap() const;
@@ -306,6 +309,8 @@ public:
     static ViewSlotPointer ViewSlot(const QString& slot);
     // The usage counter of a dialog's slot ("about", "benchmark"; none for others).
     void CountDialogOpened(const QString& slot);
+    // Runs a dialog; a stand-in tells the action's command is not available yet.
+    void RunDialogPart(IDialogPart* dialog, const char* actionMember);
     // The picture the preview shows onto the clipboard (nothing without one); the first result
     // after a reset fitted once (never in batch mode); the window activated and raised.
     void clipboardResultImage();
@@ -414,6 +419,13 @@ public slots:
     void showInitialGrainEngineModeWindowFromMenu();
     void resetGrainEngineModeSettings();
     void properties();
+    // The information and viewer windows (MainWindowViews.cpp).
+    void statistic();
+    void updateCheckOnMenu();
+    void shortcut();
+    void rawformat();
+    void sequencePlayer();
+    void panoramaView();
 
 signals:
     // A load finished: true when the series holds pictures.

@@ -28,6 +28,7 @@
 
 #include "mainwindow/ExportPart.h"
 #include "mainwindow/MainWindowProcessing.h"
+#include "mainwindow/OnlinePart.h"
 #include "mainwindow/Prompts.h"
 #include "mainwindow/ViewParts.h"
 #include "mainwindow/WindowLayout.h"
@@ -181,6 +182,13 @@ ZyrMainWindow::ViewSlotPointer ZyrMainWindow::ViewSlot(const QString& slot) {
         {"OnCompareWindowAct", &ZyrMainWindow::OnCompareWindowAct},
         {"OnTimelineWindowAct", &ZyrMainWindow::OnTimelineWindowAct},
         {"properties", &ZyrMainWindow::properties},
+        {"statistic", &ZyrMainWindow::statistic},
+        {"updateCheckOnMenu", &ZyrMainWindow::updateCheckOnMenu},
+        {"shortcut", &ZyrMainWindow::shortcut},
+        {"rawformat", &ZyrMainWindow::rawformat},
+        {"sequencePlayer", &ZyrMainWindow::sequencePlayer},
+        {"panoramaView", &ZyrMainWindow::panoramaView},
+        {"help", &ZyrMainWindow::help},
     };
     for (const auto& [name, pointer] : kSlots)
         if (slot == QLatin1String(name)) return pointer;
@@ -195,6 +203,39 @@ void ZyrMainWindow::CountDialogOpened(const QString& slot) {
         *m_trace << "IsPostProcessingModeActive(): "
                  << (m_actions.value("postProcessingAct")->isChecked() ? "true" : "false") << std::endl;
     }
+}
+
+void ZyrMainWindow::RunDialogPart(IDialogPart* dialog, const char* actionMember) {
+    if (!dialog) return;
+    dialog->Open();
+    // A window that is still a stand-in says so and changes nothing.
+    if (!dialog->IsBuilt()) TellNotAvailable(m_actions.value(QLatin1String(actionMember)));
+}
+
+void ZyrMainWindow::statistic() { RunDialogPart(m_parts.statisticWindow, "statisticAct"); }
+
+void ZyrMainWindow::updateCheckOnMenu() {
+    // The interactive check also reports an up-to-date version.
+    if (m_pOnline) m_pOnline->ShowUpdateInformation(true);
+}
+
+void ZyrMainWindow::shortcut() { RunDialogPart(m_parts.shortcutWindow, "shortcutWindowAct"); }
+
+void ZyrMainWindow::rawformat() { RunDialogPart(m_parts.rawformatWindow, "rawFormatWindowAct"); }
+
+void ZyrMainWindow::sequencePlayer() {
+    CountStatistic("m_iSequencePlayerOpened", 1);
+    // The tile previews wait while the player runs and are drawn again afterwards.
+    const bool thumbnails = m_pExposureSeries && m_actions.value("postProcessingAct")->isChecked();
+    if (thumbnails) m_pProcessingView->SetPresetTimerRunning(false);
+    RunDialogPart(m_parts.sequencePlayer, "sequencePlayerAct");
+    if (thumbnails) m_pProcessingView->RecalculatePresetPreviews();
+}
+
+void ZyrMainWindow::panoramaView() {
+    CountStatistic("m_iPanoramaViewerOpened", 1);
+    // The viewer stops the tile previews before it runs and draws them again afterwards.
+    RunDialogPart(m_parts.panoramaView, "panoramaAct");
 }
 
 void ZyrMainWindow::properties() {
@@ -425,11 +466,44 @@ void ZyrMainWindow::DrawHistogram(CExposure* source, bool usePostProcessing, int
         if (QAction* action = m_actions.value("showHistogramMenuAct")) action->setIcon(QIcon(icon));
 }
 
+void ZyrMainWindow::DrawSeriesHistogram(int width, int height, bool toDock) {
+    // The picture the exposure dock shows, else the series' result.
+    const CExposureSeries* series = m_pExposureSeries ? m_pExposureSeries->ExposureSeries() : nullptr;
+    if (CExposure* shown = series ? series->Exposure(m_pCommands->DisplayedExposure()) : nullptr) {
+        DrawHistogram(shown, false, width, height, toDock);
+        return;
+    }
+    const SImageRef image = GetSeriesImage();
+    if (!image.pixels || image.width <= 0 || image.height <= 0) return;
+    if (width < 0 || height < 0) {
+        width = image.width;
+        height = image.height;
+    }
+    IHistogramDock* dock = m_parts.histogramDock;
+    const bool l = dock->IsLuminanceChecked(), r = dock->IsRedChecked(), g = dock->IsGreenChecked(),
+               b = dock->IsBlueChecked(), c = dock->IsCumulativeChecked();
+    const QPixmap histogram =
+        IExposure::CreateHistogramPixmap(image.pixels, image.width, image.height, width, height, l, r, g, b, c);
+    const QPixmap icon = IExposure::CreateHistogramPixmap(image.pixels, image.width, image.height, 32, 28, l, r, g, b, c);
+    if (!histogram.isNull()) {
+        if (toDock) dock->SetHistogramPixmap(histogram);
+        else if (m_pImagePreview) m_pImagePreview->SetPreviewPixmap(histogram);
+    }
+    if (!icon.isNull())
+        if (QAction* action = m_actions.value("showHistogramMenuAct")) action->setIcon(QIcon(icon));
+}
+
 void ZyrMainWindow::showHistogram() {
     if (!m_pExposureSeries || !m_document.pictureShown) return;
-    const SImageRef image = GetResultImage();
-    if (!image.pixels) return;
-    DrawHistogram(nullptr, true, image.width, image.height, false);
+    if (!m_pCommands->IsFinishing()) {
+        // Series work: the shown picture or the series at its own size.
+        DrawSeriesHistogram(-1, -1, false);
+    } else {
+        // Finishing: the chain's result at the size of the working image.
+        const SImageRef image = GetResultImage();
+        if (!image.pixels) return;
+        DrawHistogram(nullptr, true, image.width, image.height, false);
+    }
     m_pImagePreview->FitToScreen();
     m_bPreviewShowsHistogram = true;
 }
@@ -437,7 +511,8 @@ void ZyrMainWindow::showHistogram() {
 void ZyrMainWindow::updateHistogram() {
     if (!m_pExposureSeries || !m_document.pictureShown) return;
     const QSize size = m_parts.histogramDock->HistogramLabelSize();
-    DrawHistogram(nullptr, true, size.width(), size.height(), true);
+    if (!m_pCommands->IsFinishing()) DrawSeriesHistogram(size.width(), size.height(), true);
+    else if (GetResultImage().pixels) DrawHistogram(nullptr, true, size.width(), size.height(), true);
     if (m_bPreviewShowsHistogram) showHistogram();
 }
 

@@ -7458,4 +7458,19 @@
         <translation>Beim Start die Plattform anonym an den Server melden; wirkt beim nächsten Start</translation>
     </message>
 </context>
+<context>
+    <name>ZyrMainWindow</name>
+    <message>
+        <source>Hilfe...</source>
+        <translation>Hilfe...</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation>Bildsequenz Player</translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Panorama Viewer</translation>
+    </message>
+</context>
 </TS>

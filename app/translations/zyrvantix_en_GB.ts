@@ -1137,6 +1137,18 @@
         <source>Preview-Modus! Neu berechnen für SendTo?</source>
         <translation>Preview mode! Recalculate for Send to?</translation>
     </message>
+    <message>
+        <source>Hilfe...</source>
+        <translation>Help...</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation>Picture sequence player</translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Panorama Viewer</translation>
+    </message>
 </context>
 <context>
     <name>IExposure</name>

@@ -1137,6 +1137,18 @@
         <source>Preview-Modus! Neu berechnen für SendTo?</source>
         <translation>Mode aperçu ! Recalculer pour l&apos;envoi ?</translation>
     </message>
+    <message>
+        <source>Hilfe...</source>
+        <translation>Aide...</translation>
+    </message>
+    <message>
+        <source>Bildsequenz Player</source>
+        <translation>Lecteur de séquence d'images</translation>
+    </message>
+    <message>
+        <source>Panorama Viewer</source>
+        <translation>Visionneuse panoramique</translation>
+    </message>
 </context>
 <context>
     <name>IExposure</name>

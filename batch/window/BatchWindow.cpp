@@ -351,6 +351,9 @@ void CBatchWindow::DoLeaveBatchWindowActions() {
     MP_UI_SetPanoramaMode(m_iSavedPanorama);
     MP_UI_SetToneMappingMultiple(m_iSavedToneMapping);
     MP_UI_SetBatchMode(0);
+    // The tile loads and previews run chains on the textures: they end before the textures go.
+    StopLoadThreads();
+    StopPreviewsThread();
     if (m_host.freeAllTextures) m_host.freeAllTextures();
 }
 

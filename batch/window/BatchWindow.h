@@ -98,6 +98,7 @@ public:
     QProgressBar* ProgressBar() const { return m_pProgress; }
     QGroupBox* ProcessingGroup() const { return m_pProcessingGroup; }
     bool PreviewsDone() const { return m_bPreviewsDone; }
+    bool PreviewsRunning() const { return m_pPreviewsThread != nullptr; }
     bool IsProcessing() const { return m_pProcessThread != nullptr; }
     ZyrProgressThread* RunProgress() const { return m_pProgressThread; }
     // Files the last run wrote, and its failed tiles.

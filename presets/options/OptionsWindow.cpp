@@ -146,6 +146,10 @@ ZyrOptionsWindow::ZyrOptionsWindow(QWidget* parent,
     for (QPushButton* b : {ok, cancel, m_pApplyButton}) b->setFixedSize(76, 34);
     ActiveStyle().SetRedButtonStyle(cancel);
     ActiveStyle().SetGreenButtonStyle(m_pApplyButton);
+    // The application sheet pads buttons by 12 pixels a side: "Abbrechen" and "Übernehmen" would
+    // lose their first and last letters in 76 pixels.
+    for (QPushButton* b : {ok, cancel, m_pApplyButton})
+        b->setStyleSheet(b->styleSheet() + QStringLiteral(" QPushButton { padding: 4px 1px; }"));
     buttons->addWidget(reset, 0, Qt::AlignBottom | Qt::AlignLeft);
     buttons->addStretch(1);
     buttons->addWidget(ok);

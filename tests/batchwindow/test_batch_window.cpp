@@ -151,6 +151,26 @@ TEST_F(BrowserFixture, LeavingRestoresEngineSettingsOnce) {
     MP_UI_SetToneMappingMultiple(0);
 }
 
+// Leaving ends the tile loads and previews (they run chains on the textures) before the
+// textures are released.
+TEST_F(BrowserFixture, LeavingEndsThePreviewsBeforeTheTexturesGo) {
+    SBatchWindowHost host = Host();
+    CBatchWindow* window = nullptr;
+    int workingAtRelease = -1;
+    host.freeAllTextures = [&] {
+        workingAtRelease = window->PreviewsRunning() || window->IsLoading();
+        ++freed;
+    };
+    CBatchWindow w(nullptr, host);
+    window = &w;
+    Load(w, 1);
+    ASSERT_TRUE(w.PreviewsRunning());
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_EQ(freed, 1);
+    EXPECT_EQ(workingAtRelease, 0);
+    EXPECT_FALSE(w.PreviewsRunning());
+}
+
 TEST_F(BrowserFixture, OutputFormatDefaultsPerMode) {
     CBatchWindow w(nullptr, Host());
     EXPECT_EQ(w.FormatCombo()->currentData().toString(), ".jpg");

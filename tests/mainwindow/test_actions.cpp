@@ -153,7 +153,7 @@ TEST(MainWindowActions, MenuOrder) {
     EXPECT_EQ(Entries(w.Menu("viewMenu")),
               (QStringList{"Exif", "Histogramm", "Interface ein/ausblenden", "---", "Styles...",
                            "Font...", "Fontsize...", "---", "Rahmenfarbe: Graukarte", "---",
-                           "Fenster zurücksetzen"}));
+                           "Fenster zurücksetzen", "---", "Bildsequenz Player", "Panorama Viewer"}));
     EXPECT_EQ(Entries(w.Menu("styleMenu")),
               (QStringList{"StyleSheet free", "StyleSheet 1", "StyleSheet 2", "StyleSheet 3",
                            "StyleSheet 4", "StyleSheet 5", "StyleSheet 6", "StyleSheet 7"}));
@@ -166,7 +166,7 @@ TEST(MainWindowActions, MenuOrder) {
                            "Timeline"}));
     EXPECT_EQ(Entries(w.Menu("resetMenu")), (QStringList{"Interface", "Natürliches Korn"}));
     EXPECT_EQ(Entries(w.Menu("informationMenu")),
-              (QStringList{"Quietra Homepage", "Shortcut Window...", "Rawformat Window...", "Statistik", "---",
+              (QStringList{"Hilfe...", "Quietra Homepage", "Shortcut Window...", "Rawformat Window...", "Statistik", "---",
                            "Updateprüfung", "Über Quietra..."}));
     EXPECT_EQ(Entries(w.Menu("addonsMenu")),
               (QStringList{"Addon importieren", "Addon entfernen", "Addon Informationen"}));

@@ -2,6 +2,8 @@
 // (as a worker job), the texture set saved to and loaded from a database, the dialogs' folders.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -19,6 +21,7 @@
 #include "presets/options/OptionsWindow.h"
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -156,6 +159,26 @@ TEST(TexturePart, SetSurvivesSaveResetAndLoad) {
     for (int slot = 900; slot < 918; ++slot) EXPECT_NE(MP_GetTextureData(slot), nullptr) << slot;
     EXPECT_NE(MP_GetTextureData(800), nullptr);
     EXPECT_FALSE(f.Part().LoadAllTextures({}));
+}
+
+// Leaving the batch window releases the textures through the window (the cycle's flag goes
+// down), and the next picture load fills them again.
+TEST(TexturePart, BatchWindowReleasesThroughTheWindow) {
+    TextureFixture f;
+    f.Part().FreeAllTextures();
+    ASSERT_TRUE(f.Part().LoadAllTextures({}));
+    ASSERT_TRUE(WaitIdle(*f.window_));
+    ASSERT_NE(MP_GetTextureData(900), nullptr);
+    QTimer::singleShot(0, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    f.window_->Action("batchProcessingAct")->trigger();
+    EXPECT_FALSE(f.Part().TexturesLoaded());
+    EXPECT_EQ(MP_GetTextureData(900), nullptr);
+    f.window_->loadImage(f.picture, true);
+    ASSERT_TRUE(WaitIdle(*f.window_));
+    EXPECT_TRUE(f.Part().TexturesLoaded());
+    for (int slot = 900; slot < 918; ++slot) EXPECT_NE(MP_GetTextureData(slot), nullptr) << slot;
 }
 
 TEST(TexturePart, DatabaseDialogsStartInTheRememberedFolder) {

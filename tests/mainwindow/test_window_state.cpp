@@ -14,7 +14,16 @@
 #include <QToolBar>
 #include <QWheelEvent>
 
+#include <QApplication>
+#include <QDesktopServices>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+
 #include "MainWindowTestSupport.h"
+#include "app/help/HelpDocument.h"
+#include "mainwindow/ActionIcons.h"
+#include "model/Exposure.h"
 #include "raw/importoptions/RawDevelopmentWindow.h"
 #include "app/Progress.h"
 #include "app/widgets/Editors.h"
@@ -530,3 +539,154 @@ TEST(WindowState, CursorsWithTheirHotSpots) {
         EXPECT_LT(opaque, 32 * 32 / 2);  // and it is a shape, not a block
     }
 }
+
+namespace {
+
+QImage IconImage(const QIcon& icon) { return icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32); }
+
+// Pixels of the badge's red (strongly red, little green and blue).
+int RedPixels(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() > 200 && c.red() > 150 && c.green() < 100 && c.blue() < 100) ++n;
+        }
+    return n;
+}
+
+// Takes the URLs the desktop would open.
+class CUrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+// Pages of a PDF: its page objects ("/Type /Page", not "/Type /Pages").
+int PdfPages(const QByteArray& pdf) {
+    int n = 0;
+    for (qsizetype at = pdf.indexOf("/Type /Page"); at >= 0; at = pdf.indexOf("/Type /Page", at + 1))
+        if (pdf.mid(at + 11, 1) != "s") ++n;
+    return n;
+}
+
+}  // namespace
+
+// The undo action shows a picture per level: a bare grey arrow without undo points, the arrow
+// with a red number badge for 1..10 and "10+"; every level its own picture.
+TEST(WindowState, UndoIconsArePictures) {
+    SWindowFixture f;
+    ZyrMainWindow& w = f.Make();
+    const QStringList names = {"UndoLaden",   "UndoLaden01", "UndoLaden02", "UndoLaden03",
+                               "UndoLaden04", "UndoLaden05", "UndoLaden06", "UndoLaden07",
+                               "UndoLaden08", "UndoLaden09", "UndoLaden10", "UndoLaden10p"};
+    QList<QImage> images;
+    for (const QString& name : names) images << IconImage(ActionIcon(name));
+    // The badge is 9/16 x 8/16 of the icon: 18 x 16 = 288 pixels at 32, less the number's
+    // white and the rounded corners; none on the bare arrow.
+    EXPECT_EQ(RedPixels(images[0]), 0);
+    for (int i = 1; i < images.size(); ++i) EXPECT_GT(RedPixels(images[i]), 120) << names[i].toStdString();
+    for (int i = 0; i < images.size(); ++i)
+        for (int j = i + 1; j < images.size(); ++j)
+            EXPECT_NE(images[i], images[j]) << names[i].toStdString() << " " << names[j].toStdString();
+    // Not the initials tile every other name gets.
+    EXPECT_NE(images[0], IconImage(ActionIcon("UndoLadenX")));
+    w.SetUndoLevel(3);
+    EXPECT_EQ(IconImage(w.Action("getUndoAct")->icon()), images[4]);
+}
+
+// The guide is written as PDF (a forced page break starts a page); nothing is written without
+// text or where no folder can be made. "Hilfe..." opens the guide of the interface language
+// beside the program with the desktop's opener.
+TEST(WindowState, HelpGuideOpensWithTheDesktop) {
+    SWindowFixture f;
+    QTemporaryDir dir;
+    const QString three = dir.path() + "/three.pdf";
+    ASSERT_TRUE(Help::WriteHelpPdf("<h1>A</h1><p style=\"page-break-after:always\">1</p>"
+                                   "<p style=\"page-break-after:always\">2</p><p>3</p>",
+                                   three));
+    QFile pdf(three);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_EQ(PdfPages(bytes), 3);
+    QString error;
+    EXPECT_FALSE(Help::WriteHelpPdf("  ", dir.path() + "/empty.pdf", &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QFile::exists(dir.path() + "/empty.pdf"));
+    EXPECT_FALSE(Help::WriteHelpPdf("<p>x</p>", three + "/under_a_file.pdf"));
+
+    ZyrMainWindow& w = f.Make();
+    const QString guide = w.HelpFilePath();
+    ASSERT_TRUE(guide.startsWith(f.program.path() + "/help/quietrahelp3_"));
+    ASSERT_TRUE(Help::WriteHelpPdf("<p>Hilfe</p>", guide));
+    CUrlCatcher catcher;
+    QDesktopServices::setUrlHandler("file", &catcher, "open");
+    const size_t told = f.prompts.log.size();
+    w.Action("helpAct")->trigger();
+    QDesktopServices::unsetUrlHandler("file");
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(guide));
+    EXPECT_EQ(f.prompts.log.size(), told);
+    EXPECT_EQ(w.Statistic("m_iHelpOpened"), 1);
+}
+
+// The information windows run from their own commands; the sequence player and the panorama
+// viewer need a picture, count their opening and run without a "not available" note.
+TEST(WindowState, InformationAndViewerWindows) {
+    SWindowFixture f;
+    const QString picture = WriteNoisyPicture(f.home.path(), "a.png", 97, 61, 800.0, 5);
+    ZyrMainWindow& w = f.Make();
+    auto closeSoon = [] {
+        QTimer::singleShot(0, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        });
+    };
+    const std::pair<const char*, const char*> windows[] = {{"statisticAct", "m_pStatisticWindow"},
+                                                           {"shortcutWindowAct", "m_pShortcutWindow"},
+                                                           {"rawFormatWindowAct", "m_pRawformatWindow"}};
+    for (const auto& [action, member] : windows) {
+        closeSoon();
+        w.Action(action)->trigger();
+        EXPECT_EQ(CallsOf(w, member).count("exec"), 1) << action;
+    }
+    EXPECT_FALSE(w.Action("sequencePlayerAct")->isEnabled());
+    EXPECT_FALSE(w.Action("panoramaAct")->isEnabled());
+    w.loadImage(picture, true);
+    ASSERT_TRUE(WaitIdle(w));
+    const size_t told = f.prompts.log.size();
+    for (const char* action : {"sequencePlayerAct", "panoramaAct"}) {
+        ASSERT_TRUE(w.Action(action)->isEnabled()) << action;
+        closeSoon();
+        w.Action(action)->trigger();
+    }
+    EXPECT_EQ(w.Statistic("m_iSequencePlayerOpened"), 1);
+    EXPECT_EQ(w.Statistic("m_iPanoramaViewerOpened"), 1);
+    EXPECT_EQ(f.prompts.log.size(), told);
+    EXPECT_TRUE(w.UnbuiltCalls().isEmpty()) << w.UnbuiltCalls().join(", ").toStdString();
+}
+
+// In series work the histogram is the series' own (no chain result is needed).
+TEST(WindowState, HistogramInSeriesWork) {
+    SWindowFixture f;
+    const QString picture = WriteNoisyPicture(f.home.path(), "a.png", 97, 61, 800.0, 5);
+    ZyrMainWindow& w = f.Make();
+    w.loadImage(picture, true);
+    ASSERT_TRUE(WaitIdle(w));
+    w.Commands().SetDockMode(1);
+    ASSERT_FALSE(w.Commands().IsFinishing());
+    w.updateHistogram();
+    const SImageRef series = w.GetSeriesImage();
+    ASSERT_NE(series.pixels, nullptr);
+    const IHistogramDock* dock = w.Parts().histogramDock;
+    const QImage expected =
+        IExposure::CreateHistogramPixmap(series.pixels, series.width, series.height, 32, 28, dock->IsLuminanceChecked(),
+                                         dock->IsRedChecked(), dock->IsGreenChecked(), dock->IsBlueChecked(),
+                                         dock->IsCumulativeChecked())
+            .toImage();
+    EXPECT_EQ(w.Action("showHistogramMenuAct")->icon().pixmap(32, 28).toImage(), expected);
+}
+
+#include "test_window_state.moc"

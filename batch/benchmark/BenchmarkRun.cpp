@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "engine/blocks/Scalar.h"
 #include "engine/core/EngineState.h"
@@ -44,8 +45,19 @@ struct SRandom {
         state = state * 1664525u + 1013904223u;
         return state >> 8;
     }
-    float Unit() { return float(Next() & 0xFFFF) / 65535.0f; }       // 0..1
-    float Noise() { return Unit() + Unit() + Unit() - 1.5f; }         // about -1.5..1.5
+    float Unit() { return float(Next() & 0xFFFF) / 65535.0f; }  // 0..1
+};
+
+// Noise of about -1.5..1.5 (a sum of three uniform values), looked up by one random number.
+struct SNoise {
+    SRandom random{777u};
+    std::vector<float> table = [] {
+        SRandom r{4242u};
+        std::vector<float> t(65536);
+        for (float& v : t) v = r.Unit() + r.Unit() + r.Unit() - 1.5f;
+        return t;
+    }();
+    float Next() { return table[random.Next() & 0xFFFF]; }
 };
 
 }  // namespace
@@ -208,13 +220,13 @@ SStars StarsFor(double score) {
 QString StarRowHtml(double score) {
     const SStars stars = StarsFor(score);
     QString html;
-    for (int i = 0; i < stars.full; ++i) html += QStringLiteral("<img src=\":images/Star100.png\">");
+    for (int i = 0; i < stars.full; ++i) html += QStringLiteral("<img src=\":/images/Star100.png\">");
     int shown = stars.full;
     if (stars.partial > 0) {
-        html += QStringLiteral("<img src=\":images/Star%1.png\">").arg(stars.partial, 3, 10, QLatin1Char('0'));
+        html += QStringLiteral("<img src=\":/images/Star%1.png\">").arg(stars.partial, 3, 10, QLatin1Char('0'));
         ++shown;
     }
-    for (; shown < 5; ++shown) html += QStringLiteral("<img src=\":images/Star000.png\">");
+    for (; shown < 5; ++shown) html += QStringLiteral("<img src=\":/images/Star000.png\">");
     return html + stars.text;
 }
 
@@ -270,38 +282,52 @@ QString BuildReport(const SReport& r) {
 QImage TestPicture() {
     QImage image(kPictureWidth, kView, QImage::Format_RGB32);
     SRandom random{12345u};
+    SNoise noise;
+    // Per column: the hills' horizon and the bars; the colour clouds on a 4 x 4 grid.
+    std::vector<float> horizon(kPictureWidth);
+    std::vector<char> bar(kPictureWidth);
+    for (int x = 0; x < kPictureWidth; ++x) {
+        const float u = float(x % kView) / kView;
+        horizon[size_t(x)] = 0.62f + 0.08f * std::sin(u * 9.0f + float(x / kView));
+        bar[size_t(x)] = std::fmod(u * 12.0f, 1.0f) < 0.08f;
+    }
+    std::vector<float> clouds(size_t(kView / 4) * (kView / 4));
+    for (int by = 0; by < kView / 4; ++by)
+        for (int bx = 0; bx < kView / 4; ++bx) {
+            const float u = bx * 4.0f / kView, v = by * 4.0f / kView;
+            clouds[size_t(by) * (kView / 4) + bx] =
+                std::sin(u * 23.0f + std::sin(v * 17.0f)) * std::cos(v * 19.0f - u * 7.0f) * 22.0f;
+        }
     for (int y = 0; y < kView; ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const float v = float(y) / kView;
+        const float band = ((y / 3) % 2 ? 7.0f : -7.0f) + ((y / 11) % 3 - 1) * 4.0f;
         for (int x = 0; x < kPictureWidth; ++x) {
             const int panel = x / kView;
-            const float u = float(x % kView) / kView, v = float(y) / kView;
+            const float u = float(x % kView) / kView;
             // The scene: a sky gradient, a sun, hills and a few bars with sharp edges.
             float r = 60 + 120 * v, g = 110 + 80 * v, b = 200 - 90 * v;
             const float sun = (u - 0.7f) * (u - 0.7f) + (v - 0.25f) * (v - 0.25f);
             if (sun < 0.012f) r = 250, g = 220, b = 120;
-            if (v > 0.62f + 0.08f * std::sin(u * 9.0f + panel)) r = 70 + 40 * u, g = 120 + 30 * v, b = 60;
-            if (std::fmod(u * 12.0f, 1.0f) < 0.08f && v > 0.45f && v < 0.9f) r = g = b = 235;
+            if (v > horizon[size_t(x)]) r = 70 + 40 * u, g = 120 + 30 * v, b = 60;
+            if (bar[size_t(x)] && v > 0.45f && v < 0.9f) r = g = b = 235;
             const bool mixed = panel == 4;
             if (panel == 0 || mixed) {  // grain: luminance and some colour noise
-                const float n = random.Noise() * 16.0f;
-                r += n + random.Noise() * 6.0f, g += n, b += n + random.Noise() * 6.0f;
+                const float n = noise.Next() * 16.0f;
+                r += n + noise.Next() * 6.0f, g += n, b += n + noise.Next() * 6.0f;
             }
             if (panel == 1 || mixed) {  // banding: rows of different offset
-                const float band = ((y / 3) % 2 ? 7.0f : -7.0f) + ((y / 11) % 3 - 1) * 4.0f;
-                r += band, g += band, b += band;
-                const float n = random.Noise() * 5.0f;
-                r += n, g += n, b += n;
+                const float n = noise.Next() * 5.0f;
+                r += band + n, g += band + n, b += band + n;
             }
             if (panel == 2 || mixed) {  // colour clouds: slow chroma blotches
-                const float c = std::sin(u * 23.0f + std::sin(v * 17.0f)) * std::cos(v * 19.0f - u * 7.0f) * 22.0f;
+                const float c = clouds[size_t(y / 4) * (kView / 4) + size_t(x % kView) / 4];
                 r += c, b -= c, g -= c * 0.3f;
             }
-            if (panel == 3 || mixed) {  // hot pixels: single bright dots
-                if (random.Next() % 400 == 0) {
-                    const int which = int(random.Next() % 3);
-                    (which == 0 ? r : which == 1 ? g : b) = 255;
-                    if (random.Next() % 2) r = g = b = 255;
-                }
+            if ((panel == 3 || mixed) && random.Next() % 400 == 0) {  // hot pixels: single bright dots
+                const int which = int(random.Next() % 3);
+                (which == 0 ? r : which == 1 ? g : b) = 255;
+                if (random.Next() % 2) r = g = b = 255;
             }
             auto clip = [](float c) { return int(std::clamp(c, 0.0f, 255.0f)); };
             row[x] = qRgb(clip(r), clip(g), clip(b));

@@ -73,7 +73,8 @@ struct SStars {
     QString text;     // " (1/5)" .. " (5/5)"
 };
 SStars StarsFor(double score);
-// Five star images (full, one partial, empty) and the rating text.
+// Five star images (":/images/Star100.png" full, one partial 075, 050 or 025, "Star000"
+// empty) and the rating text.
 QString StarRowHtml(double score);
 
 // The speedometer: the angle a frame of ms aims at (1 ms about 110 degrees, 1000 ms about -97),

@@ -19,14 +19,16 @@
 
 namespace {
 
-// The report's star images are drawn by code and served under the names the report uses.
+// The report's star images are drawn by code and served under the names the report uses
+// (":/images/StarNNN.png" reaches here as "qrc:/images/StarNNN.png").
 class CReportBrowser : public QTextBrowser {
 public:
     using QTextBrowser::QTextBrowser;
     QVariant loadResource(int type, const QUrl& name) override {
-        const QString n = name.toString();
-        if (type == QTextDocument::ImageResource && n.startsWith(QLatin1String(":images/Star")) && n.size() >= 18)
-            return Benchmark::StarPicture(n.mid(12, 3).toInt());
+        const QString path = name.path();
+        if (type == QTextDocument::ImageResource && path.startsWith(QLatin1String("/images/Star")) &&
+            path.endsWith(QLatin1String(".png")) && path.size() == 19)
+            return Benchmark::StarPicture(path.mid(12, 3).toInt());
         return QTextBrowser::loadResource(type, name);
     }
 };

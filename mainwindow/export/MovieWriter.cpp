@@ -90,6 +90,11 @@ bool WriteJpegMovie(const QStringList& frames, const QString& path, int width, i
         if (av_write_trailer(out.context) < 0) return removeTemporary(), fail(cannotWrite);
         if (avio_closep(&out.context->pb) < 0) return removeTemporary(), fail(cannotWrite);
     }
+    // The reserved name was private (0600); the movie gets the usual access of a new file, or
+    // keeps that of the file it replaces.
+    const QFileDevice::Permissions usual = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                           QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QFile::setPermissions(temporary, QFileInfo::exists(path) ? QFile::permissions(path) : usual);
     if (std::rename(temporaryName.constData(), QFile::encodeName(path).constData()) != 0)
         return removeTemporary(), fail(cannotWrite);
     return true;

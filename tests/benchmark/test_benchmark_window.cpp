@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTextBrowser>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -26,14 +27,14 @@ public:
         float exponent;
         int optionBits;
     };
-    explicit CRecordingRunner(double* clock, double kernelMs = 0.0) : m_clock(clock), m_kernelMs(kernelMs) {}
+    explicit CRecordingRunner(double* clock, double kernelMs = 0.0) : kernelMs(kernelMs), m_clock(clock) {}
     int32_t RunKernel(const char* name, int32_t w, int32_t h, uint16_t* src, uint16_t* dst, int32_t, int32_t,
                       MP_Params* params, int32_t, float, float, bool, bool) override {
         EXPECT_EQ(w, 768);
         EXPECT_EQ(h, 768);
         EXPECT_EQ(src, dst);
         calls.push_back({name, *params, MP_UI_GetKernelExponent(), MP_UI_GetOptionBits()});
-        *m_clock += m_kernelMs;
+        *m_clock += kernelMs;
         return 0;
     }
     bool IsAvailable(const char*) const override { return true; }
@@ -43,17 +44,17 @@ public:
         return names;
     }
     std::vector<SCall> calls;
+    double kernelMs;
 
 private:
     double* m_clock;
-    double m_kernelMs;
 };
 
 QApplication& App() {
     static int argc = 1;
     static char name[] = "test";
     static char* argv[] = {name, nullptr};
-    static QApplication* app = QApplication::instance() ? nullptr : new QApplication(argc, argv);
+    if (!QApplication::instance()) new QApplication(argc, argv);
     return *qobject_cast<QApplication*>(QApplication::instance());
 }
 
@@ -236,11 +237,16 @@ TEST(BenchmarkWindow, FramesRunThePhasesOperatorsAndTheReportFollows) {
     EXPECT_TRUE(report.contains("147.46 Megapixel/Sekunde"));
     EXPECT_TRUE(report.contains(" 13879 ")) << report.toStdString();
     EXPECT_TRUE(report.contains(" (4.5/5)"));
+    // The star images are drawn for the report (a null resource would show a broken image).
+    auto* browser = window.findChild<QTextBrowser*>();
+    ASSERT_NE(browser, nullptr);
+    const QVariant star = browser->document()->resource(QTextDocument::ImageResource, QUrl("qrc:/images/Star050.png"));
+    EXPECT_EQ(star.value<QImage>().size(), QSize(24, 24));
     // The free run sets the pan to its swing (3071 at 25 s).
     EXPECT_NEAR(window.PanX(), 3071.0f, 1.0f);
 
     // Escape closes the window and stops the frames; the needle stays where it was.
-    window.Speedometer()->repaint();
+    window.Speedometer()->grab();  // one paint: the needle eases towards the last frame's angle
     const float needle = window.Speedometer()->NeedleAngle();
     EXPECT_GT(needle, -120.0f);
     QTest::keyClick(&window, Qt::Key_Escape);
@@ -262,13 +268,14 @@ TEST(BenchmarkWindow, PanMovesTowardsEachPanelAndExitResetsTheNeedle) {
     window.calcView();
     EXPECT_FLOAT_EQ(window.PanTarget(), 768.0f);
     EXPECT_FLOAT_EQ(window.PanX(), 76.8f);
-    // Each 20 ms frame covers a tenth of the rest (0.9^62 x 691 < 1), then single columns: after
-    // 100 frames the pan stands exactly on the panel.
-    for (int i = 0; i < 100; ++i) {
-        now = 6100 + i;
+    // A slow frame (2 x 150 ms: a step of 1.5 times the rest) stops on the panel, not past it;
+    // further frames keep it there.
+    runner->kernelMs = 150.0;
+    for (double t : {6100.0, 6200.0}) {
+        now = t;
         window.calcView();
+        EXPECT_FLOAT_EQ(window.PanX(), 768.0f) << t;
     }
-    EXPECT_FLOAT_EQ(window.PanX(), 768.0f);
     // No result before 25 s.
     EXPECT_FALSE(window.Report().contains("Ihr Ergebnis"));
     window.exitClicked();

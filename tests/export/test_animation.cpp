@@ -184,7 +184,11 @@ TEST(AnimationMovie, FramesAndMovieReadBackWithFfmpeg) {
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("an older movie");
     old.close();
+    QFile::setPermissions(movie, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
     ASSERT_TRUE(Export::WriteJpegMovie(frames, movie, 800, 600, 1000, &error)) << error.toStdString();
+    // The replaced movie keeps its access (the temporary file was private).
+    EXPECT_TRUE(QFile::permissions(movie) & QFileDevice::ReadGroup);
+    EXPECT_FALSE(QFile::permissions(movie) & QFileDevice::ReadOther);
 
     AVFormatContext* in = nullptr;
     ASSERT_EQ(avformat_open_input(&in, QFile::encodeName(movie).constData(), nullptr, nullptr), 0);

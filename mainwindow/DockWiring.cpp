@@ -12,6 +12,7 @@
 #include "docks/postprocessing/Magnifier.h"
 #include "docks/postprocessing/ExpertCopyToOriginal.h"
 #include "mainwindow/ExpertGalleryPart.h"
+#include "mainwindow/AnimationPart.h"
 #include "mainwindow/SeriesAccess.h"
 #include "mainwindow/GeometryPart.h"
 #include "presets/catalogue/PresetTile.h"
@@ -252,6 +253,10 @@ void CWindowDockHost::StopPreviewCreation() {
 void CWindowDockHost::RecalculatePreviews(bool deferRest) {
     ZyrPresetsDockWidget* dock = PresetsDockOf(m_window.data());
     if (dock && dock->isVisible()) dock->RecalculatePreviews(deferRest);
+}
+
+void CWindowDockHost::SaveWebAnimation(const SWebAnimationRequest& request) {
+    if (m_window) CAnimationPart::Of(*m_window).Save(request);
 }
 
 SCopyToOriginal CWindowDockHost::CopyToOriginal() {

@@ -64,6 +64,8 @@ public:
     // Copy to original over the window's series (the result made at full size first).
     SCopyToOriginal CopyToOriginal() override;
     void FinishCopyToOriginal(const SCopyToOriginal& copy) override;
+    // The web animation or the movie of the window's pictures (AnimationPart).
+    void SaveWebAnimation(const SWebAnimationRequest& request) override;
 
 private:
     void Notify(bool selection);

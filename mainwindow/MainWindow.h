@@ -97,6 +97,7 @@ class ZyrMainWindow : public QMainWindow,
     friend class CWindowTimelineHost;
     friend class CViewerWindowHost;
     friend class CExportPart;
+    friend class CAnimationPart;  // the comparison animation (AnimationPart.*)
     friend class CWindowResetSteps;  // the project reset's steps (ProjectResetPart.cpp)
 
 public:

@@ -31,6 +31,7 @@
 #include "presets/pickers/TextureSelector.h"
 #include "raw/importoptions/RawDevelopmentWindow.h"
 #include "mainwindow/BatchPart.h"
+#include "mainwindow/BenchmarkPart.h"
 
 IExposureDock* CWindowFactory::CreateExposureDock(const QString& title, QWidget* parent) {
     return new CExposureDockPart(title, parent);
@@ -175,7 +176,7 @@ IStatisticWindow* CWindowFactory::CreateStatisticWindow(QWidget* parent) {
 }
 
 IBenchmarkWindow* CWindowFactory::CreateBenchmarkWindow(QWidget* parent) {
-    return new TStandInDialog<IBenchmarkWindow>(parent);
+    return new CBenchmarkPart(parent, qobject_cast<ZyrMainWindow*>(parent));
 }
 
 ICropWindow* CWindowFactory::CreateCropWindow(QWidget* parent) {

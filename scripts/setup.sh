@@ -13,6 +13,7 @@ PACKAGES=(
   python3-skimage
   poppler-utils
   libvips-tools
+  libavformat-dev libavcodec-dev libavutil-dev
 )
 
 missing=()

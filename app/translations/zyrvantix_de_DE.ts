@@ -266,6 +266,10 @@
         <source>Belichtungsreihe nach rechts rotiert</source>
         <translation>Belichtungsreihe nach rechts rotiert</translation>
     </message>
+    <message>
+        <source>Megapixel/Sekunde</source>
+        <translation>Megapixel/Sekunde</translation>
+    </message>
 </context>
 <context>
     <name>ZyrRawformatWindow</name>
@@ -3423,6 +3427,46 @@
         <source>Die Hilfedatei „%1“ wurde nicht gefunden.</source>
         <translation>Die Hilfedatei „%1“ wurde nicht gefunden.</translation>
     </message>
+    <message>
+        <source>Video speichern</source>
+        <translation>Video speichern</translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern</source>
+        <translation>Web-Animation speichern</translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation>Erstellt mit</translation>
+    </message>
+    <message>
+        <source>Für die Animation muss ein Bild geladen und berechnet sein.</source>
+        <translation>Für die Animation muss ein Bild geladen und berechnet sein.</translation>
+    </message>
+    <message>
+        <source>Nicht genügend Arbeitsspeicher für die Animation.</source>
+        <translation>Nicht genügend Arbeitsspeicher für die Animation.</translation>
+    </message>
+    <message>
+        <source>Der temporäre Ordner für die Bilder der Animation konnte nicht angelegt werden.</source>
+        <translation>Der temporäre Ordner für die Bilder der Animation konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Die Animation braucht das Ergebnisbild und das unbearbeitete Bild in gleicher Größe.</source>
+        <translation>Die Animation braucht das Ergebnisbild und das unbearbeitete Bild in gleicher Größe.</translation>
+    </message>
+    <message>
+        <source>Das Bild „%1“ der Animation fehlt.</source>
+        <translation>Das Bild „%1“ der Animation fehlt.</translation>
+    </message>
+    <message>
+        <source>Das Bild „%1“ konnte nicht geschrieben werden.</source>
+        <translation>Das Bild „%1“ konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ konnte nicht angelegt werden.</source>
+        <translation>Der Ordner „%1“ konnte nicht angelegt werden.</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>
@@ -6426,6 +6470,22 @@
         <source>Stapelverarbeitung</source>
         <translation>Stapelverarbeitung</translation>
     </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation>Bild einladen</translation>
+    </message>
+    <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation>Systemtexturen werden geladen...</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Web-Animation</source>
+        <translation>Web-Animation</translation>
+    </message>
 </context>
 <context>
     <name>CBatchWindow</name>
@@ -7471,6 +7531,80 @@
     <message>
         <source>Panorama Viewer</source>
         <translation>Panorama Viewer</translation>
+    </message>
+</context>
+<context>
+    <name>ZyrBenchmarkWindow</name>
+    <message>
+        <source>Benchmark Window Title</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow TextSize Combobox</source>
+        <translation>Textgröße des Berichts</translation>
+    </message>
+    <message>
+        <source>textgröße: klein</source>
+        <translation>Textgröße: klein</translation>
+    </message>
+    <message>
+        <source>textgröße: normal</source>
+        <translation>Textgröße: normal</translation>
+    </message>
+    <message>
+        <source>textgröße: groß</source>
+        <translation>Textgröße: groß</translation>
+    </message>
+    <message>
+        <source>textgröße: sehr groß</source>
+        <translation>Textgröße: sehr groß</translation>
+    </message>
+    <message>
+        <source>Benchmark Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <translation>Benchmark beenden</translation>
+    </message>
+    <message>
+        <source> - %1 logical cores</source>
+        <translation> - %1 logische Kerne</translation>
+    </message>
+</context>
+<context>
+    <name>Benchmark</name>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Ihr Ergebnis</source>
+        <translation>Ihr Ergebnis</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Entrauschen</translation>
+    </message>
+    <message>
+        <source>Banding entfernen</source>
+        <translation>Banding entfernen</translation>
+    </message>
+    <message>
+        <source>Farbwolkung entfernen</source>
+        <translation>Farbwolkung entfernen</translation>
+    </message>
+    <message>
+        <source>Hotpixel entfernen</source>
+        <translation>Hotpixel entfernen</translation>
+    </message>
+    <message>
+        <source>Entrauschen &amp; Optimieren</source>
+        <translation>Entrauschen &amp; Optimieren</translation>
     </message>
 </context>
 </TS>

@@ -1149,6 +1149,46 @@
         <source>Panorama Viewer</source>
         <translation>Panorama Viewer</translation>
     </message>
+    <message>
+        <source>Video speichern</source>
+        <translation>Save video</translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern</source>
+        <translation>Save web animation</translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation>Created with</translation>
+    </message>
+    <message>
+        <source>Für die Animation muss ein Bild geladen und berechnet sein.</source>
+        <translation>The animation needs a loaded and calculated picture.</translation>
+    </message>
+    <message>
+        <source>Nicht genügend Arbeitsspeicher für die Animation.</source>
+        <translation>Not enough memory for the animation.</translation>
+    </message>
+    <message>
+        <source>Der temporäre Ordner für die Bilder der Animation konnte nicht angelegt werden.</source>
+        <translation>The temporary folder for the animation's frames could not be created.</translation>
+    </message>
+    <message>
+        <source>Die Animation braucht das Ergebnisbild und das unbearbeitete Bild in gleicher Größe.</source>
+        <translation>The animation needs the result and the unprocessed picture at the same size.</translation>
+    </message>
+    <message>
+        <source>Das Bild „%1“ der Animation fehlt.</source>
+        <translation>The animation's frame “%1” is missing.</translation>
+    </message>
+    <message>
+        <source>Das Bild „%1“ konnte nicht geschrieben werden.</source>
+        <translation>The picture “%1” could not be written.</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ konnte nicht angelegt werden.</source>
+        <translation>The folder “%1” could not be created.</translation>
+    </message>
 </context>
 <context>
     <name>IExposure</name>
@@ -1302,6 +1342,14 @@
     <message>
         <source>Bild speichern</source>
         <translation>Save image</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Movie</translation>
+    </message>
+    <message>
+        <source>Web-Animation</source>
+        <translation>Web animation</translation>
     </message>
 </context>
 <context>
@@ -2204,6 +2252,10 @@
     <message>
         <source>Belichtungsreihe nach rechts rotiert</source>
         <translation>Series rotated right</translation>
+    </message>
+    <message>
+        <source>Megapixel/Sekunde</source>
+        <translation>megapixels/second</translation>
     </message>
 </context>
 <context>
@@ -10608,6 +10660,80 @@
     <message>
         <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
         <translation>The chosen area is below the minimum size. The area is adjusted</translation>
+    </message>
+</context>
+<context>
+    <name>ZyrBenchmarkWindow</name>
+    <message>
+        <source>Benchmark Window Title</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow TextSize Combobox</source>
+        <translation>Text size of the report</translation>
+    </message>
+    <message>
+        <source>textgröße: klein</source>
+        <translation>text size: small</translation>
+    </message>
+    <message>
+        <source>textgröße: normal</source>
+        <translation>text size: normal</translation>
+    </message>
+    <message>
+        <source>textgröße: groß</source>
+        <translation>text size: large</translation>
+    </message>
+    <message>
+        <source>textgröße: sehr groß</source>
+        <translation>text size: very large</translation>
+    </message>
+    <message>
+        <source>Benchmark Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <translation>Close the benchmark</translation>
+    </message>
+    <message>
+        <source> - %1 logical cores</source>
+        <translation> - %1 logical cores</translation>
+    </message>
+</context>
+<context>
+    <name>Benchmark</name>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Ihr Ergebnis</source>
+        <translation>Your result</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marks</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Denoising</translation>
+    </message>
+    <message>
+        <source>Banding entfernen</source>
+        <translation>Removing banding</translation>
+    </message>
+    <message>
+        <source>Farbwolkung entfernen</source>
+        <translation>Removing colour clouds</translation>
+    </message>
+    <message>
+        <source>Hotpixel entfernen</source>
+        <translation>Removing hot pixels</translation>
+    </message>
+    <message>
+        <source>Entrauschen &amp; Optimieren</source>
+        <translation>Denoising &amp; optimising</translation>
     </message>
 </context>
 </TS>

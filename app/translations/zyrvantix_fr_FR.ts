@@ -1149,6 +1149,46 @@
         <source>Panorama Viewer</source>
         <translation>Visionneuse panoramique</translation>
     </message>
+    <message>
+        <source>Video speichern</source>
+        <translation>Enregistrer la vidéo</translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern</source>
+        <translation>Enregistrer l'animation web</translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation>Créé avec</translation>
+    </message>
+    <message>
+        <source>Für die Animation muss ein Bild geladen und berechnet sein.</source>
+        <translation>L'animation nécessite une image chargée et calculée.</translation>
+    </message>
+    <message>
+        <source>Nicht genügend Arbeitsspeicher für die Animation.</source>
+        <translation>Mémoire insuffisante pour l'animation.</translation>
+    </message>
+    <message>
+        <source>Der temporäre Ordner für die Bilder der Animation konnte nicht angelegt werden.</source>
+        <translation>Le dossier temporaire des images de l'animation n'a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>Die Animation braucht das Ergebnisbild und das unbearbeitete Bild in gleicher Größe.</source>
+        <translation>L'animation nécessite le résultat et l'image non traitée de même taille.</translation>
+    </message>
+    <message>
+        <source>Das Bild „%1“ der Animation fehlt.</source>
+        <translation>L'image « %1 » de l'animation est manquante.</translation>
+    </message>
+    <message>
+        <source>Das Bild „%1“ konnte nicht geschrieben werden.</source>
+        <translation>L'image « %1 » n'a pas pu être écrite.</translation>
+    </message>
+    <message>
+        <source>Der Ordner „%1“ konnte nicht angelegt werden.</source>
+        <translation>Le dossier « %1 » n'a pas pu être créé.</translation>
+    </message>
 </context>
 <context>
     <name>IExposure</name>
@@ -1302,6 +1342,14 @@
     <message>
         <source>Bild speichern</source>
         <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Web-Animation</source>
+        <translation>Animation web</translation>
     </message>
 </context>
 <context>
@@ -2204,6 +2252,10 @@
     <message>
         <source>Belichtungsreihe nach rechts rotiert</source>
         <translation>Série tournée vers la droite</translation>
+    </message>
+    <message>
+        <source>Megapixel/Sekunde</source>
+        <translation>mégapixels/seconde</translation>
     </message>
 </context>
 <context>
@@ -10584,6 +10636,80 @@
     <message>
         <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
         <translation>La zone choisie est inférieure à la taille minimale. La zone est ajustée</translation>
+    </message>
+</context>
+<context>
+    <name>ZyrBenchmarkWindow</name>
+    <message>
+        <source>Benchmark Window Title</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow TextSize Combobox</source>
+        <translation>Taille du texte du rapport</translation>
+    </message>
+    <message>
+        <source>textgröße: klein</source>
+        <translation>taille du texte : petite</translation>
+    </message>
+    <message>
+        <source>textgröße: normal</source>
+        <translation>taille du texte : normale</translation>
+    </message>
+    <message>
+        <source>textgröße: groß</source>
+        <translation>taille du texte : grande</translation>
+    </message>
+    <message>
+        <source>textgröße: sehr groß</source>
+        <translation>taille du texte : très grande</translation>
+    </message>
+    <message>
+        <source>Benchmark Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>tooltip BenchnarkWindow verlassen</source>
+        <translation>Fermer le benchmark</translation>
+    </message>
+    <message>
+        <source> - %1 logical cores</source>
+        <translation> - %1 cœurs logiques</translation>
+    </message>
+</context>
+<context>
+    <name>Benchmark</name>
+    <message>
+        <source>Benchmark</source>
+        <translation>Benchmark</translation>
+    </message>
+    <message>
+        <source>Ihr Ergebnis</source>
+        <translation>Votre résultat</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Débruitage</translation>
+    </message>
+    <message>
+        <source>Banding entfernen</source>
+        <translation>Suppression du banding</translation>
+    </message>
+    <message>
+        <source>Farbwolkung entfernen</source>
+        <translation>Suppression des nuages de couleur</translation>
+    </message>
+    <message>
+        <source>Hotpixel entfernen</source>
+        <translation>Suppression des pixels chauds</translation>
+    </message>
+    <message>
+        <source>Entrauschen &amp; Optimieren</source>
+        <translation>Débruitage et optimisation</translation>
     </message>
 </context>
 </TS>

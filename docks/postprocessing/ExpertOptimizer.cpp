@@ -17,6 +17,7 @@
 #include "app/widgets/ZyrSlider.h"
 #include "docks/postprocessing/ExpertGallery.h"
 #include "docks/postprocessing/PostProcessingDock.h"
+#include "pipeline/widgets/ChainEditorIcons.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ void ZyrPostProcessingDockWidget::InitializeOptimizerArea() {
     auto* box = new QVBoxLayout(m_pOptimizerGroupBox);
 
     m_pOptimizeTypBrowserButton = new QPushButton(m_pOptimizerGroupBox);
-    m_pOptimizeTypBrowserButton->setIcon(QIcon::fromTheme(QStringLiteral("ZyrBrowser")));
+    m_pOptimizeTypBrowserButton->setIcon(ChainEditorIcon(QStringLiteral("ZyrBrowser")));
     m_pOptimizeTypBrowserButton->setToolTip(Tooltip(Tr("Tooltip OptimizerVarianten Browser Button")));
     m_pOptimizeTypBrowserButton->setFixedSize(32, 26);
     connect(m_pOptimizeTypBrowserButton, &QPushButton::clicked, this,
@@ -74,7 +75,7 @@ void ZyrPostProcessingDockWidget::InitializeOptimizerArea() {
     box->addLayout(first);
 
     m_pOptimizeResetButton = new QPushButton(m_pOptimizerGroupBox);
-    m_pOptimizeResetButton->setIcon(QIcon::fromTheme(QStringLiteral("ResetOptimizer")));
+    m_pOptimizeResetButton->setIcon(ChainEditorIcon(QStringLiteral("ResetOptimizer")));
     m_pOptimizeResetButton->setToolTip(Tooltip(Tr("Tooltip Optimizer Reset")));
     m_pOptimizeResetButton->setFixedSize(18, 18);
     m_pOptimizeResetButton->setFlat(true);
@@ -114,7 +115,7 @@ void ZyrPostProcessingDockWidget::InitializeOptimizerArea() {
 
     for (int i = 0; i < 5; ++i) {
         const SOptimizeControl& c = kControls[i];
-        auto* button = new QPushButton(QIcon::fromTheme(QLatin1String(c.icon)), Tr(c.text), m_pOptimizerGroupBox);
+        auto* button = new QPushButton(ChainEditorIcon(QLatin1String(c.icon)), Tr(c.text), m_pOptimizerGroupBox);
         button->setToolTip(Tooltip(Tr(c.tooltip)));
         button->setFixedHeight(32);
         button->setCheckable(true);

@@ -12,7 +12,9 @@
 #include <QElapsedTimer>
 #include <QLibraryInfo>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimer>
 #include <QTranslator>
 #include <functional>
@@ -32,8 +34,17 @@
 
 namespace {
 
-using quietra_demo::CDemoPrompts;
 using quietra_demo::Shot;
+
+// The demo's prompts, a yes/no question answered "Ja" (the remove's confirmation).
+class CDemoPrompts : public quietra_demo::CDemoPrompts {
+public:
+    int Ask(EIcon icon, const QString& title, const QString& text, const QStringList& buttons, int defaultButton) override {
+        const int other = quietra_demo::CDemoPrompts::Ask(icon, title, text, buttons, defaultButton);
+        return !buttons.isEmpty() && buttons.front() == QCoreApplication::translate("ZyrPostProcessingDockWidget", "Ja")
+                   ? 0 : other;
+    }
+};
 
 }  // namespace
 
@@ -52,6 +63,9 @@ int main(int argc, char** argv) {
     SMainWindowOptions options;
     options.prompts = &prompts;
     options.homePath = QDir::tempPath() + "/quietra-chain-demo-home/";
+    // A stored grain default: no first-start question over the preview.
+    QDir().mkpath(options.homePath);
+    QSettings(options.homePath + "graindefaultmode.ini", QSettings::IniFormat).setValue("graindefault", 0);
     auto* window = new ZyrMainWindow(-1, QString(), "Linux", options);
     window->move(0, 0);
     window->resize(1900, 1150);
@@ -139,6 +153,11 @@ int main(int argc, char** argv) {
         curve->mouseMove(x, 1.0f - y);
         curve->mouseDrag(x + 0.05f, 0.8f);
         curve->mouseRelease(x + 0.05f, 0.8f);
+        // The curve's view over the picture, as the dock shows it.
+        QPointer<ZyrPositionPicker> shown(curve);
+        QTimer::singleShot(300, [&, shown] {
+            if (shown) shown->grab().save(shots + QStringLiteral("/chain_curve_view.png"));
+        });
     }});
     steps.push_back({"uncheck", [&] { row(added)->setCheckState(Qt::Unchecked); }});
     steps.push_back({"check", [&] { row(added)->setCheckState(Qt::Checked); }});

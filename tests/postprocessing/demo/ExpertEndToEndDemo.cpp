@@ -29,6 +29,9 @@
 #include "pipeline/widgets/ChainEditorPanel.h"
 #include "pipeline/widgets/OperatorLists.h"
 #include "pipeline/widgets/OperatorListsPanel.h"
+#include "pipeline/widgets/ParameterPageWidget.h"
+#include "app/widgets/ZyrSlider.h"
+#include <QPushButton>
 #include "../../common/DemoSupport.h"
 
 namespace {
@@ -119,6 +122,25 @@ int main(int argc, char** argv) {
                 if (!tiff) ++failures;
                 QTimer::singleShot(300, [&] { app.exit(failures); });
             });
+            // The hidden optimizer area and the page's hidden layer-mode button, shown for a
+            // picture of them and hidden again.
+            QList<QWidget*> hidden{dock->m_pOptimizeTypBrowserButton, dock->m_pOptimizeTypComboBox,
+                                   dock->m_pOptimizeOpacitySlider};
+            for (QWidget* w : dock->m_pOptimizeSliders) hidden << w;
+            for (QWidget* w : hidden) w->show();
+            dock->m_pOptimizerGroupBox->show();
+            dock->m_pOptimizerGroupBox->adjustSize();
+            dock->m_pOptimizerGroupBox->grab().save(shots + "/e2e_optimizer_area.png");
+            dock->m_pOptimizerGroupBox->hide();
+            for (QWidget* w : hidden) w->hide();
+            if (CParameterPageWidget* page = editor->CurrentPageWidget())
+                for (int k = 0; page->Page().Count(eCOMBO) > k; ++k)
+                    if (QPushButton* b = page->LayerModeButton(k)) {
+                        b->show();
+                        page->grab().save(shots + "/e2e_layer_mode_button.png");
+                        b->hide();
+                        break;
+                    }
             // The crop window would come first while the dock is shown (a modal window nobody
             // answers here): the dock is closed for the save; the chain stays as edited.
             dock->hide();
@@ -155,6 +177,8 @@ int main(int argc, char** argv) {
             const double shown = MeanDifference(window->GetCurrentImage(), shownBefore);
             int checked = 0;
             for (int r = 0; r < chosen->count(); ++r) checked += chosen->item(r)->checkState() == Qt::Checked;
+            // The full-size result made for the copy is shown first; the picture's own comes after.
+            if (checked != 0 && clock.elapsed() < 60000) return;
             std::cout << "  preview after " << clock.elapsed() << " ms, picture vs result before " << picture
                       << ", shown vs result before " << shown << ", " << checked << " chosen operators on, " << title()
                       << std::endl;

@@ -288,6 +288,18 @@ SCopyToOriginal CWindowDockHost::CopyToOriginal() {
     return copy;
 }
 
+bool CWindowDockHost::Ask(const QString& title, const QString& text) {
+    if (!m_prompts) return false;
+    auto tr = [](const char* t) { return QCoreApplication::translate("ZyrPostProcessingDockWidget", t); };
+    IPrompts::SBoxStyle style;
+    style.styleSheet = QStringLiteral("QPushButton{min-width:50px; min-height: 20px}");
+    return m_prompts->AskStyled(IPrompts::eQuestion, title, text, {tr("Ja"), tr("Nein")}, 0, style) == 0;
+}
+
+void CWindowDockHost::Inform(const QString& title, const QString& text) {
+    if (m_prompts) m_prompts->Tell(IPrompts::eInformation, title, text);
+}
+
 void CWindowDockHost::FinishCopyToOriginal(const SCopyToOriginal& copy) {
     ZyrMainWindow* window = m_window.data();
     if (!window) return;
@@ -388,7 +400,28 @@ void WireChainEditing(ZyrMainWindow* window, ZyrPostProcessingDockWidget* dock, 
             ITextureSelector* selector = guard ? guard->Parts().textureSelector : nullptr;
             return selector ? selector->SelectTexture(minimum, maximum, value) : -1;
         };
-        // The texture browser is not reachable from the dock yet.
+        // The real-time sweep: outside the preview mode the user is asked first (always); then
+        // the usage counter and the project's change mark.
+        dock->ChainEditorHost()->beginSweep = [guard, prompts] {
+            if (!guard) return false;
+            if (!CLanguageManager::instance()->m_bPreviewMode) {
+                auto tr = [](const char* text) { return QCoreApplication::translate("ZyrPostProcessingDockWidget", text); };
+                IPrompts::SBoxStyle style;
+                style.styleSheet = QStringLiteral("QPushButton{min-width:50px; min-height: 20px}");
+                if (!prompts || prompts->AskStyled(IPrompts::eQuestion, tr("Titel Echtzeit-Wiedergabe"),
+                                                   tr("Message Echtzeit-Wiedergabe nur im Preview Mode"),
+                                                   {tr("Ja"), tr("Nein")}, 0, style) != 0)
+                    return false;
+                TogglePreviewMode(*guard);
+            }
+            guard->AddStatistic(QStringLiteral("m_iAnimModeUsed"), 1);
+            guard->OnCalculationStarted();
+            return true;
+        };
+        // Each recalculated step's caption goes to the preview.
+        dock->ChainEditorHost()->sweepCaption = [guard](const QString& caption) {
+            if (ZyrImagePreview* preview = guard ? guard->Preview() : nullptr) preview->SetPlaybackText(caption);
+        };
         if (prompts) {
             auto tell = [prompts](const QString& command) {
                 prompts->Tell(IPrompts::eInformation, command,
@@ -414,11 +447,41 @@ void WireChainEditing(ZyrMainWindow* window, ZyrPostProcessingDockWidget* dock, 
             prompts->Tell(IPrompts::eCritical, title, text);
         };
     }
+    // The options' presets folder (path 4) once they name one.
+    QPointer<ZyrMainWindow> owner(window);
+    dialogs->presetsFolder = [owner] {
+        const IOptionsWindow* options = owner ? owner->Parts().optionsWindow : nullptr;
+        return options ? options->GetDefaultPath(4) : QString();
+    };
+    // The pickers draw the series' preview-size picture; their spin boxes count pixels of the
+    // full-size one, taken again whenever a shown result comes with another picture.
+    ZyrPositionPicker::SetPictureSource([owner]() -> SPickerPicture {
+        if (!owner || !owner->GetSeriesImage().pixels) return {};  // none, or being rewritten
+        const IProcessingDocument* document = owner->Commands().Document();
+        if (!document) return {};
+        const QSize size = document->Size(true);
+        return {document->ResultBuffer(true), size.width(), size.height()};
+    });
+    if (dock && dock->m_pChainEditor) {
+        QPointer<CChainEditorPanel> panel(dock->m_pChainEditor);
+        auto shown = std::make_shared<std::pair<const uint16_t*, QSize>>();
+        QObject::connect(window, &ZyrMainWindow::resultShown, panel, [owner, panel, shown] {
+            const IProcessingDocument* document = owner ? owner->Commands().Document() : nullptr;
+            if (!document || !panel) return;
+            const std::pair<const uint16_t*, QSize> now(document->ResultBuffer(true), document->Size(false));
+            if (now == *shown) return;
+            *shown = now;
+            panel->AdaptToImage(now.second.width(), now.second.height());
+        });
+    }
     ZyrPositionPicker::SetCurveFolder(home);
     ZyrPositionPicker::SetCurveFileDialogs(dialogs.get());
     // The dialogs live as long as the window.
     auto* guard = new QObject(window);
-    QObject::connect(guard, &QObject::destroyed, [dialogs] { ZyrPositionPicker::SetCurveFileDialogs(nullptr); });
+    QObject::connect(guard, &QObject::destroyed, [dialogs] {
+        ZyrPositionPicker::SetCurveFileDialogs(nullptr);
+        ZyrPositionPicker::SetPictureSource({});
+    });
 }
 
 void WireOperatorDock(ZyrMainWindow* window, ZyrOperatorDockWidget* dock, IPrompts* prompts,

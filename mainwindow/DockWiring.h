@@ -39,6 +39,13 @@ public:
     // The options' "automatic denoise optimisation" switch (on when no options file says off).
     bool AutoDenoiseOption() const override;
     void SetStencilPainter(IStencilPainter* stencil) { m_stencil = stencil; }
+    // The options' confirmation check box ("Sicherheitsabfragen immer anzeigen"); on without one.
+    bool SafetyQuestions() const override { return !m_safetyQuestions || m_safetyQuestions(); }
+    void SetSafetyQuestions(std::function<bool()> option) { m_safetyQuestions = std::move(option); }
+    // The dock's questions and messages go through the window's prompts (none: declined, unseen).
+    void SetPrompts(IPrompts* prompts) { m_prompts = prompts; }
+    bool Ask(const QString& title, const QString& text) override;
+    void Inform(const QString& title, const QString& text) override;
     // The window whose pictures, compare window and painters the dock reaches (its parts are
     // looked up at each call, so they may be made after this).
     void SetWindow(ZyrMainWindow* window) { m_window = window; }
@@ -74,6 +81,8 @@ private:
     QPointer<ZyrMainWindow> m_window;
     std::function<void()> m_chainChanged;
     std::function<void()> m_presetApplied;
+    std::function<bool()> m_safetyQuestions;
+    IPrompts* m_prompts = nullptr;
     bool m_quiet = false;
     bool m_pending = false;
     bool m_settingChanged = false;  // a pending notice includes a setting change

@@ -270,6 +270,9 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QStringList& arguments,
         m_pDockHost = std::make_unique<CWindowDockHost>(SystemIsoPresets(), [this] { updateCurrentPostProcessing(); }, [this] { ApplySelectedPreset(*this); });
         m_pDockHost->SetDock(dock);
         m_pDockHost->SetWindow(this);
+        // The dock's questions follow the options' confirmation check box.
+        m_pDockHost->SetSafetyQuestions([this] { return !m_pProjectPart || m_pProjectPart->SafetyQuestions(); });
+        m_pDockHost->SetPrompts(m_prompts);
         // Queued once the event loop is back, behind the window's own jobs (the load's preview goes first).
         m_pDockHost->SetJobStarter([jobs = m_pJobs](std::function<void()> work, std::function<void()> done) { QTimer::singleShot(0, jobs, [jobs, work = std::move(work), done = std::move(done)] { jobs->StartYielding(work, done); }); });
         // A new picture's preview for the dock's figures: at once, the first preview waits for it.

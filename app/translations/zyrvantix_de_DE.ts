@@ -1714,6 +1714,182 @@
         <source>Das Ergebnis hat nicht die Größe der Bilder und wurde nicht übernommen.</source>
         <translation>Das Ergebnis hat nicht die Größe der Bilder und wurde nicht übernommen.</translation>
     </message>
+    <message>
+        <source>Optimierungs-Assistent</source>
+        <translation>Optimierungs-Assistent</translation>
+    </message>
+    <message>
+        <source>tooltip Optimierungs-Assistent</source>
+        <translation>Optimiert Entrauschung, Tonwert, Klarheit, Farbdynamik und Schärfe nach Trends</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizerVarianten Browser Button</source>
+        <translation>Alle Optimierungstypen als Varianten vergleichen</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizeType Combobox</source>
+        <translation>Art der Optimierung</translation>
+    </message>
+    <message>
+        <source>Tooltip Optimizer Reset</source>
+        <translation>Alle Trends löschen</translation>
+    </message>
+    <message>
+        <source>Alle aktivieren</source>
+        <translation>Alle aktivieren</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alle aktivieren</source>
+        <translation>Alle Optimierungen aktivieren</translation>
+    </message>
+    <message>
+        <source>Alle abschalten</source>
+        <translation>Alle abschalten</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alles abschalten</source>
+        <translation>Alle Optimierungen abschalten</translation>
+    </message>
+    <message>
+        <source>tooltip OptimizerOpacity Slider</source>
+        <translation>Deckkraft der Optimierung</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich</source>
+        <translation>Optimierungstyp: natürlich</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: brillant</source>
+        <translation>Optimierungstyp: brillant</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: fein</source>
+        <translation>Optimierungstyp: fein</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: weich</source>
+        <translation>Optimierungstyp: weich</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: intensiv</source>
+        <translation>Optimierungstyp: intensiv</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: gedeckte Farben</source>
+        <translation>Optimierungstyp: gedeckte Farben</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: High Key</source>
+        <translation>Optimierungstyp: High Key</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Low Key</source>
+        <translation>Optimierungstyp: Low Key</translation>
+    </message>
+    <message>
+        <source>optimale Entrauschung</source>
+        <translation>optimale Entrauschung</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Optimal</source>
+        <translation>Entrauschung nach dem Trend optimieren</translation>
+    </message>
+    <message>
+        <source>schwächer</source>
+        <translation>schwächer</translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation>stärker</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Slider</source>
+        <translation>Abweichung der Entrauschung vom Trend</translation>
+    </message>
+    <message>
+        <source>optimaler Tonwert</source>
+        <translation>optimaler Tonwert</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Optimal</source>
+        <translation>Tonwert nach dem Trend optimieren</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Slider</source>
+        <translation>Abweichung des Tonwerts vom Trend</translation>
+    </message>
+    <message>
+        <source>optimale Klarheit</source>
+        <translation>optimale Klarheit</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Optimal</source>
+        <translation>Klarheit nach dem Trend optimieren</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Slider</source>
+        <translation>Abweichung der Klarheit vom Trend</translation>
+    </message>
+    <message>
+        <source>optimale Dynamik</source>
+        <translation>optimale Dynamik</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Optimal</source>
+        <translation>Farbdynamik nach dem Trend optimieren</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Slider</source>
+        <translation>Abweichung der Farbdynamik vom Trend</translation>
+    </message>
+    <message>
+        <source>optimale Schärfe</source>
+        <translation>optimale Schärfe</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Optimal</source>
+        <translation>Schärfe nach dem Trend optimieren</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Slider</source>
+        <translation>Abweichung der Schärfe vom Trend</translation>
+    </message>
+    <message>
+        <source>Alle Trends löschen?</source>
+        <translation>Alle Trends löschen?</translation>
+    </message>
+    <message>
+        <source>Sollen alle Trends gelöscht werden?</source>
+        <translation>Sollen alle Trends gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Optimierungen einschalten?</source>
+        <translation>Optimierungen einschalten?</translation>
+    </message>
+    <message>
+        <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
+        <translation>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</translation>
+    </message>
+    <message>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Echtzeit-Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>Die Echtzeit-Wiedergabe läuft nur im Vorschaumodus. Soll der Vorschaumodus eingeschaltet werden?</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Alle Ebenenmodi als Varianten vergleichen</translation>
+    </message>
 </context>
 <context>
     <name>ColorModule::CColorLayer</name>

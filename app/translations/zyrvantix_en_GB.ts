@@ -3865,6 +3865,182 @@
         <source>Das Ergebnis hat nicht die Größe der Bilder und wurde nicht übernommen.</source>
         <translation>The result does not have the size of the pictures and was not copied.</translation>
     </message>
+    <message>
+        <source>Optimierungs-Assistent</source>
+        <translation>Optimisation assistant</translation>
+    </message>
+    <message>
+        <source>tooltip Optimierungs-Assistent</source>
+        <translation>Optimises denoising, tonal value, clarity, colour dynamics and sharpness along trends</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizerVarianten Browser Button</source>
+        <translation>Compare all optimisation types as variants</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizeType Combobox</source>
+        <translation>Kind of optimisation</translation>
+    </message>
+    <message>
+        <source>Tooltip Optimizer Reset</source>
+        <translation>Delete all trends</translation>
+    </message>
+    <message>
+        <source>Alle aktivieren</source>
+        <translation>Activate all</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alle aktivieren</source>
+        <translation>Activate all optimisations</translation>
+    </message>
+    <message>
+        <source>Alle abschalten</source>
+        <translation>Switch all off</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alles abschalten</source>
+        <translation>Switch all optimisations off</translation>
+    </message>
+    <message>
+        <source>tooltip OptimizerOpacity Slider</source>
+        <translation>Opacity of the optimisation</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich</source>
+        <translation>Optimisation type: natural</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: brillant</source>
+        <translation>Optimisation type: brilliant</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: fein</source>
+        <translation>Optimisation type: fine</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: weich</source>
+        <translation>Optimisation type: soft</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: intensiv</source>
+        <translation>Optimisation type: intense</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: gedeckte Farben</source>
+        <translation>Optimisation type: muted colours</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: High Key</source>
+        <translation>Optimisation type: high key</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Low Key</source>
+        <translation>Optimisation type: low key</translation>
+    </message>
+    <message>
+        <source>optimale Entrauschung</source>
+        <translation>optimal denoising</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Optimal</source>
+        <translation>Optimise the denoising along its trend</translation>
+    </message>
+    <message>
+        <source>schwächer</source>
+        <translation>weaker</translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation>stronger</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Slider</source>
+        <translation>Deviation of the denoising from its trend</translation>
+    </message>
+    <message>
+        <source>optimaler Tonwert</source>
+        <translation>optimal tonal value</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Optimal</source>
+        <translation>Optimise the tonal value along its trend</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>bright</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Slider</source>
+        <translation>Deviation of the tonal value from its trend</translation>
+    </message>
+    <message>
+        <source>optimale Klarheit</source>
+        <translation>optimal clarity</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Optimal</source>
+        <translation>Optimise the clarity along its trend</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Slider</source>
+        <translation>Deviation of the clarity from its trend</translation>
+    </message>
+    <message>
+        <source>optimale Dynamik</source>
+        <translation>optimal dynamics</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Optimal</source>
+        <translation>Optimise the colour dynamics along its trend</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Slider</source>
+        <translation>Deviation of the colour dynamics from its trend</translation>
+    </message>
+    <message>
+        <source>optimale Schärfe</source>
+        <translation>optimal sharpness</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Optimal</source>
+        <translation>Optimise the sharpness along its trend</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Slider</source>
+        <translation>Deviation of the sharpness from its trend</translation>
+    </message>
+    <message>
+        <source>Alle Trends löschen?</source>
+        <translation>Delete all trends?</translation>
+    </message>
+    <message>
+        <source>Sollen alle Trends gelöscht werden?</source>
+        <translation>Should all trends be deleted?</translation>
+    </message>
+    <message>
+        <source>Optimierungen einschalten?</source>
+        <translation>Switch optimisations on?</translation>
+    </message>
+    <message>
+        <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
+        <translation>For a good comparison of the optimisation assistant's settings, the tonal value and clarity optimisations should be active. Do you want to activate them?</translation>
+    </message>
+    <message>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Real-time playback</translation>
+    </message>
+    <message>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>Real-time playback runs only in preview mode. Switch the preview mode on?</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Compare all layer modes as variants</translation>
+    </message>
 </context>
 <context>
     <name>CColorModule</name>

@@ -3865,6 +3865,182 @@
         <source>Das Ergebnis hat nicht die Größe der Bilder und wurde nicht übernommen.</source>
         <translation>Le résultat n'a pas la taille des images et n'a pas été copié.</translation>
     </message>
+    <message>
+        <source>Optimierungs-Assistent</source>
+        <translation>Assistant d’optimisation</translation>
+    </message>
+    <message>
+        <source>tooltip Optimierungs-Assistent</source>
+        <translation>Optimise le débruitage, la tonalité, la clarté, la dynamique des couleurs et la netteté selon des tendances</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizerVarianten Browser Button</source>
+        <translation>Comparer tous les types d’optimisation en variantes</translation>
+    </message>
+    <message>
+        <source>Tooltip OptimizeType Combobox</source>
+        <translation>Type d’optimisation</translation>
+    </message>
+    <message>
+        <source>Tooltip Optimizer Reset</source>
+        <translation>Supprimer toutes les tendances</translation>
+    </message>
+    <message>
+        <source>Alle aktivieren</source>
+        <translation>Tout activer</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alle aktivieren</source>
+        <translation>Activer toutes les optimisations</translation>
+    </message>
+    <message>
+        <source>Alle abschalten</source>
+        <translation>Tout désactiver</translation>
+    </message>
+    <message>
+        <source>tooltip Optimize Alles abschalten</source>
+        <translation>Désactiver toutes les optimisations</translation>
+    </message>
+    <message>
+        <source>tooltip OptimizerOpacity Slider</source>
+        <translation>Opacité de l’optimisation</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: natürlich</source>
+        <translation>Type d’optimisation : naturel</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: brillant</source>
+        <translation>Type d’optimisation : brillant</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: fein</source>
+        <translation>Type d’optimisation : fin</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: weich</source>
+        <translation>Type d’optimisation : doux</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: intensiv</source>
+        <translation>Type d’optimisation : intense</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: gedeckte Farben</source>
+        <translation>Type d’optimisation : couleurs sourdes</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: High Key</source>
+        <translation>Type d’optimisation : high key</translation>
+    </message>
+    <message>
+        <source>Optimierungstyp: Low Key</source>
+        <translation>Type d’optimisation : low key</translation>
+    </message>
+    <message>
+        <source>optimale Entrauschung</source>
+        <translation>débruitage optimal</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Optimal</source>
+        <translation>Optimiser le débruitage selon sa tendance</translation>
+    </message>
+    <message>
+        <source>schwächer</source>
+        <translation>plus faible</translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation>plus fort</translation>
+    </message>
+    <message>
+        <source>tooltip Entrauschen Slider</source>
+        <translation>Écart du débruitage par rapport à la tendance</translation>
+    </message>
+    <message>
+        <source>optimaler Tonwert</source>
+        <translation>tonalité optimale</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Optimal</source>
+        <translation>Optimiser la tonalité selon sa tendance</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>sombre</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>clair</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Slider</source>
+        <translation>Écart de la tonalité par rapport à la tendance</translation>
+    </message>
+    <message>
+        <source>optimale Klarheit</source>
+        <translation>clarté optimale</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Optimal</source>
+        <translation>Optimiser la clarté selon sa tendance</translation>
+    </message>
+    <message>
+        <source>tooltip Klarheit Slider</source>
+        <translation>Écart de la clarté par rapport à la tendance</translation>
+    </message>
+    <message>
+        <source>optimale Dynamik</source>
+        <translation>dynamique optimale</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Optimal</source>
+        <translation>Optimiser la dynamique des couleurs selon sa tendance</translation>
+    </message>
+    <message>
+        <source>tooltip Farbdynamik Slider</source>
+        <translation>Écart de la dynamique des couleurs par rapport à la tendance</translation>
+    </message>
+    <message>
+        <source>optimale Schärfe</source>
+        <translation>netteté optimale</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Optimal</source>
+        <translation>Optimiser la netteté selon sa tendance</translation>
+    </message>
+    <message>
+        <source>tooltip Schärfen Slider</source>
+        <translation>Écart de la netteté par rapport à la tendance</translation>
+    </message>
+    <message>
+        <source>Alle Trends löschen?</source>
+        <translation>Supprimer toutes les tendances ?</translation>
+    </message>
+    <message>
+        <source>Sollen alle Trends gelöscht werden?</source>
+        <translation>Faut-il supprimer toutes les tendances ?</translation>
+    </message>
+    <message>
+        <source>Optimierungen einschalten?</source>
+        <translation>Activer les optimisations ?</translation>
+    </message>
+    <message>
+        <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
+        <translation>Pour bien comparer les réglages de l’assistant d’optimisation, les optimisations de la tonalité et de la clarté devraient être actives. Voulez-vous les activer ?</translation>
+    </message>
+    <message>
+        <source>Titel Echtzeit-Wiedergabe</source>
+        <translation>Lecture en temps réel</translation>
+    </message>
+    <message>
+        <source>Message Echtzeit-Wiedergabe nur im Preview Mode</source>
+        <translation>La lecture en temps réel ne fonctionne qu’en mode aperçu. Activer le mode aperçu ?</translation>
+    </message>
+    <message>
+        <source>Tooltip LayerMode Browser Button</source>
+        <translation>Comparer tous les modes de calque en variantes</translation>
+    </message>
 </context>
 <context>
     <name>CColorModule</name>

@@ -69,7 +69,7 @@ ZyrPostProcessingDockWidget::ZyrPostProcessingDockWidget(const QString& title, Q
     m_pContentLayout->setContentsMargins(9, 11, 7, 11);
     g_pPostProcessingDock = this;
     Timed("Clear Data", [] {});
-    Timed("SetupOptimizerTrends", [] {});
+    Timed("SetupOptimizerTrends", [this] { m_expert.optimizeOffset = m_optimizerTrends.storedOffset; });
     // The areas from top to bottom; those of later work are timed steps that build nothing yet.
     Timed("InitializeEditingMode", [this] { InitializeEditingMode(); });
     Timed("InitializeExportArea", [this] { InitializeExportArea(); });
@@ -81,7 +81,7 @@ ZyrPostProcessingDockWidget::ZyrPostProcessingDockWidget(const QString& title, Q
     Timed("InitializeFilmtypes", [this] { InitializeFilmtypes(); });
     Timed("InitializeMultipleTonemapping", [this] { InitializeMultipleTonemapping(); });
     Timed("InitializeStructureDetection", [this] { InitializeStructureDetection(); });
-    Timed("InitializeOptimizerArea", [] {});
+    Timed("InitializeOptimizerArea", [this] { InitializeOptimizerArea(); });
     Timed("InitializeColorTones", [this] { InitializeColorTones(); });
     Timed("InitializeGrainEngine", [this] { InitializeGrainEngine(); });
     if (m_pExpertInfoArea) m_pExpertInfoArea->SetGrainResetButtons(m_pGrainAnalogResetButton, m_pGrainFraktalResetButton);
@@ -177,6 +177,8 @@ void ZyrPostProcessingDockWidget::InitializeFilterStack() {
         connect(list, &ZyrTonemappingListWidget::contextItemAdd, m_pChainEditor, &CChainEditorPanel::addNewOperator);
     }
     connect(m_pChainEditor, &CChainEditorPanel::chosenChanged, this, [this] { updateListHeader(); });
+    connect(m_pChainEditor, &CChainEditorPanel::layerModeBrowserPressed, this,
+            &ZyrPostProcessingDockWidget::layermodeTypBrowserButtonClicked);
 
     // The panorama mode and the radius display: kept, stored with the project, never shown.
     auto* row = new QHBoxLayout;

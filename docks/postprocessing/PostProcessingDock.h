@@ -22,6 +22,7 @@
 #include "docks/postprocessing/FinishingState.h"
 #include "docks/postprocessing/DockHost.h"
 #include "docks/postprocessing/IsoSearch.h"
+#include "docks/postprocessing/OptimizerTrends.h"
 #include "docks/postprocessing/Magnifier.h"
 #include "mainwindow/StandIns.h"
 #include "model/Series.h"
@@ -260,6 +261,22 @@ public:
     QGroupBox* m_pLightEffectGroupBox = nullptr;
     std::array<QPushButton*, 3> m_pTonemappingMultipleButtons{};  // Tageslicht, Dämmerung, Nacht
     ZyrSlider* m_pTonemappingEdgeProtectSlider = nullptr;
+    // The optimizer assistant (built hidden; ExpertOptimizer.cpp). Controls in the order
+    // denoising, tonal value, clarity, colour dynamics, sharpening.
+    QGroupBox* m_pOptimizerGroupBox = nullptr;
+    QPushButton* m_pOptimizeTypBrowserButton = nullptr;
+    QComboBox* m_pOptimizeTypComboBox = nullptr;
+    QPushButton* m_pOptimizeResetButton = nullptr;
+    QPushButton* m_pOptimizeAllActiveButton = nullptr;
+    QPushButton* m_pOptimizeAllInActiveButton = nullptr;
+    ZyrSlider* m_pOptimizeOpacitySlider = nullptr;
+    std::array<QPushButton*, 5> m_pOptimizeButtons{};
+    std::array<ZyrSlider*, 5> m_pOptimizeSliders{};
+    const SOptimizerTrends& OptimizerTrends() const { return m_optimizerTrends; }
+    // A new trend for control i: the slider shows trend + offset, its default the trend.
+    void SetOptimizeTrend(int control, float trend);
+    // The reset after its question: the trend file removed, every offset 0.
+    void ResetOptimizerTrends();
     void SetToneMappingMultipleFromButtons();
     void SetButtonsFromToneMappingMultiple();
     QGroupBox* m_pDeNoiseGroupBox = nullptr;
@@ -362,6 +379,15 @@ public slots:
     void tonemappingEdgeProtectSliderClicked();
     // The layer-mode browser of the current chosen row's first layer row.
     void layermodeTypBrowserButtonClicked();
+    void optimizeTypBrowserButtonClicked();
+    void optimizeResetButtonClicked();
+    void optimizeAllActiveButtonClicked();
+    void optimizeAllInActiveButtonClicked();
+    void optimizeTypComboBoxChanged(int index);
+    void optimizeOpacitySliderChanged();
+    // A control's button (checked: its stored offset back) and slider (offset = value - trend).
+    void optimizeButtonClicked(int control);
+    void optimizeSliderChanged(int control);
     void deNoisePrimeButtonClicked();
     void deNoiseAutoButtonClicked();
     void deNoiseSharpenAutoButtonClicked();
@@ -426,6 +452,7 @@ private:
     void InitializeStructureDetection();
     void InitializeFilmtypes();
     void InitializeMultipleTonemapping();
+    void InitializeOptimizerArea();
     // The film-type combo back to its first row after a project load (signals blocked).
     void ShowFilmTypeState();
     // Stops the preset previews, runs the current chain again and renews the previews.
@@ -489,6 +516,7 @@ private:
     mutable SExpertState m_expert;
     SColorTonesState m_colorTones;
     SFilmTypeFile m_filmTypes;
+    SOptimizerTrends m_optimizerTrends;
     std::array<QLabel*, eSectionCount> m_pSectionLabel{};
     std::array<QPushButton*, eSectionCount> m_pSectionButton{};
     float m_fDeNoiseSourceValue = 0.0f;

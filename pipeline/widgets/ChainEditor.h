@@ -35,6 +35,12 @@ public:
     // The texture selector over the textures minimum..maximum: the chosen number, the current
     // value when the user cancels, -1 without a selector.
     virtual int SelectTexture(int minimum, int maximum, int value) { return -1; }
+    // Before a real-time sweep: outside the preview mode the user is asked (always, whatever the
+    // confirmation option) and the preview mode switched on; the usage counter and the project's
+    // change mark. False: declined, no sweep.
+    virtual bool BeginSweep() { return true; }
+    // The caption of a sweep's recalculated step for the preview.
+    virtual void ShowSweepCaption(const QString& caption) {}
 };
 
 // A host of callbacks (an empty one: confirmed, nothing runs, no painter, no preset window).
@@ -46,6 +52,8 @@ public:
     std::function<int()> chooseGradientPreset;
     std::function<void(const QString&)> notBuilt;
     std::function<int(int, int, int)> selectTexture;
+    std::function<bool()> beginSweep;
+    std::function<void(const QString&)> sweepCaption;
 
     bool Confirm(const QString& title, const QString& text) override { return !confirm || confirm(title, text); }
     void RunChain() override {
@@ -60,6 +68,10 @@ public:
     }
     int SelectTexture(int minimum, int maximum, int value) override {
         return selectTexture ? selectTexture(minimum, maximum, value) : -1;
+    }
+    bool BeginSweep() override { return !beginSweep || beginSweep(); }
+    void ShowSweepCaption(const QString& caption) override {
+        if (sweepCaption) sweepCaption(caption);
     }
 };
 

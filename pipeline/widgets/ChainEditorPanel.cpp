@@ -67,6 +67,9 @@ CParameterPageWidget* CChainEditorPanel::PageWidget(int op) {
     connect(page, &CParameterPageWidget::controlChanged, this, &CChainEditorPanel::controlChanged);
     connect(page, &CParameterPageWidget::geometryButtonPressed, this, &CChainEditorPanel::geometryButtonPressed);
     connect(page, &CParameterPageWidget::textureButtonPressed, this, [this, page](int k) { textureButtonPressed(page, k); });
+    connect(page, &CParameterPageWidget::layerModeBrowserPressed, this, [this, page] {
+        if (m_editor->CurrentRow() >= 0 && page == CurrentPageWidget()) emit layerModeBrowserPressed();
+    });
     m_pages.emplace(op, page);
     return page;
 }
@@ -204,7 +207,11 @@ void CChainEditorPanel::geometryButtonPressed(int button, int g) {
 void CChainEditorPanel::sliderButtonPressed(int k) {
     if (m_sweep && m_sweep->Running()) return;
     m_sweep = std::make_unique<CSliderSweep>(*m_editor, *m_engine);
-    if (!m_sweep->Start(k)) return;
+    // Only a slider of the current page sweeps; the host asks about the preview mode first.
+    if (!m_sweep->CanStart(k) || !m_editor->Host().BeginSweep() || !m_sweep->Start(k)) {
+        m_sweep.reset();
+        return;
+    }
     QTimer::singleShot(0, this, &CChainEditorPanel::SweepStep);
 }
 
@@ -216,6 +223,7 @@ void CChainEditorPanel::SweepStep() {
         // The next step waits for this step's preview.
         m_waitingForPreview = true;
         m_editor->RunChainNow();
+        m_editor->Host().ShowSweepCaption(m_sweep->Caption());
         return;
     }
     if (step == CSliderSweep::eMoved) QTimer::singleShot(0, this, &CChainEditorPanel::SweepStep);

@@ -41,6 +41,8 @@ public:
 signals:
     // The chosen list's rows or check states changed (the dock rewrites its title).
     void chosenChanged(int checked, int all);
+    // The layer-mode browser button of the current page was clicked.
+    void layerModeBrowserPressed();
 
 public slots:
     // An available operator was double-clicked or added from its context menu.

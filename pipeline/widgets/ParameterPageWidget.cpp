@@ -39,15 +39,18 @@ CParameterPageWidget::CParameterPageWidget(CParameterPage& page, QWidget* parent
         case eCOMBO: {
             auto* row = new QHBoxLayout;
             layout->addLayout(row);
+            QPushButton* browser = nullptr;
             if (c.shown) {
-                auto* browser = new QPushButton(this);
+                browser = new QPushButton(this);
                 browser->setIcon(ChainEditorIcon(QStringLiteral("ZyrBrowser")));
                 browser->setToolTip(Tooltip(Tr("Tooltip LayerMode Browser Button")));
                 browser->setFixedSize(32, 26);
                 browser->setFlat(true);
                 row->addWidget(browser);
                 browser->hide();
+                connect(browser, &QPushButton::clicked, this, &CParameterPageWidget::layerModeBrowserPressed);
             }
+            m_layerModeButtons.push_back(browser);
             auto* combo = new QComboBox(this);
             row->addWidget(combo);
             if (c.shown) {

@@ -37,6 +37,8 @@ public:
     ZyrPositionPicker* Picker(EPPParamType kind, int k) const;
     QComboBox* LayerCombo(int k) const { return m_combos[size_t(k)]; }
     QDoubleSpinBox* OpacityBox(int k) const { return m_opacity[size_t(k)]; }
+    // The layer-mode browser button of layer row k (hidden; null for a row not shown).
+    QPushButton* LayerModeButton(int k) const { return m_layerModeButtons[size_t(k)]; }
     QPushButton* GeometryButton(int g, EGeometryButton b) const { return m_geoButtons[size_t(g)][b]; }
     bool ShowsNotice() const { return m_notice != nullptr; }
 
@@ -44,6 +46,8 @@ signals:
     void controlChanged(int kind, int k);
     void geometryButtonPressed(int button, int g);
     void textureButtonPressed(int k);
+    // A layer row's browser button: the variants of the layer modes.
+    void layerModeBrowserPressed();
 
 private:
     void OnSlider(int k);
@@ -55,6 +59,7 @@ private:
     std::vector<QPushButton*> m_textureButtons;  // one per slider, null without texture
     std::vector<QComboBox*> m_combos;
     std::vector<QDoubleSpinBox*> m_opacity;
+    std::vector<QPushButton*> m_layerModeButtons;
     std::vector<std::pair<EPPParamType, ZyrPositionPicker*>> m_pickers;  // block order
     std::vector<std::array<QPushButton*, 5>> m_geoButtons;
     QWidget* m_notice = nullptr;

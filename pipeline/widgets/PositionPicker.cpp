@@ -27,6 +27,7 @@ QString Tooltip(const QString& text) { return QStringLiteral("<H4><p>") + text +
 
 QString g_curveFolder;
 ICurveFileDialogs* g_curveDialogs = nullptr;
+std::function<SPickerPicture()> g_pictureSource;
 int g_pickMode = -1;
 
 constexpr char kNoArrows[] = "QSpinBox::up-button { width: 0px; height: 0px; } QSpinBox::down-button { width: 0px; height: 0px; }";
@@ -61,6 +62,7 @@ void ZyrPositionPickerLabel::mouseMoveEvent(QMouseEvent* e) {
 
 void ZyrPositionPicker::SetCurveFolder(const QString& home) { g_curveFolder = home; }
 void ZyrPositionPicker::SetCurveFileDialogs(ICurveFileDialogs* dialogs) { g_curveDialogs = dialogs; }
+void ZyrPositionPicker::SetPictureSource(std::function<SPickerPicture()> source) { g_pictureSource = std::move(source); }
 
 ZyrPositionPicker::ZyrPositionPicker(CPickerModel* model, const QString& caption, QWidget* parent)
     : QWidget(parent), m_model(model) {
@@ -233,8 +235,13 @@ void ZyrPositionPicker::UpdateView() {
     const int w = m_view->width(), h = m_view->height();
     if (w <= 0 || h <= 0) return;
     const int mode = m_model->Mode();
+    // The point, line, triangle and curve views lie over the series' picture when there is one.
+    SPickerPicture picture;
+    if (mode <= ePickCurve && g_pictureSource) picture = g_pictureSource();
+    if (!picture.pixels || picture.width <= 0 || picture.height <= 0) picture = {};
     MP_PickerFlags flags;
-    flags.fill = true;
+    flags.fill = !picture.pixels;
+    flags.picture = picture.pixels != nullptr;
     flags.position = mode == ePickPoint;
     flags.line = mode == ePickLine;
     flags.triangle = mode == ePickTriangle;
@@ -242,7 +249,7 @@ void ZyrPositionPicker::UpdateView() {
     flags.colour = mode == ePickColor;
     flags.diagonal = m_model->PresetKind() == 0;
     std::vector<uint32_t> pixels(size_t(w) * size_t(h));
-    MP_UI_CalcPositionPickerView(0, 0, nullptr, w, h, pixels.data(), m_model->Values().data(), 11776, 11776, 11776, flags);
+    MP_UI_CalcPositionPickerView(picture.width, picture.height, picture.pixels, w, h, pixels.data(), m_model->Values().data(), 11776, 11776, 11776, flags);
     const QImage image(reinterpret_cast<const uchar*>(pixels.data()), w, h, 4 * w, QImage::Format_ARGB32);
     m_view->setPixmap(QPixmap::fromImage(image.copy()));
 }

@@ -49,6 +49,13 @@ public:
     virtual void CurveNotWritten(QWidget* parent, const QString& path) {}
 };
 
+// The picture a picker's view draws under its handles: the current series' preview-size RGB48
+// image (pixels null: none, the flat background instead).
+struct SPickerPicture {
+    const uint16_t* pixels = nullptr;
+    int width = 0, height = 0;
+};
+
 class ZyrPositionPicker : public QWidget, public IGlobalStateReceiver {
     Q_OBJECT
 public:
@@ -68,6 +75,9 @@ public:
     // dialogs of the save and load buttons; both shared by every picker.
     static void SetCurveFolder(const QString& home);
     static void SetCurveFileDialogs(ICurveFileDialogs* dialogs);
+    // Where the point, line, triangle and curve views get their picture (shared by every picker;
+    // empty: no picture). Asked at each redraw, on the interface thread.
+    static void SetPictureSource(std::function<SPickerPicture()> source);
 
     ZyrPositionPickerLabel* View() const { return m_view; }
     QComboBox* PresetCombo() const { return m_combo; }

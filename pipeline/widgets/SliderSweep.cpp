@@ -16,13 +16,19 @@ double ISweepEngine::NowMs() const { return MP_GetElapsedMs(0.0); }
 
 CSliderSweep::CSliderSweep(CChainEditor& editor, ISweepEngine& engine) : m_editor(editor), m_engine(engine) {}
 
-bool CSliderSweep::Start(int slider) {
+bool CSliderSweep::CanStart(int slider) const {
     if (m_running) return false;
     const int op = m_editor.CurrentOperator();
     SPPOperator* e = m_editor.CurrentEntry();
     if (op < 0 || !e) return false;
+    return m_editor.Page(op).Control(eSLIDER, slider) && CParameterPage::BlockOf(*e, eSLIDER, slider);
+}
+
+bool CSliderSweep::Start(int slider) {
+    if (!CanStart(slider)) return false;
+    const int op = m_editor.CurrentOperator();
+    SPPOperator* e = m_editor.CurrentEntry();
     SPageControl* c = m_editor.Page(op).Control(eSLIDER, slider);
-    if (!c || !CParameterPage::BlockOf(*e, eSLIDER, slider)) return false;
     m_slider = slider;
     m_operator = op;
     m_row = m_editor.CurrentRow();

@@ -36,6 +36,8 @@ public:
     // changes the engine settings, sets the real-time flag. False (nothing changed) without a
     // current entry or such a slider.
     bool Start(int slider);
+    // Whether Start(slider) would start (nothing changes).
+    bool CanStart(int slider) const;
     bool Running() const { return m_running; }
 
     enum EStep { eDone, eMoved, eRecalculate };

@@ -16,6 +16,7 @@
 #include "pipeline/widgets/OperatorLists.h"
 #include "pipeline/widgets/ParameterPageWidget.h"
 #include "pipeline/widgets/PositionPicker.h"
+#include "pipeline/widgets/SliderSweep.h"
 
 namespace {
 
@@ -189,6 +190,101 @@ TEST_F(PanelTest, TexturePickIsReportedLikeASliderMove) {
     EXPECT_EQ(notBuilt.size(), 1);
     EXPECT_EQ(slider->value(), 17);
     EXPECT_EQ(updated.count(), 2);
+}
+
+// The engine settings of a sweep, kept in the test.
+class CSweepSettings : public ISweepEngine {
+public:
+    float LoopstepMultiplier() const override { return loopstep; }
+    void SetLoopstepMultiplier(float v) override { loopstep = v; }
+    float KernelExponent() const override { return exponent; }
+    void SetKernelExponent(float v) override { exponent = v; }
+    bool Realtime() const override { return realtime; }
+    void SetRealtime(bool on) override { realtime = on; }
+    bool EscapePressed() const override { return escape; }
+    void SetEscapePressed(bool on) override { escape = on; }
+    double NowMs() const override { return 0.0; }
+    float loopstep = 0.65f, exponent = 2.0f;
+    bool realtime = false, escape = false;
+};
+
+TEST_F(PanelTest, SweepIsAskedForFirstAndHandsEachRecalculatedStepsCaption) {
+    CSweepSettings engine;
+    panel->SetSweepEngine(&engine);
+    bool answer = false;
+    int asked = 0;
+    QStringList captions;
+    host.beginSweep = [&] {
+        ++asked;
+        return answer;
+    };
+    host.sweepCaption = [&](const QString& c) { captions << c; };
+    panel->addNewOperator(Available(0));  // "Stärke" 0..100 at 50
+    const int before = runs;
+    // A slider the page does not have: nobody is asked.
+    panel->sliderButtonPressed(3);
+    EXPECT_EQ(asked, 0);
+    // Declined: the engine and the chain stay as they were.
+    panel->sliderButtonPressed(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(engine.realtime);
+    EXPECT_FLOAT_EQ(engine.loopstep, 0.65f);
+    EXPECT_EQ(runs, before);
+    // Accepted: the first step runs at once (an empty account) with its caption: 50 + 1/750 of
+    // 0..100 is 50.13, shown truncated; no unit.
+    answer = true;
+    panel->sliderButtonPressed(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(engine.realtime);
+    EXPECT_FLOAT_EQ(engine.loopstep, 0.45f);
+    EXPECT_FLOAT_EQ(engine.exponent, 3.5f);
+    EXPECT_EQ(runs, before + 1);
+    EXPECT_EQ(captions, QStringList{QStringLiteral("Stärke 50")});
+    // Escape before the next step: that step is the last, the settings come back.
+    engine.escape = true;
+    panel->previewShown();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(engine.realtime);
+    EXPECT_FLOAT_EQ(engine.loopstep, 0.65f);
+    EXPECT_FLOAT_EQ(engine.exponent, 2.0f);
+    EXPECT_EQ(captions.size(), 2);
+    panel->SetSweepEngine(nullptr);
+}
+
+TEST_F(PanelTest, PickerViewsDrawTheSeriesPictureAndTheLayerRowsBrowserButtonReportsOnlyFromTheCurrentPage) {
+    panel->addNewOperator(Available(0));
+    CParameterPageWidget* page = panel->CurrentPageWidget();
+    ZyrPositionPicker* curve = page->Picker(eSPLINE, 0);
+    ASSERT_NE(curve, nullptr);
+    curve->AdaptToImage(97, 61);  // the view 233 x 349
+    // Without a picture the curve view is the flat background 11776 through the curve: the
+    // shown grey is 32767 x (0.9 T(L) + 0.1 L) with L = 11776/65535 = 0.1797 (the curve of
+    // this page is the flat preset at 1, so T = 1): 32767 x 0.918 = 30078, 8 bits 117.
+    // Over a picture of 40960 (L = 0.625): 32767 x 0.9625 = 31538, 8 bits 123.
+    auto grey = [&] { return qRed(curve->View()->pixmap().toImage().pixel(116, 20)); };
+    const int flat = grey();
+    EXPECT_NEAR(flat, 117, 2);
+    std::vector<uint16_t> picture(97 * 61 * 3, 40960);
+    ZyrPositionPicker::SetPictureSource([&] { return SPickerPicture{picture.data(), 97, 61}; });
+    curve->UpdateView();
+    EXPECT_NEAR(grey(), 123, 2);
+    ZyrPositionPicker::SetPictureSource({});
+    curve->UpdateView();
+    EXPECT_EQ(grey(), flat);
+
+    // The layer row's browser button: hidden, reported once per click of the current page.
+    QPushButton* browser = page->LayerModeButton(0);
+    ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(browser->isHidden());
+    QSignalSpy pressed(panel.get(), &CChainEditorPanel::layerModeBrowserPressed);
+    browser->click();
+    EXPECT_EQ(pressed.count(), 1);
+    panel->addNewOperator(Available(1));  // another page current: the old page's button is not
+    browser->click();
+    EXPECT_EQ(pressed.count(), 1);
+    EXPECT_EQ(panel->CurrentPageWidget()->LayerModeButton(0), nullptr);  // a hidden layer row has none
 }
 
 }  // namespace

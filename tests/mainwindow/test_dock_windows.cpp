@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include "app/LanguageManager.h"
 #include <gtest/gtest.h>
 
 #include "MainWindowTestSupport.h"
@@ -19,6 +20,12 @@
 #include "painter/panels/PaintControls.h"
 #include "painter/window/SelectivePainter.h"
 #include "painterwindow/PainterScript.h"
+#include "pipeline/widgets/ChainEditorPanel.h"
+#include "pipeline/widgets/OperatorLists.h"
+#include "pipeline/widgets/OperatorListsPanel.h"
+#include "pipeline/widgets/ParameterPageWidget.h"
+#include <QListWidgetItem>
+#include <QSettings>
 #include "views/PreviewWidget.h"
 
 namespace {
@@ -165,4 +172,69 @@ TEST(MainWindowDockWindows, SelectivePainterOpensOnTheResultWithoutItsOwnEffects
     // Closed: the result is recalculated with the stroke again.
     ASSERT_TRUE(WaitIdle(w, 60000));
     EXPECT_EQ(Pixels(w.GetResultImage()), painted);
+}
+
+TEST(MainWindowDockWindows, ExpertQuestionsGoThroughThePromptsAndTheSweepAsksOutsidePreviewMode) {
+    SWindowFixture f;
+    f.NoDenoiseSearch();
+    ZyrMainWindow& w = f.Make();
+    ASSERT_TRUE(LoadNoisy(f, w));
+    ZyrPostProcessingDockWidget* dock = w.PostDock();
+    ASSERT_NE(dock, nullptr);
+    CChainEditorPanel* panel = dock->m_pChainEditor;
+    // The first operator whose page has a slider, added to the chain.
+    int op = -1;
+    const auto& defs = dock->m_pOperatorLists->Register().Definitions();
+    for (int i = 0; i < int(defs.size()) && op < 0; ++i)
+        if (panel->Editor().Page(i).Control(eSLIDER, 0)) op = i;
+    ASSERT_GE(op, 0);
+    QListWidgetItem item;
+    item.setData(kOperatorIndexRole, op);
+    panel->addNewOperator(&item);
+    ASSERT_TRUE(WaitIdle(w, 60000));
+    _QListWidget* list = panel->ChosenList();
+    const int rows = list->count();
+
+    // The confirmation option on (no options file): the removal asks the window's prompts; "Nein"
+    // keeps the row.
+    f.prompts.answers = {1};
+    emit list->itemContextRemoveClicked(list->item(rows - 1));
+    ASSERT_FALSE(f.prompts.log.empty());
+    EXPECT_EQ(f.prompts.log.back().title, QStringLiteral("Operator entfernen"));
+    EXPECT_EQ(f.prompts.log.back().buttons, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));
+    EXPECT_EQ(list->count(), rows);
+
+    // The sweep in preview mode: no question, its use counted, the first step's caption in the
+    // preview; Escape before that step makes it the last.
+    ASSERT_TRUE(CLanguageManager::instance()->m_bPreviewMode);
+    size_t asked = f.prompts.log.size();
+    const double used = w.Statistic(QStringLiteral("m_iAnimModeUsed"));
+    panel->sliderButtonPressed(0);
+    MP_UI_SetEscapePressed(1);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(WaitIdle(w, 60000));
+    EXPECT_EQ(f.prompts.log.size(), asked);
+    EXPECT_EQ(w.Statistic(QStringLiteral("m_iAnimModeUsed")), used + 1);
+    EXPECT_FALSE(w.Preview()->PlaybackText().isEmpty());
+    EXPECT_EQ(MP_UI_GetRealtimePreview(), 0);
+
+    // Outside the preview mode the sweep asks whatever the option; "Nein" starts nothing.
+    QSettings(f.HomePath() + "options.ini", QSettings::IniFormat).setValue("automatics/m_pAutoSafeBoxCheckBox", false);
+    TogglePreviewMode(w);
+    ASSERT_TRUE(WaitIdle(w, 60000));
+    ASSERT_FALSE(CLanguageManager::instance()->m_bPreviewMode);
+    f.prompts.answers = {1};
+    panel->sliderButtonPressed(0);
+    ASSERT_EQ(f.prompts.log.size(), asked + 1);
+    EXPECT_EQ(f.prompts.log.back().title, QStringLiteral("Titel Echtzeit-Wiedergabe"));
+    EXPECT_EQ(w.Statistic(QStringLiteral("m_iAnimModeUsed")), used + 1);
+    EXPECT_FALSE(CLanguageManager::instance()->m_bPreviewMode);
+
+    // The option off: the removal goes without a question.
+    asked = f.prompts.log.size();
+    emit list->itemContextRemoveClicked(list->item(rows - 1));
+    EXPECT_EQ(list->count(), rows - 1);
+    EXPECT_EQ(f.prompts.log.size(), asked);
+    TogglePreviewMode(w);
+    ASSERT_TRUE(WaitIdle(w, 60000));
 }

@@ -291,6 +291,82 @@ TEST_F(FilmTypeDock, LayerModeBrowserTilesEveryModeAndTheChosenTileSetsTheEntrys
     EXPECT_EQ(combo->currentIndex(), row10);
     EXPECT_EQ(int(CParameterPage::BlockOf(f.chain.Operators()[0], eCOMBO, 0)->pfValues[0]), code10);
     EXPECT_GT(host.updates, updates);
+    // The page's own (hidden) browser button reaches the same browser.
+    host.answer = 20;
+    d.m_pChainEditor->CurrentPageWidget()->LayerModeButton(0)->click();
+    EXPECT_EQ(host.galleries, 3);
+    EXPECT_EQ(combo->currentIndex(), host.request.plan.rows[20]);
+}
+
+TEST_F(FilmTypeDock, OptimizerKeepsDeviationsFromItsTrendsAndItsBrowserPicksAType) {
+    EXPECT_TRUE(d.m_pOptimizerGroupBox->isHidden());
+    EXPECT_FALSE(d.m_pOptimizeResetButton->isEnabled());
+    ASSERT_EQ(d.m_pOptimizeTypComboBox->count(), 8);
+    EXPECT_EQ(d.m_pOptimizeTypComboBox->itemText(7), QStringLiteral("Optimierungstyp: Low Key"));
+    ZyrSlider* clarity = d.m_pOptimizeSliders[2];
+    EXPECT_EQ(clarity->value(), 50);
+    // 50 -> 70: the deviation 0.2 is the offset, one recalculation.
+    int updates = host.updates;
+    clarity->setValue(70);
+    emit clarity->valueUpdated();
+    EXPECT_NEAR(d.ExpertState().optimizeOffset[2], 0.2f, 1e-6);
+    EXPECT_EQ(host.updates, updates + 1);
+    // A trend of 0.6 shows 0.6 + 0.2 on the slider, its default the trend.
+    d.SetOptimizeTrend(2, 0.6f);
+    EXPECT_NEAR(clarity->valueRel(), 0.8f, 0.011f);
+
+    // The reset with the confirmation option off: no question, the trend file gone, the
+    // offsets 0, the slider back on its trend, the chain and the preset previews once.
+    const QString trendFile = f.home.path() + QStringLiteral("/optimizer.ini");
+    {
+        QFile file(trendFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    host.safety = false;
+    updates = host.updates;
+    const int previews = host.previews;
+    d.optimizeResetButtonClicked();
+    EXPECT_EQ(host.asked, 0);
+    EXPECT_FALSE(QFile::exists(trendFile));
+    EXPECT_EQ(d.ExpertState().optimizeOffset[2], 0.0f);
+    EXPECT_NEAR(clarity->valueRel(), 0.6f, 0.011f);
+    EXPECT_EQ(host.updates, updates + 1);
+    EXPECT_EQ(host.previews, previews + 1);
+    // With the option on, "Nein" keeps everything.
+    host.safety = true;
+    host.CRecordingHost::answer = false;
+    clarity->setValue(90);
+    emit clarity->valueUpdated();
+    d.optimizeResetButtonClicked();
+    EXPECT_EQ(host.asked, 1);
+    EXPECT_NEAR(d.ExpertState().optimizeOffset[2], 0.3f, 1e-6);
+
+    // The browser with tonal value and clarity off asks first; "Nein" renders nothing.
+    d.m_pOptimizeTypComboBox->setCurrentIndex(3);
+    d.optimizeTypBrowserButtonClicked();
+    EXPECT_EQ(host.asked, 2);
+    EXPECT_EQ(host.galleries, 0);
+    EXPECT_FALSE(d.m_pOptimizeButtons[1]->isChecked());
+    // "Ja" switches both on (their stored offsets 0 back), then one tile per type, type 3 the
+    // reference; closed without a choice the type stays.
+    host.CRecordingHost::answer = true;
+    host.answer = -1;
+    d.optimizeTypBrowserButtonClicked();
+    EXPECT_TRUE(d.m_pOptimizeButtons[1]->isChecked());
+    EXPECT_TRUE(d.m_pOptimizeButtons[2]->isChecked());
+    EXPECT_EQ(d.ExpertState().optimizeOffset[2], 0.0f);
+    ASSERT_EQ(host.galleries, 1);
+    EXPECT_EQ(host.request.plan.rows, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(host.request.plan.reference, 3);
+    EXPECT_FALSE(host.request.plan.half);
+    EXPECT_EQ(d.m_pOptimizeTypComboBox->currentIndex(), 3);
+    // Both on now: no question; tile 6 chosen sets type 6 with one recalculation.
+    host.answer = 6;
+    updates = host.updates;
+    d.optimizeTypBrowserButtonClicked();
+    EXPECT_EQ(host.asked, 3);
+    EXPECT_EQ(d.m_pOptimizeTypComboBox->currentIndex(), 6);
+    EXPECT_EQ(host.updates, updates + 1);
 }
 
 // An exposure of w x h with a preview of pw x ph, every sample the given value.

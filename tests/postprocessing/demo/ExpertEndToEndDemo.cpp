@@ -2,7 +2,8 @@
 // photograph; "Experte" chosen, an operator found by the search field and added, a second one
 // added, the second moved above the first, one unchecked; every step waits for
 // the new preview, checks that the shown result changed and prints the chosen area's title;
-// "Ergebnisbild speichern..." then writes OUT. Screenshots with ImageMagick's import. Built with
+// then "copy2original" takes the result into the picture (the shown result stays, every chosen
+// operator is switched off); "Ergebnisbild speichern..." then writes OUT. Screenshots with ImageMagick's import. Built with
 // the tests, never run by them.
 #include <QApplication>
 #include <QCursor>
@@ -18,7 +19,9 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QWindow>
+#include <cstdlib>
 #include <functional>
+#include <vector>
 #include <iostream>
 
 #include "docks/postprocessing/PostProcessingDock.h"
@@ -26,6 +29,9 @@
 #include "pipeline/widgets/ChainEditorPanel.h"
 #include "pipeline/widgets/OperatorLists.h"
 #include "pipeline/widgets/OperatorListsPanel.h"
+#include "pipeline/widgets/ParameterPageWidget.h"
+#include "app/widgets/ZyrSlider.h"
+#include <QPushButton>
 #include "../../common/DemoSupport.h"
 
 namespace {
@@ -38,6 +44,15 @@ quint64 ResultSum(const ZyrMainWindow& window) {
     const size_t n = size_t(image.width) * size_t(image.height) * 3;
     for (size_t i = 0; i < n; i += 7) sum = (sum ^ image.pixels[i]) * 1099511628211ull;
     return sum;
+}
+
+// Mean absolute sample difference of a picture against a copy of the same size (-1: sizes differ).
+double MeanDifference(const SImageRef& image, const std::vector<uint16_t>& before) {
+    const size_t n = size_t(image.width) * size_t(image.height) * 3;
+    if (!image.pixels || n != before.size() || n == 0) return -1.0;
+    double sum = 0.0;
+    for (size_t i = 0; i < n; ++i) sum += std::abs(int(image.pixels[i]) - int(before[i]));
+    return sum / double(n);
 }
 
 // The first shown item of the post-processing list whose operator has this kernel.
@@ -93,6 +108,7 @@ int main(int argc, char** argv) {
     std::function<void()> runNext;
     _QListWidget* chosen = editor->ChosenList();
     int first = -1;  // row of the first added operator
+    std::vector<uint16_t> shownBefore;  // the result before copy to original
     auto title = [&] { return dock->m_pChosenGroupBox->title().toStdString(); };
     runNext = [&] {
         if (next >= steps.size()) {
@@ -106,6 +122,25 @@ int main(int argc, char** argv) {
                 if (!tiff) ++failures;
                 QTimer::singleShot(300, [&] { app.exit(failures); });
             });
+            // The hidden optimizer area and the page's hidden layer-mode button, shown for a
+            // picture of them and hidden again.
+            QList<QWidget*> hidden{dock->m_pOptimizeTypBrowserButton, dock->m_pOptimizeTypComboBox,
+                                   dock->m_pOptimizeOpacitySlider};
+            for (QWidget* w : dock->m_pOptimizeSliders) hidden << w;
+            for (QWidget* w : hidden) w->show();
+            dock->m_pOptimizerGroupBox->show();
+            dock->m_pOptimizerGroupBox->adjustSize();
+            dock->m_pOptimizerGroupBox->grab().save(shots + "/e2e_optimizer_area.png");
+            dock->m_pOptimizerGroupBox->hide();
+            for (QWidget* w : hidden) w->hide();
+            if (CParameterPageWidget* page = editor->CurrentPageWidget())
+                for (int k = 0; page->Page().Count(eCOMBO) > k; ++k)
+                    if (QPushButton* b = page->LayerModeButton(k)) {
+                        b->show();
+                        page->grab().save(shots + "/e2e_layer_mode_button.png");
+                        b->hide();
+                        break;
+                    }
             // The crop window would come first while the dock is shown (a modal window nobody
             // answers here): the dock is closed for the save; the chain stays as edited.
             dock->hide();
@@ -134,10 +169,26 @@ int main(int argc, char** argv) {
         if (next == 0) return;
         const quint64 sum = ResultSum(*window);
         const bool changed = sum != lastSum;
+        const bool copyStep = QLatin1String(steps[next - 1].first) == QLatin1String("copy-to-original");
+        if (copyStep) {
+            // The picture now holds the result shown before (made again from the full size), and
+            // no chosen operator adds to it: mean differences in 16-bit units.
+            const double picture = MeanDifference(window->GetSeriesImage(), shownBefore);
+            const double shown = MeanDifference(window->GetCurrentImage(), shownBefore);
+            int checked = 0;
+            for (int r = 0; r < chosen->count(); ++r) checked += chosen->item(r)->checkState() == Qt::Checked;
+            // The full-size result made for the copy is shown first; the picture's own comes after.
+            if (checked != 0 && clock.elapsed() < 60000) return;
+            std::cout << "  preview after " << clock.elapsed() << " ms, picture vs result before " << picture
+                      << ", shown vs result before " << shown << ", " << checked << " chosen operators on, " << title()
+                      << std::endl;
+            if (checked != 0 || picture > 1500.0) ++failures;
+        } else {
+            std::cout << "  preview after " << clock.elapsed() << " ms, " << (changed ? "changed" : "UNCHANGED") << ", "
+                      << title() << ", chain of " << dock->PostProcessing()->Operators().size() << std::endl;
+            if (!changed) ++failures;
+        }
         lastSum = sum;
-        std::cout << "  preview after " << clock.elapsed() << " ms, " << (changed ? "changed" : "UNCHANGED") << ", "
-                  << title() << ", chain of " << dock->PostProcessing()->Operators().size() << std::endl;
-        if (!changed) ++failures;
         const QString file = shots + QStringLiteral("/e2e_%1_%2.png").arg(next).arg(QString::fromLatin1(steps[next - 1].first));
         QTimer::singleShot(400, [&, file] {
             quietra_demo::Shot(file);
@@ -182,6 +233,11 @@ int main(int argc, char** argv) {
         std::cout << std::endl;
     }});
     steps.push_back({"uncheck", [&] { chosen->item(first)->setCheckState(Qt::Unchecked); }});
+    steps.push_back({"copy-to-original", [&] {
+        const SImageRef image = window->GetCurrentImage();
+        shownBefore.assign(image.pixels, image.pixels + size_t(image.width) * size_t(image.height) * 3);
+        dock->m_pCopyToOriginalButton->click();
+    }});
     QTimer::singleShot(1000, [&] { window->loadImageFromAction(picture); });
     QTimer::singleShot(240000, [&] {
         std::cerr << "timed out at step " << next << std::endl;

@@ -345,6 +345,9 @@ void CSeriesDockService::Capture() {
 }
 
 SCorrectionFrameSettings CSeriesDockService::CorrectionFrames() const {
+    // On the GUI thread the dock answers itself (a job's record is taken so).
+    if (ZyrPostProcessingDockWidget* dock = m_dock.data())
+        if (QThread::currentThread() == dock->thread()) return dock->CorrectionFrames();
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_frames;
 }

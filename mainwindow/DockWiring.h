@@ -92,9 +92,11 @@ private:
 // marked one) and is run at once.
 void ApplySelectedPreset(ZyrMainWindow& window);
 
-// The series' view of the post-processing dock. The series reads the correction-frame switches
-// during a merge on a worker thread: those come from a record Capture() took on the GUI thread
-// before the job started; the calls that change the dock reach it on the GUI thread.
+// The series' view of the post-processing dock. A merge job carries the correction-frame values
+// in its own record, taken from the dock on the GUI thread when the job is asked for; a merge the
+// series starts by itself inside another job (a load, a removed or added picture) reads the copy
+// Capture() took on the GUI thread before that job started. The calls that change the dock reach
+// it on the GUI thread.
 class CSeriesDockService : public ISeriesPostProcessingDock {
 public:
     explicit CSeriesDockService(ZyrPostProcessingDockWidget* dock);

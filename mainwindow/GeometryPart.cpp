@@ -34,8 +34,15 @@ class CGeometryPainterPart : public CGeometryPainter, public IGeometryPainter, p
 public:
     explicit CGeometryPainterPart(QWidget* parent) : CGeometryPainter(this, parent), m_window(qobject_cast<ZyrMainWindow*>(parent)) {
         setObjectName(QStringLiteral("geometry_painter_window"));
-        if (m_window)
-            QObject::connect(m_window, &ZyrMainWindow::resultShown, this, [this] { CGeometryPainter::RefreshAfterProcessing(); });
+        if (!m_window) return;
+        // The result is shown from inside the finishing job, while the runner still counts as
+        // busy and the view would not read the picture: the redraw follows once the job has
+        // ended, and again when the runner falls idle (a run superseded by the next one).
+        QObject::connect(m_window, &ZyrMainWindow::resultShown, this,
+                         [this] { CGeometryPainter::RefreshAfterProcessing(); }, Qt::QueuedConnection);
+        QObject::connect(&m_window->Jobs(), &CWorkerJobs::busyChanged, this, [this](bool busy) {
+            if (!busy) CGeometryPainter::RefreshAfterProcessing();
+        });
     }
     QWidget* Widget() override { return this; }
     // Opened only from an operator's geometry button.

@@ -491,6 +491,7 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QStringList& arguments,
 ZyrMainWindow::~ZyrMainWindow() {
     if (MainWindowServices() == this) SetMainWindowServices(nullptr);
     m_pJobs->WaitIdle();
+    History::WaitForThumbnails();  // the history entries get their thumbnails before the window goes
     delete m_pImagePreview;  // before its host
     m_pImagePreview = nullptr;
     m_pExposureSeries.reset();
@@ -1332,6 +1333,12 @@ ZyrMainWindow::SChainJob ZyrMainWindow::TakeChainJob(bool previewMode) const {
         job.chain = std::make_shared<const CPostProcessing>(*dock->PostProcessing());
     const CWindowChainState state(m_parts.stencilPainter, previewMode, ChainSeriesImage(*this));
     job.settings = CaptureChainRunSettings(dock, &state, nullptr);
+    // The luminance weights of the dock's colour space travel with the run, as with the dock's
+    // own preset runs: the engine's weights are whatever the last run before left.
+    if (m_pDockHost) {
+        job.settings.hasOptionLuminanceWeights = true;
+        m_pDockHost->LuminanceWeights(&job.settings.optionLumR, &job.settings.optionLumG, &job.settings.optionLumB);
+    }
     return job;
 }
 

@@ -296,9 +296,14 @@ void CSeriesDocument::AfterChange() {
     m_figures.reset();
 }
 
-bool CSeriesDocument::CalcMerge(bool force, bool) {
+SCorrectionFrameSettings CSeriesDocument::CorrectionFrames() const {
+    const ISeriesPostProcessingDock* dock = SeriesServices::PostProcessingDock();
+    return dock ? dock->CorrectionFrames() : SCorrectionFrameSettings();
+}
+
+bool CSeriesDocument::CalcMerge(bool force, bool, const SCorrectionFrameSettings& frames) {
     CExposureSeries* series = m_series->ExposureSeries();
-    return series ? series->CalcMerge(force) : true;
+    return series ? series->CalcMerge(force, &frames) : true;
 }
 
 void CSeriesDocument::Transform(EGeometry op) {

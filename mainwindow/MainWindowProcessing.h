@@ -78,7 +78,8 @@ public:
     const uint16_t* MasterBuffer(bool preview) const override;
     void PrepareAfterChange() override;
     void AfterChange() override;
-    bool CalcMerge(bool force, bool preview) override;
+    SCorrectionFrameSettings CorrectionFrames() const override;
+    bool CalcMerge(bool force, bool preview, const SCorrectionFrameSettings& frames) override;
     void Transform(Processing::EGeometry op) override;
     void CalcRAWAdjust(const SRawModuleData& values) override;
     bool Crop(const SCropPixels& rect) override;

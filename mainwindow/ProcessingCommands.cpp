@@ -232,15 +232,16 @@ void CProcessingCommands::RecalculatePreview(bool force, std::function<void()> s
             return;
         }
         const bool preview = m_previewMode;
+        const SCorrectionFrameSettings frames = document->CorrectionFrames();
         auto ok = std::make_shared<bool>(false);
         PausePresetPreviews();
         ++m_writingJobs;
         ++m_seriesJobs;
         m_jobs.Start(
             TrTitle("Berechnung"), 1, GetProgressDelay(),
-            [document, force, preview, ok] {
+            [document, force, preview, frames, ok] {
                 ZyrProgressThread::AddStep(Processing::kMergeStep, false);
-                *ok = document->CalcMerge(force, preview);
+                *ok = document->CalcMerge(force, preview, frames);
             },
             [this, ok, show] {
                 --m_writingJobs;
@@ -337,15 +338,17 @@ void CProcessingCommands::previewModeToggled(bool enabled) {
             }
             const bool preview = m_previewMode;
             std::function<bool()> run = chain ? chain->PrepareRun(0, preview) : nullptr;
+            // The merge's correction frames are taken with the chain's record, at the same moment.
+            const SCorrectionFrameSettings frames = document->CorrectionFrames();
             auto ok = std::make_shared<bool>(false);
             PausePresetPreviews();
             ++m_writingJobs;
             ++m_seriesJobs;
             m_jobs.Start(
                 TrTitle(chain ? "Entrauschen" : "Berechnung"), chain ? 2 : 1, GetProgressDelay(),
-                [document, preview, run, ok] {
+                [document, preview, run, frames, ok] {
                     ZyrProgressThread::AddStep(Processing::kMergeStep, false);
-                    *ok = document->CalcMerge(false, preview);
+                    *ok = document->CalcMerge(false, preview, frames);
                     if (*ok && run) {
                         PostChainStep();
                         *ok = run();
@@ -564,11 +567,12 @@ void CProcessingCommands::geometryClicked() {
     m_view.ResetCrop();
     document->HasChanged(true);
     const bool preview = m_previewMode;
+    const SCorrectionFrameSettings frames = document->CorrectionFrames();
     RunDocumentJob(
         TrTitle("Berechnung"), GetProgressDelay(),
-        [document, preview] {
+        [document, preview, frames] {
             ZyrProgressThread::AddStep(Processing::kMergeStep, false);
-            document->CalcMerge(true, preview);
+            document->CalcMerge(true, preview, frames);
             document->PrepareAfterChange();
         },
         [this, document] {

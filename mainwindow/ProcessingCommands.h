@@ -31,6 +31,7 @@
 #include "engine/core/Helper.h"
 #include "mainwindow/WorkerJobs.h"
 #include "model/RawAdjust.h"
+#include "model/Series.h"
 
 // An image buffer handed to a caller on the GUI thread (never freed by the caller, not kept
 // across a load, a reset or a job).
@@ -106,8 +107,11 @@ public:
     // out in the job (worker) and handed over afterwards on the GUI thread.
     virtual void PrepareAfterChange() = 0;
     virtual void AfterChange() = 0;
+    // The post-processing dock's correction-frame values now: a merge job carries them in its
+    // record, taken when the job is asked for.
+    virtual SCorrectionFrameSettings CorrectionFrames() const = 0;
     // worker
-    virtual bool CalcMerge(bool force, bool preview) = 0;
+    virtual bool CalcMerge(bool force, bool preview, const SCorrectionFrameSettings& frames) = 0;
     virtual void Transform(Processing::EGeometry op) = 0;
     virtual void CalcRAWAdjust(const SRawModuleData& values) = 0;
     // Every picture cut to the rectangle, the synthetic pictures made again; false (nothing

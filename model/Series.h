@@ -284,7 +284,9 @@ public:
     void CalcRAWAdjustSelectivePainterMasks(const SRawModuleData& values);
 
     // ---- result ----
-    bool CalcMerge(bool force);
+    // frames: the correction-frame values of the job's own record, taken on the GUI thread when
+    // the job was asked for; null: the post-processing dock's answer.
+    bool CalcMerge(bool force, const SCorrectionFrameSettings* frames = nullptr);
     void CalcGlobalZyrWeights(int method);
     void SetDenoiseSourceValue();
     // The figures SetDenoiseSourceValue shows, without showing them (reads the series only: a

@@ -87,7 +87,7 @@ uint16_t* CExposureSeries::ReferenceImage(bool preview) const {
     return image(active[active.size() / 2]);
 }
 
-bool CExposureSeries::CalcMerge(bool force) {
+bool CExposureSeries::CalcMerge(bool force, const SCorrectionFrameSettings* runFrames) {
     // A calculation started from inside one (a dock reacting to a report) is refused.
     if (g_merging) return false;
     const bool previewSaved = Model::Settings().Options().previewMode;
@@ -119,8 +119,9 @@ bool CExposureSeries::CalcMerge(bool force) {
     // The adjustment maps are applied through the adjustment curve of the de-ghost blend.
     MP_UI_BuildAdjustmentCurve(Model::Settings().RawImport().deGhostBlend);
 
-    // The dock's values are read once, before the passes.
-    const SCorrectionFrameSettings frames = dock ? dock->CorrectionFrames() : SCorrectionFrameSettings();
+    // The job's record, else the dock's values read once, before the passes.
+    const SCorrectionFrameSettings frames =
+        runFrames ? *runFrames : dock ? dock->CorrectionFrames() : SCorrectionFrameSettings();
     const int passes = previewSaved ? 1 : 2;
     MP_UI_SetWeightMapNormalizeMethod(1);
     for (int pass = 0; pass < passes; ++pass)

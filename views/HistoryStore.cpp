@@ -77,50 +77,67 @@ QSize CHistoryStore::ThumbnailSize(int width, int height) {
 }
 
 void CHistoryStore::AddHistoryEntry(bool project, const QString& projectPath, const SHistorySeries* series) {
-    if (MP_UI_GetBatchMode() != 0 || MP_UI_GetHistoryReady() != 1) return;
+    const int n = WriteEntryFile(project, projectPath, series);
+    if (n <= 0) return;
+    if (series) WriteHistoryThumbnail(m_folder, n, series->image, series->width, series->height, m_writer);
+    // Duplicates of the new entry removed, then the limits kept, in one pass over the folder.
+    Tidy(ReadHistoryIndex(), true);
+}
+
+int CHistoryStore::AddHistoryEntryWithoutThumbnail(bool project, const QString& projectPath,
+                                                   const SHistorySeries* series) {
+    const int n = WriteEntryFile(project, projectPath, series);
+    if (n <= 0) return 0;
+    Tidy(ReadHistoryIndex(), true);
+    return n;
+}
+
+int CHistoryStore::WriteEntryFile(bool project, const QString& projectPath, const SHistorySeries* series) {
+    if (MP_UI_GetBatchMode() != 0 || MP_UI_GetHistoryReady() != 1) return 0;
     QDir().mkpath(m_folder);
     const int n = ReadHistoryIndex() + 1;
     WriteHistoryIndex(n);
+    QSettings e(EntryPath(n), QSettings::IniFormat);
+    e.setValue("IsProject", project);
+    if (project) e.setValue("ProjectPath", projectPath);
+    const QDate date = QDate::currentDate();
+    e.setValue("Date", QLocale().toString(date, QLocale::LongFormat));
+    e.setValue("Time", QLocale().toString(QTime::currentTime(), QLocale::LongFormat));
+    e.setValue("NumberOfDay", int(date.toJulianDay()));
+    e.setValue("ProductFamily", kProductFamily);
+    if (series) {
+        int k = 0;
+        for (const SHistoryPicture& p : series->pictures)
+            if (!p.synthetic) e.setValue(Key(k++), p.path);
+        e.setValue("Images", k);
+        if (series->hasMaster) {
+            e.setValue("CameraData", series->cameraData);
+            e.setValue("Width", series->masterWidth);
+            e.setValue("Height", series->masterHeight);
+        }
+    }
+    e.sync();
+    return n;
+}
+
+bool CHistoryStore::WriteHistoryThumbnail(const QString& folder, int n, const uint16_t* image, int width, int height,
+                                          IHistoryThumbnailWriter& writer) {
+    if (!image || width <= 0 || height <= 0 || n <= 0) return false;
+    const QSize t = ThumbnailSize(width, height);
+    std::vector<uint16_t> buffer;
+    try {
+        buffer.resize(size_t(t.width()) * size_t(t.height()) * 3);
+    } catch (const std::bad_alloc&) {
+        return false;  // the entry stays without thumbnail
+    }
     {
-        QSettings e(EntryPath(n), QSettings::IniFormat);
-        e.setValue("IsProject", project);
-        if (project) e.setValue("ProjectPath", projectPath);
-        const QDate date = QDate::currentDate();
-        e.setValue("Date", QLocale().toString(date, QLocale::LongFormat));
-        e.setValue("Time", QLocale().toString(QTime::currentTime(), QLocale::LongFormat));
-        e.setValue("NumberOfDay", int(date.toJulianDay()));
-        e.setValue("ProductFamily", kProductFamily);
-        if (series) {
-            int k = 0;
-            for (const SHistoryPicture& p : series->pictures)
-                if (!p.synthetic) e.setValue(Key(k++), p.path);
-            e.setValue("Images", k);
-            if (series->hasMaster) {
-                e.setValue("CameraData", series->cameraData);
-                e.setValue("Width", series->masterWidth);
-                e.setValue("Height", series->masterHeight);
-            }
-        }
-        e.sync();
+        // The engine's task pool serves one caller at a time.
+        std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
+        MP_MT_RescaleRegion(float(t.width()), float(t.height()), float(t.width()), float(width), float(height), 0.0f,
+                            0.0f, float(width), float(height), image, buffer.data());
     }
-    if (series && series->image && series->width > 0 && series->height > 0) {
-        const QSize t = ThumbnailSize(series->width, series->height);
-        std::vector<uint16_t> buffer;
-        try {
-            buffer.resize(size_t(t.width()) * size_t(t.height()) * 3);
-        } catch (const std::bad_alloc&) {
-            buffer.clear();  // the entry stays without thumbnail
-        }
-        if (!buffer.empty()) {
-            MP_MT_RescaleRegion(float(t.width()), float(t.height()), float(t.width()), float(series->width),
-                                float(series->height), 0.0f, 0.0f, float(series->width), float(series->height),
-                                series->image, buffer.data());
-            m_writer.WriteThumbnail(m_folder + QStringLiteral("image_%1.pn8").arg(n, 9, 10, QChar('0')),
-                                    buffer.data(), t.width(), t.height());
-        }
-    }
-    // Duplicates of the new entry removed, then the limits kept, in one pass over the folder.
-    Tidy(ReadHistoryIndex(), true);
+    return writer.WriteThumbnail(folder + QStringLiteral("image_%1.pn8").arg(n, 9, 10, QChar('0')), buffer.data(),
+                                 t.width(), t.height());
 }
 
 bool CHistoryStore::IsHistoryEntryValid(const QString& path, bool* isProject) {

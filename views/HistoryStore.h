@@ -54,6 +54,14 @@ public:
     // Writes the next entry; nothing in batch mode or while the history is not ready.
     // series: null when no series is loaded.
     void AddHistoryEntry(bool project, const QString& projectPath, const SHistorySeries* series);
+    // The same entry without its thumbnail (duplicates and limits checked): the entry's number
+    // for WriteHistoryThumbnail, 0 when nothing was written. series->image is not read.
+    int AddHistoryEntryWithoutThumbnail(bool project, const QString& projectPath, const SHistorySeries* series);
+    // The thumbnail of entry n from an RGB48 image of width x height; touches nothing but that
+    // file, so it may run on any thread (the rescale takes the engine's lock). False when the
+    // image is empty, memory is short or the writer failed.
+    static bool WriteHistoryThumbnail(const QString& folder, int n, const uint16_t* image, int width, int height,
+                                      IHistoryThumbnailWriter& writer);
 
     QString GetHistoryFolder() const { return m_folder; }
     QString EntryPath(int n) const;
@@ -87,6 +95,8 @@ private:
     static int NumberOf(const QString& path);
     void RemoveEntry(const QString& path);
     static bool IsEntryValid(const QSettings& entry, bool* isProject);
+    // The index and the entry file of the next entry: its number, 0 when none is written.
+    int WriteEntryFile(bool project, const QString& projectPath, const SHistorySeries* series);
     // newest >= 0: the older entries repeating entry `newest` are removed; cleanup: the oldest
     // valid entries beyond the limits are removed. Each entry file is read once.
     void Tidy(int newest, bool cleanup);

@@ -77,6 +77,13 @@ public:
     bool RunCurrent(const SPicture48& in, SPicture48* out, QString* error);
     // Luminance weights the dock's colour space chose (pushed into the engine before each run).
     void SetLuminanceWeights(float r, float g, float b) override;
+    // The weights the dock's denoising colour space set last (every run of the dock's chains
+    // carries them).
+    void LuminanceWeights(float* r, float* g, float* b) const {
+        *r = m_weights[0];
+        *g = m_weights[1];
+        *b = m_weights[2];
+    }
     bool SelectPresetByTitle(const QString& title, int category) override;
     bool SelectPresetByTitleLater(const QString& title, int category, std::function<void(bool)> figure) override;
     void UpdateCurrentPostProcessing() override;

@@ -521,17 +521,21 @@ const QPixmap* CStencilPainter::GetPixmap(int index) {
     if (index < 0 || index > 1 || !m_bBuffers || m_picture.empty()) return nullptr;
     const int w = m_model.PictureWidth(), h = m_model.PictureHeight();
     for (int i = 0; i < 2; ++i) {
-        if (!m_bRebuild && !m_pixmaps[i].isNull()) continue;
-        std::copy(m_picture.begin(), m_picture.end(), m_work.begin());
-        if (i == 0) {
+        // The picture without corrections (1) changes only with the picture, which leaves both
+        // pixmaps null: a changed circle redraws only the corrected one.
+        if ((i == 1 || !m_bRebuild) && !m_pixmaps[i].isNull()) continue;
+        const uint16_t* shown = m_picture.data();
+        if (i == 0 && (m_bStencils || m_bVariation)) {
+            std::copy(m_picture.begin(), m_picture.end(), m_work.begin());
             if (m_bStencils) {
                 const SStencilCircleArrays a = m_model.BuildCircleArrays();
                 MP_StencilApplyCircles(a.count, a.dstx.data(), a.dsty.data(), a.radius.data(), a.srcx.data(),
                                        a.srcy.data(), w, h, m_work.data(), m_picture.data());
             }
             if (m_bVariation) MP_StencilVariation(m_fVariationIntensity, w, h, m_work.data(), m_work.data());
+            shown = m_work.data();
         }
-        MP_MT_ConvertRGB48ToARGB32(w, h, m_work.data(), m_display.data());
+        MP_MT_ConvertRGB48ToARGB32(w, h, shown, m_display.data());
         const QImage img(reinterpret_cast<const uchar*>(m_display.data()), w, h, w * 4, QImage::Format_ARGB32);
         m_pixmaps[i] = QPixmap::fromImage(img);
     }

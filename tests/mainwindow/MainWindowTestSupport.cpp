@@ -1,5 +1,7 @@
 #include "MainWindowTestSupport.h"
 
+#include "mainwindow/HistoryPart.h"
+
 #include <FreeImage.h>
 
 #include <QDir>
@@ -168,10 +170,11 @@ bool WaitIdle(ZyrMainWindow& window, int timeoutMs) {
     // events instead of spinning.
     QTimer wake;
     wake.start(50);
-    while (window.IsBusy() && timer.elapsed() < timeoutMs)
+    // The history's thumbnails come from a thread of their own, outside the window's jobs.
+    while ((window.IsBusy() || History::ThumbnailsPending()) && timer.elapsed() < timeoutMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
-    return !window.IsBusy();
+    return !window.IsBusy() && !History::ThumbnailsPending();
 }
 
 QString WriteNoisyPicture(const QString& folder, const QString& name, int width, int height,

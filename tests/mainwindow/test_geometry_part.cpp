@@ -90,3 +90,45 @@ TEST(GeometryPart, PreviewSizeWhileThePainterIsOpen) {
     if (previewMode() != original) TogglePreviewMode(w);
     ASSERT_TRUE(WaitIdle(w));
 }
+
+// The result of a run is shown while the job runner still finishes the job (busy): the painter,
+// which reads no picture while a job runs, draws its view again once the job has ended, so a
+// shape changed during the run is not left over the old result.
+TEST(GeometryPart, ViewRedrawnAfterAChainRunEnds) {
+    SWindowFixture f;
+    ZyrMainWindow& w = f.Make();
+    w.show();
+    w.loadImage(WriteNoisyPicture(f.home.path(), "a.png", 97, 61, 10.0, 1), true);
+    ASSERT_TRUE(WaitIdle(w));
+    auto* dialog = dynamic_cast<CGeometryPainter*>(w.Parts().geometryPainter->Widget());
+    ASSERT_NE(dialog, nullptr);
+    CPickerModel picker(ePickGeometry);
+    const QPointer<ZyrMainWindow> guard(&w);
+    int shown = 0;
+    QObject::connect(&w, &ZyrMainWindow::resultShown, [&] { ++shown; });
+    qint64 keyBefore = 0, keyAfter = 0;
+    bool hadPixmap = false;
+    QTimer poll;
+    bool done = false;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!dialog->isVisible() || done) return;
+        done = true;
+        w.Jobs().WaitIdle();
+        QCoreApplication::processEvents();
+        hadPixmap = !dialog->Label()->ViewPixmap().isNull();
+        keyBefore = dialog->Label()->ViewPixmap().cacheKey();
+        shown = 0;
+        w.updateCurrentPostProcessing();  // a run of the chain, as after a finished change
+        w.Jobs().WaitIdle();
+        QCoreApplication::processEvents();
+        keyAfter = dialog->Label()->ViewPixmap().cacheKey();
+        dialog->Bottom()->Button(CGePaBottomControls::eFinish)->click();
+    });
+    poll.start(5);
+    EXPECT_TRUE(EditGeometry(guard, w.PostDock(), picker, QStringLiteral("Vignette")));
+    poll.stop();
+    EXPECT_TRUE(hadPixmap);
+    EXPECT_GE(shown, 1);
+    EXPECT_NE(keyAfter, keyBefore);
+    ASSERT_TRUE(WaitIdle(w));
+}

@@ -158,11 +158,18 @@ public:
     std::atomic<int> prepared{0};
     int handedOver = 0;
     QSemaphore* mergeGate = nullptr;  // acquired once by the next merge
-    bool CalcMerge(bool force, bool p) override {
+    SCorrectionFrameSettings CorrectionFrames() const override {
+        EXPECT_TRUE(OnGuiThread());
+        return frames;
+    }
+    bool CalcMerge(bool force, bool p, const SCorrectionFrameSettings& f) override {
         if (QSemaphore* g = std::exchange(mergeGate, nullptr)) g->acquire();
         Worker(QString("CalcMerge(%1) %2").arg(force ? "true" : "false").arg(p ? "preview" : "full"));
+        mergedFrames.push_back(f);
         return mergeOk;
     }
+    SCorrectionFrameSettings frames;  // the dock's values now
+    std::vector<SCorrectionFrameSettings> mergedFrames;  // what each merge received
     void Transform(EGeometry op) override {
         Worker(QString("Transform %1").arg(int(op)));
         stepAtWork = RegisteredStep({25, 26});
@@ -692,6 +699,30 @@ TEST_F(ProcessingCommandsTest, SeriesChangesWaitForTheRunningMergeThenMergeOnce)
               QStringList({"SetGlobalWeight 0 0.25", "SetGlobalWeight 1 0.75", "SetActive 1 0"}));
     EXPECT_EQ(document.Work(), QStringList({"CalcMerge(true) preview", "CalcMerge(false) preview"}));
     EXPECT_TRUE(view.visible[EDock::Exposure]);
+}
+
+// A merge job carries the dock's correction-frame values from when it was asked for: a change
+// of the dock while the first merge works reaches only the merge asked for after it.
+TEST_F(ProcessingCommandsTest, MergeJobsCarryTheCorrectionFramesOfTheirRequest) {
+    commands->SetDocument(&document);
+    QSemaphore gate;
+    document.mergeGate = &gate;
+    document.frames.darkActive = true;
+    document.frames.iteration = 0.25f;
+    commands->operatorUpdatedForced();  // a merge that holds the series
+    document.frames.darkActive = false;
+    document.frames.flatActive = true;
+    document.frames.iteration = 0.75f;
+    commands->globalWeightChanged(0, 0.25f, false);
+    gate.release();
+    Idle();
+    ASSERT_EQ(document.mergedFrames.size(), 2u);
+    EXPECT_TRUE(document.mergedFrames[0].darkActive);
+    EXPECT_FALSE(document.mergedFrames[0].flatActive);
+    EXPECT_EQ(document.mergedFrames[0].iteration, 0.25f);
+    EXPECT_FALSE(document.mergedFrames[1].darkActive);
+    EXPECT_TRUE(document.mergedFrames[1].flatActive);
+    EXPECT_EQ(document.mergedFrames[1].iteration, 0.75f);
 }
 
 TEST_F(ProcessingCommandsTest, RunnerStaysBusyUntilTheDoneFunctionHasRun) {

@@ -10,6 +10,8 @@
 
 #include "MainWindowTestSupport.h"
 #include "common/SamplePhotos.h"
+#include "engine/core/EngineState.h"
+#include "mainwindow/DockWiring.h"
 #include "mainwindow/ViewParts.h"
 #include "painter/model/PainterModel.h"
 
@@ -112,4 +114,35 @@ TEST(MainWindowProcessing, PhotographTurnsMirrorsAndSwitchesWorkspaces) {
     EXPECT_FALSE(w.Action("postProcessingAct")->isChecked());
     EXPECT_FALSE(w.windowTitle().contains(QDir::toNativeSeparators(path)));
     EXPECT_EQ(w.GetCurrentImage().pixels, nullptr);
+}
+
+// A window run carries the luminance weights of the dock's denoising colour space in its record,
+// as the dock's own preset runs do: the same chain gives the same picture whatever weights an
+// earlier run left in the engine.
+TEST(MainWindowProcessing, ChainRunsCarryTheDockLuminanceWeights) {
+    SWindowFixture f;
+    ZyrMainWindow& w = f.Make();
+    w.show();
+    w.loadImage(WriteNoisyPicture(f.home.path(), "a.png", 97, 61, 2500.0, 3), true);
+    ASSERT_TRUE(WaitIdle(w));
+    ASSERT_NE(w.DockHost(), nullptr);
+    w.DockHost()->SetLuminanceWeights(0.2f, 0.7f, 0.1f);
+    const ZyrMainWindow::SChainJob job = w.TakeChainJob(true);
+    EXPECT_TRUE(job.settings.hasOptionLuminanceWeights);
+    EXPECT_EQ(job.settings.optionLumR, 0.2f);
+    EXPECT_EQ(job.settings.optionLumG, 0.7f);
+    EXPECT_EQ(job.settings.optionLumB, 0.1f);
+    auto shown = [&] {
+        const SImageRef image = w.GetCurrentImage();
+        return image.pixels ? std::vector<uint16_t>(image.pixels, image.pixels + size_t(image.width) * image.height * 3)
+                            : std::vector<uint16_t>();
+    };
+    w.updateCurrentPostProcessing();
+    ASSERT_TRUE(WaitIdle(w));
+    const std::vector<uint16_t> first = shown();
+    ASSERT_FALSE(first.empty());
+    MP_UI_SetLuminanceWeights(1.0f, 0.0f, 0.0f);  // as another run may leave them
+    w.updateCurrentPostProcessing();
+    ASSERT_TRUE(WaitIdle(w));
+    EXPECT_TRUE(shown() == first);
 }

@@ -24,7 +24,8 @@ public:
     std::map<const uint16_t*, float> gamma, contrast;
 };
 
-uint16_t ResultAtHotPixel(bool darkActive) {
+// darkActive: the dock's switch; record: the job's own record, which the merge takes instead.
+uint16_t ResultAtHotPixel(bool darkActive, const SCorrectionFrameSettings* record = nullptr) {
     SeriesFakes fakes;
     EstimatesOnly engine;
     SeriesServices::SetMergeEngine(&engine);
@@ -48,7 +49,7 @@ uint16_t ResultAtHotPixel(bool darkActive) {
     engine.contrast[pic[1]->m_pImage] = 3.0f;
     s.UpdateMaster();
     fakes.dock.frames.darkActive = darkActive;
-    EXPECT_TRUE(s.CalcMerge(true));
+    EXPECT_TRUE(s.CalcMerge(true, record));
     EXPECT_EQ(s.GetDarkExposure(), pic[0]);
     const uint16_t v = s.m_pImage ? s.m_pImage[hot] : 0;
     SeriesServices::SetMergeEngine(nullptr);
@@ -64,4 +65,13 @@ TEST(SeriesCalibration, DarkFrameReplacesHotPixelInResult) {
     // (tolerance 60 for the integer luminance weights).
     const double l = 30000.0 / 4.0;
     EXPECT_NEAR(ResultAtHotPixel(true), (30000.0 * l + 2000.0 * (16384.0 - l)) / 16384.0, 60.0);
+}
+
+// A merge job's own record of the correction frames holds over the dock's switch.
+TEST(SeriesCalibration, TheJobsRecordHoldsOverTheDock) {
+    SCorrectionFrameSettings on, off;
+    on.darkActive = true;
+    const double l = 30000.0 / 4.0;
+    EXPECT_NEAR(ResultAtHotPixel(false, &on), (30000.0 * l + 2000.0 * (16384.0 - l)) / 16384.0, 60.0);
+    EXPECT_EQ(ResultAtHotPixel(true, &off), 30000);
 }

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <thread>
 
 #include "engine/core/EngineState.h"
 #include "views/HistoryStore.h"
@@ -75,6 +76,39 @@ TEST_F(HistoryFixture, FirstEntryWithThumbnailAndIndex) {
     EXPECT_EQ(CHistoryStore::GetHistoryEntryCameraData(entry), "Maker Model ISO 100");
     EXPECT_EQ(CHistoryStore::GetHistoryEntryWidth(entry), 97);
     EXPECT_GT(CHistoryStore::GetHistoryEntryDayNumber(entry), 2400000);
+}
+
+// The window writes the entry at once and the thumbnail later from another thread: the entry
+// alone is valid and listed, the thumbnail written from a plain thread is the one the one-step
+// entry writes, and a duplicate entry still replaces the older one.
+TEST_F(HistoryFixture, EntryFirstThumbnailFromAnotherThread) {
+    const SHistorySeries s = Series({Picture("a.png")});
+    EXPECT_EQ(store->AddHistoryEntryWithoutThumbnail(false, QString(), &s), 1);
+    EXPECT_EQ(writer.calls, 0);
+    EXPECT_FALSE(QFile::exists(store->ThumbnailPath(1)));
+    EXPECT_TRUE(store->IsHistoryIndexValid(1));
+    EXPECT_EQ(Listed(false), 1);
+    bool written = false;
+    std::thread worker([&] {
+        written = CHistoryStore::WriteHistoryThumbnail(store->GetHistoryFolder(), 1, image.data(), 97, 61, writer);
+    });
+    worker.join();
+    EXPECT_TRUE(written);
+    QImage thumb(store->ThumbnailPath(1));
+    EXPECT_EQ(thumb.size(), QSize(281, 177));
+    EXPECT_EQ(qRed(thumb.pixel(280, 176)), 0xC0);
+    // No picture, or an empty one: nothing written.
+    EXPECT_FALSE(CHistoryStore::WriteHistoryThumbnail(store->GetHistoryFolder(), 2, nullptr, 97, 61, writer));
+    EXPECT_FALSE(CHistoryStore::WriteHistoryThumbnail(store->GetHistoryFolder(), 2, image.data(), 0, 61, writer));
+    EXPECT_FALSE(QFile::exists(store->ThumbnailPath(2)));
+    // The same series again: entry 2 replaces entry 1 and its thumbnail.
+    EXPECT_EQ(store->AddHistoryEntryWithoutThumbnail(false, QString(), &s), 2);
+    EXPECT_FALSE(QFile::exists(store->EntryPath(1)));
+    EXPECT_FALSE(QFile::exists(store->ThumbnailPath(1)));
+    EXPECT_EQ(Listed(false), 1);
+    MP_UI_SetHistoryReady(0);
+    EXPECT_EQ(store->AddHistoryEntryWithoutThumbnail(false, QString(), &s), 0);
+    MP_UI_SetHistoryReady(1);
 }
 
 TEST(HistoryStore, ThumbnailSizes) {

@@ -66,6 +66,22 @@ int Difference(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b, s
     return d;
 }
 
+// The chain and the run record a run of the window would take now, as one line per entry.
+void DescribeChain(const ZyrMainWindow& window, const char* when) {
+    const ZyrMainWindow::SChainJob job = window.TakeChainJob(CLanguageManager::instance()->m_bPreviewMode);
+    const SChainRunSettings& s = job.settings;
+    std::cout << "  [" << when << "] preview " << s.previewMode << " channel " << s.channelView << " area "
+              << s.areaMode << " prime " << s.primeFactor << " grain " << s.analogGrain << "/" << s.fractalGrain
+              << " film " << s.filmTypeIndex << " dark " << s.darkFrameActive << " circles " << s.stencilCircles.count
+              << " series " << (s.seriesImage.pixels != nullptr) << std::endl;
+    if (!job.chain) return;
+    for (const SPPOperator& op : job.chain->Operators()) {
+        std::cout << "    " << op.kernel.toStdString() << (op.bActive ? "" : " (off)");
+        for (size_t k = 0; k < op.parameters.size() && k < 8; ++k) std::cout << " " << op.parameters[k].pfValues[0];
+        std::cout << std::endl;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -159,6 +175,31 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         int ow = 0, oh = 0;
         original = Shown(*window, &ow, &oh);
+        DescribeChain(*window, "before the operator");
+        // The same chain run once more at once: a measure of whether the picture taken above is
+        // what this chain gives.
+        {
+            stage = 11;  // its result is let pass
+            editor->Editor().RunChainNow();
+            for (int k = 0; k < 20; ++k) {
+                QApplication::processEvents();
+                QTest::qWait(20);
+                window->Jobs().WaitIdle();
+            }
+            int w2 = 0, h2 = 0;
+            const std::vector<uint16_t> rerun = Shown(*window, &w2, &h2);
+            int largest = 0;
+            long differing = 0;
+            for (size_t i = 0; rerun.size() == original.size() && i < rerun.size() / 3; ++i) {
+                const int d = Difference(rerun, original, i);
+                largest = std::max(largest, d);
+                differing += d != 0;
+            }
+            std::cout << "  the chain run again at once: " << differing << " pixels differ (largest " << largest
+                      << ")" << std::endl;
+            original = rerun;
+            stage = 1;
+        }
         std::cout << "  chain before the operator:";
         for (int r = 0; r < editor->ChosenList()->count(); ++r)
             std::cout << " \"" << editor->ChosenList()->item(r)->text().toStdString() << "\"";
@@ -214,6 +255,7 @@ int main(int argc, char** argv) {
             QTimer::singleShot(800, [&] {
                 quietra_demo::Shot(shots + "/e2e_1_operator.png");
                 beforeShapes = Shown(*window, &bw, &bh);
+                DescribeChain(*window, "operator on the whole picture");
                 std::cout << "  chain with the operator:";
                 for (int r = 0; r < editor->ChosenList()->count(); ++r)
                     std::cout << " \"" << editor->ChosenList()->item(r)->text().toStdString() << "\""
@@ -230,6 +272,7 @@ int main(int argc, char** argv) {
                     quietra_demo::Shot(shots + "/e2e_4_after.png");
                     int w = 0, h = 0;
                     const std::vector<uint16_t> after = Shown(*window, &w, &h);
+                    DescribeChain(*window, "after the painter");
                     if (after.empty() || w != bw || h != bh) {
                         std::cerr << "result size changed: " << w << "x" << h << std::endl;
                         app.exit(1);
@@ -308,7 +351,32 @@ int main(int argc, char** argv) {
                             std::cout << "  reopened with " << sets << " sets" << std::endl;
                             if (sets != 2) ++failures;
                             painter->Bottom()->Button(CGePaBottomControls::eFinish)->click();
-                            QTimer::singleShot(500, [&] { app.exit(failures); });
+                            // The operator switched off again: the chain before it must give the
+                            // result taken before the operator was added.
+                            QTimer::singleShot(1500, [&] {
+                                window->Jobs().WaitIdle();
+                                const int last = editor->ChosenList()->count() - 1;
+                                editor->Editor().SetChecked(last, false);
+                                editor->Editor().RunChainNow();
+                                QTimer::singleShot(1500, [&] {
+                                    window->Jobs().WaitIdle();
+                                    QApplication::processEvents();
+                                    DescribeChain(*window, "operator switched off");
+                                    int w2 = 0, h2 = 0;
+                                    const std::vector<uint16_t> again = Shown(*window, &w2, &h2);
+                                    int largest = 0;
+                                    long differing = 0;
+                                    for (size_t i = 0; again.size() == original.size() && i < again.size() / 3; ++i) {
+                                        const int d = Difference(again, original, i);
+                                        largest = std::max(largest, d);
+                                        differing += d != 0;
+                                    }
+                                    std::cout << "  operator off again: " << differing
+                                              << " pixels differ from the result before it (largest " << largest << ")"
+                                              << std::endl;
+                                    app.exit(failures);
+                                });
+                            });
                         });
                     });
                     openPainter();

@@ -1,5 +1,7 @@
 #include "mainwindow/Prompts.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -45,8 +47,13 @@ int CWidgetPrompts::AskStyled(EIcon icon, const QString& title, const QString& t
             button->setStyleSheet(style.buttonStyleSheets[i]);
         if (button && cancel) ActiveStyle().SetRedButtonStyle(button);
         else if (button && i == style.greenButton) ActiveStyle().SetGreenButtonStyle(button);
-        // Room for the whole text: long answers (the stacking wizard's) are not cut.
-        if (button) button->setMinimumWidth(button->fontMetrics().horizontalAdvance(b) + 24);
+        // Room for the whole text: long answers (the stacking wizard's) are not cut; a wider
+        // minimum from the style sheets (applied by the polish) stays.
+        if (button) {
+            button->ensurePolished();
+            button->setMinimumWidth(
+                std::max(button->minimumWidth(), button->fontMetrics().horizontalAdvance(b) + 24));
+        }
         made.push_back(button);
     }
     if (defaultButton >= 0 && defaultButton < int(made.size()) && made[defaultButton])

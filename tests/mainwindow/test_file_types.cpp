@@ -66,10 +66,10 @@ TEST(MainWindowFileTypes, EverySaveFilterWritesWhatItNames) {
     const SPictureFileFacts named = ReadPictureFileFacts(f.home.path() + "/named.png");
     EXPECT_EQ(named.format, "PNG");
     EXPECT_EQ(named.bitsPerChannel, 16);
-    // The dialog suggests a name made from the source's, in the source's folder, with the ending
-    // saved last (before "named.png": the Portable Floatmap).
+    // The dialog suggests the series' name (here the one picture's), in the source's folder, with
+    // the ending saved last (before "named.png": the Portable Floatmap).
     EXPECT_EQ(f.prompts.log.back().kind, "save");
-    EXPECT_EQ(f.prompts.log.back().folder, f.home.path() + "/photo_quietra.pfm");
+    EXPECT_EQ(f.prompts.log.back().folder, f.home.path() + "/photo.pfm");
 }
 
 // The load dialogs offer every readable picture type in one entry first.

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <iterator>
@@ -329,12 +330,13 @@ TEST(StackingWizard, QuestionBoxesHaveTheirOwnLook) {
 
 // The real boxes: "Lightframes" in the first, "Abbrechen" in the second ends the wizard. The
 // second box shows its headline as text and the question below it, has no parent, "Drehung"
-// green and "Abbrechen" red in the reject role.
+// green and "Abbrechen" red in the reject role; no button is narrower than its box says.
 TEST(StackingWizard, QuestionBoxAsShown) {
     SWizardFixture f;
     CWidgetPrompts prompts(nullptr);
     struct SSeen {
         QString text, informative, lightSheet, greenSheet, redSheet;
+        int narrowest = 0;  // the smallest minimum width of the box's buttons
         bool parentless = false;
         int rejectButtons = 0;
     };
@@ -351,7 +353,9 @@ TEST(StackingWizard, QuestionBoxAsShown) {
             s.informative = box->informativeText();
             s.parentless = box->parentWidget() == nullptr;
             QAbstractButton* click = nullptr;
+            s.narrowest = 100000;
             for (QAbstractButton* b : box->buttons()) {
+                s.narrowest = std::min(s.narrowest, b->minimumWidth());
                 if (box->buttonRole(b) == QMessageBox::RejectRole) {
                     ++s.rejectButtons;
                     s.redSheet = b->styleSheet();
@@ -373,7 +377,9 @@ TEST(StackingWizard, QuestionBoxAsShown) {
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].text, "Bildsequenz stapeln");
     EXPECT_EQ(seen[0].lightSheet, "QPushButton { min-width:150px; }");
+    EXPECT_GE(seen[0].narrowest, 120);  // the box's and the kinds' own widths, not the texts'
     EXPECT_EQ(seen[1].text, "Bildausrichtungs-Modus");
+    EXPECT_GE(seen[1].narrowest, 180);
     EXPECT_EQ(seen[1].informative, "Welchen Ausrichtungs-Typ möchten Sie verwenden?");
     EXPECT_TRUE(seen[1].parentless);
     EXPECT_EQ(seen[1].rejectButtons, 1);

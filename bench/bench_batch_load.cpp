@@ -23,6 +23,8 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 #include <memory>
 
 #include "batch/window/BatchRules.h"
@@ -30,7 +32,9 @@
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
 #include "engine/imaging/ImageStatistics.h"
+#include "engine/merge/Align.h"
 #include "model/Exposure.h"
+#include "model/ModelServices.h"
 #include "model/Series.h"
 
 namespace {
@@ -107,6 +111,7 @@ std::vector<std::unique_ptr<CExposure>> Pictures(int n) {
         const float gain = 0.5f + 0.5f * float(i % 3);
         QImage crop = photo.copy((scene % 4) * 64, (scene / 4) * 96, 300, 250)
                           .scaled(600, 500, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+
         for (int y = 0; y < crop.height(); ++y) {
             uchar* row = crop.scanLine(y);
             for (int x = 0; x < crop.width() * 3; ++x) row[x] = uchar(std::min(255.0f, row[x] * gain));
@@ -129,36 +134,90 @@ std::vector<std::unique_ptr<CExposure>> Pictures(int n) {
     return out;
 }
 
+// The similarity as every comparison made it before the bitmaps were kept: both threshold
+// bitmaps built anew per call (MP_UI_CalcMTBEquality), the same sampling and time factor rule
+// (the time factor never applies here: the pictures have no dates).
+float DirectSimilarity(const CExposureSeries& s, CExposure* c) {
+    if (s.Count() == 0 || c->m_iWidth != s.m_iWidth || c->m_iHeight != s.m_iHeight) return 0.0f;
+    const int pw = s.m_iPreviewWidth, ph = s.m_iPreviewHeight;
+    if (c->m_iPreviewWidth != pw || c->m_iPreviewHeight != ph) return 0.0f;
+    std::vector<uint8_t> a(size_t(pw) * ph), b(a.size()), t(a.size());
+    const int saved = MP_UI_GetAlignMTBSize();
+    MP_UI_SetAlignMTBSize(4);
+    MP_UI_CreateMTB(-1, c->m_pPreviewImage, a.data(), pw, ph, nullptr, nullptr, nullptr);
+    MP_UI_BlurMTB(-1, 2, pw, ph, a.data(), t.data());
+    const int step = std::max(1, int(std::sqrt(double(s.Count()))));
+    double sum = 0.0;
+    int counted = 0;
+    for (int i = 0; i < s.Count(); i += step) {
+        sum += MP_UI_CalcMTBEquality(-1, a.data(), t.data(), b.data(), s.Exposure(i)->m_pPreviewImage, pw, ph);
+        ++counted;
+    }
+    MP_UI_SetAlignMTBSize(saved);
+    return std::clamp(float(sum / double(std::max(1, counted))), 0.0f, 1.0f);
+}
+
+// The window's rule over the pictures in order; answers each picture's tile.
+std::vector<int> Group(std::vector<std::unique_ptr<CExposure>>& pictures,
+                       std::vector<std::unique_ptr<CExposureSeries>>& series, bool direct) {
+    std::vector<int> tileOf;
+    for (auto& picture : pictures) {
+        CExposure* e = picture.release();
+        const float b = MP_GetMeanLuminance(float(e->m_iPreviewWidth), float(e->m_iPreviewHeight), e->m_pPreviewImage);
+        std::vector<BatchRules::STileCandidate> candidates(series.size());
+        for (size_t i = 0; i < series.size(); ++i) {
+            candidates[i].count = series[i]->Count();
+            candidates[i].similarity = series[i]->Count() >= 3 ? 0.0f
+                                       : direct                ? DirectSimilarity(*series[i], e)
+                                                               : series[i]->CalcSimilarity(e);
+        }
+        const int chosen = BatchRules::JoinsSeries(b)
+                               ? BatchRules::ChooseTile(candidates, BatchRules::GroupThreshold(b, MP_UI_GetAlignMTBSize()))
+                               : -1;
+        const int before = chosen >= 0 ? series[size_t(chosen)]->Count() : 0;
+        if (chosen >= 0) series[size_t(chosen)]->AppendExposure(e);
+        if (chosen < 0 || series[size_t(chosen)]->Count() == before) {
+            series.push_back(std::make_unique<CExposureSeries>());
+            series.back()->AppendExposure(e);
+            tileOf.push_back(int(series.size()) - 1);
+        } else {
+            tileOf.push_back(chosen);
+        }
+    }
+    return tileOf;
+}
+
 void BM_AutomaticGrouping(benchmark::State& state) {
     App();
+    // The batch window works in preview mode: the pictures are prepared into their previews.
+    const bool savedPreview = Model::Settings().Options().previewMode;
+    Model::Settings().SetPreviewMode(true);
     const int n = int(state.range(0));
-    double tiles = 0;
+    double tiles = 0, joined = 0;
+    std::vector<int> groups;
     for (auto _ : state) {
         state.PauseTiming();
         std::vector<std::unique_ptr<CExposure>> pictures = Pictures(n);
         std::vector<std::unique_ptr<CExposureSeries>> series;
         state.ResumeTiming();
-        for (auto& picture : pictures) {
-            CExposure* e = picture.release();
-            const float b = MP_GetMeanLuminance(float(e->m_iPreviewWidth), float(e->m_iPreviewHeight), e->m_pPreviewImage);
-            std::vector<BatchRules::STileCandidate> candidates(series.size());
-            for (size_t i = 0; i < series.size(); ++i) {
-                candidates[i].count = series[i]->Count();
-                candidates[i].similarity = series[i]->Count() >= 3 ? 0.0f : series[i]->CalcSimilarity(e);
-            }
-            const int chosen = BatchRules::JoinsSeries(b)
-                                   ? BatchRules::ChooseTile(candidates, BatchRules::GroupThreshold(b, MP_UI_GetAlignMTBSize()))
-                                   : -1;
-            const int before = chosen >= 0 ? series[size_t(chosen)]->Count() : 0;
-            if (chosen >= 0) series[size_t(chosen)]->AppendExposure(e);
-            if (chosen < 0 || series[size_t(chosen)]->Count() == before) {
-                series.push_back(std::make_unique<CExposureSeries>());
-                series.back()->AppendExposure(e);
-            }
-        }
+        groups = Group(pictures, series, false);
         tiles = double(series.size());
+        joined = double(n) - tiles;
     }
     state.counters["tiles"] = tiles;
+    state.counters["joined"] = joined;
+    // The groups checked against the per-comparison similarity (the way before the bitmaps were
+    // kept), timed alike.
+    {
+        std::vector<std::unique_ptr<CExposure>> pictures = Pictures(n);
+        std::vector<std::unique_ptr<CExposureSeries>> series;
+        QElapsedTimer clock;
+        clock.start();
+        const std::vector<int> direct = Group(pictures, series, true);
+        state.counters["direct_ms"] = double(clock.nsecsElapsed()) / 1e6;
+        state.counters["same_groups_as_direct"] = direct == groups ? 1 : 0;
+    }
+    Model::Settings().SetPreviewMode(savedPreview);
 }
 BENCHMARK(BM_AutomaticGrouping)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

@@ -134,8 +134,8 @@ void LoadToFirstPreview(benchmark::State& state, const char* extension) {
     EnsureApp();
     const QString path = Picture(extension);
     MP_SetThreadCount(int(state.range(0)));
-    double stall = 0.0, settledStall = 0.0, settled = 0.0;
-    int previewRuns = 0, searchRuns = 0, searchSteps = 0;
+    double stall = 0.0, settledStall = 0.0, settled = 0.0, firstPreview = 0.0;
+    int previewRuns = 0, searchRuns = 0, searchSteps = 0, searchRunsBeforePreview = -1;
     bool saveEnabled = false;
     for (auto _ : state) {
         SWindow w;
@@ -145,8 +145,16 @@ void LoadToFirstPreview(benchmark::State& state, const char* extension) {
         // it (the dock's ISO search, measuring the built-in chain's strengths) is waited for
         // outside the time and counted as settled_s (from the command to the idle window).
         bool shown = false;
-        QObject::connect(w.window.get(), &ZyrMainWindow::resultShown, [&shown] { shown = true; });
         QElapsedTimer clock;
+        ZyrMainWindow* window = w.window.get();
+        QObject::connect(window, &ZyrMainWindow::resultShown, [&, window] {
+            if (!shown) {
+                // The search's preset runs that ended before the window's first preview.
+                searchRunsBeforePreview = std::max(searchRunsBeforePreview, window->DockHost() ? window->DockHost()->Runs() : 0);
+                firstPreview = std::max(firstPreview, double(clock.nsecsElapsed()) / 1e9);
+            }
+            shown = true;
+        });
         clock.start();
         w.window->Action("loadImageAct")->trigger();
         stall = std::max(stall, RunUntilIdle(*w.window, &shown));
@@ -167,6 +175,8 @@ void LoadToFirstPreview(benchmark::State& state, const char* extension) {
     }
     state.counters["max_gui_stall_ms"] = stall;
     state.counters["settled_s"] = settled;
+    state.counters["first_preview_s"] = firstPreview;
+    state.counters["search_runs_before_preview"] = searchRunsBeforePreview;
     state.counters["settled_max_gui_stall_ms"] = std::max(stall, settledStall);
     state.counters["preview_chain_runs"] = previewRuns;
     state.counters["search_chain_runs"] = searchRuns;

@@ -1052,10 +1052,15 @@ void ZyrMainWindow::loadExposureLatitudeVecSExp(const QStringList& paths, bool f
             int type = m_parts.rawDevelopmentWindow->GetImageType();
             if (type < 0 || type > 9) type = 0;
             CountStatistic(QString("m_iRawDevMotiv%1").arg(type), 1.0);
-            SetupAfterLoad(forceNewProject, true);
-            m_history << paths.join(';');
-            History::AddEntry(*this, false);
-            emit loadFinished(true);
+            // The history entry and the signal follow the first chain run, as they did when
+            // the figures were measured on this thread.
+            QPointer<ZyrMainWindow> self(this);
+            SetupAfterLoad(forceNewProject, true, [self, paths] {
+                if (!self) return;
+                self->m_history << paths.join(';');
+                History::AddEntry(*self, false);
+                emit self->loadFinished(true);
+            });
         });
 }
 
@@ -1163,7 +1168,7 @@ void ZyrMainWindow::TellScaledOnLoad(const QStringList& paths, const std::vector
         m_prompts->Tell(IPrompts::eInformation, Tr("Hinweis"), scaled.join('\n'));
 }
 
-void ZyrMainWindow::SetupAfterLoad(bool forceNewProject, bool figuresInJob) {
+void ZyrMainWindow::SetupAfterLoad(bool forceNewProject, bool figuresInJob, std::function<void()> afterwards) {
     m_document.seriesLoaded = true;
     // Textures freed by a project reset come back before the first chain run.
     m_pTextures->LoadAllTextures(m_addons);
@@ -1180,14 +1185,17 @@ void ZyrMainWindow::SetupAfterLoad(bool forceNewProject, bool figuresInJob) {
         QPointer<ZyrMainWindow> self(this);
         m_pDockHost->SetPictureShared(master, master->pixels.data(), master->width, master->height,
                                       m_chainSettings.previewBoxWidth, m_chainSettings.previewBoxHeight, -1,
-                                      [self, master, forceNewProject] {
+                                      [self, master, forceNewProject, afterwards] {
                                           const ISeriesAccess* series = self ? self->m_pExposureSeries.get() : nullptr;
-                                          if (series && series->Master() == master) self->FinishSetupAfterLoad(forceNewProject);
+                                          if (!series || series->Master() != master) return;
+                                          self->FinishSetupAfterLoad(forceNewProject);
+                                          if (afterwards) afterwards();
                                       },
                                       !figuresInJob);
         return;
     }
     FinishSetupAfterLoad(forceNewProject);
+    if (afterwards) afterwards();
 }
 
 void ZyrMainWindow::FinishSetupAfterLoad(bool forceNewProject) {

@@ -486,7 +486,8 @@ private:
     void DeleteSeries();
     // figuresInJob: the preview's noise figures are measured as a job and the rest follows
     // afterwards (the load command); otherwise before this returns (a project opened).
-    void SetupAfterLoad(bool forceNewProject, bool figuresInJob = false);
+    // afterwards: called at the end (not for a picture a newer load replaced).
+    void SetupAfterLoad(bool forceNewProject, bool figuresInJob = false, std::function<void()> afterwards = {});
     // What follows the preview's noise figures after a load (the search, the first chain run).
     void FinishSetupAfterLoad(bool forceNewProject);
     // Tells the user which of the loaded pictures the load scaled (the import options' scale,

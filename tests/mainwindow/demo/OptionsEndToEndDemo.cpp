@@ -243,12 +243,15 @@ int main(int argc, char** argv) {
                      app.quit();
                      return;
                  }
-                 QObject::connect(window, &ZyrMainWindow::resultShown, window, [&] {
-                     static bool once = false;
-                     if (once) return;
-                     once = true;
-                     QTimer::singleShot(800, [&] { window->Action("saveResultImageAct")->trigger(); });
+                 // The save once the picture is shown and no job runs.
+                 auto* poll = new QTimer(window);
+                 QObject::connect(poll, &QTimer::timeout, window, [window, poll] {
+                     if (window->IsBusy() || !window->Action("saveResultImageAct")->isEnabled()) return;
+                     poll->stop();
+                     std::cout << "saving" << std::endl;
+                     window->Action("saveResultImageAct")->trigger();
                  });
+                 poll->start(1000);
                  QObject::connect(window, &ZyrMainWindow::resultSaved, window, [&](const QString& path, bool ok) {
                      std::cout << (ok ? "saved " : "failed ") << path.toStdString()
                                << ", first JPEG quantisation step " << FirstQuantStep(path) << std::endl;

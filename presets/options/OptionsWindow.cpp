@@ -1,4 +1,5 @@
 #include "presets/options/OptionsWindow.h"
+
 #include "presets/options/CalculationPage.h"
 
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/LanguageManager.h"
 #include "app/StartupFiles.h"
@@ -147,9 +149,11 @@ ZyrOptionsWindow::ZyrOptionsWindow(QWidget* parent,
     ActiveStyle().SetRedButtonStyle(cancel);
     ActiveStyle().SetGreenButtonStyle(m_pApplyButton);
     // The application sheet pads buttons by 12 pixels a side: "Abbrechen" and "Übernehmen" would
-    // lose their first and last letters in 76 pixels.
-    for (QPushButton* b : {ok, cancel, m_pApplyButton})
-        b->setStyleSheet(b->styleSheet() + QStringLiteral(" QPushButton { padding: 4px 1px; }"));
+    // lose their first and last letters in 76 pixels, so a longer text widens its button.
+    for (QPushButton* b : {ok, cancel, m_pApplyButton}) {
+        b->setStyleSheet(b->styleSheet() + QStringLiteral(" QPushButton { padding: 4px 4px; }"));
+        b->setFixedWidth(std::max(76, b->fontMetrics().horizontalAdvance(b->text()) + 14));
+    }
     buttons->addWidget(reset, 0, Qt::AlignBottom | Qt::AlignLeft);
     buttons->addStretch(1);
     buttons->addWidget(ok);

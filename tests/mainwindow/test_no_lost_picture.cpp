@@ -130,7 +130,8 @@ TEST(MainWindowNoLostPicture, EveryCommandKeepsThePicture) {
         EXPECT_GT(f.prompts.log.size(), prompts);
         if (f.prompts.log.size() > prompts && f.prompts.log.back().kind == "tell" &&
             f.prompts.log.back().title != "Update-Information" &&
-            text != "Addon entfernen" && text != "Addon Informationen") {  // their own answers
+            text != "Addon entfernen" && text != "Addon Informationen" &&
+            text != "Hilfe...") {  // their own answers (help names a guide it cannot find)
             EXPECT_TRUE(f.prompts.log.back().text.contains("noch nicht verfügbar"))
                 << f.prompts.log.back().text.toStdString();
             // A command that is not built keeps even its check mark (the frame colour's mark is

@@ -366,6 +366,8 @@ TEST(WindowState, UndoLevelAndLimits) {
         w.SetUndoLevel(c.level);
         EXPECT_EQ(w.UndoLevel(), c.stored);
         EXPECT_EQ(w.UndoIconName(), c.icon);
+        EXPECT_EQ(w.Action("getUndoAct")->icon().pixmap(32, 32).toImage(),
+                  ActionIcon(c.icon).pixmap(32, 32).toImage());
         EXPECT_EQ(w.Action("getUndoAct")->isEnabled(), c.enabled);
     }
     EXPECT_EQ(w.HighestUndoLevel(), 12);
@@ -577,8 +579,7 @@ int PdfPages(const QByteArray& pdf) {
 // The undo action shows a picture per level: a bare grey arrow without undo points, the arrow
 // with a red number badge for 1..10 and "10+"; every level its own picture.
 TEST(WindowState, UndoIconsArePictures) {
-    SWindowFixture f;
-    ZyrMainWindow& w = f.Make();
+    TestApplication();
     const QStringList names = {"UndoLaden",   "UndoLaden01", "UndoLaden02", "UndoLaden03",
                                "UndoLaden04", "UndoLaden05", "UndoLaden06", "UndoLaden07",
                                "UndoLaden08", "UndoLaden09", "UndoLaden10", "UndoLaden10p"};
@@ -593,8 +594,6 @@ TEST(WindowState, UndoIconsArePictures) {
             EXPECT_NE(images[i], images[j]) << names[i].toStdString() << " " << names[j].toStdString();
     // Not the initials tile every other name gets.
     EXPECT_NE(images[0], IconImage(ActionIcon("UndoLadenX")));
-    w.SetUndoLevel(3);
-    EXPECT_EQ(IconImage(w.Action("getUndoAct")->icon()), images[4]);
 }
 
 // The guide is written as PDF (a forced page break starts a page); nothing is written without
@@ -634,7 +633,8 @@ TEST(WindowState, HelpGuideOpensWithTheDesktop) {
 }
 
 // The information windows run from their own commands; the sequence player and the panorama
-// viewer need a picture, count their opening and run without a "not available" note.
+// viewer need a picture, count their opening and run without a "not available" note; in series
+// work the histogram is drawn from the series.
 TEST(WindowState, InformationAndViewerWindows) {
     SWindowFixture f;
     const QString picture = WriteNoisyPicture(f.home.path(), "a.png", 97, 61, 800.0, 5);
@@ -666,15 +666,8 @@ TEST(WindowState, InformationAndViewerWindows) {
     EXPECT_EQ(w.Statistic("m_iPanoramaViewerOpened"), 1);
     EXPECT_EQ(f.prompts.log.size(), told);
     EXPECT_TRUE(w.UnbuiltCalls().isEmpty()) << w.UnbuiltCalls().join(", ").toStdString();
-}
 
-// In series work the histogram is the series' own (no chain result is needed).
-TEST(WindowState, HistogramInSeriesWork) {
-    SWindowFixture f;
-    const QString picture = WriteNoisyPicture(f.home.path(), "a.png", 97, 61, 800.0, 5);
-    ZyrMainWindow& w = f.Make();
-    w.loadImage(picture, true);
-    ASSERT_TRUE(WaitIdle(w));
+    // In series work the histogram is the series' own (no chain result is needed).
     w.Commands().SetDockMode(1);
     ASSERT_FALSE(w.Commands().IsFinishing());
     w.updateHistogram();

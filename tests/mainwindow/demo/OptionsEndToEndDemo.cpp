@@ -70,13 +70,16 @@ void PrintOptionsFile() {
     std::cout << std::endl;
 }
 
-// The first quantisation value of the first JPEG table (the luminance DC step).
+// The first quantisation value of the picture's luminance table (its DC step): the last table 0
+// of the file, since an embedded thumbnail comes first with tables of its own.
 int FirstQuantStep(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return -1;
     const QByteArray b = f.readAll();
-    const qsizetype at = b.indexOf("\xFF\xDB");
-    return at < 0 || at + 5 >= b.size() ? -1 : int(uint8_t(b[at + 5]));
+    int step = -1;
+    for (qsizetype at = b.indexOf("\xFF\xDB"); at >= 0 && at + 5 < b.size(); at = b.indexOf("\xFF\xDB", at + 2))
+        if ((uint8_t(b[at + 4]) & 0x0F) == 0) step = int(uint8_t(b[at + 5]));
+    return step;
 }
 
 ZyrOptionsWindow* OpenOptions() { return qobject_cast<ZyrOptionsWindow*>(QApplication::activeModalWidget()); }
@@ -243,12 +246,15 @@ int main(int argc, char** argv) {
                      app.quit();
                      return;
                  }
-                 QObject::connect(window, &ZyrMainWindow::resultShown, window, [&] {
-                     static bool once = false;
-                     if (once) return;
-                     once = true;
-                     QTimer::singleShot(800, [&] { window->Action("saveResultImageAct")->trigger(); });
+                 // The save once the picture is shown and no job runs.
+                 auto* poll = new QTimer(window);
+                 QObject::connect(poll, &QTimer::timeout, window, [window, poll] {
+                     if (window->IsBusy() || !window->Action("saveResultImageAct")->isEnabled()) return;
+                     poll->stop();
+                     std::cout << "saving" << std::endl;
+                     window->Action("saveResultImageAct")->trigger();
                  });
+                 poll->start(1000);
                  QObject::connect(window, &ZyrMainWindow::resultSaved, window, [&](const QString& path, bool ok) {
                      std::cout << (ok ? "saved " : "failed ") << path.toStdString()
                                << ", first JPEG quantisation step " << FirstQuantStep(path) << std::endl;

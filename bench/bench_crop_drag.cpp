@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <sys/resource.h>
 #include <thread>
 #include <vector>
 
@@ -20,6 +21,15 @@
 #include "engine/imaging/View.h"
 
 namespace {
+
+// CPU time of the whole process (every thread), in milliseconds: on a shared machine the wall
+// time also counts the waits for a free core.
+double ProcessCpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (double(u.ru_utime.tv_sec) + double(u.ru_stime.tv_sec)) * 1e3 +
+           (double(u.ru_utime.tv_usec) + double(u.ru_stime.tv_usec)) * 1e-3;
+}
 
 constexpr int kPicW = 6000, kPicH = 4000;
 constexpr int kViewW = 3000, kViewH = 1700;
@@ -71,6 +81,7 @@ void BM_CropDragStep24MP(benchmark::State& state) {
     frame.MousePress(x0, y0, true);
     QImage surface(kViewW + 2 * kMargin, kViewH + 2 * kMargin, QImage::Format_RGB32);
     int step = 0;
+    const double cpu0 = ProcessCpuMs();
     for (auto _ : state) {
         // Back and forth by 40 pixels, so every step changes the crop.
         const int dx = (step++ % 2 == 0) ? -40 : 0;
@@ -94,10 +105,57 @@ void BM_CropDragStep24MP(benchmark::State& state) {
         painter.end();
         benchmark::DoNotOptimize(surface.constBits());
     }
+    state.counters["process_cpu_ms"] = (ProcessCpuMs() - cpu0) / double(state.iterations());
     frame.MouseRelease(x0, y0, true);
     MP_UI_ReleaseEngine();
 }
 BENCHMARK(BM_CropDragStep24MP)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The step's parts: one view pass alone, and the label's paint alone (pixmap, caption, overlays).
+void BM_CropViewPass24MP(benchmark::State& state) {
+    App();
+    const int threads = state.range(0) > 0 ? int(state.range(0)) : int(std::thread::hardware_concurrency());
+    MP_UI_InitEngine("", threads);
+    const std::vector<uint16_t>& pic = Picture();
+    std::vector<uint32_t> view(size_t(kViewW) * kViewH);
+    const double cpu0 = ProcessCpuMs();
+    for (auto _ : state)
+        MP_UI_CalcCropView(kViewW, kViewH, view.data(), kPicW, kPicH, pic.data(), 0.1f, 0.1f, 0.7f, 0.8f, nullptr,
+                           nullptr, nullptr, nullptr);
+    state.counters["process_cpu_ms"] = (ProcessCpuMs() - cpu0) / double(state.iterations());
+    MP_UI_ReleaseEngine();
+}
+BENCHMARK(BM_CropViewPass24MP)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CropLabelPaint(benchmark::State& state) {
+    App();
+    constexpr int kMargin = 16;
+    SCropData data;
+    data.iHelperLines = 2;
+    data.strText = QStringLiteral("Kaffee am Morgen");
+    CCropFrame frame;
+    frame.settings.unit = 8;
+    Helper::SRangedRectF letterbox(0, 1, 0, 1);
+    letterbox.SetRect(0.1f, 0.0f, 0.9f, 1.0f);
+    frame.SetImageRect(SBoundedRect::FromRelative(kMargin, kViewW + kMargin, kMargin, kViewH + kMargin, letterbox));
+    frame.UpdateHandles();
+    QImage image(kViewW, kViewH, QImage::Format_RGB32);
+    image.fill(Qt::darkGray);
+    QImage surface(kViewW + 2 * kMargin, kViewH + 2 * kMargin, QImage::Format_RGB32);
+    for (auto _ : state) {
+        const QPixmap pixmap = QPixmap::fromImage(image);
+        QPainter painter(&surface);
+        painter.drawPixmap(kMargin, kMargin, pixmap);
+        const SBoundedRect& cr = frame.CropRect();
+        PaintSubtitle(painter, QRect(QPoint(cr.left, cr.top), QPoint(cr.right, cr.bottom)), data, true);
+        frame.drawnX.clear();
+        frame.drawnY.clear();
+        frame.Paint(painter, data, QColor(Qt::white));
+        painter.end();
+        benchmark::DoNotOptimize(surface.constBits());
+    }
+}
+BENCHMARK(BM_CropLabelPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -106,7 +106,7 @@ double PeakMB() {
     return 0;
 }
 
-// Arguments: megapixels, heavy, all threads, OpenCL.
+// Arguments: megapixels, heavy, all threads, OpenCL. The time is the second release's.
 void BM_RawPreviewSliderReleaseToPixmap(benchmark::State& state) {
     App();
     const int mp = int(state.range(0));
@@ -148,8 +148,15 @@ void BM_RawPreviewSliderReleaseToPixmap(benchmark::State& state) {
             label.Release(values);
             while (label.m_bCalculating) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         };
-        if (device) run();  // untimed: the device builds its kernels on the first run
+        // The first release after opening touches fresh memory (the label's buffer, the display
+        // buffer, the pixmap; in this VM every first touch of a page is slow) and, on a device,
+        // builds the kernels; it is reported apart. The timed release is the next one, as a
+        // slider moved again: the buffers are reused.
         ResetPeak();
+        QElapsedTimer first;
+        first.start();
+        run();
+        state.counters["first_release_ms"] = double(first.nsecsElapsed()) * 1e-6;
         for (auto _ : state) {
             QElapsedTimer clock;
             clock.start();
@@ -172,6 +179,39 @@ BENCHMARK(BM_RawPreviewSliderReleaseToPixmap)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// The development alone on the same 24 MP picture (the worker's share of a release), on the
+// CPU runner, 1 and all threads.
+void BM_RawPreviewDevelopOnly24MP(benchmark::State& state) {
+    const bool all = state.range(0) != 0;
+    MP_UI_InitEngine(nullptr, all ? QThread::idealThreadCount() : 1);
+    CCpuKernelRunner cpu;
+    RawAdjustServices::SetRunner(&cpu);
+    const QSize size = SizeOf(24);
+    {
+        CExposureSeries series;
+        auto* picture = new CExposure();
+        picture->m_iWidth = size.width();
+        picture->m_iHeight = size.height();
+        picture->m_iPreviewWidth = 160;
+        picture->m_iPreviewHeight = 107;
+        if (picture->AllocateBuffers()) {
+            Fill(picture->m_pImage, size.width(), size.height());
+            series.InsertExposure(picture);
+            std::vector<uint16_t> target(size_t(size.width()) * size.height() * 3);
+            const SRawModuleData values = Values(false);
+            for (auto _ : state)
+                series.CalcRAWAdjustOnBuffer(values, size.width(), size.height(), picture->m_pImage, target.data(), -1,
+                                             0.0f, 1.0f, 1.0f);
+        } else {
+            delete picture;
+        }
+    }
+    RawAdjustServices::SetRunner(nullptr);
+    state.SetLabel(all ? "typical, all threads" : "typical, 1 thread");
+    MP_UI_ReleaseEngine();
+}
+BENCHMARK(BM_RawPreviewDevelopOnly24MP)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // The display conversion of every shown picture, 24 MP, beside a plain copy of its bytes.
 void BM_RawPreviewDisplayConversion24MP(benchmark::State& state) {

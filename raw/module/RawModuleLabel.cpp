@@ -28,8 +28,8 @@ CRawModuleCalcThread::CRawModuleCalcThread(QObject* parent, const SRawModuleCalc
     : QThread(parent), m_Request(request), m_pPipeline(pipeline) {}
 
 void CRawModuleCalcThread::run() {
-    if (!m_pPipeline || !Matching(m_Request)) return;
-    m_bDeveloped = m_pPipeline->Develop(m_Request);
+    const bool developed = m_pPipeline && Matching(m_Request) && m_pPipeline->Develop(m_Request);
+    m_bDeveloped.store(developed, std::memory_order_release);
 }
 
 CRawModuleLabel::CRawModuleLabel(QWidget* parent, bool small, IRawModulePipeline* pipeline, IRawModuleBusy* busy)
@@ -145,7 +145,7 @@ void CRawModuleLabel::OnCalcFinished() {
     auto* thread = qobject_cast<CRawModuleCalcThread*>(sender());
     if (!thread || thread != s_pRunning) return;
     thread->wait();
-    const bool developed = thread->m_bDeveloped;
+    const bool developed = thread->m_bDeveloped.load(std::memory_order_acquire);
     s_pRunning = nullptr;
     delete thread;
     m_bUpdate = m_bShowProgress = m_bCalculating = false;

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QThread>
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -73,8 +74,11 @@ class CRawModuleCalcThread : public QThread {
     Q_OBJECT
 public:
     CRawModuleCalcThread(QObject* parent, const SRawModuleCalcRequest& request, IRawModulePipeline* pipeline);
-    // Set by run() when the pipeline was called; read on the GUI thread after wait().
-    bool m_bDeveloped = false;
+    // Set by run() when the pipeline developed the target; read on the GUI thread after wait().
+    // Stored with release and loaded with acquire: the target's pixels the worker wrote are
+    // then visible to the GUI thread (and to a thread sanitizer, which does not see inside Qt's
+    // wait()).
+    std::atomic<bool> m_bDeveloped{false};
 
 protected:
     void run() override;

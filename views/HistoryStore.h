@@ -2,7 +2,7 @@
 // and per saved project, in the folder "History" of the per-user folder. At most 100 project
 // entries and 250 picture entries are kept (the oldest valid ones go first); an entry that
 // repeats an earlier one replaces it. Nothing is cached: every reader opens the file again.
-// GUI thread, synchronous.
+// GUI thread, synchronous; only WriteHistoryThumbnail may run on another thread.
 #pragma once
 
 #include <QSettings>

@@ -6,8 +6,13 @@
 // a negative one added inside it, "Beenden". The shown result is then checked against the
 // engine's own geometry opacity of the written shapes: where the opacity is 0 it must equal the
 // result before the operator was added, where it is 1 the result with the operator on the
-// whole picture (shown just before the painter opened). The painter opened again shows the two
-// shapes. Screenshots with ImageMagick's import. Built with the tests, never run by them.
+// whole picture (shown just before the painter opened). The reference without the operator is
+// the chain run once more (the picture shown right after the switch to the expert mode is the
+// last run of the finishing mode, which the expert chain does not reproduce to the bit; the
+// demo prints how far it lies off). The painter opened again shows the two shapes; the operator
+// switched off again must give the reference exactly. Each stage prints the chain and the run
+// record it would take. Screenshots with ImageMagick's import. Built with the tests, never run
+// by them.
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>

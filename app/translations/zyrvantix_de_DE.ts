@@ -7469,6 +7469,10 @@
         <translation>Web-Animation speichern</translation>
     </message>
     <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Speicherpfad auswählen</translation>
+    </message>
+    <message>
         <source>Erstellt mit</source>
         <translation>Erstellt mit</translation>
     </message>

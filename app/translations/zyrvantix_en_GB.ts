@@ -10578,6 +10578,10 @@
         <translation>Save web animation</translation>
     </message>
     <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choose a folder</translation>
+    </message>
+    <message>
         <source>Erstellt mit</source>
         <translation>Created with</translation>
     </message>

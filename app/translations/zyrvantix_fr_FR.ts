@@ -10554,6 +10554,10 @@
         <translation>Enregistrer l'animation web</translation>
     </message>
     <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
         <source>Erstellt mit</source>
         <translation>Créé avec</translation>
     </message>

@@ -4,7 +4,7 @@
 // libvips (`vips extract_area` / `vips insert`, then `vipsthumbnail`) making the same 14 frames
 // from the same two 16-bit TIFF files; each peer started per frame without a shell.
 // Then the benchmark window's five phases on its 768 x 768 window at fixed frame counts, on the
-// CPU (MP/s), beside OpenCV's fastNlMeansDenoisingColored and medianBlur on the same window
+// CPU and through the OpenCL manager (MP/s), beside OpenCV's fastNlMeansDenoisingColored and medianBlur on the same window
 // when OpenCV is there.
 //
 //   bench_animation [--benchmark_filter=...]
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "BenchSaveReport.h"
+#include "bench/BenchOpenCl.h"
 #include "batch/benchmark/BenchmarkRun.h"
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
@@ -206,6 +207,33 @@ void BM_BenchmarkPhase(benchmark::State& state) {
     }
     state.counters["MP/s"] = benchmark::Counter(0.589824 * state.iterations(), benchmark::Counter::kIsRate);
 }
+
+// The same through the OpenCL manager (the machine's GPU, else PoCL on the CPU), as the window
+// runs in an OpenCL calculation mode; the program is built before the timed frames.
+void BM_BenchmarkPhaseOpenCl(benchmark::State& state) {
+    if (!bench_ocl::Manager()) {
+        state.SkipWithError("no OpenCL device");
+        return;
+    }
+    const int phase = int(state.range(0));
+    const std::vector<uint16_t> source = Window(phase);
+    std::vector<uint16_t> work = source;
+    COpenClKernelRunner runner;
+    const double t = (phase - 0.5) * Benchmark::kPhaseMs;
+    {
+        const Benchmark::CEngineSettingsScope settings;
+        Benchmark::RunPhase(phase, t, runner, work.data());  // first run: program and buffers
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        work = source;
+        state.ResumeTiming();
+        const Benchmark::CEngineSettingsScope settings;
+        Benchmark::RunPhase(phase, t, runner, work.data());
+    }
+    state.counters["MP/s"] = benchmark::Counter(0.589824 * state.iterations(), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BenchmarkPhaseOpenCl)->DenseRange(1, 5)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 #ifdef QUIETRA_HAVE_OPENCV
 // OpenCV on the same window (8-bit, as its non-local means takes it): fastNlMeansDenoisingColored

@@ -3643,6 +3643,10 @@
         <source>Der Ordner „%1“ konnte nicht angelegt werden.</source>
         <translation>Der Ordner „%1“ konnte nicht angelegt werden.</translation>
     </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Speicherpfad auswählen</translation>
+    </message>
 </context>
 <context>
     <name>CExposureSeries</name>

@@ -1189,6 +1189,10 @@
         <source>Der Ordner „%1“ konnte nicht angelegt werden.</source>
         <translation>The folder “%1” could not be created.</translation>
     </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choose a folder</translation>
+    </message>
 </context>
 <context>
     <name>IExposure</name>

@@ -1189,6 +1189,10 @@
         <source>Der Ordner „%1“ konnte nicht angelegt werden.</source>
         <translation>Le dossier « %1 » n'a pas pu être créé.</translation>
     </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation>Choisir un dossier</translation>
+    </message>
 </context>
 <context>
     <name>IExposure</name>

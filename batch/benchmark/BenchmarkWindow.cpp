@@ -130,6 +130,7 @@ void ZyrBenchmarkWindow::showEvent(QShowEvent* event) {
     m_dStartStamp = m_hooks.clockMs();
     m_dElapsedMs = 0.0;
     m_phases = {};
+    m_resultShown = false;
     m_fPanX = m_fPanTarget = 0.0f;
     calcView();
     BuildReport();
@@ -200,7 +201,9 @@ void ZyrBenchmarkWindow::FrameDone(int phase, double t, float frameMs) {
         m_phases[size_t(phase - 1)].frames += 1.0f;
         m_phases[size_t(phase - 1)].ms += frameMs;
     }
-    if (t < Benchmark::kReportUntilMs) BuildReport();
+    // The report follows the frames until shortly after 25 s; a machine whose frames are too slow
+    // to start one in that quarter second still gets the result with its first frame after 25 s.
+    if (t < Benchmark::kReportUntilMs || (t > Benchmark::kFreeRunMs && !m_resultShown)) BuildReport();
     m_pSpeedometer->SetFrameMs(frameMs);
 }
 
@@ -217,5 +220,6 @@ void ZyrBenchmarkWindow::BuildReport() {
     report.dateLine = QDate::currentDate().toString(QStringLiteral("dd.MMMM yyyy")) + " - " +
                       QTime::currentTime().toString(Qt::TextDate);
     m_strReport = Benchmark::BuildReport(report);
+    if (report.t > Benchmark::kFreeRunMs) m_resultShown = true;
     m_pReportBrowser->setHtml(m_strReport);
 }

@@ -101,5 +101,6 @@ private:
     QString m_strReport;
     Benchmark::PhaseStats m_phases{};
     bool m_frameRunning = false;
+    bool m_resultShown = false;  // the report holds the score (a slow machine gets it late)
     int m_run = 0;  // counts the shows: a frame of an earlier run is dropped
 };

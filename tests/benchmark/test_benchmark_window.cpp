@@ -276,8 +276,16 @@ TEST(BenchmarkWindow, PanMovesTowardsEachPanelAndExitResetsTheNeedle) {
         window.calcView();
         EXPECT_FLOAT_EQ(window.PanX(), 768.0f) << t;
     }
-    // No result before 25 s.
+    // No result before 25 s; a machine so slow that its next frame starts at 30 s (past the
+    // report's quarter second) still gets the result then, and only then the report stops.
     EXPECT_FALSE(window.Report().contains("Ihr Ergebnis"));
+    now = 30000;
+    window.calcView();
+    EXPECT_TRUE(window.Report().contains("Ihr Ergebnis"));
+    const QString final = window.Report();
+    now = 31000;
+    window.calcView();
+    EXPECT_EQ(window.Report(), final);
     window.exitClicked();
     EXPECT_FALSE(window.isVisible());
     EXPECT_FLOAT_EQ(window.Speedometer()->NeedleAngle(), -120.0f);

@@ -17,11 +17,7 @@ QSize PrimaryScreenSize() {
 CCropWindowPart::CCropWindowPart(QWidget* parent)
     : CCropWindow(parent, PrimaryScreenSize(), [window = qobject_cast<ZyrMainWindow*>(parent)]() -> SCropPicture {
           if (!window) return {};
-          SImageRef image = window->GetCurrentImage();
-          // In finishing the current image is the chain's work buffer, which a preview run fills
-          // at the preview box's size rather than the series': it is read at its own size.
-          const SImageRef result = window->GetResultImage();
-          if (result.pixels && result.pixels == image.pixels) image = result;
+          const SImageRef image = window->GetCurrentImage();
           SCropPicture picture{image.pixels, image.width, image.height, 0, 0};
           ISeriesAccess* series = window->Series();
           const RgbImagePtr master = series && series->Count() > 0 ? series->Master() : nullptr;

@@ -182,8 +182,9 @@ SImageRef CProcessingCommands::GetCurrentImage() const {
     if (!m_document || m_writingJobs > 0) return {};
     if (!IsFinishing()) return GetSeriesImage();
     if (!m_chain) return {};
-    const QSize s = m_document->Size(m_previewMode);
-    return {m_chain->WorkBuffer().pixels, s.width(), s.height()};
+    // The work buffer at its own size: a preview run fills it at the preview box's size, which
+    // may be smaller than the series' (reading it at the series' size would run past its end).
+    return m_chain->WorkBuffer();
 }
 
 SImageRef CProcessingCommands::GetResultImage() const {

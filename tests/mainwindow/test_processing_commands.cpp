@@ -362,12 +362,12 @@ TEST_F(ProcessingCommandsTest, AccessorsChooseBufferAndSizeByWorkspaceAndPreview
     commands->SetDockMode(3);
     EXPECT_EQ(commands->GetResultImage().pixels, nullptr);
     EXPECT_EQ(commands->GetResultImage().width, 0);
-    // Finishing with a chain: the work buffer, at the series' size from GetCurrentImage and
-    // at its own 40 x 30 from GetResultImage.
+    // Finishing with a chain: the work buffer at its own 40 x 30 from both (never at the
+    // series' 800 x 400, which would read past the end of the smaller buffer).
     commands->SetCurrentChain(&chain);
     current = commands->GetCurrentImage();
     EXPECT_EQ(current.pixels, chain.work.data());
-    EXPECT_EQ(QSize(current.width, current.height), QSize(800, 400));
+    EXPECT_EQ(QSize(current.width, current.height), QSize(40, 30));
     const SImageRef result = commands->GetResultImage();
     EXPECT_EQ(result.pixels, chain.work.data());
     EXPECT_EQ(QSize(result.width, result.height), QSize(40, 30));

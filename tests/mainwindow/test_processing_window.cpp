@@ -50,11 +50,11 @@ TEST(MainWindowProcessing, PhotographTurnsMirrorsAndSwitchesWorkspaces) {
     EXPECT_TRUE(Visible(w, "m_pPostProcessingDockWidget"));
     EXPECT_TRUE(w.Action("postProcessingAct")->isChecked());
     EXPECT_TRUE(w.windowTitle().endsWith(" - " + QDir::toNativeSeparators(path))) << w.windowTitle().toStdString();
-    // Finishing: the work buffer, at the series' size and at its own.
+    // Finishing: the work buffer, from both at its own size.
     const SImageRef current = w.GetCurrentImage(), result = w.GetResultImage();
     EXPECT_NE(current.pixels, nullptr);
     EXPECT_EQ(current.pixels, result.pixels);
-    EXPECT_EQ(QSize(current.width, current.height), QSize(512, 512));
+    EXPECT_EQ(QSize(current.width, current.height), QSize(result.width, result.height));
     EXPECT_GT(result.width, 0);
 
     // A painted mark on a painter mask: (1, 0) of a 512 x 512 standard mask.

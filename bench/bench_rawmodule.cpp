@@ -19,6 +19,7 @@
 #include "raw/module/RawModule.h"
 #include "raw/module/RawModuleProfile.h"
 #include "ModelTestUtil.h"
+#include "BenchRawModuleValues.h"
 
 namespace {
 QApplication& App() {
@@ -86,20 +87,7 @@ BENCHMARK(BM_RawProfilesLoad)->Unit(benchmark::kMillisecond);
 // The values "Anwenden" hands onward, developed on one 24 MP picture (6000 x 4000) by the
 // series' RAW development: typical ("EV" +1) and heavy (denoise, clarity, micro details,
 // colour, vignette, grain as well), on 1 thread and on all of the machine's.
-SRawModuleData Values(bool heavy) {
-    CRawModuleValueContainer container;
-    SRawModuleData v = container.DefaultData();
-    v.Set(SRawModuleData::eEXPOSE_EV, 0.55f);
-    if (heavy) {
-        v.Set(SRawModuleData::eDENOISE_NOISE, 0.3f);
-        v.Set(SRawModuleData::eDETAIL_CLARITY, 0.4f);
-        v.Set(SRawModuleData::eDETAIL_MICRODETAIL, 0.4f);
-        v.Set(SRawModuleData::eCOLOR_INTENSITY, 0.6f);
-        v.Set(SRawModuleData::eDISTORTION_VIGNETTE, 0.4f);
-        v.Set(SRawModuleData::eFX_GRAIN, 0.2f);
-    }
-    return v;
-}
+SRawModuleData Values(bool heavy) { return quietra_bench::RawModuleValues(heavy); }
 
 void BM_RawDevelopment24MP(benchmark::State& state) {
     App();

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "BenchOpenCl.h"
+#include "BenchRawModuleValues.h"
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
 #include "engine/imaging/View.h"
@@ -59,20 +60,7 @@ void Fill(uint16_t* p, int w, int h) {
     for (size_t i = 0; i < size_t(w) * h * 3; ++i) p[i] = uint16_t(8000 + (i / 3 % size_t(w)) * 40000 / size_t(w) + random() % 2000);
 }
 
-SRawModuleData Values(bool heavy) {
-    CRawModuleValueContainer container;
-    SRawModuleData v = container.DefaultData();
-    v.Set(SRawModuleData::eEXPOSE_EV, 0.55f);
-    if (heavy) {
-        v.Set(SRawModuleData::eDENOISE_NOISE, 0.3f);
-        v.Set(SRawModuleData::eDETAIL_CLARITY, 0.4f);
-        v.Set(SRawModuleData::eDETAIL_MICRODETAIL, 0.4f);
-        v.Set(SRawModuleData::eCOLOR_INTENSITY, 0.6f);
-        v.Set(SRawModuleData::eDISTORTION_VIGNETTE, 0.4f);
-        v.Set(SRawModuleData::eFX_GRAIN, 0.2f);
-    }
-    return v;
-}
+SRawModuleData Values(bool heavy) { return quietra_bench::RawModuleValues(heavy); }
 
 // The preview label as the dialog has it: its own calculation buffer, the histogram drawn
 // for every shown picture (346 x 138, luminance and the three channels).

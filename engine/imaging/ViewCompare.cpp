@@ -330,6 +330,10 @@ void MP_MT_ShadeAroundMask(uint16_t* picture, const uint16_t* mask, int32_t pict
                            int32_t maskHeight, int32_t x0, int32_t x1, int32_t y0, int32_t y1, int32_t originX,
                            int32_t limitX, int32_t originY, int32_t limitY) {
     if (!picture || !mask || pictureWidth <= 0 || maskWidth <= 0 || maskHeight <= 0) return;
+    // The limits are the last column and row shaded; never past the mask's own area (the crop the
+    // mask covers), so a limit one past the end cannot reach the row below the picture.
+    limitX = std::min(limitX, originX + maskWidth - 1);
+    limitY = std::min(limitY, originY + maskHeight - 1);
     const int32_t gx0 = std::clamp(x0 - 5, originX, limitX), gx1 = std::clamp(x1 + 5, originX, limitX);
     const int32_t gy0 = std::clamp(y0 - 5, originY, limitY), gy1 = std::clamp(y1 + 5, originY, limitY);
     auto text = [&](int32_t mx, int32_t my) { return mask[(size_t(my) * size_t(maskWidth) + size_t(mx)) * 3] != 0; };

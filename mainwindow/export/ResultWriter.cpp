@@ -219,8 +219,8 @@ bool ApplyCropRecord(const uint16_t* image, int width, int height, const SCropDa
             // A caption that painted no pixel (minX > maxX) leaves the picture as it is.
             if (caption && minX <= maxX) {
                 double start = MP_GetTimeStamp();
-                MP_MT_ShadeAroundMask(work.data(), mask, width, cw, ch, minX, maxX, minY, maxY, r.x1, r.x2, r.y1,
-                                      r.y2);
+                MP_MT_ShadeAroundMask(work.data(), mask, width, cw, ch, minX, maxX, minY, maxY, r.x1, r.x2 - 1, r.y1,
+                                      r.y2 - 1);
                 Trace(Ms(start) + " ms - Paint Text Shadows");
                 if (crop.bSubtitleBackground) {
                     start = MP_GetTimeStamp();

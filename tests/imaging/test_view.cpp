@@ -531,6 +531,17 @@ TEST(SubtitleShadow, DarkensAroundTextOnly) {
     EXPECT_EQ(v(15, 10), 40000);   // the text pixel itself
     EXPECT_LT(v(16, 10), 40000);   // next to it
     EXPECT_EQ(v(2, 2), 40000);     // far away
+
+    // Text on the last row of a mask that ends at the picture's last row: limits one past the
+    // end shade nothing below the picture (the guard row after it stays as it was).
+    Image bottom = Uniform(w, h + 1, 40000, 40000, 40000);
+    Image low(size_t(10) * 4 * 3, 0);
+    low[(size_t(3) * 10 + 5) * 3] = 65535;  // mask (5, 3) = picture (15, 19)
+    MP_MT_ShadeAroundMask(bottom.data(), low.data(), w, 10, 4, 15, 15, 19, 19, 10, 20, 16, 20);
+    auto b = [&](int x, int y) { return bottom[(size_t(y) * w + x) * 3]; };
+    EXPECT_LT(b(16, 19), 40000);   // beside the text, on the last row
+    for (int x = 0; x < w; ++x) ASSERT_EQ(b(x, h), 40000) << x;
+    EXPECT_EQ(b(20, 19), 40000);   // the column past the mask stays too
 }
 
 TEST(Views, ThreadCountDoesNotChangeTheImage) {

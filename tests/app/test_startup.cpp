@@ -98,7 +98,7 @@ TEST(Startup, NormalStartLogsAndEndsOnTerminate) {
     QProcess second;
     second.setProcessEnvironment(ProgramEnvironment(home));
     second.start(AppDir() + "/Quietra", {"/tmp/two words.jpg"});
-    ASSERT_TRUE(second.waitForFinished(20000));
+    ASSERT_TRUE(second.waitForFinished(60000));
     EXPECT_EQ(second.exitCode(), 0);
     QFile file(logFile);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -107,8 +107,10 @@ TEST(Startup, NormalStartLogsAndEndsOnTerminate) {
                                    "SendMessage: /tmp/two words.jpg"))
         << secondLog.toStdString();
 
+    // The program reads the terminate request once its start-up work (drawing the textures) has
+    // ended: on a loaded two-core machine that may take half a minute.
     program.terminate();
-    ASSERT_TRUE(program.waitForFinished(20000));
+    ASSERT_TRUE(program.waitForFinished(60000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
     const QString terminal = QString::fromUtf8(program.readAllStandardOutput());

@@ -12,16 +12,17 @@
 #include <QTest>
 
 #include "MainWindowTestSupport.h"
+#include "app/LanguageManager.h"
 #include "mainwindow/OnlinePart.h"
 #include "mainwindow/online/OnlineTexts.h"
 #include "tests/online/LocalServer.h"
 
 namespace {
 
-QByteArray Versions(int build, const QByteArray& news = {}) {
+QByteArray Versions(int build, const QByteArray& news = {}, const QString& locale = "de_DE") {
     const QByteArray p = Online::ProgramUsageName().toUtf8();
     return p + "_major=3\n" + p + "_minor=32\n" + p + "_build=" + QByteArray::number(build) + "\n" +
-           p + "_win_url=https://127.0.0.1/q.exe\n" + (news.isEmpty() ? QByteArray() : p + "_de_DE=" + news + "\n");
+           p + "_win_url=https://127.0.0.1/q.exe\n" + (news.isEmpty() ? QByteArray() : p + "_" + locale.toUtf8() + "=" + news + "\n");
 }
 
 int Boxes(const CScriptedPrompts& prompts, const QString& title) {
@@ -41,8 +42,12 @@ void SetOptions(SWindowFixture& f, const QString& server, bool usage) {
 TEST(OnlineWindow, NewerVersionAnnouncedAtStartAndOnTheMenu) {
     SWindowFixture f;  // first: the application the server's sockets need
     CVersionsServer server;
-    server.bodyFor["versions.ini"] = Versions(3499, "<b>neu</b>");
-    server.bodyFor["welcome_quietra_de_DE.html"] = "<html>Willkommen</html>";
+    // The page and the news are asked for in the program's language (German when none was
+    // chosen); an earlier window of this test process may have chosen another.
+    const CLanguageManager* language = CLanguageManager::instance();
+    const QString locale = language && !language->m_strLocale.isEmpty() ? language->m_strLocale : "de_DE";
+    server.bodyFor["versions.ini"] = Versions(3499, "<b>neu</b>", locale);
+    server.bodyFor["welcome_quietra_" + locale + ".html"] = "<html>Willkommen</html>";
     SetOptions(f, server.Server(), false);
     ZyrMainWindow& w = f.Make();
     COnlinePart* online = w.Online();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <FreeImage.h>
 #include <QFile>
 #include <QFileInfo>
@@ -37,6 +38,18 @@ QString NoisyPhotograph(const QString& folder) {
                             photo.pixels[(size_t(y / 2) * photo.width + x / 2) * 3 + c];
             photo = std::move(big);
         }
+        // The middle 600 x 500 of it: as large as the series asks for, no larger (the whole
+        // doubled photograph costs the chain four times as much).
+        const int cw = std::min(photo.width, 600), ch = std::min(photo.height, 500);
+        const int x0 = (photo.width - cw) / 2, y0 = (photo.height - ch) / 2;
+        MP_Picture cut;
+        cut.width = cw;
+        cut.height = ch;
+        cut.pixels.resize(size_t(cw) * ch * 3);
+        for (int y = 0; y < ch; ++y)
+            std::copy_n(photo.pixels.begin() + ((size_t(y0 + y) * photo.width + x0) * 3), size_t(cw) * 3,
+                        cut.pixels.begin() + size_t(y) * cw * 3);
+        photo = std::move(cut);
         std::mt19937 rng(41);
         std::normal_distribution<double> noise(0.0, 2500.0);
         for (uint16_t& v : photo.pixels) v = MP_ClampSample(double(v) + noise(rng));

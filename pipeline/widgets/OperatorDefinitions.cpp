@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace {
 
@@ -216,15 +217,23 @@ QStringList EmbeddedOperatorFiles() {
 }
 
 QDomDocument EmbeddedOperatorDocument() {
+    // The embedded files never change while the program runs: they are parsed once (every window
+    // made in a process asks for them), and each caller gets a document of its own, imported from
+    // the parsed ones under the lock.
+    static std::mutex parsedLock;
+    const std::lock_guard<std::mutex> lock(parsedLock);
+    static const std::vector<QDomDocument> docs = [] {
+        std::vector<QDomDocument> parsed;
+        for (const QString& path : EmbeddedOperatorFiles()) {
+            QFile f(path);
+            QDomDocument d;
+            if (f.open(QIODevice::ReadOnly) && d.setContent(&f)) parsed.push_back(d);
+        }
+        return parsed;
+    }();
     QDomDocument out;
     QDomElement root = out.createElement(QStringLiteral("operators"));
     out.appendChild(root);
-    std::vector<QDomDocument> docs;
-    for (const QString& path : EmbeddedOperatorFiles()) {
-        QFile f(path);
-        QDomDocument d;
-        if (f.open(QIODevice::ReadOnly) && d.setContent(&f)) docs.push_back(d);
-    }
     QStringList known;
     for (const char* w : kTypeOrder) known << QLatin1String(w);
     auto take = [&](const std::function<bool(const QString&)>& wanted) {

@@ -3,6 +3,7 @@
 // line and a quarter of its length; HorBlur and VerBlur use a horizontal or vertical box blur
 // whose radius follows the line's extent. A luminance curve decides how much each pixel takes.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -57,12 +58,153 @@ inline float GlowMix(float a, float s, float G, float v) {
     return v * m + (1.0f - v) * s;
 }
 
+// The samples of a line that stays on one picture row (no vertical step) without stepping
+// sample by sample. The float position grows by the same float step as in the one-by-one walk;
+// while the position and its next sum stay inside one binade [2^e, 2^(e+1)), every addition rounds
+// to the binade's grid of spacing u, so each step adds the same d = the step rounded to a
+// multiple of u (no tie can occur unless the step is an odd multiple of u / 2, which takes the
+// one-by-one addition). Such a stretch of positions is a + j d exactly (a double holds it), and
+// its truncated columns are a run of neighbouring columns with a column skipped or repeated
+// wherever a + j (d - 1) passes a whole number: the row's running sums give each run's sum. The
+// sums are integers, so they do not depend on the order of the additions: the same bytes as the
+// one-by-one walk. Anything else (positions below 1, a step far from one column, a sample beyond
+// the row) answers false and the pixel takes the one-by-one walk.
+inline double Pow2(int e) { return std::bit_cast<double>(uint64_t(1023 + e) << 52); }
+
+struct RowRuns {
+    const uint32_t* prefix;  // running sums of the row: prefix[3 i + c] = samples 0 .. i - 1
+    const uint16_t* row;
+    int32_t width;
+    bool clamp;  // positions left of column 1 read column 0, those beyond the row its last column
+
+    void AddRange(int64_t i0, int64_t i1, uint32_t sum[3]) const {  // columns i0 .. i1 - 1
+        for (int c = 0; c < 3; ++c) sum[c] += prefix[3 * i1 + c] - prefix[3 * i0 + c];
+    }
+
+    // Columns floor(a + j d), j = 0 .. count - 1, a >= 1; false when one lies beyond the row.
+    bool AddStretch(double a, double d, int32_t count, uint32_t sum[3]) const {
+        const double last = a + double(count - 1) * d;
+        if (std::floor(std::max(a, last)) > double(width - 1) || std::min(a, last) < 0.0) return false;
+        const double s = std::floor(d + 0.5);
+        const double eps = d - s;
+        if ((s != 1.0 && s != -1.0) || std::fabs(eps) >= 0.5 || count < 4) {
+            for (int32_t j = 0; j < count; ++j) {
+                const uint16_t* q = row + 3 * int64_t(a + double(j) * d);
+                sum[0] += q[0];
+                sum[1] += q[1];
+                sum[2] += q[2];
+            }
+            return true;
+        }
+        // Column j = s j + h_j with h_j = floor(a + j eps): runs of equal h are neighbouring columns.
+        const double inv = eps != 0.0 ? 1.0 / eps : 0.0;  // candidates only: checked below
+        int32_t j = 0;
+        while (j < count) {
+            const double h = std::floor(a + double(j) * eps);
+            int32_t jb = count;
+            if (eps != 0.0) {
+                const double c = eps > 0.0 ? (h + 1.0 - a) * inv : (h - a) * inv + 1.0;
+                jb = int32_t(std::clamp(c, double(j + 1), double(count)));
+                while (jb > j + 1 && std::floor(a + double(jb - 1) * eps) != h) --jb;
+                while (jb < count && std::floor(a + double(jb) * eps) == h) ++jb;
+            }
+            const int64_t H = int64_t(h);
+            if (s > 0.0)
+                AddRange(j + H, jb + H, sum);
+            else
+                AddRange(H - jb + 1, H - j + 1, sum);
+            j = jb;
+        }
+        return true;
+    }
+
+    // The n samples from position p0 on, step inc (all in float, as the one-by-one walk).
+    bool Add(float p0, float inc, int32_t n, uint32_t sum[3]) const {
+        float p = p0;
+        int32_t k = 0;
+        uint32_t first = 0, last = 0;  // clamped samples of the first and the last column
+        const float end = float(width);
+        while (k < n) {
+            if (clamp && !(p >= 1.0f && p < end)) {
+                ++(p < 1.0f ? first : last);
+                p += inc;
+                ++k;
+                continue;
+            }
+            if (!(p >= 1.0f) || !(p < 8388608.0f)) return false;
+            // p in [2^(e-1), 2^e): binade bounds and grid step from the float's exponent bits.
+            const int e = int((std::bit_cast<uint32_t>(p) >> 23) & 0xFF) - 126;
+            const double A = Pow2(e - 1), B = Pow2(e), u = Pow2(e - 24);
+            const double t = double(inc) * Pow2(24 - e);  // inc / u, exact
+            int32_t count = 1;
+            double d = 0.0;
+            if (t - std::floor(t) != 0.5) {
+                d = std::floor(t + 0.5) * u;  // not a tie: the nearest multiple
+                // Step j (from position p + j d) stays in the binade, with a margin of one grid
+                // step against the double rounding of the sum.
+                const double lo = A + u, hi = B - u, p1 = double(p) + double(inc);
+                auto inside = [&](int32_t j) {
+                    const double v = p1 + double(j) * d;
+                    return v >= lo && v < hi;
+                };
+                const int32_t steps = n - 1 - k;
+                if (steps > 0 && inside(0)) {
+                    // The first step that leaves, from the bound it moves to.
+                    int32_t J = steps;
+                    if (d > 0.0)
+                        J = int32_t(std::clamp((hi - p1) / d + 1.0, 1.0, double(steps)));
+                    else if (d < 0.0)
+                        J = int32_t(std::clamp((lo - p1) / d + 1.0, 1.0, double(steps)));
+                    J = std::max(J, 1);
+                    while (J > 1 && !inside(J - 1)) --J;
+                    while (J < steps && inside(J)) ++J;
+                    count = J + 1;
+                }
+            }
+            if (clamp && d > 0.0 && double(p) + double(count - 1) * d >= double(end)) {
+                // Only the positions before the row's end; the rest are counted one by one.
+                int32_t J = int32_t(std::clamp((double(end) - double(p)) / d + 1.0, 1.0, double(count)));
+                while (J > 1 && double(p) + double(J - 1) * d >= double(end)) --J;
+                while (J < count && double(p) + double(J) * d < double(end)) ++J;
+                count = J;
+            }
+            if (!AddStretch(double(p), d, count, sum)) return false;
+            k += count;
+            if (k < n) p = float(double(p) + double(count - 1) * d) + inc;
+        }
+        const uint16_t* q0 = row;
+        const uint16_t* q1 = row + size_t(width - 1) * 3;
+        for (int c = 0; c < 3; ++c) sum[c] += first * q0[c] + last * q1[c];  // modulo 2^32 like the walk
+        return true;
+    }
+};
+
 // Reads the source along the segment through (x, y); a = the channel means x 1/65535.
 struct LineSampler {
     MP_LineSampling line;
     const uint16_t* src;
     int32_t width, height;
     bool panorama;
+    // Lines on one row, long enough to gain: their rows' running sums, made once per row and
+    // worker.
+    bool rowRuns = false;
+    uint64_t pass = MP_NextRowPassId();
+
+    LineSampler(const MP_LineSampling& l, const uint16_t* s, int32_t w, int32_t h, bool pano)
+        : line(l), src(s), width(w), height(h), panorama(pano),
+          rowRuns(l.incY == 0.0f && l.samples >= 16 && l.incX != 0.0f) {}
+
+    const uint32_t* RowPrefix(int32_t sy) const {
+        return MP_ThreadRow<uint32_t>::Row(pass, sy, size_t(width + 1) * 3, [&](uint32_t* out) {
+            const uint16_t* q = src + size_t(sy) * size_t(width) * 3;
+            uint32_t acc[3] = {0, 0, 0};
+            for (size_t i = 0; i <= size_t(width); ++i) {
+                for (int c = 0; c < 3; ++c) out[3 * i + c] = acc[c];
+                if (i < size_t(width))
+                    for (int c = 0; c < 3; ++c) acc[c] += q[3 * i + c];  // modulo 2^32 like the sums
+            }
+        });
+    }
 
     MP_Color Mean(int32_t x, int32_t y) const {
         float px = float(x) - line.halfX, py = float(y) - line.halfY;
@@ -71,7 +213,16 @@ struct LineSampler {
         const bool interior = Trunc(px) >= 2 && Trunc(px) <= width - 3 && Trunc(ex) >= 2 && Trunc(ex) <= width - 3 &&
                               Trunc(py) >= 2 && Trunc(py) <= height - 3 && Trunc(ey) >= 2 && Trunc(ey) <= height - 3;
         uint32_t sum[3] = {0, 0, 0};
-        for (int32_t k = 0; k < line.samples; ++k) {
+        bool done = false;
+        if (rowRuns && (interior || !panorama)) {
+            const int32_t sy = interior ? Trunc(py) : std::clamp(Trunc(py), 0, height - 1);
+            if (const uint32_t* prefix = RowPrefix(sy)) {
+                const RowRuns runs{prefix, src + size_t(sy) * size_t(width) * 3, width, !interior};
+                done = runs.Add(px, line.incX, line.samples, sum);
+                if (!done) sum[0] = sum[1] = sum[2] = 0;
+            }
+        }
+        for (int32_t k = 0; k < line.samples && !done; ++k) {
             int32_t sx = Trunc(px), sy = Trunc(py);
             px += line.incX;
             py += line.incY;

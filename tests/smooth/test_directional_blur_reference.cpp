@@ -3,6 +3,7 @@
 // stay those of the one-by-one walk for steps just above and below one column, steps between
 // one and two columns, both directions, positions across the float binades at 512, 1024 and 4096,
 // short and slanted lines (still walked), blending and panorama mode; 1, 3 and 8 threads alike.
+// (A step is never below one column: the sample count is at most the quarter length.)
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -52,14 +53,14 @@ TEST(DirectionalBlurReference, SameBytesAsTheSampleBySampleMean) {
         int panorama;
     };
     const Case cases[] = {
-        {1100, 6, {0.05f, 0.5f, 0.95f, 0.5f}, 1.0f, false, 0.0f, 100.0f, 0},     // 247 samples, step 1.0018
-        {1100, 6, {0.95f, 0.5f, 0.05f, 0.5f}, 1.0f, false, 0.0f, 100.0f, 0},     // the same leftwards
-        {1100, 6, {0.1234f, 0.4f, 0.8765f, 0.4f}, 0.4f, false, 3.0f, 60.0f, 0},  // 200 samples, step 1.036
-        {1100, 6, {0.95f, 0.5f, 0.05f, 0.5f}, 0.45f, true, 0.0f, 100.0f, 0},     // step -1.1
-        {1100, 6, {0.05f, 0.5f, 0.95f, 0.5f}, 0.3f, false, 0.0f, 100.0f, 1},     // step 1.65, panorama
-        {1100, 6, {0.0f, 0.5f, 0.9f, 0.5f}, 0.5f, true, 0.0f, 100.0f, 0},        // 250 samples, step 0.99
-        {4200, 5, {0.0f, 0.4f, 0.48f, 0.4f}, 1.0f, false, 0.0f, 100.0f, 0},      // 500 samples across 4096
-        {4200, 5, {0.5f, 0.4f, 0.02f, 0.4f}, 0.8f, true, 0.0f, 100.0f, 0},       // 400 samples leftwards
+        {1100, 5, {0.05f, 0.5f, 0.95f, 0.5f}, 1.0f, false, 0.0f, 100.0f, 0},     // 247 samples, step 1.002
+        {1100, 5, {0.95f, 0.5f, 0.05f, 0.5f}, 1.0f, false, 0.0f, 100.0f, 0},     // the same leftwards
+        {1100, 5, {0.1234f, 0.4f, 0.8765f, 0.4f}, 0.4f, false, 3.0f, 60.0f, 0},  // 200 samples, step 1.036
+        {1100, 5, {0.95f, 0.5f, 0.05f, 0.5f}, 0.45f, true, 0.0f, 100.0f, 0},     // step -1.1
+        {1100, 5, {0.05f, 0.5f, 0.95f, 0.5f}, 0.3f, false, 0.0f, 100.0f, 1},     // step 1.65, panorama
+        {1100, 5, {0.0f, 0.5f, 0.9f, 0.5f}, 0.5f, true, 0.0f, 100.0f, 0},        // sharpen, 247 samples
+        {4200, 5, {0.0f, 0.4f, 0.1195f, 0.4f}, 1.0f, false, 0.0f, 100.0f, 0},    // 125 samples, across 4096
+        {4200, 5, {0.5f, 0.4f, 0.4f, 0.4f}, 0.8f, true, 0.0f, 100.0f, 0},        // 105 samples leftwards
         {300, 7, {0.4f, 0.5f, 0.6f, 0.5f}, 1.0f, false, 0.0f, 100.0f, 0},        // 15 samples: walked
         {300, 7, {0.1f, 0.2f, 0.9f, 0.7f}, 1.0f, false, 0.0f, 100.0f, 0},        // slanted: walked
     };

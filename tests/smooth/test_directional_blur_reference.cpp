@@ -1,6 +1,6 @@
 // DirBlur and DirSharpen against the former sample-by-sample line mean
 // (DirectionalBlurReference.cpp): lines on one row take the rows' running sums, so the bytes must
-// stay those of the one-by-one walk for steps just above and below one column, steps between
+// stay those of the one-by-one walk for steps just above one column in either direction, steps between
 // one and two columns, both directions, positions across the float binades at 512, 1024 and 4096,
 // short and slanted lines (still walked), blending and panorama mode; 1, 3 and 8 threads alike.
 // (A step is never below one column: the sample count is at most the quarter length.)

@@ -1364,7 +1364,8 @@ std::function<bool()> CBuiltInChainRun::PrepareRun(int, bool previewMode) {
         base.previewBoxHeight = master->height;
     }
     const ZyrMainWindow::SChainJob job = m_window.TakeChainJob(previewMode);
-    return [master, out, base, job, kernelRunner = m_window.m_pKernelRunner,
+    const bool gamma = ResultDisplayGamma();
+    return [master, out, base, job, gamma, kernelRunner = m_window.m_pKernelRunner,
             statistic = m_window.m_pZyrStatistic, runs = m_runs] {
         ++*runs;
         // The strengths follow the picture's noise only for the built-in chain; a chain the dock
@@ -1388,6 +1389,9 @@ std::function<bool()> CBuiltInChainRun::PrepareRun(int, bool previewMode) {
                                s.previewBoxWidth, s.previewBoxHeight, false, runner, &out->error,
                                master->width, master->height, &observer);
         out->noise = observer.noise;
+        // The shown picture is drawn here, not on the GUI thread (at full size a 24 MP
+        // conversion): the display only swaps it in.
+        if (out->result) out->shown = CreatePostProcessingDisplay(false, gamma);
         return true;  // the display tells a failure
     };
 }
@@ -1413,10 +1417,9 @@ void CWindowProcessingView::ShowChainResult() {
     // measured on the same preview.
     if (w.m_pPostDock && out->noise.measured && out->noise.showIso)
         w.m_pPostDock->SetResultNoise(out->noise.value, out->noise.text, out->noise.showIso);
-    // The result and its histogram are drawn from the preview work buffer the run left (the
-    // result pixmap leaves its border colour as the ambient colour).
-    w.m_pPreviewHost->ShowPictures(out->original, CreatePostProcessingPixmap(true, false),
-                                   !w.m_document.pictureShown);
+    // The result was drawn on the worker (its border colour becomes the ambient colour); the
+    // histogram is drawn from the preview work buffer the run left.
+    w.m_pPreviewHost->ShowPictures(out->original, TakeResultDisplay(out->shown), !w.m_document.pictureShown);
     w.DrawPostProcessingHistogram();
     w.m_document.pictureShown = true;
     ++w.m_document.changeCount;

@@ -11,6 +11,7 @@
 #include "mainwindow/BuiltInChain.h"
 #include "mainwindow/ProcessingCommands.h"
 #include "mainwindow/SeriesAccess.h"
+#include "model/PostProcessingPixmaps.h"
 #include "model/Series.h"
 
 class CExposure;
@@ -116,6 +117,7 @@ public:
         SChainNoise noise;
         RgbImagePtr result;
         QImage original;
+        SResultDisplay shown;  // the result as drawn, made on the worker after the run
         QString error;
     };
     explicit CBuiltInChainRun(ZyrMainWindow& window) : m_window(window) {}

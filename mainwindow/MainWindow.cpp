@@ -1366,7 +1366,7 @@ std::function<bool()> CBuiltInChainRun::PrepareRun(int, bool previewMode) {
     const ZyrMainWindow::SChainJob job = m_window.TakeChainJob(previewMode);
     const bool gamma = ResultDisplayGamma();
     return [master, out, base, job, gamma, kernelRunner = m_window.m_pKernelRunner,
-            statistic = m_window.m_pZyrStatistic, runs = m_runs] {
+            statistic = m_window.m_pZyrStatistic, runs = m_runs, cache = m_scaled] {
         ++*runs;
         // The strengths follow the picture's noise only for the built-in chain; a chain the dock
         // handed over brings its own, so the full picture is not measured for it (a second
@@ -1376,11 +1376,30 @@ std::function<bool()> CBuiltInChainRun::PrepareRun(int, bool previewMode) {
         s.previewBoxWidth = base.previewBoxWidth;
         s.previewBoxHeight = base.previewBoxHeight;
         out->settings = s;
-        // The picture is reduced once; the chain runs on the reduced copy.
-        const RgbImagePtr original =
-            ScaleIntoBox(*master, s.previewBoxWidth, s.previewBoxHeight, &out->error);
-        if (!original) return true;
-        out->original = DisplayImageOf(*original);
+        // The picture is reduced once per picture and box (every change of a setting runs the
+        // chain again on the same reduced copy); the chain runs on the reduced copy.
+        RgbImagePtr original;
+        {
+            const std::lock_guard<std::mutex> lock(cache->lock);
+            if (cache->picture && cache->master.lock() == master && cache->boxWidth == s.previewBoxWidth &&
+                cache->boxHeight == s.previewBoxHeight) {
+                original = cache->picture;
+                out->original = cache->display;
+            }
+        }
+        if (!original) {
+            original = ScaleIntoBox(*master, s.previewBoxWidth, s.previewBoxHeight, &out->error);
+            if (!original) return true;
+            out->original = DisplayImageOf(*original);
+            // Only a reduced copy is kept: a full-size one would hold a second picture's memory.
+            const bool reduced = original->width < master->width || original->height < master->height;
+            const std::lock_guard<std::mutex> lock(cache->lock);
+            cache->master = master;
+            cache->boxWidth = s.previewBoxWidth;
+            cache->boxHeight = s.previewBoxHeight;
+            cache->picture = reduced ? original : nullptr;
+            cache->display = reduced ? out->original : QImage();
+        }
         CProgressRunner runner(*kernelRunner, Processing::kChainStep, 2);
         // The reduced copy fits the box: the run leaves its result in the preview work buffer,
         // which the display draws.

@@ -220,12 +220,22 @@ void CommandOnLoadedPicture(benchmark::State& state, bool preview,
     RunUntilIdle(*w.window);
     w.window->previewModeToggled(preview);
     RunUntilIdle(*w.window);
-    double stall = 0.0;
+    double stall = 0.0, toPreview = 0.0;
+    QElapsedTimer clock;
+    bool shown = false;
+    QObject::connect(w.window.get(), &ZyrMainWindow::resultShown, [&] {
+        if (!shown) toPreview = std::max(toPreview, double(clock.nsecsElapsed()) / 1e6);
+        shown = true;
+    });
     for (auto _ : state) {
+        shown = false;
+        clock.start();
         command(*w.window);
         stall = std::max(stall, RunUntilIdle(*w.window));
     }
     state.counters["max_gui_stall_ms"] = stall;
+    // From the command to its new preview on screen (the longest over the rounds).
+    state.counters["to_preview_ms"] = toPreview;
 }
 void BM_ChainChangePreview(benchmark::State& s) {
     CommandOnLoadedPicture(s, true, [](ZyrMainWindow& w) { w.updateCurrentPostProcessing(); });

@@ -44,6 +44,14 @@ bool CWindowDockHost::AutoDenoiseOption() const {
 }
 
 void CWindowDockHost::UpdateCurrentPostProcessing() {
+    // A setting changed while no preset run is under way (no search walking): the window's
+    // chain job is asked for first and the preset's figure run, which lets the window's jobs go
+    // first, follows it, so the new preview does not wait for the figure.
+    if (!m_quiet && m_chainChanged && !m_pending && !IsRunning()) {
+        m_chainChanged();
+        CPresetRunHost::UpdateCurrentPostProcessing();
+        return;
+    }
     CPresetRunHost::UpdateCurrentPostProcessing();
     Notify(false);
 }

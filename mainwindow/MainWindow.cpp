@@ -1364,8 +1364,9 @@ std::function<bool()> CBuiltInChainRun::PrepareRun(int, bool previewMode) {
         base.previewBoxHeight = master->height;
     }
     const ZyrMainWindow::SChainJob job = m_window.TakeChainJob(previewMode);
-    return [master, out, base, job, kernelRunner = m_window.m_pKernelRunner,
-            statistic = m_window.m_pZyrStatistic, runs = m_runs] {
+    const bool gamma = ResultDisplayGamma();
+    return [master, out, base, job, gamma, kernelRunner = m_window.m_pKernelRunner,
+            statistic = m_window.m_pZyrStatistic, runs = m_runs, cache = m_scaled] {
         ++*runs;
         // The strengths follow the picture's noise only for the built-in chain; a chain the dock
         // handed over brings its own, so the full picture is not measured for it (a second
@@ -1375,11 +1376,30 @@ std::function<bool()> CBuiltInChainRun::PrepareRun(int, bool previewMode) {
         s.previewBoxWidth = base.previewBoxWidth;
         s.previewBoxHeight = base.previewBoxHeight;
         out->settings = s;
-        // The picture is reduced once; the chain runs on the reduced copy.
-        const RgbImagePtr original =
-            ScaleIntoBox(*master, s.previewBoxWidth, s.previewBoxHeight, &out->error);
-        if (!original) return true;
-        out->original = DisplayImageOf(*original);
+        // The picture is reduced once per picture and box (every change of a setting runs the
+        // chain again on the same reduced copy); the chain runs on the reduced copy.
+        RgbImagePtr original;
+        {
+            const std::lock_guard<std::mutex> lock(cache->lock);
+            if (cache->picture && cache->master.lock() == master && cache->boxWidth == s.previewBoxWidth &&
+                cache->boxHeight == s.previewBoxHeight) {
+                original = cache->picture;
+                out->original = cache->display;
+            }
+        }
+        if (!original) {
+            original = ScaleIntoBox(*master, s.previewBoxWidth, s.previewBoxHeight, &out->error);
+            if (!original) return true;
+            out->original = DisplayImageOf(*original);
+            // Only a reduced copy is kept: a full-size one would hold a second picture's memory.
+            const bool reduced = original->width < master->width || original->height < master->height;
+            const std::lock_guard<std::mutex> lock(cache->lock);
+            cache->master = master;
+            cache->boxWidth = s.previewBoxWidth;
+            cache->boxHeight = s.previewBoxHeight;
+            cache->picture = reduced ? original : nullptr;
+            cache->display = reduced ? out->original : QImage();
+        }
         CProgressRunner runner(*kernelRunner, Processing::kChainStep, 2);
         // The reduced copy fits the box: the run leaves its result in the preview work buffer,
         // which the display draws.
@@ -1388,6 +1408,9 @@ std::function<bool()> CBuiltInChainRun::PrepareRun(int, bool previewMode) {
                                s.previewBoxWidth, s.previewBoxHeight, false, runner, &out->error,
                                master->width, master->height, &observer);
         out->noise = observer.noise;
+        // The shown picture is drawn here, not on the GUI thread (at full size a 24 MP
+        // conversion): the display only swaps it in.
+        if (out->result) out->shown = CreatePostProcessingDisplay(false, gamma);
         return true;  // the display tells a failure
     };
 }
@@ -1413,10 +1436,9 @@ void CWindowProcessingView::ShowChainResult() {
     // measured on the same preview.
     if (w.m_pPostDock && out->noise.measured && out->noise.showIso)
         w.m_pPostDock->SetResultNoise(out->noise.value, out->noise.text, out->noise.showIso);
-    // The result and its histogram are drawn from the preview work buffer the run left (the
-    // result pixmap leaves its border colour as the ambient colour).
-    w.m_pPreviewHost->ShowPictures(out->original, CreatePostProcessingPixmap(true, false),
-                                   !w.m_document.pictureShown);
+    // The result was drawn on the worker (its border colour becomes the ambient colour); the
+    // histogram is drawn from the preview work buffer the run left.
+    w.m_pPreviewHost->ShowPictures(out->original, TakeResultDisplay(out->shown), !w.m_document.pictureShown);
     w.DrawPostProcessingHistogram();
     w.m_document.pictureShown = true;
     ++w.m_document.changeCount;

@@ -11,6 +11,8 @@
 #include "mainwindow/BuiltInChain.h"
 #include "mainwindow/ProcessingCommands.h"
 #include "mainwindow/SeriesAccess.h"
+#include "model/PostProcessingPixmaps.h"
+#include <mutex>
 #include "model/Series.h"
 
 class CExposure;
@@ -116,6 +118,7 @@ public:
         SChainNoise noise;
         RgbImagePtr result;
         QImage original;
+        SResultDisplay shown;  // the result as drawn, made on the worker after the run
         QString error;
     };
     explicit CBuiltInChainRun(ZyrMainWindow& window) : m_window(window) {}
@@ -127,7 +130,17 @@ public:
     int Runs() const { return m_runs->load(); }
 
 private:
+    // The master fitted into the preview box and its display image, kept for the next preview
+    // run of the same picture and box (the runs read and write it one at a time, on workers).
+    struct SScaled {
+        std::mutex lock;
+        std::weak_ptr<const SRgb48Image> master;
+        int boxWidth = 0, boxHeight = 0;
+        RgbImagePtr picture;
+        QImage display;
+    };
     ZyrMainWindow& m_window;
+    std::shared_ptr<SScaled> m_scaled = std::make_shared<SScaled>();
     std::shared_ptr<SOut> m_last;
     std::shared_ptr<std::atomic<int>> m_runs = std::make_shared<std::atomic<int>>(0);
 };

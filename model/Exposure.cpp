@@ -218,7 +218,9 @@ bool CExposure::AllocateBuffers() {
         return false;
     }
     std::free(m_pWeightMap);
-    m_pWeightMap = static_cast<uint16_t*>(std::malloc(full));
+    // The full-size maps in huge-page-friendly memory, as the picture: they are filled at
+    // once, and at 24 MP their first touch cost more than the fill.
+    m_pWeightMap = static_cast<uint16_t*>(MP_AllocateLarge(full));
     if (!m_pWeightMap) {
         PostOutOfMemory();
         return false;
@@ -233,7 +235,7 @@ bool CExposure::AllocateBuffers() {
         m_bWeightAdjustMapsCleared = false;
     }
     if (!m_pWeightAdjustMap) {
-        m_pWeightAdjustMap = static_cast<int16_t*>(std::malloc(full));
+        m_pWeightAdjustMap = static_cast<int16_t*>(MP_AllocateLarge(full));
         m_iAdjustMapBytes = m_pWeightAdjustMap ? full : 0;
         if (!m_pWeightAdjustMap) {
             PostOutOfMemory();

@@ -102,11 +102,8 @@ float WhiteBalanceTemperature(float T) {
 
 bool CExposure::Prepare(FIBITMAP* bitmap, float previewLuminance) {
     const double start = MP_GetTimeStamp();
-    FreeImages();
-    if (!AllocateBuffers()) {
-        if (bitmap) FreeImage_Unload(bitmap);
-        return false;
-    }
+    // LoadPixels frees and allocates the buffers itself: allocating them here as well made and
+    // filled every full-size buffer twice (about a second of a 24 MP load).
     if (!LoadPixels(bitmap, previewLuminance)) return false;
     m_fAverageLuminance = MP_UI_GetAverageLuminance(float(m_iWidth), float(m_iHeight), m_pImage);
     std::printf("%11.4f ms - Prepare Exposure \r\n", MP_GetElapsedMs(start));

@@ -109,7 +109,8 @@ bool CExposureSeries::AllocateBuffers() {
         return false;
     const size_t full = size_t(m_iWidth) * size_t(m_iHeight) * 6;
     const size_t preview = size_t(m_iPreviewWidth) * size_t(m_iPreviewHeight) * 6;
-    auto* image = static_cast<uint16_t*>(std::malloc(full));
+    // The full-size result in huge-page-friendly memory (its first write is a whole copy).
+    auto* image = static_cast<uint16_t*>(MP_AllocateLarge(full));
     auto* previewImage = static_cast<uint16_t*>(std::malloc(preview));
     if (!image || !previewImage ||
         (!s_pScratch && !EnsureScratch(size_t(m_iWidth) * size_t(m_iHeight)))) {

@@ -26,6 +26,9 @@ void ChainApplyAreaGeometry(float* row, int32_t area, float sliderValue);
 QString ChainRunName(const QString& kernel, float primeFactor);
 // Strength and search-size changes of the prime mode, chosen by the entry's own kernel.
 void ChainApplyPrime(const QString& kernel, float primeFactor, MP_Params& r);
+// Fills the analog grain's shape slot with its generated texture when the slot is empty or of
+// another form (under the engine lock).
+void EnsureGrainShape(int32_t slot);
 
 class ChainRunner {
 public:

@@ -29,6 +29,7 @@
 #include "engine/imaging/View.h"
 #include "engine/merge/Fusion.h"
 #include "engine/smooth/MaskMono16.h"
+#include "engine/textures/TextureGenerator.h"
 #include "painter/engine/PainterEffects.h"
 #include "pipeline/chain/ChainInternal.h"
 #include "pipeline/chain/KernelRunner.h"
@@ -711,6 +712,17 @@ void ChainRunner::ResultNoise() {
     }
 }
 
+void EnsureGrainShape(int32_t slot) {
+    // The texture loader fills the grain shapes at start-up on a thread of its own, and again
+    // after a project reset in a job: a run that comes before it (a picture opened at once)
+    // found the slot empty, and the grain operator refused the run as out of memory. The shape
+    // is the generated one either way, so the run makes it itself; the loader's later fill
+    // writes the same texture.
+    std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
+    if (MP_GetTextureData(slot) && MP_GetTextureBytesPerPixel(slot) == 6) return;
+    MP_FillSystemTexture(slot);
+}
+
 void ChainRunner::Grains() {
     const SChainRunSettings& s = m_settings;
     auto rel = [](float v) { return std::clamp(v == v ? v : 0.0f, 0.0f, 1.0f); };
@@ -733,6 +745,7 @@ void ChainRunner::Grains() {
         r.p[5][2] = r.p[5][3] = r.p[5][4] = 1.0f;
         ChainSetLayerRow(r.p[6]);
         if (s.areaMode != 0) ChainApplyAreaGeometry(r.p[7], s.areaMode, s.areaSize);
+        EnsureGrainShape(900 + g);
         if (!Run("MP_calcPixelAnalogGrain", m_buffer, r, kProgressStep, 0.25f, 0.25f, true, true)) return;
     }
     if (s.fractalGrain) {

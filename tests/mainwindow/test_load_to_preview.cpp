@@ -130,3 +130,33 @@ TEST(MainWindowLoadToPreview, FiguresMeasuredOffTheGuiThreadAndThePreviewGoesFir
     EXPECT_EQ(w.DockHost()->Preview().width, waited.Preview().width);
     EXPECT_EQ(w.DockHost()->Preview().pixels, waited.Preview().pixels);
 }
+
+// A setting changed in the dock (nothing of a search under way): the window's new preview is
+// asked for first and shows before the preset's figure run has ended; afterwards each ran once
+// more. A change while that preset run is still under way waits for it, as a search's
+// selections do: the window runs once more when it has ended.
+TEST(MainWindowLoadToPreview, DockChangeShowsThePreviewBeforeThePresetFigure) {
+    SWindowFixture f;
+    ZyrMainWindow& w = f.Make();
+    const QString input = WriteNoisyPicture(f.home.path(), "first.png", 97, 61, 3000.0, 23);
+    w.loadImage(input, true);
+    ASSERT_TRUE(WaitIdle(w, 60000));
+    CWindowDockHost* host = w.DockHost();
+    ASSERT_NE(host, nullptr);
+    ASSERT_FALSE(host->CurrentTitle().isEmpty());
+    const int hostRuns = host->Runs(), windowRuns = w.PreviewChainRuns();
+    int hostRunsAtShow = -1;
+    QObject::connect(&w, &ZyrMainWindow::resultShown, &w, [&] {
+        if (hostRunsAtShow < 0) hostRunsAtShow = host->Runs();
+    });
+    host->UpdateCurrentPostProcessing();
+    ASSERT_TRUE(WaitIdle(w, 60000));
+    EXPECT_EQ(hostRunsAtShow, hostRuns);
+    EXPECT_EQ(host->Runs(), hostRuns + 1);
+    EXPECT_EQ(w.PreviewChainRuns(), windowRuns + 1);
+
+    host->UpdateCurrentPostProcessing();
+    host->UpdateCurrentPostProcessing();  // the first one's preset run not ended yet
+    ASSERT_TRUE(WaitIdle(w, 60000));
+    EXPECT_EQ(w.PreviewChainRuns(), windowRuns + 3);
+}

@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "model/Exposure.h"
@@ -53,4 +54,34 @@ TEST(PostProcessingPixmaps, ResultPixmapAndAmbientColour) {
     EXPECT_TRUE(CreatePostProcessingPixmap(true, false).isNull());
     EXPECT_TRUE(CreatePostProcessingPixmap(false, true).isNull());
     EXPECT_TRUE(CreatePostProcessingHistogramPixmap(64, 20, true, true, true, true, true).isNull());
+}
+
+// The shown result made as plain values on a worker thread: the same picture as the pixmap the
+// GUI thread drew before (a 97 x 61 gradient, border bands 0x8000 / 0x4000 / 0x2000 -> 128, 64,
+// 32 within 2) and the same ambient colour, set only when the GUI thread takes it.
+TEST(PostProcessingPixmaps, ResultDisplayMadeOnAWorker) {
+    std::vector<uint16_t> preview = Plain(97, 61, 0x8000, 0x4000, 0x2000);
+    for (int y = 10; y < 50; ++y)
+        for (int x = 10; x < 87; ++x) preview[(size_t(y) * 97 + size_t(x)) * 3] = uint16_t(x * 600 + y * 100);
+    ASSERT_EQ(ScaleToPostProcessingBuffer(preview.data(), 97, 61, 97, 61, false), 0);
+    const QImage drawn = CreatePostProcessingPixmap(true, false).toImage().convertToFormat(QImage::Format_RGB32);
+    const uint8_t ambient[3] = {IExposure::s_AmbientColor[0], IExposure::s_AmbientColor[1],
+                                IExposure::s_AmbientColor[2]};
+    EXPECT_NEAR(ambient[0], 128, 2);
+    EXPECT_NEAR(ambient[2], 32, 2);
+    IExposure::s_AmbientColor[0] = IExposure::s_AmbientColor[1] = IExposure::s_AmbientColor[2] = 0;
+
+    SResultDisplay display;
+    std::thread worker([&display] { display = CreatePostProcessingDisplay(false, false); });
+    worker.join();
+    EXPECT_EQ(IExposure::s_AmbientColor[0], 0);  // the worker leaves the shown state alone
+    ASSERT_EQ(display.image.size(), QSize(97, 61));
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(display.ambient[c], ambient[c]) << c;
+    const QPixmap shown = TakeResultDisplay(display);
+    EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_RGB32), drawn);
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(IExposure::s_AmbientColor[c], ambient[c]) << c;
+
+    ReleasePostProcessingBuffers();
+    EXPECT_TRUE(CreatePostProcessingDisplay(false, false).image.isNull());
+    EXPECT_TRUE(TakeResultDisplay(SResultDisplay()).isNull());
 }

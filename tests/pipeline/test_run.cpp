@@ -679,6 +679,33 @@ TEST_F(ChainRun, GrainRows) {
     EXPECT_EQ(f.p[4][1], 100.0f);
 }
 
+// A run that comes before the texture loader (a picture opened while start-up still fills the
+// slots) finds the grain shapes empty: the engine's grain operator refuses that as out of
+// memory, so the run makes the shape it needs and the grain is added.
+TEST_F(ChainRun, AnalogGrainBeforeTheTexturesAreLoaded) {
+    for (int slot = 900; slot <= 917; ++slot) MP_UI_FreeTexture(slot);
+    CCpuKernelRunner cpu;
+    settings.analogGrain = true;
+    settings.analogGrainForm = 6;  // the sixth size: shape 915
+    settings.analogGrainIso = 1.0f;
+    settings.analogGrainMask = 1;
+    SChainRunContext ctx;
+    ctx.settings = &settings;
+    ctx.runner = &cpu;
+    ctx.observer = &observer;
+    ctx.services = &services;
+    const SChainRunResult r = chain.Process(kW, kH, false, ctx);
+    EXPECT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_NE(MP_GetTextureData(915), nullptr);
+    EXPECT_EQ(MP_GetTextureBytesPerPixel(915), 6);
+    EXPECT_EQ(MP_GetTextureData(900), nullptr);  // only the shape the run reads
+    const uint16_t* out = GetPostProcessingPreviewBuffer();
+    int changed = 0;
+    for (size_t i = 0; i < size_t(kW) * kH * 3; ++i) changed += out[i] != 1000 ? 1 : 0;
+    EXPECT_GT(changed, 0);
+    for (int slot = 900; slot <= 917; ++slot) MP_UI_FreeTexture(slot);
+}
+
 TEST(WorkBuffers, ScaleToPostProcessingBuffer) {
     ReleasePostProcessingBuffers();
     EXPECT_EQ(GetPostProcessingPreviewBuffer(), nullptr);

@@ -6,6 +6,8 @@
 #include <QSettings>
 #include <QUuid>
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <mutex>
 #include <new>
 #include <stdexcept>
@@ -23,6 +25,92 @@ const char* const kMaskPrefixes[SEPA_MASK_KINDS] = {"StandardMask",    "Composit
                                                     "ColorfilterMask", "ColorizeMask"};
 const char* const kLogNames[SEPA_MASK_KINDS] = {"Standard", "Composit", "Texture",
                                                 "3D",       "Colorfilter", "Colorize"};
+
+constexpr int kSquares = 24;
+constexpr uint32_t kDark = 0xFF585858u, kLight = 0xFFA8A8A8u;
+
+// The samples of the checkerboard in memory order, each written once straight into the
+// picture's storage (no zeroed storage first, no ARGB copy): every row of the board is one of
+// few rows (all dark, or light squares starting at the first or the second column of
+// squares), drawn once as the helper draws them.
+class CBoardSamples {
+public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = uint16_t;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const uint16_t*;
+    using reference = uint16_t;
+
+    CBoardSamples() = default;
+    CBoardSamples(const std::vector<const uint16_t*>* rows, int width, size_t at)
+        : m_rows(rows), m_rowSamples(size_t(width) * 3), m_at(at) {
+        if (m_rowSamples) {
+            m_row = m_at / m_rowSamples;
+            m_in = m_at % m_rowSamples;
+        }
+    }
+    uint16_t operator*() const { return (*m_rows)[m_row][m_in]; }
+    CBoardSamples& operator++() {
+        ++m_at;
+        if (++m_in == m_rowSamples) {
+            m_in = 0;
+            ++m_row;
+        }
+        return *this;
+    }
+    CBoardSamples operator++(int) {
+        CBoardSamples old = *this;
+        ++*this;
+        return old;
+    }
+    difference_type operator-(const CBoardSamples& o) const { return difference_type(m_at) - difference_type(o.m_at); }
+    bool operator==(const CBoardSamples& o) const { return m_at == o.m_at; }
+    bool operator!=(const CBoardSamples& o) const { return m_at != o.m_at; }
+
+private:
+    const std::vector<const uint16_t*>* m_rows = nullptr;
+    size_t m_rowSamples = 0, m_at = 0, m_row = 0, m_in = 0;
+};
+
+}  // namespace
+
+std::vector<uint16_t> SePa_Checkerboard(const QSize& size) {
+    const int w = size.width(), h = size.height();
+    if (w < 1 || h < 1) return {};
+    // The three kinds of row: one row of the helper's board for each, at the size's square side.
+    const float s = std::max(float(std::max(w, h)) / float(kSquares), 16.0f);
+    auto firstPixel = [](float edge) { return int(std::ceil(edge - 0.5f)); };
+    // Kind bits: 1 the light squares of even square rows (from the second column of squares), 2
+    // those of odd ones (from the first); a row two square rows share (a rounded edge) has both.
+    std::vector<uint16_t> kinds[4];
+    for (int k = 0; k < 4; ++k) {
+        std::vector<uint32_t> row(size_t(w), kDark);
+        for (int start : {1, 0}) {
+            if (!(k & (start == 1 ? 1 : 2))) continue;
+            for (int j = start; j < kSquares; j += 2) {
+                const float x0 = float(j) * s;
+                if (x0 >= float(w)) break;
+                const float sw = j == kSquares - 1 ? s + 1.0f : s;
+                for (int x = std::max(0, firstPixel(x0)); x < std::min(w, firstPixel(x0 + sw)); ++x) row[size_t(x)] = kLight;
+            }
+        }
+        kinds[k].resize(size_t(w) * 3);
+        Helper::CopyARGB32ToRGB48(QSize(w, 1), kinds[k].data(), row.data());
+    }
+    std::vector<uint8_t> kindOfRow(size_t(h), 0);
+    for (int i = 0; i < kSquares; ++i) {
+        const float y0 = float(i) * s;
+        if (y0 >= float(h)) break;
+        const float sh = i == kSquares - 1 ? s + 1.0f : s;
+        for (int y = std::max(0, firstPixel(y0)); y < std::min(h, firstPixel(y0 + sh)); ++y)
+            kindOfRow[size_t(y)] |= i % 2 == 0 ? 1 : 2;
+    }
+    std::vector<const uint16_t*> rows(static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y) rows[size_t(y)] = kinds[kindOfRow[size_t(y)]].data();
+    const size_t samples = size_t(w) * size_t(h) * 3;
+    return std::vector<uint16_t>(CBoardSamples(&rows, w, 0), CBoardSamples(&rows, w, samples));
+}
+namespace {
 
 QString BufferFile(const QString& folder, const char* prefix, int index) {
     return QStringLiteral("%1/%2%3.dat")
@@ -58,8 +146,34 @@ SSePa_Publication::~SSePa_Publication() {
     if (active && MP_SP_GetPainterData() == &record) MP_SP_SetPainterData(nullptr);
 }
 
+bool SSePa_PainterState::NeedsBackground() const {
+    if (!HasMasks() || !HasImages()) return false;
+    const bool imagesFit = imageSize == maskSize;
+    for (int k = 0; k < SEPA_COM_SLOTS; ++k) {
+        const int s = CSePa_MaskDescription::sSlotNumber(eMK_Composite, k);
+        if (maskParams[s].bActive && !masks[s].empty() &&
+            !(imagesFit && imageParams[k].bOccupied && !images[k].empty()))
+            return true;
+    }
+    return false;
+}
+
+void SSePa_PainterState::EnsureBackground(bool always) {
+    if (!HasImages() || (!always && !NeedsBackground())) return;
+    const QSize size = always || !HasMasks() ? imageSize : maskSize;
+    if (fallbackImage.size() == size_t(size.width()) * size_t(size.height()) * 3) return;
+    try {
+        std::vector<uint16_t> board = SePa_Checkerboard(size);
+        std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
+        fallbackImage.swap(board);
+    } catch (const std::bad_alloc&) {
+        // Without memory the slot composites without a background, as without pictures.
+    }
+}
+
 void SSePa_PainterState::Publish() {
     std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
+    EnsureBackground();
     SePa_FillEffectData(*this, &publication.record);
     publication.active = true;
     MP_SP_SetPainterData(&publication.record);
@@ -72,7 +186,9 @@ void SSePa_PainterState::Withdraw() {
 }
 
 void SSePa_PainterState::Republish() {
-    if (publication.active) SePa_FillEffectData(*this, &publication.record);
+    if (!publication.active) return;
+    EnsureBackground();
+    SePa_FillEffectData(*this, &publication.record);
 }
 
 SSePa_PainterState::SSePa_PainterState() { Clear(); }

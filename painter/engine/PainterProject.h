@@ -90,10 +90,20 @@ struct SSePa_PainterState {
     const SSePa_EffectData* Published() const { return publication.active ? &publication.record : nullptr; }
     // Refills the published record (nothing when not published).
     void Republish();
+    // The checkerboard a composite slot without a picture composites over: only while the
+    // pictures exist. Made on demand (Publish, Republish, the window's own compositing) at the
+    // masks' size when an active composite slot has no fitting picture, or (always) at the
+    // pictures' size; kept while its size fits. No memory: left empty.
+    bool NeedsBackground() const;
+    void EnsureBackground(bool always = false);
 
 private:
     SSePa_Publication publication;
 };
+
+// The grey checkerboard (24 squares along the longer side) as RGB48: the helper's ARGB board
+// (Helper::DrawCheckerboard, 0xFF585858 and 0xFFA8A8A8) converted to RGB48.
+std::vector<uint16_t> SePa_Checkerboard(const QSize& size);
 
 // The effect record for external use: reset, then mask size, the standard, composite and
 // texture slots from the state (a slot's pointers only while its mask is active). A composite

@@ -11,14 +11,6 @@
 namespace {
 using Lock = std::lock_guard<std::recursive_mutex>;
 
-// The grey checkerboard (24 squares along the longer side) as RGB48.
-std::vector<uint16_t> Checkerboard(const QSize& size) {
-    std::vector<uint32_t> board(size_t(size.width()) * size.height());
-    std::vector<uint16_t> rgb(board.size() * 3);
-    Helper::DrawCheckerboard(board.data(), size.width(), size.height(), 24, 0xFF585858u, 0xFFA8A8A8u);
-    Helper::CopyARGB32ToRGB48(size, rgb.data(), board.data());
-    return rgb;
-}
 }  // namespace
 
 CSePa_ImageContainer::CSePa_ImageContainer(SSePa_PainterState& state, QObject* parent)
@@ -26,21 +18,16 @@ CSePa_ImageContainer::CSePa_ImageContainer(SSePa_PainterState& state, QObject* p
 
 void CSePa_ImageContainer::tCreateImages(const QSize& size) {
     if (size.width() < 1 || size.height() < 1) throw Helper::CExceptionInvalidParameter();
-    if (IsCreated() && m_state.imageSize == size) {  // the pictures stay
-        if (m_state.fallbackImage.size() != size_t(size.width()) * size.height() * 3) {
-            std::vector<uint16_t> board = Checkerboard(size);
-            Lock lock(MP_EngineLock());
-            m_state.fallbackImage.swap(board);
-            m_state.Republish();
-        }
-        return;
-    }
+    if (IsCreated() && m_state.imageSize == size) return;  // the pictures stay
     if (IsCreated()) DestroyImages();
-    std::vector<uint16_t> board = Checkerboard(size);
+    // The background is made when a composite slot first needs it (the state's Publish).
     if (!m_state.CreateImages(size)) throw std::bad_alloc();
+}
+
+const std::vector<uint16_t>& CSePa_ImageContainer::Background() {
     Lock lock(MP_EngineLock());
-    m_state.fallbackImage.swap(board);
-    m_state.Republish();
+    m_state.EnsureBackground(true);
+    return m_state.fallbackImage;
 }
 
 void CSePa_ImageContainer::DestroyImages() {
@@ -83,10 +70,12 @@ void CSePa_ImageContainer::PerformTask(int task, int slot, const QRect& rect) {
         if ((slot < 0 || slot == k) &&
             m_state.enabled[CSePa_MaskDescription::sSlotNumber(eMK_Composite, k)])
             planes.push_back({&m_state.images[k], m_state.imageParams[k].bOccupied});
-    std::vector<uint16_t> board = Checkerboard(out);
     Lock lock(MP_EngineLock());
     SePa_TransformPlanes(task, planes, size, 3, rect);
     m_state.imageSize = out;
-    m_state.fallbackImage.swap(board);
+    // A background of the old size goes; the next publication draws one at the new size if a
+    // composite slot needs it.
+    if (m_state.fallbackImage.size() != size_t(out.width()) * size_t(out.height()) * 3)
+        m_state.fallbackImage = std::vector<uint16_t>();
     m_state.Republish();
 }

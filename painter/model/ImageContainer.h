@@ -29,7 +29,9 @@ public:
     // The picture of composite slot 0..3 (null without one) and its record.
     uint16_t* GetImage(int slot);
     SSePa_BufferParam* GetParam(int slot);
-    const std::vector<uint16_t>& Background() const { return m_state.fallbackImage; }
+    // The grey checkerboard at the pictures' size, made on first use (empty without pictures or
+    // memory).
+    const std::vector<uint16_t>& Background();
 
     // Geometry: slot -1 every picture, 0..3 that one (mirror and flip only; the turns and the
     // crop always take every picture, as the container's size changes). The background is

@@ -102,11 +102,8 @@ void CSePa_MaskContainer::Activate() {
     ReleaseDisplay();
     ResetSelection();
     if (!IsCreated()) throw CSePa_ExceptionMasksNotAvailable();
-    const size_t n = PixelCount();
-    m_overlay.assign(n, 0u);
-    m_pickPreview.assign(n, 0u);
+    // The overlay and the pick preview (four bytes a pixel each) are made when first shown.
     m_ready = true;
-    UpdateOverlayImage();
 }
 
 void CSePa_MaskContainer::ReleaseDisplay() {
@@ -390,6 +387,7 @@ void CSePa_MaskContainer::UpdateOverlay(const SSePa_BrushArea& stamp) {
     if (!m_ready) return;
     const int w = m_state.maskSize.width(), h = m_state.maskSize.height();
     if (!HasValidSelection() || !IsSelectedMaskActive()) {
+        // Nothing to show: an overlay not made yet stays unmade (the view draws none).
         std::fill(m_overlay.begin(), m_overlay.end(), 0u);
         UpdateOverlayImage();
         return;
@@ -397,6 +395,10 @@ void CSePa_MaskContainer::UpdateOverlay(const SSePa_BrushArea& stamp) {
     const QColor tint = m_host ? m_host->MaskColour() : QColor(255, 64, 64);
     const int translucent = m_selected.kind == eMK_3D ? 0 : 1;
     const uint16_t* mask = SelectedMask();
+    if (mask && m_overlay.size() != PixelCount()) {
+        m_overlay.assign(PixelCount(), 0u);
+        m_overlayRendered = false;
+    }
     if (!m_overlayRendered || !stamp.IsValid()) {
         m_overlayRendered = false;
         if (mask) {
@@ -427,9 +429,8 @@ void CSePa_MaskContainer::UpdateOverlay(const SSePa_BrushArea& stamp) {
 void CSePa_MaskContainer::UpdatePickOverlay() {
     m_pickRendered = false;
     const int w = m_state.maskSize.width(), h = m_state.maskSize.height();
-    if (m_overlayMask.size() != PixelCount() || m_overlayMask.empty() ||
-        m_pickPreview.size() != PixelCount())
-        return;
+    if (!m_ready || m_overlayMask.size() != PixelCount() || m_overlayMask.empty()) return;
+    if (m_pickPreview.size() != PixelCount()) m_pickPreview.assign(PixelCount(), 0u);
     const QColor tint = m_host ? m_host->MaskColour() : QColor(255, 64, 64);
     MP_UI_RenderMaskToARGB32(w, h, 0, 0, w, h, w, h, m_overlayMask.data(), m_pickPreview.data(), 1,
                              1.0f, tint.red(), tint.green(), tint.blue());
@@ -490,8 +491,10 @@ void CSePa_MaskContainer::PerformTask(int task, const QRect& rect) {
     m_copySource = CSePa_MaskDescription();
     ResizeHelpers();
     if (m_ready) {
-        m_overlay.assign(n, 0u);
-        m_pickPreview.assign(n, 0u);
+        // Display buffers already made follow the new size; the others stay unmade.
+        if (!m_overlay.empty()) m_overlay.assign(n, 0u);
+        if (!m_pickPreview.empty()) m_pickPreview.assign(n, 0u);
+        m_overlayImage = QImage();
         m_pickImage = QImage();
         m_overlayRendered = false;
         RefreshOverlay();

@@ -78,6 +78,7 @@ void CSePa_Painter::PrepareData(bool internal) {
         qInfo("CSePa_Painter::PrepareData() -> Prepared for external use.");
         return;
     }
+    m_owner.State().EnsureBackground();
     SePa_FillEffectData(m_owner.State(), &m_data);
     ISePa_Host* host = m_owner.Host();
     const SSePa_HostImage series = host ? host->GetSeriesImage() : SSePa_HostImage();

@@ -244,6 +244,105 @@ TEST_F(StencilEngine, SearchAnswerDoesNotDependOnTheThreadCountParallel) {
     }
 }
 
+// The whole scan worked out one centre at a time, as the search defines it: every centre whose
+// disc (trunc(rp) to each side) lies inside and that no circle's exclusion disc covers; the
+// target's rays with every sample inside; of those, the rays whose outer sample lies inside
+// around the centre; per sample |dR| + |dG| + |dB| + 256 x the match-table distance; the ray
+// sums added in ray order in float; the lowest error below the cap of a centre that differs
+// everywhere wins, ties to the first centre in row order.
+struct SReferenceAnswer {
+    int x = -1, y = -1;
+};
+SReferenceAnswer ReferenceSearch(const std::vector<uint16_t>& img, int w, int h, int count, int index,
+                                 const float* tx, const float* ty, const float* radius) {
+    const MP_StencilSearchValues preset = MP_GetStencilSearchValues();
+    const float r = radius[index], rp = float(std::min(w, h)) * r;
+    const SStencilRays rays = MP_StencilBuildRays(rp, preset);
+    const int S = rays.samples, tr = int(rp);
+    std::vector<uint8_t> mask(size_t(w) * h, 0);
+    for (int i = 0; i < count; ++i)
+        MP_StencilMarkExclusionDisc(tx[i], ty[i], radius[i] + r + 1.0f / float(std::min(w, h)), w, h, mask.data());
+    const int32_t* table = MP_GetStencilMatchTable();
+    auto entry = [&](int x, int y) {
+        const uint16_t* p = Px(img, w, x, y);
+        return table[(p[0] >> 11) * 1024 + (p[1] >> 11) * 32 + (p[2] >> 11)];
+    };
+    auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h; };
+    const int Tx = int(float(w) * tx[index]), Ty = int(float(h) * ty[index]);
+    std::vector<int> used;
+    for (int a = 0; a < rays.rays; ++a) {
+        bool all = true;
+        for (int j = 0; j < S; ++j) all = all && inside(Tx + rays.dx[size_t(a) * S + j], Ty + rays.dy[size_t(a) * S + j]);
+        if (all) used.push_back(a);
+    }
+    const float cap = rays.exact * float(S) * 3.0f * 65535.0f;
+    SReferenceAnswer best;
+    float bestError = 0.0f;
+    for (int y = tr; y + tr < h; ++y)
+        for (int x = tr; x + tr < w; ++x) {
+            if (mask[size_t(y) * w + x]) continue;
+            float C = 0.0f;
+            int compared = 0;
+            for (int a : used) {
+                if (!inside(x + rays.dx[size_t(a) * S], y + rays.dy[size_t(a) * S])) continue;
+                int64_t sum = 0;
+                for (int j = 0; j < S; ++j) {
+                    const int ox = rays.dx[size_t(a) * S + j], oy = rays.dy[size_t(a) * S + j];
+                    const uint16_t* t = Px(img, w, Tx + ox, Ty + oy);
+                    const uint16_t* c = Px(img, w, x + ox, y + oy);
+                    const int32_t et = entry(Tx + ox, Ty + oy), ec = entry(x + ox, y + oy);
+                    sum += std::abs(int(t[0]) - int(c[0])) + std::abs(int(t[1]) - int(c[1])) +
+                           std::abs(int(t[2]) - int(c[2]));
+                    for (int shift : {16, 8, 0}) sum += 256 * std::abs((et >> shift & 255) - (ec >> shift & 255));
+                }
+                C += float(sum);
+                ++compared;
+            }
+            if (compared == 0 || !(C < cap)) continue;
+            if (best.x < 0 || C < bestError) {
+                best = {x, y};
+                bestError = C;
+            }
+        }
+    return best;
+}
+
+// The search against the scan above on a textured picture with a flat band, where many centres
+// tie at error 0 and the first one in row order must win: targets in the band, inside the
+// texture, at the picture's edge and corner (centres near the edge compare fewer rays), with
+// two other circles' exclusion discs; qualities 0, 1 and 4, one and eight workers. Exact.
+TEST_F(StencilEngine, SearchAnswerIsTheLowestErrorOfTheWholeScanParallel) {
+    const int w = 203, h = 131;
+    std::vector<uint16_t> img = Texture(w, h, 5);
+    for (int y = 20; y < 110; ++y)
+        for (int x = 140; x < 200; ++x)
+            for (int c = 0; c < 3; ++c) img[(size_t(y) * w + x) * 3 + c] = uint16_t(21000 + 9000 * c);
+    struct Case {
+        float tx, ty, r;
+        int quality;
+    } cases[] = {{0.83f, 0.5f, 0.03f, 1}, {0.83f, 0.5f, 0.03f, 4}, {0.3f, 0.45f, 0.05f, 0}, {0.3f, 0.45f, 0.05f, 1},
+                 {0.02f, 0.6f, 0.04f, 4}, {1.0f, 1.0f, 0.05f, 1}, {0.5f, 0.03f, 0.009f, 0}};
+    const int savedThreads = MP_UI_GetThreadCount();
+    for (const Case& c : cases) {
+        MP_UI_SetStencilQuality(c.quality);
+        const float tx[3] = {c.tx, 0.4f, 0.6f}, ty[3] = {c.ty, 0.7f, 0.3f}, r[3] = {c.r, 0.03f, 0.02f};
+        for (int count : {1, 3}) {
+            const SReferenceAnswer want = ReferenceSearch(img, w, h, count, 0, tx, ty, r);
+            ASSERT_GE(want.x, 0);
+            for (int t : {1, 8}) {
+                MP_SetThreadCount(t);
+                float x = 0, y = 0;
+                ASSERT_EQ(MP_StencilFindBestMatch(1.0f, count, 0, tx, ty, r, w, h, img.data(), &x, &y), MP_SUCCESS);
+                EXPECT_EQ(x, float(want.x) / float(w))
+                    << "target " << c.tx << "," << c.ty << " quality " << c.quality << " circles " << count << " threads " << t;
+                EXPECT_EQ(y, float(want.y) / float(h))
+                    << "target " << c.tx << "," << c.ty << " quality " << c.quality << " circles " << count << " threads " << t;
+            }
+        }
+    }
+    MP_SetThreadCount(savedThreads);
+}
+
 TEST_F(StencilEngine, SearchRefusals) {
     const int w = 40, h = 30;
     const std::vector<uint16_t> img = Texture(w, h, 3);

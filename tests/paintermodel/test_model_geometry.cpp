@@ -119,12 +119,13 @@ TEST(PainterModelGeometry, TurnsSwapSizesAndLeftThenRightRestoresTheBytes) {
     EXPECT_EQ(st.masks[m.std2][0], Src(0, 199));  // right turn: (0, 0) from (y, h - 1 - x)
     EXPECT_EQ(st.typeParams[m.com1].iOriginalWidth, 480);
     EXPECT_EQ(st.typeParams[m.com1].iOriginalHeight, 640);
-    // The background is a checkerboard at the turned size, not a turned one.
-    EXPECT_EQ(st.fallbackImage.size(), size_t(200) * 300 * 3);
+    // The background is a checkerboard at the turned size, not a turned one (made when asked for).
+    const std::vector<uint16_t>& background = m.model.Images().Background();
+    EXPECT_EQ(background.size(), size_t(200) * 300 * 3);
     Helper::CRGB48Buffer board;
     board.Create(QSize(200, 300), Helper::eCP_ON_CREATE);
     board.SetCheckerboard();
-    EXPECT_TRUE(std::equal(st.fallbackImage.begin(), st.fallbackImage.end(), board.GetData()));
+    EXPECT_TRUE(std::equal(background.begin(), background.end(), board.GetData()));
     ASSERT_TRUE(m.model.RotateLeft());
     EXPECT_EQ(st.maskSize, QSize(W, H));
     EXPECT_EQ(std::vector<uint16_t>(st.masks[m.std2].begin(), st.masks[m.std2].end()), mask);

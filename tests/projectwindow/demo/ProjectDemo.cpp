@@ -7,7 +7,9 @@
 //
 // project_demo --stall HOME [MEGAPIXELS]: the longest time the GUI thread does not get to its
 // event loop while a series of three generated pictures (24 MP each by default) is saved, an
-// undo point is set and the project is opened again with it.
+// undo point is set and the project is opened again with it. With QUIETRA_STALL_TRACE=MS set,
+// the GUI thread's stack is written out every 10 ms of each stall longer than MS (where the
+// remaining time goes).
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -16,7 +18,14 @@
 #include <QImageReader>
 #include <QSettings>
 #include <QTimer>
+#include <atomic>
 #include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <execinfo.h>
+#include <pthread.h>
+#include <thread>
+#include <unistd.h>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
@@ -63,11 +72,52 @@ void WaitFor(ZyrMainWindow& w) {
     QApplication::processEvents();
 }
 
+// Where a stall is spent: a watchdog thread signals the GUI thread while it has not turned for
+// longer than the threshold; the handler writes the GUI thread's stack to stderr.
+void WriteStack(int) {
+    void* frames[64];
+    const int n = backtrace(frames, 64);
+    static const char line[] = "---- GUI thread stack\n";
+    (void)!write(2, line, sizeof line - 1);
+    backtrace_symbols_fd(frames, n, 2);
+}
+
+class CStallTrace {
+public:
+    explicit CStallTrace(const QElapsedTimer& clock, const std::atomic<qint64>& last)
+        : m_thresholdNs(qint64(std::atof(getenv("QUIETRA_STALL_TRACE") ? getenv("QUIETRA_STALL_TRACE") : "0") * 1e6)),
+          m_gui(pthread_self()) {
+        if (m_thresholdNs <= 0) return;
+        signal(SIGUSR2, WriteStack);
+        m_watch = std::thread([this, &clock, &last] {
+            while (!m_stop) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                const qint64 since = last.load(), now = clock.nsecsElapsed();
+                if (now - since > m_thresholdNs) {
+                    std::fprintf(stderr, "---- stall since %.0f ms, now %.0f ms\n", since / 1e6, now / 1e6);
+                    pthread_kill(m_gui, SIGUSR2);
+                }
+            }
+        });
+    }
+    ~CStallTrace() {
+        m_stop = true;
+        if (m_watch.joinable()) m_watch.join();
+    }
+
+private:
+    qint64 m_thresholdNs;
+    pthread_t m_gui;
+    std::atomic<bool> m_stop{false};
+    std::thread m_watch;
+};
+
 // The longest gap between two turns of the GUI thread's event loop while work runs (ms).
-double LongestStall(const std::function<void()>& work) {
+double LongestStall(const char* name, const std::function<void()>& work) {
+    if (getenv("QUIETRA_STALL_TRACE")) std::fprintf(stderr, "==== %s\n", name);
     QElapsedTimer clock;
     double longest = 0.0;
-    qint64 last = 0;
+    std::atomic<qint64> last{0};
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
@@ -76,7 +126,10 @@ double LongestStall(const std::function<void()>& work) {
     });
     tick.start(0);
     clock.start();
-    work();
+    {
+        const CStallTrace trace(clock, last);
+        work();
+    }
     longest = std::max(longest, double(clock.nsecsElapsed() - last) / 1e6);
     tick.stop();
     return longest;
@@ -108,14 +161,14 @@ int Stall(const QString& home, int megapixels) {
     QElapsedTimer all;
     all.start();
     std::cout << width << " x " << height << " x 3" << std::endl;
-    const double save = LongestStall([&] { part->SaveProjectAs(); });
+    const double save = LongestStall("save", [&] { part->SaveProjectAs(); });
     std::cout << "save: longest GUI stall " << save << " ms of " << all.restart() << " ms" << std::endl;
-    const double undo = LongestStall([&] { part->SetUndo(); });
+    const double undo = LongestStall("undo", [&] { part->SetUndo(); });
     std::cout << "undo point: longest GUI stall " << undo << " ms of " << all.restart() << " ms" << std::endl;
-    const double again = LongestStall([&] { part->SaveProject(); });
+    const double again = LongestStall("save again", [&] { part->SaveProject(); });
     std::cout << "save with the undo point: longest GUI stall " << again << " ms of " << all.restart() << " ms"
               << std::endl;
-    const double open = LongestStall([&] {
+    const double open = LongestStall("open", [&] {
         w.newProject();
         part->OpenProject(home + "Stall.quietraProject");
         WaitFor(w);

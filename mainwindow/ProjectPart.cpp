@@ -30,6 +30,11 @@ namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("ZyrMainWindow", text); }
 
+// Lets the window paint and its timers run between two steps of a command running here (the
+// reset, the keys, the job's start each take their share of a frame); the user's input stays
+// queued until the command has ended.
+void LetWindowPaint() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
 // An engine switch set for a scope and put back afterwards.
 class CSwitch {
 public:
@@ -273,6 +278,7 @@ void CProjectPart::OpenProject(const QString& filePath) {
         if (path.isEmpty()) return;
     }
     if (m_w.m_pExposureSeries && !m_w.GuardedReset()) return;
+    LetWindowPaint();
     ReadProject(path);
 }
 
@@ -306,6 +312,7 @@ void CProjectPart::ReadProject(const QString& path) {
         // into storage nothing shows yet; then the participants swap it in here.
         auto pending = std::make_shared<Project::SPendingRead>();
         Project::BeginRead(path, *pending);
+        LetWindowPaint();
         const std::shared_ptr<ISeriesAccess> series = m_w.m_pExposureSeries;
         RunOnWorker(QCoreApplication::translate("ProgressWindowTitle", "Projekt laden"), [pending, series] {
             ZyrProgressThread::AddStep(10, false);

@@ -174,12 +174,19 @@ bool CProjectPart::SaveProjectAs() {
     QString path = m_w.m_prompts->SaveFile(Tr("Projekt speichern"), folder + "/" + name,
                                            m_w.m_strSaveProjectFilter, nullptr);
     if (path.isEmpty()) return false;
-    m_w.StoreLastDialogPath(path);
+    // The dialog's folder and the counter are stored either way; their files are written in
+    // the save's job (both writers take their own locks), or here when the save failed.
+    const QString chosen = path;
+    ZyrMainWindow* window = &m_w;
+    const auto bookkeeping = [window, chosen] {
+        window->StoreLastDialogPath(chosen);
+        window->CountStatistic("m_iProjectsSaved", 1.0);
+    };
     if (!path.endsWith(Project::kExtension)) path += Project::kExtension;
     const QString old = m_w.m_document.projectPath;
     m_w.m_document.projectPath = path;
-    m_w.CountStatistic("m_iProjectsSaved", 1.0);
-    if (!Write(false, true, false)) {
+    if (!Write(false, true, false, bookkeeping)) {
+        bookkeeping();
         m_w.m_document.projectPath = old;  // nothing was written under the new name
         return false;
     }
@@ -409,10 +416,12 @@ void CProjectPart::SaveUndoPoint() {
                             QLocale().toString(QTime::currentTime(), QLocale::ShortFormat);
     const uint32_t background = uint32_t(MP_UI_GetBackgroundColor());
     auto entry = std::make_shared<Project::SUndoEntry>();
-    const auto extras = [image, folder, screenWidth, background, caption, entry] {
+    ZyrMainWindow* window = &m_w;
+    const auto extras = [image, folder, screenWidth, background, caption, entry, window] {
         if (image && !image->pixels.empty())
             entry->thumbnail = Project::WriteUndoExtras(folder, image->pixels.data(), image->width,
                                                         image->height, screenWidth, background, caption);
+        window->CountStatistic("m_iUndoSaved", 1.0);  // the counter's writer takes its own lock
     };
     bool ok;
     {
@@ -434,7 +443,6 @@ void CProjectPart::SaveUndoPoint() {
         m_timeline.resize(size_t(level));
         m_timeline.push_back(std::move(*entry));
     }
-    m_w.CountStatistic("m_iUndoSaved", 1.0);
     m_w.ApplyDocument();
     m_w.UpdateWindowTitle();
 }

@@ -20,12 +20,7 @@
 #include <QTimer>
 #include <atomic>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
-#include <execinfo.h>
-#include <pthread.h>
-#include <thread>
-#include <unistd.h>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
@@ -35,6 +30,7 @@
 #include "mainwindow/Prompts.h"
 #include "mainwindow/project/ExamplePictures.h"
 #include "../../common/DemoSupport.h"
+#include "../../common/StallTrace.h"
 
 namespace {
 
@@ -72,49 +68,9 @@ void WaitFor(ZyrMainWindow& w) {
     QApplication::processEvents();
 }
 
-// Where a stall is spent: a watchdog thread signals the GUI thread while it has not turned for
-// longer than the threshold; the handler writes the GUI thread's stack to stderr.
-void WriteStack(int) {
-    void* frames[64];
-    const int n = backtrace(frames, 64);
-    static const char line[] = "---- GUI thread stack\n";
-    (void)!write(2, line, sizeof line - 1);
-    backtrace_symbols_fd(frames, n, 2);
-}
-
-class CStallTrace {
-public:
-    explicit CStallTrace(const QElapsedTimer& clock, const std::atomic<qint64>& last)
-        : m_thresholdNs(qint64(std::atof(getenv("QUIETRA_STALL_TRACE") ? getenv("QUIETRA_STALL_TRACE") : "0") * 1e6)),
-          m_gui(pthread_self()) {
-        if (m_thresholdNs <= 0) return;
-        signal(SIGUSR2, WriteStack);
-        m_watch = std::thread([this, &clock, &last] {
-            while (!m_stop) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                const qint64 since = last.load(), now = clock.nsecsElapsed();
-                if (now - since > m_thresholdNs) {
-                    std::fprintf(stderr, "---- stall since %.0f ms, now %.0f ms\n", since / 1e6, now / 1e6);
-                    pthread_kill(m_gui, SIGUSR2);
-                }
-            }
-        });
-    }
-    ~CStallTrace() {
-        m_stop = true;
-        if (m_watch.joinable()) m_watch.join();
-    }
-
-private:
-    qint64 m_thresholdNs;
-    pthread_t m_gui;
-    std::atomic<bool> m_stop{false};
-    std::thread m_watch;
-};
-
 // The longest gap between two turns of the GUI thread's event loop while work runs (ms).
 double LongestStall(const char* name, const std::function<void()>& work) {
-    if (getenv("QUIETRA_STALL_TRACE")) std::fprintf(stderr, "==== %s\n", name);
+    if (quietra_demo::CStallTrace::On()) std::fprintf(stderr, "==== %s\n", name);
     QElapsedTimer clock;
     double longest = 0.0;
     std::atomic<qint64> last{0};
@@ -127,7 +83,7 @@ double LongestStall(const char* name, const std::function<void()>& work) {
     tick.start(0);
     clock.start();
     {
-        const CStallTrace trace(clock, last);
+        const quietra_demo::CStallTrace trace(clock, last);
         work();
     }
     longest = std::max(longest, double(clock.nsecsElapsed() - last) / 1e6);

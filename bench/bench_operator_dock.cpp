@@ -4,6 +4,7 @@
 // meanwhile (a 1 ms timer notes the largest gap between ticks).
 //
 //   bench_operator_dock [--benchmark_filter=...]      (QT_QPA_PLATFORM=offscreen by default)
+#include <atomic>
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Prompts.h"
 #include "bench/BenchWindowSupport.h"
+#include "tests/common/StallTrace.h"
 #include "presets/operators/OperatorDock.h"
 
 namespace {
@@ -54,15 +56,17 @@ QString Exposure(int index, float gain) {
 double RunUntil(const std::function<bool()>& done) {
     QElapsedTimer clock;
     clock.start();
-    qint64 last = 0, worst = 0;
+    qint64 worst = 0;
+    std::atomic<qint64> last{0};
     QTimer tick;
     tick.setInterval(1);
     QObject::connect(&tick, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
-        worst = std::max(worst, now - last);
+        worst = std::max(worst, now - last.load());
         last = now;
     });
     tick.start();
+    const quietra_demo::CStallTrace trace(clock, last);  // QUIETRA_STALL_TRACE=MS: where a stall goes
     while (!done()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
     return double(worst) / 1e6;
 }

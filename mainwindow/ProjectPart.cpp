@@ -30,6 +30,11 @@ namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("ZyrMainWindow", text); }
 
+// Lets the window paint and its timers run between two steps of a command running here (the
+// reset, the keys, the job's start each take their share of a frame); the user's input stays
+// queued until the command has ended.
+void LetWindowPaint() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
 // An engine switch set for a scope and put back afterwards.
 class CSwitch {
 public:
@@ -84,7 +89,7 @@ void CProjectPart::RunOnWorker(const QString& title, std::function<void()> work)
     while (!*done) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
-bool CProjectPart::Write(bool isUndo, bool undoSave, bool silent) {
+bool CProjectPart::Write(bool isUndo, bool undoSave, bool silent, std::function<void()> afterWrite) {
     SDocument& d = m_w.m_document;
     d.saveMode = Project::kSaveMode;
     m_w.m_seriesSaveMode = Project::kSaveMode;
@@ -108,6 +113,7 @@ bool CProjectPart::Write(bool isUndo, bool undoSave, bool silent) {
     if (silent) {
         // The crash handler's save: no progress window, no event loop, everything right here.
         result = Project::WriteProject(r);
+        if (result.ok && afterWrite) afterWrite();
     } else {
         // The keys on the GUI thread; the data files, the undo copies and the swap as a worker
         // job under the progress window. The series is kept alive by the job and stays as it is:
@@ -120,10 +126,11 @@ bool CProjectPart::Write(bool isUndo, bool undoSave, bool silent) {
             auto finished = std::make_shared<Project::SWriteResult>();
             const std::shared_ptr<ISeriesAccess> series = m_w.m_pExposureSeries;
             RunOnWorker(QCoreApplication::translate("ProgressWindowTitle", "Projekt speichern"),
-                        [r, pending, finished, series] {
+                        [r, pending, finished, series, afterWrite] {
                             ZyrProgressThread::AddStep(9, false);
                             ZyrProgressThread::SendProgress(9, 0.001f);
                             *finished = Project::FinishWrite(r, *pending);
+                            if (finished->ok && afterWrite) afterWrite();
                         });
             result = *finished;
         }
@@ -167,12 +174,19 @@ bool CProjectPart::SaveProjectAs() {
     QString path = m_w.m_prompts->SaveFile(Tr("Projekt speichern"), folder + "/" + name,
                                            m_w.m_strSaveProjectFilter, nullptr);
     if (path.isEmpty()) return false;
-    m_w.StoreLastDialogPath(path);
+    // The dialog's folder and the counter are stored either way; their files are written in
+    // the save's job (both writers take their own locks), or here when the save failed.
+    const QString chosen = path;
+    ZyrMainWindow* window = &m_w;
+    const auto bookkeeping = [window, chosen] {
+        window->StoreLastDialogPath(chosen);
+        window->CountStatistic("m_iProjectsSaved", 1.0);
+    };
     if (!path.endsWith(Project::kExtension)) path += Project::kExtension;
     const QString old = m_w.m_document.projectPath;
     m_w.m_document.projectPath = path;
-    m_w.CountStatistic("m_iProjectsSaved", 1.0);
-    if (!Write(false, true, false)) {
+    if (!Write(false, true, false, bookkeeping)) {
+        bookkeeping();
         m_w.m_document.projectPath = old;  // nothing was written under the new name
         return false;
     }
@@ -271,6 +285,7 @@ void CProjectPart::OpenProject(const QString& filePath) {
         if (path.isEmpty()) return;
     }
     if (m_w.m_pExposureSeries && !m_w.GuardedReset()) return;
+    LetWindowPaint();
     ReadProject(path);
 }
 
@@ -304,6 +319,7 @@ void CProjectPart::ReadProject(const QString& path) {
         // into storage nothing shows yet; then the participants swap it in here.
         auto pending = std::make_shared<Project::SPendingRead>();
         Project::BeginRead(path, *pending);
+        LetWindowPaint();
         const std::shared_ptr<ISeriesAccess> series = m_w.m_pExposureSeries;
         RunOnWorker(QCoreApplication::translate("ProgressWindowTitle", "Projekt laden"), [pending, series] {
             ZyrProgressThread::AddStep(10, false);
@@ -317,24 +333,44 @@ void CProjectPart::ReadProject(const QString& path) {
         m_w.GuardedReset();
         return;
     }
-    if (CExposureSeries* series = m_w.m_pExposureSeries->ExposureSeries()) series->CalcMerge(false);
-    m_w.m_pExposureSeries->RefreshMaster();
+    // The merge, the copy of the picture the chain runs on and the undo folders' copies back as
+    // one job (the correction frames read here first); the window takes the copy afterwards.
+    const Project::SPaths paths = Project::PathsOf(path);
+    const bool undoPoints = QFileInfo::exists(paths.dataFolder + "/timeline.ini");
+    const ISeriesPostProcessingDock* dock = SeriesServices::PostProcessingDock();
+    const SCorrectionFrameSettings frames = dock ? dock->CorrectionFrames() : SCorrectionFrameSettings();
+    auto master = std::make_shared<RgbImagePtr>();
+    auto entries = std::make_shared<std::vector<Project::SUndoEntry>>();
+    auto level = std::make_shared<int>(-1);
+    {
+        const std::shared_ptr<ISeriesAccess> series = m_w.m_pExposureSeries;
+        const QString data = paths.dataFolder, home = m_w.m_strProgramHomePath;
+        RunOnWorker(QCoreApplication::translate("ProgressWindowTitle", "Projekt laden"),
+                    [series, frames, master, undoPoints, entries, level, data, home] {
+                        if (CExposureSeries* s = series->ExposureSeries()) s->CalcMerge(false, &frames);
+                        *master = series->MasterFromSeries();
+                        if (!undoPoints) return;
+                        ZyrProgressThread::AddStep(16, false);
+                        *level = Project::RestoreUndoPoints(data, home, *entries, [](float f) {
+                            ZyrProgressThread::SendProgress(16, f);
+                        });
+                    });
+    }
+    m_w.m_pExposureSeries->SetMaster(std::move(*master));
     d.projectPath = path;
     m_w.m_pExposureSeries->SetProjectPath(path);
     ChangeCountAfterResult(0);
-    m_w.SetupAfterLoad(false);
+    {
+        // The presets' figures are measured as a job, as after a picture load; the setup's rest
+        // follows when they are in (or the job was dropped).
+        auto ready = std::make_shared<bool>(false);
+        m_w.SetupAfterLoad(false, true, [ready] { *ready = true; });
+        while (!*ready && m_w.IsBusy())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
     d.changeCount = 0;
-    const Project::SPaths paths = Project::PathsOf(path);
-    if (QFileInfo::exists(paths.dataFolder + "/timeline.ini")) {
-        // The undo folders are copied back on a worker; the entries then fill the timeline.
-        auto entries = std::make_shared<std::vector<Project::SUndoEntry>>();
-        auto level = std::make_shared<int>(-1);
-        const QString data = paths.dataFolder, home = m_w.m_strProgramHomePath;
-        RunOnWorker(Tr("Undo recovery"), [entries, level, data, home] {
-            ZyrProgressThread::AddStep(16, false);
-            *level = Project::RestoreUndoPoints(data, home, *entries,
-                                                [](float f) { ZyrProgressThread::SendProgress(16, f); });
-        });
+    if (undoPoints) {
+        // The copied undo folders' entries fill the timeline.
         m_timeline = std::move(*entries);
         m_w.SetUndoLevel(*level);
         m_w.ApplyDocument();
@@ -370,12 +406,29 @@ void CProjectPart::SaveUndoPoint() {
     d.projectPath = folder + "/undo" + Project::kExtension;
     const int savedLevel = d.undoLevel;
     d.undoLevel = level;
+    // The preview, thumbnail and caption are made from the shown picture in the same job as the
+    // data files (the picture is shared, nothing changes it while the job runs); the timeline
+    // takes the entry here afterwards.
+    RgbImagePtr image = m_w.m_pExposureSeries->Result();
+    if (!image) image = m_w.m_pExposureSeries->Master();
+    const int screenWidth = m_w.m_options.screenWidth > 0 ? m_w.m_options.screenWidth : 1920;
+    const QString caption = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + " - " +
+                            QLocale().toString(QTime::currentTime(), QLocale::ShortFormat);
+    const uint32_t background = uint32_t(MP_UI_GetBackgroundColor());
+    auto entry = std::make_shared<Project::SUndoEntry>();
+    ZyrMainWindow* window = &m_w;
+    const auto extras = [image, folder, screenWidth, background, caption, entry, window] {
+        if (image && !image->pixels.empty())
+            entry->thumbnail = Project::WriteUndoExtras(folder, image->pixels.data(), image->width,
+                                                        image->height, screenWidth, background, caption);
+        window->CountStatistic("m_iUndoSaved", 1.0);  // the counter's writer takes its own lock
+    };
     bool ok;
     {
         const CSwitch undoSave(MP_UI_GetUndoSave, MP_UI_SetUndoSave, 0);
         const CSwitch compression(MP_UI_GetDataCompression, MP_UI_SetDataCompression, 1);
         const CSwitch parallel(MP_UI_GetParallelFileIO, MP_UI_SetParallelFileIO, 1);
-        ok = Write(true, false, false);
+        ok = Write(true, false, false, extras);
     }
     d.projectPath = kept;
     d.changeCount = changes;  // an undo point is no save of the user's project
@@ -385,22 +438,11 @@ void CProjectPart::SaveUndoPoint() {
         m_w.ApplyDocument();
         return;
     }
-    RgbImagePtr image = m_w.m_pExposureSeries->Result();
-    if (!image) image = m_w.m_pExposureSeries->Master();
-    const int screenWidth = m_w.m_options.screenWidth > 0 ? m_w.m_options.screenWidth : 1920;
-    const QString caption = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + " - " +
-                            QLocale().toString(QTime::currentTime(), QLocale::ShortFormat);
-    Project::SUndoEntry entry;
-    if (image && !image->pixels.empty())
-        entry.thumbnail = Project::WriteUndoExtras(folder, image->pixels.data(), image->width,
-                                                   image->height, screenWidth,
-                                                   uint32_t(MP_UI_GetBackgroundColor()), caption);
-    if (!entry.thumbnail.empty()) {
-        entry.caption = caption;
+    if (!entry->thumbnail.empty()) {
+        entry->caption = caption;
         m_timeline.resize(size_t(level));
-        m_timeline.push_back(std::move(entry));
+        m_timeline.push_back(std::move(*entry));
     }
-    m_w.CountStatistic("m_iUndoSaved", 1.0);
     m_w.ApplyDocument();
     m_w.UpdateWindowTitle();
 }

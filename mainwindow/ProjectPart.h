@@ -68,7 +68,9 @@ public:
     void SetTimelineCaption(int index, const QString& caption);
 
 private:
-    bool Write(bool isUndo, bool undoSave, bool silent);
+    // afterWrite runs where the data files were written (the worker job, or here when silent),
+    // only once the project was written.
+    bool Write(bool isUndo, bool undoSave, bool silent, std::function<void()> afterWrite = nullptr);
     // Runs work as a job of the window's runner and returns when it is done.
     void RunOnWorker(const QString& title, std::function<void()> work);
     void ReadProject(const QString& path);

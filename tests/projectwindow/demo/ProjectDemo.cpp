@@ -7,7 +7,9 @@
 //
 // project_demo --stall HOME [MEGAPIXELS]: the longest time the GUI thread does not get to its
 // event loop while a series of three generated pictures (24 MP each by default) is saved, an
-// undo point is set and the project is opened again with it.
+// undo point is set and the project is opened again with it. With QUIETRA_STALL_TRACE=MS set,
+// the GUI thread's stack is written out every 10 ms of each stall longer than MS (where the
+// remaining time goes).
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -16,7 +18,9 @@
 #include <QImageReader>
 #include <QSettings>
 #include <QTimer>
+#include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
@@ -26,6 +30,7 @@
 #include "mainwindow/Prompts.h"
 #include "mainwindow/project/ExamplePictures.h"
 #include "../../common/DemoSupport.h"
+#include "../../common/StallTrace.h"
 
 namespace {
 
@@ -64,10 +69,11 @@ void WaitFor(ZyrMainWindow& w) {
 }
 
 // The longest gap between two turns of the GUI thread's event loop while work runs (ms).
-double LongestStall(const std::function<void()>& work) {
+double LongestStall(const char* name, const std::function<void()>& work) {
+    if (quietra_demo::CStallTrace::On()) std::fprintf(stderr, "==== %s\n", name);
     QElapsedTimer clock;
     double longest = 0.0;
-    qint64 last = 0;
+    std::atomic<qint64> last{0};
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
@@ -76,7 +82,10 @@ double LongestStall(const std::function<void()>& work) {
     });
     tick.start(0);
     clock.start();
-    work();
+    {
+        const quietra_demo::CStallTrace trace(clock, last);
+        work();
+    }
     longest = std::max(longest, double(clock.nsecsElapsed() - last) / 1e6);
     tick.stop();
     return longest;
@@ -108,14 +117,14 @@ int Stall(const QString& home, int megapixels) {
     QElapsedTimer all;
     all.start();
     std::cout << width << " x " << height << " x 3" << std::endl;
-    const double save = LongestStall([&] { part->SaveProjectAs(); });
+    const double save = LongestStall("save", [&] { part->SaveProjectAs(); });
     std::cout << "save: longest GUI stall " << save << " ms of " << all.restart() << " ms" << std::endl;
-    const double undo = LongestStall([&] { part->SetUndo(); });
+    const double undo = LongestStall("undo", [&] { part->SetUndo(); });
     std::cout << "undo point: longest GUI stall " << undo << " ms of " << all.restart() << " ms" << std::endl;
-    const double again = LongestStall([&] { part->SaveProject(); });
+    const double again = LongestStall("save again", [&] { part->SaveProject(); });
     std::cout << "save with the undo point: longest GUI stall " << again << " ms of " << all.restart() << " ms"
               << std::endl;
-    const double open = LongestStall([&] {
+    const double open = LongestStall("open", [&] {
         w.newProject();
         part->OpenProject(home + "Stall.quietraProject");
         WaitFor(w);

@@ -237,11 +237,12 @@ bool CExposureSeries::RemoveFromList(CExposure* exposure, bool deleteIt, bool fo
     return true;
 }
 
-void CExposureSeries::RemoveExposure(CExposure* exposure, bool deleteIt, bool force) {
+void CExposureSeries::RemoveExposure(CExposure* exposure, bool deleteIt, bool force,
+                                     const SCorrectionFrameSettings* frames) {
     if (!RemoveFromList(exposure, deleteIt, force)) return;
     if (Count() > 0) {
         UpdateMaster();
-        CalcMerge(false);
+        CalcMerge(false, frames);
     }
 }
 
@@ -272,7 +273,7 @@ void CExposureSeries::RemoveFlatExposures() { RemoveFlagged(false); }
 void CExposureSeries::RemoveDarkExposures() { RemoveFlagged(true); }
 
 bool CExposureSeries::AddSyntheticExposure(CExposure* exposure, float value, bool append,
-                                           bool recalculate) {
+                                           bool recalculate, const SCorrectionFrameSettings* frames) {
     bool changed = false;
     if (exposure) {
         if (exposure == m_pMaster || IndexOf(exposure) < 0) return Count() >= kMaxExposures;
@@ -282,13 +283,13 @@ bool CExposureSeries::AddSyntheticExposure(CExposure* exposure, float value, boo
                 SortByLuminance();
                 changed = true;
             } else {
-                RemoveExposure(exposure, true, false);
+                RemoveExposure(exposure, true, false, frames);
             }
         } else {
             if (m_pMaster && exposure->CreateSynthetic(m_pMaster, -1.0f))
                 changed = true;
             else
-                RemoveExposure(exposure, true, false);
+                RemoveExposure(exposure, true, false, frames);
         }
     } else {
         if (Count() >= kMaxExposures) return true;
@@ -310,7 +311,7 @@ bool CExposureSeries::AddSyntheticExposure(CExposure* exposure, float value, boo
             delete e;
         }
     }
-    if (changed && recalculate && MP_UI_GetRealtimePreview()) CalcMerge(false);
+    if (changed && recalculate && MP_UI_GetRealtimePreview()) CalcMerge(false, frames);
     return Count() >= kMaxExposures;
 }
 

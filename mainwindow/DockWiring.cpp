@@ -341,28 +341,18 @@ void ApplySelectedPreset(ZyrMainWindow& window) {
     commands.updatePostProcessing(chain, false);
 }
 
-CSeriesDockService::CSeriesDockService(ZyrPostProcessingDockWidget* dock) : m_dock(dock) { Capture(); }
-
-void CSeriesDockService::Capture() {
-    if (!m_dock) return;
-    const SCorrectionFrameSettings frames = m_dock->CorrectionFrames();
-    const bool visible = m_dock->isVisible();
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_frames = frames;
-    m_visible = visible;
+CSeriesDockService::CSeriesDockService(ZyrPostProcessingDockWidget* dock) : m_dock(dock) {
+    if (!dock) return;
+    m_visible = dock->isVisible();
+    m_visibility = QObject::connect(dock, &QDockWidget::visibilityChanged, dock, [this, dock] { m_visible = dock->isVisible(); });
 }
+
+CSeriesDockService::~CSeriesDockService() { QObject::disconnect(m_visibility); }
 
 SCorrectionFrameSettings CSeriesDockService::CorrectionFrames() const {
-    // On the GUI thread the dock answers itself (a job's record is taken so).
-    if (ZyrPostProcessingDockWidget* dock = m_dock.data())
-        if (QThread::currentThread() == dock->thread()) return dock->CorrectionFrames();
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_frames;
-}
-
-bool CSeriesDockService::IsVisible() const {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_visible;
+    ZyrPostProcessingDockWidget* dock = m_dock.data();
+    if (dock && QThread::currentThread() == dock->thread()) return dock->CorrectionFrames();
+    return SCorrectionFrameSettings();
 }
 
 void CSeriesDockService::OnGuiThread(std::function<void(ZyrPostProcessingDockWidget&)> call) {

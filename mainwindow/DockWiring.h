@@ -4,6 +4,8 @@
 // main window's answers a chain run reads (the stencil circles, copied before the job).
 #pragma once
 
+#include <atomic>
+
 #include <QPointer>
 #include <functional>
 #include <mutex>
@@ -92,18 +94,18 @@ private:
 // marked one) and is run at once.
 void ApplySelectedPreset(ZyrMainWindow& window);
 
-// The series' view of the post-processing dock. A merge job carries the correction-frame values
-// in its own record, taken from the dock on the GUI thread when the job is asked for; a merge the
-// series starts by itself inside another job (a load, a removed or added picture) reads the copy
-// Capture() took on the GUI thread before that job started. The calls that change the dock reach
-// it on the GUI thread.
+// The series' view of the post-processing dock. Every merge job carries the correction-frame
+// values in its own record, taken from the dock on the GUI thread when the job is asked for (the
+// chain and geometry commands' merges, a load, a removed or added picture); off the GUI thread
+// the dock is not read, and a merge there without its record gets no corrections. The calls that
+// change the dock reach it on the GUI thread.
 class CSeriesDockService : public ISeriesPostProcessingDock {
 public:
     explicit CSeriesDockService(ZyrPostProcessingDockWidget* dock);
-    // GUI thread: takes the dock's answers.
-    void Capture();
+    ~CSeriesDockService() override;
     SCorrectionFrameSettings CorrectionFrames() const override;
-    bool IsVisible() const override;
+    // Follows the dock's visibility as it changes on the GUI thread.
+    bool IsVisible() const override { return m_visible.load(); }
     void UpdateDarkFlatButtons() override;
     void UpdateDarkFlatLoadButton() override;
     void ShowNoiseFigures(const SNoiseFigures& figures) override;
@@ -111,9 +113,8 @@ public:
 private:
     void OnGuiThread(std::function<void(ZyrPostProcessingDockWidget&)> call);
     QPointer<ZyrPostProcessingDockWidget> m_dock;
-    mutable std::mutex m_mutex;
-    SCorrectionFrameSettings m_frames;
-    bool m_visible = false;
+    std::atomic<bool> m_visible{false};
+    QMetaObject::Connection m_visibility;
 };
 
 // The main window's answers to a chain run, read on the GUI thread when the run is prepared.

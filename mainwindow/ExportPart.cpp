@@ -14,6 +14,7 @@
 #include "app/Progress.h"
 #include "app/StartupFiles.h"
 #include "app/widgets/Editors.h"
+#include "app/widgets/ZyrSlider.h"
 #include "info/Statistic.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ProjectPart.h"
@@ -114,6 +115,26 @@ QString CExportPart::Program(bool choose) {
     QString program = options->SelectedExternalEditorPath();
     if (program.isEmpty() && choose) program = options->ChooseExternalEditor();
     return program;
+}
+
+int CExportPart::MasterDpi() const {
+    ISeriesAccess* access = m_w.m_pExposureSeries.get();
+    const CExposureSeries* series = access ? access->ExposureSeries() : nullptr;
+    const int dpi = series ? series->MasterDpi() : 0;
+    return dpi > 0 ? dpi : -1;
+}
+
+std::function<bool(FIBITMAP*)> CExportPart::FloatFusion() const {
+    QWidget* dock = m_w.m_parts.exposureDock ? m_w.m_parts.exposureDock->Widget() : nullptr;
+    if (!dock || !dock->isVisible()) return {};
+    auto* operators = dynamic_cast<ZyrOperatorDockWidget*>(m_w.m_parts.operatorDock);
+    const float dynamics = operators && operators->SigmoidSlider() ? operators->SigmoidSlider()->valueRel() : 0.5f;
+    const std::shared_ptr<ISeriesAccess> series = m_w.m_pExposureSeries;
+    // The job runs while the window leaves the series alone.
+    return [series, dynamics](FIBITMAP* bitmap) {
+        const CExposureSeries* s = series ? series->ExposureSeries() : nullptr;
+        return s && s->FuseToFloat(bitmap, dynamics);
+    };
 }
 
 QString CExportPart::CombinedName() const {
@@ -237,7 +258,7 @@ void CExportPart::saveResultImageAndSendTo(const QString& editor, bool useOrigin
     Export::SWriterOptions writerOptions;
     if (auto* options = dynamic_cast<ZyrOptionsWindow*>(m_w.m_parts.optionsWindow))
         writerOptions = Export::WriterOptionsFrom(options->State().Current(), -1);
-    writerOptions.seriesMasterDpi = -1;
+    writerOptions.seriesMasterDpi = MasterDpi();
     m_w.WriteResultFile(path, writerOptions, nullptr, [this, path, editor](const QString& error) {
         const QString written = Export::ResultTargetFile(path);
         if (!error.isEmpty()) {

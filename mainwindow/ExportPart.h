@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+struct FIBITMAP;
+
 #include "mainwindow/export/Platform.h"
 
 class QComboBox;
@@ -72,6 +74,13 @@ public:
     // The series' combined file name (at most 30 characters), "MyImage" without one: the name
     // the result is proposed under.
     QString CombinedName() const;
+    // The resolution the result file takes: the series' master's dpi as the series holds it
+    // (read with the master's metadata); -1 (the master file's own) without such a series.
+    int MasterDpi() const;
+    // A 32-bit save fuses the series anew while the exposure-series dock is visible: the fusion
+    // with the fusion dock's compression read now (GUI thread), for the writer's worker; empty
+    // when the dock is hidden.
+    std::function<bool(FIBITMAP*)> FloatFusion() const;
 
 signals:
     // A send ended: the file, and whether it was written (and the program started).

@@ -264,8 +264,8 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QStringList& arguments,
     m_parts.histogramDock = AddDock("m_pHistogramDock", "Zyr-Histogramm", "m_pHistogramDock", "createHistogramDock", &CWindowFactory::CreateHistogramDock);
     m_parts.postProcessingDock = AddDock("m_pPostProcessingDockWidget", "Expertenmodus", "m_pPostProcessingDockWidget", "createPostProcessingDock", &CWindowFactory::CreatePostProcessingDock);
     if (auto* dock = dynamic_cast<ZyrPostProcessingDockWidget*>(m_parts.postProcessingDock)) {
-        // The dock serves the system ISO presets over the picture's preview; the series reads
-        // it through a record taken before each job.
+        // The dock serves the system ISO presets over the picture's preview; a merge job carries
+        // the dock's correction-frame values in its own record.
         m_pPostDock = dock;
         m_pDockHost = std::make_unique<CWindowDockHost>(SystemIsoPresets(), [this] { updateCurrentPostProcessing(); }, [this] { ApplySelectedPreset(*this); });
         m_pDockHost->SetDock(dock);
@@ -283,9 +283,6 @@ ZyrMainWindow::ZyrMainWindow(int openClFlag, const QStringList& arguments,
         m_pSeriesDock = std::make_unique<CSeriesDockService>(dock);
         WireChainEditing(this, dock, m_strProgramHomePath, m_prompts);
         SeriesServices::SetPostProcessingDock(m_pSeriesDock.get());
-        m_pJobs->SetBeforeEachJob([this] {
-            if (m_pSeriesDock) m_pSeriesDock->Capture();
-        });
     }
     m_parts.presetsDock = AddDock("m_pPresetsDockWidget", "Voreinstellungen", "m_pPresetsDockWidget", "createPresetDock", &CWindowFactory::CreatePresetsDock);
     PresetsPart::WirePresetsDock(this, m_parts.presetsDock, m_prompts, [this] { return m_pProjectPart->SafetyQuestions(); });
@@ -1021,13 +1018,15 @@ void ZyrMainWindow::loadExposureLatitudeVecSExp(const QStringList& paths, bool f
     const std::shared_ptr<ISeriesAccess> series = m_pExposureSeries;
     auto refused = std::make_shared<QStringList>();
     auto fileSizes = std::make_shared<std::vector<QSize>>();
+    // The merge that ends the load takes the dock's correction frames of now.
+    const SCorrectionFrameSettings frames = m_pSeriesDock ? m_pSeriesDock->CorrectionFrames() : SCorrectionFrameSettings();
     m_pJobs->Start(
         QFileInfo(paths.first()).fileName(), steps, 0,
-        [series, refused, fileSizes, paths, loading] {
+        [series, refused, fileSizes, paths, loading, frames] {
             Model::DefaultSettings().SetRawImport(loading);
             ZyrProgressThread::AddStep(kLoadStep, false);
             if (CExposureSeries* s = series->ExposureSeries()) s->StoreChangeState();
-            *refused = series->LoadPictures(paths);
+            *refused = series->LoadPictures(paths, frames);
             // The sizes the files declare, to tell the user of a picture scaled on load.
             for (const QString& path : paths) {
                 int32_t w = 0, h = 0;
@@ -1588,7 +1587,7 @@ void ZyrMainWindow::saveResultImage(const QString& filePath, bool sendTo) {
     if (!master || !m_document.pictureShown) return;
     // The options as applied now, read here on the GUI thread: the results folder (the dialog
     // then always starts there and remembers no folder) and the writer's compression; the
-    // master file is the series' master picture, so its own resolution is kept.
+    // resolution is the series' master picture's, as the series read it with its metadata.
     Export::SWriterOptions writerOptions;
     QString resultsFolder;
     if (auto* options = dynamic_cast<ZyrOptionsWindow*>(m_parts.optionsWindow)) {
@@ -1596,7 +1595,7 @@ void ZyrMainWindow::saveResultImage(const QString& filePath, bool sendTo) {
         writerOptions = Export::WriterOptionsFrom(applied, -1);
         resultsFolder = applied.folders[3];
     }
-    writerOptions.seriesMasterDpi = -1;
+    writerOptions.seriesMasterDpi = ExportPart().MasterDpi();
     auto crop = std::make_shared<SCropResult>();
     QString path = filePath;
     const bool asked = path.isEmpty();
@@ -1708,10 +1707,12 @@ void ZyrMainWindow::WriteResultFile(const QString& path, const Export::SWriterOp
                                           {Tr("Ja"), Tr("Nein")}, 0);
         if (answer == 1) previewResult = shown->result;
     }
-    auto write = [path, writerOptions, crop, cropUsed, masterPath](const SRgb48Image& result, QString* error) {
+    // A 32-bit save while the exposure-series dock is shown fuses the series anew.
+    std::function<bool(FIBITMAP*)> fuse = sendTo ? nullptr : ExportPart().FloatFusion();
+    auto write = [path, writerOptions, crop, cropUsed, masterPath, fuse](const SRgb48Image& result, QString* error) {
         ZyrProgressThread::SendText(Export::kSaveStep, QCoreApplication::translate("ZyrMainWindow", "Speichern wird vorbereitet."), 0);
         Export::CErrorKeepingReport report;
-        Export::SaveImageToFile(path, {result.pixels.data(), result.width, result.height, nullptr}, {},
+        Export::SaveImageToFile(path, {result.pixels.data(), result.width, result.height, nullptr, fuse}, {},
                                 writerOptions, cropUsed ? &crop->m_Data : nullptr, masterPath, report);
         if (!report.error.isEmpty()) *error = report.error;
     };

@@ -328,13 +328,13 @@ bool CSeriesDocument::Crop(const SCropPixels& r) {
     return true;
 }
 
-void CSeriesDocument::RemoveExposure(int index) {
-    if (CExposure* e = Exposure(index)) m_series->ExposureSeries()->RemoveExposure(e, true, false);
+void CSeriesDocument::RemoveExposure(int index, const SCorrectionFrameSettings& frames) {
+    if (CExposure* e = Exposure(index)) m_series->ExposureSeries()->RemoveExposure(e, true, false, &frames);
 }
 
-void CSeriesDocument::AddSyntheticExposure(int index) {
+void CSeriesDocument::AddSyntheticExposure(int index, const SCorrectionFrameSettings& frames) {
     if (CExposureSeries* series = m_series->ExposureSeries())
-        series->AddSyntheticExposure(index < 0 ? nullptr : Exposure(index), -1.0f, true, true);
+        series->AddSyntheticExposure(index < 0 ? nullptr : Exposure(index), -1.0f, true, true, &frames);
 }
 
 void CSeriesDocument::ClearWeightMaps() {

@@ -85,8 +85,8 @@ public:
     void Transform(Processing::EGeometry op) override;
     void CalcRAWAdjust(const SRawModuleData& values) override;
     bool Crop(const SCropPixels& rect) override;
-    void RemoveExposure(int index) override;
-    void AddSyntheticExposure(int index) override;
+    void RemoveExposure(int index, const SCorrectionFrameSettings& frames) override;
+    void AddSyntheticExposure(int index, const SCorrectionFrameSettings& frames) override;
     void ClearWeightMaps() override;
     void AutoDeGhost(float strength) override;
 

@@ -695,10 +695,11 @@ void CProcessingCommands::syntheticExposure(int index) {
     IProcessingDocument* document = m_document;
     if (document) {
         const int count = document->Count();
+        const SCorrectionFrameSettings frames = document->CorrectionFrames();
         RunDocumentJob(
             Tr("Synthetisches Bild"), GetProgressDelay(),
-            [document, index] {
-                document->AddSyntheticExposure(index);
+            [document, index, frames] {
+                document->AddSyntheticExposure(index, frames);
                 document->PrepareAfterChange();
             },
             [this, document, count] {
@@ -717,10 +718,11 @@ void CProcessingCommands::deleteExposure(int index) {
     if (document && index >= 0 && index < document->Count()) {
         if (m_displayed == index) m_displayed = -1;
         else if (m_displayed > index) --m_displayed;
+        const SCorrectionFrameSettings frames = document->CorrectionFrames();
         RunDocumentJob(
             Tr("Bild entfernen"), GetProgressDelay(),
-            [document, index] {
-                document->RemoveExposure(index);
+            [document, index, frames] {
+                document->RemoveExposure(index, frames);
                 document->PrepareAfterChange();
             },
             [this, document] {

@@ -117,8 +117,9 @@ public:
     // Every picture cut to the rectangle, the synthetic pictures made again; false (nothing
     // cut) for a rectangle not inside the series.
     virtual bool Crop(const SCropPixels& rect) = 0;
-    virtual void RemoveExposure(int index) = 0;
-    virtual void AddSyntheticExposure(int index) = 0;  // -1: a new synthetic picture
+    // The merge that follows takes the job's correction-frame record.
+    virtual void RemoveExposure(int index, const SCorrectionFrameSettings& frames) = 0;
+    virtual void AddSyntheticExposure(int index, const SCorrectionFrameSettings& frames) = 0;  // -1: a new synthetic picture
     virtual void ClearWeightMaps() = 0;
     virtual void AutoDeGhost(float strength) = 0;
 };

@@ -74,7 +74,13 @@ bool CExposureSeriesAccess::CheckPicture(const QString& path, QString* why) cons
     return false;
 }
 
-QStringList CExposureSeriesAccess::LoadPictures(const QStringList& paths) {
+QStringList CExposureSeriesAccess::LoadPictures(const QStringList& paths) { return Load(paths, nullptr); }
+
+QStringList CExposureSeriesAccess::LoadPictures(const QStringList& paths, const SCorrectionFrameSettings& frames) {
+    return Load(paths, &frames);
+}
+
+QStringList CExposureSeriesAccess::Load(const QStringList& paths, const SCorrectionFrameSettings* frames) {
     std::vector<SLoadItem> items;
     items.reserve(size_t(paths.size()));
     for (const QString& path : paths) {
@@ -83,7 +89,7 @@ QStringList CExposureSeriesAccess::LoadPictures(const QStringList& paths) {
         items.push_back(item);
     }
     // The series reads, checks, prepares and merges; it reports every refused picture itself.
-    m_series->LoadExposures(items);
+    m_series->LoadExposures(items, frames);
     for (SLoadItem& item : items)
         if (item.bitmap) {  // nothing should be left, but nothing may leak either
             FreeImage_Unload(item.bitmap);

@@ -24,6 +24,7 @@ using RgbImagePtr = std::shared_ptr<const SRgb48Image>;
 
 class CExposureSeries;
 struct MP_PictureResult;
+struct SCorrectionFrameSettings;
 
 // What went wrong with a picture file, in the user's language, naming the file (the picture
 // reader's own English detail goes to the trace, not to the user).
@@ -44,6 +45,11 @@ public:
     // than the first and unreadable files are refused. Answers one message per refused picture
     // that the series did not already report to the progress window.
     virtual QStringList LoadPictures(const QStringList& paths) = 0;
+    // The same, the merge that ends the load taking the load job's correction-frame record
+    // (taken on the GUI thread when the load was asked for).
+    virtual QStringList LoadPictures(const QStringList& paths, const SCorrectionFrameSettings& frames) {
+        return LoadPictures(paths);
+    }
 
     // --- GUI thread ---
     virtual int Count() const = 0;
@@ -74,6 +80,7 @@ public:
     ~CExposureSeriesAccess() override;
     bool CheckPicture(const QString& path, QString* why) const override;
     QStringList LoadPictures(const QStringList& paths) override;
+    QStringList LoadPictures(const QStringList& paths, const SCorrectionFrameSettings& frames) override;
     int Count() const override;
     QString PicturePath(int index) const override;
     RgbImagePtr Master() const override { return m_master; }
@@ -86,6 +93,7 @@ public:
     void SetMaster(RgbImagePtr master) override { m_master = std::move(master); }
 
 private:
+    QStringList Load(const QStringList& paths, const SCorrectionFrameSettings* frames);
     std::unique_ptr<CExposureSeries> m_series;
     RgbImagePtr m_master;
     RgbImagePtr m_result;

@@ -93,7 +93,6 @@ void CWorkerJobs::StartNext() {
             m_progress->EnableCancel();
         }
     }
-    if (m_beforeEachJob) m_beforeEachJob();
     std::function<void()> work = m_current.work;
     m_running = QThread::create([work] {
         if (work) work();

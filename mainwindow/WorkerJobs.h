@@ -65,9 +65,6 @@ public:
     // follows later): the GUI thread's own chain runs wait for it this way.
     void WaitBackgroundWork();
 
-    // Runs on the GUI thread right before each job's work starts (windows copy the state the
-    // job reads).
-    void SetBeforeEachJob(std::function<void()> call) { m_beforeEachJob = std::move(call); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
@@ -94,7 +91,6 @@ private:
     std::unique_ptr<ZyrProgressThread> m_progress;
     bool m_cancelled = false;
     bool m_finishing = false;
-    std::function<void()> m_beforeEachJob;
     QThread* m_background = nullptr;
     std::function<void()> m_backgroundDone;
 };

@@ -202,6 +202,9 @@ int SnapShutter(int c);
 int32_t DateTimeFromText(const QString& text);
 // Dots per inch from dots per metre (0 when not positive).
 int ResolutionFromDpm(unsigned dotsPerMetre);
+// Dots per inch of a metadata resolution text ("300", a rational "300/1", "72.00"), rounded;
+// 0 when it is no positive finite number.
+int ResolutionFromText(const QString& text);
 // Decimal degrees "%.8f" of "deg:min:sec.hundredths"; empty for an empty text.
 QString GpsDecimal(const QString& text);
 // Text made safe for an HTML table cell.

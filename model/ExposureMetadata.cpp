@@ -107,6 +107,17 @@ int ResolutionFromDpm(unsigned dotsPerMetre) {
     return int(double(dotsPerMetre) / 100.0 * double(2.54f) + 0.5);
 }
 
+int ResolutionFromText(const QString& text) {
+    const QString t = text.trimmed();
+    const int slash = t.indexOf('/');
+    bool ok = false, okDenominator = true;
+    const double numerator = (slash < 0 ? t : t.left(slash)).trimmed().toDouble(&ok);
+    const double denominator = slash < 0 ? 1.0 : t.mid(slash + 1).trimmed().toDouble(&okDenominator);
+    if (!ok || !okDenominator || !(denominator > 0.0)) return 0;
+    const double dpi = numerator / denominator;
+    return std::isfinite(dpi) && dpi >= 0.5 && dpi < 1e6 ? int(dpi + 0.5) : 0;
+}
+
 QString GpsDecimal(const QString& text) {
     if (text.isEmpty()) return QString();
     QString s = text;
@@ -224,9 +235,8 @@ void CExposure::AddMetadataRow(QString& table, const QString& key, QString value
         m_fExposureTime = ExposureMeta::ParseExposureTime(value);
         value = ExposureMeta::FormatExposureTime(value);
     } else if (key == "XResolution" || key == "YResolution") {
-        bool ok = false;
-        const int v = value.trimmed().toInt(&ok);
-        m_iResolutionX = m_iResolutionY = ok ? v : 0;
+        // A text that is no resolution keeps the bitmap's (300 without one).
+        if (const int v = ExposureMeta::ResolutionFromText(value); v > 0) m_iResolutionX = m_iResolutionY = v;
     } else if (key == "ISOSpeedRatings" || key == "Tag 0x8832") {
         bool ok = false;
         const int v = value.trimmed().toInt(&ok);

@@ -238,11 +238,12 @@ bool CExposureSeries::RemoveFromList(CExposure* exposure, bool deleteIt, bool fo
     return true;
 }
 
-void CExposureSeries::RemoveExposure(CExposure* exposure, bool deleteIt, bool force) {
+void CExposureSeries::RemoveExposure(CExposure* exposure, bool deleteIt, bool force,
+                                     const SCorrectionFrameSettings* frames) {
     if (!RemoveFromList(exposure, deleteIt, force)) return;
     if (Count() > 0) {
         UpdateMaster();
-        CalcMerge(false);
+        CalcMerge(false, frames);
     }
 }
 
@@ -273,7 +274,7 @@ void CExposureSeries::RemoveFlatExposures() { RemoveFlagged(false); }
 void CExposureSeries::RemoveDarkExposures() { RemoveFlagged(true); }
 
 bool CExposureSeries::AddSyntheticExposure(CExposure* exposure, float value, bool append,
-                                           bool recalculate) {
+                                           bool recalculate, const SCorrectionFrameSettings* frames) {
     bool changed = false;
     if (exposure) {
         if (exposure == m_pMaster || IndexOf(exposure) < 0) return Count() >= kMaxExposures;
@@ -283,13 +284,13 @@ bool CExposureSeries::AddSyntheticExposure(CExposure* exposure, float value, boo
                 SortByLuminance();
                 changed = true;
             } else {
-                RemoveExposure(exposure, true, false);
+                RemoveExposure(exposure, true, false, frames);
             }
         } else {
             if (m_pMaster && exposure->CreateSynthetic(m_pMaster, -1.0f))
                 changed = true;
             else
-                RemoveExposure(exposure, true, false);
+                RemoveExposure(exposure, true, false, frames);
         }
     } else {
         if (Count() >= kMaxExposures) return true;
@@ -311,7 +312,7 @@ bool CExposureSeries::AddSyntheticExposure(CExposure* exposure, float value, boo
             delete e;
         }
     }
-    if (changed && recalculate && MP_UI_GetRealtimePreview()) CalcMerge(false);
+    if (changed && recalculate && MP_UI_GetRealtimePreview()) CalcMerge(false, frames);
     return Count() >= kMaxExposures;
 }
 

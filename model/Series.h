@@ -89,8 +89,9 @@ public:
 class ISeriesPostProcessingDock {
 public:
     virtual ~ISeriesPostProcessingDock() = default;
+    // Read on the GUI thread: a merge on a worker takes the record of the job that asked for it.
     virtual SCorrectionFrameSettings CorrectionFrames() const = 0;
-    virtual bool IsVisible() const = 0;
+    virtual bool IsVisible() const = 0;  // any thread
     virtual void UpdateDarkFlatButtons() = 0;
     virtual void UpdateDarkFlatLoadButton() = 0;
     virtual void ShowNoiseFigures(const SNoiseFigures& figures) = 0;
@@ -185,11 +186,15 @@ public:
     bool InsertExposure(CExposure* exposure);
     void SortByLuminance();
     void SwapExposures(int i, int j);
-    void RemoveExposure(CExposure* exposure, bool deleteIt, bool force);
+    // frames: the correction-frame record of the job that asked for the change, for the merge
+    // that follows it (none: the post-processing dock's values, read on the GUI thread).
+    void RemoveExposure(CExposure* exposure, bool deleteIt, bool force,
+                        const SCorrectionFrameSettings* frames = nullptr);
     void DetachExposure(CExposure* exposure, bool deleteIt, bool force);
     void RemoveFlatExposures();
     void RemoveDarkExposures();
-    bool AddSyntheticExposure(CExposure* exposure, float value, bool append, bool recalculate);
+    bool AddSyntheticExposure(CExposure* exposure, float value, bool append, bool recalculate,
+                              const SCorrectionFrameSettings* frames = nullptr);
     void UpdateSyntheticExposures();
     CExposure* GetFlatExposure() const;
     CExposure* GetDarkExposure() const;
@@ -229,7 +234,8 @@ public:
     bool HasReserve() const { return m_pReserve != nullptr; }
 
     // ---- loading ----
-    void LoadExposures(std::vector<SLoadItem>& items);
+    // frames: the load job's correction-frame record for the merge that ends the load.
+    void LoadExposures(std::vector<SLoadItem>& items, const SCorrectionFrameSettings* frames = nullptr);
     void ProcessAfterLoad(CExposure* exposure);
     // Rebuilds the preview image and preview adjustment map of every picture from its full-size
     // image (job 5 per picture).
@@ -298,6 +304,15 @@ public:
     static float ColorNoiseFromDeviation(double m);
     // The result image of the current preview mode (null before the first CalcMerge).
     uint16_t* ResultImage() const;
+    // The series fused anew into a FreeImage float bitmap (FIT_RGBF) for a 32-bit save: the
+    // pictures, weight maps and adjustment maps at the bitmap's size (full or preview), the
+    // active pictures in list order, the master picture as reference (else the last active one
+    // below 0.5, else the middle one), `dynamics` the fusion operator dock's compression (0..1).
+    // false, bitmap untouched, when the size is neither or no picture has its weight map.
+    bool FuseToFloat(FIBITMAP* bitmap, float dynamics) const;
+    // The master picture's resolution in dpi, read with its metadata when it became the master
+    // (300 unless the metadata said another); 0 without a master.
+    int MasterDpi() const;
 
     // ---- document values ----
     QString m_sFusionKernel;

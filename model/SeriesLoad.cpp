@@ -18,7 +18,7 @@ bool AnswerStop(IModelProgress& progress) {
 }
 }  // namespace
 
-void CExposureSeries::LoadExposures(std::vector<SLoadItem>& items) {
+void CExposureSeries::LoadExposures(std::vector<SLoadItem>& items, const SCorrectionFrameSettings* frames) {
     IModelProgress& progress = Model::Progress();
     progress.AddStep(1, false);
     progress.SetTitle(Model::Tr("ProgressWindowTitle", "Ladevorgang"));
@@ -116,8 +116,8 @@ void CExposureSeries::LoadExposures(std::vector<SLoadItem>& items) {
         // The pictures kept get their result whole: a stop asked for before or during the
         // calculation is answered by lowering the engine's stop flag and calculating it anew.
         const bool stopBefore = AnswerStop(progress);
-        CalcMerge(stopBefore);
-        if (!stopBefore && AnswerStop(progress)) CalcMerge(true);
+        CalcMerge(stopBefore, frames);
+        if (!stopBefore && AnswerStop(progress)) CalcMerge(true, frames);
     }
     ReleaseReserve();
 }

@@ -17,6 +17,7 @@
 #include "engine/denoising/NoiseEstimate.h"
 #include "engine/imaging/ImageStatistics.h"
 #include "engine/merge/Align.h"
+#include "engine/merge/Fusion.h"
 #include "model/ModelServices.h"
 #include "model/Series.h"
 
@@ -368,3 +369,44 @@ SNoiseFigures CExposureSeries::CalcNoiseFigures() const {
     f.iso = m_pMaster ? m_pMaster->m_iIso : -1;
     return f;
 }
+
+bool CExposureSeries::FuseToFloat(FIBITMAP* bitmap, float dynamics) const {
+    if (!bitmap || FreeImage_GetImageType(bitmap) != FIT_RGBF) return false;
+    const int w = int(FreeImage_GetWidth(bitmap)), h = int(FreeImage_GetHeight(bitmap));
+    bool preview = false;
+    if (w == m_iWidth && h == m_iHeight) preview = false;
+    else if (w == m_iPreviewWidth && h == m_iPreviewHeight) preview = true;
+    else return false;
+    SWeightMapSet set;
+    std::memset(&set, 0, sizeof set);
+    set.width = w;
+    set.height = h;
+    int used = 0;
+    const CExposure* lastDark = nullptr;
+    std::vector<const CExposure*> active;
+    for (const CExposure* e : m_Exposures) {
+        if (!e->m_bActive) continue;
+        active.push_back(e);
+        uint16_t* image = preview ? e->m_pPreviewImage : e->m_pImage;
+        uint16_t* weights = preview ? e->m_pWeightMapPreview : e->m_pWeightMap;
+        int16_t* adjust = preview ? e->m_pWeightAdjustMapPreview : e->m_pWeightAdjustMap;
+        if (e->m_fExposureValue < 0.5f) lastDark = e;
+        if (e->m_bMaster) set.referenceImage = image;
+        if (used < 3 && image && weights && adjust) {
+            set.images[used] = image;
+            set.weightMaps[used] = weights;
+            set.adjustmentMaps[used] = adjust;
+            ++used;
+        }
+    }
+    if (used == 0) return false;
+    if (!set.referenceImage) {
+        const CExposure* r = lastDark ? lastDark : active[active.size() / 2];
+        set.referenceImage = preview ? r->m_pPreviewImage : r->m_pImage;
+    }
+    set.dynamics = std::clamp(dynamics, 0.0f, 1.0f);
+    set.floatImage = bitmap;
+    return MP_UI_CalcExposureWeightMaps(&set, 0, h, 4) == MP_SUCCESS;
+}
+
+int CExposureSeries::MasterDpi() const { return m_pMaster ? std::max(m_pMaster->m_iResolutionX, 0) : 0; }

@@ -327,6 +327,8 @@ EWriteStatus SaveImageToFile(const QString& path, const SResultPicture& picture,
             if (!crop && picture.floatImage) {
                 Trace("--> 32bit image from prepared buffer \r\n");
                 MP_MT_CopyFloatToFreeImageFloat(width, height, out.bitmap, picture.floatImage);
+            } else if (!crop && picture.fuse && picture.fuse(out.bitmap)) {
+                Trace("--> 32bit image from Zyr fusion \r\n");
             } else {
                 Trace("--> 32bit image from 16bit image \r\n");
                 MP_MT_CopyToFreeImageFloat(width, height, out.bitmap, image);

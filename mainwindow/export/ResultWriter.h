@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -65,6 +66,9 @@ struct SResultPicture {
     // Prepared 32-bit data (three floats a pixel, same size) that float formats take instead of
     // converting the 16-bit picture, when no crop record is given.
     const float* floatImage = nullptr;
+    // Without prepared data: the series fused anew into the float bitmap (a picture of a
+    // high-dynamic-range fusion); false leaves the bitmap to the conversion of the 16-bit picture.
+    std::function<bool(FIBITMAP* floatBitmap)> fuse;
 };
 
 enum class EWriteStatus { Ok, UnknownFormat, InvalidImage, NoMemory, WriteFailed };

@@ -192,12 +192,14 @@ public:
         return -1;
     }
     std::atomic<int> stepAtWork{-1};
-    void RemoveExposure(int i) override {
+    void RemoveExposure(int i, const SCorrectionFrameSettings& f) override {
         Worker(QString("RemoveExposure %1").arg(i));
+        mergedFrames.push_back(f);  // the merge that follows the removal
         --count;
     }
-    void AddSyntheticExposure(int i) override {
+    void AddSyntheticExposure(int i, const SCorrectionFrameSettings& f) override {
         Worker(QString("AddSyntheticExposure %1").arg(i));
+        mergedFrames.push_back(f);
         if (i < 0) ++count;
     }
     void ClearWeightMaps() override { Worker("ClearWeightMaps"); }
@@ -723,6 +725,36 @@ TEST_F(ProcessingCommandsTest, MergeJobsCarryTheCorrectionFramesOfTheirRequest) 
     EXPECT_FALSE(document.mergedFrames[1].darkActive);
     EXPECT_TRUE(document.mergedFrames[1].flatActive);
     EXPECT_EQ(document.mergedFrames[1].iteration, 0.75f);
+}
+
+// Removing a picture and adding a synthetic one carry the values of their own request too:
+// the dock changes while an earlier merge holds the series, and each job gets what the dock
+// said when it was asked for.
+TEST_F(ProcessingCommandsTest, RemoveAndSyntheticJobsCarryTheCorrectionFramesOfTheirRequest) {
+    commands->SetDocument(&document);
+    QSemaphore gate;
+    document.mergeGate = &gate;
+    document.frames.iteration = 0.1f;
+    commands->operatorUpdatedForced();  // a merge that holds the series
+    document.frames.darkActive = true;
+    document.frames.iteration = 0.25f;
+    commands->deleteExposure(1);
+    document.frames.darkActive = false;
+    document.frames.flatActive = true;
+    document.frames.iteration = 0.75f;
+    commands->syntheticExposure(-1);
+    document.frames.flatActive = false;
+    document.frames.iteration = 1.0f;
+    gate.release();
+    Idle();
+    ASSERT_EQ(document.mergedFrames.size(), 3u);
+    EXPECT_EQ(document.mergedFrames[0].iteration, 0.1f);
+    EXPECT_TRUE(document.mergedFrames[1].darkActive);
+    EXPECT_FALSE(document.mergedFrames[1].flatActive);
+    EXPECT_EQ(document.mergedFrames[1].iteration, 0.25f);
+    EXPECT_FALSE(document.mergedFrames[2].darkActive);
+    EXPECT_TRUE(document.mergedFrames[2].flatActive);
+    EXPECT_EQ(document.mergedFrames[2].iteration, 0.75f);
 }
 
 TEST_F(ProcessingCommandsTest, RunnerStaysBusyUntilTheDoneFunctionHasRun) {

@@ -67,6 +67,17 @@ TEST(Resolution, DotsPerMetreToDpi) {
     EXPECT_EQ(ResolutionFromDpm(0), 0);
 }
 
+// The metadata's resolution text as FreeImage gives it: whole, rational or decimal; anything
+// else (empty, a zero denominator, words, 0) is no resolution.
+TEST(Resolution, FromMetadataText) {
+    const struct {
+        const char* text;
+        int dpi;
+    } rows[] = {{"300", 300}, {"300/1", 300}, {" 720000/10000 ", 72}, {"72.00", 72}, {"299.6", 300},
+                {"", 0},      {"1/0", 0},     {"abc", 0},             {"0", 0},      {"-72", 0}};
+    for (const auto& r : rows) EXPECT_EQ(ExposureMeta::ResolutionFromText(r.text), r.dpi) << r.text;
+}
+
 TEST(Gps, DecimalDegreesAndReferences) {
     const float expected = 48.0f + 8.0f / 60.0f + 51.0f / 3600.0f + 12.0f / 360000.0f;
     EXPECT_EQ(GpsDecimal("48:8:51.12"), QString::asprintf("%.8f", double(expected)));

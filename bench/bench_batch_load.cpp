@@ -157,23 +157,42 @@ float DirectSimilarity(const CExposureSeries& s, CExposure* c) {
     return std::clamp(float(sum / double(std::max(1, counted))), 0.0f, 1.0f);
 }
 
-// The window's rule over the pictures in order; answers each picture's tile.
+// The window's rule over the pictures in order; answers each picture's tile. Mode 0: the
+// window's way (similarities asked from the last tile only while they can matter, each tile's
+// bound first); 1: every open tile's similarity from the kept bitmaps; 2: every open tile's
+// similarity built anew per comparison. comparisons: the full similarities asked.
 std::vector<int> Group(std::vector<std::unique_ptr<CExposure>>& pictures,
-                       std::vector<std::unique_ptr<CExposureSeries>>& series, bool direct) {
+                       std::vector<std::unique_ptr<CExposureSeries>>& series, int mode, int64_t* comparisons = nullptr) {
     std::vector<int> tileOf;
+    int64_t asked = 0;
     for (auto& picture : pictures) {
         CExposure* e = picture.release();
         const float b = MP_GetMeanLuminance(float(e->m_iPreviewWidth), float(e->m_iPreviewHeight), e->m_pPreviewImage);
-        std::vector<BatchRules::STileCandidate> candidates(series.size());
-        for (size_t i = 0; i < series.size(); ++i) {
-            candidates[i].count = series[i]->Count();
-            candidates[i].similarity = series[i]->Count() >= 3 ? 0.0f
-                                       : direct                ? DirectSimilarity(*series[i], e)
-                                                               : series[i]->CalcSimilarity(e);
+        int chosen = -1;
+        if (BatchRules::JoinsSeries(b)) {
+            const float threshold = BatchRules::GroupThreshold(b, MP_UI_GetAlignMTBSize());
+            if (mode == 0) {
+                std::vector<int> counts(series.size());
+                for (size_t i = 0; i < series.size(); ++i) counts[i] = series[i]->Count();
+                chosen = BatchRules::ChooseTile(
+                    counts, threshold,
+                    [&](int i) {
+                        ++asked;
+                        return series[size_t(i)]->CalcSimilarity(e);
+                    },
+                    [&](int i) { return series[size_t(i)]->SimilarityBound(e); });
+            } else {
+                std::vector<BatchRules::STileCandidate> candidates(series.size());
+                for (size_t i = 0; i < series.size(); ++i) {
+                    candidates[i].count = series[i]->Count();
+                    if (series[i]->Count() >= 3) continue;
+                    ++asked;
+                    candidates[i].similarity =
+                        mode == 2 ? DirectSimilarity(*series[i], e) : series[i]->CalcSimilarity(e);
+                }
+                chosen = BatchRules::ChooseTile(candidates, threshold);
+            }
         }
-        const int chosen = BatchRules::JoinsSeries(b)
-                               ? BatchRules::ChooseTile(candidates, BatchRules::GroupThreshold(b, MP_UI_GetAlignMTBSize()))
-                               : -1;
         const int before = chosen >= 0 ? series[size_t(chosen)]->Count() : 0;
         if (chosen >= 0) series[size_t(chosen)]->AppendExposure(e);
         if (chosen < 0 || series[size_t(chosen)]->Count() == before) {
@@ -184,6 +203,7 @@ std::vector<int> Group(std::vector<std::unique_ptr<CExposure>>& pictures,
             tileOf.push_back(chosen);
         }
     }
+    if (comparisons) *comparisons = asked;
     return tileOf;
 }
 
@@ -194,28 +214,35 @@ void BM_AutomaticGrouping(benchmark::State& state) {
     Model::Settings().SetPreviewMode(true);
     const int n = int(state.range(0));
     double tiles = 0, joined = 0;
+    int64_t comparisons = 0;
     std::vector<int> groups;
     for (auto _ : state) {
         state.PauseTiming();
         std::vector<std::unique_ptr<CExposure>> pictures = Pictures(n);
         std::vector<std::unique_ptr<CExposureSeries>> series;
         state.ResumeTiming();
-        groups = Group(pictures, series, false);
+        groups = Group(pictures, series, 0, &comparisons);
         tiles = double(series.size());
         joined = double(n) - tiles;
     }
     state.counters["tiles"] = tiles;
     state.counters["joined"] = joined;
-    // The groups checked against the per-comparison similarity (the way before the bitmaps were
-    // kept), timed alike.
-    {
+    state.counters["comparisons"] = double(comparisons);
+    // The groups checked against every open tile compared from the kept bitmaps, and (up to 100
+    // pictures) against the per-comparison similarity (the way before the bitmaps were kept),
+    // timed alike.
+    for (int mode : {1, 2}) {
+        if (mode == 2 && n > 100) continue;
         std::vector<std::unique_ptr<CExposure>> pictures = Pictures(n);
         std::vector<std::unique_ptr<CExposureSeries>> series;
         QElapsedTimer clock;
         clock.start();
-        const std::vector<int> direct = Group(pictures, series, true);
-        state.counters["direct_ms"] = double(clock.nsecsElapsed()) / 1e6;
-        state.counters["same_groups_as_direct"] = direct == groups ? 1 : 0;
+        int64_t all = 0;
+        const std::vector<int> other = Group(pictures, series, mode, &all);
+        const char* name = mode == 1 ? "all_pairs" : "direct";
+        state.counters[std::string(name) + "_ms"] = double(clock.nsecsElapsed()) / 1e6;
+        state.counters[std::string(name) + "_comparisons"] = double(all);
+        state.counters[std::string("same_groups_as_") + name] = other == groups ? 1 : 0;
     }
     Model::Settings().SetPreviewMode(savedPreview);
 }

@@ -120,6 +120,10 @@ float CBatchSeriesTile::GetSimilarity(CExposure* exposure) const {
     return m_pSeries ? m_pSeries->CalcSimilarity(exposure) : 0.0f;
 }
 
+float CBatchSeriesTile::GetSimilarityBound(CExposure* exposure) const {
+    return m_pSeries ? m_pSeries->SimilarityBound(exposure) : 0.0f;
+}
+
 int CBatchSeriesTile::Count() const { return m_pSeries ? m_pSeries->Count() : 0; }
 
 void CBatchSeriesTile::RefreshThumbnails() {

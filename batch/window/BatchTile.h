@@ -42,6 +42,7 @@ public:
     // another size): the caller still owns it.
     bool AddExposure(CExposure* exposure);
     float GetSimilarity(CExposure* exposure) const;
+    float GetSimilarityBound(CExposure* exposure) const;  // never below GetSimilarity
     int Count() const;
     CExposureSeries* Series() const { return m_pSeries; }
     void RefreshThumbnails();

@@ -71,7 +71,7 @@ void BM_BrowserLoadsTwelveMegapixelJpegs(benchmark::State& state) {
     for (int i = 1; i < n; ++i) QFile::copy(first, dir.path() + QString("/photo_%1.jpg").arg(i, 4, 10, QChar('0')));
     SBatchWindowHost host;
     host.programFolder = home.path() + "/Quietra/";
-    double seconds = 0.0, longestStall = 0.0;
+    double seconds = 0.0, longestStall = 0.0, stallEnd = 0.0;
     for (auto _ : state) {
         CBatchWindow w(nullptr, host);
         w.SetBrowserMode(true);
@@ -82,7 +82,8 @@ void BM_BrowserLoadsTwelveMegapixelJpegs(benchmark::State& state) {
         QTimer timer;
         timer.setInterval(1);
         QObject::connect(&timer, &QTimer::timeout, [&] {
-            longestStall = std::max(longestStall, tick.nsecsElapsed() / 1e6);
+            const double gap = tick.nsecsElapsed() / 1e6;
+            if (gap > longestStall) longestStall = gap, stallEnd = clock.nsecsElapsed() / 1e9;
             tick.restart();
         });
         clock.start();
@@ -99,17 +100,20 @@ void BM_BrowserLoadsTwelveMegapixelJpegs(benchmark::State& state) {
     state.counters["pictures_per_s"] = double(n) / seconds;
     state.counters["peak_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
     state.counters["longest_stall_ms"] = longestStall;
+    state.counters["longest_stall_ended_at_s"] = stallEnd;  // after setting the folder
 }
-BENCHMARK(BM_BrowserLoadsTwelveMegapixelJpegs)->Arg(200)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_BrowserLoadsTwelveMegapixelJpegs)->Arg(40)->Arg(200)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
 
 // Prepared batch pictures: eight scenes (crops of the photograph) at gains 0.5, 1 and 1.5.
-std::vector<std::unique_ptr<CExposure>> Pictures(int n) {
+// distinct: every picture another crop at gain 1 instead (pictures that mostly never join).
+std::vector<std::unique_ptr<CExposure>> Pictures(int n, bool distinct = false) {
     const QImage photo = QImage(kPhoto).convertToFormat(QImage::Format_RGB888);
     std::vector<std::unique_ptr<CExposure>> out;
     for (int i = 0; i < n; ++i) {
         const int scene = (i / 3) % 8;
-        const float gain = 0.5f + 0.5f * float(i % 3);
-        QImage crop = photo.copy((scene % 4) * 64, (scene / 4) * 96, 300, 250)
+        const float gain = distinct ? 1.0f : 0.5f + 0.5f * float(i % 3);
+        const QPoint at = distinct ? QPoint((i * 37) % 212, (i * 53) % 262) : QPoint((scene % 4) * 64, (scene / 4) * 96);
+        QImage crop = photo.copy(at.x(), at.y(), 300, 250)
                           .scaled(600, 500, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 
         for (int y = 0; y < crop.height(); ++y) {
@@ -157,23 +161,42 @@ float DirectSimilarity(const CExposureSeries& s, CExposure* c) {
     return std::clamp(float(sum / double(std::max(1, counted))), 0.0f, 1.0f);
 }
 
-// The window's rule over the pictures in order; answers each picture's tile.
+// The window's rule over the pictures in order; answers each picture's tile. Mode 0: the
+// window's way (similarities asked from the last tile only while they can matter, each tile's
+// bound first); 1: every open tile's similarity from the kept bitmaps; 2: every open tile's
+// similarity built anew per comparison. comparisons: the full similarities asked.
 std::vector<int> Group(std::vector<std::unique_ptr<CExposure>>& pictures,
-                       std::vector<std::unique_ptr<CExposureSeries>>& series, bool direct) {
+                       std::vector<std::unique_ptr<CExposureSeries>>& series, int mode, int64_t* comparisons = nullptr) {
     std::vector<int> tileOf;
+    int64_t asked = 0;
     for (auto& picture : pictures) {
         CExposure* e = picture.release();
         const float b = MP_GetMeanLuminance(float(e->m_iPreviewWidth), float(e->m_iPreviewHeight), e->m_pPreviewImage);
-        std::vector<BatchRules::STileCandidate> candidates(series.size());
-        for (size_t i = 0; i < series.size(); ++i) {
-            candidates[i].count = series[i]->Count();
-            candidates[i].similarity = series[i]->Count() >= 3 ? 0.0f
-                                       : direct                ? DirectSimilarity(*series[i], e)
-                                                               : series[i]->CalcSimilarity(e);
+        int chosen = -1;
+        if (BatchRules::JoinsSeries(b)) {
+            const float threshold = BatchRules::GroupThreshold(b, MP_UI_GetAlignMTBSize());
+            if (mode == 0) {
+                std::vector<int> counts(series.size());
+                for (size_t i = 0; i < series.size(); ++i) counts[i] = series[i]->Count();
+                chosen = BatchRules::ChooseTile(
+                    counts, threshold,
+                    [&](int i) {
+                        ++asked;
+                        return series[size_t(i)]->CalcSimilarity(e);
+                    },
+                    [&](int i) { return series[size_t(i)]->SimilarityBound(e); });
+            } else {
+                std::vector<BatchRules::STileCandidate> candidates(series.size());
+                for (size_t i = 0; i < series.size(); ++i) {
+                    candidates[i].count = series[i]->Count();
+                    if (series[i]->Count() >= 3) continue;
+                    ++asked;
+                    candidates[i].similarity =
+                        mode == 2 ? DirectSimilarity(*series[i], e) : series[i]->CalcSimilarity(e);
+                }
+                chosen = BatchRules::ChooseTile(candidates, threshold);
+            }
         }
-        const int chosen = BatchRules::JoinsSeries(b)
-                               ? BatchRules::ChooseTile(candidates, BatchRules::GroupThreshold(b, MP_UI_GetAlignMTBSize()))
-                               : -1;
         const int before = chosen >= 0 ? series[size_t(chosen)]->Count() : 0;
         if (chosen >= 0) series[size_t(chosen)]->AppendExposure(e);
         if (chosen < 0 || series[size_t(chosen)]->Count() == before) {
@@ -184,6 +207,7 @@ std::vector<int> Group(std::vector<std::unique_ptr<CExposure>>& pictures,
             tileOf.push_back(chosen);
         }
     }
+    if (comparisons) *comparisons = asked;
     return tileOf;
 }
 
@@ -193,32 +217,41 @@ void BM_AutomaticGrouping(benchmark::State& state) {
     const bool savedPreview = Model::Settings().Options().previewMode;
     Model::Settings().SetPreviewMode(true);
     const int n = int(state.range(0));
+    const bool distinct = state.range(1) != 0;
     double tiles = 0, joined = 0;
+    int64_t comparisons = 0;
     std::vector<int> groups;
     for (auto _ : state) {
         state.PauseTiming();
-        std::vector<std::unique_ptr<CExposure>> pictures = Pictures(n);
+        std::vector<std::unique_ptr<CExposure>> pictures = Pictures(n, distinct);
         std::vector<std::unique_ptr<CExposureSeries>> series;
         state.ResumeTiming();
-        groups = Group(pictures, series, false);
+        groups = Group(pictures, series, 0, &comparisons);
         tiles = double(series.size());
         joined = double(n) - tiles;
     }
     state.counters["tiles"] = tiles;
     state.counters["joined"] = joined;
-    // The groups checked against the per-comparison similarity (the way before the bitmaps were
-    // kept), timed alike.
-    {
-        std::vector<std::unique_ptr<CExposure>> pictures = Pictures(n);
+    state.counters["comparisons"] = double(comparisons);
+    // The groups checked against every open tile compared from the kept bitmaps, and (up to 100
+    // pictures) against the per-comparison similarity (the way before the bitmaps were kept),
+    // timed alike.
+    for (int mode : {1, 2}) {
+        if (mode == 2 && n > 100) continue;
+        std::vector<std::unique_ptr<CExposure>> pictures = Pictures(n, distinct);
         std::vector<std::unique_ptr<CExposureSeries>> series;
         QElapsedTimer clock;
         clock.start();
-        const std::vector<int> direct = Group(pictures, series, true);
-        state.counters["direct_ms"] = double(clock.nsecsElapsed()) / 1e6;
-        state.counters["same_groups_as_direct"] = direct == groups ? 1 : 0;
+        int64_t all = 0;
+        const std::vector<int> other = Group(pictures, series, mode, &all);
+        const char* name = mode == 1 ? "all_pairs" : "direct";
+        state.counters[std::string(name) + "_ms"] = double(clock.nsecsElapsed()) / 1e6;
+        state.counters[std::string(name) + "_comparisons"] = double(all);
+        state.counters[std::string("same_groups_as_") + name] = other == groups ? 1 : 0;
     }
     Model::Settings().SetPreviewMode(savedPreview);
 }
-BENCHMARK(BM_AutomaticGrouping)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+// Second argument 1: pictures that mostly never join (every one another crop).
+BENCHMARK(BM_AutomaticGrouping)->Args({100, 0})->Args({1000, 0})->Args({100, 1})->Args({1000, 1})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace

@@ -1,8 +1,9 @@
 // One drag step of the crop window on a 24 MP picture (6000 x 4000 RGB48) in a 3000 x 1700
 // view, as the window runs it after every mouse move with the button held: the frame follows
-// the pointer (right edge, 3:2 kept), both view passes (MP_UI_CalcCropView: the letterbox, then
-// the picture with the outside of the crop darkened), the pixmap, and the label's paint (the
-// picture, the caption and the overlays with the golden spiral). Target 16 ms per step.
+// the pointer (right edge, 3:2 kept), the letterbox and the crop's inside in the view, and the
+// label's paint (the view from its cached colour and grey layers, the caption and the overlays
+// with the golden spiral). Target 16 ms per step. The layers are drawn once when the picture is
+// shown (BM_CropViewLayers24MP); BM_CropViewPass24MP is the full view pass a step used to make.
 // Argument: engine threads (0 = all).
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,7 @@
 #include "batch/crop/CaptionPainter.h"
 #include "batch/crop/CropData.h"
 #include "batch/crop/CropFrame.h"
+#include "batch/crop/CropView.h"
 #include "engine/core/EngineStartup.h"
 #include "engine/imaging/View.h"
 
@@ -80,6 +82,10 @@ void BM_CropDragStep24MP(benchmark::State& state) {
     frame.MouseMove(x0, y0, false);
     frame.MousePress(x0, y0, true);
     QImage surface(kViewW + 2 * kMargin, kViewH + 2 * kMargin, QImage::Format_RGB32);
+    // The view's two layers are drawn when the picture is shown (BM_CropViewLayers24MP); a step
+    // reads only them.
+    CCropViewLayers layers;
+    layers.Update(pic.data(), kPicW, kPicH, kViewW, kViewH);
     int step = 0;
     const double cpu0 = ProcessCpuMs();
     for (auto _ : state) {
@@ -87,16 +93,13 @@ void BM_CropDragStep24MP(benchmark::State& state) {
         const int dx = (step++ % 2 == 0) ? -40 : 0;
         frame.MouseMove(x0 + dx, y0, true);
         float l1 = 0, t1 = 0, r1 = 0, b1 = 0;
-        MP_UI_CalcCropView(kViewW, kViewH, view.data(), kPicW, kPicH, pic.data(), 0, 0, 1, 1, &l1, &t1, &r1, &b1);
+        layers.Update(pic.data(), kPicW, kPicH, kViewW, kViewH);
+        MP_UI_CalcLetterbox(kViewW, kViewH, kPicW, kPicH, &l1, &t1, &r1, &b1);
         frame.UpdateHandles();
         const Helper::SRangedRectF c = frame.GetRelativeCropRect();
-        MP_UI_CalcCropView(kViewW, kViewH, view.data(), kPicW, kPicH, pic.data(), c.Left(), c.Top(), c.Right(),
-                           c.Bottom(), nullptr, nullptr, nullptr, nullptr);
-        const QImage image(reinterpret_cast<const uchar*>(view.data()), kViewW, kViewH, 4 * kViewW,
-                           QImage::Format_RGB32);
-        const QPixmap pixmap = QPixmap::fromImage(image);
+        const QRect inside = layers.Inside(c.Left(), c.Top(), c.Right(), c.Bottom());
         QPainter painter(&surface);
-        painter.drawPixmap(kMargin, kMargin, pixmap);
+        layers.Paint(painter, QPoint(kMargin, kMargin), inside);
         const SBoundedRect& cr = frame.CropRect();
         PaintSubtitle(painter, QRect(QPoint(cr.left, cr.top), QPoint(cr.right, cr.bottom)), data, true);
         frame.drawnX.clear();
@@ -126,6 +129,21 @@ void BM_CropViewPass24MP(benchmark::State& state) {
     MP_UI_ReleaseEngine();
 }
 BENCHMARK(BM_CropViewPass24MP)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Drawing the view's two layers, once per picture and view size (when the window shows).
+void BM_CropViewLayers24MP(benchmark::State& state) {
+    App();
+    const int threads = state.range(0) > 0 ? int(state.range(0)) : int(std::thread::hardware_concurrency());
+    MP_UI_InitEngine("", threads);
+    const std::vector<uint16_t>& pic = Picture();
+    for (auto _ : state) {
+        CCropViewLayers layers;
+        layers.Update(pic.data(), kPicW, kPicH, kViewW, kViewH);
+        benchmark::DoNotOptimize(layers.Colour().constBits());
+    }
+    MP_UI_ReleaseEngine();
+}
+BENCHMARK(BM_CropViewLayers24MP)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_CropLabelPaint(benchmark::State& state) {
     App();

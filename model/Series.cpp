@@ -596,6 +596,13 @@ QString CExposureSeries::GetCombinedFileName(int maximumLength) const {
 
 namespace {
 
+constexpr int kBoundBlock = 16;
+constexpr size_t kBoundBins = 4;
+
+size_t BoundBlockCount(int width, int height) {
+    return size_t((width + kBoundBlock - 1) / kBoundBlock) * size_t((height + kBoundBlock - 1) / kBoundBlock);
+}
+
 // The preview's threshold bitmap at the current MTB size, blurred with radius 2: what the
 // similarity compares. Made once per picture and kept with it (a batch compares each picture
 // with many series); null when it cannot be allocated.
@@ -604,20 +611,84 @@ const uint8_t* SimilarityBitmap(CExposure* e, int width, int height) {
     if (e->m_pSimilaritySource == e->m_pPreviewImage && e->m_similarityBitmap.size() == bytes)
         return e->m_similarityBitmap.data();
     std::vector<uint8_t> bitmap, scratch;
+    std::vector<uint16_t> blocks;
     try {
         bitmap.resize(bytes);
         scratch.resize(bytes);
+        blocks.resize(BoundBlockCount(width, height) * kBoundBins);
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
     MP_UI_CreateMTB(-1, e->m_pPreviewImage, bitmap.data(), width, height, nullptr, nullptr, nullptr);
     MP_UI_BlurMTB(-1, 2, width, height, bitmap.data(), scratch.data());
+    const int bx = (width + kBoundBlock - 1) / kBoundBlock;
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = bitmap.data() + size_t(y) * size_t(width);
+        uint16_t* counts = blocks.data() + size_t(y / kBoundBlock) * size_t(bx) * kBoundBins;
+        for (int x = 0; x < width; ++x) ++counts[size_t(x / kBoundBlock) * kBoundBins + (row[x] & 3u)];
+    }
     e->m_similarityBitmap = std::move(bitmap);
+    e->m_similarityBlocks = std::move(blocks);
     e->m_pSimilaritySource = e->m_pPreviewImage;
     return e->m_similarityBitmap.data();
 }
 
+// Equal bytes of two bitmaps have the same two low bits (the four-level bitmaps hold 0..3, so
+// these are the levels themselves) inside the same block, so their count is at most the sum
+// over blocks and levels of the smaller of the two counts.
+int64_t EqualBytesBound(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b) {
+    int64_t bound = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) bound += std::min(a[i], b[i]);
+    return bound;
+}
+
 }  // namespace
+
+bool CExposureSeries::MakeSimilarityBitmap(CExposure* exposure) {
+    if (!exposure || !exposure->m_pPreviewImage || exposure->m_iPreviewWidth <= 0 || exposure->m_iPreviewHeight <= 0)
+        return false;
+    const int savedSize = MP_UI_GetAlignMTBSize();
+    MP_UI_SetAlignMTBSize(4);
+    const bool made = SimilarityBitmap(exposure, exposure->m_iPreviewWidth, exposure->m_iPreviewHeight) != nullptr;
+    MP_UI_SetAlignMTBSize(savedSize);
+    return made;
+}
+
+float CExposureSeries::SimilarityBound(CExposure* candidate) const {
+    if (!candidate || Count() == 0) return 0.0f;
+    if (candidate->m_iWidth != m_iWidth || candidate->m_iHeight != m_iHeight) return 0.0f;
+    auto extension = [](const QString& name) {
+        const int dot = name.lastIndexOf('.');
+        return dot < 0 ? QString() : name.mid(dot + 1);
+    };
+    if (extension(candidate->m_sFileName) != extension(m_Exposures[0]->m_sFileName)) return 0.0f;
+    const int pw = m_iPreviewWidth, ph = m_iPreviewHeight;
+    if (pw <= 0 || ph <= 0 || !candidate->m_pPreviewImage ||
+        candidate->m_iPreviewWidth != pw || candidate->m_iPreviewHeight != ph)
+        return 0.0f;
+    // The same members, order and arithmetic as MatchScore with each equality replaced by its
+    // bound: every step only keeps or raises the value, so the score never exceeds it.
+    const int savedSize = MP_UI_GetAlignMTBSize();
+    MP_UI_SetAlignMTBSize(4);
+    const bool have = SimilarityBitmap(candidate, pw, ph) != nullptr;
+    const int n = Count();
+    const int step = std::max(1, int(std::sqrt(double(n))));
+    const double pixels = double(pw) * double(ph);
+    double sum = 0.0;
+    int counted = 0;
+    bool failed = !have;
+    for (int i = 0; i < n && !failed; i += step) {
+        CExposure* e = m_Exposures[size_t(i)];
+        if (!e->m_pPreviewImage) continue;
+        failed = SimilarityBitmap(e, pw, ph) == nullptr;
+        if (failed) break;
+        sum += float(double(EqualBytesBound(candidate->m_similarityBlocks, e->m_similarityBlocks)) / pixels);
+        ++counted;
+    }
+    MP_UI_SetAlignMTBSize(savedSize);
+    if (failed) return 1.0f;  // no bound without the bitmaps
+    return float(sum / double(std::max(1, counted)));
+}
 
 float CExposureSeries::MatchScore(CExposure* candidate) const {
     if (!candidate || Count() == 0) return 0.0f;

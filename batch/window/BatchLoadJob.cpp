@@ -1,5 +1,7 @@
 #include "batch/window/BatchLoadJob.h"
 
+#include "model/Series.h"
+
 // FreeImage and LibRaw both name their 64-bit integers INT64 and UINT64, differently.
 #define INT64 LibRawInt64
 #define UINT64 LibRawUInt64
@@ -15,6 +17,7 @@
 #include "model/Exposure.h"
 #include "model/FreeImageIO.h"
 #include "model/ImageImport.h"
+#include "model/Series.h"
 
 namespace {
 
@@ -162,6 +165,8 @@ void CBatchLoadThread::run() {
         const std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
         if (exposure->CheckImage(m_FilePath, m_pBitmap) && exposure->Prepare(m_pBitmap, m_fPrepareScale)) {
             if (m_bReadDate) exposure->ReadDateTime(m_pBitmap);
+            // The grouping's threshold bitmap here too: the GUI thread then only compares.
+            CExposureSeries::MakeSimilarityBitmap(exposure.get());
             m_pExposure = std::move(exposure);
         }
     }

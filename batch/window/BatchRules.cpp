@@ -92,6 +92,25 @@ int ChooseTile(const std::vector<STileCandidate>& tiles, float threshold) {
     return chosen;
 }
 
+int ChooseTile(const std::vector<int>& counts, float threshold, const std::function<float(int)>& similarity,
+               const std::function<float(int)>& bound) {
+    int chosen = -1;
+    float t = threshold;
+    for (int i = static_cast<int>(counts.size()) - 1; i >= 0; --i) {
+        if (counts[static_cast<size_t>(i)] >= 3) continue;
+        // s <= bound <= t < 0.99: the tile neither wins at once nor beats t.
+        if (bound && t < 0.99f && bound(i) <= t) continue;
+        const float v = similarity(i);
+        const float s = std::isnan(v) ? 0.0f : v;
+        if (s >= 0.99f) return i;
+        if (s > t) {
+            chosen = i;
+            t = s;
+        }
+    }
+    return chosen;
+}
+
 QString TileTitle(const QString& fileName, bool addExtension) {
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
     const QString base = dot < 0 ? fileName : fileName.left(dot);

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 // What a scan and its load jobs need, copied from the controls on the GUI thread.
@@ -77,6 +78,12 @@ struct STileCandidate {
 // Tiles are visited from the last: full ones (3 pictures) are passed over, 0.99 or more wins at
 // once, otherwise the most similar above the threshold; on a tie the later tile keeps it.
 int ChooseTile(const std::vector<STileCandidate>& tiles, float threshold);
+// The same choice asking each tile's similarity only when it can still matter: full tiles are
+// not asked, none after one reaches 0.99, and none whose bound (never below its similarity; no
+// bound function: none) is at or below the best similarity so far or the threshold, since
+// such a tile can neither win nor raise the bar. counts[i]: tile i's picture count.
+int ChooseTile(const std::vector<int>& counts, float threshold, const std::function<float(int)>& similarity,
+               const std::function<float(int)>& bound = {});
 
 // A tile's title from its first picture's file name: "base_ext" with the extension option on,
 // "base" without (a name without a dot stays whole).

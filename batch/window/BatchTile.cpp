@@ -112,7 +112,7 @@ bool CBatchSeriesTile::AddExposure(CExposure* exposure) {
     const int before = Count();
     m_pSeries->AppendExposure(exposure);
     if (Count() == before) return false;
-    RefreshThumbnails();
+    RefreshThumbnails(true);
     return true;
 }
 
@@ -120,9 +120,21 @@ float CBatchSeriesTile::GetSimilarity(CExposure* exposure) const {
     return m_pSeries ? m_pSeries->CalcSimilarity(exposure) : 0.0f;
 }
 
+float CBatchSeriesTile::GetSimilarityBound(CExposure* exposure) const {
+    return m_pSeries ? m_pSeries->SimilarityBound(exposure) : 0.0f;
+}
+
 int CBatchSeriesTile::Count() const { return m_pSeries ? m_pSeries->Count() : 0; }
 
-void CBatchSeriesTile::RefreshThumbnails() {
+void CBatchSeriesTile::RefreshThumbnails(bool reuse) {
+    if (!reuse) m_Drawn.clear();
+    auto pixmapOf = [this](CExposure* e) {
+        for (const SDrawn& d : m_Drawn)
+            if (d.exposure == e && d.preview == e->m_pPreviewImage) return d.pixmap;
+        const QPixmap p = e->GetPixmap(e->m_iPreviewWidth, e->m_iPreviewHeight);
+        m_Drawn.push_back({e, e->m_pPreviewImage, p});
+        return p;
+    };
     m_Thumbnails[1]->clear();
     m_Thumbnails[1]->setLineWidth(0);
     m_Thumbnails[2]->clear();
@@ -131,13 +143,13 @@ void CBatchSeriesTile::RefreshThumbnails() {
     const int n = std::min(Count(), 3);
     for (int j = 0; j < n; ++j) {
         CExposure* e = m_pSeries->Exposure(j);
-        m_Thumbnails[size_t(j)]->setPixmap(e->GetPixmap(e->m_iPreviewWidth, e->m_iPreviewHeight));
+        m_Thumbnails[size_t(j)]->setPixmap(pixmapOf(e));
         m_Thumbnails[size_t(j)]->setLineWidth(2);
         m_Thumbnails[size_t(j)]->show();
     }
     if (n > 0) {
         CExposure* last = m_pSeries->Exposure(n - 1);
-        const QPixmap p = last->GetPixmap(last->m_iPreviewWidth, last->m_iPreviewHeight);
+        const QPixmap p = pixmapOf(last);
         if (!p.isNull()) m_pPreviewLabel->setPixmap(p);
         setTitle(BatchRules::TileTitle(m_pSeries->Exposure(0)->GetFileName(), m_bAddExtension));
     }
@@ -159,6 +171,7 @@ void CBatchSeriesTile::RebuildFileList() {
 }
 
 void CBatchSeriesTile::ReleaseSeries() {
+    m_Drawn.clear();
     delete m_pSeries;
     m_pSeries = nullptr;
 }

@@ -42,9 +42,13 @@ public:
     // another size): the caller still owns it.
     bool AddExposure(CExposure* exposure);
     float GetSimilarity(CExposure* exposure) const;
+    float GetSimilarityBound(CExposure* exposure) const;  // never below GetSimilarity
     int Count() const;
     CExposureSeries* Series() const { return m_pSeries; }
-    void RefreshThumbnails();
+    // reuse: the pictures already drawn since the last full refresh keep their pixmaps (a picture
+    // placed while loading draws only itself; the engine's views then wait for the load threads'
+    // work on the shared pool once per picture instead of once per thumbnail).
+    void RefreshThumbnails(bool reuse = false);
     // The files of the series in series order (the project to open); after ReleaseSeries the
     // list last rebuilt.
     QStringList SeriesFiles() const;
@@ -91,6 +95,12 @@ private slots:
 
 private:
     std::vector<CBatchThumbnail*> m_Thumbnails;
+    struct SDrawn {
+        const CExposure* exposure;
+        const uint16_t* preview;  // the preview it was drawn from
+        QPixmap pixmap;
+    };
+    std::vector<SDrawn> m_Drawn;
     CBatchThumbnail* m_pPreviewLabel = nullptr;
     CExposureSeries* m_pSeries = nullptr;
     QStringList m_SeriesFiles;

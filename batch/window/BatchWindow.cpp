@@ -534,17 +534,15 @@ void CBatchWindow::PlaceExposure(CExposure* e) {
         AddSeriesTile(e);
         return;
     }
-    std::vector<BatchRules::STileCandidate> candidates(m_Tiles.size());
-    for (size_t i = 0; i < m_Tiles.size(); ++i) {
-        CBatchSeriesTile* t = m_Tiles[i];
-        if (!t || t->isHidden()) {
-            candidates[i] = {3, 0.0f};
-        } else {
-            candidates[i].count = t->Count();
-            candidates[i].similarity = t->Count() >= 3 ? 0.0f : t->GetSimilarity(e);
-        }
-    }
-    const int chosen = BatchRules::ChooseTile(candidates, BatchRules::GroupThreshold(b, m_state.alignMtbSize));
+    // Hidden tiles count as full. A tile's similarity is asked only when it can still matter
+    // (from the last tile; its cheap bound first), which keeps the choice of comparing with all.
+    std::vector<int> counts(m_Tiles.size(), 3);
+    for (size_t i = 0; i < m_Tiles.size(); ++i)
+        if (m_Tiles[i] && !m_Tiles[i]->isHidden()) counts[i] = m_Tiles[i]->Count();
+    const int chosen = BatchRules::ChooseTile(
+        counts, BatchRules::GroupThreshold(b, m_state.alignMtbSize),
+        [&](int i) { return m_Tiles[size_t(i)]->GetSimilarity(e); },
+        [&](int i) { return m_Tiles[size_t(i)]->GetSimilarityBound(e); });
     if (chosen < 0 || !m_Tiles[size_t(chosen)]->AddExposure(e)) AddSeriesTile(e);
 }
 

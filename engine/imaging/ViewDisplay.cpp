@@ -231,6 +231,39 @@ int32_t MP_UI_CalcLetterboxF(float Ww, float Wh, float Iw, float Ih, float* left
     return 1;
 }
 
+namespace {
+
+// The view pixels shown in colour for the crop [x0, x1] x [y0, y1] of the picture in letterbox r:
+// cx0 < x < cx1 and cy0 < y < cy1; the rest of the picture is shown greyed.
+void CropInside(const MP_LetterboxRect& r, float x0, float y0, float x1, float y1, int32_t* inside) {
+    const int32_t w = r.right - r.left - 1, h = r.bottom - r.top - 1;
+    auto R = [](float v) { return v >= 0.0f ? TruncInt(v + 0.5f) : TruncInt(v - 0.5f); };
+    inside[0] = r.left + R(x0 * float(w)) - (x0 >= 0.5f ? 1 : 0);
+    inside[1] = r.top + R(y0 * float(h)) - (y0 >= 0.5f ? 1 : 0);
+    inside[2] = r.left + R(x1 * float(w)) + (x1 <= 0.5f ? 1 : 0);
+    inside[3] = r.top + R(y1 * float(h)) + (y1 <= 0.5f ? 1 : 0);
+}
+
+inline uint32_t CropGrey(uint32_t R8, uint32_t G8, uint32_t B8) { return Grey((((R8 + 2 * G8 + B8) >> 2) + 32) >> 1); }
+
+// The nearest picture sample of view pixel (x, y) inside letterbox r, as 8-bit channels.
+template <class Fn>
+void ForCropViewPixels(int32_t Ww, const MP_LetterboxRect& r, int32_t Iw, int32_t Ih, const uint16_t* src, Fn fn) {
+    const int32_t rw = r.right - r.left, rh = r.bottom - r.top;
+    ForRows(r.top, r.bottom, [=](int32_t ya, int32_t yb) {
+        for (int32_t y = ya; y < yb; ++y) {
+            const int32_t iy = std::min(Ih - 1, int32_t(int64_t(Ih) * (y - r.top) / rh));
+            for (int32_t x = r.left; x < r.right; ++x) {
+                const int32_t ix = std::min(Iw - 1, int32_t(int64_t(Iw) * (x - r.left) / rw));
+                const uint16_t* s = src + (size_t(iy) * size_t(Iw) + size_t(ix)) * 3;
+                fn(size_t(y) * size_t(Ww) + size_t(x), x, y, s[0] >> 8, s[1] >> 8, s[2] >> 8);
+            }
+        }
+    });
+}
+
+}  // namespace
+
 int32_t MP_UI_CalcCropView(int32_t Ww, int32_t Wh, uint32_t* dst, int32_t Iw, int32_t Ih, const uint16_t* src,
                            float x0, float y0, float x1, float y1, float* left, float* top, float* right,
                            float* bottom) {
@@ -247,30 +280,39 @@ int32_t MP_UI_CalcCropView(int32_t Ww, int32_t Wh, uint32_t* dst, int32_t Iw, in
     if (Ww <= 0 || Wh <= 0) return 1;
     FillLetterboxBorder(dst, Ww, Wh, r, Background());
     if (!r.Empty()) {
-        const int32_t w = r.right - r.left - 1, h = r.bottom - r.top - 1;
-        auto R = [](float v) { return v >= 0.0f ? TruncInt(v + 0.5f) : TruncInt(v - 0.5f); };
-        const int32_t cx0 = r.left + R(x0 * float(w)) - (x0 >= 0.5f ? 1 : 0);
-        const int32_t cy0 = r.top + R(y0 * float(h)) - (y0 >= 0.5f ? 1 : 0);
-        const int32_t cx1 = r.left + R(x1 * float(w)) + (x1 <= 0.5f ? 1 : 0);
-        const int32_t cy1 = r.top + R(y1 * float(h)) + (y1 <= 0.5f ? 1 : 0);
-        const int32_t rw = r.right - r.left, rh = r.bottom - r.top;
-        ForRows(r.top, r.bottom, [=](int32_t ya, int32_t yb) {
-            for (int32_t y = ya; y < yb; ++y) {
-                const int32_t iy = std::min(Ih - 1, int32_t(int64_t(Ih) * (y - r.top) / rh));
-                for (int32_t x = r.left; x < r.right; ++x) {
-                    const int32_t ix = std::min(Iw - 1, int32_t(int64_t(Iw) * (x - r.left) / rw));
-                    const uint16_t* s = src + (size_t(iy) * size_t(Iw) + size_t(ix)) * 3;
-                    const uint32_t R8 = s[0] >> 8, G8 = s[1] >> 8, B8 = s[2] >> 8;
-                    uint32_t& d = dst[size_t(y) * size_t(Ww) + size_t(x)];
-                    if (cx0 < x && x < cx1 && cy0 < y && y < cy1)
-                        d = Pixel(R8, G8, B8);
-                    else
-                        d = Grey((((R8 + 2 * G8 + B8) >> 2) + 32) >> 1);
-                }
-            }
+        int32_t c[4];
+        CropInside(r, x0, y0, x1, y1, c);
+        ForCropViewPixels(Ww, r, Iw, Ih, src, [=](size_t i, int32_t x, int32_t y, uint32_t R8, uint32_t G8, uint32_t B8) {
+            dst[i] = c[0] < x && x < c[2] && c[1] < y && y < c[3] ? Pixel(R8, G8, B8) : CropGrey(R8, G8, B8);
         });
     }
     WriteFractions(r, Ww, Wh, left, top, right, bottom);
+    return 1;
+}
+
+int32_t MP_UI_CalcCropViewLayers(int32_t Ww, int32_t Wh, uint32_t* colour, uint32_t* grey, int32_t Iw, int32_t Ih,
+                                 const uint16_t* src) {
+    if (!colour || !grey || !src || Ww <= 0 || Wh <= 0) return 0;
+    const MP_LetterboxRect r = MP_CalcLetterboxRect(Ww, Wh, Iw, Ih);
+    FillLetterboxBorder(colour, Ww, Wh, r, Background());
+    FillLetterboxBorder(grey, Ww, Wh, r, Background());
+    if (!r.Empty())
+        ForCropViewPixels(Ww, r, Iw, Ih, src, [=](size_t i, int32_t, int32_t, uint32_t R8, uint32_t G8, uint32_t B8) {
+            colour[i] = Pixel(R8, G8, B8);
+            grey[i] = CropGrey(R8, G8, B8);
+        });
+    return 1;
+}
+
+int32_t MP_UI_CropViewInside(int32_t Ww, int32_t Wh, int32_t Iw, int32_t Ih, float x0, float y0, float x1, float y1,
+                             int32_t* inside) {
+    if (!inside) return 0;
+    const MP_LetterboxRect r = MP_CalcLetterboxRect(Ww, Wh, Iw, Ih);
+    if (Ww <= 0 || Wh <= 0 || r.Empty()) {
+        std::fill(inside, inside + 4, 0);
+        return 0;
+    }
+    CropInside(r, x0, y0, x1, y1, inside);
     return 1;
 }
 

@@ -45,6 +45,22 @@ struct SRect {
 // above 0.
 SRect MostDetailedRect(const uint16_t* detail, int32_t width, int32_t height);
 
+// The same choice fed with the detail plane a few rows at a time, in any order (each row once):
+// the sums at the window edges are added on the engine's pool.
+class SDetailWindows {
+public:
+    SDetailWindows(int32_t width, int32_t height);
+    // Picture rows first..end - 1 of the detail plane; detail points at row first.
+    void AddRows(const uint16_t* detail, int32_t first, int32_t end);
+    SRect Best() const;
+
+private:
+    int32_t m_width, m_height;
+    int32_t m_r0[8], m_r1[8], m_c0[8], m_c1[8];
+    std::vector<int32_t> m_R, m_C;  // edge rows and columns, ascending
+    std::vector<uint64_t> m_bands;
+};
+
 // Luminance and detail planes of an RGB48 image (engine weights), as the analysis makes them.
 // False when the planes cannot be had.
 bool MakeAnalysisPlanes(const uint16_t* image, int32_t width, int32_t height, std::vector<uint16_t>& luminance,
@@ -60,7 +76,28 @@ struct SAnalysisPlanes {
     // first and last row where these are not the picture's own edges. False when the memory
     // cannot be had or no row is left.
     bool Make(const uint16_t* image, int32_t width, int32_t height, int32_t first, int32_t end);
+    // The planes of the listed picture rows (clamped into the picture) stacked in list order, of
+    // the columns left..right - 1 only (planes right - left wide, rows.size() high, row0 0). The
+    // block's own first and last column and row are edges as a picture's are.
+    bool MakeStacked(const uint16_t* image, int32_t width, int32_t height, const std::vector<int32_t>& rows,
+                     int32_t left, int32_t right);
+    std::vector<uint16_t> block;  // the RGB48 rows MakeStacked reads
+
+private:
+    bool Reserve(size_t pixels);
 };
+
+// The most detailed window of a picture (MostDetailedRect of its whole detail plane) from the
+// planes made bandRows rows at a time in work: the whole planes are never held. Nothing when
+// the memory cannot be had.
+std::optional<SRect> MostDetailedRectOf(const uint16_t* image, int32_t width, int32_t height, SAnalysisPlanes& work,
+                                        int32_t bandRows = 256);
+
+// RegionSharpness of the window with the detail plane made only where it is read: each sampled
+// row with its neighbour rows, across the window's columns and one more column on each side. The same value as from the whole planes. Nothing when the memory
+// cannot be had.
+std::optional<float> WindowSharpness(const uint16_t* image, int32_t width, int32_t height, const SRect& window,
+                                     SAnalysisPlanes& work);
 
 struct SAnalysisThresholds {
     float step = 0.25f;   // sharpness step s

@@ -24,34 +24,28 @@ SAnalysisRun MeasureSeries(const std::vector<SAnalysisPicture>& pictures, const 
                            const std::function<void(int, int)>& progress) {
     SAnalysisRun run;
     const int n = int(pictures.size());
-    SAnalysisPlanes work, masterPlanes;
-    int master = -1;  // the picture whose whole planes masterPlanes holds
+    // One pair of work planes for every picture: the master's detail is made a band of rows at
+    // a time to find the window, then each picture's detail at the window's samples only.
+    SAnalysisPlanes work;
     for (int i = 0; i < n; ++i) {
         const SAnalysisPicture& p = pictures[size_t(i)];
         if (!p.master || !p.image) continue;
-        if (!masterPlanes.Make(p.image, p.width, p.height, 0, p.height)) return run;
-        run.rect = MostDetailedRect(masterPlanes.detail.get(), p.width, p.height);
-        master = i;
+        const std::optional<SRect> rect = MostDetailedRectOf(p.image, p.width, p.height, work);
+        if (!rect) return run;
+        run.rect = *rect;
     }
     for (int i = 0; i < n; ++i) {
         const SAnalysisPicture& p = pictures[size_t(i)];
         if (!p.synthetic && p.image) {
             SRect r = run.rect;
             if (r.x1 == 0 && r.y1 == 0) r = SRect{0, 0, p.width, p.height};  // no master: the whole picture
-            // The sharpness reads the detail plane inside the window only: the planes of its rows
-            // and one row above and below (the detail of a row looks at its neighbour rows) give
-            // the values the whole planes give there. The master's were made above.
-            const SAnalysisPlanes* planes = &work;
-            if (i == master) {
-                planes = &masterPlanes;
-            } else if (std::min(r.y1, p.height) > std::max(r.y0, 0)) {
-                if (!work.Make(p.image, p.width, p.height, r.y0 - 1, r.y1 + 1)) return run;
-            }
+            // The sharpness reads the detail plane at the window's samples only: it is made for
+            // the sampled rows' blocks alone (a window outside a smaller picture holds no sample: 0).
+            const std::optional<float> S = WindowSharpness(p.image, p.width, p.height, r, work);
+            if (!S) return run;
             SMeasuredPicture m;
             m.index = i;
-            // (A window outside a smaller picture holds no sample: S = 0 without any plane.)
-            m.S = RegionSharpness(p.image, planes->detail.get(), planes->row0, p.width, p.height, r.x0, r.x1, r.y0,
-                                  r.y1);
+            m.S = *S;
             m.L = MP_MT_GetMeanLuminance(float(p.width), float(p.height), p.image);
             m.active = p.active;
             m.fileName = p.fileName;

@@ -22,6 +22,8 @@
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
 #include "model/Exposure.h"
+#include "model/ModelServices.h"
+#include "model/Series.h"
 
 namespace {
 
@@ -152,8 +154,8 @@ TEST(BatchLoadThread, RawFilesThroughLibRawAtHalfSize) {
 
 // A load thread asked to prepare gives the batch exposure the window used to make from the
 // bitmap on the GUI thread: same sizes, preview samples and luminance, the bitmap unloaded on
-// the thread; a file that does not load gives none. 520 x 500 (the preparation refuses
-// pictures under 500 pixels a side).
+// the thread, with the grouping's threshold bitmap made there from the preview; a file that
+// does not load gives none. 520 x 500 (the preparation refuses pictures under 500 pixels a side).
 TEST(BatchLoadThread, PreparesThePictureOnItsOwnThreadAsTheWindowDid) {
     const std::string photo = quietra_test::SamplePhoto("chelsea.png");
     if (photo.empty()) GTEST_SKIP() << "python3-skimage sample photographs not installed";
@@ -165,6 +167,9 @@ TEST(BatchLoadThread, PreparesThePictureOnItsOwnThreadAsTheWindowDid) {
     const QString text = dir.path() + "/fake.jpg";
     Touch(text);
 
+    // The batch window prepares in preview mode (its previews are what the grouping compares).
+    const bool savedPreview = Model::Settings().Options().previewMode;
+    Model::Settings().SetPreviewMode(true);
     CBatchLoadThread plain(jpeg, false);
     CBatchLoadThread prepared(jpeg, false, true, true);
     CBatchLoadThread bad(text, false, true, true);
@@ -195,4 +200,13 @@ TEST(BatchLoadThread, PreparesThePictureOnItsOwnThreadAsTheWindowDid) {
     EXPECT_EQ(made->m_iDateTime, expected.m_iDateTime);
     EXPECT_EQ(made->m_sFilePath, jpeg);
     EXPECT_EQ(bad.TakeExposure(), nullptr);
+    // The grouping's threshold bitmap and block counts come made on the thread, as the GUI
+    // thread would make them from the preview.
+    ASSERT_NE(made->m_pPreviewImage, nullptr);
+    ASSERT_TRUE(CExposureSeries::MakeSimilarityBitmap(&expected));
+    EXPECT_EQ(made->m_pSimilaritySource, made->m_pPreviewImage);
+    EXPECT_FALSE(made->m_similarityBitmap.empty());
+    EXPECT_TRUE(made->m_similarityBitmap == expected.m_similarityBitmap);
+    EXPECT_TRUE(made->m_similarityBlocks == expected.m_similarityBlocks);
+    Model::Settings().SetPreviewMode(savedPreview);
 }

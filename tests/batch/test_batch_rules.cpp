@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "batch/window/BatchRules.h"
 
@@ -98,6 +99,59 @@ TEST(BatchRules, ChooseTileMostSimilarFromTheLast) {
         {{{1, std::nanf("")}}, -1, "NaN counts as no similarity"},
     };
     for (const Case& c : cases) EXPECT_EQ(ChooseTile(c.tiles, 0.5f), c.expected) << c.what;
+}
+
+// Asking similarities only while they can matter gives the choice of asking all: the table
+// above and 2000 random lists (bounds at or above the similarities, some equal to them, ties,
+// NaN, full tiles, sure matches). Worked by hand: similarities 0.3, 0.6, 0.55 with bounds 0.4,
+// 0.7, 0.55 at threshold 0.5: tile 2 is asked (bound 0.55 > 0.5) and gives 0.55, tile 1 is
+// asked (bound 0.7 > 0.55) and gives 0.6, tile 0 is not (bound 0.4 <= 0.6): two questions,
+// tile 1.
+TEST(BatchRules, ChooseTileAskingOnlyWhatMattersChoosesAlike) {
+    auto lazy = [](const std::vector<STileCandidate>& tiles, const std::vector<float>& bounds, float threshold,
+                   int* asked) {
+        std::vector<int> counts;
+        for (const STileCandidate& t : tiles) counts.push_back(t.count);
+        *asked = 0;
+        return ChooseTile(
+            counts, threshold,
+            [&](int i) {
+                ++*asked;
+                return tiles[size_t(i)].similarity;
+            },
+            [&](int i) { return bounds[size_t(i)]; });
+    };
+    int asked = 0;
+    EXPECT_EQ(lazy({{1, 0.3f}, {1, 0.6f}, {1, 0.55f}}, {0.4f, 0.7f, 0.55f}, 0.5f, &asked), 1);
+    EXPECT_EQ(asked, 2);
+    // A tile whose bound is the threshold itself is never asked; nor anything before a sure match.
+    EXPECT_EQ(lazy({{1, 0.5f}, {1, 0.995f}, {2, 0.2f}}, {0.5f, 1.0f, 0.5f}, 0.5f, &asked), 1);
+    EXPECT_EQ(asked, 1);
+    std::mt19937 gen(17);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    std::uniform_int_distribution<int> count(1, 3), size(0, 12);
+    int64_t askedAll = 0, askedLazily = 0;
+    for (int round = 0; round < 2000; ++round) {
+        std::vector<STileCandidate> tiles(size_t(size(gen)));
+        std::vector<float> bounds;
+        for (STileCandidate& t : tiles) {
+            t.count = count(gen);
+            const float r = unit(gen);
+            t.similarity = r < 0.03f ? std::nanf("") : r < 0.06f ? 0.995f : unit(gen) * 0.8f;
+            const float s = std::isnan(t.similarity) ? 0.0f : t.similarity;
+            bounds.push_back(unit(gen) < 0.2f ? s : std::min(1.0f, s + unit(gen) * 0.3f));
+            askedAll += t.count < 3;
+        }
+        const float threshold = 0.3f + 0.2f * unit(gen);
+        EXPECT_EQ(lazy(tiles, bounds, threshold, &asked), ChooseTile(tiles, threshold)) << round;
+        askedLazily += asked;
+        // Without bounds only full tiles and those after a sure match go unasked.
+        std::vector<int> counts;
+        for (const STileCandidate& t : tiles) counts.push_back(t.count);
+        EXPECT_EQ(ChooseTile(counts, threshold, [&](int i) { return tiles[size_t(i)].similarity; }),
+                  ChooseTile(tiles, threshold));
+    }
+    EXPECT_LT(askedLazily, askedAll);
 }
 
 TEST(BatchRules, ThreeShotsShareATileAndAFourthStartsOne) {

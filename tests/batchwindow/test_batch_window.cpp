@@ -28,6 +28,7 @@
 #include "BracketPhotos.h"
 #include "common/SamplePhotos.h"
 #include "engine/core/EngineState.h"
+#include "model/Exposure.h"
 
 namespace {
 
@@ -268,6 +269,34 @@ TEST(BatchSeriesTile, ContextMenuEntries) {
     tile.PrepareMenu(nullptr)[2]->trigger();
     EXPECT_FALSE(tile.isChecked());
     EXPECT_EQ(tile.TakeExposure(tile.Thumbnail(0), true), nullptr);  // shows nothing: no change
+}
+
+// A picture placed in a tile while loading draws only itself: the pictures already shown keep
+// their pixmaps (the engine's views would wait for the load threads on the shared pool); a full
+// refresh draws all again.
+TEST(BatchSeriesTile, PlacedPictureDrawsOnlyItself) {
+    App();
+    auto picture = [](float luminance, uint16_t seed) {
+        auto* e = new CExposure();
+        e->m_iWidth = e->m_iPreviewWidth = 24;
+        e->m_iHeight = e->m_iPreviewHeight = 16;
+        if (e->AllocateBuffers())
+            for (size_t i = 0; i < size_t(24) * 16 * 3; ++i)
+                e->m_pImage[i] = e->m_pPreviewImage[i] = uint16_t(seed * 9000 + (i * 40503u) % 20000u);
+        e->m_fAverageLuminance = luminance;
+        e->m_sFileName = "p.jpg";
+        return e;
+    };
+    CBatchSeriesTile tile(true, nullptr, true);
+    ASSERT_TRUE(tile.AddExposure(picture(0.3f, 1)));
+    const qint64 first = tile.Thumbnail(0)->pixmap().cacheKey();
+    ASSERT_FALSE(tile.Thumbnail(0)->pixmap().isNull());
+    ASSERT_TRUE(tile.AddExposure(picture(0.6f, 3)));  // brighter: second
+    ASSERT_EQ(tile.Count(), 2);
+    EXPECT_EQ(tile.Thumbnail(0)->pixmap().cacheKey(), first);
+    EXPECT_NE(tile.Thumbnail(1)->pixmap().cacheKey(), first);
+    tile.RefreshThumbnails();
+    EXPECT_NE(tile.Thumbnail(0)->pixmap().cacheKey(), first);
 }
 
 // The fusion batch: the operator combo mirrors the operator dock (its current operator chosen

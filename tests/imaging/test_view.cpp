@@ -146,6 +146,40 @@ TEST(CropView, OutputsOnlyThenDimmedOutside) {
     EXPECT_EQ(l, -1.0f);
 }
 
+// The crop view's two layers with the inside chosen per pixel give the crop view itself, for
+// crops at the edges, across the middle and empty; the colour layer of a uniform picture is its
+// colour, the grey one its dimmed grey, the border the background in both.
+TEST(CropView, LayersAndInsideGiveTheCropView) {
+    const int Iw = 37, Ih = 23, Ww = 50, Wh = 20;
+    Image src(size_t(Iw) * Ih * 3);
+    for (size_t i = 0; i < src.size(); ++i) src[i] = uint16_t((i * 2654435761u) >> 12);
+    Display colour(size_t(Ww) * Wh), grey(colour.size()), view(colour.size());
+    ASSERT_EQ(MP_UI_CalcCropViewLayers(Ww, Wh, colour.data(), grey.data(), Iw, Ih, src.data()), 1);
+    const float crops[][4] = {{0, 0, 1, 1}, {0.25f, 0.3f, 0.75f, 0.6f}, {0.5f, 0.0f, 0.5f, 1.0f}, {0.9f, 0.9f, 1, 1}};
+    for (const auto& c : crops) {
+        int32_t in[4];
+        ASSERT_EQ(MP_UI_CropViewInside(Ww, Wh, Iw, Ih, c[0], c[1], c[2], c[3], in), 1);
+        MP_UI_CalcCropView(Ww, Wh, view.data(), Iw, Ih, src.data(), c[0], c[1], c[2], c[3], nullptr, nullptr, nullptr,
+                           nullptr);
+        int differing = 0;
+        for (int y = 0; y < Wh; ++y)
+            for (int x = 0; x < Ww; ++x) {
+                const size_t i = size_t(y) * Ww + x;
+                const bool inside = in[0] < x && x < in[2] && in[1] < y && y < in[3];
+                differing += (inside ? colour[i] : grey[i]) != view[i];
+            }
+        EXPECT_EQ(differing, 0) << c[0] << "," << c[1] << "-" << c[2] << "," << c[3];
+    }
+    const Image uniform = Uniform(Iw, Ih, 0xC000, 0x8000, 0x4000);
+    ASSERT_EQ(MP_UI_CalcCropViewLayers(Ww, Wh, colour.data(), grey.data(), Iw, Ih, uniform.data()), 1);
+    const uint32_t dim = (((0xC0 + 2 * 0x80 + 0x40) >> 2) + 32) >> 1;
+    EXPECT_EQ(colour[10 * Ww + 25], 0xFFC08040u);
+    EXPECT_EQ(grey[10 * Ww + 25], 0xFF000000u | dim * 0x010101u);
+    EXPECT_EQ(colour[0], Bg());
+    EXPECT_EQ(grey[0], Bg());
+    EXPECT_EQ(MP_UI_CalcCropViewLayers(Ww, Wh, colour.data(), grey.data(), Iw, Ih, nullptr), 0);
+}
+
 TEST(TextureSlotView, KindsAndTheKeyCheckerboard) {
     const int slot = 700;
     const int tw = 16, th = 16;

@@ -127,3 +127,49 @@ TEST(SeriesSimilarity, KeptBitmapsGiveTheEqualityOfEachComparison) {
     std::swap(candidate->m_pPreviewImage, same->m_pPreviewImage);
     EXPECT_NEAR(s.CalcSimilarity(candidate.get()), 1.0f, 1e-6f);
 }
+
+// The grouping's cheap bound is never below the similarity, for every pair of the patterns
+// (ramps across and down, two noises, a block pattern) as one-picture and two-picture series;
+// for the ramp across against the ramp down (their levels lie in different blocks) it is
+// below the 0.5 threshold, so the full comparison is skipped there; for the same picture it is 1.
+TEST(SeriesSimilarity, BoundNeverBelowTheSimilarity) {
+    const int pw = 48, ph = 32;
+    auto make = [&](int kind, const QString& name) {
+        CExposure* e = MakePicture(96, 64, pw, ph, 0.5f, 1, name);
+        std::mt19937 noise{static_cast<unsigned>(kind)};
+        for (int y = 0; y < ph; ++y)
+            for (int x = 0; x < pw; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    const uint16_t v = kind == 0   ? uint16_t(x * 1300)
+                                       : kind == 1 ? uint16_t(y * 2000)
+                                       : kind == 4 ? uint16_t(((x / 8 + y / 8) % 4) * 20000)
+                                                   : uint16_t(noise() % 60000u);
+                    e->m_pPreviewImage[(size_t(y) * pw + x) * 3 + size_t(c)] = v;
+                }
+        return e;
+    };
+    // Every pair as one-picture series, and five two-picture series (ramp across plus another).
+    struct SCase {
+        int member, second, candidate;
+    };
+    std::vector<SCase> cases;
+    for (int a = 0; a < 5; ++a)
+        for (int b = 0; b < 5; ++b) cases.push_back({a, -1, b});
+    for (int b = 0; b < 5; ++b) cases.push_back({0, (b + 2) % 5, b});
+    for (const SCase& c : cases) {
+        CExposureSeries s;
+        s.AppendExposure(make(c.member, "M.jpg"));
+        if (c.second >= 0) s.AppendExposure(make(c.second, "N.jpg"));
+        std::unique_ptr<CExposure> candidate(make(c.candidate, "C.jpg"));
+        const float similarity = s.CalcSimilarity(candidate.get());
+        const float bound = s.SimilarityBound(candidate.get());
+        EXPECT_GE(bound, similarity) << c.member << " " << c.second << " " << c.candidate;
+        if (c.second < 0 && c.member == c.candidate) EXPECT_EQ(bound, 1.0f);
+        if (c.second < 0 && c.member == 0 && c.candidate == 1) EXPECT_LT(bound, 0.5f);
+    }
+    // Another size or extension: 0, as the similarity.
+    CExposureSeries s;
+    s.AppendExposure(make(0, "M.jpg"));
+    std::unique_ptr<CExposure> other(make(0, "C.png"));
+    EXPECT_EQ(s.SimilarityBound(other.get()), 0.0f);
+}

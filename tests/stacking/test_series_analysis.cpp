@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <random>
 
+#include "engine/core/EngineState.h"
 #include "mainwindow/stacking/SeriesAnalysis.h"
 
 using namespace stacking;
@@ -190,4 +191,33 @@ TEST(SeriesReport, SwitchingOffKeepsOnePicture) {
     SwitchOffFaulty(tie, 3, 2);
     EXPECT_TRUE(tie[0].active);
     EXPECT_FALSE(tie[1].active);
+}
+
+// Above 1,000,000 pixels every second row and column is sampled (g = 2): the detail made only
+// for the sampled rows' blocks gives the value the whole detail plane gives, for windows inside
+// the picture, at its four edges and wholly outside it, with the panorama's wrap at the left and
+// right edge on and off.
+TEST(SeriesMeasures, WindowSharpnessEqualsTheWholePlanes) {
+    const int w = 1001, h = 1000;
+    ASSERT_EQ(SampleStep(int64_t(w) * h), 2);
+    std::vector<uint16_t> picture(size_t(w) * h * 3);
+    for (size_t i = 0; i < picture.size(); ++i)
+        picture[i] = uint16_t(12000 + ((i / 21 + i / 15015) % 3) * 9000 + ((i * 2654435761u) >> 20) % 9000);
+    // Top-left and bottom-right corners (odd sizes: the last sample is not the last column),
+    // the middle, and a window right of the picture.
+    const SRect windows[] = {{0, 0, 121, 90}, {w - 120, h - 91, w, h}, {333, 250, 667, 451}, {w + 5, 0, w + 50, h}};
+    const int before = MP_UI_GetPanoramaMode();
+    for (int panorama : {0, 1}) {
+        MP_UI_SetPanoramaMode(panorama);
+        std::vector<uint16_t> lum, detail;
+        ASSERT_TRUE(MakeAnalysisPlanes(picture.data(), w, h, lum, detail));
+        for (const SRect& r : windows) {
+            SAnalysisPlanes work;
+            const std::optional<float> s = WindowSharpness(picture.data(), w, h, r, work);
+            ASSERT_TRUE(s.has_value());
+            EXPECT_EQ(*s, CalcRegionSharpness(picture.data(), detail.data(), w, h, r.x0, r.x1, r.y0, r.y1))
+                << panorama << " " << r.x0 << "," << r.y0 << "-" << r.x1 << "," << r.y1;
+        }
+    }
+    MP_UI_SetPanoramaMode(before);
 }

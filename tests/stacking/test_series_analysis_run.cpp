@@ -141,3 +141,36 @@ TEST(SeriesAnalysisRun, WindowRowsGiveTheWholePlanesSharpness) {
         }
     }
 }
+
+// The master's window is found from its detail plane made a band of rows at a time: every band
+// height (one row, bands that end next to the picture's last row, one band for the whole
+// picture) picks the window MostDetailedRect picks on the whole plane, and the run reports it.
+TEST(SeriesAnalysisRun, BandedDetailFindsTheWholePlanesWindow) {
+    const int w = 97, h = 61;
+    const std::vector<uint16_t> photo = stacking_test::SmallPhoto("coffee.png", w, h);
+    if (photo.empty()) GTEST_SKIP() << "python3-skimage is not installed";
+    // A smooth picture with a textured block at rows 40..47, columns 60..74 (its detail one pixel
+    // wider): windows of rows k * 61 / 8 -+ 3 and columns j * 97 / 8 -+ 6; row band 5 (35..47)
+    // and column band 5 (54..77) hold the most of it.
+    std::vector<uint16_t> block(size_t(w) * h * 3, 30000);
+    for (int y = 40; y < 48; ++y)
+        for (int x = 60; x < 75; ++x)
+            for (int c = 0; c < 3; ++c) block[(size_t(y) * w + x) * 3 + c] = uint16_t(((x * 5 + y * 11 + c) % 13) * 4000);
+    const std::vector<uint16_t>* pictureList[] = {&photo, &block};
+    for (const std::vector<uint16_t>* picture : pictureList) {
+        std::vector<uint16_t> lum, detail;
+        ASSERT_TRUE(MakeAnalysisPlanes(picture->data(), w, h, lum, detail));
+        const SRect whole = MostDetailedRect(detail.data(), w, h);
+        if (picture == &block) {
+            EXPECT_EQ(whole, (SRect{54, 35, 78, 48}));
+        }
+        for (int bandRows : {1, 2, 7, 30, 60, 61, 1000}) {
+            SAnalysisPlanes work;
+            const std::optional<SRect> banded = MostDetailedRectOf(picture->data(), w, h, work, bandRows);
+            ASSERT_TRUE(banded.has_value());
+            EXPECT_EQ(*banded, whole) << bandRows;
+        }
+        const std::vector<SAnalysisPicture> pictures = {{picture->data(), w, h, true, true, false, "m"}};
+        EXPECT_EQ(MeasureSeries(pictures, SAnalysisThresholds{}).rect, whole);
+    }
+}

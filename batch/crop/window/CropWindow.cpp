@@ -186,7 +186,8 @@ void CCropLabel::paintEvent(QPaintEvent*) {
     if (!HasPixmap()) return;
     QPainter painter(this);
     const int m = 2 * m_pWindow->Unit();
-    painter.drawPixmap(m, m, pixmap());  // opaque: drawn over, whatever the style painted
+    // Opaque: drawn over, whatever the style painted.
+    m_pWindow->ViewLayers().Paint(painter, QPoint(m, m), m_inside);
     const SCropData& d = m_pWindow->Data();
     if (m_pWindow->Mode() == 0 && !m_area.IsEmpty()) {
         const SBoundedRect r = SBoundedRect::FromRelative(m_area.left, m_area.right, m_area.top, m_area.bottom,
@@ -794,22 +795,21 @@ void CCropWindow::OnUpdate(quint32 flags) {
     if (isVisible()) {
         const SCropPicture pic = m_picture ? m_picture() : SCropPicture();
         const int vw = m_pLabel->width() - 4 * m_iUnit, vh = m_pLabel->height() - 4 * m_iUnit;
-        if (pic.pixels && vw > 0 && vh > 0) {
-            m_view.resize(std::max(m_view.size(), size_t(vw) * size_t(vh)));
+        // The picture's view is drawn once per picture and view size; a drag step only moves the
+        // line between its colour and grey layers and repaints the label.
+        const bool hadView = !m_layers.IsEmpty();
+        const qint64 before = m_layers.Colour().cacheKey();
+        if (pic.pixels && vw > 0 && vh > 0 && m_layers.Update(pic.pixels, pic.width, pic.height, vw, vh)) {
             float l = 0, t = 0, r = 0, b = 0;
-            if (MP_UI_CalcCropView(vw, vh, m_view.data(), pic.width, pic.height, pic.pixels, 0, 0, 1, 1, &l, &t, &r, &b)) {
-                Helper::SRangedRectF letterbox(0, 1, 0, 1);
-                letterbox.SetRect(l, t, r, b);
-                m_pLabel->SetImageArea(letterbox);
-                m_pLabel->Frame().UpdateHandles();
-                const Helper::SRangedRectF c = m_pLabel->Frame().GetRelativeCropRect();
-                if (MP_UI_CalcCropView(vw, vh, m_view.data(), pic.width, pic.height, pic.pixels, c.Left(), c.Top(),
-                                       c.Right(), c.Bottom(), nullptr, nullptr, nullptr, nullptr)) {
-                    const QImage image(reinterpret_cast<const uchar*>(m_view.data()), vw, vh, 4 * vw, QImage::Format_RGB32);
-                    m_pLabel->setPixmap(QPixmap::fromImage(image));
-                    update();
-                }
-            }
+            MP_UI_CalcLetterbox(vw, vh, pic.width, pic.height, &l, &t, &r, &b);
+            Helper::SRangedRectF letterbox(0, 1, 0, 1);
+            letterbox.SetRect(l, t, r, b);
+            m_pLabel->SetImageArea(letterbox);
+            m_pLabel->Frame().UpdateHandles();
+            const Helper::SRangedRectF c = m_pLabel->Frame().GetRelativeCropRect();
+            m_pLabel->SetInside(m_layers.Inside(c.Left(), c.Top(), c.Right(), c.Bottom()));
+            if (!hadView || m_layers.Colour().cacheKey() != before) m_pLabel->setPixmap(QPixmap::fromImage(m_layers.Colour()));
+            m_pLabel->update();
         }
     }
     if (flags & 1) {
@@ -867,5 +867,6 @@ void CCropWindow::showEvent(QShowEvent* event) {
 
 void CCropWindow::hideEvent(QHideEvent* event) {
     m_pLabel->setPixmap(QPixmap());
+    m_layers.Clear();
     GUI::CDialog::hideEvent(event);
 }

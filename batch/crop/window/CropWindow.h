@@ -16,6 +16,7 @@
 #include "app/widgets/Dialog.h"
 #include "batch/crop/CropData.h"
 #include "batch/crop/CropFrame.h"
+#include "batch/crop/CropView.h"
 #include "batch/crop/ScaleModel.h"
 
 class CShortcutRegistry;
@@ -51,6 +52,8 @@ public:
     void SetRelativeCropRect(const Helper::SRangedRectF& relative);
     bool IsCropChanged() const { return m_frame.IsCropChanged(); }
     void SetUpShortcuts(CShortcutRegistry* registry);
+    // The view pixels shown in colour (the crop), in view coordinates.
+    void SetInside(const QRect& inside) { m_inside = inside; }
 
 signals:
     void SigUpdate(quint32 flags);
@@ -74,6 +77,7 @@ private:
     SBoundedRect m_area;
     Helper::SRangedRectF m_pending{0, 1, 0, 1};
     bool m_bPending = false;
+    QRect m_inside;
 };
 
 class CCropTopControls : public GUI::CGlobalSectionFrame {
@@ -215,6 +219,7 @@ public:
     CCropSubtitleControls* CaptionControls() const { return m_pCaption; }
     CCropBottomControls* BottomControls() const { return m_pBottom; }
     CScaleAndSaveWindow* ScaleWindow() const { return m_pScale; }
+    const CCropViewLayers& ViewLayers() const { return m_layers; }
 
 public slots:
     void OnUpdate(quint32 flags);
@@ -235,7 +240,7 @@ private:
     int m_iUnit = 4;
     int m_iMode = 0;
     SCropData m_data;
-    std::vector<uint32_t> m_view;
+    CCropViewLayers m_layers;
     CCropLabel* m_pLabel = nullptr;
     QLabel* m_pStatus = nullptr;
     CCropTopControls* m_pTop = nullptr;

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -203,7 +204,12 @@ int main(int argc, char** argv) {
         QString name;
         for (const SOperatorDefinition& d : lists->Register().Definitions())
             if (d.kernel == QLatin1String("MP_calcPixelDeNoiseLumHD")) name = d.name;
-        QTest::keyClicks(lists->SearchEdit(), name.left(6));
+        // One key event per character with its text (QTest's key clicks know ASCII only; a
+        // translated name may hold accents).
+        for (const QChar ch : name.left(6)) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(lists->SearchEdit(), &press);
+        }
         std::cout << "  searched \"" << name.left(6).toStdString() << "\": "
                   << dock->m_pPostProcessCollapsible->TitleLabel()->text().toStdString() << std::endl;
         QListWidgetItem* it = ShownItem(*lists, "MP_calcPixelDeNoiseLumHD");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/blocks/Scalar.h"
+#include "engine/core/DefaultRunParams.h"
 #include "engine/core/EngineState.h"
 #include "pipeline/chain/KernelRunner.h"
 
@@ -93,14 +94,7 @@ float StepPan(float pan, float target, float frameMs) {
 
 void RunPhase(int phase, double t, IKernelRunner& runner, uint16_t* image) {
     if (phase < 1 || phase > 6) return;
-    MP_Params p;
-    std::memset(&p, 0, sizeof(p));
-    MP_UI_GetLuminanceWeights(&p.lumr, &p.lumg, &p.lumb);
-    p.lummin = 0.1f;
-    p.lummax = 0.9f;
-    p.previewscalingfactor = 1.0f;
-    p.kernel_exponent = MP_UI_GetKernelExponent();
-    p.loopstep = MP_UI_GetLoopstep();
+    MP_Params p = MP_DefaultRunParams();
     const float tf = float(t);
     const float y = std::sin(tf * 0.0015f) * 0.45f + 0.5f;
     auto common = [&](float a, float b, bool tall) {

@@ -196,13 +196,9 @@ void ZyrPostProcessingDockWidget::filmTypGrainingSliderChanged() {
 }
 
 void ZyrPostProcessingDockWidget::filmTypeTypBrowserButtonClicked() {
-    QStringList texts;
-    for (int r = 0; r < m_pFilmTypComboBox->count(); ++r) texts << m_pFilmTypComboBox->itemText(r);
-    const int rowBefore = m_pFilmTypComboBox->currentIndex();
     SVariantGalleryRequest request;
-    request.title = Tr("Filmtyp");
-    request.plan = ExpertGallery::Plan(texts, rowBefore);
-    if (request.plan.rows.empty()) return;
+    int rowBefore = -1;
+    if (!ExpertGallery::StartRequest(*m_pFilmTypComboBox, Tr("Filmtyp"), request, rowBefore)) return;
     // Per tile the film type of its row at full intensity with its own grain strength, as
     // choosing it would set them; the dock's widgets stay as they are while the tiles render.
     struct SVariant {
@@ -355,13 +351,9 @@ void ZyrPostProcessingDockWidget::layermodeTypBrowserButtonClicked() {
     if (!control || control->comboCodes.empty() || !page || page->Page().Count(eCOMBO) < 1) return;
     QComboBox* combo = page->LayerCombo(0);
     if (!combo) return;
-    QStringList texts;
-    for (int r = 0; r < combo->count(); ++r) texts << combo->itemText(r);
-    const int rowBefore = combo->currentIndex();
     SVariantGalleryRequest request;
-    request.title = Tr("Ebenenmodus");
-    request.plan = ExpertGallery::Plan(texts, rowBefore);
-    if (request.plan.rows.empty()) return;
+    int rowBefore = -1;
+    if (!ExpertGallery::StartRequest(*combo, Tr("Ebenenmodus"), request, rowBefore)) return;
     // Per tile the current entry's layer row with that mode, written into the tile's copy of the chain.
     const SPageControl base = *control;
     const std::vector<int> rows = request.plan.rows;

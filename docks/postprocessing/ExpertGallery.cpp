@@ -1,5 +1,6 @@
 #include "docks/postprocessing/ExpertGallery.h"
 
+#include <QComboBox>
 #include <algorithm>
 #include <new>
 
@@ -21,6 +22,15 @@ int ChosenRow(const SGalleryPlan& plan, int result, int rowBefore) {
     if (result == kClosedByReset) return kClosedByReset;
     if (result < 0 || result >= int(plan.rows.size())) return rowBefore;
     return plan.rows[size_t(result)];
+}
+
+bool StartRequest(const QComboBox& combo, const QString& title, SVariantGalleryRequest& request, int& rowBefore) {
+    QStringList texts;
+    for (int r = 0; r < combo.count(); ++r) texts << combo.itemText(r);
+    rowBefore = combo.currentIndex();
+    request.title = title;
+    request.plan = Plan(texts, rowBefore);
+    return !request.plan.rows.empty();
 }
 
 int TileStep(int count, int width, int height, bool half, int64_t budget) {

@@ -14,6 +14,7 @@
 #include "pipeline/chain/RunSettings.h"
 
 class CPostProcessing;
+class QComboBox;
 
 struct SGalleryPlan {
     std::vector<int> rows;  // the combo row each tile stands for
@@ -43,6 +44,10 @@ SGalleryPlan Plan(const QStringList& rowTexts, int currentRow);
 // The row the browser's result selects: -2 leaves everything (answers -2), -1 or a tile out of
 // range gives the row chosen before, a tile its row.
 int ChosenRow(const SGalleryPlan& plan, int result, int rowBefore);
+// The start of a gallery over a combo's rows: the request with the title and the plan of the
+// combo's texts, and the combo's current row in rowBefore. False when no row gets a tile (the
+// browser then does not open).
+bool StartRequest(const QComboBox& combo, const QString& title, SVariantGalleryRequest& request, int& rowBefore);
 // The pixel step of the tiles: 1, 2 when half, larger while count tiles of width x height at that
 // step would exceed the budget.
 int TileStep(int count, int width, int height, bool half, int64_t budget = kTileBudget);

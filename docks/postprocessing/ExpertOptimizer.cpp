@@ -87,6 +87,11 @@ void ZyrPostProcessingDockWidget::InitializeOptimizerArea() {
         b->setFixedHeight(20);
         b->setCheckable(true);
         b->setFlat(true);
+        // The application sheet pads buttons by 12 pixels a side: two such buttons beside the
+        // reset button are wider than the area, and the layout would cut their texts. With a
+        // narrow padding the button's own size hint (its text, so a longer translation widens
+        // it) fits the area.
+        b->setStyleSheet(QStringLiteral("QPushButton { padding: 2px 3px; }"));
         return b;
     };
     m_pOptimizeAllActiveButton = flatButton("Alle aktivieren", "tooltip Optimize Alle aktivieren");
@@ -209,13 +214,10 @@ void ZyrPostProcessingDockWidget::optimizeTypBrowserButtonClicked() {
                 optimizeButtonClicked(control);
             }
     }
-    QStringList texts;
-    for (int r = 0; r < m_pOptimizeTypComboBox->count(); ++r) texts << m_pOptimizeTypComboBox->itemText(r);
-    const int rowBefore = m_pOptimizeTypComboBox->currentIndex();
     SVariantGalleryRequest request;
-    request.title = Tr("Optimierungs-Assistent");
-    request.plan = ExpertGallery::Plan(texts, rowBefore);
-    if (request.plan.rows.empty()) return;
+    int rowBefore = -1;
+    if (!ExpertGallery::StartRequest(*m_pOptimizeTypComboBox, Tr("Optimierungs-Assistent"), request, rowBefore))
+        return;
     // Every tile is its own run of the chain as it stands: the type reaches no setting of the run.
     request.vary = [](int, SChainRunSettings&, CPostProcessing&) {};
     Host().StopPreviewCreation();

@@ -10,6 +10,7 @@
 #include "Stencil.h"
 #include "StencilRadius.h"
 #include "engine/core/DriverFrame.h"
+#include "engine/core/DefaultRunParams.h"
 #include "engine/core/EngineState.h"
 #include "engine/imaging/ImageStatistics.h"
 #include "engine/tone/Tone.h"
@@ -159,12 +160,7 @@ int32_t MP_StencilVariation(float intensity, int32_t width, int32_t height, cons
         return MP_OUTOFMEMORY;
     }
     grey.reset();
-    params->loopstep = MP_UI_GetLoopstep();
-    MP_UI_GetLuminanceWeights(&params->lumr, &params->lumg, &params->lumb);
-    params->kernel_exponent = MP_UI_GetKernelExponent();
-    params->lummin = 0.1f;
-    params->lummax = 0.9f;
-    params->previewscalingfactor = 1.0f;
+    MP_FillDefaultRunParams(params.get());
     MP_GetLuminanceMinMax(float(width), float(height), dst, &params->lummin, &params->lummax);
     params->p[0][0] = 0.0f;
     params->p[0][1] = 100.0f;

@@ -13,6 +13,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/core/DefaultRunParams.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/KernelCatalogue.h"
 #include "pipeline/opencl/OpenCLManager.h"
@@ -177,13 +178,7 @@ void OpenCLManager::compareKernelSpeeds() {
         }
         auto record = std::make_unique<MP_Params>();
         MP_Params& p = *record;
-        std::memset(&p, 0, sizeof p);
-        MP_UI_GetLuminanceWeights(&p.lumr, &p.lumg, &p.lumb);
-        p.lummin = 0.1f;
-        p.lummax = 0.9f;
-        p.previewscalingfactor = 1.0f;
-        p.kernel_exponent = MP_UI_GetKernelExponent();
-        p.loopstep = MP_UI_GetLoopstep();
+        MP_FillDefaultRunParams(&p);
         std::cout << "Calulating GPU buffer copy time ..." << std::endl;
         // The transfer cost is measured with a real upload and read-back of the test picture.
         const double copyMs = measureCopyTime(W, H);

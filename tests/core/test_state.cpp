@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <malloc.h>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Dispatcher.h"
 #include "engine/core/EngineStartup.h"
+#include "engine/core/DefaultRunParams.h"
 #include "engine/core/EngineState.h"
 #include "engine/blocks/Tables.h"
 
@@ -209,6 +213,33 @@ TEST_F(EngineStateTest, LuminanceWeightsAndPresets) {
     MP_UI_GetLuminancePreset(0, &r, &g, &b);
     EXPECT_EQ(r, -7.0f);
     EXPECT_EQ(b, -7.0f);
+}
+
+// The standard run record follows the engine's current settings; every other byte is 0, also
+// when the caller's record held something before.
+TEST_F(EngineStateTest, DefaultRunRecordFollowsTheEngineSettings) {
+    MP_UI_SetLuminanceWeights(1, 1, 2);
+    MP_UI_SetKernelExponent(3.5f);
+    auto record = std::make_unique<MP_Params>();
+    std::memset(record.get(), 0xAB, sizeof(MP_Params));
+    MP_FillDefaultRunParams(record.get());
+    const MP_Params fresh = MP_DefaultRunParams();
+    const MP_Params* filled = record.get();
+    for (const MP_Params* p : {filled, &fresh}) {
+        EXPECT_FLOAT_EQ(p->lumr, 0.25f);
+        EXPECT_FLOAT_EQ(p->lumg, 0.25f);
+        EXPECT_FLOAT_EQ(p->lumb, 0.5f);
+        EXPECT_EQ(p->lummin, 0.1f);
+        EXPECT_EQ(p->lummax, 0.9f);
+        EXPECT_EQ(p->previewscalingfactor, 1.0f);
+        EXPECT_EQ(p->kernel_exponent, 3.5f);
+        EXPECT_EQ(p->loopstep, 1);
+        // With the seven filled fields (bytes 0..31) cleared, nothing but zeros is left.
+        MP_Params rest = *p;
+        std::memset(&rest, 0, offsetof(MP_Params, anim_count));
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&rest);
+        EXPECT_EQ(std::count(bytes, bytes + sizeof(MP_Params), 0), long(sizeof(MP_Params)));
+    }
 }
 
 TEST_F(EngineStateTest, LimitImageSizeExamples) {

@@ -4,12 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLayout>
+#include <QTranslator>
+#include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include "DockTestSupport.h"
+#include "app/Style.h"
 #include "app/widgets/ZyrSlider.h"
 #include "docks/postprocessing/ExpertCopyToOriginal.h"
 #include "docks/postprocessing/ExpertFilmTypes.h"
@@ -101,6 +107,28 @@ TEST(ExpertGalleryPlan, SkipsEmptyRowsHalvesFrom30AndMapsTheAnswerBackToRows) {
     EXPECT_FALSE(ExpertGallery::Plan(many.mid(0, 29), 0).half);
     EXPECT_TRUE(ExpertGallery::Plan(many.mid(0, 30), 0).half);
     EXPECT_EQ(ExpertGallery::Plan(many, 0).rows.size(), 512u);
+}
+
+// A browser's start from its combo: the title, the plan of the combo's texts around its current
+// row and that row; a combo of separators alone opens nothing.
+TEST(ExpertGalleryPlan, StartFromACombo) {
+    DockApplication();
+    QComboBox combo;
+    combo.addItems({"a", "", "b"});
+    combo.setCurrentIndex(2);
+    SVariantGalleryRequest request;
+    int rowBefore = -5;
+    EXPECT_TRUE(ExpertGallery::StartRequest(combo, QStringLiteral("Filmtyp"), request, rowBefore));
+    EXPECT_EQ(request.title, QStringLiteral("Filmtyp"));
+    EXPECT_EQ(request.plan.rows, (std::vector<int>{0, 2}));
+    EXPECT_EQ(request.plan.reference, 1);
+    EXPECT_EQ(rowBefore, 2);
+
+    QComboBox separators;
+    separators.addItems({"", ""});
+    separators.setCurrentIndex(1);
+    EXPECT_FALSE(ExpertGallery::StartRequest(separators, QStringLiteral("x"), request, rowBefore));
+    EXPECT_EQ(rowBefore, 1);
 }
 
 TEST(ExpertGalleryPlan, TilesThinBeyondHalfOnlyWhenTheBudgetAsksAndTakeHighBytes) {
@@ -380,6 +408,48 @@ CExposure* FlatPicture(int w, int h, int pw, int ph, uint16_t value) {
     std::fill(e->m_pImage, e->m_pImage + size_t(w) * h * 3, value);
     std::fill(e->m_pPreviewImage, e->m_pPreviewImage + size_t(pw) * ph * 3, value);
     return e;
+}
+
+// The optimizer area's two switch buttons beside the reset button: in the area's fixed width each
+// shows its whole text inside its padding and frame, in German and with the French texts.
+namespace {
+class CFrenchButtons : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (QByteArray(context) != "ZyrPostProcessingDockWidget") return {};
+        if (QByteArray(source) == "Alle aktivieren") return QStringLiteral("Tout activer");
+        if (QByteArray(source) == "Alle abschalten") return QStringLiteral("Tout désactiver");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+}  // namespace
+
+TEST(ExpertOptimizerArea, SwitchButtonsShowTheirWholeTextInEveryLanguage) {
+    for (bool french : {false, true}) {
+        CFrenchButtons translator;
+        if (french) QCoreApplication::installTranslator(&translator);
+        TDockFixture<CRecordingHost> f;
+        f.dock->setStyleSheet(ActiveStyle().ResolvedApplicationStyleSheet());  // as the main window has it
+        QGroupBox* box = f.dock->m_pOptimizerGroupBox;
+        box->ensurePolished();
+        box->layout()->activate();
+        QPushButton* on = f.dock->m_pOptimizeAllActiveButton;
+        QPushButton* off = f.dock->m_pOptimizeAllInActiveButton;
+        EXPECT_EQ(on->text(), french ? QStringLiteral("Tout activer") : QStringLiteral("Alle aktivieren"));
+        EXPECT_EQ(off->text(), french ? QStringLiteral("Tout désactiver") : QStringLiteral("Alle abschalten"));
+        for (QPushButton* b : {on, off}) {
+            // The room the style leaves for the text inside padding and frame.
+            QStyleOptionButton option;
+            option.initFrom(b);
+            option.text = b->text();
+            const QRect room = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+            EXPECT_GE(room.width(), b->fontMetrics().horizontalAdvance(b->text())) << b->text().toStdString();
+            EXPECT_LE(b->geometry().right(), box->contentsRect().right()) << b->text().toStdString();
+        }
+        EXPECT_LT(on->geometry().right(), off->geometry().left());
+        if (french) QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 TEST(ExpertCopyToOriginal, WritesRegularExposuresOnlyAndRefreshesThePreviewsAndSyntheticOnes) {

@@ -1,9 +1,10 @@
-// expert_end_to_end_demo PICTURE OUT SHOTDIR: the main window on a screen (xvfb-run) with a
+// expert_end_to_end_demo PICTURE OUT SHOTDIR [LANGUAGE]: the main window on a screen (xvfb-run) with a
 // photograph; "Experte" chosen, an operator found by the search field and added, a second one
 // added, the second moved above the first, one unchecked; every step waits for
 // the new preview, checks that the shown result changed and prints the chosen area's title;
 // then "copy2original" takes the result into the picture (the shown result stays, every chosen
-// operator is switched off); "Ergebnisbild speichern..." then writes OUT. Screenshots with ImageMagick's import. Built with
+// operator is switched off); "Ergebnisbild speichern..." then writes OUT. LANGUAGE (de_DE when
+// not given, or en_GB, fr_FR) chooses the translation. Screenshots with ImageMagick's import. Built with
 // the tests, never run by them.
 #include <QApplication>
 #include <QCursor>
@@ -11,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -70,13 +72,14 @@ QListWidgetItem* ShownItem(COperatorListsPanel& lists, const char* kernel) {
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::cerr << "usage: expert_end_to_end_demo PICTURE OUT SHOTDIR" << std::endl;
+        std::cerr << "usage: expert_end_to_end_demo PICTURE OUT SHOTDIR [LANGUAGE]" << std::endl;
         return 2;
     }
     QApplication app(argc, argv);
     quietra_demo::CDemoEngine engine;
     QTranslator program;
-    if (program.load("zyrvantix_de_DE", QStringLiteral(QUIETRA_TRANSLATIONS))) app.installTranslator(&program);
+    const QString language = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QStringLiteral("de_DE");
+    if (program.load("zyrvantix_" + language, QStringLiteral(QUIETRA_TRANSLATIONS))) app.installTranslator(&program);
     const QString picture = QString::fromLocal8Bit(argv[1]);
     const QString out = QString::fromLocal8Bit(argv[2]);
     const QString shots = QString::fromLocal8Bit(argv[3]);
@@ -130,7 +133,8 @@ int main(int argc, char** argv) {
             for (QWidget* w : hidden) w->show();
             dock->m_pOptimizerGroupBox->show();
             dock->m_pOptimizerGroupBox->adjustSize();
-            dock->m_pOptimizerGroupBox->grab().save(shots + "/e2e_optimizer_area.png");
+            dock->m_pOptimizerGroupBox->grab().save(shots + "/e2e_optimizer_area" +
+                                                     (argc > 4 ? "_" + language : QString()) + ".png");
             dock->m_pOptimizerGroupBox->hide();
             for (QWidget* w : hidden) w->hide();
             if (CParameterPageWidget* page = editor->CurrentPageWidget())
@@ -200,7 +204,12 @@ int main(int argc, char** argv) {
         QString name;
         for (const SOperatorDefinition& d : lists->Register().Definitions())
             if (d.kernel == QLatin1String("MP_calcPixelDeNoiseLumHD")) name = d.name;
-        QTest::keyClicks(lists->SearchEdit(), name.left(6));
+        // One key event per character with its text (QTest's key clicks know ASCII only; a
+        // translated name may hold accents).
+        for (const QChar ch : name.left(6)) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(lists->SearchEdit(), &press);
+        }
         std::cout << "  searched \"" << name.left(6).toStdString() << "\": "
                   << dock->m_pPostProcessCollapsible->TitleLabel()->text().toStdString() << std::endl;
         QListWidgetItem* it = ShownItem(*lists, "MP_calcPixelDeNoiseLumHD");

@@ -12,6 +12,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include "PainterEffects.h"
 #include "PainterRecords.h"
 
@@ -21,6 +25,10 @@ constexpr int64_t SEPA_MAX_BUFFER_PIXELS = int64_t(1) << 28;
 // Buffers that come zeroed from calloc and are not written when they grow from empty: 49 masks
 // of a large size cost address space only until they are painted or loaded, so a project file
 // that names a large size but whose data files are missing or short never touches the memory.
+// Buffers of 4 MB and more come straight from the system (zero pages); on Linux they are marked
+// for huge pages, so memory touched for the first time (a 24 MP mask's first stroke, an undo
+// store's first copy) is faulted in 2 MB at a time instead of 4 KB.
+constexpr size_t SEPA_SYSTEM_BUFFER_BYTES = size_t(4) << 20;
 template <class T>
 struct SePa_ZeroAllocator {
     using value_type = T;
@@ -29,11 +37,27 @@ struct SePa_ZeroAllocator {
     SePa_ZeroAllocator(const SePa_ZeroAllocator<U>&) {}
     T* allocate(size_t n) {
         if (n > SIZE_MAX / sizeof(T)) throw std::bad_alloc();
+#if defined(__linux__)
+        if (n * sizeof(T) >= SEPA_SYSTEM_BUFFER_BYTES) {
+            void* p = mmap(nullptr, n * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (p == MAP_FAILED) throw std::bad_alloc();
+            madvise(p, n * sizeof(T), MADV_HUGEPAGE);
+            return static_cast<T*>(p);
+        }
+#endif
         void* p = std::calloc(n, sizeof(T));
         if (!p) throw std::bad_alloc();
         return static_cast<T*>(p);
     }
-    void deallocate(T* p, size_t) { std::free(p); }
+    void deallocate(T* p, size_t n) {
+#if defined(__linux__)
+        if (n * sizeof(T) >= SEPA_SYSTEM_BUFFER_BYTES) {
+            munmap(p, n * sizeof(T));
+            return;
+        }
+#endif
+        std::free(p);
+    }
     // Value-initialising insertion into fresh calloc memory: already zero.
     template <class U>
     void construct(U*) noexcept {}

@@ -13,6 +13,9 @@
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #endif
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #include "Stencil.h"
 #include "StencilRadius.h"
@@ -76,25 +79,41 @@ SSearchJob g_job;
 // mask of a picture of about 6.7 megapixels), so that repeated searches on a preview do not
 // fault in fresh pages every time.
 constexpr size_t kKeptScratch = size_t(64) << 20;
-std::unique_ptr<uint8_t[]> g_scratch;
+// On Linux the scratch comes straight from the system, marked for huge pages: the first search
+// faults its pages in 2 MB at a time instead of 4 KB.
+uint8_t* g_scratch = nullptr;
 size_t g_scratchSize = 0;
+
+void FreeScratch() {
+    if (!g_scratch) return;
+#if defined(__linux__)
+    munmap(g_scratch, g_scratchSize);
+#else
+    delete[] g_scratch;
+#endif
+    g_scratch = nullptr;
+    g_scratchSize = 0;
+}
 
 uint8_t* Scratch(size_t bytes) {
     if (g_scratchSize < bytes) {
-        g_scratch.reset();
-        g_scratchSize = 0;
-        g_scratch.reset(new (std::nothrow) uint8_t[bytes]);
+        FreeScratch();
+#if defined(__linux__)
+        void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) return nullptr;
+        madvise(p, bytes, MADV_HUGEPAGE);
+        g_scratch = static_cast<uint8_t*>(p);
+#else
+        g_scratch = new (std::nothrow) uint8_t[bytes];
         if (!g_scratch) return nullptr;
+#endif
         g_scratchSize = bytes;
     }
-    return g_scratch.get();
+    return g_scratch;
 }
 
 void ReleaseScratch() {
-    if (g_scratchSize > kKeptScratch) {
-        g_scratch.reset();
-        g_scratchSize = 0;
-    }
+    if (g_scratchSize > kKeptScratch) FreeScratch();
 }
 SWorkerResult g_results[kMaxWorkers];
 

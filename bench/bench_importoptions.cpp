@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
+#include <atomic>
 #include <ostream>
 #include <streambuf>
 
@@ -24,6 +25,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Prompts.h"
 #include "bench/BenchWindowSupport.h"
+#include "tests/common/StallTrace.h"
 #include "raw/importoptions/RawDevelopmentWindow.h"
 
 namespace {
@@ -44,15 +46,17 @@ QString Dng() {
 double RunUntilIdle(ZyrMainWindow& w) {
     QElapsedTimer clock;
     clock.start();
-    qint64 last = 0, worst = 0;
+    qint64 worst = 0;
+    std::atomic<qint64> last{0};
     QTimer tick;
     tick.setInterval(1);
     QObject::connect(&tick, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
-        worst = std::max(worst, now - last);
+        worst = std::max(worst, now - last.load());
         last = now;
     });
     tick.start();
+    const quietra_demo::CStallTrace trace(clock, last);  // QUIETRA_STALL_TRACE=MS: where a stall goes
     while (w.IsBusy()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     return double(worst) / 1e6;
 }

@@ -350,6 +350,7 @@ void CProjectPart::ReadProject(const QString& path) {
                         if (CExposureSeries* s = series->ExposureSeries()) s->CalcMerge(false, &frames);
                         *master = series->MasterFromSeries();
                         if (!undoPoints) return;
+                        ZyrProgressThread::SetTitle(QCoreApplication::translate("ZyrMainWindow", "Undo recovery"));
                         ZyrProgressThread::AddStep(16, false);
                         *level = Project::RestoreUndoPoints(data, home, *entries, [](float f) {
                             ZyrProgressThread::SendProgress(16, f);

@@ -457,4 +457,31 @@ TEST(ProjectWindow, SaveKeepsTheEventLoopRunning) {
     EXPECT_GT(ticks, 0);
     EXPECT_FALSE(QDir(f.home.path() + "/Ticks.quietradata").isEmpty());  // the data files
     EXPECT_FALSE(Enabled(w, "saveProjectAct"));
+
+    // An undo point and the reopening with it: the window turns while their jobs run, and what
+    // the jobs made reaches it (the point's 160 x 120 RGB48 thumbnail, 115,200 bytes; the merged
+    // master the chain runs on; the copied point with its timeline entry).
+    auto* part = w.findChild<CProjectPart*>();
+    ticks = 0;
+    timer.start(0);
+    part->SetUndo();
+    timer.stop();
+    EXPECT_GT(ticks, 0);
+    ASSERT_EQ(part->TimelineEntries().size(), 1u);
+    EXPECT_EQ(part->TimelineEntries()[0].thumbnail.size() * sizeof(uint16_t), 115200u);
+    ASSERT_TRUE(part->SaveProject());
+    w.newProject();
+    ASSERT_TRUE(WaitIdle(w, 60000));
+    ticks = 0;
+    timer.start(0);
+    part->OpenProject(f.home.path() + "/Ticks.quietraProject");
+    const bool idle = WaitIdle(w, 60000);
+    timer.stop();
+    ASSERT_TRUE(idle);
+    EXPECT_GT(ticks, 0);
+    ASSERT_NE(w.Series(), nullptr);
+    ASSERT_NE(w.Series()->Master(), nullptr);
+    EXPECT_EQ(w.Series()->Master()->width, 512);
+    EXPECT_EQ(w.Document().undoLevel, 0);
+    EXPECT_EQ(part->TimelineEntries().size(), 1u);
 }

@@ -6,6 +6,7 @@
 // ones only) fills the catalogue up to that many with user copies of the shipped presets. Built
 // with the tests, never run by them. The shipped presets are copied beside this program by its
 // CMakeLists.
+#include <atomic>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,7 @@
 #include "presets/catalogue/PresetsDock.h"
 #include "views/ExposureLabel.h"
 #include "../../common/DemoSupport.h"
+#include "../../common/StallTrace.h"
 
 namespace {
 
@@ -106,6 +108,12 @@ int main(int argc, char** argv) {
         longest = std::max(longest, gap.restart());
     });
     probe.start(10);
+    // QUIETRA_STALL_TRACE=MS: the GUI thread's stack during each longer gap (stderr).
+    QElapsedTimer traceClock;
+    traceClock.start();
+    std::atomic<qint64> lastTick{0};
+    QObject::connect(&probe, &QTimer::timeout, [&] { lastTick = traceClock.nsecsElapsed(); });
+    const quietra_demo::CStallTrace trace(traceClock, lastTick);
 
     int shown = 0;
     QObject::connect(window, &ZyrMainWindow::resultShown, [&] { ++shown; });

@@ -155,7 +155,8 @@ std::pair<float, float> MeanRange(const QString& file) {
 
 }  // namespace
 
-// One series of a 97 x 61 TIFF master at 300 dpi, saved twice over.
+// One series of a 97 x 61 TIFF master at 300 dpi, saved as a float TIFF with the
+// exposure-series dock shown and as a PFM with it hidden.
 // The master's resolution is the one the series read with its metadata at the load: the master
 // file written anew at 72 dpi after the load still gives 300 dpi, 11811 dots a metre (+-1).
 // A 32-bit save while the exposure-series dock is shown fuses the series anew: the fusion
@@ -174,25 +175,22 @@ TEST(SaveCommandWindow, MastersResolutionFromTheSeriesAndFloatSavesFusedWhileThe
     ASSERT_TRUE(w.Series() && w.Series()->ExposureSeries());
     EXPECT_EQ(w.Series()->ExposureSeries()->MasterDpi(), 300);
     ASSERT_NEAR(double(DotsPerMeterX(TiffAtDpi(f.home.path(), "master.tif", 72))), 2835.0, 1.0);
-    QSignalSpy saved(&w, &ZyrMainWindow::resultSaved);
-    const QString out = f.home.path() + "/out.tiff";
-    w.saveResultImage(out);
-    ASSERT_TRUE(WaitIdle(w));
-    ASSERT_EQ(saved.size(), 1);
-    ASSERT_TRUE(saved[0][1].toBool());
-    EXPECT_NEAR(double(DotsPerMeterX(out)), 11811.0, 1.0);
-
     ASSERT_NE(w.Parts().exposureDock, nullptr);
     QWidget* dock = w.Parts().exposureDock->Widget();
+    QSignalSpy saved(&w, &ZyrMainWindow::resultSaved);
     for (bool shown : {true, false}) {
         SCOPED_TRACE(shown);
         dock->setVisible(shown);
         ASSERT_EQ(dock->isVisible(), shown);
-        const QString pfm = f.home.path() + (shown ? "/fused.pfm" : "/converted.pfm");
-        w.saveResultImage(pfm);
+        const QString out = f.home.path() + (shown ? "/fused.tif32" : "/converted.pfm");
+        w.saveResultImage(out);
         ASSERT_TRUE(WaitIdle(w));
-        const auto [lo, hi] = MeanRange(pfm);
+        ASSERT_FALSE(saved.isEmpty());
+        ASSERT_TRUE(saved.takeFirst()[1].toBool());
+        const QString file = Export::ResultTargetFile(out);
+        const auto [lo, hi] = MeanRange(file);
         if (shown) {
+            EXPECT_NEAR(double(DotsPerMeterX(file)), 11811.0, 1.0);
             EXPECT_NEAR(lo, 0.0f, 1e-3f);
             EXPECT_NEAR(hi, 1.0f, 0.01f);
         } else {

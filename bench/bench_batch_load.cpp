@@ -36,6 +36,7 @@
 #include "model/Exposure.h"
 #include "model/ModelServices.h"
 #include "model/Series.h"
+#include "model/SeriesSimilarity.h"
 
 namespace {
 
@@ -184,7 +185,7 @@ std::vector<int> Group(std::vector<std::unique_ptr<CExposure>>& pictures,
                         ++asked;
                         return series[size_t(i)]->CalcSimilarity(e);
                     },
-                    [&](int i) { return series[size_t(i)]->SimilarityBound(e); });
+                    [&](int i) { return SimilarityBound(*series[size_t(i)], e); });
             } else {
                 std::vector<BatchRules::STileCandidate> candidates(series.size());
                 for (size_t i = 0; i < series.size(); ++i) {

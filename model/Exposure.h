@@ -166,9 +166,6 @@ public:
     // rewrites a preview in place clears the bitmap.
     std::vector<uint8_t> m_similarityBitmap;
     const uint16_t* m_pSimilaritySource = nullptr;
-    // Made with the bitmap: per block of 16 x 16 bytes, how many have each value of their two
-    // low bits (the levels 0..3; CExposureSeries::SimilarityBound).
-    std::vector<uint16_t> m_similarityBlocks;
 
 protected:
     size_t m_iAdjustMapBytes = 0;      // allocated bytes of the two adjustment maps

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "engine/merge/Align.h"
 #include "engine/merge/Fusion.h"
 #include "model/ModelServices.h"
+#include "model/SeriesSimilarity.h"
 
 CExposureSeries* g_pExposureSeries = nullptr;
 
@@ -599,36 +601,47 @@ namespace {
 constexpr int kBoundBlock = 16;
 constexpr size_t kBoundBins = 4;
 
-size_t BoundBlockCount(int width, int height) {
-    return size_t((width + kBoundBlock - 1) / kBoundBlock) * size_t((height + kBoundBlock - 1) / kBoundBlock);
+// The block counts kept after the bitmap's own bytes: per block of 16 x 16 bytes (row by row)
+// the number of bytes of each level, as 16-bit numbers.
+size_t BoundCountBytes(int width, int height) {
+    return size_t((width + kBoundBlock - 1) / kBoundBlock) * size_t((height + kBoundBlock - 1) / kBoundBlock) *
+           kBoundBins * sizeof(uint16_t);
 }
 
-// The preview's threshold bitmap at the current MTB size, blurred with radius 2: what the
-// similarity compares. Made once per picture and kept with it (a batch compares each picture
-// with many series); null when it cannot be allocated.
+// The preview's threshold bitmap at bitmap size 4, blurred with radius 2: what the similarity
+// compares, followed by its block counts (SimilarityBound). Made once per picture and kept with
+// it (a batch compares each picture with many series); null when it cannot be allocated.
 const uint8_t* SimilarityBitmap(CExposure* e, int width, int height) {
     const size_t bytes = size_t(width) * size_t(height);
-    if (e->m_pSimilaritySource == e->m_pPreviewImage && e->m_similarityBitmap.size() == bytes)
+    const size_t total = bytes + BoundCountBytes(width, height);
+    if (e->m_pSimilaritySource == e->m_pPreviewImage && e->m_similarityBitmap.size() == total)
         return e->m_similarityBitmap.data();
     std::vector<uint8_t> bitmap, scratch;
-    std::vector<uint16_t> blocks;
     try {
-        bitmap.resize(bytes);
+        bitmap.resize(total);
         scratch.resize(bytes);
-        blocks.resize(BoundBlockCount(width, height) * kBoundBins);
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
-    MP_UI_CreateMTB(-1, e->m_pPreviewImage, bitmap.data(), width, height, nullptr, nullptr, nullptr);
-    MP_UI_BlurMTB(-1, 2, width, height, bitmap.data(), scratch.data());
+    {
+        // At bitmap size 4 whatever the engine's setting, which is given back at once; under the
+        // engine lock, as the load threads make these beside the GUI thread.
+        const std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
+        const int savedSize = MP_UI_GetAlignMTBSize();
+        MP_UI_SetAlignMTBSize(4);
+        MP_UI_CreateMTB(-1, e->m_pPreviewImage, bitmap.data(), width, height, nullptr, nullptr, nullptr);
+        MP_UI_BlurMTB(-1, 2, width, height, bitmap.data(), scratch.data());
+        MP_UI_SetAlignMTBSize(savedSize);
+    }
+    std::vector<uint16_t> counts(BoundCountBytes(width, height) / sizeof(uint16_t), 0);
     const int bx = (width + kBoundBlock - 1) / kBoundBlock;
     for (int y = 0; y < height; ++y) {
         const uint8_t* row = bitmap.data() + size_t(y) * size_t(width);
-        uint16_t* counts = blocks.data() + size_t(y / kBoundBlock) * size_t(bx) * kBoundBins;
-        for (int x = 0; x < width; ++x) ++counts[size_t(x / kBoundBlock) * kBoundBins + (row[x] & 3u)];
+        uint16_t* c = counts.data() + size_t(y / kBoundBlock) * size_t(bx) * kBoundBins;
+        for (int x = 0; x < width; ++x) ++c[size_t(x / kBoundBlock) * kBoundBins + (row[x] & 3u)];
     }
+    std::memcpy(bitmap.data() + bytes, counts.data(), counts.size() * sizeof(uint16_t));
     e->m_similarityBitmap = std::move(bitmap);
-    e->m_similarityBlocks = std::move(blocks);
     e->m_pSimilaritySource = e->m_pPreviewImage;
     return e->m_similarityBitmap.data();
 }
@@ -636,56 +649,56 @@ const uint8_t* SimilarityBitmap(CExposure* e, int width, int height) {
 // Equal bytes of two bitmaps have the same two low bits (the four-level bitmaps hold 0..3, so
 // these are the levels themselves) inside the same block, so their count is at most the sum
 // over blocks and levels of the smaller of the two counts.
-int64_t EqualBytesBound(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b) {
+int64_t EqualBytesBound(const uint8_t* a, const uint8_t* b, int width, int height) {
+    const size_t bytes = size_t(width) * size_t(height), n = BoundCountBytes(width, height) / sizeof(uint16_t);
     int64_t bound = 0;
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i) bound += std::min(a[i], b[i]);
+    for (size_t i = 0; i < n; ++i) {
+        uint16_t ca, cb;
+        std::memcpy(&ca, a + bytes + i * sizeof(uint16_t), sizeof ca);
+        std::memcpy(&cb, b + bytes + i * sizeof(uint16_t), sizeof cb);
+        bound += std::min(ca, cb);
+    }
     return bound;
 }
 
 }  // namespace
 
-bool CExposureSeries::MakeSimilarityBitmap(CExposure* exposure) {
+bool MakeSimilarityBitmap(CExposure* exposure) {
     if (!exposure || !exposure->m_pPreviewImage || exposure->m_iPreviewWidth <= 0 || exposure->m_iPreviewHeight <= 0)
         return false;
-    const int savedSize = MP_UI_GetAlignMTBSize();
-    MP_UI_SetAlignMTBSize(4);
-    const bool made = SimilarityBitmap(exposure, exposure->m_iPreviewWidth, exposure->m_iPreviewHeight) != nullptr;
-    MP_UI_SetAlignMTBSize(savedSize);
-    return made;
+    return SimilarityBitmap(exposure, exposure->m_iPreviewWidth, exposure->m_iPreviewHeight) != nullptr;
 }
 
-float CExposureSeries::SimilarityBound(CExposure* candidate) const {
-    if (!candidate || Count() == 0) return 0.0f;
-    if (candidate->m_iWidth != m_iWidth || candidate->m_iHeight != m_iHeight) return 0.0f;
+float SimilarityBound(const CExposureSeries& series, CExposure* candidate) {
+    if (!candidate || series.Count() == 0) return 0.0f;
+    if (candidate->m_iWidth != series.m_iWidth || candidate->m_iHeight != series.m_iHeight) return 0.0f;
     auto extension = [](const QString& name) {
         const int dot = name.lastIndexOf('.');
         return dot < 0 ? QString() : name.mid(dot + 1);
     };
-    if (extension(candidate->m_sFileName) != extension(m_Exposures[0]->m_sFileName)) return 0.0f;
-    const int pw = m_iPreviewWidth, ph = m_iPreviewHeight;
+    if (extension(candidate->m_sFileName) != extension(series.Exposures()[0]->m_sFileName)) return 0.0f;
+    const int pw = series.m_iPreviewWidth, ph = series.m_iPreviewHeight;
     if (pw <= 0 || ph <= 0 || !candidate->m_pPreviewImage ||
         candidate->m_iPreviewWidth != pw || candidate->m_iPreviewHeight != ph)
         return 0.0f;
     // The same members, order and arithmetic as MatchScore with each equality replaced by its
     // bound: every step only keeps or raises the value, so the score never exceeds it.
-    const int savedSize = MP_UI_GetAlignMTBSize();
-    MP_UI_SetAlignMTBSize(4);
-    const bool have = SimilarityBitmap(candidate, pw, ph) != nullptr;
-    const int n = Count();
+    const uint8_t* a = SimilarityBitmap(candidate, pw, ph);
+    const int n = series.Count();
     const int step = std::max(1, int(std::sqrt(double(n))));
     const double pixels = double(pw) * double(ph);
     double sum = 0.0;
     int counted = 0;
-    bool failed = !have;
+    bool failed = a == nullptr;
     for (int i = 0; i < n && !failed; i += step) {
-        CExposure* e = m_Exposures[size_t(i)];
+        CExposure* e = series.Exposures()[size_t(i)];
         if (!e->m_pPreviewImage) continue;
-        failed = SimilarityBitmap(e, pw, ph) == nullptr;
+        const uint8_t* b = SimilarityBitmap(e, pw, ph);
+        failed = b == nullptr;
         if (failed) break;
-        sum += float(double(EqualBytesBound(candidate->m_similarityBlocks, e->m_similarityBlocks)) / pixels);
+        sum += float(double(EqualBytesBound(a, b, pw, ph)) / pixels);
         ++counted;
     }
-    MP_UI_SetAlignMTBSize(savedSize);
     if (failed) return 1.0f;  // no bound without the bitmaps
     return float(sum / double(std::max(1, counted)));
 }
@@ -704,8 +717,6 @@ float CExposureSeries::MatchScore(CExposure* candidate) const {
         return 0.0f;
     // Both sides' bitmaps are built as MP_UI_CalcMTBEquality builds them (size 4, blurred),
     // once per picture instead of once per comparison; the equality is the same full count.
-    const int savedSize = MP_UI_GetAlignMTBSize();
-    MP_UI_SetAlignMTBSize(4);
     const uint8_t* a = SimilarityBitmap(candidate, pw, ph);
     const int n = Count();
     const int step = std::max(1, int(std::sqrt(double(n))));
@@ -721,7 +732,6 @@ float CExposureSeries::MatchScore(CExposure* candidate) const {
         sum += MP_CalcMTBEqualityFull(a, b, pw, ph);
         ++counted;
     }
-    MP_UI_SetAlignMTBSize(savedSize);
     if (failed) return 0.0f;
     return float(sum / double(std::max(1, counted)));
 }

@@ -226,13 +226,6 @@ public:
     // holds more than two pictures and the candidate and the series have dates; then it falls
     // by 1/1200 for every second the candidate lies outside the series' date range, not below 0.
     float CalcSimilarity(CExposure* candidate) const;
-    // A cheap upper bound of CalcSimilarity (never below it): the kept bitmaps' equal bytes
-    // bounded from counts per block and level. Lets the grouping skip the
-    // full comparison with a series that cannot reach the threshold.
-    float SimilarityBound(CExposure* candidate) const;
-    // Makes and keeps the picture's bitmap and block counts that the two above compare, e.g. on
-    // a load thread under the engine lock, so that grouping on the GUI thread only counts bytes.
-    static bool MakeSimilarityBitmap(CExposure* exposure);
 
     // ---- memory reserve ----
     // Acquire: allocates the block when none is held and counts; true when the block exists.

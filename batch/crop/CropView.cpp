@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QRegion>
 
-#include "engine/imaging/View.h"
+#include "engine/imaging/CropViewLayers.h"
 
 bool CCropViewLayers::Update(const uint16_t* pixels, int width, int height, int viewWidth, int viewHeight) {
     if (!pixels || width <= 0 || height <= 0 || viewWidth <= 0 || viewHeight <= 0) {

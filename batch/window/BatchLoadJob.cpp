@@ -1,6 +1,6 @@
 #include "batch/window/BatchLoadJob.h"
 
-#include "model/Series.h"
+#include "model/SeriesSimilarity.h"
 
 // FreeImage and LibRaw both name their 64-bit integers INT64 and UINT64, differently.
 #define INT64 LibRawInt64
@@ -17,7 +17,7 @@
 #include "model/Exposure.h"
 #include "model/FreeImageIO.h"
 #include "model/ImageImport.h"
-#include "model/Series.h"
+#include "model/SeriesSimilarity.h"
 
 namespace {
 
@@ -166,7 +166,7 @@ void CBatchLoadThread::run() {
         if (exposure->CheckImage(m_FilePath, m_pBitmap) && exposure->Prepare(m_pBitmap, m_fPrepareScale)) {
             if (m_bReadDate) exposure->ReadDateTime(m_pBitmap);
             // The grouping's threshold bitmap here too: the GUI thread then only compares.
-            CExposureSeries::MakeSimilarityBitmap(exposure.get());
+            MakeSimilarityBitmap(exposure.get());
             m_pExposure = std::move(exposure);
         }
     }

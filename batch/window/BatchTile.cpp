@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "batch/window/BatchRules.h"
+#include "model/SeriesSimilarity.h"
 #include "model/Series.h"
 
 namespace {
@@ -121,7 +122,7 @@ float CBatchSeriesTile::GetSimilarity(CExposure* exposure) const {
 }
 
 float CBatchSeriesTile::GetSimilarityBound(CExposure* exposure) const {
-    return m_pSeries ? m_pSeries->SimilarityBound(exposure) : 0.0f;
+    return m_pSeries ? SimilarityBound(*m_pSeries, exposure) : 0.0f;
 }
 
 int CBatchSeriesTile::Count() const { return m_pSeries ? m_pSeries->Count() : 0; }

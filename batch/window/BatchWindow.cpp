@@ -512,8 +512,9 @@ void CBatchWindow::loadThreadFinished() {
     if (m_iRunningLoads > 0) return;
     StartLoadWave();
     if (m_iRunningLoads > 0) return;
+    // Every picture was drawn when it was placed: the tiles only show them again.
     for (CBatchSeriesTile* t : m_Tiles)
-        if (t) t->RefreshThumbnails();
+        if (t) t->RefreshThumbnails(true);
     m_pProgress->setValue(int(float(m_pProgress->maximum()) * BatchRules::kLoadProgressShare));
     m_bLoading = false;
     for (CBatchSeriesTile* t : m_Tiles)

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "ViewInternal.h"
+#include "engine/imaging/CropViewLayers.h"
 #include "engine/blocks/Lut.h"
 #include "engine/blocks/Sampler.h"
 

@@ -23,7 +23,7 @@
 #include "engine/core/EngineState.h"
 #include "model/Exposure.h"
 #include "model/ModelServices.h"
-#include "model/Series.h"
+#include "model/SeriesSimilarity.h"
 
 namespace {
 
@@ -200,13 +200,12 @@ TEST(BatchLoadThread, PreparesThePictureOnItsOwnThreadAsTheWindowDid) {
     EXPECT_EQ(made->m_iDateTime, expected.m_iDateTime);
     EXPECT_EQ(made->m_sFilePath, jpeg);
     EXPECT_EQ(bad.TakeExposure(), nullptr);
-    // The grouping's threshold bitmap and block counts come made on the thread, as the GUI
+    // The grouping's threshold bitmap (with its block counts) comes made on the thread, as the GUI
     // thread would make them from the preview.
     ASSERT_NE(made->m_pPreviewImage, nullptr);
-    ASSERT_TRUE(CExposureSeries::MakeSimilarityBitmap(&expected));
+    ASSERT_TRUE(MakeSimilarityBitmap(&expected));
     EXPECT_EQ(made->m_pSimilaritySource, made->m_pPreviewImage);
     EXPECT_FALSE(made->m_similarityBitmap.empty());
     EXPECT_TRUE(made->m_similarityBitmap == expected.m_similarityBitmap);
-    EXPECT_TRUE(made->m_similarityBlocks == expected.m_similarityBlocks);
     Model::Settings().SetPreviewMode(savedPreview);
 }

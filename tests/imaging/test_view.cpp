@@ -8,6 +8,7 @@
 
 #include "engine/core/EngineState.h"
 #include "engine/imaging/ImageStatistics.h"
+#include "engine/imaging/CropViewLayers.h"
 #include "engine/imaging/View.h"
 #include "common/KernelRun.h"
 #include "common/ThreadCompare.h"

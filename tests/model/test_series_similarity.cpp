@@ -10,6 +10,7 @@
 
 #include "SeriesTestUtil.h"
 #include "engine/merge/Align.h"
+#include "model/SeriesSimilarity.h"
 
 TEST(SeriesSimilarity, AppendKeepsThreeSortedByLuminance) {
     CExposureSeries s;
@@ -162,7 +163,7 @@ TEST(SeriesSimilarity, BoundNeverBelowTheSimilarity) {
         if (c.second >= 0) s.AppendExposure(make(c.second, "N.jpg"));
         std::unique_ptr<CExposure> candidate(make(c.candidate, "C.jpg"));
         const float similarity = s.CalcSimilarity(candidate.get());
-        const float bound = s.SimilarityBound(candidate.get());
+        const float bound = SimilarityBound(s, candidate.get());
         EXPECT_GE(bound, similarity) << c.member << " " << c.second << " " << c.candidate;
         if (c.second < 0 && c.member == c.candidate) EXPECT_EQ(bound, 1.0f);
         if (c.second < 0 && c.member == 0 && c.candidate == 1) EXPECT_LT(bound, 0.5f);
@@ -171,5 +172,5 @@ TEST(SeriesSimilarity, BoundNeverBelowTheSimilarity) {
     CExposureSeries s;
     s.AppendExposure(make(0, "M.jpg"));
     std::unique_ptr<CExposure> other(make(0, "C.png"));
-    EXPECT_EQ(s.SimilarityBound(other.get()), 0.0f);
+    EXPECT_EQ(SimilarityBound(s, other.get()), 0.0f);
 }

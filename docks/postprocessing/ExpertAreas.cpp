@@ -222,19 +222,25 @@ void ZyrPostProcessingDockWidget::filmTypeTypBrowserButtonClicked() {
         settings.filmTypeIntensity = 1.0f;
         settings.filmTypeGrain = variants[size_t(tile)].grain;
     };
+    RunComboGallery(request, rowBefore, m_pFilmTypComboBox, &ZyrPostProcessingDockWidget::handleFilmTypIndexChanged);
+}
+
+void ZyrPostProcessingDockWidget::RunComboGallery(const SVariantGalleryRequest& request, int rowBefore,
+                                                  QComboBox* combo, void (ZyrPostProcessingDockWidget::*chosen)()) {
     Host().StopPreviewCreation();
     const SGalleryPlan plan = request.plan;
     QPointer<ZyrPostProcessingDockWidget> self(this);
-    Host().RunVariantGallery(request, [self, plan, rowBefore](int result) {
-        if (!self) return;
+    QPointer<QComboBox> target(combo);
+    Host().RunVariantGallery(request, [self, target, chosen, plan, rowBefore](int result) {
+        if (!self || !target) return;
         const int row = ExpertGallery::ChosenRow(plan, result, rowBefore);
         if (row == ExpertGallery::kClosedByReset) return;  // the reset replaces everything
-        const bool changed = row != self->m_pFilmTypComboBox->currentIndex();
+        const bool changed = row != target->currentIndex();
         {
-            QSignalBlocker block(self->m_pFilmTypComboBox);
-            self->m_pFilmTypComboBox->setCurrentIndex(row);
+            QSignalBlocker block(target);
+            target->setCurrentIndex(row);
         }
-        self->handleFilmTypIndexChanged();
+        if (chosen) (self->*chosen)();
         // The tiles were rendered aside: the shown result changes only with the choice.
         if (changed) self->RefreshChainAndPresetPreviews();
     });

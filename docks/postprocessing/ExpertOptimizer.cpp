@@ -220,19 +220,5 @@ void ZyrPostProcessingDockWidget::optimizeTypBrowserButtonClicked() {
         return;
     // Every tile is its own run of the chain as it stands: the type reaches no setting of the run.
     request.vary = [](int, SChainRunSettings&, CPostProcessing&) {};
-    Host().StopPreviewCreation();
-    const SGalleryPlan plan = request.plan;
-    QPointer<ZyrPostProcessingDockWidget> self(this);
-    Host().RunVariantGallery(request, [self, plan, rowBefore](int result) {
-        if (!self) return;
-        const int row = ExpertGallery::ChosenRow(plan, result, rowBefore);
-        if (row == ExpertGallery::kClosedByReset) return;
-        const bool changed = row != self->m_pOptimizeTypComboBox->currentIndex();
-        {
-            QSignalBlocker block(self->m_pOptimizeTypComboBox);
-            self->m_pOptimizeTypComboBox->setCurrentIndex(row);
-        }
-        // The tiles were rendered aside: the shown result changes only with the choice.
-        if (changed) self->RefreshChainAndPresetPreviews();
-    });
+    RunComboGallery(request, rowBefore, m_pOptimizeTypComboBox, nullptr);
 }

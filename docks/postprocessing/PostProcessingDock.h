@@ -457,6 +457,11 @@ private:
     void ShowFilmTypeState();
     // Stops the preset previews, runs the current chain again and renews the previews.
     void RefreshChainAndPresetPreviews();
+    // Runs a variant gallery over `combo`'s rows (the preset previews stopped meanwhile); the
+    // chosen row is set on the combo without its change signal, `chosen` follows (may be null),
+    // and the chain and previews run again only when the row changed (the tiles ran aside).
+    void RunComboGallery(const SVariantGalleryRequest& request, int rowBefore, QComboBox* combo,
+                         void (ZyrPostProcessingDockWidget::*chosen)());
     // The structure record into its widgets (signals blocked); the hand-over to chain and presets.
     void ShowStructureState();
     void StructureChanged(bool slidersMoved);

@@ -192,20 +192,22 @@ Sums Gather(const BokehWork& k, int32_t x, int32_t y, int32_t d, int32_t D) {
 }
 
 // The aperture's spans for a window that no picture edge clips: for every window row i the
-// columns cs..ce-1 that Gather walks and the mask value at each. They depend on the diameter
-// only, so one table serves every such pixel.
+// columns Gather walks whose mask value is not 0, and the value at each. They depend on the
+// diameter only, so one table serves every such pixel. A column of mask value 0 adds u = +0 to
+// every sum (the weights and samples are finite and not negative, the sums start at +0), so
+// leaving it out keeps every sum's bits.
 struct Spans {
     int32_t d = 0;
-    std::vector<int32_t> cs, ce, at;  // first and end column, start of the row's values in m
+    std::vector<int32_t> at;   // d + 1 starts of the rows' entries in col and m
+    std::vector<int32_t> col;  // window column of each entry, increasing within a row
     std::vector<float> m;
 };
 
 // Without memory for the table sp.d stays 0 and every pixel takes the one-by-one gather.
 void BuildSpans(const BokehWork& k, int32_t d, Spans& sp) noexcept try {
     sp.d = 0;
-    sp.cs.assign(size_t(d), 0);
-    sp.ce.assign(size_t(d), 0);
-    sp.at.assign(size_t(d), 0);
+    sp.at.assign(size_t(d) + 1, 0);
+    sp.col.clear();
     sp.m.clear();
     const Aperture a(k, d);
     RowSpan span;
@@ -213,24 +215,27 @@ void BuildSpans(const BokehWork& k, int32_t d, Spans& sp) noexcept try {
         sp.at[size_t(i)] = int32_t(sp.m.size());
         if (!SpanOfRow(k, a, i, 0, d, span)) continue;
         int64_t pos = int64_t(span.start) * 65536;
-        for (int32_t c = span.cs; c < span.ce; ++c, pos += a.J) sp.m.push_back(MaskAt(k, span.row, pos));
-        sp.cs[size_t(i)] = span.cs;
-        sp.ce[size_t(i)] = std::max(span.cs, span.ce);
+        for (int32_t c = span.cs; c < span.ce; ++c, pos += a.J) {
+            const float m = MaskAt(k, span.row, pos);
+            if (m == 0.0f) continue;
+            sp.col.push_back(c);
+            sp.m.push_back(m);
+        }
     }
+    sp.at[size_t(d)] = int32_t(sp.m.size());
     sp.d = d;
 } catch (const std::bad_alloc&) {
     sp.d = 0;
 }
 
-// Gather for kLanes neighbouring pixels x..x+kLanes-1 of row y whose windows no column edge
-// clips: each lane adds the same terms in the same order as Gather does for its pixel.
-// 32 lanes keep eight independent chains of additions in flight even where a register holds
-// 16 floats.
+// Gather for runs of kLanes neighbouring pixels of row y whose windows no column edge clips:
+// each lane adds the same terms in the same order as Gather does for its pixel.
 constexpr int32_t kLanes = 32;
 typedef float LaneVector __attribute__((vector_size(kLanes * sizeof(float))));
 
 // Passed by reference: a vector this wide is returned in memory without AVX-512 anyway.
 inline void LoadLanes(LaneVector& v, const float* p) { __builtin_memcpy(&v, p, sizeof(v)); }
+inline void StoreLanes(float* p, const LaneVector& v) { __builtin_memcpy(p, &v, sizeof(v)); }
 
 // AVX-512 and AVX2 copies run where the processor has them (the loader picks one; not under the
 // sanitizers, whose start-up runs before the loader's chooser could). Same operations, same
@@ -241,55 +246,96 @@ inline void LoadLanes(LaneVector& v, const float* p) { __builtin_memcpy(&v, p, s
 #define BOKEH_TARGET_CLONES __attribute__((target_clones("avx512f", "avx2", "default")))
 #endif
 
-BOKEH_TARGET_CLONES void GatherLanes(const BokehWork& k, const Spans& sp, int32_t x, int32_t y, int32_t D, Sums* out) {
+// The sums of the runs starting at columns starts[0 .. runs - 1] of row y, into out[kLanes * j
+// + lane]. Window row by window row over all runs: each run's sums wait in acc (4 kLanes
+// floats a run) between rows, and one sample row of the four planes (16 bytes a pixel) serves every run
+// while it is in the first-level cache. Per lane the terms still come row by row, column by
+// column, as in Gather.
+BOKEH_TARGET_CLONES void GatherRuns(const BokehWork& k, const Spans& sp, int32_t y, int32_t D, const int32_t* starts,
+                                    int32_t runs, float* acc, Sums* out) {
     const int32_t d = sp.d;
     const int32_t r0 = std::max(0, D - y);
     const int32_t r1 = y - D + d > k.sh ? k.sh - (y - D) : d;
-    LaneVector sum = {}, r = {}, g = {}, b = {};
+    std::fill(acc, acc + size_t(runs) * 4 * kLanes, 0.0f);
     for (int32_t i = r0; i < r1; ++i) {
-        const int32_t cs = sp.cs[size_t(i)], ce = sp.ce[size_t(i)];
-        if (cs >= ce) continue;
-        const size_t at = size_t(y - D + i) * size_t(k.sw) + size_t(x - D);
-        const float *qr = k.samples.r.data() + at, *qg = k.samples.g.data() + at, *qb = k.samples.b.data() + at,
-                    *qw = k.samples.w.data() + at;
-        const float* m = sp.m.data() + sp.at[size_t(i)] - cs;
-        LaneVector w, vr, vg, vb;
-        for (int32_t c = cs; c < ce; ++c) {
-            LoadLanes(w, qw + c);
-            LoadLanes(vr, qr + c);
-            LoadLanes(vg, qg + c);
-            LoadLanes(vb, qb + c);
-            const LaneVector u = m[c] * w;
-            sum += u;
-            r += u * vr;
-            g += u * vg;
-            b += u * vb;
+        const int32_t e0 = sp.at[size_t(i)], e1 = sp.at[size_t(i) + 1];
+        if (e0 >= e1) continue;
+        const int32_t* col = sp.col.data();
+        const float* m = sp.m.data();
+        const size_t row = size_t(y - D + i) * size_t(k.sw);
+        for (int32_t j = 0; j < runs; ++j) {
+            const size_t at = row + size_t(starts[j] - D);
+            const float *qr = k.samples.r.data() + at, *qg = k.samples.g.data() + at, *qb = k.samples.b.data() + at,
+                        *qw = k.samples.w.data() + at;
+            float* a = acc + size_t(j) * 4 * kLanes;
+            LaneVector sum, r, g, b, w, vr, vg, vb;
+            LoadLanes(sum, a);
+            LoadLanes(r, a + kLanes);
+            LoadLanes(g, a + 2 * kLanes);
+            LoadLanes(b, a + 3 * kLanes);
+            for (int32_t e = e0; e < e1; ++e) {
+                const int32_t c = col[e];
+                LoadLanes(w, qw + c);
+                LoadLanes(vr, qr + c);
+                LoadLanes(vg, qg + c);
+                LoadLanes(vb, qb + c);
+                const LaneVector u = m[e] * w;
+                sum += u;
+                r += u * vr;
+                g += u * vg;
+                b += u * vb;
+            }
+            StoreLanes(a, sum);
+            StoreLanes(a + kLanes, r);
+            StoreLanes(a + 2 * kLanes, g);
+            StoreLanes(a + 3 * kLanes, b);
         }
     }
-    for (int32_t l = 0; l < kLanes; ++l) out[l] = Sums{sum[l], r[l], g[l], b[l]};
+    for (int32_t j = 0; j < runs; ++j) {
+        const float* a = acc + size_t(j) * 4 * kLanes;
+        for (int32_t l = 0; l < kLanes; ++l)
+            out[size_t(j) * kLanes + size_t(l)] = Sums{a[l], a[kLanes + l], a[2 * kLanes + l], a[3 * kLanes + l]};
+    }
 }
 
-// The sums of every pixel of row y for one diameter d (half D), handed to put(x, sums): runs of
-// unclipped windows kLanes at a time, the rest one by one.
-template <class Put>
-void GatherRow(const BokehWork& k, const Spans& sp, int32_t y, int32_t d, int32_t D, Put&& put) {
-    int32_t x = 0;
-    Sums lanes[kLanes];
-    // Unclipped windows: D <= x <= last. A run that would pass the last one starts at last - kLanes
-    // + 1 instead and hands out only its new pixels (a pixel's sums do not depend on its lane).
-    const bool table = d >= 1 && sp.d == d;
-    const int32_t last = k.sw - d + D;
-    while (x < k.sw) {
-        if (table && x >= D && x <= last && last - D + 1 >= kLanes) {
-            const int32_t at = std::min(x, last - kLanes + 1);
-            GatherLanes(k, sp, at, y, D, lanes);
-            for (int32_t l = x - at; l < kLanes; ++l) put(at + l, lanes[l]);
-            x = at + kLanes;
-        } else {
-            put(x, Gather(k, x, y, d, D));
-            ++x;
+// A worker's buffers for GatherRow: run starts, the runs' sums between window rows and their
+// results. Without memory (empty) every pixel takes the one-by-one gather.
+struct RowBuffers {
+    std::vector<int32_t> starts;
+    std::vector<float> acc;
+    std::vector<Sums> sums;
+    explicit RowBuffers(const BokehWork& k) noexcept {
+        const size_t runs = size_t(k.sw) / kLanes + 1;
+        try {
+            starts.resize(runs);
+            acc.resize(runs * 4 * kLanes);
+            sums.resize(runs * kLanes);
+        } catch (const std::bad_alloc&) {
+            starts.clear();
         }
     }
+};
+
+// The sums of every pixel of row y for one diameter d (half D), handed to put(x, sums): the
+// unclipped windows (D <= x <= last) in runs of kLanes, the rest one by one. A run that would
+// pass the last one starts at last - kLanes + 1 instead and hands out only its new pixels (a
+// pixel's sums do not depend on its lane).
+template <class Put>
+void GatherRow(const BokehWork& k, const Spans& sp, RowBuffers& rb, int32_t y, int32_t d, int32_t D, Put&& put) {
+    const int32_t last = k.sw - d + D;
+    if (!(d >= 1 && sp.d == d && !rb.starts.empty() && last - D + 1 >= kLanes)) {
+        for (int32_t x = 0; x < k.sw; ++x) put(x, Gather(k, x, y, d, D));
+        return;
+    }
+    for (int32_t x = 0; x < D; ++x) put(x, Gather(k, x, y, d, D));
+    int32_t runs = 0;
+    for (int32_t x = D; x <= last; x += kLanes) rb.starts[size_t(runs++)] = std::min(x, last - kLanes + 1);
+    GatherRuns(k, sp, y, D, rb.starts.data(), runs, rb.acc.data(), rb.sums.data());
+    for (int32_t j = 0, x = D; j < runs; ++j) {
+        const int32_t at = rb.starts[size_t(j)];
+        for (; x < at + kLanes; ++x) put(x, rb.sums[size_t(j) * kLanes + size_t(x - at)]);
+    }
+    for (int32_t x = last + 1; x < k.sw; ++x) put(x, Gather(k, x, y, d, D));
 }
 
 // The geometry-aware gather: diameter trunc(f g^2 tw), made even; a mean over the weights
@@ -320,10 +366,11 @@ void GatherBlend(BokehWork& k, float f, const MP_Params* shrunkParams) {
         MP_WriteColor(out, o);
     };
     MP_ForBlocks(k.sh, 1, [&](int32_t y0, int32_t y1) {
+        RowBuffers rb(k);
         for (int32_t y = y0; y < y1; ++y) {
             if (!geometry) {
                 if (d1 >= 2)
-                    GatherRow(k, sp, y, d1, d1 / 2, [&](int32_t x, const Sums& q) { put(x, y, 1.0f, d1, q); });
+                    GatherRow(k, sp, rb, y, d1, d1 / 2, [&](int32_t x, const Sums& q) { put(x, y, 1.0f, d1, q); });
                 else
                     for (int32_t x = 0; x < k.sw; ++x) put(x, y, 1.0f, d1, Sums{});
                 continue;
@@ -345,8 +392,9 @@ void GatherPlain(BokehWork& k, float f) {
     Spans sp;
     if (d >= 1) BuildSpans(k, d, sp);
     MP_ForBlocks(k.sh, 1, [&](int32_t y0, int32_t y1) {
+        RowBuffers rb(k);
         for (int32_t y = y0; y < y1; ++y)
-            GatherRow(k, sp, y, d, d >> 1, [&](int32_t x, const Sums& q) {
+            GatherRow(k, sp, rb, y, d, d >> 1, [&](int32_t x, const Sums& q) {
                 const size_t at = (size_t(y) * size_t(k.sw) + size_t(x)) * 3;
                 uint16_t* out = k.result.get() + at;
                 if (q.sum > 0.0f) {

@@ -13,6 +13,7 @@
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
 #include "engine/smooth/LensBlur.h"
+#include "engine/textures/TextureGenerator.h"
 
 namespace {
 
@@ -77,4 +78,55 @@ TEST(BokehReference, SameBytesAsTheOnePixelGather) {
         EXPECT_EQ(quietra_test::FirstDifference(fast, plain), -1)
             << (c.light ? "light" : "blur") << " " << c.w << "x" << c.h << " size " << c.size;
     }
+}
+
+// An aperture with holes: a ring whose centre is 0, crossed by four spokes of value 5 (kept by
+// the gather although the row extents only count values above 8) and four gaps of 0. The gather
+// leaves the 0 columns out of its span table; every sum must keep its bits, on runs of
+// neighbouring windows (two and three runs a row, the last overlapping) and clipped windows.
+TEST(BokehReference, ApertureWithHolesSameBytes) {
+    EnsureTextures();
+    const int tw = 64, th = 64;
+    MP_UI_AllocTexture(68, tw, th, 6, 0);
+    uint16_t* tex = MP_GetTextureData(68);
+    ASSERT_NE(tex, nullptr);
+    for (int i = 0; i < th; ++i)
+        for (int j = 0; j < tw; ++j) {
+            const int dx = j - 32, dy = i - 28, rr = dx * dx + dy * dy;
+            uint16_t v = 0;
+            if (rr >= 10 * 10 && rr < 29 * 29) v = uint16_t((120 + (i * 7 + j * 3) % 130) << 8);
+            if (v && (dx == 0 || dy == 0)) v = 5 << 8;
+            if (v && (dx == dy || dx == -dy)) v = 0;
+            for (int ch = 0; ch < 3; ++ch) tex[(i * tw + j) * 3 + ch] = ch == 1 ? v : uint16_t(40000);
+        }
+    struct Case {
+        bool light;
+        int w;
+        float size, rotation, opacity;
+    };
+    const Case cases[] = {
+        {false, 200, 0.3f, 0.0f, 100.0f},  // diameter 48 on a 100-pixel row: two runs
+        {false, 200, 0.15f, 0.35f, 100.0f},  // diameter 24: three runs
+        {true, 200, 0.3f, 0.6f, 100.0f},   // plain gather
+        {true, 200, 0.15f, 0.1f, 80.0f},   // blending gather
+    };
+    for (const Case& c : cases) {
+        const int h = 60;
+        const Image src = quietra_test::NoisyChecks(c.w, h, 29, {15000.0, 42000.0, 2500.0, 3, 5, 0.0, 11000});
+        MP_Params p = quietra_test::PlainRecord(quietra_test::kRec601);
+        p.p[0][0] = 0.0f;  // slot 68
+        p.p[1][0] = c.size;
+        p.p[2][0] = c.rotation;
+        p.p[3][0] = 0.7f;
+        p.p[4][0] = 0.5f;
+        p.p[5][0] = 1.0f;  // working scale 0.5
+        p.p[6][1] = c.opacity;
+        const Operator op = c.light ? MP_calcPixelBokehLight : MP_calcPixelBokehBlur;
+        const Operator ref = c.light ? MP_calcPixelBokehLightReference : MP_calcPixelBokehBlurReference;
+        const Image fast = quietra_test::ExpectSameBytesAtThreadCounts([&] { return RunOperator(op, src, c.w, h, p); });
+        const Image plain = RunOperator(ref, src, c.w, h, p);
+        EXPECT_EQ(quietra_test::FirstDifference(fast, plain), -1) << (c.light ? "light" : "blur") << " size " << c.size;
+        EXPECT_NE(fast, src);
+    }
+    MP_FillSystemTexture(68);
 }

@@ -8,6 +8,7 @@
 // worker samples as floats and blends by layer mode, opacity and geometry opacity.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -175,10 +176,41 @@ int32_t RunInverseMapping(int32_t width, int32_t height, const uint16_t* src, ui
             }
         }
     };
+    // Without blending, the rows of each block go in column tiles: a turned or bent row reads
+    // a slanted line through the source, and its neighbours read lines next to it, so a tile
+    // of rows reads each source row, cache line and page while it is still at hand (one row
+    // at a time meets every page of a long slanted line anew). Each pixel is computed as
+    // before: only the order of the pixels changes.
+    auto tiledPass = [&](MP_DriverFrame& frame) {
+        constexpr int32_t kTile = 64;
+        uint16_t* out = frame.Output();
+        MP_ForBlocks(h, progressStep, [&](int64_t y0, int64_t y1) {
+            for (int32_t x0 = 0; x0 < w; x0 += kTile) {
+                const int32_t x1 = std::min(w, x0 + kTile);
+                for (int64_t y = y0; y < y1; ++y) {
+                    auto map = rowMap(int32_t(y));
+                    uint16_t* o = out + (size_t(y) * size_t(w) + size_t(x0)) * 3;
+                    for (int32_t x = x0; x < x1; ++x, o += 3) {
+                        float sx, sy;
+                        if (!map(x, sx, sy)) {
+                            o[0] = o[1] = o[2] = 0;
+                        } else if constexpr (edge == Edge::Wrap) {
+                            SampleShortWrap(sx, sy, w, h, src, o);
+                        } else {
+                            SampleShort(sx, sy, w, h, src, o);
+                        }
+                    }
+                }
+            }
+        });
+        return MP_SUCCESS;
+    };
     // The mapping reads other source pixels: the result goes through a block.
     return RunIntoResultBlock(width, height, src, dst, params, rows, [&](MP_DriverFrame& frame) {
         const int32_t rc = prepare(frame);
-        return rc != MP_SUCCESS ? rc : frame.RunPixelPass(effect, plainRow);
+        if (rc != MP_SUCCESS) return rc;
+        if (frame.Blending() || !frame.Params() || w <= 0 || h <= 0) return frame.RunPixelPass(effect, plainRow);
+        return tiledPass(frame);
     });
 }
 

@@ -360,18 +360,25 @@ public:
     static constexpr int32_t kMargin = 128;
 
     // Plans the tiles for the current thread count and allocates their windows; false when the
-    // memory cannot be had.
-    bool Allocate(int32_t width, int32_t height) {
+    // memory cannot be had. `lead` widens every window by that many columns on the side of
+    // lower columns, for streaks that travel mostly that way (the rising streaks): their
+    // deposits then stay in the private window instead of going to the shared glow one atomic
+    // addition at a time.
+    bool Allocate(int32_t width, int32_t height, int32_t lead = 0) {
         m_width = width;
         m_height = height;
         const int32_t W = std::max(1, MP_UI_GetThreadCount());
         const int32_t byWidth = (width + 255) / 256;
         const int32_t finest = std::max(1, (width + 15) / 16);
-        m_cols = std::max(byWidth, std::min(2 * W, finest));
+        m_lead = std::clamp(lead, 0, width);
+        // Windows with a lead are wide anyway: one tile per thread, and twice the margin above
+        // and below (the rising streaks wander sideways over hundreds of rows).
+        m_cols = m_lead > 0 ? std::min(W, finest) : std::max(byWidth, std::min(2 * W, finest));
         m_tileW = (width + m_cols - 1) / m_cols;
         m_cols = (width + m_tileW - 1) / m_tileW;
-        m_winW = std::min(width, m_tileW + 2 * kMargin);
-        m_winH = std::min(height, kBand + 2 * kMargin);
+        m_marginY = m_lead > 0 ? 2 * kMargin : kMargin;
+        m_winW = std::min(width, m_tileW + 2 * kMargin + m_lead);
+        m_winH = std::min(height, kBand + 2 * m_marginY);
         m_cellsPerWindow = size_t(m_winW) * size_t(m_winH) * 3;
         m_cells = MP_AllocateLargeBuffer<int64_t>(m_cellsPerWindow * size_t(m_cols));
         return bool(m_cells);
@@ -419,8 +426,8 @@ private:
         StreakTracer tr = base;
         GlowWindow& win = tr.win;
         win.cells = m_cells.get() + m_cellsPerWindow * size_t(t.index);
-        win.x0 = std::clamp(t.x0 - kMargin, 0, m_width - m_winW);
-        win.y0 = std::clamp(t.y0 - kMargin, 0, m_height - m_winH);
+        win.x0 = std::clamp(t.x0 - kMargin - m_lead, 0, m_width - m_winW);
+        win.y0 = std::clamp(t.y0 - m_marginY, 0, m_height - m_winH);
         win.w = m_winW;
         win.h = m_winH;
         std::memset(win.cells, 0, m_cellsPerWindow * sizeof(int64_t));
@@ -434,7 +441,8 @@ private:
         }
     }
 
-    int32_t m_width = 0, m_height = 0, m_cols = 1, m_tileW = 1, m_winW = 0, m_winH = 0;
+    int32_t m_width = 0, m_height = 0, m_cols = 1, m_tileW = 1, m_winW = 0, m_winH = 0, m_lead = 0,
+            m_marginY = kMargin;
     size_t m_cellsPerWindow = 0;
     MP_LargeBuffer<int64_t> m_cells;
 };

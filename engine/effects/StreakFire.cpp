@@ -150,7 +150,9 @@ int32_t MP_calcPixelFire(int32_t width, int32_t height, uint16_t* src, uint16_t*
     mp_paint::Buffer<float> glowF = mp_paint::Allocate<float>(px * 3);
     if (!tsrc || !tgrad || !glowF) return MP_OUTOFMEMORY;
     StreakTiles tiles;
-    if (!tiles.Allocate(height, width)) return MP_OUTOFMEMORY;
+    // The streaks rise (towards lower columns of the rotated frame) by up to one column a step:
+    // the windows reach that far ahead of their tiles.
+    if (!tiles.Allocate(height, width, std::min(StepLimit(fj.W0, fj.D), width))) return MP_OUTOFMEMORY;
     if (!MP_GetScratchBuffer(uint64_t(px) * 4)) return MP_OUTOFMEMORY;
 
     Stopwatch sw;

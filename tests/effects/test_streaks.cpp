@@ -3,6 +3,7 @@
 // uniform-picture result, failure handling, progress range and run-to-run equality.
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "effects/EffectsTestUtil.h"
 #include "engine/core/KernelFootprint.h"
@@ -624,6 +625,36 @@ TEST(StreakKernels, InPlaceEqualsSeparateAndThreadCountsAgree) {
                 EXPECT_EQ(inplace, ref) << k.name << " threads " << n << " steer " << steer;
             }
         }
+    }
+}
+
+TEST(StreakKernels, RisingStreaksThatWanderFarSidewaysAgreeAtAnyThreadCount) {
+    // Full drift (1.5 pixels sideways a step while rising 0.8): streaks from the edges of a bar
+    // near the bottom of a 200-row picture end some 300 pixels to the side of their start,
+    // beyond the private windows of their tiles, so their deposits meet the shared glow and the
+    // windows of other tasks. Every deposit is a whole number of 2^-32 units: 1 and 8 threads
+    // give the same bytes.
+    fx::EnsureEngine();
+    const int w = 640, h = 200;
+    fx::Image src = Uniform(w, h, 8000);
+    for (int y = h - 24; y < h - 18; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) src[(size_t(y) * w + x) * 3 + c] = 50000;
+    for (auto [kernel, record, driftRow] : {std::tuple{"MP_calcPixelFire", &FireRecord, 4},
+                                            std::tuple{"MP_calcPixelSmoke", &SmokeRecord, 3}}) {
+        auto p = record();
+        p->p[driftRow][0] = 1.0f;
+        fx::Image one(src.size()), eight(src.size());
+        {
+            fx::ThreadCount t(1);
+            ASSERT_EQ(fx::Run(kernel, w, h, src, one, *p), MP_SUCCESS);
+        }
+        {
+            fx::ThreadCount t(8);
+            ASSERT_EQ(fx::Run(kernel, w, h, src, eight, *p), MP_SUCCESS);
+        }
+        EXPECT_NE(one, src) << kernel;
+        EXPECT_EQ(one, eight) << kernel;
     }
 }
 

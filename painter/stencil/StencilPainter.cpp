@@ -480,6 +480,7 @@ void CStencilPainter::ReleaseBuffers() {
     std::vector<uint16_t>().swap(m_work);
     std::vector<uint32_t>().swap(m_display);
     m_bBuffers = false;
+    m_bCirclesShown = false;
 }
 
 bool CStencilPainter::Show(const uint16_t* image, int32_t width, int32_t height) {
@@ -522,15 +523,23 @@ const QPixmap* CStencilPainter::GetPixmap(int index) {
     const int w = m_model.PictureWidth(), h = m_model.PictureHeight();
     for (int i = 0; i < 2; ++i) {
         // The picture without corrections (1) changes only with the picture, which leaves both
-        // pixmaps null: a changed circle redraws only the corrected one.
+        // pixmaps null: a changed circle redraws only the corrected one, and only where circles
+        // changed while the view shows the circles alone.
         if ((i == 1 || !m_bRebuild) && !m_pixmaps[i].isNull()) continue;
+        if (i == 0 && m_bStencils && !m_bVariation && m_bCirclesShown && !m_pixmaps[0].isNull()) {
+            RedrawChangedCircles();
+            continue;
+        }
         const uint16_t* shown = m_picture.data();
+        if (i == 0) m_bCirclesShown = false;
         if (i == 0 && (m_bStencils || m_bVariation)) {
             std::copy(m_picture.begin(), m_picture.end(), m_work.begin());
             if (m_bStencils) {
                 const SStencilCircleArrays a = m_model.BuildCircleArrays();
                 MP_StencilApplyCircles(a.count, a.dstx.data(), a.dsty.data(), a.radius.data(), a.srcx.data(),
                                        a.srcy.data(), w, h, m_work.data(), m_picture.data());
+                m_shownCircles = a;
+                m_bCirclesShown = !m_bVariation;
             }
             if (m_bVariation) MP_StencilVariation(m_fVariationIntensity, w, h, m_work.data(), m_work.data());
             shown = m_work.data();
@@ -541,6 +550,45 @@ const QPixmap* CStencilPainter::GetPixmap(int index) {
     }
     m_bRebuild = false;
     return &m_pixmaps[index];
+}
+
+void CStencilPainter::RedrawChangedCircles() {
+    const int w = m_model.PictureWidth(), h = m_model.PictureHeight();
+    const SStencilCircleArrays a = m_model.BuildCircleArrays();
+    const SStencilCircleArrays& old = m_shownCircles;
+    // A slot whose circle changed, came or went dirties its old and its new target square; every
+    // circle reaching into a dirty square is applied there again, in table order.
+    std::vector<SStencilRect> dirty;
+    for (int k = 0; k < std::max(a.count, old.count); ++k) {
+        const bool inNew = k < a.count, inOld = k < old.count;
+        if (inNew && inOld && a.dstx[k] == old.dstx[k] && a.dsty[k] == old.dsty[k] && a.radius[k] == old.radius[k] &&
+            a.srcx[k] == old.srcx[k] && a.srcy[k] == old.srcy[k])
+            continue;
+        for (const SStencilRect& r : {inOld ? MP_StencilTargetRect(old.dstx[k], old.dsty[k], old.radius[k], w, h)
+                                            : SStencilRect{},
+                                      inNew ? MP_StencilTargetRect(a.dstx[k], a.dsty[k], a.radius[k], w, h)
+                                            : SStencilRect{}})
+            if (!r.Empty()) dirty.push_back(r);
+    }
+    m_shownCircles = a;
+    if (dirty.empty()) return;
+    const size_t row = size_t(w) * 3;
+    QPainter p(&m_pixmaps[0]);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    const QImage img(reinterpret_cast<const uchar*>(m_display.data()), w, h, w * 4, QImage::Format_ARGB32);
+    for (const SStencilRect& r : dirty) {
+        for (int y = r.y0; y < r.y1; ++y) {
+            const size_t off = size_t(y) * row + size_t(r.x0) * 3;
+            std::copy(m_picture.begin() + off, m_picture.begin() + off + size_t(r.x1 - r.x0) * 3, m_work.begin() + off);
+        }
+        MP_StencilApplyCirclesInRect(a.count, a.dstx.data(), a.dsty.data(), a.radius.data(), a.srcx.data(),
+                                     a.srcy.data(), w, h, r, m_work.data(), m_picture.data());
+        for (int y = r.y0; y < r.y1; ++y)
+            MP_MT_ConvertRGB48ToARGB32(r.x1 - r.x0, 1, m_work.data() + size_t(y) * row + size_t(r.x0) * 3,
+                                       m_display.data() + size_t(y) * w + r.x0);
+        const QRect q(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+        p.drawImage(q.topLeft(), img, q);
+    }
 }
 
 void CStencilPainter::Refresh() {

@@ -20,6 +20,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "app/Progress.h"
 #include "app/Shortcuts.h"
@@ -575,19 +576,31 @@ void CStencilPainter::RedrawChangedCircles() {
     const size_t row = size_t(w) * 3;
     QPainter p(&m_pixmaps[0]);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    const QImage img(reinterpret_cast<const uchar*>(m_display.data()), w, h, w * 4, QImage::Format_ARGB32);
-    for (const SStencilRect& r : dirty) {
-        for (int y = r.y0; y < r.y1; ++y) {
-            const size_t off = size_t(y) * row + size_t(r.x0) * 3;
-            std::copy(m_picture.begin() + off, m_picture.begin() + off + size_t(r.x1 - r.x0) * 3, m_work.begin() + off);
+    std::vector<uint16_t> part;
+    std::vector<uint32_t> shown;
+    try {
+        for (const SStencilRect& r : dirty) {
+            const size_t rw = size_t(r.x1 - r.x0), rh = size_t(r.y1 - r.y0);
+            for (int y = r.y0; y < r.y1; ++y) {
+                const size_t off = size_t(y) * row + size_t(r.x0) * 3;
+                std::copy(m_picture.begin() + off, m_picture.begin() + off + rw * 3, m_work.begin() + off);
+            }
+            MP_StencilApplyCirclesInRect(a.count, a.dstx.data(), a.dsty.data(), a.radius.data(), a.srcx.data(),
+                                         a.srcy.data(), w, h, r, m_work.data(), m_picture.data());
+            // The square alone is converted (one call) and drawn over the pixmap.
+            part.resize(rw * rh * 3);
+            shown.resize(rw * rh);
+            for (size_t y = 0; y < rh; ++y) {
+                const size_t off = (size_t(r.y0) + y) * row + size_t(r.x0) * 3;
+                std::copy(m_work.begin() + off, m_work.begin() + off + rw * 3, part.begin() + y * rw * 3);
+            }
+            MP_MT_ConvertRGB48ToARGB32(int32_t(rw), int32_t(rh), part.data(), shown.data());
+            p.drawImage(QPoint(r.x0, r.y0),
+                        QImage(reinterpret_cast<const uchar*>(shown.data()), int(rw), int(rh), int(rw * 4),
+                               QImage::Format_ARGB32));
         }
-        MP_StencilApplyCirclesInRect(a.count, a.dstx.data(), a.dsty.data(), a.radius.data(), a.srcx.data(),
-                                     a.srcy.data(), w, h, r, m_work.data(), m_picture.data());
-        for (int y = r.y0; y < r.y1; ++y)
-            MP_MT_ConvertRGB48ToARGB32(r.x1 - r.x0, 1, m_work.data() + size_t(y) * row + size_t(r.x0) * 3,
-                                       m_display.data() + size_t(y) * w + r.x0);
-        const QRect q(r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
-        p.drawImage(q.topLeft(), img, q);
+    } catch (const std::bad_alloc&) {
+        m_bCirclesShown = false;  // the next change rebuilds the whole pixmap
     }
 }
 

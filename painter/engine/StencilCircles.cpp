@@ -9,6 +9,7 @@
 #include "PatchBrush.h"
 #include "Stencil.h"
 #include "StencilRadius.h"
+#include "StencilRect.h"
 #include "engine/core/DriverFrame.h"
 #include "engine/core/DefaultRunParams.h"
 #include "engine/core/EngineState.h"

@@ -33,6 +33,7 @@
 #include "app/widgets/ZyrSlider.h"
 #include "engine/core/EngineState.h"
 #include "engine/imaging/View.h"
+#include "painter/engine/StencilRect.h"
 #include "painter/stencil/StencilIcons.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "painter/engine/PatchBrush.h"
 #include "painter/engine/Stencil.h"
 #include "painter/engine/StencilRadius.h"
+#include "painter/engine/StencilRect.h"
 
 namespace {
 

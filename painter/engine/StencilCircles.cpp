@@ -9,6 +9,7 @@
 #include "PatchBrush.h"
 #include "Stencil.h"
 #include "StencilRadius.h"
+#include "StencilRect.h"
 #include "engine/core/DriverFrame.h"
 #include "engine/core/DefaultRunParams.h"
 #include "engine/core/EngineState.h"
@@ -55,11 +56,17 @@ int32_t MP_StencilApplyCircle(float tx, float ty, float radius, float sx, float 
     return MP_StencilApplyCircleUpTo(STENCIL_RADIUS_MAX, tx, ty, radius, sx, sy, width, height, dst, src);
 }
 
-int32_t MP_StencilApplyCircleUpTo(float maxRadius, float tx, float ty, float radius, float sx, float sy,
-                                  int32_t width, int32_t height, uint16_t* dst, const uint16_t* src) {
+namespace {
+
+// One circle, writing only target pixels inside [x0, x1) x [y0, y1) (the whole picture for the
+// plain routines); a pixel inside gets the same value as without the limit.
+int32_t ApplyCircleIn(float maxRadius, float tx, float ty, float radius, float sx, float sy, int32_t width,
+                      int32_t height, const SStencilRect& clip, uint16_t* dst, const uint16_t* src) {
     if (!dst || !src) return MP_ZEROPOINTER;
     if (width < 1 || height < 1) return MP_NORESOLUTION;
     if (!InUnit(tx) || !InUnit(ty) || !InUnit(sx) || !InUnit(sy) || std::isnan(radius)) return -3;
+    const int x0 = std::max(0, clip.x0), y0 = std::max(0, clip.y0);
+    const int x1 = std::min(width, clip.x1), y1 = std::min(height, clip.y1);
     const float r = std::clamp(radius, STENCIL_RADIUS_MIN, MP_StencilRadiusCap(maxRadius));
     const float R = r * float(std::min(width, height));
     const int n = int(R);
@@ -68,12 +75,12 @@ int32_t MP_StencilApplyCircleUpTo(float maxRadius, float tx, float ty, float rad
     const int Sx = int(float(width) * sx), Sy = int(float(height) * sy);
     for (int m = -n; m <= n; ++m) {
         const int ty_ = Ty + m, sy_ = Sy + m;
-        if (ty_ < 0 || ty_ >= height || sy_ < 0 || sy_ >= height) continue;
+        if (ty_ < y0 || ty_ >= y1 || sy_ < 0 || sy_ >= height) continue;
         uint16_t* drow = dst + size_t(ty_) * width * 3;
         const uint16_t* srow = src + size_t(sy_) * width * 3;
         for (int k = -n; k <= n; ++k) {
             const int tx_ = Tx + k, sx_ = Sx + k;
-            if (tx_ < 0 || tx_ >= width || sx_ < 0 || sx_ >= width) continue;
+            if (tx_ < x0 || tx_ >= x1 || sx_ < 0 || sx_ >= width) continue;
             const float d2 = float(m * m + k * k);
             if (!(d2 < R2)) continue;
             const float u = d2 / R2;
@@ -84,6 +91,36 @@ int32_t MP_StencilApplyCircleUpTo(float maxRadius, float tx, float ty, float rad
         }
     }
     return MP_SUCCESS;
+}
+
+}  // namespace
+
+int32_t MP_StencilApplyCircleUpTo(float maxRadius, float tx, float ty, float radius, float sx, float sy,
+                                  int32_t width, int32_t height, uint16_t* dst, const uint16_t* src) {
+    return ApplyCircleIn(maxRadius, tx, ty, radius, sx, sy, width, height, SStencilRect{0, 0, width, height}, dst,
+                         src);
+}
+
+SStencilRect MP_StencilTargetRect(float tx, float ty, float radius, int32_t width, int32_t height) {
+    if (width < 1 || height < 1 || !InUnit(tx) || !InUnit(ty) || std::isnan(radius)) return SStencilRect{};
+    const float r = std::clamp(radius, STENCIL_RADIUS_MIN, STENCIL_RADIUS_MAX);
+    const int n = int(r * float(std::min(width, height)));
+    const int Tx = int(float(width) * tx), Ty = int(float(height) * ty);
+    SStencilRect b{std::max(0, Tx - n), std::max(0, Ty - n), std::min(width, Tx + n + 1), std::min(height, Ty + n + 1)};
+    if (b.x0 >= b.x1 || b.y0 >= b.y1) return SStencilRect{};
+    return b;
+}
+
+void MP_StencilApplyCirclesInRect(int32_t count, const float* dstx, const float* dsty, const float* radius,
+                                  const float* srcx, const float* srcy, int32_t width, int32_t height,
+                                  const SStencilRect& rect, uint16_t* dst, const uint16_t* src) {
+    if (!dstx || !dsty || !radius || !srcx || !srcy || !dst || !src) return;
+    for (int32_t i = 0; i < count; ++i) {
+        const SStencilRect b = MP_StencilTargetRect(dstx[i], dsty[i], radius[i], width, height);
+        if (b.x1 <= rect.x0 || b.x0 >= rect.x1 || b.y1 <= rect.y0 || b.y0 >= rect.y1) continue;
+        ApplyCircleIn(STENCIL_RADIUS_MAX, dstx[i], dsty[i], radius[i], srcx[i], srcy[i], width, height, rect, dst,
+                      src);
+    }
 }
 
 void MP_StencilApplyCircles(int32_t count, const float* dstx, const float* dsty,

@@ -20,6 +20,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "app/Progress.h"
 #include "app/Shortcuts.h"
@@ -32,6 +33,7 @@
 #include "app/widgets/ZyrSlider.h"
 #include "engine/core/EngineState.h"
 #include "engine/imaging/View.h"
+#include "painter/engine/StencilRect.h"
 #include "painter/stencil/StencilIcons.h"
 
 namespace {
@@ -480,6 +482,7 @@ void CStencilPainter::ReleaseBuffers() {
     std::vector<uint16_t>().swap(m_work);
     std::vector<uint32_t>().swap(m_display);
     m_bBuffers = false;
+    m_bCirclesShown = false;
 }
 
 bool CStencilPainter::Show(const uint16_t* image, int32_t width, int32_t height) {
@@ -522,15 +525,23 @@ const QPixmap* CStencilPainter::GetPixmap(int index) {
     const int w = m_model.PictureWidth(), h = m_model.PictureHeight();
     for (int i = 0; i < 2; ++i) {
         // The picture without corrections (1) changes only with the picture, which leaves both
-        // pixmaps null: a changed circle redraws only the corrected one.
+        // pixmaps null: a changed circle redraws only the corrected one, and only where circles
+        // changed while the view shows the circles alone.
         if ((i == 1 || !m_bRebuild) && !m_pixmaps[i].isNull()) continue;
+        if (i == 0 && m_bStencils && !m_bVariation && m_bCirclesShown && !m_pixmaps[0].isNull()) {
+            RedrawChangedCircles();
+            continue;
+        }
         const uint16_t* shown = m_picture.data();
+        if (i == 0) m_bCirclesShown = false;
         if (i == 0 && (m_bStencils || m_bVariation)) {
             std::copy(m_picture.begin(), m_picture.end(), m_work.begin());
             if (m_bStencils) {
                 const SStencilCircleArrays a = m_model.BuildCircleArrays();
                 MP_StencilApplyCircles(a.count, a.dstx.data(), a.dsty.data(), a.radius.data(), a.srcx.data(),
                                        a.srcy.data(), w, h, m_work.data(), m_picture.data());
+                m_shownCircles = a;
+                m_bCirclesShown = !m_bVariation;
             }
             if (m_bVariation) MP_StencilVariation(m_fVariationIntensity, w, h, m_work.data(), m_work.data());
             shown = m_work.data();
@@ -541,6 +552,57 @@ const QPixmap* CStencilPainter::GetPixmap(int index) {
     }
     m_bRebuild = false;
     return &m_pixmaps[index];
+}
+
+void CStencilPainter::RedrawChangedCircles() {
+    const int w = m_model.PictureWidth(), h = m_model.PictureHeight();
+    const SStencilCircleArrays a = m_model.BuildCircleArrays();
+    const SStencilCircleArrays& old = m_shownCircles;
+    // A slot whose circle changed, came or went dirties its old and its new target square; every
+    // circle reaching into a dirty square is applied there again, in table order.
+    std::vector<SStencilRect> dirty;
+    for (int k = 0; k < std::max(a.count, old.count); ++k) {
+        const bool inNew = k < a.count, inOld = k < old.count;
+        if (inNew && inOld && a.dstx[k] == old.dstx[k] && a.dsty[k] == old.dsty[k] && a.radius[k] == old.radius[k] &&
+            a.srcx[k] == old.srcx[k] && a.srcy[k] == old.srcy[k])
+            continue;
+        for (const SStencilRect& r : {inOld ? MP_StencilTargetRect(old.dstx[k], old.dsty[k], old.radius[k], w, h)
+                                            : SStencilRect{},
+                                      inNew ? MP_StencilTargetRect(a.dstx[k], a.dsty[k], a.radius[k], w, h)
+                                            : SStencilRect{}})
+            if (!r.Empty()) dirty.push_back(r);
+    }
+    m_shownCircles = a;
+    if (dirty.empty()) return;
+    const size_t row = size_t(w) * 3;
+    QPainter p(&m_pixmaps[0]);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    std::vector<uint16_t> part;
+    std::vector<uint32_t> shown;
+    try {
+        for (const SStencilRect& r : dirty) {
+            const size_t rw = size_t(r.x1 - r.x0), rh = size_t(r.y1 - r.y0);
+            for (int y = r.y0; y < r.y1; ++y) {
+                const size_t off = size_t(y) * row + size_t(r.x0) * 3;
+                std::copy(m_picture.begin() + off, m_picture.begin() + off + rw * 3, m_work.begin() + off);
+            }
+            MP_StencilApplyCirclesInRect(a.count, a.dstx.data(), a.dsty.data(), a.radius.data(), a.srcx.data(),
+                                         a.srcy.data(), w, h, r, m_work.data(), m_picture.data());
+            // The square alone is converted (one call) and drawn over the pixmap.
+            part.resize(rw * rh * 3);
+            shown.resize(rw * rh);
+            for (size_t y = 0; y < rh; ++y) {
+                const size_t off = (size_t(r.y0) + y) * row + size_t(r.x0) * 3;
+                std::copy(m_work.begin() + off, m_work.begin() + off + rw * 3, part.begin() + y * rw * 3);
+            }
+            MP_MT_ConvertRGB48ToARGB32(int32_t(rw), int32_t(rh), part.data(), shown.data());
+            p.drawImage(QPoint(r.x0, r.y0),
+                        QImage(reinterpret_cast<const uchar*>(shown.data()), int(rw), int(rh), int(rw * 4),
+                               QImage::Format_ARGB32));
+        }
+    } catch (const std::bad_alloc&) {
+        m_bCirclesShown = false;  // the next change rebuilds the whole pixmap
+    }
 }
 
 void CStencilPainter::Refresh() {

@@ -176,6 +176,9 @@ private:
     void ApplySizeToSelected(bool finished);
     void SetBestMatchOfSelected(bool toggle);
     void SetBusy(bool busy);
+    // Brings the corrected pixmap from m_shownCircles to the model's circles by redrawing only
+    // the target squares of the slots that changed.
+    void RedrawChangedCircles();
 
     CStencilModel m_model;
     std::unique_ptr<IStencilJobRunner> m_ownJobs;
@@ -196,6 +199,9 @@ private:
     std::vector<uint32_t> m_display;
     QPixmap m_pixmaps[2];
     bool m_bBuffers = false;
+    // m_work and the corrected pixmap hold the picture with exactly m_shownCircles applied.
+    SStencilCircleArrays m_shownCircles;
+    bool m_bCirclesShown = false;
 
     CStencilLabel* m_pView = nullptr;
     CStencilPainterRadarLabel* m_pRadar = nullptr;

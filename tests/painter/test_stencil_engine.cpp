@@ -3,6 +3,7 @@
 // stated).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -13,6 +14,7 @@
 #include "painter/engine/PatchBrush.h"
 #include "painter/engine/Stencil.h"
 #include "painter/engine/StencilRadius.h"
+#include "painter/engine/StencilRect.h"
 
 namespace {
 
@@ -127,6 +129,60 @@ TEST_F(StencilEngine, OverlappingCirclesInPlaceCopyWhatEarlierOnesChanged) {
     MP_StencilApplyCircles(2, tx, ty, r, sx, sy, w, h, copied.data(), input.data());
     EXPECT_EQ(Px(inPlace, w, 50, 30)[0], Px(input, w, 70, 30)[0]);
     EXPECT_EQ(Px(copied, w, 50, 30)[0], Px(input, w, 30, 30)[0]);
+}
+
+// 97 x 61: n = int(0.05 x 61) = 3 around (int(97 tx), int(61 ty)), clipped to the picture; the
+// radius is held to 0.009..0.05 (0.009 x 61 = 0.55: the centre alone).
+TEST_F(StencilEngine, TargetRectOfACircle) {
+    struct Case { float tx, ty, r; SStencilRect rect; } cases[] = {
+        {0.3f, 0.5f, 0.05f, {26, 27, 33, 34}},
+        {1.0f, 0.5f, 0.05f, {94, 27, 97, 34}},
+        {0.0f, 0.0f, 0.05f, {0, 0, 4, 4}},
+        {0.3f, 0.5f, 1e30f, {26, 27, 33, 34}},
+        {0.3f, 0.5f, 0.0f, {29, 30, 30, 31}},
+        {0.3f, 0.5f, 0.02f, {28, 29, 31, 32}},  // 1.22 -> 1
+        {1.01f, 0.5f, 0.05f, {0, 0, 0, 0}},
+        {0.3f, kNaN, 0.05f, {0, 0, 0, 0}},
+        {0.3f, 0.5f, kNaN, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const SStencilRect r = MP_StencilTargetRect(c.tx, c.ty, c.r, 97, 61);
+        EXPECT_EQ((std::array<int, 4>{r.x0, r.y0, r.x1, r.y1}),
+                  (std::array<int, 4>{c.rect.x0, c.rect.y0, c.rect.x1, c.rect.y1}))
+            << c.tx << " " << c.ty << " " << c.r;
+    }
+    EXPECT_TRUE(MP_StencilTargetRect(0.5f, 0.5f, 0.05f, 0, 61).Empty());
+}
+
+// Three overlapping circles (1 and 2 cross the cuts at x = 30 and y = 31): inside a rectangle the
+// limited call gives exactly the whole call's pixels and leaves every pixel outside as it was;
+// the four quarters one after another give the whole call's picture.
+TEST_F(StencilEngine, CirclesInARectMatchTheWholeCallThereAndNothingElse) {
+    const int w = 97, h = 61;
+    const std::vector<uint16_t> input = Ramp(w, h);
+    const float tx[3] = {0.3f, 0.33f, 0.7f}, ty[3] = {0.5f, 0.52f, 0.2f}, r[3] = {0.05f, 0.05f, 0.03f};
+    const float sx[3] = {0.7f, 0.1f, 0.5f}, sy[3] = {0.5f, 0.3f, 0.8f};
+    std::vector<uint16_t> whole = input;
+    MP_StencilApplyCircles(3, tx, ty, r, sx, sy, w, h, whole.data(), input.data());
+    const SStencilRect rects[] = {{0, 0, 30, 31}, {30, 0, 97, 31}, {0, 31, 30, 61}, {30, 31, 97, 61},
+                                  {28, 29, 33, 33}, {-5, -5, 200, 200}};
+    std::vector<uint16_t> quarters = input;
+    for (int k = 0; k < 6; ++k) {
+        const SStencilRect& q = rects[k];
+        std::vector<uint16_t> part = input;
+        MP_StencilApplyCirclesInRect(3, tx, ty, r, sx, sy, w, h, q, part.data(), input.data());
+        int wrong = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const bool inside = x >= q.x0 && x < q.x1 && y >= q.y0 && y < q.y1;
+                for (int c = 0; c < 3; ++c)
+                    wrong += Px(part, w, x, y)[c] != (inside ? Px(whole, w, x, y) : Px(input, w, x, y))[c];
+            }
+        EXPECT_EQ(wrong, 0) << "rect " << k;
+        if (k < 4) MP_StencilApplyCirclesInRect(3, tx, ty, r, sx, sy, w, h, q, quarters.data(), input.data());
+    }
+    EXPECT_EQ(quarters, whole);
+    EXPECT_NE(whole, input);
 }
 
 TEST_F(StencilEngine, ClampedRecordsStayInRangeAndNaNGivesTheDefault) {

@@ -18,6 +18,7 @@
 #include "app/widgets/OpacityLabel.h"
 #include "engine/core/EngineStartup.h"
 #include "engine/blocks/Tables.h"
+#include "engine/imaging/View.h"
 #include "painter/stencil/StencilPainter.h"
 
 namespace {
@@ -474,6 +475,63 @@ TEST(StencilWindow, KeyboardMovesOnlyTheTargetWhileMatchingIsOffAndPixmapsShowTh
     EXPECT_EQ(with.pixel(5, 5), without.pixel(5, 5));
     f.Child<QPushButton>("StencilActive")->click();  // stencils off
     EXPECT_EQ(f.window->GetPixmap(0)->toImage().pixel(tx, ty), without.pixel(tx, ty));
+}
+
+// The corrected pixmap after each change of the circles (redrawn only where circles changed)
+// equals the picture with all circles applied at once, converted for display (what a rebuild of
+// the whole pixmap shows): circles set, a new one placed by the mouse and searched, one moved,
+// one resized (searched again, slots sorted), the second of four deleted (the later slots shift), all deleted.
+TEST(StencilWindow, CorrectedPixmapRedrawnWhereCirclesChangedEqualsAWholeRebuild) {
+    SWindowFixture f;
+    CStencilPainter& win = *f.window;
+    CStencilModel& m = win.Model();
+    const int w = 160, h = 120;
+    auto whole = [&] {
+        std::vector<uint16_t> rgb = f.picture;
+        const SStencilCircleArrays a = win.GetStencilArrays();
+        MP_StencilApplyCircles(a.count, a.dstx.data(), a.dsty.data(), a.radius.data(), a.srcx.data(),
+                               a.srcy.data(), w, h, rgb.data(), f.picture.data());
+        std::vector<uint32_t> argb(size_t(w) * h);
+        MP_MT_ConvertRGB48ToARGB32(w, h, rgb.data(), argb.data());
+        return QImage(reinterpret_cast<const uchar*>(argb.data()), w, h, w * 4, QImage::Format_ARGB32)
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    auto shown = [&] { return win.GetPixmap(0)->toImage().convertToFormat(QImage::Format_RGB32); };
+    ASSERT_EQ(shown(), whole());  // no circle yet
+    SStencilCircleData a = Circle(0.3, 0.5, 0.05f), b = Circle(0.35, 0.55, 0.03f), c = Circle(0.7, 0.2, 0.02f);
+    a.findbestmatch = b.findbestmatch = c.findbestmatch = 0;
+    win.SetStencil(0, a);
+    win.SetStencil(1, b);
+    win.SetStencil(2, c);
+    EXPECT_EQ(shown(), whole()) << "three circles";
+    const QImage three = shown();
+    // A new circle by the mouse, overlapping circle 0; its source is searched (inline jobs).
+    QWidget* view = win.View();
+    QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
+    QApplication::sendEvent(view, &enter);
+    f.Child<QPushButton>("StencilNew")->click();
+    const QPointF t = m.ToViewPoint(0.33, 0.45);
+    Send(view, QEvent::MouseMove, t, Qt::NoButton, Qt::NoButton);
+    Send(view, QEvent::MouseButtonPress, t, Qt::LeftButton, Qt::LeftButton);
+    Send(view, QEvent::MouseButtonRelease, t, Qt::LeftButton, Qt::NoButton);
+    ASSERT_EQ(win.GetStencilCount(), 4);
+    const QImage four = shown();
+    EXPECT_EQ(four, whole()) << "new circle searched";
+    EXPECT_NE(four, three);
+    m.SelectOther(199, true);  // slot 0
+    ASSERT_EQ(m.GetSelectedIndex(), 0);
+    win.OnMoveStencil(5);  // right, five pixels
+    EXPECT_EQ(shown(), whole()) << "moved";
+    m.SetSelectedRadius(0.04f, true);  // searched again and sorted by radius
+    win.OnBestMatch();
+    EXPECT_EQ(shown(), whole()) << "resized";
+    m.SelectOther(0, true);  // slot 1
+    ASSERT_EQ(m.GetSelectedIndex(), 1);
+    win.OnDeleteSelected();
+    ASSERT_EQ(win.GetStencilCount(), 3);
+    EXPECT_EQ(shown(), whole()) << "deleted";
+    win.OnDeleteAll();
+    EXPECT_EQ(shown(), win.GetPixmap(1)->toImage().convertToFormat(QImage::Format_RGB32)) << "all deleted";
 }
 
 }  // namespace

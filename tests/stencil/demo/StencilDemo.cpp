@@ -2,8 +2,9 @@
 // placed by scripted mouse input, screenshots are written, and the spots are measured before and
 // after the circles apply. Also times a new circle up to its corrected display and a
 // "Neuberechnung" of 200 circles.
-//   stencil_demo PICTURE SHOTDIR [WIDTH]   (under xvfb-run -a -s "-screen 0 1920x1080x24")
-// WIDTH scales the photograph first (1732: a 2-megapixel preview of a 3:2 picture).
+//   stencil_demo PICTURE SHOTDIR [WIDTH [RECALC]]   (under xvfb-run -a -s "-screen 0 1920x1080x24")
+// WIDTH scales the photograph first (1732: a 2-megapixel preview of a 3:2 picture, 6000: 24
+// megapixels); RECALC 0 leaves the "Neuberechnung" out.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEnterEvent>
@@ -110,6 +111,13 @@ int main(int argc, char** argv) {
             view->repaint();
             newCircleMs[k] = double(t.nsecsElapsed()) / 1e6;
         }
+        // The display's share: one repaint of the view and of the overview.
+        QElapsedTimer t;
+        t.start();
+        view->repaint();
+        const double viewMs = double(t.nsecsElapsed()) / 1e6;
+        window.Radar()->repaint();
+        std::printf("one repaint: view %.1f ms, overview %.1f ms\n", viewMs, double(t.nsecsElapsed()) / 1e6 - viewMs);
         window.grab().save(shots + QStringLiteral("/stencil_two_circles.png"));
         window.findChild<QPushButton*>(QStringLiteral("StencilShowSources"))->click();
         QTest::qWait(50);
@@ -151,6 +159,7 @@ int main(int argc, char** argv) {
     save(dusty, QStringLiteral("stencil_input_dusty.png"));
     save(corrected, QStringLiteral("stencil_result.png"));
 
+    if (argc > 4 && std::atoi(argv[4]) == 0) return 0;
     // "Neuberechnung" of 200 circles on the same picture.
     window.Reset();
     for (int i = 0; i < 200; ++i) {

@@ -119,6 +119,7 @@ public:
         return rc;
     }
     bool IsAvailable(const char* name) const override { return m_inner.IsAvailable(name); }
+    const void* RoutinesIdentity() const override { return m_inner.RoutinesIdentity(); }
 
 private:
     IKernelRunner& m_inner;

@@ -1,0 +1,46 @@
+// Outputs of the leading chain entries kept from the last preview run, so that a change to a
+// later entry (a slider released on the third operator) runs only from that entry onward.
+//
+// Keeping is exact: a run takes kept outputs only when the picture entering the entry loop is
+// byte for byte the kept one, every value the entries read outside their own rows is the same
+// (the run-wide key: sizes, prime factor, area, mask display, luminance weights, kernel exponent,
+// loop step, panorama mode, option bits, the denoise path, depth-map size, the runner's
+// routines), and each leading entry is unchanged (kernel, flags, every block value). Only
+// entry kinds whose reads are all in that key are kept: the non-local-means families without a
+// pre-pass or black and white point; any other kind ends the kept part of the chain. A run with
+// mask buffers present keeps nothing.
+//
+// One store for the process, used under the engine lock (the chain run holds it).
+#pragma once
+
+#include <QByteArray>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class CKeptChainOutputs {
+public:
+    static CKeptChainOutputs& Instance();
+
+    // Starts a run: `context` is the run-wide key, `input` the picture entering the entry loop
+    // (`count` 16-bit values). Forgets everything kept when either differs from the kept run.
+    void Begin(const QByteArray& context, const uint16_t* input, size_t count);
+    // The number of leading entries whose outputs are kept for these entry keys (in the order
+    // of the active entries); copies the last of them into `buffer` when it is not 0.
+    int Take(const std::vector<QByteArray>& entryKeys, uint16_t* buffer, size_t count) const;
+    // Keeps the output of active entry `index` (the entries before it are kept already).
+    void Keep(int index, const QByteArray& entryKey, const uint16_t* buffer, size_t count);
+    // Drops what follows `index` (a run that changed or could not keep entry `index`).
+    void DropFrom(int index);
+    void Clear();
+    int KeptEntries() const { return static_cast<int>(m_entries.size()); }
+
+private:
+    struct SEntry {
+        QByteArray key;
+        std::vector<uint16_t> pixels;
+    };
+    QByteArray m_context;
+    std::vector<uint16_t> m_input;
+    std::vector<SEntry> m_entries;
+};

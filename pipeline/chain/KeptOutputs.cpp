@@ -9,41 +9,57 @@ CKeptChainOutputs& CKeptChainOutputs::Instance() {
 }
 
 void CKeptChainOutputs::Begin(const QByteArray& context, const uint16_t* input, size_t count) {
-    const bool same = context == m_context && m_input.size() == count &&
-                      std::memcmp(m_input.data(), input, count * sizeof(uint16_t)) == 0;
-    if (same) return;
-    Clear();
-    m_context = context;
-    m_input.assign(input, input + count);
+    ++m_clock;
+    for (int i = 0; i < kPlaces; ++i) {
+        SPlace& p = m_places[i];
+        if (p.context == context && p.input.size() == count &&
+            std::memcmp(p.input.data(), input, count * sizeof(uint16_t)) == 0) {
+            p.used = m_clock;
+            m_current = i;
+            return;
+        }
+    }
+    int oldest = 0;
+    for (int i = 1; i < kPlaces; ++i)
+        if (m_places[i].used < m_places[oldest].used) oldest = i;
+    SPlace& p = m_places[oldest];
+    p.entries.clear();
+    p.context = context;
+    p.input.assign(input, input + count);
+    p.used = m_clock;
+    m_current = oldest;
 }
 
 int CKeptChainOutputs::Take(const std::vector<QByteArray>& entryKeys, uint16_t* buffer,
                             size_t count) const {
+    const std::vector<SEntry>& kept = Current().entries;
     size_t n = 0;
-    while (n < entryKeys.size() && n < m_entries.size() && m_entries[n].key == entryKeys[n] &&
-           m_entries[n].pixels.size() == count)
+    while (n < entryKeys.size() && n < kept.size() && kept[n].key == entryKeys[n] &&
+           kept[n].pixels.size() == count)
         ++n;
-    if (n > 0) std::memcpy(buffer, m_entries[n - 1].pixels.data(), count * sizeof(uint16_t));
+    if (n > 0) std::memcpy(buffer, kept[n - 1].pixels.data(), count * sizeof(uint16_t));
     return static_cast<int>(n);
 }
 
 void CKeptChainOutputs::Keep(int index, const QByteArray& entryKey, const uint16_t* buffer,
                              size_t count) {
-    if (index < 0 || static_cast<size_t>(index) > m_entries.size()) return;
-    m_entries.resize(static_cast<size_t>(index));
+    std::vector<SEntry>& kept = Current().entries;
+    if (index < 0 || static_cast<size_t>(index) > kept.size()) return;
+    kept.resize(static_cast<size_t>(index));
+    if (index >= kMaxEntries) return;
     SEntry e;
     e.key = entryKey;
     e.pixels.assign(buffer, buffer + count);
-    m_entries.push_back(std::move(e));
+    kept.push_back(std::move(e));
 }
 
 void CKeptChainOutputs::DropFrom(int index) {
-    if (index >= 0 && static_cast<size_t>(index) < m_entries.size())
-        m_entries.resize(static_cast<size_t>(index));
+    std::vector<SEntry>& kept = Current().entries;
+    if (index >= 0 && static_cast<size_t>(index) < kept.size()) kept.resize(static_cast<size_t>(index));
 }
 
 void CKeptChainOutputs::Clear() {
-    m_context.clear();
-    m_input.clear();
-    m_entries.clear();
+    for (SPlace& p : m_places) p = SPlace();
+    m_current = 0;
+    m_clock = 0;
 }

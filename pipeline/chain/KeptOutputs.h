@@ -23,24 +23,40 @@ public:
     static CKeptChainOutputs& Instance();
 
     // Starts a run: `context` is the run-wide key, `input` the picture entering the entry loop
-    // (`count` 16-bit values). Forgets everything kept when either differs from the kept run.
+    // (`count` 16-bit values). Picks the kept run with the same key and picture; without one,
+    // the run least recently begun is forgotten and its place starts empty. (Two places: the
+    // window's preview and the dock's figure run take turns on a dock change.)
     void Begin(const QByteArray& context, const uint16_t* input, size_t count);
     // The number of leading entries whose outputs are kept for these entry keys (in the order
     // of the active entries); copies the last of them into `buffer` when it is not 0.
     int Take(const std::vector<QByteArray>& entryKeys, uint16_t* buffer, size_t count) const;
-    // Keeps the output of active entry `index` (the entries before it are kept already).
+    // Keeps the output of active entry `index` (the entries before it are kept already) and
+    // forgets what was kept after it.
     void Keep(int index, const QByteArray& entryKey, const uint16_t* buffer, size_t count);
-    // Drops what follows `index` (a run that changed or could not keep entry `index`).
+    // Forgets entry `index` and what follows (a run that failed in entry `index`).
     void DropFrom(int index);
     void Clear();
-    int KeptEntries() const { return static_cast<int>(m_entries.size()); }
+    // Entries kept for the run begun last.
+    int KeptEntries() const { return static_cast<int>(Current().entries.size()); }
+
+    static constexpr int kPlaces = 2;
+    static constexpr int kMaxEntries = 4;  // per place
 
 private:
     struct SEntry {
         QByteArray key;
         std::vector<uint16_t> pixels;
     };
-    QByteArray m_context;
-    std::vector<uint16_t> m_input;
-    std::vector<SEntry> m_entries;
+    struct SPlace {
+        QByteArray context;
+        std::vector<uint16_t> input;
+        std::vector<SEntry> entries;
+        uint64_t used = 0;
+    };
+    const SPlace& Current() const { return m_places[static_cast<size_t>(m_current)]; }
+    SPlace& Current() { return m_places[static_cast<size_t>(m_current)]; }
+
+    SPlace m_places[kPlaces];
+    int m_current = 0;
+    uint64_t m_clock = 0;
 };

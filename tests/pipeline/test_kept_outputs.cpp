@@ -185,3 +185,25 @@ TEST(ChainKeptOutputs, FollowsTheLastRunAndDropsAFailedEntry) {
     CKeptChainOutputs::Instance().Clear();
     ReleasePostProcessingBuffers();
 }
+
+// The window's preview and the dock's figure run take turns on another picture: each finds its
+// own kept outputs; a third picture forgets the one used least recently.
+TEST(ChainKeptOutputs, TwoPicturesTakeTurns) {
+    EngineScope engine;
+    MP_UI_SetSelectivePainterActive(0);
+    CKeptChainOutputs::Instance().Clear();
+    KeptFixture window, figure, third;
+    for (uint16_t& v : figure.picture) v = static_cast<uint16_t>(v / 2);
+    for (uint16_t& v : third.picture) v = static_cast<uint16_t>(v / 3);
+    RunChainOnce(window);
+    RunChainOnce(figure);
+    window.chain.Operators()[2].parameters[0].pfValues[0] = 0.8f;
+    figure.chain.Operators()[2].parameters[0].pfValues[0] = 0.8f;
+    EXPECT_EQ(RunChainOnce(window).result.keptEntries, 2);
+    EXPECT_EQ(RunChainOnce(figure).result.keptEntries, 2);
+    EXPECT_EQ(RunChainOnce(third).result.keptEntries, 0);  // forgets the window's
+    EXPECT_EQ(RunChainOnce(figure).result.keptEntries, 3);
+    EXPECT_EQ(RunChainOnce(window).result.keptEntries, 0);
+    CKeptChainOutputs::Instance().Clear();
+    ReleasePostProcessingBuffers();
+}

@@ -430,10 +430,11 @@ SChainRunResult ChainRunner::Process() {
         const size_t count = static_cast<size_t>(m_w) * static_cast<size_t>(m_h) * 3u;
         CKeptChainOutputs& kept = CKeptChainOutputs::Instance();
         size_t a = 0;
+        if (!m_thumbnail) kept.SetLastTaken(0);
         if (!keys.empty() && m_result.ok) {
             kept.Begin(KeepContext(), m_buffer, count);
             a = static_cast<size_t>(kept.Take(keys, m_buffer, count));
-            m_result.keptEntries = static_cast<int>(a);
+            kept.SetLastTaken(static_cast<int>(a));
             if (a > 0) SendProgress(static_cast<float>(a) / n);
         }
         for (; a < active.size() && m_result.ok; ++a) {
@@ -497,7 +498,7 @@ std::vector<QByteArray> ChainRunner::KeepableEntryKeys(const std::vector<int>& a
     std::vector<QByteArray> keys;
     // Only preview-sized runs on the CPU routines, without mask buffers left over.
     const int64_t pixels = int64_t(m_w) * int64_t(m_h);
-    if (m_thumbnail || pixels > kMaxKeptPixels || !m_runner.RoutinesIdentity() ||
+    if (m_thumbnail || pixels > kMaxKeptPixels || !KeptRoutinesOf(m_runner) ||
         MP_UI_GetMaskSourceBuffer() != nullptr)
         return keys;
     float f = m_settings.primeFactor;
@@ -552,7 +553,7 @@ QByteArray ChainRunner::KeepContext() const {
     const IChainSourceImage* source = m_chain.SourceImage();
     add(source ? source->DepthMapWidth() : 1);
     add(source ? source->DepthMapHeight() : 1);
-    add(m_runner.RoutinesIdentity());
+    add(KeptRoutinesOf(m_runner));
     return key;
 }
 

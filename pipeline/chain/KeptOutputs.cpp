@@ -2,6 +2,16 @@
 
 #include <algorithm>
 #include <cstring>
+#include <typeinfo>
+
+#include "pipeline/chain/KernelRunner.h"
+
+const void* KeptRoutinesOf(const IKernelRunner& runner) {
+    static const char kCpuRoutines = 0;
+    if (typeid(runner) == typeid(CCpuKernelRunner)) return &kCpuRoutines;
+    if (const auto* kept = dynamic_cast<const IKeptRoutines*>(&runner)) return kept->RoutinesIdentity();
+    return nullptr;
+}
 
 CKeptChainOutputs& CKeptChainOutputs::Instance() {
     static CKeptChainOutputs store;
@@ -62,4 +72,5 @@ void CKeptChainOutputs::Clear() {
     for (SPlace& p : m_places) p = SPlace();
     m_current = 0;
     m_clock = 0;
+    m_lastTaken = 0;
 }

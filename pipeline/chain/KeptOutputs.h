@@ -18,6 +18,20 @@
 #include <cstdint>
 #include <vector>
 
+class IKernelRunner;
+
+// A runner that wraps or stands for kernel routines tells which: the same non-null value for
+// runners whose kernels give the same bytes for the same input; null when that is not known.
+class IKeptRoutines {
+public:
+    virtual ~IKeptRoutines() = default;
+    virtual const void* RoutinesIdentity() const = 0;
+};
+
+// The routines behind a runner: the CPU runner's own, an `IKeptRoutines`' answer, else null (a
+// device runner, whose outputs may change with the device: nothing is kept).
+const void* KeptRoutinesOf(const IKernelRunner& runner);
+
 class CKeptChainOutputs {
 public:
     static CKeptChainOutputs& Instance();
@@ -36,6 +50,9 @@ public:
     // Forgets entry `index` and what follows (a run that failed in entry `index`).
     void DropFrom(int index);
     void Clear();
+    // Leading entries the last run took from kept outputs.
+    int LastTaken() const { return m_lastTaken; }
+    void SetLastTaken(int n) { m_lastTaken = n; }
     // Entries kept for the run begun last.
     int KeptEntries() const { return static_cast<int>(Current().entries.size()); }
 
@@ -59,4 +76,5 @@ private:
     SPlace m_places[kPlaces];
     int m_current = 0;
     uint64_t m_clock = 0;
+    int m_lastTaken = 0;
 };

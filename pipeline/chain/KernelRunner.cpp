@@ -31,11 +31,6 @@ int32_t COpenClKernelRunner::RunKernel(const char* name, int32_t width, int32_t 
                               params, stepId, progressStart, progressSpan, upload, download);
 }
 
-const void* CCpuKernelRunner::RoutinesIdentity() const {
-    static const char kCpuRoutines = 0;
-    return &kCpuRoutines;
-}
-
 // Every kernel ends on its CPU routine when the device cannot run it, so the CPU routine
 // decides whether the kernel is available.
 bool COpenClKernelRunner::IsAvailable(const char* name) const { return m_cpu.IsAvailable(name); }

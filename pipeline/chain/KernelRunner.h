@@ -20,10 +20,6 @@ public:
                               float progressSpan, bool upload, bool download) = 0;
     // Whether the runner has a routine for the name.
     virtual bool IsAvailable(const char* name) const = 0;
-    // What computes the runner's bytes: the same non-null value for runners whose kernels give
-    // the same bytes for the same input (the CPU routines); null when that is not known (a
-    // device), which turns off keeping entry outputs between runs.
-    virtual const void* RoutinesIdentity() const { return nullptr; }
 };
 
 // Runs every kernel on the CPU through MP_calcPixelByName; the flags do not matter there.
@@ -34,7 +30,6 @@ public:
                       MP_Params* params, int32_t stepId, float progressStart, float progressSpan,
                       bool upload, bool download) override;
     bool IsAvailable(const char* name) const override;
-    const void* RoutinesIdentity() const override;
 };
 
 // Runs every kernel through OpenCLManager::runKernel: the OpenCL twin when the manager has a

@@ -193,7 +193,6 @@ struct SChainRunResult {
     int32_t code = 0;  // engine result code of the failing step (0 when ok)
     QString message;
     double milliseconds = 0.0;
-    int keptEntries = 0;  // leading entries taken from the previous run's kept outputs
 };
 
 // The program's out-of-memory message.

@@ -34,7 +34,7 @@ std::vector<uint16_t> Noisy() {
 }
 
 // The CPU routines, counting the kernels that ran.
-class CountingCpu : public IKernelRunner {
+class CountingCpu : public IKernelRunner, public IKeptRoutines {
 public:
     int calls = 0;
     int failAt = -1;  // the call (counted from 1) that reports out of memory
@@ -46,7 +46,7 @@ public:
         return m_cpu.RunKernel(name, w, h, src, dst, sb, db, p, step, start, span, up, down);
     }
     bool IsAvailable(const char* name) const override { return m_cpu.IsAvailable(name); }
-    const void* RoutinesIdentity() const override { return identity ? m_cpu.RoutinesIdentity() : nullptr; }
+    const void* RoutinesIdentity() const override { return identity ? KeptRoutinesOf(m_cpu) : nullptr; }
 
 private:
     CCpuKernelRunner m_cpu;
@@ -66,6 +66,7 @@ struct KeptFixture {
 
 struct Outcome {
     SChainRunResult result;
+    int taken = 0;  // leading entries taken from kept outputs
     std::vector<uint16_t> pixels;
     int calls = 0;
 };
@@ -78,6 +79,7 @@ Outcome RunChainOnce(KeptFixture& s) {
     ctx.runner = &s.runner;
     const int before = s.runner.calls;
     o.result = s.chain.Process(kW, kH, false, ctx);
+    o.taken = CKeptChainOutputs::Instance().LastTaken();
     o.calls = s.runner.calls - before;
     const uint16_t* out = GetPostProcessingPreviewBuffer();
     if (out) o.pixels.assign(out, out + size_t(kW) * kH * 3);
@@ -127,18 +129,18 @@ TEST(ChainKeptOutputs, ChangeAfterAFirstRunKeepsWhatItMayAndGivesTheFullRunsByte
         CKeptChainOutputs::Instance().Clear();
         const Outcome first = RunChainOnce(s);
         ASSERT_TRUE(first.result.ok) << first.result.message.toStdString();
-        EXPECT_EQ(first.result.keptEntries, 0);
+        EXPECT_EQ(first.taken, 0);
         EXPECT_EQ(first.calls, 6);
         c.change(s);
         const Outcome second = RunChainOnce(s);
         ASSERT_TRUE(second.result.ok) << second.result.message.toStdString();
-        EXPECT_EQ(second.result.keptEntries, c.kept);
+        EXPECT_EQ(second.taken, c.kept);
         if (c.calls >= 0) {
             EXPECT_EQ(second.calls, c.calls);
         }
         const Outcome full = FullRun(s);
         ASSERT_TRUE(full.result.ok);
-        EXPECT_EQ(full.result.keptEntries, 0);
+        EXPECT_EQ(full.taken, 0);
         ASSERT_EQ(second.pixels.size(), full.pixels.size());
         EXPECT_EQ(std::memcmp(second.pixels.data(), full.pixels.data(), full.pixels.size() * 2), 0);
         EXPECT_NE(first.pixels, s.picture);
@@ -159,11 +161,11 @@ TEST(ChainKeptOutputs, FollowsTheLastRunAndDropsAFailedEntry) {
     const Outcome a = RunChainOnce(s);
     s.chain.Operators()[2].parameters[0].pfValues[0] = 0.9f;
     const Outcome b = RunChainOnce(s);
-    EXPECT_EQ(b.result.keptEntries, 2);
+    EXPECT_EQ(b.taken, 2);
     EXPECT_NE(a.pixels, b.pixels);
     s.chain.Operators()[2].parameters[0].pfValues[0] = 0.3f;
     const Outcome back = RunChainOnce(s);
-    EXPECT_EQ(back.result.keptEntries, 2);
+    EXPECT_EQ(back.taken, 2);
     EXPECT_EQ(back.calls, 2);
     EXPECT_EQ(back.pixels, a.pixels);
     EXPECT_EQ(CKeptChainOutputs::Instance().KeptEntries(), 3);
@@ -174,11 +176,11 @@ TEST(ChainKeptOutputs, FollowsTheLastRunAndDropsAFailedEntry) {
     s.runner.failAt = s.runner.calls + 2;
     const Outcome failed = RunChainOnce(s);
     EXPECT_FALSE(failed.result.ok);
-    EXPECT_EQ(failed.result.keptEntries, 2);
+    EXPECT_EQ(failed.taken, 2);
     EXPECT_EQ(CKeptChainOutputs::Instance().KeptEntries(), 2);
     const Outcome again = RunChainOnce(s);
     ASSERT_TRUE(again.result.ok);
-    EXPECT_EQ(again.result.keptEntries, 2);
+    EXPECT_EQ(again.taken, 2);
     EXPECT_EQ(again.calls, 2);
     const Outcome full = FullRun(s);
     EXPECT_EQ(again.pixels, full.pixels);
@@ -199,11 +201,11 @@ TEST(ChainKeptOutputs, TwoPicturesTakeTurns) {
     RunChainOnce(figure);
     window.chain.Operators()[2].parameters[0].pfValues[0] = 0.8f;
     figure.chain.Operators()[2].parameters[0].pfValues[0] = 0.8f;
-    EXPECT_EQ(RunChainOnce(window).result.keptEntries, 2);
-    EXPECT_EQ(RunChainOnce(figure).result.keptEntries, 2);
-    EXPECT_EQ(RunChainOnce(third).result.keptEntries, 0);  // forgets the window's
-    EXPECT_EQ(RunChainOnce(figure).result.keptEntries, 3);
-    EXPECT_EQ(RunChainOnce(window).result.keptEntries, 0);
+    EXPECT_EQ(RunChainOnce(window).taken, 2);
+    EXPECT_EQ(RunChainOnce(figure).taken, 2);
+    EXPECT_EQ(RunChainOnce(third).taken, 0);  // forgets the window's
+    EXPECT_EQ(RunChainOnce(figure).taken, 3);
+    EXPECT_EQ(RunChainOnce(window).taken, 0);
     CKeptChainOutputs::Instance().Clear();
     ReleasePostProcessingBuffers();
 }

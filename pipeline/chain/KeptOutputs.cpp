@@ -33,7 +33,7 @@ void CKeptChainOutputs::Begin(const QByteArray& context, const uint16_t* input, 
     for (int i = 1; i < kPlaces; ++i)
         if (m_places[i].used < m_places[oldest].used) oldest = i;
     SPlace& p = m_places[oldest];
-    p.entries.clear();
+    p.entries.clear();  // nothing of the former picture may be taken
     p.context = context;
     p.input.assign(input, input + count);
     p.used = m_clock;
@@ -55,12 +55,15 @@ void CKeptChainOutputs::Keep(int index, const QByteArray& entryKey, const uint16
                              size_t count) {
     std::vector<SEntry>& kept = Current().entries;
     if (index < 0 || static_cast<size_t>(index) > kept.size()) return;
-    kept.resize(static_cast<size_t>(index));
-    if (index >= kMaxEntries) return;
-    SEntry e;
+    if (index >= kMaxEntries) {
+        kept.resize(static_cast<size_t>(index));
+        return;
+    }
+    // The entry's former pixels are overwritten in place (no fresh pages for each release).
+    kept.resize(static_cast<size_t>(index) + 1);
+    SEntry& e = kept[static_cast<size_t>(index)];
     e.key = entryKey;
     e.pixels.assign(buffer, buffer + count);
-    kept.push_back(std::move(e));
 }
 
 void CKeptChainOutputs::DropFrom(int index) {

@@ -59,8 +59,9 @@ private:
     // Keys of the leading active entries whose outputs may be kept (empty: keeping is off).
     std::vector<QByteArray> KeepableEntryKeys(const std::vector<int>& active) const;
     QByteArray KeepContext() const;
-    // Kept outputs are for preview-sized runs only (a 24 MP run would keep 144 MB per entry).
-    static constexpr int64_t kMaxKeptPixels = 2560 * 1600;
+    // Kept outputs are for preview-sized runs only (a 24 MP run would keep 144 MB per entry;
+    // at this size at most 2 places x 5 pictures x 11.5 MB).
+    static constexpr int64_t kMaxKeptPixels = 1600 * 1200;
     void ToneMapping(const char* runName, MP_Params& r,
                      const float (*entryRows)[MP_MAX_PARAMETERSETS], int t3, float start,
                      float span, bool up, bool down);

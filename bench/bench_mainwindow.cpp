@@ -18,6 +18,8 @@
 #include <ostream>
 #include <random>
 #include <streambuf>
+#include <string>
+#include <vector>
 
 #include "engine/core/Dispatcher.h"
 #include "engine/core/EngineStartup.h"
@@ -250,11 +252,34 @@ void BM_DockChangePreview(benchmark::State& s) {
         if (w.DockHost()) w.DockHost()->UpdateCurrentPostProcessing();
     });
 }
+// A slider released on one entry of the dock's chain (its first block, a new value each round),
+// then the window's run: on the last entry the entries before it are taken from the previous
+// run; on the first entry everything runs.
+void SliderRelease(benchmark::State& s, bool last) {
+    int round = 0;
+    std::string label;  // the chain's kernels
+    CommandOnLoadedPicture(s, true, [&round, &label, last](ZyrMainWindow& w) {
+        ZyrPostProcessingDockWidget* dock = w.PostDock();
+        if (!dock || !dock->PostProcessing() || dock->PostProcessing()->Operators().empty()) return;
+        std::vector<SPPOperator>& ops = dock->PostProcessing()->Operators();
+        label.clear();
+        for (const SPPOperator& e : ops)
+            label += (label.empty() ? "" : " ") + e.kernel.mid(12).toStdString() + (e.bActive ? "" : "(off)");
+        SPPOperator& e = last ? ops.back() : ops.front();
+        if (!e.parameters.empty()) e.parameters[0].pfValues[0] = 0.3f + 0.05f * float(++round % 8);
+        w.updateCurrentPostProcessing();
+    });
+    s.SetLabel(label);
+}
+void BM_SliderReleaseLastEntryPreview(benchmark::State& s) { SliderRelease(s, true); }
+void BM_SliderReleaseFirstEntryPreview(benchmark::State& s) { SliderRelease(s, false); }
 void BM_RotateLeftPreview(benchmark::State& s) {
     CommandOnLoadedPicture(s, true, [](ZyrMainWindow& w) { w.RotateLeft(); });
 }
 BENCHMARK(BM_ChainChangePreview)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_DockChangePreview)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_SliderReleaseLastEntryPreview)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_SliderReleaseFirstEntryPreview)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_ChainChangeFullSize)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_RotateLeftPreview)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 

@@ -62,6 +62,7 @@
 #include "model/Exposure.h"
 #include "model/ImageImport.h"
 #include "model/PostProcessingPixmaps.h"
+#include "pipeline/chain/KeptOutputs.h"
 #include "pipeline/chain/KernelRunner.h"
 #include "pipeline/chain/RunSettings.h"
 #include "pipeline/chain/WorkBuffers.h"
@@ -104,7 +105,7 @@ private:
 
 // Runs the chain's kernels on the window's runner, telling the progress window how far the
 // chain has come.
-class CProgressRunner : public IKernelRunner {
+class CProgressRunner : public IKernelRunner, public IKeptRoutines {
 public:
     CProgressRunner(IKernelRunner& inner, int stepId, int kernels)
         : m_inner(inner), m_step(stepId), m_kernels(std::max(kernels, 1)) {}
@@ -119,6 +120,7 @@ public:
         return rc;
     }
     bool IsAvailable(const char* name) const override { return m_inner.IsAvailable(name); }
+    const void* RoutinesIdentity() const override { return KeptRoutinesOf(m_inner); }
 
 private:
     IKernelRunner& m_inner;

@@ -1,9 +1,11 @@
 // Helpers of the chain run shared by ChainRun.cpp and FilmType.cpp (and reachable by tests).
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "engine/core/MP_Params.h"
 #include "pipeline/chain/KernelRunner.h"
@@ -54,6 +56,12 @@ private:
     void SendProgress(float fraction);
 
     void EntryStep(int k, int a, int n);
+    // Keys of the leading active entries whose outputs may be kept (empty: keeping is off).
+    std::vector<QByteArray> KeepableEntryKeys(const std::vector<int>& active) const;
+    QByteArray KeepContext() const;
+    // Kept outputs are for preview-sized runs only (a 24 MP run would keep 144 MB per entry;
+    // at this size at most 2 places x 5 pictures x 11.5 MB).
+    static constexpr int64_t kMaxKeptPixels = 1600 * 1200;
     void ToneMapping(const char* runName, MP_Params& r,
                      const float (*entryRows)[MP_MAX_PARAMETERSETS], int t3, float start,
                      float span, bool up, bool down);

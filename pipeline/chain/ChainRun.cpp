@@ -23,6 +23,7 @@
 
 #include "engine/core/EngineState.h"
 #include "engine/core/KernelCatalogue.h"
+#include "engine/denoising/NlmDenoise.h"
 #include "engine/denoising/NoiseEstimate.h"
 #include "engine/imaging/ImageStatistics.h"
 #include "engine/imaging/Rescale.h"
@@ -32,6 +33,7 @@
 #include "engine/textures/TextureGenerator.h"
 #include "painter/engine/PainterEffects.h"
 #include "pipeline/chain/ChainInternal.h"
+#include "pipeline/chain/KeptOutputs.h"
 #include "pipeline/chain/KernelRunner.h"
 #include "pipeline/chain/PostProcessing.h"
 #include "pipeline/chain/WorkBuffers.h"
@@ -419,11 +421,30 @@ SChainRunResult ChainRunner::Process() {
     if (loop) {
         section("Post-Processing ---------------------------------------------------");
         const int forceMode = MP_UI_GetCalcForceMode();
-        int a = 0;
-        for (size_t k = 0; k < ops.size() && m_result.ok; ++k) {
-            if (!ops[k].bActive) continue;
-            EntryStep(static_cast<int>(k), a, n);
-            ++a;
+        std::vector<int> active;
+        for (size_t k = 0; k < ops.size(); ++k)
+            if (ops[k].bActive) active.push_back(static_cast<int>(k));
+        // Leading entries unchanged since the last preview run of the same picture are taken
+        // from what that run kept (see KeptOutputs.h).
+        std::vector<QByteArray> keys = KeepableEntryKeys(active);
+        const size_t count = static_cast<size_t>(m_w) * static_cast<size_t>(m_h) * 3u;
+        CKeptChainOutputs& kept = CKeptChainOutputs::Instance();
+        size_t a = 0;
+        if (!m_thumbnail) kept.SetLastTaken(0);
+        if (!keys.empty() && m_result.ok) {
+            kept.Begin(KeepContext(), m_buffer, count);
+            a = static_cast<size_t>(kept.Take(keys, m_buffer, count));
+            kept.SetLastTaken(static_cast<int>(a));
+            if (a > 0) SendProgress(static_cast<float>(a) / n);
+        }
+        for (; a < active.size() && m_result.ok; ++a) {
+            EntryStep(active[a], static_cast<int>(a), n);
+            if (a < keys.size()) {
+                if (m_result.ok)
+                    kept.Keep(static_cast<int>(a), keys[a], m_buffer, count);
+                else
+                    kept.DropFrom(static_cast<int>(a));
+            }
         }
         {
             std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
@@ -471,6 +492,69 @@ SChainRunResult ChainRunner::Process() {
     if (preview) MP_UI_SetCalculationRunning(0);
     MP_UI_SetPreviewProcessing(0);
     return m_result;
+}
+
+std::vector<QByteArray> ChainRunner::KeepableEntryKeys(const std::vector<int>& active) const {
+    std::vector<QByteArray> keys;
+    // Only preview-sized runs on the CPU routines, without mask buffers left over.
+    const int64_t pixels = int64_t(m_w) * int64_t(m_h);
+    if (m_thumbnail || pixels > kMaxKeptPixels || !KeptRoutinesOf(m_runner) ||
+        MP_UI_GetMaskSourceBuffer() != nullptr)
+        return keys;
+    float f = m_settings.primeFactor;
+    if (!(f >= 1.0f)) f = 1.0f;
+    f = std::min(f, 2.5f);
+    for (const int k : active) {
+        const SPPOperator& e = m_chain.Operators()[static_cast<size_t>(k)];
+        const QByteArray name = ChainRunName(e.kernel, f).toLatin1();
+        // The non-local-means families read only the picture, their record and the run-wide
+        // key; any other kind ends the kept part.
+        if (FamilyOf(QString::fromLatin1(name)) == NrFamily::None || e.iprecalcSmooth > 0 ||
+            e.bCalcBW || MP_IsMaskKernel(name.constData()) != 0 ||
+            MP_IsBlendKernel(name.constData()) != 0 || MP_IsTMKernel(name.constData()) != 0)
+            break;
+        QByteArray key = e.kernel.toLatin1();
+        key.append('\0');
+        const int32_t flags[4] = {e.bActive ? 1 : 0, e.iprecalcSmooth, e.bCalcBW ? 1 : 0, e.bReadBWPoint ? 1 : 0};
+        key.append(reinterpret_cast<const char*>(flags), sizeof flags);
+        const int32_t blocks = static_cast<int32_t>(e.parameters.size());
+        key.append(reinterpret_cast<const char*>(&blocks), sizeof blocks);
+        for (const auto& b : e.parameters)
+            key.append(reinterpret_cast<const char*>(b.pfValues.data()), sizeof(float) * MP_MAX_PARAMETERSETS);
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+QByteArray ChainRunner::KeepContext() const {
+    const SChainRunSettings& s = m_settings;
+    QByteArray key;
+    auto add = [&key](const auto& v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    add(m_w);
+    add(m_h);
+    add(m_fullWidth);
+    add(m_fullHeight);
+    add(s.primeFactor);
+    add(s.areaMode);
+    add(s.areaSize);
+    add(s.showMasks);
+    float lr = 0, lg = 0, lb = 0;
+    MP_UI_GetLuminanceWeights(&lr, &lg, &lb);
+    add(lr);
+    add(lg);
+    add(lb);
+    add(MP_UI_GetKernelExponent());
+    add(MP_UI_GetLoopstep());
+    add(MP_UI_GetPanoramaMode());
+    add(MP_UI_GetOptionBits());
+    add(MP_UI_GetCalcForceMode());
+    add(MP_DeNoiseGetPlainPath());
+    add(MP_UI_GetThreadCount());  // same bytes at any count; kept apart all the same
+    const IChainSourceImage* source = m_chain.SourceImage();
+    add(source ? source->DepthMapWidth() : 1);
+    add(source ? source->DepthMapHeight() : 1);
+    add(KeptRoutinesOf(m_runner));
+    return key;
 }
 
 void ChainRunner::EntryStep(int k, int a, int n) {

@@ -429,8 +429,10 @@ SChainRunResult ChainRunner::Process() {
         std::vector<QByteArray> keys = KeepableEntryKeys(active);
         const size_t count = static_cast<size_t>(m_w) * static_cast<size_t>(m_h) * 3u;
         CKeptChainOutputs& kept = CKeptChainOutputs::Instance();
+        std::unique_lock<std::mutex> keptLock(kept.Busy(), std::defer_lock);
+        if (!m_thumbnail && !keptLock.try_lock()) keys.clear();
         size_t a = 0;
-        if (!m_thumbnail) kept.SetLastTaken(0);
+        if (keptLock.owns_lock()) kept.SetLastTaken(0);
         if (!keys.empty() && m_result.ok) {
             kept.Begin(KeepContext(), m_buffer, count);
             a = static_cast<size_t>(kept.Take(keys, m_buffer, count));

@@ -10,12 +10,15 @@
 // pre-pass or black and white point; any other kind ends the kept part of the chain. A run with
 // mask buffers present keeps nothing.
 //
-// One store for the process, used under the engine lock (the chain run holds it).
+// One store for the process. A run uses it only while it holds `Busy()` (taken with a try: a
+// second chain run on another thread meanwhile keeps and takes nothing, and never waits, so the
+// store adds no lock order to the engine lock that callers may hold around a run).
 #pragma once
 
 #include <QByteArray>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 class IKernelRunner;
@@ -50,6 +53,8 @@ public:
     // Forgets entry `index` and what follows (a run that failed in entry `index`).
     void DropFrom(int index);
     void Clear();
+    // Held by the run that uses the store (see above).
+    std::mutex& Busy() { return m_busy; }
     // Leading entries the last run took from kept outputs.
     int LastTaken() const { return m_lastTaken; }
     void SetLastTaken(int n) { m_lastTaken = n; }
@@ -73,6 +78,7 @@ private:
     const SPlace& Current() const { return m_places[static_cast<size_t>(m_current)]; }
     SPlace& Current() { return m_places[static_cast<size_t>(m_current)]; }
 
+    std::mutex m_busy;
     SPlace m_places[kPlaces];
     int m_current = 0;
     uint64_t m_clock = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <typeinfo>
 
 #include "pipeline/chain/KernelRunner.h"
@@ -34,8 +35,12 @@ void CKeptChainOutputs::Begin(const QByteArray& context, const uint16_t* input, 
         if (m_places[i].used < m_places[oldest].used) oldest = i;
     SPlace& p = m_places[oldest];
     p.entries.clear();  // nothing of the former picture may be taken
-    p.context = context;
-    p.input.assign(input, input + count);
+    try {
+        p.context = context;
+        p.input.assign(input, input + count);
+    } catch (const std::bad_alloc&) {
+        p = SPlace();  // keeping is only a saving: without memory the run keeps nothing
+    }
     p.used = m_clock;
     m_current = oldest;
 }
@@ -60,10 +65,14 @@ void CKeptChainOutputs::Keep(int index, const QByteArray& entryKey, const uint16
         return;
     }
     // The entry's former pixels are overwritten in place (no fresh pages for each release).
-    kept.resize(static_cast<size_t>(index) + 1);
-    SEntry& e = kept[static_cast<size_t>(index)];
-    e.key = entryKey;
-    e.pixels.assign(buffer, buffer + count);
+    try {
+        kept.resize(static_cast<size_t>(index) + 1);
+        SEntry& e = kept[static_cast<size_t>(index)];
+        e.key = entryKey;
+        e.pixels.assign(buffer, buffer + count);
+    } catch (const std::bad_alloc&) {
+        kept.resize(static_cast<size_t>(index));
+    }
 }
 
 void CKeptChainOutputs::DropFrom(int index) {

@@ -92,10 +92,10 @@ void BM_OptimalCompression3x24MP(benchmark::State& state) {
     window.previewModeToggled(state.range(0) != 0);
     RunUntil([&] { return !window.IsBusy(); });
     int steps = 0;
-    const auto measure = dock->hooks.meanLuminance;
-    dock->hooks.meanLuminance = [&] {
+    const auto measure = dock->hooks.measureLuminance;
+    dock->hooks.measureLuminance = [&](std::function<void(float)> deliver) {
         ++steps;
-        return measure();
+        measure(std::move(deliver));
     };
     double stall = 0.0;
     for (auto _ : state) {

@@ -502,6 +502,19 @@ void WireOperatorDock(ZyrMainWindow* window, ZyrOperatorDockWidget* dock, IPromp
         const SImageRef image = window->GetSeriesImage();
         return image.pixels ? MP_GetMeanLuminance(float(image.width), float(image.height), image.pixels) : 0.0f;
     };
+    // The same as a job without a progress window: the shown image is taken here, the pixels
+    // are read on the worker (no other job writes them meanwhile), the value reaches the dock
+    // on the GUI thread.
+    dock->hooks.measureLuminance = [window](std::function<void(float)> deliver) {
+        const SImageRef image = window->GetSeriesImage();
+        auto value = std::make_shared<float>(0.0f);
+        window->Jobs().Start(
+            QString(), 0, 0,
+            [image, value] {
+                if (image.pixels) *value = MP_GetMeanLuminance(float(image.width), float(image.height), image.pixels);
+            },
+            [value, deliver = std::move(deliver)] { deliver(*value); });
+    };
     // Each compression step asked for a recalculation: the next step measures once the window's
     // jobs are done (on the next turn of the event loop when the change started none).
     QObject::connect(dock, &ZyrOperatorDockWidget::operatorUpdatedForced, window, [window, dock] {

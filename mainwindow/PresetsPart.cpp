@@ -501,7 +501,7 @@ void WirePresetsDock(ZyrMainWindow* window, IPresetsDock* part, IPrompts* prompt
             RgbImagePtr master, small;
             std::shared_ptr<IKernelRunner> runner;
             QSize size;
-            RgbImagePtr out;
+            QImage shown;  // the result as a display image, made on the worker
         };
         auto job = std::make_shared<SThumbnailJob>();
         job->chain = chain;
@@ -515,8 +515,12 @@ void WirePresetsDock(ZyrMainWindow* window, IPresetsDock* part, IPrompts* prompt
                 QString error;
                 if (!job->small) job->small = ScaleIntoBox(*job->master, job->size.width(), job->size.height(), &error);
                 if (!job->small) return;
-                job->out = RunChain(*job->small, job->chain, &job->settings, job->small->width, job->small->height, true,
-                                    *job->runner, &error, job->master->width, job->master->height);
+                const RgbImagePtr out = RunChain(*job->small, job->chain, &job->settings, job->small->width,
+                                                 job->small->height, true, *job->runner, &error, job->master->width,
+                                                 job->master->height);
+                // The display conversion too: on the GUI thread it would wait for the engine's
+                // task pool, busy with the user's work.
+                if (out) job->shown = DisplayImageOf(*out);
             },
             [window, source, job, deliver] {
                 // Another picture meanwhile: this thumbnail belongs to none of its tiles.
@@ -525,7 +529,7 @@ void WirePresetsDock(ZyrMainWindow* window, IPresetsDock* part, IPrompts* prompt
                     return;
                 }
                 if (job->small) source->small[{job->size.width(), job->size.height()}] = job->small;
-                deliver(job->out ? QPixmap::fromImage(DisplayImageOf(*job->out)) : QPixmap());
+                deliver(job->shown.isNull() ? QPixmap() : QPixmap::fromImage(std::move(job->shown)));
             });
     };
     // Import and export: the window's file dialogs and boxes; the dialogs start in the options'

@@ -28,7 +28,9 @@ CExposure* MasterExposure(const ZyrMainWindow* window) {
 
 QImage DisplayImageOf(const SRgb48Image& image) {
     if (image.width < 1 || image.height < 1) return QImage();
-    QImage out(image.width, image.height, QImage::Format_ARGB32);
+    // Opaque pixels (alpha 0xFF) in the screen's own format: QPixmap::fromImage takes the image
+    // as it is, without scanning it for alpha or copying it on the GUI thread.
+    QImage out(image.width, image.height, QImage::Format_RGB32);
     if (out.isNull()) return out;
     if (out.bytesPerLine() == image.width * 4) {
         MP_MT_ConvertRGB48ToARGB32(image.width, image.height, image.pixels.data(),

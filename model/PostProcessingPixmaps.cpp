@@ -40,9 +40,11 @@ SResultDisplay CreatePostProcessingDisplay(bool thumbnail, bool displayGamma) {
     int tw = w, th = h;
     MP_UI_LimitImageSize(tw, th, &tw, &th);
     if (tw <= 0 || th <= 0) return out;
-    QImage image(tw, th, QImage::Format_ARGB32);
+    // The view writes opaque pixels; in the screen's own format the GUI thread's
+    // QPixmap::fromImage shares the image instead of scanning and copying it (96 MB at 24 MP).
+    QImage image(tw, th, QImage::Format_RGB32);
     if (image.isNull()) return out;  // no memory: nothing shown, as with the pixmap
-    // QImage rows of ARGB32 are 4-byte aligned, so the stride is the width.
+    // QImage rows of RGB32 are 4-byte aligned, so the stride is the width.
     auto* bits = reinterpret_cast<uint32_t*>(image.bits());
     MP_UI_CalcExposureView(float(tw), float(th), float(tw), float(w), float(h), 0.0f, 0.0f, float(w), float(h),
                            buffer, bits, displayGamma ? 1 : 0);

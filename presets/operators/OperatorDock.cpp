@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -650,14 +651,26 @@ void ZyrOperatorDockWidget::sigmoidBrightButtonClicked() {
 }
 
 void ZyrOperatorDockWidget::OptimizeSigmoid(float power) {
-    if (m_optimizer.Running() || !hooks.meanLuminance) return;
+    if (m_optimizer.Running() || (!hooks.meanLuminance && !hooks.measureLuminance)) return;
     m_optimizer.Start(power);
     m_pDynamicGroup->setEnabled(false);  // the user's input waits for the steps
     StepOptimizer();
 }
 
 void ZyrOperatorDockWidget::StepOptimizer() {
-    const float value = m_optimizer.Step(hooks.meanLuminance());
+    if (!hooks.measureLuminance) {
+        ApplyOptimizerStep(hooks.meanLuminance());
+        return;
+    }
+    // Measured on a worker: the step follows when the value arrives.
+    const QPointer<ZyrOperatorDockWidget> self(this);
+    hooks.measureLuminance([self](float meanLuminance) {
+        if (self && self->m_optimizer.Running()) self->ApplyOptimizerStep(meanLuminance);
+    });
+}
+
+void ZyrOperatorDockWidget::ApplyOptimizerStep(float meanLuminance) {
+    const float value = m_optimizer.Step(meanLuminance);
     m_state.sigmoid.SetRel(value);
     {
         const QSignalBlocker blocker(m_pSigmoidSlider);

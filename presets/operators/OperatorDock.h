@@ -64,6 +64,10 @@ public:
         std::function<void(const SDeghostValues&)> deghostToRawWindow;
         std::function<std::optional<SDeghostValues>()> deghostFromRawWindow;
         std::function<float()> meanLuminance;  // of the current result, 0..1
+        // The same measurement handed to a worker (the window's jobs: a 24 MP result takes a
+        // tenth of a second); deliver follows on the GUI thread. Used instead of meanLuminance
+        // when set.
+        std::function<void(std::function<void(float)> deliver)> measureLuminance;
         std::function<void()> exportToHost;
         std::function<void()> exitWithoutSaving;
         std::function<void()> saveDepthMap;
@@ -159,6 +163,7 @@ private:
     void UpdateSigmoidCurve();
     void SyncFusionButtons();
     void StepOptimizer();
+    void ApplyOptimizerStep(float meanLuminance);
 
     COperatorState m_state;
     CSigmoidOptimizer m_optimizer;

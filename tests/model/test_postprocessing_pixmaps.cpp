@@ -85,3 +85,22 @@ TEST(PostProcessingPixmaps, ResultDisplayMadeOnAWorker) {
     EXPECT_TRUE(CreatePostProcessingDisplay(false, false).image.isNull());
     EXPECT_TRUE(TakeResultDisplay(SResultDisplay()).isNull());
 }
+
+// The result drawn on a worker becomes the shown pixmap without a conversion or copy on the GUI
+// thread: the pixmap keeps the worker's pixel memory (a 24 MP result is 96 MB). The pixels are
+// the display's 8-bit values, opaque: 0x8000, 0x4000, 0x2000 -> 0xFF804020 exactly (high bytes).
+TEST(PostProcessingPixmaps, ResultDisplayBecomesThePixmapWithoutACopy) {
+    const std::vector<uint16_t> preview = Plain(97, 61, 0x8000, 0x4000, 0x2000);
+    ASSERT_EQ(ScaleToPostProcessingBuffer(preview.data(), 97, 61, 97, 61, false), 0);
+    SResultDisplay display;
+    std::thread worker([&display] { display = CreatePostProcessingDisplay(false, false); });
+    worker.join();
+    ASSERT_EQ(display.image.size(), QSize(97, 61));
+    const uchar* drawn = display.image.constBits();
+    const QPixmap shown = TakeResultDisplay(display);
+    const QImage back = shown.toImage();
+    EXPECT_EQ(back.constBits(), drawn);
+    for (const QPoint p : {QPoint(0, 0), QPoint(48, 30), QPoint(96, 60)})
+        EXPECT_EQ(back.pixel(p), 0xFF804020u) << p.x() << "," << p.y();
+    ReleasePostProcessingBuffers();
+}

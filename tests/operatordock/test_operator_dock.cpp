@@ -198,6 +198,40 @@ TEST_F(OperatorDockTest, OptimizeStepsOnEachRecalculationReport) {
     EXPECT_NEAR(dock->GetSigmoidValue(), std::pow(0.5f, 2.2f), 1.0f / 200);
 }
 
+// Measured on a worker: each step waits for its value (nothing changes before it arrives, the
+// group stays disabled), then sets (1 - L)^0.5; L = 0.36 -> 0.8, then 0.19 -> 0.9 (moved by more
+// than 0.01: a third measurement), then 0.19 again ends the loop. A value arriving after the
+// last step is ignored.
+TEST_F(OperatorDockTest, OptimizeWaitsForTheMeasurementFromAWorker) {
+    std::vector<std::function<void(float)>> requests;
+    dock->hooks.measureLuminance = [&](std::function<void(float)> deliver) { requests.push_back(std::move(deliver)); };
+    dock->OptimizeSigmoid(0.5f);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(forced, 0);
+    EXPECT_TRUE(dock->OptimizeRunning());
+    EXPECT_FALSE(dock->DynamicButton(1)->isEnabled());
+    struct Step {
+        float luminance;
+        float expected;  // (1 - L)^0.5
+        bool running;
+    };
+    const Step steps[] = {{0.36f, 0.8f, true}, {0.19f, 0.9f, true}, {0.19f, 0.9f, false}};
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        ASSERT_EQ(requests.size(), i + 1);
+        requests.back()(steps[i].luminance);
+        EXPECT_EQ(forced, int(i) + 1);
+        EXPECT_EQ(dock->OptimizeRunning(), steps[i].running) << i;
+        // The slider's whole steps on -100..100: within one step of the exact value.
+        EXPECT_NEAR(dock->GetSigmoidValue(), steps[i].expected, 1.0f / 100) << i;
+        dock->OnRecalculated();  // the recalculation reports: the next measurement, if any
+    }
+    EXPECT_EQ(requests.size(), 3u);
+    EXPECT_TRUE(dock->DynamicButton(1)->isEnabled());
+    requests.back()(0.99f);  // late: no step
+    EXPECT_EQ(forced, 3);
+    EXPECT_NEAR(dock->GetSigmoidValue(), 0.9f, 1.0f / 100);
+}
+
 TEST_F(OperatorDockTest, ProjectRoundTripRestoresTheChosenEntry) {
     QTemporaryDir dir;
     dock->PresetList()->setCurrentIndex(3);  // "Zyr Preset Entropie weich"

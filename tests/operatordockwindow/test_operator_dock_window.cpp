@@ -81,13 +81,18 @@ TEST(OperatorDockWindow, ChosenPresetReachesTheSeriesAndComesBackWithTheProject)
     // compression, so L stays and the second measurement ends the loop; the group is usable
     // again. Clearing the de-ghosting empties every exposure's weight adjustments on the series'
     // job queue.
+    // The window measures as a job of its own (the GUI thread never reads the whole result).
     int measured = 0;
-    const auto mean = dock->hooks.meanLuminance;
+    const auto measure = dock->hooks.measureLuminance;
+    ASSERT_TRUE(measure);
     float last = -1.0f;
-    dock->hooks.meanLuminance = [&] {
+    dock->hooks.measureLuminance = [&](std::function<void(float)> deliver) {
         ++measured;
         EXPECT_FALSE(w.IsBusy());  // never measured while a recalculation runs
-        return last = mean();
+        measure([&last, deliver](float l) {
+            last = l;
+            deliver(l);
+        });
     };
     dock->DynamicButton(1)->click();  // "Optimal"
     EXPECT_TRUE(dock->OptimizeRunning());

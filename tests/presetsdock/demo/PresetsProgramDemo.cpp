@@ -2,7 +2,8 @@
 // dock: the picture loaded through the "Datei" menu, thumbnails filling tick by tick while the
 // window answers, then "Web" checked, a search typed, a tile clicked (the result shows its
 // chain), a favourite marked, a copy made, renamed and deleted. Screenshots at each step, the
-// longest gap between two 10 ms checks of the event loop printed. PRESETS (default: the shipped
+// longest gap between two 10 ms checks of the event loop printed (the screenshots' own time left
+// out). PRESETS (default: the shipped
 // ones only) fills the catalogue up to that many with user copies of the shipped presets. Built
 // with the tests, never run by them. The shipped presets are copied beside this program by its
 // CMakeLists.
@@ -27,11 +28,13 @@
 
 namespace {
 
-// Runs the event loop until the condition holds or the time is up.
+// Runs the event loop until the condition holds or the time is up. It waits inside the event
+// loop (the probe's 10 ms timer wakes it), never in a sleep that would hold the loop itself.
 bool WaitFor(const std::function<bool()>& done, int ms) {
     QElapsedTimer t;
     t.start();
-    while (!done() && t.elapsed() < ms) QTest::qWait(10);
+    while (!done() && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     return done();
 }
 
@@ -114,6 +117,13 @@ int main(int argc, char** argv) {
     std::atomic<qint64> lastTick{0};
     QObject::connect(&probe, &QTimer::timeout, [&] { lastTick = traceClock.nsecsElapsed(); });
     const quietra_demo::CStallTrace trace(traceClock, lastTick);
+    // A screenshot blocks this thread while the external tool runs (seconds under load): it is
+    // the demo's own pause, so the gap and the trace start afresh after it.
+    const auto shot = [&](const QString& path) {
+        quietra_demo::Shot(path);
+        gap.restart();
+        lastTick = traceClock.nsecsElapsed();
+    };
 
     int shown = 0;
     QObject::connect(window, &ZyrMainWindow::resultShown, [&] { ++shown; });
@@ -124,18 +134,18 @@ int main(int argc, char** argv) {
     longest = 0;
     gap.restart();
     WaitFor([&] { return Rendered(dock) >= 3; }, 20000);
-    quietra_demo::Shot(shots + "/01_loaded_thumbnails_filling.png");
+    shot(shots + "/01_loaded_thumbnails_filling.png");
     WaitFor([&] { return Rendered(dock) == dock->PresetCount(); }, 300000);
     std::cout << "thumbnails: " << Rendered(dock) << " in " << fill.elapsed() << " ms, longest gap "
               << longest << " ms, longest thumbnail " << longestThumbnail << " ms, "
               << (fill.elapsed() > 0 ? 1000.0 * Rendered(dock) / double(fill.elapsed()) : 0.0) << " per s" << std::endl;
-    quietra_demo::Shot(shots + "/02_thumbnails_done.png");
+    shot(shots + "/02_thumbnails_done.png");
 
     dock->ClickCategory(7);
     WaitFor([&] { return !window->IsBusy(); }, 30000);
     QTest::keyClicks(dock->SearchField(), "nacht");
     QTest::qWait(200);
-    quietra_demo::Shot(shots + "/03_search.png");
+    shot(shots + "/03_search.png");
     ZyrPresetGroupBox* night = nullptr;
     for (int i = 0; i < dock->PresetCount(); ++i)
         if (dock->GetPresetAt(i)->m_bShown) night = dock->GetPresetAt(i);
@@ -144,20 +154,20 @@ int main(int argc, char** argv) {
         QTest::mouseClick(night->ThumbnailLabel(), Qt::LeftButton);
         WaitFor([&] { return shown > before && !window->IsBusy(); }, 60000);
         QTest::qWait(500);
-        quietra_demo::Shot(shots + "/04_tile_applied.png");
+        shot(shots + "/04_tile_applied.png");
         night->FavouriteButton()->click();
         night->CopyButton()->click();
         WaitFor([&] { return !window->IsBusy(); }, 60000);
         QTest::qWait(500);
-        quietra_demo::Shot(shots + "/05_favourite_and_copy.png");
+        shot(shots + "/05_favourite_and_copy.png");
         ZyrPresetGroupBox* copy = dock->GetPresetAt(dock->PresetCount() - 1);
         copy->RenameButton()->click();
         QTest::qWait(300);
-        quietra_demo::Shot(shots + "/06_renamed.png");
+        shot(shots + "/06_renamed.png");
         copy->DeleteButton()->click();
         WaitFor([&] { return !window->IsBusy(); }, 60000);
         QTest::qWait(500);
-        quietra_demo::Shot(shots + "/07_deleted.png");
+        shot(shots + "/07_deleted.png");
     }
     delete window;
     return 0;

@@ -29,6 +29,9 @@ QMutex g_reportLock;
 ZyrProgressThread* g_progress = nullptr;
 
 QPointer<QWidget> g_mainWindow;
+// The window of the last operation, hidden and kept for the next one: building and styling a
+// window at every operation's start stalls the GUI thread (GUI thread only).
+QPointer<ZyrProgressWindow> g_spareWindow;
 QRect g_firstPosition(-1, -1, -1, -1);  // width and height -1: invalid
 QRect g_rememberedPosition(-1, -1, -1, -1);
 
@@ -99,6 +102,8 @@ IProgressSink* EngineProgressSink() {
 
 void ZyrProgressWindow::SetMainWindow(QWidget* window) { g_mainWindow = window; }
 
+ZyrProgressWindow* ZyrProgressWindow::Spare() { return g_spareWindow.data(); }
+
 void ZyrProgressWindow::ResetPositions() {
     g_firstPosition = QRect(-1, -1, -1, -1);
     g_rememberedPosition = QRect(-1, -1, -1, -1);
@@ -158,6 +163,18 @@ ZyrProgressWindow::ZyrProgressWindow()
     m_cancel->hide();
     rowBar->addWidget(m_cancel);
 
+    Place();
+}
+
+void ZyrProgressWindow::ResetForOperation() {
+    m_log->clear();
+    m_log->hide();
+    m_bar->setValue(0);
+    m_wait->show();
+    m_continue->hide();
+    m_cancel->setEnabled(false);
+    m_cancel->hide();
+    m_highestLevel = 0;
     Place();
 }
 
@@ -299,10 +316,20 @@ ZyrProgressThread::ZyrProgressThread(int stepCount, int delayMs) {
     }();
     (void)registered;
 
-    m_window = new ZyrProgressWindow();
+    if (g_spareWindow) {
+        m_window = g_spareWindow.data();
+        g_spareWindow = nullptr;
+        m_window->ResetForOperation();
+    } else {
+        m_window = new ZyrProgressWindow();
+        // Whatever is spare when the program ends goes with it.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, m_window, &QObject::deleteLater);
+    }
     m_window->SetBaseTitle(QCoreApplication::translate("ZyrProgressThread", "Fortschritt"));
-    m_window->setStyleSheet(
-        ActiveStyle().ReplaceStylePlaceholders("QWidget { background-color: #STYLE_BACKGROUND; }"));
+    // Once per window: a style sheet set again re-polishes every child.
+    const QString sheet =
+        ActiveStyle().ReplaceStylePlaceholders("QWidget { background-color: #STYLE_BACKGROUND; }");
+    if (m_window->styleSheet() != sheet) m_window->setStyleSheet(sheet);
     connect(this, &ZyrProgressThread::showWindow, m_window, &QWidget::show, Qt::QueuedConnection);
     connect(this, &ZyrProgressThread::repaintWindow, m_window,
             qOverload<>(&QWidget::update), Qt::QueuedConnection);
@@ -328,7 +355,16 @@ ZyrProgressThread::~ZyrProgressThread() {
         if (g_progress == this) g_progress = nullptr;
     }
     const double stamp = MP_GetTimeStamp();
-    delete m_window;
+    // The window is hidden and kept for the next operation; reports still queued for it belong
+    // to this one and go with it.
+    m_window->hide();
+    QCoreApplication::removePostedEvents(m_window, QEvent::MetaCall);
+    disconnect(m_window->ContinueButton(), nullptr, this, nullptr);
+    disconnect(m_window->CancelButton(), nullptr, this, nullptr);
+    if (OnGuiThread() && !g_spareWindow)
+        g_spareWindow = m_window;
+    else
+        delete m_window;
     m_window = nullptr;
     if (MP_UI_GetLogOutput())
         std::cout << "ProgressBar->hide(): " << MP_GetElapsedMs(stamp) << " ms" << std::endl;

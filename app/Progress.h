@@ -57,6 +57,9 @@ public:
     QPushButton* EnableCancelButton(bool showLog);
     void ShowErrorPrompt();
     void Place();
+    // Back to the state of a new window (empty hidden log, bar 0, wait label, no buttons) for
+    // the next operation.
+    void ResetForOperation();
     void SetBaseTitle(const QString& title);
 
     int HighestLevel() const { return m_highestLevel; }
@@ -69,6 +72,8 @@ public:
     static void SetMainWindow(QWidget* window);
     // Forgets the remembered positions (tests).
     static void ResetPositions();
+    // The hidden window kept for the next operation, or null (tests).
+    static ZyrProgressWindow* Spare();
 
 public slots:
     void receiveMessage(const SMessage& message, f32 overall);

@@ -1,4 +1,5 @@
 #include "app/Startup.h"
+#include "app/SettingsWriter.h"
 
 #include <FreeImage.h>
 #include <QDesktopServices>
@@ -209,6 +210,7 @@ int RunQuietra(int argc, char** argv, IMainWindowFactory& factory, IOpenClSetup&
     ZyrProgressWindow::SetMainWindow(nullptr);
     app.SetMainWindow(nullptr);
     mainWindow.reset();
+    CSettingsWriter::Flush();  // settings files still being written
     SetActiveStyle(nullptr);
     splash.reset();
     return result;

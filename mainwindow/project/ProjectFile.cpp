@@ -109,7 +109,8 @@ SWriteResult BeginWrite(const SWriteRequest& r, SPendingWrite& pending) {
     QFile::remove(n.tempFile);
     if (!RemoveDir(n.tempData) || !QDir().mkpath(n.tempData)) return Failed(n, CannotCreateText(paths.folder));
 
-    QSettings settings(n.tempFile, QSettings::IniFormat);
+    const auto keys = std::make_shared<QSettings>(n.tempFile, QSettings::IniFormat);
+    QSettings& settings = *keys;
     settings.clear();
     settings.setValue("Version", kVersion);
     settings.setValue("PostProcessing", r.postProcessing);
@@ -126,15 +127,14 @@ SWriteResult BeginWrite(const SWriteRequest& r, SPendingWrite& pending) {
         }
         pending.dataWork = IProject::TakeDataWork();
     }
-    settings.sync();
-    if (settings.status() != QSettings::NoError || !QFileInfo::exists(n.tempFile)) {
-        pending.dataWork.clear();
-        return Failed(n, CannotCreateText(paths.file));
-    }
     if (participantsFailed) {
         pending.dataWork.clear();
+        settings.sync();  // written now, so that the clean-up below removes it
         return Failed(n, CannotCreateText(paths.dataFolder));
     }
+    // The key file is written with the data files: its sync to disk would stall this thread.
+    keys->moveToThread(nullptr);
+    pending.keys = keys;
     SWriteResult result;
     result.ok = true;
     return result;
@@ -145,6 +145,15 @@ SWriteResult FinishWrite(const SWriteRequest& r, SPendingWrite& pending) {
     const SPaths& paths = n.paths;
     const QString& tempData = n.tempData;
     const QString& oldData = n.oldData;
+    if (pending.keys) {
+        pending.keys->sync();
+        const bool keysWritten = pending.keys->status() == QSettings::NoError && QFileInfo::exists(n.tempFile);
+        pending.keys.reset();
+        if (!keysWritten) {
+            pending.dataWork.clear();
+            return Failed(n, CannotCreateText(paths.file));
+        }
+    }
     bool dataFailed = false;
     for (auto& work : pending.dataWork)
         if (!work || !work()) dataFailed = true;

@@ -10,6 +10,7 @@
 #include "pipeline/chain/Project.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QSettings;
@@ -70,6 +71,9 @@ SWriteResult WriteProject(const SWriteRequest& request);
 // FinishWrite.
 struct SPendingWrite {
     std::vector<std::function<bool()>> dataWork;
+    // The collected keys, written to the temporary key file (and synced to disk) by FinishWrite;
+    // no thread's event loop touches them meanwhile.
+    std::shared_ptr<QSettings> keys;
 };
 SWriteResult BeginWrite(const SWriteRequest& request, SPendingWrite& pending);
 SWriteResult FinishWrite(const SWriteRequest& request, SPendingWrite& pending);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/SettingsWriter.h"
 #include "engine/core/EngineState.h"
 
 namespace RawImport {
@@ -163,6 +164,7 @@ bool WriteSettingsFile(const QString& path, const SImportOptionsState& state) {
 }
 
 bool ReadSettingsFile(const QString& path, SImportOptionsState& state) {
+    CSettingsWriter::Flush();  // a write still queued is read back
     if (!QFileInfo(path).isFile()) return false;
     QSettings ini(path, QSettings::IniFormat);
     if (ini.status() != QSettings::NoError) return false;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/MainWindowServices.h"
+#include "app/SettingsWriter.h"
 #include "app/Style.h"
 #include "app/WidgetIcons.h"
 #include "app/widgets/Editors.h"
@@ -568,7 +569,10 @@ QString ZyrRAWDevelopmentWindow::SettingsFile(const QString& baseName) const {
 
 void ZyrRAWDevelopmentWindow::WriteSettings(const QString& baseName) {
     const SImportOptionsState s = State();
-    RawImport::WriteSettingsFile(SettingsFile(baseName), s);  // a failed write keeps the controls
+    // Written in the settings' writing thread (the sync to disk would stall this one); a failed
+    // write keeps the controls and is reported there.
+    const QString path = SettingsFile(baseName);
+    CSettingsWriter::Queue(path, [path, s] { return RawImport::WriteSettingsFile(path, s); });
     RawImport::PushMtbSize(s);
 }
 

@@ -18,7 +18,16 @@ const QString kKey = QStringLiteral("ZyrCollapsible::IsOpened()");
 
 QString CRawModule::GetIniFileName(const QString& folder) { return folder + QStringLiteral("/RawModule.ini"); }
 
+namespace {
+bool WriteRawModuleFile(const QString& folder, bool optionsOpen, bool histogramOpen, QString* error);
+}  // namespace
+
 bool CRawModule::WriteProjectFile(const QString& folder, QString* error) {
+    return WriteRawModuleFile(folder, m_pOptionsAera->IsOpened(), m_pHistogrammAera->IsOpened(), error);
+}
+
+namespace {
+bool WriteRawModuleFile(const QString& folder, bool optionsOpen, bool histogramOpen, QString* error) {
     const auto fail = [error](const QString& why) {
         if (error) *error = why;
         return false;
@@ -28,7 +37,7 @@ bool CRawModule::WriteProjectFile(const QString& folder, QString* error) {
     if (folder.isEmpty() || !QDir::isAbsolutePath(folder)) return fail(QStringLiteral("no absolute data folder"));
     const QString dir = folder + QLatin1Char('/') + kFolder;
     if (!QDir().mkpath(dir)) return fail(QStringLiteral("cannot create ") + dir);
-    const QString target = GetIniFileName(dir);
+    const QString target = CRawModule::GetIniFileName(dir);
     const QString temporary = target + QStringLiteral(".tmp");
     QFile::remove(temporary);
     {
@@ -37,10 +46,10 @@ bool CRawModule::WriteProjectFile(const QString& folder, QString* error) {
         ini.setValue(QStringLiteral("VersionMinor"), 0);
         GUI::Trace(QStringLiteral("CRawModule::SaveProject() -> Saving data version  V1.0"));
         ini.beginGroup(QStringLiteral("OptionesAera"));
-        ini.setValue(kKey, m_pOptionsAera->IsOpened());
+        ini.setValue(kKey, optionsOpen);
         ini.endGroup();
         ini.beginGroup(QStringLiteral("HistogrammAera"));
-        ini.setValue(kKey, m_pHistogrammAera->IsOpened());
+        ini.setValue(kKey, histogramOpen);
         ini.endGroup();
         ini.sync();
         if (ini.status() != QSettings::NoError) {
@@ -60,6 +69,8 @@ bool CRawModule::WriteProjectFile(const QString& folder, QString* error) {
         if (file.fileName() != QStringLiteral("RawModule.ini")) QFile::remove(file.absoluteFilePath());
     return true;
 }
+
+}  // namespace
 
 void CRawModule::ReadProjectFile(const QString& folder) {
     GUI::Trace(QStringLiteral("CRawModule::LoadProject() -> ") + folder);
@@ -84,6 +95,18 @@ void CRawModule::ReadProjectFile(const QString& folder) {
 }
 
 void CRawModule::SaveProject(QSettings&, const QString& folder) {
+    if (IProject::CollectsDataWork()) {
+        // Written with the project's other data files, off the GUI thread; a failure fails the
+        // save, which says so.
+        const bool optionsOpen = m_pOptionsAera->IsOpened(), histogramOpen = m_pHistogrammAera->IsOpened();
+        IProject::AddDataWork([folder, optionsOpen, histogramOpen] {
+            QString error;
+            if (WriteRawModuleFile(folder, optionsOpen, histogramOpen, &error)) return true;
+            GUI::Trace(QStringLiteral("CRawModule::SaveProject() -> failed: ") + error);
+            return false;
+        });
+        return;
+    }
     QString error;
     if (!WriteProjectFile(folder, &error)) {
         GUI::Trace(QStringLiteral("CRawModule::SaveProject() -> failed: ") + error);

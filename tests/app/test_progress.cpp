@@ -274,3 +274,41 @@ TEST(Progress, WindowCannotBeClosedAndCancelReplacesTheWaitIcon) {
     EXPECT_FALSE(window.ContinueButton()->isVisible());
     window.hide();
 }
+
+TEST(Progress, NextOperationReusesTheWindowAsNew) {
+    TestApp();
+    ZyrProgressWindow* first = nullptr;
+    {
+        ZyrProgressThread progress(1, 0);
+        first = progress.Window();
+        ZyrProgressThread::AddStep(4, false);
+        ZyrProgressThread::SetTitle("Titel");
+        ZyrProgressThread::SendMessage(4, "Hinweis", 1, 0.8f);
+        progress.EnableCancel();
+        first->Log()->show();
+        // A worker's report still queued when the operation ends must not reach the next one.
+        std::thread([] { ZyrProgressThread::SendText(4, "zu spät", 0); }).join();
+        EXPECT_EQ(first->HighestLevel(), 1);
+        EXPECT_EQ(first->Bar()->value(), 80);
+    }
+    EXPECT_EQ(ZyrProgressWindow::Spare(), first);
+    EXPECT_FALSE(first->isVisible());
+
+    ZyrProgressThread progress(2, 100000);
+    ASSERT_EQ(progress.Window(), first);
+    EXPECT_EQ(ZyrProgressWindow::Spare(), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(first->isVisible());  // not before the delay
+    EXPECT_TRUE(first->Log()->document()->toPlainText().isEmpty());
+    EXPECT_FALSE(first->Log()->isVisibleTo(first));
+    EXPECT_EQ(first->Bar()->value(), 0);
+    EXPECT_EQ(first->HighestLevel(), 0);
+    EXPECT_FALSE(first->CancelButton()->isVisibleTo(first));
+    EXPECT_FALSE(first->CancelButton()->isEnabled());
+    EXPECT_FALSE(first->ContinueButton()->isVisibleTo(first));
+    EXPECT_EQ(first->windowTitle().toStdString(), "Fortschritt");
+    // The new operation's reports arrive.
+    ZyrProgressThread::AddStep(7, false);
+    ZyrProgressThread::SendText(7, "neu", 0);
+    EXPECT_EQ(first->Log()->document()->toPlainText().toStdString(), "neu");
+}

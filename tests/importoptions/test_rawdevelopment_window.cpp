@@ -15,6 +15,7 @@
 #include <set>
 #include <vector>
 
+#include "app/SettingsWriter.h"
 #include "app/WidgetTestSupport.h"
 #include "app/widgets/Editors.h"
 #include "engine/core/EngineState.h"
@@ -224,6 +225,7 @@ TEST_F(RawDevelopmentWindow, EscapeStoresButDoesNotConfirm) {
     EXPECT_FALSE(w->IsConfirmed());
     EXPECT_EQ(closed.count(), 1);
     EXPECT_EQ(main.fake.infoText, "dock text");
+    CSettingsWriter::Flush();  // written in the settings' own thread
     ASSERT_TRUE(QFile::exists(IniPath()));
 
     // A restart keeps the group's state; the temperature starts "automatisch" again.
@@ -287,6 +289,7 @@ TEST_F(RawDevelopmentWindow, QualityTypeAndMethodRules) {
 
     // Defaults: stored at once by a reset.
     w->ResetToDefaults();
+    CSettingsWriter::Flush();
     ASSERT_TRUE(QFile::exists(IniPath()));
     SImportOptionsState stored = w->State();
     stored.alignQuality = {};

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "app/SettingsWriter.h"
 #include "MainWindowTestSupport.h"
 #include "app/help/HelpDocument.h"
 #include "mainwindow/ActionIcons.h"
@@ -212,6 +213,7 @@ TEST(WindowState, ResetsAskAndRespectNo) {
         auto* raw = dynamic_cast<ZyrRAWDevelopmentWindow*>(w.Parts().rawDevelopmentWindow);
         ASSERT_NE(raw, nullptr);
         EXPECT_TRUE(raw->State().colorspaceGroup);  // not reset
+        CSettingsWriter::Flush();
         EXPECT_FALSE(QFile::exists(f.HomePath() + "rawdev.ini"));
     }
     {
@@ -222,6 +224,7 @@ TEST(WindowState, ResetsAskAndRespectNo) {
         EXPECT_EQ(f.prompts.Count("ask"), 2);  // none more
         auto* raw = dynamic_cast<ZyrRAWDevelopmentWindow*>(w.Parts().rawDevelopmentWindow);
         EXPECT_FALSE(raw->State().colorspaceGroup);  // the import options' defaults, stored at once
+        CSettingsWriter::Flush();
         EXPECT_TRUE(QFile::exists(f.HomePath() + "rawdev.ini"));
         EXPECT_EQ(w.CalculationCount(), calculations);
         EXPECT_EQ(w.Statistic("m_iWindowsResetted"), resets + 1);

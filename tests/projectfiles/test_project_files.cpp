@@ -304,6 +304,42 @@ TEST(ProjectWrite, DataFilesAsWorkAfterTheKeys) {
     }
 }
 
+// The key file is written by the second half too, on its thread; when it cannot be written the
+// save fails there and the old project stays.
+TEST(ProjectWrite, KeyFileWrittenByTheSecondHalf) {
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath("Keys.quietraProject");
+    const SPaths paths = PathsOf(path);
+    WriteText(path, "[General]\nVersion=300\nmarker=old\n");
+    WriteText(paths.dataFolder + "/series.dat", "old data");
+    SWriteRequest r;
+    r.projectPath = path;
+    r.undoSave = false;
+    r.saveParticipants = [](QSettings& s, const QString&) {
+        s.setValue("Series/Size", 3);
+        return true;
+    };
+    for (bool blocked : {true, false}) {
+        SCOPED_TRACE(blocked ? "temporary key file blocked" : "key file written");
+        // A folder in the temporary key file's place makes its write fail.
+        if (blocked) ASSERT_TRUE(QDir().mkpath(path + ".saving"));
+        SPendingWrite pending;
+        ASSERT_TRUE(BeginWrite(r, pending).ok);
+        SWriteResult result;
+        std::thread worker([&] { result = FinishWrite(r, pending); });
+        worker.join();
+        EXPECT_EQ(result.ok, !blocked);
+        EXPECT_EQ(result.error.isEmpty(), !blocked);
+        const QSettings keys(path, QSettings::IniFormat);
+        EXPECT_EQ(keys.value("marker").toString(), blocked ? "old" : "");
+        EXPECT_EQ(keys.value("Series/Size").toInt(), blocked ? 0 : 3);
+        EXPECT_EQ(keys.value("Version").toInt(), 300);
+        // The old data folder stays on failure; a save without data files replaces it.
+        EXPECT_EQ(QFileInfo::exists(paths.dataFolder + "/series.dat"), blocked);
+        if (blocked) ASSERT_TRUE(QDir(path + ".saving").removeRecursively());
+    }
+}
+
 // ---- reading ------------------------------------------------------------------------------
 
 TEST(ProjectRead, HeaderTable) {

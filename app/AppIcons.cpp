@@ -1,6 +1,7 @@
 #include "app/AppIcons.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -98,11 +99,20 @@ QIcon Build(QPixmap (*draw)(int)) {
 }  // namespace
 
 QIcon AppIcon(const QString& name) {
-    if (name == QLatin1String("ProgressWait")) return Build(DrawWait);
-    if (name == QLatin1String("ProgressContinue")) return Build(DrawContinue);
-    if (name == QLatin1String("ProgressStop")) return Build(DrawStop);
-    if (name == QLatin1String("Quietra")) return Build(DrawMark);
-    return QIcon();
+    // Drawn once per name: the window sets its mark again after every job, and drawing five
+    // antialiased sizes each time cost the GUI thread tens of milliseconds under load.
+    // (Icons are made on the GUI thread only.)
+    static QHash<QString, QIcon> drawn;
+    const auto found = drawn.constFind(name);
+    if (found != drawn.constEnd()) return *found;
+    QIcon icon;
+    if (name == QLatin1String("ProgressWait")) icon = Build(DrawWait);
+    else if (name == QLatin1String("ProgressContinue")) icon = Build(DrawContinue);
+    else if (name == QLatin1String("ProgressStop")) icon = Build(DrawStop);
+    else if (name == QLatin1String("Quietra")) icon = Build(DrawMark);
+    else return QIcon();
+    drawn.insert(name, icon);
+    return icon;
 }
 
 QPixmap SplashPixmap(const QString& programFolder) {

@@ -824,7 +824,9 @@ void ZyrMainWindow::UpdateWindowTitle() {
         p.masterPath = QDir::toNativeSeparators(p.masterPath);
     }
     setWindowTitle(Processing::BuildWindowTitle(p));
-    setWindowIcon(AppIcon("Quietra"));
+    // The mark is the same icon each time: set again, it would be sent to the window system anew.
+    const QIcon mark = AppIcon("Quietra");
+    if (windowIcon().cacheKey() != mark.cacheKey()) setWindowIcon(mark);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -21,6 +21,7 @@
 
 #include "AppTestSupport.h"
 #include "WidgetTestSupport.h"
+#include "app/AppIcons.h"
 #include "app/widgets/BaseLabel.h"
 #include "app/widgets/Buttons.h"
 #include "app/widgets/Editors.h"
@@ -1010,3 +1011,14 @@ TEST(ColorElement, DisabledShowsBlackAndKeepsItsColour) {
 }
 
 }  // namespace
+
+// The program's icons are drawn once: asking again gives the same icon (same cache key), so a
+// window setting its mark after every job hands the window system nothing new.
+TEST(AppIcons, DrawnOncePerName) {
+    const QIcon first = AppIcon("Quietra");
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(first.availableSizes().size(), 5);
+    EXPECT_EQ(AppIcon("Quietra").cacheKey(), first.cacheKey());
+    EXPECT_NE(AppIcon("ProgressWait").cacheKey(), first.cacheKey());
+    EXPECT_TRUE(AppIcon("NoSuchIcon").isNull());
+}

@@ -3,6 +3,8 @@
 // 40 and a 400 pixel brush, stroke release to the updated display with three active slots, and
 // the longest time the GUI thread did not come back to its event loop. Run under xvfb-run.
 //   painter_window_timing PICTURE
+// With QUIETRA_STALL_TRACE=MS every gap of the event loop longer than MS writes the GUI
+// thread's stack to stderr.
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -12,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <vector>
 
@@ -22,6 +25,7 @@
 #include "painter/panels/PaintControls.h"
 #include "painter/window/SelectivePainter.h"
 #include "../PainterScript.h"
+#include "../../common/StallTrace.h"
 
 namespace {
 
@@ -88,12 +92,17 @@ int main(int argc, char** argv) {
     QElapsedTimer beat;
     QTimer heart;
     bool measuring = false;
+    QElapsedTimer clock;
+    clock.start();
+    std::atomic<qint64> lastTick{0};
     QObject::connect(&heart, &QTimer::timeout, [&] {
         if (measuring) g_longestGap = std::max(g_longestGap, Ms(beat));
         beat.restart();
+        lastTick = clock.nsecsElapsed();
     });
     heart.start(1);
     beat.start();
+    const quietra_demo::CStallTrace trace(clock, lastTick);
 
     QTimer::singleShot(100, &w, [&] {
         auto choose = [&](int slot) {

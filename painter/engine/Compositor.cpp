@@ -35,6 +35,18 @@ void Log(const char* format, double ms) {
     if (MP_UI_GetLogOutput() != 0) std::printf(format, ms);
 }
 
+// Which slots take part in a run (of a sanitized record).
+bool StdTakesPart(const SSePa_EffectData& r, int j) {
+    return r.apStdMask[j] && r.abStdActive[j] == 1 && r.afStdIntensity[j] > 0.0f;
+}
+bool ComTakesPart(const SSePa_EffectData& r, int k) {
+    return r.apComMask[k] && r.apComImage[k] && r.abComActive[k] == 1 && r.afComIntensity[k] > 0.0f;
+}
+bool TxtTakesPart(const SSePa_EffectData& r, int t) {
+    return r.apTxtMask[t] && r.abTxtActive[t] == 1 && r.afTxtIntensity[t] > 0.0f && r.aiTxtTextureIdx[t] >= 0 &&
+           r.aiTxtTextureIdx[t] < MP_TEXTURE_SLOTS;
+}
+
 }  // namespace
 
 SSePa_EffectData SanitizedRecord(const SSePa_EffectData& in) {
@@ -97,6 +109,18 @@ void SePa_ResetEffectData(SSePa_EffectData* record) {
     for (int& t : record->aiTxtTextureIdx) t = -1;
 }
 
+bool SePa_HasEffects(const SSePa_EffectData& record, int flags) {
+    using namespace sepa;
+    const SSePa_EffectData r = SanitizedRecord(record);
+    for (int j = 0; (flags & SEPA_FLAG_STANDARD) && j < SEPA_STD_SLOTS; ++j)
+        if (StdTakesPart(r, j)) return true;
+    for (int k = 0; (flags & SEPA_FLAG_COMPOSITE) && k < SEPA_COM_SLOTS; ++k)
+        if (ComTakesPart(r, k)) return true;
+    for (int t = 0; (flags & SEPA_FLAG_TEXTURE) && t < SEPA_TXT_SLOTS; ++t)
+        if (TxtTakesPart(r, t)) return true;
+    return false;
+}
+
 int MP_UI_CalcSPEffects(const SSePa_EffectData* input, int flags) {
     using namespace sepa;
     const double stamp = MP_GetTimeStamp();
@@ -112,14 +136,12 @@ int MP_UI_CalcSPEffects(const SSePa_EffectData* input, int flags) {
     bool anyTexture = false, needBlurWork = false;
     if (flags & SEPA_FLAG_TEXTURE)
         for (int t = 0; t < SEPA_TXT_SLOTS; ++t)
-            if (r.apTxtMask[t] && r.abTxtActive[t] == 1 && r.afTxtIntensity[t] > 0.0f &&
-                r.aiTxtTextureIdx[t] >= 0 && r.aiTxtTextureIdx[t] < MP_TEXTURE_SLOTS)
-                anyTexture = true;
+            if (TxtTakesPart(r, t)) anyTexture = true;
     needBlurWork = anyTexture;
     bool needScratch = anyTexture;
     if (flags & SEPA_FLAG_STANDARD)
         for (int j : {eSE_Sharpen, eSE_Blur, eSE_Details, eSE_DetailsNeg, eSE_Beauty})
-            if (r.apStdMask[j] && r.abStdActive[j] == 1 && r.afStdIntensity[j] > 0.0f) {
+            if (StdTakesPart(r, j)) {
                 needScratch = true;
                 if (j != eSE_Sharpen) needBlurWork = true;
             }
@@ -175,9 +197,7 @@ int MP_UI_CalcSPEffects(const SSePa_EffectData* input, int flags) {
 
     if (flags & SEPA_FLAG_COMPOSITE) {
         for (int k = 0; k < SEPA_COM_SLOTS; ++k) {
-            if (!r.apComMask[k] || !r.apComImage[k] || r.abComActive[k] != 1 ||
-                !(r.afComIntensity[k] > 0.0f))
-                continue;
+            if (!ComTakesPart(r, k)) continue;
             double t = MP_GetTimeStamp();
             CompositeTable(r, k);
             Log("%6.2f ms - Composite create table \r\n", MP_GetElapsedMs(t));
@@ -201,9 +221,7 @@ int MP_UI_CalcSPEffects(const SSePa_EffectData* input, int flags) {
 
     if (anyTexture) {
         for (int t = 0; t < SEPA_TXT_SLOTS; ++t) {
-            if (!r.apTxtMask[t] || r.abTxtActive[t] != 1 || !(r.afTxtIntensity[t] > 0.0f) ||
-                r.aiTxtTextureIdx[t] < 0 || r.aiTxtTextureIdx[t] >= MP_TEXTURE_SLOTS)
-                continue;
+            if (!TxtTakesPart(r, t)) continue;
             if (state != kStructure) {
                 const int k = int(float(std::max(W, H)) * 0.02f);
                 double ts = MP_GetTimeStamp();
@@ -243,7 +261,7 @@ int MP_UI_CalcSPEffects(const SSePa_EffectData* input, int flags) {
     if (flags & SEPA_FLAG_STANDARD) {
         static const int kOrder[SEPA_STD_SLOTS] = {7, 14, 0, 12, 13, 1, 2, 8, 9, 5, 3, 4, 10, 11, 6};
         for (int j : kOrder) {
-            if (!r.apStdMask[j] || r.abStdActive[j] != 1 || !(r.afStdIntensity[j] > 0.0f)) continue;
+            if (!StdTakesPart(r, j)) continue;
             int rc = MP_SUCCESS;
             if (j == eSE_Sharpen && state != kSharpen) {
                 LuminanceMap(job, 1);

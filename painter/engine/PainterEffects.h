@@ -105,6 +105,9 @@ void SePa_ResetEffectData(SSePa_EffectData* record);
 // image; MP_NORESOLUTION for an image or mask size below 1; MP_OUTOFMEMORY when the work
 // buffers cannot be had (nothing touched in all three cases). Holds MP_EngineLock().
 int MP_UI_CalcSPEffects(const SSePa_EffectData* record, int flags);
+// Whether any slot of the record takes part in a run with these flags. When none does, a run
+// only copies the input to the output.
+bool SePa_HasEffects(const SSePa_EffectData& record, int flags);
 
 // The chain run's painter step: copies the record, points it at the chain image (in place),
 // with the series image as the unprocessed picture and the brush at (-1, -1), and composites

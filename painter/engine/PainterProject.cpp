@@ -559,3 +559,19 @@ bool SePa_LoadProject(SSePa_PainterState& st, const QString& dataFolder, QString
     if (show && showIt) Helper::ShowSystemError(TextException(failure.toUtf8()));
     return false;
 }
+
+void SePa_Prefault(void* p, size_t bytes) {
+#if defined(__linux__)
+    const uintptr_t page = 4096;
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(p) + page - 1) & ~(page - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(p) + bytes) & ~(page - 1);
+    if (!p || end <= begin) return;
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23
+#endif
+    (void)madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#else
+    (void)p;
+    (void)bytes;
+#endif
+}

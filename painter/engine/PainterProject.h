@@ -69,6 +69,13 @@ struct SePa_ZeroAllocator {
     bool operator==(const SePa_ZeroAllocator<U>&) const { return true; }
 };
 using SePa_Buffer16 = std::vector<uint16_t, SePa_ZeroAllocator<uint16_t>>;
+using SePa_Buffer32 = std::vector<uint32_t, SePa_ZeroAllocator<uint32_t>>;
+
+// Faults the whole pages inside [p, p + bytes) in for writing without changing a byte (the
+// kernel does it; no thread reads or writes the memory here), so that the first write of a
+// fresh buffer later costs no page faults. Any thread, even while another thread uses the
+// buffer; a range no longer mapped is left alone. Nothing where the kernel cannot do it.
+void SePa_Prefault(void* p, size_t bytes);
 
 // The effect record that the chain run applies (MP_SP_SetPainterData), owned by one state. A
 // copy of the state does not publish; the owner's destructor withdraws the record.

@@ -107,7 +107,8 @@ void CSePa_MaskContainer::Activate() {
 }
 
 void CSePa_MaskContainer::ReleaseDisplay() {
-    m_overlay = std::vector<uint32_t>();
+    m_overlay = SePa_Buffer32();
+    m_overlaySpare = SePa_Buffer32();
     m_pickPreview = std::vector<uint32_t>();
     m_patch = std::vector<uint32_t>();
     m_overlayImage = QImage();
@@ -376,6 +377,27 @@ bool CSePa_MaskContainer::UndoRedo(int mode) {
 
 // ---- display ----
 
+std::function<void()> CSePa_MaskContainer::PrefaultWork() {
+    const size_t n = PixelCount();
+    if (!m_ready || n == 0) return {};
+    std::vector<std::pair<void*, size_t>> ranges;
+    if (m_overlay.size() != n) {
+        if (m_overlaySpare.size() != n) m_overlaySpare = SePa_Buffer32(n);  // address space only
+        ranges.emplace_back(m_overlaySpare.data(), n * sizeof(uint32_t));
+    }
+    // The store the next undo step takes.
+    for (int i = 0; i < kUndoStores; ++i)
+        if (std::find(m_undo.begin(), m_undo.end(), i) == m_undo.end() &&
+            std::find(m_redo.begin(), m_redo.end(), i) == m_redo.end()) {
+            if (m_store[i].size() == n) ranges.emplace_back(m_store[i].data(), n * sizeof(uint16_t));
+            break;
+        }
+    if (ranges.empty()) return {};
+    return [ranges] {
+        for (const auto& [p, bytes] : ranges) SePa_Prefault(p, bytes);
+    };
+}
+
 void CSePa_MaskContainer::UpdateOverlayImage() {
     const int w = m_state.maskSize.width(), h = m_state.maskSize.height();
     if (!m_overlay.empty() && w > 0 && h > 0 && m_overlay.size() == PixelCount())
@@ -396,7 +418,10 @@ void CSePa_MaskContainer::UpdateOverlay(const SSePa_BrushArea& stamp) {
     const int translucent = m_selected.kind == eMK_3D ? 0 : 1;
     const uint16_t* mask = SelectedMask();
     if (mask && m_overlay.size() != PixelCount()) {
-        m_overlay.assign(PixelCount(), 0u);
+        // The spare made at the opening (still zero) saves the first touch here.
+        if (m_overlaySpare.size() == PixelCount()) m_overlay = std::move(m_overlaySpare);
+        else m_overlay.assign(PixelCount(), 0u);
+        m_overlaySpare = SePa_Buffer32();
         m_overlayRendered = false;
     }
     if (!m_overlayRendered || !stamp.IsValid()) {

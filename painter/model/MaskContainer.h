@@ -89,7 +89,11 @@ public:
     void RefreshOverlay() { UpdateOverlay(SSePa_BrushArea()); }
     const QImage& GetOverlayImage() const { return m_overlayImage; }
     const QImage& GetPickPreviewImage() const { return m_pickImage; }
-    std::vector<uint32_t>& OverlayPixels() { return m_overlay; }
+    SePa_Buffer32& OverlayPixels() { return m_overlay; }
+    // Work for any thread right after the opening: faults in the memory the first stroke
+    // writes (the overlay and the first undo store), so that the press finds it ready. It
+    // changes no byte and may run while the GUI thread paints; empty when there is nothing.
+    std::function<void()> PrefaultWork();
     // The pick preview mask the painter fills.
     uint16_t* OverlayMask() { return m_overlayMask.empty() ? nullptr : m_overlayMask.data(); }
     bool IsOverlayMaskShown() const { return m_overlayMaskOccupied; }
@@ -125,7 +129,8 @@ private:
     bool m_undoEnabled = true;
     CSePa_MaskDescription m_selected, m_copySource, m_undoOwner;
     QImage m_overlayImage, m_pickImage;
-    std::vector<uint32_t> m_overlay, m_pickPreview, m_patch;
+    SePa_Buffer32 m_overlay, m_overlaySpare;  // the spare: made at the opening, untouched
+    std::vector<uint32_t> m_pickPreview, m_patch;
     SePa_Buffer16 m_copy, m_overlayMask;
     bool m_overlayMaskOccupied = false;
     std::array<SePa_Buffer16, kUndoStores> m_store;

@@ -47,7 +47,8 @@ const SSePa_BrushArea& CSePa_Painter::GetBrush() const {
 void CSePa_Painter::Init(int flags) {
     PrepareData(false);
     MP_UI_ReleaseCreateMaskBuffer();
-    m_result = std::vector<uint16_t>();
+    m_result = SePa_Buffer16();
+    m_resultFresh = false;
     m_resultWidth = m_resultHeight = 0;
     m_lastDab = QPoint(-1, -1);
     m_mode = eNone;
@@ -65,7 +66,7 @@ void CSePa_Painter::Init(int flags) {
     if (!series.IsValid() || !result.IsValid() || series.width != result.width ||
         series.height != result.height)
         throw Helper::CExceptionInvalidImageMetric();
-    m_result.assign(result.pixels, result.pixels + size_t(result.width) * result.height * 3);
+    // The chain's result stands in until something is composited.
     m_resultWidth = result.width;
     m_resultHeight = result.height;
     // A new input picture: cached pick analyses of the last one are not reused.
@@ -85,7 +86,8 @@ void CSePa_Painter::PrepareData(bool internal) {
     const SSePa_HostImage result = host ? host->GetResultImage() : SSePa_HostImage();
     if (series.IsValid() && result.IsValid() && series.width == result.width &&
         series.height == result.height && m_resultWidth == result.width &&
-        m_resultHeight == result.height && !m_result.empty()) {
+        m_resultHeight == result.height) {
+        EnsureOwnResult(false);
         m_data.pSource = series.pixels;
         m_data.pInput = result.pixels;
         m_data.pOutput = m_result.data();
@@ -179,7 +181,8 @@ bool CSePa_Painter::EndDrawBlock() {
     const bool painted = m_dabs > 0;
     if (painted) {
         m_owner.Masks().RefreshOverlay();
-        if (m_maskWasInactive || m_dabs > 1) RecalcWhole();
+        // Without its own result yet the painter makes it in a whole-picture run.
+        if (m_maskWasInactive || m_dabs > 1 || !HasOwnResult()) RecalcWhole();
         else CalcResult(m_stampA);
     }
     m_block = eNoBlock;
@@ -249,11 +252,20 @@ int CSePa_Painter::CalcResult(const SSePa_BrushArea& stamp) {
     const bool area = stamp.IsValid();
     if (IsDrawMode(m_mode))
         qInfo("CSePa_Painter::CalcResult() -> Brush area only: %s", area ? "Yes" : "No");
-    PrepareData(true);
+    PrepareData(true);  // makes the own result buffer (fresh when new)
+    // A run over the brush box keeps the rest of the result: it must be there first.
+    if (area) EnsureOwnResult(true);
+    const bool fresh = m_resultFresh;
     m_data.iBrushX = area ? stamp.ptImage.x() : -1;
     m_data.iBrushY = area ? stamp.ptImage.y() : -1;
     m_data.fBrushRadius = area ? stamp.fRadius : 0.0f;
     const int rc = MP_UI_CalcSPEffects(&m_data, m_flags);
+    if (fresh) {
+        // A whole run writes every pixel; one that failed leaves the chain's result.
+        if (rc != MP_SUCCESS && m_data.pOutput == m_result.data() && m_data.pInput)
+            std::memcpy(m_result.data(), m_data.pInput, m_result.size() * sizeof(uint16_t));
+        m_resultFresh = false;
+    }
     qInfo("CSePa_Painter::CalcResult() -> Calculation: %s", CalcName(rc));
     return rc;
 }
@@ -263,9 +275,48 @@ void CSePa_Painter::RecalcWhole() {
     else CalcResult(SSePa_BrushArea());
 }
 
-SSePa_EffectData CSePa_Painter::PrepareWholeRecord() {
+SSePa_EffectData CSePa_Painter::PrepareWholeRecord(bool* freshOutput) {
     PrepareData(true);
+    if (freshOutput) *freshOutput = m_resultFresh;
+    // The job writes every pixel (or the input, should it fail) before anyone reads them.
+    m_resultFresh = false;
     m_data.iBrushX = m_data.iBrushY = -1;
     m_data.fBrushRadius = 0.0f;
     return m_data;
+}
+
+void CSePa_Painter::EnsureOwnResult(bool withContent) {
+    const size_t n = size_t(m_resultWidth) * size_t(m_resultHeight) * 3;
+    if (n == 0) return;
+    if (m_result.size() != n) {
+        // Zero pages from the system: nothing is touched until written.
+        m_result = SePa_Buffer16(n);
+        m_resultFresh = true;
+    }
+    if (!withContent || !m_resultFresh) return;
+    ISePa_Host* host = m_owner.Host();
+    const SSePa_HostImage result = host ? host->GetResultImage() : SSePa_HostImage();
+    if (result.IsValid() && size_t(result.width) * result.height * 3 == n)
+        std::memcpy(m_result.data(), result.pixels, n * sizeof(uint16_t));
+    m_resultFresh = false;
+}
+
+const uint16_t* CSePa_Painter::ResultPixels() const {
+    if (m_resultWidth < 1 || m_resultHeight < 1) return nullptr;
+    if (HasOwnResult()) return m_result.data();
+    ISePa_Host* host = m_owner.Host();
+    const SSePa_HostImage result = host ? host->GetResultImage() : SSePa_HostImage();
+    if (!result.IsValid() || result.width != m_resultWidth || result.height != m_resultHeight) return nullptr;
+    return result.pixels;
+}
+
+std::vector<uint16_t> CSePa_Painter::Result() const {
+    const uint16_t* p = ResultPixels();
+    if (!p) return {};
+    return std::vector<uint16_t>(p, p + size_t(m_resultWidth) * m_resultHeight * 3);
+}
+
+bool CSePa_Painter::HasEffects() {
+    PrepareData(true);
+    return SePa_HasEffects(m_data, m_flags);
 }

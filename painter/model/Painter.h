@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "painter/engine/PainterEffects.h"
+#include "painter/engine/PainterProject.h"
 #include "painter/engine/PainterRecords.h"
 
 class CSePa_PainterModel;
@@ -26,8 +27,9 @@ public:
 
     explicit CSePa_Painter(CSePa_PainterModel& owner, QObject* parent = nullptr);
 
-    // The window's opening: publishes the record, resets the painter and copies the chain's
-    // result as the first painted result. Throws CSePa_ExceptionMasksNotAvailable without
+    // The window's opening: publishes the record and resets the painter; until something is
+    // composited the painted result is the chain's result itself, read where the host keeps it
+    // (no copy). Throws CSePa_ExceptionMasksNotAvailable without
     // masks, Helper::CExceptionInvalidImageMetric without the two pictures or when their sizes
     // differ.
     void Init(int flags);
@@ -58,9 +60,16 @@ public:
     // when one is set; otherwise they run at once.
     void SetRecalcHandler(std::function<void()> handler) { m_recalc = std::move(handler); }
     // A copy of the record of a whole-picture recalculation, prepared on the GUI thread, for a
-    // job to hand to the compositor with Flags().
-    SSePa_EffectData PrepareWholeRecord();
+    // job to hand to the compositor with Flags(). *freshOutput (when given) tells that the
+    // output buffer was just made: should the compositor fail, the job fills it with the input.
+    SSePa_EffectData PrepareWholeRecord(bool* freshOutput = nullptr);
     int Flags() const { return m_flags; }
+    // Whether the record composites anything with the painter's flags (otherwise the painted
+    // result is the chain's result).
+    bool HasEffects();
+    // The painter's own result buffer exists and holds the painted result. Until then the
+    // chain's result stands in; the first whole-picture recalculation makes it.
+    bool HasOwnResult() const { return !m_result.empty() && !m_resultFresh; }
 
     bool IsDrawDue(const QPoint& image) const;
     int GetBrushSpacing() const;
@@ -72,7 +81,11 @@ public:
     int DabCount() const { return m_dabs; }
     uint64_t PickGeneration() const { return m_generation; }
     const SSePa_EffectData& EffectData() const { return m_data; }
-    const std::vector<uint16_t>& Result() const { return m_result; }
+    // The painted result (RGB48, ResultWidth x ResultHeight): the painter's own buffer or the
+    // chain's result while nothing is composited; null without a picture.
+    const uint16_t* ResultPixels() const;
+    // A copy of it (tests and tools).
+    std::vector<uint16_t> Result() const;
     int ResultWidth() const { return m_resultWidth; }
     int ResultHeight() const { return m_resultHeight; }
 
@@ -83,6 +96,9 @@ private:
     bool BeginBlock(int block, const char* name, const char* inactiveText);
     void RecalcWhole();
     SSePa_BrushData Brush() const;
+    // Makes the own result buffer; withContent: filled with the chain's result at once,
+    // otherwise left for a whole-picture run to write (fresh until then).
+    void EnsureOwnResult(bool withContent);
 
     CSePa_PainterModel& m_owner;
     int m_mode = eNone;
@@ -94,7 +110,8 @@ private:
     SSePa_EffectData m_data{};
     SSePa_BrushArea m_stampA;
     SSePa_BrushArea m_stampB;
-    std::vector<uint16_t> m_result;
+    SePa_Buffer16 m_result;  // empty while the chain's result stands in
+    bool m_resultFresh = false;
     int m_resultWidth = 0;
     int m_resultHeight = 0;
     uint64_t m_generation = 0;

@@ -80,7 +80,8 @@ bool CSePa_PainterModel::Open(int flags) {
         const float factor = SePa_BrushRangeFactor(size.width(), size.height());
         for (CSePa_PaintParam& p : m_state.paintParams) p.ranges.Init(factor);
         m_painter->Init(flags);
-        m_painter->CalcResult(SSePa_BrushArea());
+        // Nothing to composite: the chain's result is the painted result as it stands.
+        if (m_painter->HasEffects()) m_painter->CalcResult(SSePa_BrushArea());
     });
 }
 

@@ -43,8 +43,8 @@ void CSePa_Image::Init() {
 
 void CSePa_Image::ClearImage() {
     m_image = QImage();
-    m_display.clear();
-    m_display.shrink_to_fit();
+    m_display.reset();
+    m_displayPixels = 0;
     UpdateGeometry();
 }
 
@@ -68,13 +68,22 @@ void CSePa_Image::UpdateImage() {
         if (r.IsValid()) src = r.pixels, w = r.width, h = r.height;
     } else {
         const CSePa_Painter& p = m_model.Painter();
-        if (!p.Result().empty() && size_t(p.ResultWidth()) * p.ResultHeight() * 3 == p.Result().size())
-            src = p.Result().data(), w = p.ResultWidth(), h = p.ResultHeight();
+        if (const uint16_t* pixels = p.ResultPixels()) src = pixels, w = p.ResultWidth(), h = p.ResultHeight();
     }
     if (!src) return;
-    m_display.resize(size_t(w) * h);
-    MP_MT_ConvertRGB48ToARGB32(w, h, src, m_display.data());
-    m_image = QImage(reinterpret_cast<const uchar*>(m_display.data()), w, h, 4 * w, QImage::Format_RGB32);
+    const size_t n = size_t(w) * size_t(h);
+    if (n != m_displayPixels || !m_display) {
+        // Every pixel is written below: no zeroing, and the first touch happens on the
+        // conversion's threads.
+        m_image = QImage();
+        m_display.reset();
+        m_displayPixels = 0;
+        m_display = MP_AllocateLargeBuffer<uint32_t>(n);
+        if (!m_display) throw std::bad_alloc();
+        m_displayPixels = n;
+    }
+    MP_MT_ConvertRGB48ToARGB32(w, h, src, m_display.get());
+    m_image = QImage(reinterpret_cast<const uchar*>(m_display.get()), w, h, 4 * w, QImage::Format_RGB32);
     UpdateGeometry();
 }
 

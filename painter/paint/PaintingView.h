@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/widgets/BaseLabel.h"
+#include "engine/core/EngineState.h"
 #include "painter/paint/ViewGeometry.h"
 
 class CSePa_PainterModel;
@@ -104,7 +105,8 @@ private:
     QRect m_brushOld, m_brushNew;
     QRegion m_lastRepaint;
     QImage m_image;
-    std::vector<uint32_t> m_display;
+    MP_LargeBuffer<uint32_t> m_display;  // huge pages where the kernel has them; not zeroed
+    size_t m_displayPixels = 0;
     float m_overlayOpacity = 0.5f;
     QCursor m_pipette{Qt::CrossCursor};
     QCursor m_fill{Qt::PointingHandCursor};

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QThreadPool>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <new>
 
@@ -43,19 +44,24 @@ void CSePa_RecalcQueue::Request() {
 
 void CSePa_RecalcQueue::Start() {
     // Prepared and copied here: the job never reads the painter's own record.
-    auto record = std::make_shared<SSePa_EffectData>(m_painter.PrepareWholeRecord());
+    bool fresh = false;
+    auto record = std::make_shared<SSePa_EffectData>(m_painter.PrepareWholeRecord(&fresh));
     const int flags = m_painter.Flags();
     auto job = std::make_shared<SJob>();
     m_job = job;
     ++m_started;
     QPointer<CSePa_RecalcQueue> self(this);
     m_runner->Run(
-        [record, flags, job] {
+        [record, flags, fresh, job] {
             int code = MP_OUTOFMEMORY;
             try {
                 code = MP_UI_CalcSPEffects(record.get(), flags);
             } catch (const std::bad_alloc&) {
             }
+            // A new output buffer holds nothing yet: a failed run leaves the input in it.
+            if (code != MP_SUCCESS && fresh && record->pOutput && record->pInput)
+                std::memcpy(record->pOutput, record->pInput,
+                            size_t(record->iWidth) * size_t(record->iHeight) * 3 * sizeof(uint16_t));
             {
                 const std::lock_guard<std::mutex> lock(job->mutex);
                 job->code = code;

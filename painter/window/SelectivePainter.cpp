@@ -242,6 +242,8 @@ bool CSelectivePainter::Init(int typeFlags) {
             m_maskControls->Init(typeFlags);
             m_paint->Init();
             m_view->UpdateImage();
+            // The first stroke's memory faulted in meanwhile, off the GUI thread.
+            if (std::function<void()> work = m_model.Masks().PrefaultWork()) m_threadRunner.Run(std::move(work), [] {});
         } catch (const std::exception& e) {
             Clear();
             ShowError(e);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -113,6 +114,37 @@ TEST(PainterCompositor, ResetRecordAppliesNothingAndCopiesTheImage) {
     EXPECT_EQ(s.r.iBrushX, -1);
     EXPECT_EQ(s.r.aiTxtTextureIdx[15], -1);
     EXPECT_EQ(s.r.abStdActive[3], 0);
+}
+
+// A slot takes part exactly when it is active with a mask (and a picture or a texture where its
+// kind needs one) and a positive intensity under the flags; a run with none only copies the
+// input, which is what lets the painter show the chain's result itself until then.
+TEST(PainterCompositor, SlotsTakePartExactlyWhenARunChangesThePicture) {
+    struct Case {
+        const char* name;
+        std::function<void(Scene&)> set;
+        int flags;
+        bool takesPart;
+    };
+    const Case cases[] = {
+        {"nothing active", [](Scene&) {}, SEPA_FLAGS_ALL, false},
+        {"contrast at full weight", [](Scene& s) { s.Standard(eSE_ContrastNeg, 1.0f, s.Full(65535)); }, SEPA_FLAGS_ALL, true},
+        {"contrast at zero intensity", [](Scene& s) { s.Standard(eSE_ContrastNeg, 0.0f, s.Full(65535)); }, SEPA_FLAGS_ALL, false},
+        {"contrast at NaN intensity", [](Scene& s) { s.Standard(eSE_ContrastNeg, std::nanf(""), s.Full(65535)); }, SEPA_FLAGS_ALL, false},
+        {"contrast without the standard flag", [](Scene& s) { s.Standard(eSE_ContrastNeg, 1.0f, s.Full(65535)); }, SEPA_FLAG_COMPOSITE, false},
+        {"contrast inactive", [](Scene& s) { s.Standard(eSE_ContrastNeg, 1.0f, s.Full(65535)); s.r.abStdActive[eSE_ContrastNeg] = 0; }, SEPA_FLAGS_ALL, false},
+        {"composite with its picture", [](Scene& s) { s.Composite(1, 1.0f, s.Full(65535)); }, SEPA_FLAGS_ALL, true},
+        {"composite without a picture", [](Scene& s) { s.Composite(1, 1.0f, s.Full(65535)); s.r.apComImage[1] = nullptr; }, SEPA_FLAGS_ALL, false},
+        {"texture index -1", [](Scene& s) { s.Texture(2, 1.0f, s.Full(65535), -1); }, SEPA_FLAGS_ALL, false},
+        {"texture index past the table", [](Scene& s) { s.Texture(2, 1.0f, s.Full(65535), MP_TEXTURE_SLOTS); }, SEPA_FLAGS_ALL, false},
+    };
+    for (const Case& c : cases) {
+        Scene s(13, 9, 90);
+        c.set(s);
+        EXPECT_EQ(SePa_HasEffects(s.r, c.flags), c.takesPart) << c.name;
+        ASSERT_EQ(s.Run(c.flags), MP_SUCCESS) << c.name;
+        EXPECT_EQ(s.output != s.input, c.takesPart) << c.name;
+    }
 }
 
 TEST(PainterCompositor, BrushBoxBoundsTheWork) {

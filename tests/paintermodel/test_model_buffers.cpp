@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <tuple>
 
 #include "FakeHost.h"
 #include "engine/core/HelperBuffers.h"
@@ -83,4 +85,131 @@ TEST(PainterBuffers, DisplayBuffersAndBackgroundAreMadeWhenFirstNeeded) {
     // The band took part: it differs from the picture the host gave.
     CFakePainterHost host(W, H);
     EXPECT_NE(lazy, host.result);
+}
+
+namespace {
+
+// The painted result worked out afresh: the compositor over the whole picture of the host, with
+// the record the model's state gives now.
+std::vector<uint16_t> Recomposited(CSePa_PainterModel& model, CFakePainterHost& host) {
+    SSePa_EffectData r;
+    SePa_ResetEffectData(&r);
+    SePa_FillEffectData(model.State(), &r);
+    std::vector<uint16_t> out(host.result.size(), 0);
+    r.pSource = host.series.data();
+    r.pInput = host.result.data();
+    r.pOutput = out.data();
+    r.iWidth = host.width;
+    r.iHeight = host.height;
+    EXPECT_EQ(MP_UI_CalcSPEffects(&r, SEPA_FLAGS_ALL), 0);
+    return out;
+}
+
+bool Dab(CSePa_Painter& painter, QPoint at) {
+    painter.UpdateBrush(at, at);
+    return painter.Draw();
+}
+
+}  // namespace
+
+// Until something is composited the painter shows the host's result itself (no copy); the first
+// whole-picture run makes its own result, and every later step (one dab over the brush box, a
+// reopening with a painted slot) gives the bytes a whole recomposite gives.
+TEST(PainterBuffers, ResultIsTheHostsUntilSomethingIsComposited) {
+    CFakePainterHost host(W, H);
+    CSePa_PainterModel model(&host);
+    CSePa_Painter& painter = model.Painter();
+    ASSERT_TRUE(model.Open());
+    EXPECT_FALSE(painter.HasEffects());
+    EXPECT_FALSE(painter.HasOwnResult());
+    EXPECT_EQ(painter.ResultPixels(), host.result.data());
+    EXPECT_EQ(painter.Result(), host.result);
+
+    // The brightening slot (standard 2), a 12 px brush at full opacity.
+    model.Masks().OnSelectMask({eMK_Standard, 2});
+    CSePa_PaintParam& p = model.SelectedPaintParam();
+    p.ranges.iMinSizePx = p.ranges.iMaxSizePx = 12;
+    p.fOpacityRel = 1.0f;
+    p.fEdgeDetectRel = 0.0f;
+    painter.SetActive(CSePa_Painter::eAdd);
+
+    // The slot switched on by hand before any run: one dab still goes over the whole picture,
+    // since there is no own result yet to keep outside the box.
+    model.Masks().GetBufferParam({eMK_Standard, 2}).bActive = true;
+    ASSERT_TRUE(painter.BeginDrawBlock());
+    ASSERT_TRUE(Dab(painter, QPoint(10, 10)));
+    ASSERT_TRUE(painter.EndDrawBlock());
+    EXPECT_EQ(painter.EffectData().iBrushX, -1);
+    EXPECT_TRUE(painter.HasOwnResult());
+    EXPECT_NE(painter.ResultPixels(), host.result.data());
+    std::vector<uint16_t> expected = Recomposited(model, host);
+    EXPECT_EQ(painter.Result(), expected);
+    EXPECT_NE(expected, host.result);  // the dab brightened its square
+
+    // One dab on the active slot: only its box, the same bytes as the whole recomposite.
+    ASSERT_TRUE(painter.BeginDrawBlock());
+    ASSERT_TRUE(Dab(painter, QPoint(28, 20)));
+    ASSERT_TRUE(painter.EndDrawBlock());
+    EXPECT_EQ(painter.EffectData().iBrushX, 28);
+    EXPECT_EQ(painter.Result(), Recomposited(model, host));
+
+    // Closed and opened again: the painted slot takes part, so the opening composites at once.
+    model.Close();
+    ASSERT_TRUE(model.Open());
+    EXPECT_TRUE(painter.HasEffects());
+    EXPECT_TRUE(painter.HasOwnResult());
+    EXPECT_EQ(painter.Result(), Recomposited(model, host));
+}
+
+// Faulting memory in ahead changes no byte: a patterned buffer of the system's (5 MB, page
+// aligned) and a heap range starting off a page boundary keep their values; null and empty
+// ranges are nothing. A model whose first stroke's memory was faulted in at the opening paints
+// the same mask, overlay and undo step as one without.
+TEST(PainterBuffers, PrefaultChangesNoByteAndTheFirstStrokeIsTheSame) {
+    SePa_Buffer16 big(size_t(5) << 19);
+    for (size_t i = 0; i < big.size(); ++i) big[i] = uint16_t(i * 2654435761u >> 7);
+    const SePa_Buffer16 bigBefore = big;
+    SePa_Prefault(big.data(), big.size() * 2);
+    EXPECT_EQ(big, bigBefore);
+    std::vector<uint16_t> small(20000);
+    for (size_t i = 0; i < small.size(); ++i) small[i] = uint16_t(i ^ 0x5a5a);
+    const std::vector<uint16_t> smallBefore = small;
+    SePa_Prefault(reinterpret_cast<char*>(small.data()) + 3, small.size() * 2 - 5);
+    SePa_Prefault(nullptr, 4096);
+    SePa_Prefault(small.data(), 0);
+    EXPECT_EQ(small, smallBefore);
+
+    auto stroke = [](bool prefault) {
+        CFakePainterHost host(W, H);
+        CSePa_PainterModel model(&host);
+        EXPECT_TRUE(model.Open());
+        CSePa_MaskContainer& masks = model.Masks();
+        if (prefault) {
+            std::function<void()> work = masks.PrefaultWork();
+            EXPECT_TRUE(bool(work));
+            if (work) work();
+            EXPECT_TRUE(masks.OverlayPixels().empty());  // still made when first shown
+        }
+        masks.OnSelectMask({eMK_Standard, 2});
+        CSePa_PaintParam& p = model.SelectedPaintParam();
+        p.ranges.iMinSizePx = p.ranges.iMaxSizePx = 12;
+        p.fEdgeDetectRel = 0.0f;
+        CSePa_Painter& painter = model.Painter();
+        painter.SetActive(CSePa_Painter::eAdd);
+        EXPECT_TRUE(painter.BeginDrawBlock());
+        EXPECT_TRUE(Dab(painter, QPoint(15, 12)));
+        EXPECT_TRUE(painter.EndDrawBlock());
+        const uint16_t* m = masks.SelectedMask();
+        std::vector<uint16_t> mask(m, m + W * H);
+        std::vector<uint32_t> overlay(masks.OverlayPixels().begin(), masks.OverlayPixels().end());
+        EXPECT_TRUE(masks.UndoRedo(0));
+        const std::vector<uint16_t> undone(m, m + W * H);
+        EXPECT_EQ(undone, std::vector<uint16_t>(size_t(W) * H, 0));  // back to the unpainted mask
+        return std::make_tuple(mask, overlay, undone);
+    };
+    const auto ahead = stroke(true), plain = stroke(false);
+    EXPECT_EQ(std::get<0>(ahead), std::get<0>(plain));
+    EXPECT_EQ(std::get<1>(ahead), std::get<1>(plain));
+    EXPECT_EQ(std::get<1>(ahead).size(), size_t(W) * H);
+    EXPECT_NE(std::get<0>(ahead), std::vector<uint16_t>(size_t(W) * H, 0));
 }

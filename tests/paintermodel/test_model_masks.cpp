@@ -187,7 +187,7 @@ TEST(PainterMasks, ADabRendersOnlyItsSquareAndTwoPixels) {
     uint16_t* m = o.masks.SelectedMask();
     std::fill(m, m + W * H, uint16_t(65535));
     ASSERT_TRUE(o.masks.MarkSelectedMaskPainted(SSePa_BrushArea()));  // whole overlay
-    std::vector<uint32_t>& overlay = o.masks.OverlayPixels();
+    SePa_Buffer32& overlay = o.masks.OverlayPixels();
     ASSERT_EQ(overlay.size(), size_t(W * H));
     EXPECT_NE(overlay[0], 0u);
     const uint32_t mark = 0x12345678u;

@@ -3,6 +3,8 @@
 // 40 and a 400 pixel brush, stroke release to the updated display with three active slots, and
 // the longest time the GUI thread did not come back to its event loop. Run under xvfb-run.
 //   painter_window_timing PICTURE
+// With QUIETRA_STALL_TRACE=MS every gap of the event loop longer than MS writes the GUI
+// thread's stack to stderr.
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -12,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <vector>
 
@@ -22,10 +25,19 @@
 #include "painter/panels/PaintControls.h"
 #include "painter/window/SelectivePainter.h"
 #include "../PainterScript.h"
+#include "../../common/StallTrace.h"
 
 namespace {
 
 double g_longestGap = 0;
+// The longest single step the GUI thread took before it could take the next event (a press, a
+// move with its repaint, a release, one pass of the event loop while the job runs, a slot
+// choice): what the user sees as a stall.
+double g_longestStep = 0;
+const char* g_longestStepName = "";
+void Step(double ms, const char* name) {
+    if (ms > g_longestStep) g_longestStep = ms, g_longestStepName = name;
+}
 
 double Ms(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
 
@@ -42,6 +54,7 @@ void Moves(CSelectivePainter& w, int brushPx, const char* label) {
     SePaSend(view, QEvent::MouseButtonPress, Qt::LeftButton, at, Qt::LeftButton);
     QApplication::processEvents();
     std::printf("press: %.1f ms\n", Ms(press));
+    Step(Ms(press), "press");
     std::vector<double> times;
     for (int i = 0; i < 40; ++i) {
         at += QPoint(6, 1);
@@ -50,22 +63,26 @@ void Moves(CSelectivePainter& w, int brushPx, const char* label) {
         SePaSend(view, QEvent::MouseMove, Qt::NoButton, at, Qt::LeftButton);
         QApplication::processEvents();  // the repaint of the brush region
         times.push_back(Ms(t));
+        Step(times.back(), "move");
     }
     std::sort(times.begin(), times.end());
     QElapsedTimer t;
     t.start();
     SePaSend(view, QEvent::MouseButtonRelease, Qt::LeftButton, at, Qt::NoButton);
     const double release = Ms(t);
+    Step(release, "release handler");
     double longest = 0;
     while (w.Jobs()->IsBusy()) {
         QElapsedTimer step;
         step.start();
         QApplication::processEvents(QEventLoop::AllEvents, 2);
         longest = std::max(longest, Ms(step));
+        Step(Ms(step), "event loop pass while the job runs");
     }
     QElapsedTimer last;
     last.start();
     QApplication::processEvents();
+    Step(Ms(last), "final display");
     std::printf("waiting: longest step %.1f ms, final display %.1f ms\n", longest, Ms(last));
     std::printf("%s %d dabs, brush %4d px: move to repaint median %.1f ms, max %.1f ms; release handler %.1f ms, "
                 "release to updated display %.1f ms\n",
@@ -88,12 +105,17 @@ int main(int argc, char** argv) {
     QElapsedTimer beat;
     QTimer heart;
     bool measuring = false;
+    QElapsedTimer clock;
+    clock.start();
+    std::atomic<qint64> lastTick{0};
     QObject::connect(&heart, &QTimer::timeout, [&] {
         if (measuring) g_longestGap = std::max(g_longestGap, Ms(beat));
         beat.restart();
+        lastTick = clock.nsecsElapsed();
     });
     heart.start(1);
     beat.start();
+    const quietra_demo::CStallTrace trace(clock, lastTick);
 
     QTimer::singleShot(100, &w, [&] {
         auto choose = [&](int slot) {
@@ -104,6 +126,7 @@ int main(int argc, char** argv) {
             w.PaintControls()->EditButton(0)->click();  // a new slot ends the paint mode
             QApplication::processEvents();
             std::printf("choosing slot %d: %.1f ms\n", slot, Ms(t));
+            Step(Ms(t), "slot choice");
         };
         measuring = true;
         // Three active slots: brighten, more contrast, more detail.
@@ -116,6 +139,7 @@ int main(int argc, char** argv) {
         Moves(w, 400, "slot 2, ");
         measuring = false;
         std::printf("longest gap of the event loop while painting: %.1f ms\n", g_longestGap);
+        std::printf("longest single GUI step: %.1f ms (%s)\n", g_longestStep, g_longestStepName);
         w.CloseButton()->click();
     });
     QElapsedTimer open;

@@ -108,11 +108,12 @@ CBatchSeriesTile::~CBatchSeriesTile() {
     delete m_pSeries;
 }
 
-bool CBatchSeriesTile::AddExposure(CExposure* exposure) {
+bool CBatchSeriesTile::AddExposure(CExposure* exposure, const QImage& thumbnail) {
     if (!m_pSeries) return false;
     const int before = Count();
     m_pSeries->AppendExposure(exposure);
     if (Count() == before) return false;
+    if (!thumbnail.isNull()) m_Drawn.push_back({exposure, exposure->m_pPreviewImage, QPixmap::fromImage(thumbnail)});
     RefreshThumbnails(true);
     return true;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QStringList>
 
@@ -39,8 +40,9 @@ public:
     ~CBatchSeriesTile() override;
 
     // Appends the picture (the series takes it over); false when the series refused it (full or
-    // another size): the caller still owns it.
-    bool AddExposure(CExposure* exposure);
+    // another size): the caller still owns it. thumbnail: the picture's thumbnail drawn already
+    // (on its load thread, see CreateExposureImage); null: drawn here.
+    bool AddExposure(CExposure* exposure, const QImage& thumbnail = QImage());
     float GetSimilarity(CExposure* exposure) const;
     float GetSimilarityBound(CExposure* exposure) const;  // never below GetSimilarity
     int Count() const;

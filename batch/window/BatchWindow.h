@@ -12,6 +12,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 #include <QRecursiveMutex>
 #include <QStringList>
 
@@ -37,6 +38,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
+class QTimer;
 class QVBoxLayout;
 
 // What the window asks of the program around it.
@@ -98,7 +100,8 @@ public:
     QProgressBar* ProgressBar() const { return m_pProgress; }
     QGroupBox* ProcessingGroup() const { return m_pProcessingGroup; }
     bool PreviewsDone() const { return m_bPreviewsDone; }
-    bool PreviewsRunning() const { return m_pPreviewsThread != nullptr; }
+    // The previews' jobs are being made or their thread runs.
+    bool PreviewsRunning() const { return m_pPreviewsThread != nullptr || m_iNextPreviewJob >= 0; }
     bool IsProcessing() const { return m_pProcessThread != nullptr; }
     ZyrProgressThread* RunProgress() const { return m_pProgressThread; }
     // Files the last run wrote, and its failed tiles.
@@ -167,8 +170,8 @@ private:
     bool StartLoadWave();
     void StopLoadThreads();
     void ClearSeriesTiles();
-    void PlaceExposure(CExposure* exposure);
-    CBatchSeriesTile* AddSeriesTile(CExposure* exposure);
+    void PlaceExposure(CExposure* exposure, const QImage& thumbnail = QImage());
+    CBatchSeriesTile* AddSeriesTile(CExposure* exposure, const QImage& thumbnail = QImage());
     void UpdateImagesTitle();
     void AdjustSeriesAreaHeight(bool compact);
     void MakeTileReady(CBatchSeriesTile* tile);
@@ -180,6 +183,9 @@ private:
     void FillPresets();
     void StartPreviews(int first, int second);
     void StopPreviewsThread();
+    // Makes the next previews' jobs for at most kPreviewJobSliceMs, then comes back on the next
+    // turn of the event loop; starts the previews' thread after the last.
+    void MakePreviewJobs();
     void StartProcessing();
     void RunRenameOnly();
     void SetRunControlsEnabled(bool on);
@@ -245,6 +251,10 @@ private:
     CBatchProcessThread* m_pProcessThread = nullptr;
     ZyrProgressThread* m_pProgressThread = nullptr;
     int m_iPreviewFirst = -1, m_iPreviewSecond = -1;
+    static constexpr qint64 kPreviewJobSliceMs = 8;
+    QTimer* m_pPreviewJobTimer = nullptr;   // single shot, 0 ms: the next slice of MakePreviewJobs
+    std::vector<SBatchJob> m_PreviewJobs;   // one per tile, made so far
+    int m_iNextPreviewJob = -1;             // the next to make; -1: none under way
     int m_iPreviewsComputed = 0;
     bool m_bPreviewsDone = false;
     bool m_bStartRequested = false;

@@ -95,6 +95,16 @@ TEST_F(BrowserFixture, AutomaticGroupingGathersTheBracket) {
     ASSERT_NE(bracket, nullptr);
     for (const QString& f : bracket->SeriesFiles()) EXPECT_TRUE(f.contains("bracket_")) << f.toStdString();
     EXPECT_EQ(w.ImagesGroup()->title(), "Bilder: 3");
+    // The thumbnails drawn on the load threads are the pictures the GUI thread draws through
+    // the model's scratch, pixel for pixel.
+    for (int j = 0; j < 3; ++j) {
+        CExposure* e = bracket->Series()->Exposure(j);
+        const QImage drawn = bracket->Thumbnail(j)->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage scratch =
+            e->GetPixmap(e->m_iPreviewWidth, e->m_iPreviewHeight).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(drawn.isNull()) << j;
+        EXPECT_EQ(drawn, scratch) << j;
+    }
 
     // Hovering the preview shows the enlarged picture in the popup.
     emit bracket->PreviewLabel()->entered();

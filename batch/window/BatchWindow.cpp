@@ -527,6 +527,7 @@ void CBatchWindow::loadThreadFinished() {
         if (t) t->RefreshThumbnails(true);
     m_pProgress->setValue(int(float(m_pProgress->maximum()) * BatchRules::kLoadProgressShare));
     m_bLoading = false;
+    ShowTileCount();
     for (CBatchSeriesTile* t : m_Tiles)
         if (t) MakeTileReady(t);
     m_pStatusLabel->setText(tr("%1 Bilder geladen.").arg(m_iFinishedLoads));
@@ -563,13 +564,18 @@ CBatchSeriesTile* CBatchWindow::AddSeriesTile(CExposure* exposure, const QImage&
     tile->show();
     m_Tiles.push_back(tile);
     if (!tile->AddExposure(exposure, thumbnail)) delete exposure;
-    {
-        const QSignalBlocker block(m_pImagesGroup);
-        m_pImagesGroup->setTitle(BatchRules::ImagesTitle(m_ImagesTitle, int(m_Tiles.size())));
-    }
+    // While loading, the count in the title (a new title repaints the whole tile area) follows
+    // at most every kTitleIntervalMs and at the end.
+    if (!m_bLoading || !m_TitleClock.isValid() || m_TitleClock.elapsed() >= kTitleIntervalMs) ShowTileCount();
     m_pHoverPopup->hide();
     m_pHoverPopup->setProperty("owner", QVariant::fromValue<QObject*>(nullptr));
     return tile;
+}
+
+void CBatchWindow::ShowTileCount() {
+    const QSignalBlocker block(m_pImagesGroup);
+    m_pImagesGroup->setTitle(BatchRules::ImagesTitle(m_ImagesTitle, int(m_Tiles.size())));
+    m_TitleClock.start();
 }
 
 void CBatchWindow::MakeTileReady(CBatchSeriesTile* tile) {
@@ -584,7 +590,9 @@ void CBatchWindow::MakeTileReady(CBatchSeriesTile* tile) {
 }
 
 void CBatchWindow::stopClicked() {
+    const bool wasLoading = m_bLoading;
     StopLoadThreads();
+    if (wasLoading) ShowTileCount();
     for (CBatchSeriesTile* t : m_Tiles)
         if (t) MakeTileReady(t);
     StartPreviews(-1, -1);

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRecursiveMutex>
 #include <QStringList>
@@ -173,6 +174,7 @@ private:
     void PlaceExposure(CExposure* exposure, const QImage& thumbnail = QImage());
     CBatchSeriesTile* AddSeriesTile(CExposure* exposure, const QImage& thumbnail = QImage());
     void UpdateImagesTitle();
+    void ShowTileCount();  // "Bilder: n" with every entry of the list counted
     void AdjustSeriesAreaHeight(bool compact);
     void MakeTileReady(CBatchSeriesTile* tile);
     int TileIndexOf(const QObject* tile) const;  // -1 when not in the list
@@ -246,6 +248,8 @@ private:
     int m_iFinishedLoads = 0;
     int m_iRunningLoads = 0;
     bool m_bLoading = false;
+    static constexpr qint64 kTitleIntervalMs = 250;
+    QElapsedTimer m_TitleClock;  // since the title's count was last shown
     // Previews and the run.
     CBatchProcessThread* m_pPreviewsThread = nullptr;
     CBatchProcessThread* m_pProcessThread = nullptr;

@@ -175,8 +175,11 @@ void CBatchLoadThread::run() {
     m_pBitmap = nullptr;
     // The thumbnail outside the engine lock: it is drawn into a picture of its own from this
     // thread's preview, touching no scratch, static record or shared table of the engine.
-    if (m_bDrawThumbnail && m_pExposure)
+    if (m_bDrawThumbnail && m_pExposure) {
         m_Thumbnail = CreateExposureImage(m_pExposure->m_pPreviewImage, m_pExposure->m_iPreviewWidth,
-                                             m_pExposure->m_iPreviewHeight, m_pExposure->m_iPreviewWidth,
-                                             m_pExposure->m_iPreviewHeight, false);
+                                          m_pExposure->m_iPreviewHeight, m_pExposure->m_iPreviewWidth,
+                                          m_pExposure->m_iPreviewHeight, false);
+        // Every pixel is opaque: as RGB32 the GUI thread's pixmap takes the pixels unconverted.
+        m_Thumbnail.reinterpretAsFormat(QImage::Format_RGB32);
+    }
 }

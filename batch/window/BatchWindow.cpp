@@ -535,15 +535,15 @@ void CBatchWindow::loadThreadFinished() {
     StartPreviews(-1, -1);
 }
 
-void CBatchWindow::PlaceExposure(CExposure* e, const QImage& thumbnail) {
+void CBatchWindow::PlaceExposure(CExposure* e, QImage&& thumbnail) {
     if (m_state.scan.matchMode != 0) {
-        AddSeriesTile(e, thumbnail);
+        AddSeriesTile(e, std::move(thumbnail));
         return;
     }
     const float b = MP_GetMeanLuminance(float(e->m_iPreviewWidth), float(e->m_iPreviewHeight), e->m_pPreviewImage);
     // A picture too dark or too bright to group gets a tile of its own instead of vanishing.
     if (!BatchRules::JoinsSeries(b)) {
-        AddSeriesTile(e, thumbnail);
+        AddSeriesTile(e, std::move(thumbnail));
         return;
     }
     // Hidden tiles count as full. A tile's similarity is asked only when it can still matter
@@ -555,15 +555,17 @@ void CBatchWindow::PlaceExposure(CExposure* e, const QImage& thumbnail) {
         counts, BatchRules::GroupThreshold(b, m_state.alignMtbSize),
         [&](int i) { return m_Tiles[size_t(i)]->GetSimilarity(e); },
         [&](int i) { return m_Tiles[size_t(i)]->GetSimilarityBound(e); });
-    if (chosen < 0 || !m_Tiles[size_t(chosen)]->AddExposure(e, thumbnail)) AddSeriesTile(e, thumbnail);
+    // A refused picture keeps its thumbnail for a tile of its own.
+    if (chosen < 0 || !m_Tiles[size_t(chosen)]->AddExposure(e, std::move(thumbnail)))
+        AddSeriesTile(e, std::move(thumbnail));
 }
 
-CBatchSeriesTile* CBatchWindow::AddSeriesTile(CExposure* exposure, const QImage& thumbnail) {
+CBatchSeriesTile* CBatchWindow::AddSeriesTile(CExposure* exposure, QImage&& thumbnail) {
     auto* tile = new CBatchSeriesTile(m_state.browserMode, m_pHoverPopup, m_host.addExtensionToTitle);
     m_pTileLayout->addWidget(tile);
     tile->show();
     m_Tiles.push_back(tile);
-    if (!tile->AddExposure(exposure, thumbnail)) delete exposure;
+    if (!tile->AddExposure(exposure, std::move(thumbnail))) delete exposure;
     // While loading, the count in the title (a new title repaints the whole tile area) follows
     // at most every kTitleIntervalMs and at the end.
     if (!m_bLoading || !m_TitleClock.isValid() || m_TitleClock.elapsed() >= kTitleIntervalMs) ShowTileCount();

@@ -171,8 +171,10 @@ private:
     bool StartLoadWave();
     void StopLoadThreads();
     void ClearSeriesTiles();
-    void PlaceExposure(CExposure* exposure, const QImage& thumbnail = QImage());
-    CBatchSeriesTile* AddSeriesTile(CExposure* exposure, const QImage& thumbnail = QImage());
+    // thumbnail: drawn on the load thread (null: none); taken over by the tile that takes the
+    // picture.
+    void PlaceExposure(CExposure* exposure, QImage&& thumbnail = QImage());
+    CBatchSeriesTile* AddSeriesTile(CExposure* exposure, QImage&& thumbnail = QImage());
     void UpdateImagesTitle();
     void ShowTileCount();  // "Bilder: n" with every entry of the list counted
     void AdjustSeriesAreaHeight(bool compact);

@@ -464,3 +464,25 @@ TEST_F(RunFixture, RenameOnlyCopiesUnderTheMask) {
     EXPECT_EQ(names, (QStringList{"_b1_01.jpg", "_b2_01.jpg", "_b3_01.jpg", "_b5_01.jpg"}));
     EXPECT_TRUE(QFileInfo::exists(dir.path() + "/photo_0.jpg"));  // originals kept
 }
+
+// A thumbnail keeps its scaled picture between paints and scales anew for a new picture or a
+// new size: a 20 x 10 picture fills 42 x 21 of a 44 x 34 label (rows 6..26), 86 x 43 of an
+// 88 x 68 one (rows 12..54), centred.
+TEST(BatchThumbnail, ScalesAgainForANewPictureOrSize) {
+    App();
+    CBatchThumbnail label(nullptr);
+    label.setLineWidth(0);
+    label.setFixedSize(44, 34);
+    QPixmap red(20, 10), blue(20, 10);
+    red.fill(Qt::red);
+    blue.fill(Qt::blue);
+    label.setPixmap(red);
+    EXPECT_EQ(label.grab().toImage().pixelColor(22, 17), QColor(Qt::red));
+    label.setPixmap(blue);
+    EXPECT_EQ(label.grab().toImage().pixelColor(22, 17), QColor(Qt::blue));
+    label.setFixedSize(88, 68);
+    const QImage big = label.grab().toImage();
+    EXPECT_EQ(big.pixelColor(44, 14), QColor(Qt::blue));  // above the small picture's rows
+    EXPECT_EQ(big.pixelColor(3, 52), QColor(Qt::blue));   // left of them
+    EXPECT_NE(big.pixelColor(44, 5), QColor(Qt::blue));   // above the picture
+}

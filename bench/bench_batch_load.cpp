@@ -2,10 +2,11 @@
 // JPEGs (one photograph, astronaut.png of python3-skimage scaled to 4000 x 3000, copied under
 // N names), offscreen, from setting the folder to the end of loading: pictures per second,
 // the process's peak resident memory and the longest gap between two ticks of a 1 ms timer on
-// the GUI thread (the longest stall while loading). Beside it the automatic grouping of 100 and
-// 1000 prepared pictures (600 x 500, eight scenes at three brightnesses each, in turn) by the
-// window's rule: the similarity to every tile holding fewer than three, the threshold by
-// brightness, the best tile above it.
+// the GUI thread (the longest stall while loading, the slot that ends it included; with
+// QUIETRA_STALL_TRACE=MS the GUI thread's stack of every gap above MS goes to stderr). Beside
+// it the automatic grouping of 100 and 1000 prepared pictures (600 x 500, eight scenes at three
+// brightnesses each, in turn) by the window's rule: the similarity to every tile holding fewer
+// than three, the threshold by brightness, the best tile above it.
 #include <benchmark/benchmark.h>
 
 #include <FreeImage.h>
@@ -23,6 +24,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <vector>
 #include <memory>
@@ -37,6 +39,7 @@
 #include "model/ModelServices.h"
 #include "model/Series.h"
 #include "model/SeriesSimilarity.h"
+#include "tests/common/StallTrace.h"
 
 namespace {
 
@@ -77,19 +80,25 @@ void BM_BrowserLoadsTwelveMegapixelJpegs(benchmark::State& state) {
         CBatchWindow w(nullptr, host);
         w.SetBrowserMode(true);
         w.show();
+        // The loop ends at the first tick after the last picture is placed, so the whole slot
+        // that ends loading (and starts the previews) counts as a stall too.
         QEventLoop loop;
-        QObject::connect(&w, &CBatchWindow::loadingFinished, &loop, &QEventLoop::quit);
-        QElapsedTimer clock, tick;
+        bool finished = false;
+        QObject::connect(&w, &CBatchWindow::loadingFinished, [&] { finished = true; });
+        QElapsedTimer clock;
+        std::atomic<qint64> last{0};
         QTimer timer;
         timer.setInterval(1);
         QObject::connect(&timer, &QTimer::timeout, [&] {
-            const double gap = tick.nsecsElapsed() / 1e6;
-            if (gap > longestStall) longestStall = gap, stallEnd = clock.nsecsElapsed() / 1e9;
-            tick.restart();
+            const qint64 now = clock.nsecsElapsed();
+            const double gap = double(now - last.load()) / 1e6;
+            if (gap > longestStall) longestStall = gap, stallEnd = double(now) / 1e9;
+            last = now;
+            if (finished) loop.quit();
         });
         clock.start();
-        tick.start();
         timer.start();
+        const quietra_demo::CStallTrace trace(clock, last);  // QUIETRA_STALL_TRACE=MS: where a stall goes
         w.SourceEdit()->setText(dir.path());
         loop.exec();
         seconds = clock.nsecsElapsed() / 1e9;

@@ -1,4 +1,5 @@
 #include "model/Exposure.h"
+#include "model/ExposureImage.h"
 
 #include <QImage>
 
@@ -163,11 +164,30 @@ QPixmap IExposure::CreatePixmap(const uint16_t* source, int sw, int sh, int tw, 
     MP_UI_LimitImageSize(tw, th, &tw, &th);
     if (tw <= 0 || th <= 0) return QPixmap();
     if (!EnsureScratch(size_t(tw) * size_t(th))) return QPixmap();
-    const int gamma =
-        (Model::Settings().Options().displayGamma && MP_UI_GetExposureEditMode() != 0) ? 1 : 0;
+    const int gamma = ExposureUsesDisplayGamma() ? 1 : 0;
     MP_UI_CalcExposureView(float(tw), float(th), float(tw), float(sw), float(sh), 0.0f, 0.0f,
                            float(sw), float(sh), source, s_pScratch, gamma);
     return ScratchToPixmap(tw, th);
+}
+
+bool ExposureUsesDisplayGamma() {
+    return Model::Settings().Options().displayGamma && MP_UI_GetExposureEditMode() != 0;
+}
+
+QImage CreateExposureImage(const uint16_t* source, int sw, int sh, int tw, int th, bool gamma) {
+    if (!source || sw <= 0 || sh <= 0) return QImage();
+    // The size limit of MP_UI_LimitImageSize, without its divisor (engine state the GUI thread
+    // owns): halved while a side is above 32767 or the area above 2^29 - 1.
+    while (tw > 32767 || th > 32767 || double(tw) * double(th) > 536870911.0) {
+        tw /= 2;
+        th /= 2;
+    }
+    if (tw <= 0 || th <= 0) return QImage();
+    QImage image(tw, th, QImage::Format_ARGB32);  // 32-bit rows: tw pixels apart
+    if (image.isNull()) return QImage();
+    MP_UI_CalcExposureView(float(tw), float(th), float(tw), float(sw), float(sh), 0.0f, 0.0f, float(sw),
+                           float(sh), source, reinterpret_cast<uint32_t*>(image.bits()), gamma ? 1 : 0);
+    return image;
 }
 
 QPixmap IExposure::CreateHistogramPixmap(const uint16_t* source, int sw, int sh, int tw, int th,

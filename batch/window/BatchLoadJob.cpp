@@ -15,6 +15,7 @@
 #include "batch/window/BatchRules.h"
 #include "engine/core/EngineState.h"
 #include "model/Exposure.h"
+#include "model/ExposureImage.h"
 #include "model/FreeImageIO.h"
 #include "model/ImageImport.h"
 #include "model/SeriesSimilarity.h"
@@ -172,4 +173,13 @@ void CBatchLoadThread::run() {
     }
     FreeImage_Unload(m_pBitmap);
     m_pBitmap = nullptr;
+    // The thumbnail outside the engine lock: it is drawn into a picture of its own from this
+    // thread's preview, touching no scratch, static record or shared table of the engine.
+    if (m_bDrawThumbnail && m_pExposure) {
+        m_Thumbnail = CreateExposureImage(m_pExposure->m_pPreviewImage, m_pExposure->m_iPreviewWidth,
+                                          m_pExposure->m_iPreviewHeight, m_pExposure->m_iPreviewWidth,
+                                          m_pExposure->m_iPreviewHeight, false);
+        // Every pixel is opaque: as RGB32 the GUI thread's pixmap takes the pixels unconverted.
+        m_Thumbnail.reinterpretAsFormat(QImage::Format_RGB32);
+    }
 }

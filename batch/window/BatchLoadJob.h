@@ -5,6 +5,7 @@
 
 #include <FreeImage.h>
 
+#include <QImage>
 #include <QString>
 #include <QThread>
 #include <memory>
@@ -30,9 +31,13 @@ class CBatchLoadThread : public QThread {
 public:
     // prepare: the loaded picture becomes a batch exposure on this thread (size check, 16-bit
     // conversion, preview, luminance; its date too with readDate), so the GUI thread only
-    // places it; the bitmap is unloaded here.
-    CBatchLoadThread(const QString& path, bool logOutput, bool prepare = false, bool readDate = false)
-        : m_FilePath(path), m_bLogOutput(logOutput), m_bPrepare(prepare), m_bReadDate(readDate) {}
+    // places it; the bitmap is unloaded here. drawThumbnail (with prepare): the tile's
+    // thumbnail of the picture is drawn here too, from its preview at preview size without
+    // display gamma (what the GUI thread would draw in preview mode with the gamma off).
+    CBatchLoadThread(const QString& path, bool logOutput, bool prepare = false, bool readDate = false,
+                     bool drawThumbnail = false)
+        : m_FilePath(path), m_bLogOutput(logOutput), m_bPrepare(prepare), m_bReadDate(readDate),
+          m_bDrawThumbnail(drawThumbnail) {}
     ~CBatchLoadThread() override;
 
     const QString& FilePath() const { return m_FilePath; }
@@ -42,6 +47,9 @@ public:
     // loaded or prepared); the caller takes it over.
     std::unique_ptr<CExposure> TakeExposure();
     float PrepareScale() const { return m_fPrepareScale; }
+    // With drawThumbnail: the prepared picture's thumbnail after finished() (null when none was
+    // drawn); the caller takes it over.
+    QImage TakeThumbnail() { return std::move(m_Thumbnail); }
 
 protected:
     void run() override;
@@ -51,7 +59,9 @@ private:
     const bool m_bLogOutput;
     const bool m_bPrepare;
     const bool m_bReadDate;
+    const bool m_bDrawThumbnail = false;
     FIBITMAP* m_pBitmap = nullptr;
     std::unique_ptr<CExposure> m_pExposure;
+    QImage m_Thumbnail;
     const float m_fPrepareScale = -1.0f;
 };

@@ -32,9 +32,13 @@ void CBatchThumbnail::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     const QPixmap p = pixmap();
     if (p.isNull()) return;
-    const QPixmap scaled = p.scaled(width() - 2, height() - 2, Qt::KeepAspectRatio, Qt::FastTransformation);
+    if (p.cacheKey() != m_iScaledKey || size() != m_ScaledFor) {
+        m_Scaled = p.scaled(width() - 2, height() - 2, Qt::KeepAspectRatio, Qt::FastTransformation);
+        m_iScaledKey = p.cacheKey();
+        m_ScaledFor = size();
+    }
     QPainter painter(this);
-    painter.drawPixmap((width() - scaled.width()) / 2, (height() - scaled.height()) / 2, scaled);
+    painter.drawPixmap((width() - m_Scaled.width()) / 2, (height() - m_Scaled.height()) / 2, m_Scaled);
 }
 
 void CBatchThumbnail::enterEvent(QEnterEvent* event) {
@@ -108,11 +112,13 @@ CBatchSeriesTile::~CBatchSeriesTile() {
     delete m_pSeries;
 }
 
-bool CBatchSeriesTile::AddExposure(CExposure* exposure) {
+bool CBatchSeriesTile::AddExposure(CExposure* exposure, QImage&& thumbnail) {
     if (!m_pSeries) return false;
     const int before = Count();
     m_pSeries->AppendExposure(exposure);
     if (Count() == before) return false;
+    if (!thumbnail.isNull())
+        m_Drawn.push_back({exposure, exposure->m_pPreviewImage, QPixmap::fromImage(std::move(thumbnail))});
     RefreshThumbnails(true);
     return true;
 }

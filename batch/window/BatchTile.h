@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QStringList>
 
@@ -25,10 +26,15 @@ signals:
     void doubleClicked();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;  // the scaled picture kept between paints
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap m_Scaled;          // the picture as last drawn
+    qint64 m_iScaledKey = 0;   // cacheKey of the picture it was scaled from
+    QSize m_ScaledFor;         // the label's size then
 };
 
 class CBatchSeriesTile : public QGroupBox {
@@ -39,8 +45,10 @@ public:
     ~CBatchSeriesTile() override;
 
     // Appends the picture (the series takes it over); false when the series refused it (full or
-    // another size): the caller still owns it.
-    bool AddExposure(CExposure* exposure);
+    // another size): the caller still owns it. thumbnail: the picture's thumbnail drawn already
+    // (on its load thread, see CreateExposureImage); null: drawn here. The thumbnail is taken
+    // over (moved from) only when the picture is appended.
+    bool AddExposure(CExposure* exposure, QImage&& thumbnail = QImage());
     float GetSimilarity(CExposure* exposure) const;
     float GetSimilarityBound(CExposure* exposure) const;  // never below GetSimilarity
     int Count() const;

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -35,6 +36,7 @@
 #include "engine/core/EngineState.h"
 #include "engine/imaging/ImageStatistics.h"
 #include "model/Exposure.h"
+#include "model/ExposureImage.h"
 #include "model/ModelServices.h"
 #include "model/Series.h"
 
@@ -42,6 +44,10 @@ CBatchWindow::CBatchWindow(QWidget* parent, SBatchWindowHost host) : QDialog(par
     setObjectName("m_pBatchWindow");
     m_Tiles.reserve(4096);
     m_ImagesTitle = tr("Bilder");
+    m_pPreviewJobTimer = new QTimer(this);
+    m_pPreviewJobTimer->setSingleShot(true);
+    m_pPreviewJobTimer->setInterval(0);
+    connect(m_pPreviewJobTimer, &QTimer::timeout, this, &CBatchWindow::MakePreviewJobs);
     auto* main = new QVBoxLayout(this);
 
     auto* sourceGroup = new QGroupBox(tr("Quelldaten"), this);
@@ -454,9 +460,12 @@ void CBatchWindow::ScanSourceFolder() {
         return;
     }
     if (paths.size() >= BatchRules::kCompactFileCount) AdjustSeriesAreaHeight(true);
+    // The thumbnails are drawn on the load threads while they come out as the GUI thread would
+    // draw them (preview mode, no display gamma); else the GUI thread draws them on placing.
+    const bool drawThumbnails = Model::Settings().Options().previewMode && !ExposureUsesDisplayGamma();
     for (const QString& path : paths) {
         // Each picture is prepared on its load thread; the GUI thread only places it.
-        auto* thread = new CBatchLoadThread(path, request.logOutput, true, request.matchMode == 0);
+        auto* thread = new CBatchLoadThread(path, request.logOutput, true, request.matchMode == 0, drawThumbnails);
         connect(thread, &QThread::finished, this, &CBatchWindow::loadThreadFinished, Qt::QueuedConnection);
         m_LoadThreads.push_back(thread);
     }
@@ -504,7 +513,8 @@ void CBatchWindow::loadThreadFinished() {
     auto it = std::find(m_LoadThreads.begin(), m_LoadThreads.end(), sender());
     if (it != m_LoadThreads.end()) {
         CBatchLoadThread* thread = *it;
-        if (std::unique_ptr<CExposure> exposure = thread->TakeExposure()) PlaceExposure(exposure.release());
+        if (std::unique_ptr<CExposure> exposure = thread->TakeExposure())
+            PlaceExposure(exposure.release(), thread->TakeThumbnail());
         ++m_iFinishedLoads;
         m_pProgress->setValue(BatchRules::LoadProgress(m_pProgress->maximum(), m_iFinishedLoads, int(m_LoadThreads.size())));
         --m_iRunningLoads;
@@ -517,6 +527,7 @@ void CBatchWindow::loadThreadFinished() {
         if (t) t->RefreshThumbnails(true);
     m_pProgress->setValue(int(float(m_pProgress->maximum()) * BatchRules::kLoadProgressShare));
     m_bLoading = false;
+    ShowTileCount();
     for (CBatchSeriesTile* t : m_Tiles)
         if (t) MakeTileReady(t);
     m_pStatusLabel->setText(tr("%1 Bilder geladen.").arg(m_iFinishedLoads));
@@ -524,15 +535,15 @@ void CBatchWindow::loadThreadFinished() {
     StartPreviews(-1, -1);
 }
 
-void CBatchWindow::PlaceExposure(CExposure* e) {
+void CBatchWindow::PlaceExposure(CExposure* e, QImage&& thumbnail) {
     if (m_state.scan.matchMode != 0) {
-        AddSeriesTile(e);
+        AddSeriesTile(e, std::move(thumbnail));
         return;
     }
     const float b = MP_GetMeanLuminance(float(e->m_iPreviewWidth), float(e->m_iPreviewHeight), e->m_pPreviewImage);
     // A picture too dark or too bright to group gets a tile of its own instead of vanishing.
     if (!BatchRules::JoinsSeries(b)) {
-        AddSeriesTile(e);
+        AddSeriesTile(e, std::move(thumbnail));
         return;
     }
     // Hidden tiles count as full. A tile's similarity is asked only when it can still matter
@@ -544,22 +555,29 @@ void CBatchWindow::PlaceExposure(CExposure* e) {
         counts, BatchRules::GroupThreshold(b, m_state.alignMtbSize),
         [&](int i) { return m_Tiles[size_t(i)]->GetSimilarity(e); },
         [&](int i) { return m_Tiles[size_t(i)]->GetSimilarityBound(e); });
-    if (chosen < 0 || !m_Tiles[size_t(chosen)]->AddExposure(e)) AddSeriesTile(e);
+    // A refused picture keeps its thumbnail for a tile of its own.
+    if (chosen < 0 || !m_Tiles[size_t(chosen)]->AddExposure(e, std::move(thumbnail)))
+        AddSeriesTile(e, std::move(thumbnail));
 }
 
-CBatchSeriesTile* CBatchWindow::AddSeriesTile(CExposure* exposure) {
+CBatchSeriesTile* CBatchWindow::AddSeriesTile(CExposure* exposure, QImage&& thumbnail) {
     auto* tile = new CBatchSeriesTile(m_state.browserMode, m_pHoverPopup, m_host.addExtensionToTitle);
     m_pTileLayout->addWidget(tile);
     tile->show();
     m_Tiles.push_back(tile);
-    if (!tile->AddExposure(exposure)) delete exposure;
-    {
-        const QSignalBlocker block(m_pImagesGroup);
-        m_pImagesGroup->setTitle(BatchRules::ImagesTitle(m_ImagesTitle, int(m_Tiles.size())));
-    }
+    if (!tile->AddExposure(exposure, std::move(thumbnail))) delete exposure;
+    // While loading, the count in the title (a new title repaints the whole tile area) follows
+    // at most every kTitleIntervalMs and at the end.
+    if (!m_bLoading || !m_TitleClock.isValid() || m_TitleClock.elapsed() >= kTitleIntervalMs) ShowTileCount();
     m_pHoverPopup->hide();
     m_pHoverPopup->setProperty("owner", QVariant::fromValue<QObject*>(nullptr));
     return tile;
+}
+
+void CBatchWindow::ShowTileCount() {
+    const QSignalBlocker block(m_pImagesGroup);
+    m_pImagesGroup->setTitle(BatchRules::ImagesTitle(m_ImagesTitle, int(m_Tiles.size())));
+    m_TitleClock.start();
 }
 
 void CBatchWindow::MakeTileReady(CBatchSeriesTile* tile) {
@@ -574,7 +592,9 @@ void CBatchWindow::MakeTileReady(CBatchSeriesTile* tile) {
 }
 
 void CBatchWindow::stopClicked() {
+    const bool wasLoading = m_bLoading;
     StopLoadThreads();
+    if (wasLoading) ShowTileCount();
     for (CBatchSeriesTile* t : m_Tiles)
         if (t) MakeTileReady(t);
     StartPreviews(-1, -1);
@@ -662,22 +682,43 @@ void CBatchWindow::StartPreviews(int first, int second) {
     m_iPreviewFirst = first;
     m_iPreviewSecond = second;
     m_pStatusLabel->setText(tr("Previews der gefundenen Bilder werden erzeugt..."));
-    // The jobs are made here, on the GUI thread; with 250 tiles or more none computes (the bar
-    // still walks through every index).
-    std::vector<SBatchJob> jobs(m_Tiles.size());
-    for (int i = 0; i < int(m_Tiles.size()); ++i)
-        if (BatchRun::PreviewComputed(int(m_Tiles.size()), i, first, second) && m_Tiles[size_t(i)] &&
-            !m_Tiles[size_t(i)]->isHidden())
-            jobs[size_t(i)] = MakeJob(i, true);
-    m_pPreviewsThread = new CBatchProcessThread(std::move(jobs), true);
+    // The jobs are made here, on the GUI thread, a few tiles per turn of the event loop (each
+    // copies its pictures); the previews' thread starts when all are made. With 250 tiles or
+    // more none computes (the bar still walks through every index).
+    m_PreviewJobs.assign(m_Tiles.size(), SBatchJob{});
+    m_iNextPreviewJob = 0;
+    m_pProgress->setEnabled(true);
+    m_pPreviewJobTimer->start();
+}
+
+void CBatchWindow::MakePreviewJobs() {
+    if (m_iNextPreviewJob < 0) return;
+    QElapsedTimer slice;
+    slice.start();
+    const int n = int(m_PreviewJobs.size());
+    for (; m_iNextPreviewJob < n && slice.elapsed() < kPreviewJobSliceMs; ++m_iNextPreviewJob) {
+        const int i = m_iNextPreviewJob;
+        if (i < int(m_Tiles.size()) && BatchRun::PreviewComputed(n, i, m_iPreviewFirst, m_iPreviewSecond) &&
+            m_Tiles[size_t(i)] && !m_Tiles[size_t(i)]->isHidden())
+            m_PreviewJobs[size_t(i)] = MakeJob(i, true);
+    }
+    if (m_iNextPreviewJob < n) {
+        m_pPreviewJobTimer->start();
+        return;
+    }
+    m_iNextPreviewJob = -1;
+    m_pPreviewsThread = new CBatchProcessThread(std::move(m_PreviewJobs), true);
+    m_PreviewJobs.clear();
     connect(m_pPreviewsThread, &CBatchProcessThread::previewReady, this, &CBatchWindow::previewReady, Qt::QueuedConnection);
     connect(m_pPreviewsThread, &QThread::finished, this, &CBatchWindow::previewsThreadFinished, Qt::QueuedConnection);
-    m_pProgress->setEnabled(true);
     m_pPreviewsThread->start(QThread::IdlePriority);
 }
 
 void CBatchWindow::StopPreviewsThread() {
     m_bPreviewsDone = false;
+    m_pPreviewJobTimer->stop();
+    m_PreviewJobs.clear();
+    m_iNextPreviewJob = -1;
     if (m_pPreviewsThread) {
         m_pPreviewsThread->RequestStop();
         m_pPreviewsThread->blockSignals(true);

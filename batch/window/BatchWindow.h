@@ -12,6 +12,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QImage>
 #include <QRecursiveMutex>
 #include <QStringList>
 
@@ -37,6 +39,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
+class QTimer;
 class QVBoxLayout;
 
 // What the window asks of the program around it.
@@ -98,7 +101,8 @@ public:
     QProgressBar* ProgressBar() const { return m_pProgress; }
     QGroupBox* ProcessingGroup() const { return m_pProcessingGroup; }
     bool PreviewsDone() const { return m_bPreviewsDone; }
-    bool PreviewsRunning() const { return m_pPreviewsThread != nullptr; }
+    // The previews' jobs are being made or their thread runs.
+    bool PreviewsRunning() const { return m_pPreviewsThread != nullptr || m_iNextPreviewJob >= 0; }
     bool IsProcessing() const { return m_pProcessThread != nullptr; }
     ZyrProgressThread* RunProgress() const { return m_pProgressThread; }
     // Files the last run wrote, and its failed tiles.
@@ -167,9 +171,12 @@ private:
     bool StartLoadWave();
     void StopLoadThreads();
     void ClearSeriesTiles();
-    void PlaceExposure(CExposure* exposure);
-    CBatchSeriesTile* AddSeriesTile(CExposure* exposure);
+    // thumbnail: drawn on the load thread (null: none); taken over by the tile that takes the
+    // picture.
+    void PlaceExposure(CExposure* exposure, QImage&& thumbnail = QImage());
+    CBatchSeriesTile* AddSeriesTile(CExposure* exposure, QImage&& thumbnail = QImage());
     void UpdateImagesTitle();
+    void ShowTileCount();  // "Bilder: n" with every entry of the list counted
     void AdjustSeriesAreaHeight(bool compact);
     void MakeTileReady(CBatchSeriesTile* tile);
     int TileIndexOf(const QObject* tile) const;  // -1 when not in the list
@@ -180,6 +187,9 @@ private:
     void FillPresets();
     void StartPreviews(int first, int second);
     void StopPreviewsThread();
+    // Makes the next previews' jobs for at most kPreviewJobSliceMs, then comes back on the next
+    // turn of the event loop; starts the previews' thread after the last.
+    void MakePreviewJobs();
     void StartProcessing();
     void RunRenameOnly();
     void SetRunControlsEnabled(bool on);
@@ -240,11 +250,17 @@ private:
     int m_iFinishedLoads = 0;
     int m_iRunningLoads = 0;
     bool m_bLoading = false;
+    static constexpr qint64 kTitleIntervalMs = 250;
+    QElapsedTimer m_TitleClock;  // since the title's count was last shown
     // Previews and the run.
     CBatchProcessThread* m_pPreviewsThread = nullptr;
     CBatchProcessThread* m_pProcessThread = nullptr;
     ZyrProgressThread* m_pProgressThread = nullptr;
     int m_iPreviewFirst = -1, m_iPreviewSecond = -1;
+    static constexpr qint64 kPreviewJobSliceMs = 8;
+    QTimer* m_pPreviewJobTimer = nullptr;   // single shot, 0 ms: the next slice of MakePreviewJobs
+    std::vector<SBatchJob> m_PreviewJobs;   // one per tile, made so far
+    int m_iNextPreviewJob = -1;             // the next to make; -1: none under way
     int m_iPreviewsComputed = 0;
     bool m_bPreviewsDone = false;
     bool m_bStartRequested = false;

@@ -95,6 +95,16 @@ TEST_F(BrowserFixture, AutomaticGroupingGathersTheBracket) {
     ASSERT_NE(bracket, nullptr);
     for (const QString& f : bracket->SeriesFiles()) EXPECT_TRUE(f.contains("bracket_")) << f.toStdString();
     EXPECT_EQ(w.ImagesGroup()->title(), "Bilder: 3");
+    // The thumbnails drawn on the load threads are the pictures the GUI thread draws through
+    // the model's scratch, pixel for pixel.
+    for (int j = 0; j < 3; ++j) {
+        CExposure* e = bracket->Series()->Exposure(j);
+        const QImage drawn = bracket->Thumbnail(j)->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage scratch =
+            e->GetPixmap(e->m_iPreviewWidth, e->m_iPreviewHeight).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(drawn.isNull()) << j;
+        EXPECT_EQ(drawn, scratch) << j;
+    }
 
     // Hovering the preview shows the enlarged picture in the popup.
     emit bracket->PreviewLabel()->entered();
@@ -453,4 +463,26 @@ TEST_F(RunFixture, RenameOnlyCopiesUnderTheMask) {
     const QStringList names = QDir(target.path()).entryList(QDir::Files);
     EXPECT_EQ(names, (QStringList{"_b1_01.jpg", "_b2_01.jpg", "_b3_01.jpg", "_b5_01.jpg"}));
     EXPECT_TRUE(QFileInfo::exists(dir.path() + "/photo_0.jpg"));  // originals kept
+}
+
+// A thumbnail keeps its scaled picture between paints and scales anew for a new picture or a
+// new size: a 20 x 10 picture fills 42 x 21 of a 44 x 34 label (rows 6..26), 86 x 43 of an
+// 88 x 68 one (rows 12..54), centred.
+TEST(BatchThumbnail, ScalesAgainForANewPictureOrSize) {
+    App();
+    CBatchThumbnail label(nullptr);
+    label.setLineWidth(0);
+    label.setFixedSize(44, 34);
+    QPixmap red(20, 10), blue(20, 10);
+    red.fill(Qt::red);
+    blue.fill(Qt::blue);
+    label.setPixmap(red);
+    EXPECT_EQ(label.grab().toImage().pixelColor(22, 17), QColor(Qt::red));
+    label.setPixmap(blue);
+    EXPECT_EQ(label.grab().toImage().pixelColor(22, 17), QColor(Qt::blue));
+    label.setFixedSize(88, 68);
+    const QImage big = label.grab().toImage();
+    EXPECT_EQ(big.pixelColor(44, 14), QColor(Qt::blue));  // above the small picture's rows
+    EXPECT_EQ(big.pixelColor(3, 52), QColor(Qt::blue));   // left of them
+    EXPECT_NE(big.pixelColor(44, 5), QColor(Qt::blue));   // above the picture
 }

@@ -11,6 +11,7 @@
 #include <QStackedWidget>
 
 #include "app/widgets/ZyrSlider.h"
+#include "chainediting/FakeSweepEngine.h"
 #include "chainediting/TestApp.h"
 #include "pipeline/widgets/ChainEditorPanel.h"
 #include "pipeline/widgets/OperatorLists.h"
@@ -192,24 +193,8 @@ TEST_F(PanelTest, TexturePickIsReportedLikeASliderMove) {
     EXPECT_EQ(updated.count(), 2);
 }
 
-// The engine settings of a sweep, kept in the test.
-class CSweepSettings : public ISweepEngine {
-public:
-    float LoopstepMultiplier() const override { return loopstep; }
-    void SetLoopstepMultiplier(float v) override { loopstep = v; }
-    float KernelExponent() const override { return exponent; }
-    void SetKernelExponent(float v) override { exponent = v; }
-    bool Realtime() const override { return realtime; }
-    void SetRealtime(bool on) override { realtime = on; }
-    bool EscapePressed() const override { return escape; }
-    void SetEscapePressed(bool on) override { escape = on; }
-    double NowMs() const override { return 0.0; }
-    float loopstep = 0.65f, exponent = 2.0f;
-    bool realtime = false, escape = false;
-};
-
 TEST_F(PanelTest, SweepIsAskedForFirstAndHandsEachRecalculatedStepsCaption) {
-    CSweepSettings engine;
+    chainediting_test::CFakeSweepEngine engine;
     panel->SetSweepEngine(&engine);
     bool answer = false;
     int asked = 0;

@@ -1,6 +1,7 @@
 // The real-time slider sweep on a fake clock and fake engine settings.
 #include <gtest/gtest.h>
 
+#include "chainediting/FakeSweepEngine.h"
 #include "pipeline/widgets/SliderSweep.h"
 
 namespace {
@@ -12,22 +13,6 @@ const char* kOperators = R"(<operators>
 </operator>
 </operators>)";
 
-class CFakeEngine : public ISweepEngine {
-public:
-    float LoopstepMultiplier() const override { return loopstep; }
-    void SetLoopstepMultiplier(float v) override { loopstep = v; }
-    float KernelExponent() const override { return exponent; }
-    void SetKernelExponent(float v) override { exponent = v; }
-    bool Realtime() const override { return realtime; }
-    void SetRealtime(bool on) override { realtime = on; }
-    bool EscapePressed() const override { return escape; }
-    void SetEscapePressed(bool on) override { escape = on; }
-    double NowMs() const override { return now; }
-    float loopstep = 0.65f, exponent = 2.0f;
-    bool realtime = false, escape = true;
-    double now = 1000.0;
-};
-
 class CHost : public IChainEditorHost {
 public:
     bool Confirm(const QString&, const QString&) override { return true; }
@@ -37,6 +22,9 @@ public:
 class SliderSweepTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Escape starts pressed (a sweep clears it when it begins); the clock starts at one second.
+        engine.escape = true;
+        engine.now = 1000.0;
         QDomDocument doc;
         ASSERT_TRUE(doc.setContent(QString::fromUtf8(kOperators)));
         reg.AddDocument(doc);
@@ -68,7 +56,7 @@ protected:
     }
     COperatorRegister reg;
     CHost host;
-    CFakeEngine engine;
+    chainediting_test::CFakeSweepEngine engine;
     CPostProcessing chain;
     std::unique_ptr<CChainEditor> editor;
     std::unique_ptr<CSliderSweep> sweep;

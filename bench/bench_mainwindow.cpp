@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <ostream>
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/common/StallTrace.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
@@ -109,15 +111,17 @@ struct SWindow {
 double RunUntilIdle(ZyrMainWindow& w, const bool* stopEarly = nullptr) {
     QElapsedTimer clock;
     clock.start();
-    qint64 last = 0, worst = 0;
+    qint64 worst = 0;
+    std::atomic<qint64> last{0};
     QTimer tick;
     tick.setInterval(1);
     QObject::connect(&tick, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
-        worst = std::max(worst, now - last);
+        worst = std::max(worst, now - last.load());
         last = now;
     });
     tick.start();
+    const quietra_demo::CStallTrace trace(clock, last);  // QUIETRA_STALL_TRACE=MS: where a stall goes
     while (w.IsBusy() && !(stopEarly && *stopEarly))
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     return double(worst) / 1e6;

@@ -163,9 +163,10 @@ int32_t RunInverseMapping(int32_t width, int32_t height, const uint16_t* src, ui
         if constexpr (edge == Edge::Wrap) return SampleColorWrap(sx, sy, w, h, src);
         else return SampleColor(sx, sy, w, h, src);
     };
-    auto plainRow = [&](int32_t y, const uint16_t*, uint16_t* out) {
+    // Columns x0 .. x1 - 1 of row y, written from out on.
+    auto plainSpan = [&](int32_t y, int32_t x0, int32_t x1, uint16_t* out) {
         auto map = rowMap(y);
-        for (int32_t x = 0; x < w; ++x, out += 3) {
+        for (int32_t x = x0; x < x1; ++x, out += 3) {
             float sx, sy;
             if (!map(x, sx, sy)) {
                 out[0] = out[1] = out[2] = 0;
@@ -176,6 +177,7 @@ int32_t RunInverseMapping(int32_t width, int32_t height, const uint16_t* src, ui
             }
         }
     };
+    auto plainRow = [&](int32_t y, const uint16_t*, uint16_t* out) { plainSpan(y, 0, w, out); };
     // Without blending, the rows of each block go in column tiles: a turned or bent row reads
     // a slanted line through the source, and its neighbours read lines next to it, so a tile
     // of rows reads each source row, cache line and page while it is still at hand (one row
@@ -187,20 +189,8 @@ int32_t RunInverseMapping(int32_t width, int32_t height, const uint16_t* src, ui
         MP_ForBlocks(h, progressStep, [&](int64_t y0, int64_t y1) {
             for (int32_t x0 = 0; x0 < w; x0 += kTile) {
                 const int32_t x1 = std::min(w, x0 + kTile);
-                for (int64_t y = y0; y < y1; ++y) {
-                    auto map = rowMap(int32_t(y));
-                    uint16_t* o = out + (size_t(y) * size_t(w) + size_t(x0)) * 3;
-                    for (int32_t x = x0; x < x1; ++x, o += 3) {
-                        float sx, sy;
-                        if (!map(x, sx, sy)) {
-                            o[0] = o[1] = o[2] = 0;
-                        } else if constexpr (edge == Edge::Wrap) {
-                            SampleShortWrap(sx, sy, w, h, src, o);
-                        } else {
-                            SampleShort(sx, sy, w, h, src, o);
-                        }
-                    }
-                }
+                for (int64_t y = y0; y < y1; ++y)
+                    plainSpan(int32_t(y), x0, x1, out + (size_t(y) * size_t(w) + size_t(x0)) * 3);
             }
         });
         return MP_SUCCESS;

@@ -21,6 +21,9 @@ namespace {
 
 QImage AsArgb(const QImage& i) { return i.convertToFormat(QImage::Format_ARGB32); }
 
+// A 97 x 61 preview of scattered values (the full picture twice the size).
+std::unique_ptr<CExposure> PreviewPicture() { return std::unique_ptr<CExposure>(MakePicture(194, 122, 97, 61, 0.5f, 3)); }
+
 }  // namespace
 
 // 2 x 2 source pixels (RGB48) onto 4 x 4 and 1 x 1: every view pixel is 0xFF, then the high
@@ -54,8 +57,7 @@ TEST(ExposureImage, SamePixelsAsTheScratchPixmap) {
     SModelOptions o;
     o.previewMode = true;
     fakes.SetOptions(o);
-    // A 97 x 61 preview of scattered values (the full picture twice the size).
-    const std::unique_ptr<CExposure> picture(MakePicture(194, 122, 97, 61, 0.5f, 3));
+    const std::unique_ptr<CExposure> picture = PreviewPicture();
     CExposure& e = *picture;
     ASSERT_NE(e.m_pPreviewImage, nullptr);
     const int pw = e.m_iPreviewWidth, ph = e.m_iPreviewHeight;
@@ -88,8 +90,7 @@ TEST(ExposureImage, DrawnOnAnotherThreadBesideTheScratch) {
     SModelOptions o;
     o.previewMode = true;
     fakes.SetOptions(o);
-    // A 97 x 61 preview of scattered values (the full picture twice the size).
-    const std::unique_ptr<CExposure> picture(MakePicture(194, 122, 97, 61, 0.5f, 3));
+    const std::unique_ptr<CExposure> picture = PreviewPicture();
     CExposure& e = *picture;
     ASSERT_NE(e.m_pPreviewImage, nullptr);
     const int pw = e.m_iPreviewWidth, ph = e.m_iPreviewHeight;

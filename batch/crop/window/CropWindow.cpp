@@ -18,7 +18,7 @@
 
 #include "app/Shortcuts.h"
 #include "app/Style.h"
-#include "batch/crop/AspectPresets.h"
+#include "batch/crop/RatioPresets.h"
 #include "batch/crop/CaptionPainter.h"
 #include "batch/crop/window/CropIcons.h"
 #include "engine/core/EngineState.h"
@@ -279,7 +279,7 @@ void CCropTopControls::SetUpAspectRatios() {
     m_pPresetBox->clear();
     m_presetNumbers.clear();
     m_listIndices.clear();
-    for (const AspectPresets::SItem& item : AspectPresets::BuildList(usable)) {
+    for (const RatioPresets::SItem& item : RatioPresets::BuildList(usable)) {
         if (item.separator) {
             m_pPresetBox->insertSeparator(m_pPresetBox->count());
             continue;
@@ -352,7 +352,7 @@ void CCropTopControls::OnAspectSelected(int index) {
 void CCropTopControls::OnAspectValueChanged(int field) {
     const CCropFrame& frame = m_pWindow->Label()->Frame();
     float a = float(m_pValue[0]->value()), b = float(m_pValue[1]->value());
-    if (!AspectPresets::CorrectValues(field, frame.MinAspect(), frame.MaxAspect(), &a, &b)) return;
+    if (!RatioPresets::CorrectValues(field, frame.MinAspect(), frame.MaxAspect(), &a, &b)) return;
     if (m_pPresetBox->currentIndex() != CAspectRatio::eUser) {
         const bool old = m_pPresetBox->blockSignals(true);
         m_pPresetBox->setCurrentIndex(CAspectRatio::eUser);

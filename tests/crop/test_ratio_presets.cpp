@@ -1,10 +1,10 @@
-// The aspect preset list and the correction of a typed free ratio.
+// The ratio preset list and the correction of a typed free ratio.
 #include <gtest/gtest.h>
 
-#include "batch/crop/AspectPresets.h"
+#include "batch/crop/RatioPresets.h"
 
-TEST(AspectPresets, ListOfAUsablePictureAndOfATinyOne) {
-    const auto items = AspectPresets::BuildList(true);
+TEST(RatioPresets, ListOfAUsablePictureAndOfATinyOne) {
+    const auto items = RatioPresets::BuildList(true);
     ASSERT_EQ(items.size(), 80u);  // 72 presets, 8 separator lines
     EXPECT_TRUE(items[3].separator);
     EXPECT_EQ(items[4].preset, 3);
@@ -19,14 +19,14 @@ TEST(AspectPresets, ListOfAUsablePictureAndOfATinyOne) {
     EXPECT_EQ(separators, 8);
     // Keys joined by one blank (untranslated here).
     EXPECT_EQ(items[4].label, "ItemDesc_Aspect_Foto (10 x 7)");
-    EXPECT_EQ(AspectPresets::Label(57), "ItemDesc_Aspect_Monitor 2:3 (hoch)");
-    EXPECT_TRUE(AspectPresets::Keys(72).isEmpty());
-    const auto tiny = AspectPresets::BuildList(false);
+    EXPECT_EQ(RatioPresets::Label(57), "ItemDesc_Aspect_Monitor 2:3 (hoch)");
+    EXPECT_TRUE(RatioPresets::Keys(72).isEmpty());
+    const auto tiny = RatioPresets::BuildList(false);
     ASSERT_EQ(tiny.size(), 1u);
     EXPECT_EQ(tiny[0].preset, 0);
 }
 
-TEST(AspectPresets, TypedValuesStayInsideTheViewLimits) {
+TEST(RatioPresets, TypedValuesStayInsideTheViewLimits) {
     // A 1000 x 500 picture area with unit 4: the smallest crop side is 52, so the ratio stays
     // within 52 / 500 and 1000 / 52.
     const float minRatio = 52.0f / 500.0f, maxRatio = 1000.0f / 52.0f;
@@ -41,11 +41,11 @@ TEST(AspectPresets, TypedValuesStayInsideTheViewLimits) {
     };
     for (const SCase& c : cases) {
         float a = c.a, b = c.b;
-        EXPECT_TRUE(AspectPresets::CorrectValues(c.field, minRatio, maxRatio, &a, &b));
+        EXPECT_TRUE(RatioPresets::CorrectValues(c.field, minRatio, maxRatio, &a, &b));
         EXPECT_FLOAT_EQ(a, c.wantA) << c.field << " " << c.a;
         EXPECT_FLOAT_EQ(b, c.wantB) << c.field << " " << c.a;
     }
     float a = 3.0f, b = 2.0f;
-    EXPECT_FALSE(AspectPresets::CorrectValues(2, minRatio, maxRatio, &a, &b));
-    EXPECT_FALSE(AspectPresets::CorrectValues(0, 0.0f, maxRatio, &a, &b));
+    EXPECT_FALSE(RatioPresets::CorrectValues(2, minRatio, maxRatio, &a, &b));
+    EXPECT_FALSE(RatioPresets::CorrectValues(0, 0.0f, maxRatio, &a, &b));
 }

@@ -1,4 +1,4 @@
-// The aspect preset list of the crop window: each preset's label keys, the separator lines of
+// The ratio preset list of the crop window: each preset's label keys, the separator lines of
 // the list, and the correction that keeps a typed free ratio inside the crop view's limits.
 #pragma once
 
@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <vector>
 
-namespace AspectPresets {
+namespace RatioPresets {
 
 // The label keys of preset n (0..71), in the order they are joined; empty outside.
 QStringList Keys(int n);
@@ -29,4 +29,4 @@ std::vector<SItem> BuildList(bool usable);
 // limit is not positive or the field is neither 0 nor 1.
 bool CorrectValues(int field, float minRatio, float maxRatio, float* first, float* second);
 
-}  // namespace AspectPresets
+}  // namespace RatioPresets

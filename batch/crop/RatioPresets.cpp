@@ -1,11 +1,11 @@
-#include "batch/crop/AspectPresets.h"
+#include "batch/crop/RatioPresets.h"
 
 #include <QCoreApplication>
 
 #include "batch/crop/CropData.h"
 #include "engine/core/Helper.h"
 
-namespace AspectPresets {
+namespace RatioPresets {
 
 namespace {
 
@@ -134,4 +134,4 @@ bool CorrectValues(int field, float minRatio, float maxRatio, float* first, floa
     return true;
 }
 
-}  // namespace AspectPresets
+}  // namespace RatioPresets

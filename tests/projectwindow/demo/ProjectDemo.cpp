@@ -154,6 +154,8 @@ int main(int argc, char** argv) {
     const QString shots = QString::fromLocal8Bit(argv[3]);
     const QString project = home + "Demo.quietraProject";
     QDir().mkpath(home);
+    // A returning user, as in the stall run: the first start's grain-style question was answered.
+    QSettings(home + "graindefaultmode.ini", QSettings::IniFormat).setValue("graindefault", 0);
     CPrompts prompts(nullptr);
     prompts.save = home + "Demo";
     prompts.open = project;

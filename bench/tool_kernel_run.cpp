@@ -31,6 +31,7 @@
 // Exit codes: 0 success; 2 bad command line; 3 the input cannot be read; 4 the output cannot be
 // written (checked before the operator runs, and again when writing); 5 the operator failed.
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -145,6 +146,13 @@ bool ParseAssignment(std::string_view text, Assignment* a, std::string* why) {
         return false;
     }
     return true;
+}
+
+// User and system time of every thread of the process so far.
+double ProcessCpuSeconds() {
+    rusage u{};
+    if (getrusage(RUSAGE_SELF, &u) != 0) return 0.0;
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + 1e-6 * double(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
 }
 
 bool ParseThreads(std::string_view text, int* threads) {
@@ -374,6 +382,7 @@ int main(int argc, char** argv) {
     // A mask kernel runs as in a chain: mask work buffers, the picture as the image from before,
     // the CPU mode; nothing for other kernels.
     const SMaskRunState maskRun = MP_MaskRunBegin(kernel.c_str(), w, h, picture.pixels.data());
+    const double cpu0 = ProcessCpuSeconds();
     const auto t0 = std::chrono::steady_clock::now();
     if (rc == MP_SUCCESS)
         rc = RunByName(opt.opencl, kernel.c_str(), w, h, picture.pixels.data(), out.data(), params.get());
@@ -386,6 +395,7 @@ int main(int argc, char** argv) {
         rc = RunByName(opt.opencl, kernel.c_str(), w, h, picture.pixels.data(), out.data(), params.get());
     }
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double cpu = ProcessCpuSeconds() - cpu0;
     MP_MaskRunEnd(maskRun, out.data(), w, h, rc == MP_SUCCESS && opt.writeMask);
     if (rc != MP_SUCCESS) {
         const char* name = MP_ResultName(rc);
@@ -395,8 +405,11 @@ int main(int argc, char** argv) {
         return kExitKernel;
     }
     const double mp = double(w) * double(h) / 1e6;
-    std::printf("%s %dx%d (%.2f MP), %d threads: %.3f s, %.2f MP/s\n", kernel.c_str(), w, h, mp,
-                MP_UI_GetThreadCount(), s, s > 0.0 ? mp / s : 0.0);
+    // The processor time of every thread beside the wall time: their ratio is how many threads were
+    // busy on average, which tells a serial part (few busy) from extra work per thread (many busy,
+    // little gain).
+    std::printf("%s %dx%d (%.2f MP), %d threads: %.3f s, %.2f MP/s, processor %.3f s\n", kernel.c_str(), w, h, mp,
+                MP_UI_GetThreadCount(), s, s > 0.0 ? mp / s : 0.0, cpu);
 
     MP_PictureResult saved = MP_SavePicture(outPath, out.data(), w, h, saveOptions);
     MP_UI_ReleaseEngine();

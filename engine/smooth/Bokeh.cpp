@@ -437,8 +437,11 @@ public:
         }
         m_ready = true;
     }
-    MP_Color operator()(int32_t x, int32_t y) const {
-        const int64_t* v = m_ready ? Row(y) : nullptr;
+    MP_Color operator()(int32_t x, int32_t y) const { return At(RowOf(y), x, y); }
+    // The vertically mixed gathered row for picture row y, or null where every pixel samples on
+    // its own; At(RowOf(y), x, y) is the enlarged colour at (x, y), so a row loop fetches it once.
+    const int64_t* RowOf(int32_t y) const { return m_ready ? Row(y) : nullptr; }
+    MP_Color At(const int64_t* v, int32_t x, int32_t y) const {
         if (!v) return Blurred(m_k, x, y, m_scaleX, m_m);
         const Column& c = m_columns[size_t(x)];
         const int64_t* l = v + size_t(c.x0) * 3;
@@ -535,8 +538,18 @@ int32_t MP_calcPixelBokehBlur(int32_t width, int32_t height, uint16_t* src, uint
     const Enlarger blurred(k, float(k.sw) / float(width), s.m);
     uint16_t* out = frame.Output();
     // One compose for every pixel: the geometry enters before and after the layer blend.
+    // Without geometry, a layer mode or a lowered opacity the pixel is the enlarged colour as it
+    // is: mixed in by 1 it stays (1 b + 0 s), no mode changes it and the write clamps as the
+    // opacity step would.
+    const bool plain = !geometry && layer.mode <= 0 && layer.opacity >= 1.0f;
     MP_ForBlocks(height, 1, [&](int32_t y0, int32_t y1) {
-        for (int32_t y = y0; y < y1; ++y)
+        for (int32_t y = y0; y < y1; ++y) {
+            const int64_t* row = blurred.RowOf(y);
+            if (plain) {
+                uint16_t* o = out + size_t(y) * size_t(width) * 3;
+                for (int32_t x = 0; x < width; ++x, o += 3) MP_WriteColor(o, blurred.At(row, x, y));
+                continue;
+            }
             for (int32_t x = 0; x < width; ++x) {
                 const size_t at = (size_t(y) * size_t(width) + size_t(x)) * 3;
                 const MP_Color sc = MP_SourceColor(src + at);
@@ -545,10 +558,11 @@ int32_t MP_calcPixelBokehBlur(int32_t width, int32_t height, uint16_t* src, uint
                     std::copy(src + at, src + at + 3, out + at);
                     continue;
                 }
-                const MP_Color Z = MP_MixColor(sc, blurred(x, y), g);
+                const MP_Color Z = MP_MixColor(sc, blurred.At(row, x, y), g);
                 const MP_Color r = MP_calcLayerMethodOpacity(sc, Z, layer.mode, layer.opacity);
                 MP_WriteColor(out + at, g < 1.0f ? MP_MixColor(sc, r, g) : r);
             }
+        }
     });
     return frame.Finish();
 }
@@ -599,11 +613,12 @@ int32_t MP_calcPixelBokehLight(int32_t width, int32_t height, uint16_t* src, uin
     const float* T3 = t3.data();
     uint16_t* out = frame.Output();
     MP_ForBlocks(height, 1, [&](int32_t y0, int32_t y1) {
-        for (int32_t y = y0; y < y1; ++y)
+        for (int32_t y = y0; y < y1; ++y) {
+            const int64_t* row = blurred.RowOf(y);
             for (int32_t x = 0; x < width; ++x) {
                 const size_t at = (size_t(y) * size_t(width) + size_t(x)) * 3;
                 const uint16_t* v = src + at;
-                const MP_Color b = blurred(x, y);
+                const MP_Color b = blurred.At(row, x, y);
                 const float bc[3] = {b.r, b.g, b.b};
                 if (!blending) {
                     for (int c = 0; c < 3; ++c) {
@@ -629,6 +644,7 @@ int32_t MP_calcPixelBokehLight(int32_t width, int32_t height, uint16_t* src, uin
                 const MP_Color r = MP_calcLayerMethodOpacity(sc, MP_Color{F[0], F[1], F[2]}, layer.mode, layer.opacity);
                 MP_WriteColor(out + at, g < 1.0f ? MP_MixColor(sc, r, g) : r);
             }
+        }
     });
     return frame.Finish();
 }

@@ -35,13 +35,53 @@ FocusLine ReadFocusLine(const MP_Params* params, int row, int32_t width, int32_t
 // Strided running sums of one picture row, or of two rows added sample by sample (b not null):
 // P[c] = v[c] + P[c - q] per channel, so that the samples c0, c0 + q, ..., c1 add up to
 // P[c1] - P[c0 - q] (exact integers in any order, also where unsigned arithmetic wraps, as long
-// as the final total fits T).
+// as the final total fits T). In the same pass the sums of the pixels x = xa .. xb - 1 whose
+// whole footprint row lies inside (samples x - half, x - half + q, ..., x - half + whole q) are
+// added to out: the running sums are made block by block, and each block is added to the pixels
+// whose samples end in it while it is still in the first-level cache (their starts lie behind
+// it, made already).
 template <class T>
-void BuildStridedRow(const uint16_t* a, const uint16_t* b, int32_t width, int32_t q, T* P) {
+void BuildStridedRowAndRuns(const uint16_t* a, const uint16_t* b, int32_t width, int32_t q, int32_t half,
+                            int32_t whole, int32_t xa, int32_t xb, T* P, T* out) {
     const size_t n = size_t(width) * 3, lag = std::min(size_t(q) * 3, n);
-    auto v = [&](size_t i) { return b ? T(a[i]) + T(b[i]) : T(a[i]); };
-    for (size_t i = 0; i < lag; ++i) P[i] = v(i);
-    for (size_t i = lag; i < n; ++i) P[i] = v(i) + P[i - lag];
+    // Element i of P ends the run of pixel i / 3 + shift (channel i % 3); its start is
+    // i - back, or nothing to take away where that lies before the row.
+    const int64_t shift = int64_t(half) - int64_t(whole) * q;
+    const size_t back = (size_t(whole) + 1) * size_t(q) * 3;
+    if (xa >= xb) xb = xa;
+    const size_t r0 = size_t((int64_t(xa) - shift) * 3), r1 = size_t((int64_t(xb) - shift) * 3);
+    T* o = out + r0 + shift * 3;  // o[i - r0] is the sum element i ends
+    constexpr size_t kBlock = 1536;
+    for (size_t s = 0; s < n; s += kBlock) {
+        const size_t e = std::min(n, s + kBlock);
+        // Pieces of at most lag elements: a piece reads only sums made before it, so each
+        // piece is a loop without a carried dependence that the compiler vectorises.
+        for (size_t i = s; i < e;) {
+            const size_t m = std::min(e, i < lag ? lag : i + lag);
+            const uint16_t* __restrict av = a + i;
+            const uint16_t* __restrict bv = b ? b + i : nullptr;
+            T* __restrict dst = P + i;
+            const size_t len = m - i;
+            if (i < lag) {
+                if (bv)
+                    for (size_t j = 0; j < len; ++j) dst[j] = T(av[j]) + T(bv[j]);
+                else
+                    for (size_t j = 0; j < len; ++j) dst[j] = T(av[j]);
+            } else {
+                const T* __restrict before = P + (i - lag);
+                if (bv)
+                    for (size_t j = 0; j < len; ++j) dst[j] = T(av[j]) + T(bv[j]) + before[j];
+                else
+                    for (size_t j = 0; j < len; ++j) dst[j] = T(av[j]) + before[j];
+            }
+            i = m;
+        }
+        if (xa >= xb) continue;
+        size_t i = std::max(s, r0);
+        const size_t end = std::min(e, r1);
+        for (const size_t f = std::min(end, back); i < f; ++i) o[i - r0] += P[i];
+        for (; i < end; ++i) o[i - r0] += T(P[i] - P[i - back]);
+    }
 }
 
 // For n neighbouring pixels i = 0 .. n - 1, adds the samples c0 + i, c0 + i + q, ..., c1 + i of
@@ -115,8 +155,8 @@ int32_t MP_calcPixelTiltShift(int32_t width, int32_t height, uint16_t* src, uint
     // The box sums of a whole picture row at once, footprint row by footprint row: the strided
     // running sums of each footprint row are made in the worker's row (where they stay in the
     // cache) and added to the row of sums in one vectorisable run. The same integer sums as
-    // sample by sample. A kept row holds 3 sums per pixel, the sample counts and the running
-    // sums; 32 bits hold them whenever the largest count times 65535 fits, 64 bits otherwise.
+    // sample by sample. A kept row holds 3 sums per pixel, the sample counts, the running sums
+    // and the count steps; 32 bits hold them whenever the largest count times 65535 fits, 64 bits otherwise.
     // Without memory for the row every pixel walks its samples.
     int64_t maxCount = 0;
     for (int32_t dy = -r; dy <= r; dy += q) maxCount += std::max(0, 2 * lx[MP_MAX_KERNEL_HEIGHT + dy]) / q + 1;
@@ -126,7 +166,10 @@ int32_t MP_calcPixelTiltShift(int32_t width, int32_t height, uint16_t* src, uint
         using T = std::remove_pointer_t<decltype(out)>;
         T* count = out + size_t(width) * 3;
         T* P = out + size_t(width) * 4;
+        // The counts of the unclipped runs as differences: +c at xa, -c at xb.
+        T* steps = out + size_t(width) * 7;
         std::fill(out, out + size_t(width) * 4, T(0));
+        std::fill(steps, steps + size_t(width) + 1, T(0));
         int32_t dy0, dy1;
         rowRange(y, dy0, dy1);
         // Sampled footprint rows dy and -dy of the same width are summed before their runs are added.
@@ -140,13 +183,14 @@ int32_t MP_calcPixelTiltShift(int32_t width, int32_t height, uint16_t* src, uint
             if (paired && dy > 0) continue;  // added with -dy
             const T rows = paired ? 2 : 1;
             const uint16_t* a = source + size_t(y + dy) * size_t(width) * 3;
-            BuildStridedRow(a, paired ? source + size_t(y - dy) * size_t(width) * 3 : nullptr, width, q, P);
             // Pixels whose whole footprint row lies inside: samples x - half .. x - half + whole q.
             const int32_t whole = std::max(0, 2 * half) / q;
             const int32_t xa = std::max(half, 0), xb = std::min(width, width - half);
+            BuildStridedRowAndRuns(a, paired ? source + size_t(y - dy) * size_t(width) * 3 : nullptr, width, q, half,
+                                   whole, xa, xb, P, out);
             if (xa < xb) {
-                AddStridedRun(P, q, xa - half, xa - half + whole * q, xb - xa, out + size_t(xa) * 3);
-                for (int32_t x = xa; x < xb; ++x) count[x] += rows * T(whole + 1);
+                steps[xa] += rows * T(whole + 1);
+                steps[xb] -= rows * T(whole + 1);
             }
             // The clipped pixels at either end.
             for (int32_t x = 0; x < width; ++x) {
@@ -158,12 +202,17 @@ int32_t MP_calcPixelTiltShift(int32_t width, int32_t height, uint16_t* src, uint
                 count[x] += rows * T(n + 1);
             }
         }
+        T running = 0;
+        for (int32_t x = 0; x < width; ++x) {
+            running += steps[x];
+            count[x] += running;
+        }
     };
     // The box sums of pixel (x, y) from the worker's kept row; false when the row cannot be had.
     auto keptSums = [=](int32_t x, int32_t y, int64_t* sum, int64_t& count) {
         auto read = [&](auto* tag) {
             using T = std::remove_pointer_t<decltype(tag)>;
-            const T* row = MP_ThreadRow<T>::Row(pass, y, size_t(width) * 7, [&](T* out) { fillRow(y, out); });
+            const T* row = MP_ThreadRow<T>::Row(pass, y, size_t(width) * 8 + 1, [&](T* out) { fillRow(y, out); });
             if (!row) return false;
             for (int k = 0; k < 3; ++k) sum[k] = int64_t(row[size_t(x) * 3 + size_t(k)]);
             count = int64_t(row[size_t(width) * 3 + size_t(x)]);

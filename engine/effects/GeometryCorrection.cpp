@@ -55,9 +55,61 @@ int32_t MP_calcPixelTrapez(int32_t width, int32_t height, uint16_t* src, uint16_
 
 namespace {
 
+// The source positions of pixels x0 .. x0 + n - 1 of a turned row, n <= kMappingTile: the
+// per-pixel steps of the turn with the radii and arc tangents given.
+struct TurnSpan {
+    float r[kMappingTile];
+    float a[kMappingTile];  // atan2(dy, dx) rounded to single precision
+    float sx[kMappingTile], sy[kMappingTile];
+    bool in[kMappingTile];
+};
+
+struct TurnSetting {
+    const float* table;
+    float alpha, twist, q, cx, cy, w, h;
+};
+
+// Radii and arc tangents of n pixels from x0 on in a row at dy from the centre.
+inline void TurnPolar(const TurnSetting& t, float dy, int32_t x0, int32_t n, TurnSpan& s) {
+    for (int32_t i = 0; i < n; ++i) {
+        const float dx = float(x0 + i) - t.cx;
+        s.r[i] = SqrtF(dx * dx + dy * dy) * t.q;
+    }
+    for (int32_t i = 0; i < n; ++i) s.a[i] = Atan2F(dy, float(x0 + i) - t.cx);
+}
+
+// Source positions from the polar values; sign -1 takes the arc tangents negated (the row
+// mirrored about the centre row).
+inline void TurnPositions(const TurnSetting& t, const TurnSpan& p, float sign, int32_t n, TurnSpan& s) {
+    for (int32_t i = 0; i < n; ++i) {
+        const float r = p.r[i];
+        float theta = (sign < 0.0f ? -p.a[i] : p.a[i]) + t.alpha;
+        if (t.twist != 0.0f) theta = theta + r * t.twist;
+        const SineCos sc = LookupSineCos(t.table, theta);
+        s.sx[i] = t.cx - r * sc.s;
+        s.sy[i] = t.cy + r * sc.c;
+        s.in[i] = Inside(s.sx[i], s.sy[i], t.w, t.h);
+    }
+}
+
+inline void SampleTurned(const TurnSpan& s, int32_t n, int32_t w, int32_t h, const uint16_t* src, uint16_t* out) {
+    for (int32_t i = 0; i < n; ++i, out += 3) {
+        if (!s.in[i]) out[0] = out[1] = out[2] = 0;
+        else SampleShort(s.sx[i], s.sy[i], w, h, src, out);
+    }
+}
+
 // Turn about (cx, cy) by alpha, plus `twist` radians per pixel of scaled radius, scaled by
 // 0.9995 / zoom: theta = atan2(dy, dx) + alpha + r x twist, sx = cx - r sin theta,
 // sy = cy + r cos theta. alpha = -pi/2 (mod 2 pi) is the identity up to the scale.
+//
+// Without blending, when the centre row lies on a whole or half pixel, rows y and 2 cy - y
+// are done together: their dy are exact opposites (whole and half values below 2^22 are exact
+// in single precision, so centre and rows are kept below that), so they share the radius, and the arc tangent of the mirrored row is
+// the negated one. The C library's atan2 works on |y| and gives the result y's sign
+// (atan2(-y, x) = -atan2(y, x) bit for bit, the special values included), and rounding to
+// single precision is symmetric, so the mirrored row gets the very floats it would compute
+// itself; a test holds this over millions of points. Every other step runs per pixel as before.
 int32_t RunTurn(int32_t width, int32_t height, const uint16_t* src, uint16_t* dst, const MP_Params* params,
                 int32_t layerRow, float alpha, float twist, float zoom, float cx, float cy) {
     std::vector<float> sine;
@@ -82,7 +134,46 @@ int32_t RunTurn(int32_t width, int32_t height, const uint16_t* src, uint16_t* ds
             return Inside(sx, sy, w, h);
         };
     };
-    return RunInverseMapping<Edge::Black>(width, height, src, dst, params, layerRow, 8, prepare, rowMap);
+    const TurnSetting setting{T, alpha, twist, q, cx, cy, w, h};
+    auto plainPass = [&](uint16_t* out) {
+        // Lead rows: every row but the lower partner of a mirrored pair.
+        const float twoCy = 2.0f * cy;
+        const bool mirrored = height < 4194304 && std::fabs(cy) < 4194304.0f && twoCy == std::floor(twoCy);
+        const int32_t sum = mirrored ? int32_t(twoCy) : 0;
+        auto partner = [&](int32_t y) {
+            const int32_t p = sum - y;
+            return mirrored && p >= 0 && p < height && p != y ? p : -1;
+        };
+        std::vector<int32_t> lead;
+        try {
+            lead.reserve(size_t(height));
+        } catch (const std::bad_alloc&) {
+            return MP_OUTOFMEMORY;
+        }
+        for (int32_t y = 0; y < height; ++y)
+            if (partner(y) < 0 || partner(y) > y) lead.push_back(y);
+        const int64_t leads = int64_t(lead.size());
+        ForBalancedUnits((leads + kMappingBandRows - 1) / kMappingBandRows, 8, [&](int64_t unit) {
+            const int64_t first = unit * kMappingBandRows, end = std::min(leads, first + kMappingBandRows);
+            TurnSpan polar, span;
+            for (int32_t x0 = 0; x0 < width; x0 += kMappingTile) {
+                const int32_t n = std::min(kMappingTile, width - x0);
+                for (int64_t i = first; i < end; ++i) {
+                    const int32_t y = lead[size_t(i)];
+                    TurnPolar(setting, float(y) - cy, x0, n, polar);
+                    TurnPositions(setting, polar, 1.0f, n, span);
+                    SampleTurned(span, n, width, height, src, out + (size_t(y) * size_t(width) + size_t(x0)) * 3);
+                    const int32_t p = partner(y);
+                    if (p < 0) continue;
+                    TurnPositions(setting, polar, -1.0f, n, span);
+                    SampleTurned(span, n, width, height, src, out + (size_t(p) * size_t(width) + size_t(x0)) * 3);
+                }
+            }
+        });
+        return MP_SUCCESS;
+    };
+    return RunInverseMappingWithPass<Edge::Black>(width, height, src, dst, params, layerRow, 8, prepare, rowMap,
+                                                  plainPass);
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ int32_t RunIntoResultBlock(int32_t width, int32_t height, const uint16_t* src, u
 // Runs fn(unit) for every unit 0 .. units - 1 on the engine's workers. Each worker takes the
 // next unit when it has finished one, so units of uneven cost (rows that are mostly outside
 // the mapped picture, a core shared with another program) still keep every worker busy to the
-// end. The units go in rounds of about 32 per worker with a progress report (units done of
+// end. The units go in rounds of about 128 per worker with a progress report (units done of
 // all) after every progressStep-th round; progressStep 0 reports nothing. fn must write only
 // what its unit owns.
 template <class Fn>
@@ -150,7 +150,7 @@ void ForBalancedUnits(int64_t units, int32_t progressStep, Fn&& fn) {
         F* fn;
     };
     const int32_t workers = std::max(1, MP_UI_GetThreadCount());
-    const int64_t perRound = int64_t(workers) * 32;
+    const int64_t perRound = int64_t(workers) * 128;
     int64_t round = 0;
     for (int64_t first = 0; first < units; first += perRound, ++round) {
         Job job{{first}, std::min(units, first + perRound), std::addressof(fn)};
@@ -170,9 +170,9 @@ void ForBalancedUnits(int64_t units, int32_t progressStep, Fn&& fn) {
 
 enum class Edge { Black, Wrap };
 
-// The plain pass of an inverse mapping: bands of kMappingBandRows rows, each walked in tiles
-// of kMappingTile columns.
-constexpr int32_t kMappingBandRows = 8;
+// The plain pass of an inverse mapping goes in tiles of kMappingTile x kMappingTile pixels: a
+// turned or bent tile reads a compact patch of the source (a band of rows would read a long
+// thin slanted one, whose cache lines the next band loads again).
 constexpr int32_t kMappingTile = 64;
 
 // Runs an inverse mapping through the driver frame. rowMap(y) returns a callable
@@ -240,20 +240,19 @@ int32_t RunInverseMapping(int32_t width, int32_t height, const uint16_t* src, ui
             }
         }
     };
-    // Bands of rows go in column tiles: a turned or bent row reads a slanted line through the
-    // source, and its neighbours read lines next to it, so a tile of rows reads each source
-    // row, cache line and page while it is still at hand (one row at a time meets every page
-    // of a long slanted line anew). The bands are shared out to the workers as they come free.
-    // Each pixel is computed as before: only the order of the pixels changes.
+    // The pixels go in square tiles: a turned or bent row reads a slanted line through the
+    // source and its neighbours read lines next to it, so a tile reads each source row, cache
+    // line and page while it is still at hand (one row at a time meets every page of a long
+    // slanted line anew). The tiles are shared out to the workers as they come free. Each
+    // pixel is computed as before: only the order of the pixels changes.
     auto tiledPass = [&](uint16_t* out) {
-        ForBalancedUnits((int64_t(h) + kMappingBandRows - 1) / kMappingBandRows, progressStep, [&](int64_t unit) {
-            const int32_t y0 = int32_t(unit * kMappingBandRows);
-            const int32_t y1 = std::min(h, y0 + kMappingBandRows);
-            for (int32_t x0 = 0; x0 < w; x0 += kMappingTile) {
-                const int32_t x1 = std::min(w, x0 + kMappingTile);
-                for (int32_t y = y0; y < y1; ++y)
-                    plainSpan(y, x0, x1, out + (size_t(y) * size_t(w) + size_t(x0)) * 3);
-            }
+        const int64_t across = (int64_t(w) + kMappingTile - 1) / kMappingTile;
+        const int64_t down = (int64_t(h) + kMappingTile - 1) / kMappingTile;
+        ForBalancedUnits(across * down, progressStep, [&](int64_t unit) {
+            const int32_t y0 = int32_t(unit / across) * kMappingTile, x0 = int32_t(unit % across) * kMappingTile;
+            const int32_t y1 = std::min(h, y0 + kMappingTile), x1 = std::min(w, x0 + kMappingTile);
+            for (int32_t y = y0; y < y1; ++y)
+                plainSpan(y, x0, x1, out + (size_t(y) * size_t(w) + size_t(x0)) * 3);
         });
         return MP_SUCCESS;
     };

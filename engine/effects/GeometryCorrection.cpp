@@ -153,21 +153,22 @@ int32_t RunTurn(int32_t width, int32_t height, const uint16_t* src, uint16_t* ds
         for (int32_t y = 0; y < height; ++y)
             if (partner(y) < 0 || partner(y) > y) lead.push_back(y);
         const int64_t leads = int64_t(lead.size());
-        ForBalancedUnits((leads + kMappingBandRows - 1) / kMappingBandRows, 8, [&](int64_t unit) {
-            const int64_t first = unit * kMappingBandRows, end = std::min(leads, first + kMappingBandRows);
+        const int64_t across = (int64_t(width) + kMappingTile - 1) / kMappingTile;
+        const int64_t down = (leads + kMappingTile - 1) / kMappingTile;
+        ForBalancedUnits(across * down, 8, [&](int64_t unit) {
+            const int64_t first = (unit / across) * kMappingTile, end = std::min(leads, first + kMappingTile);
+            const int32_t x0 = int32_t(unit % across) * kMappingTile;
+            const int32_t n = std::min(kMappingTile, width - x0);
             TurnSpan polar, span;
-            for (int32_t x0 = 0; x0 < width; x0 += kMappingTile) {
-                const int32_t n = std::min(kMappingTile, width - x0);
-                for (int64_t i = first; i < end; ++i) {
-                    const int32_t y = lead[size_t(i)];
-                    TurnPolar(setting, float(y) - cy, x0, n, polar);
-                    TurnPositions(setting, polar, 1.0f, n, span);
-                    SampleTurned(span, n, width, height, src, out + (size_t(y) * size_t(width) + size_t(x0)) * 3);
-                    const int32_t p = partner(y);
-                    if (p < 0) continue;
-                    TurnPositions(setting, polar, -1.0f, n, span);
-                    SampleTurned(span, n, width, height, src, out + (size_t(p) * size_t(width) + size_t(x0)) * 3);
-                }
+            for (int64_t i = first; i < end; ++i) {
+                const int32_t y = lead[size_t(i)];
+                TurnPolar(setting, float(y) - cy, x0, n, polar);
+                TurnPositions(setting, polar, 1.0f, n, span);
+                SampleTurned(span, n, width, height, src, out + (size_t(y) * size_t(width) + size_t(x0)) * 3);
+                const int32_t p = partner(y);
+                if (p < 0) continue;
+                TurnPositions(setting, polar, -1.0f, n, span);
+                SampleTurned(span, n, width, height, src, out + (size_t(p) * size_t(width) + size_t(x0)) * 3);
             }
         });
         return MP_SUCCESS;

@@ -175,6 +175,23 @@ enum class Edge { Black, Wrap };
 // thin slanted one, whose cache lines the next band loads again).
 constexpr int32_t kMappingTile = 64;
 
+// Columns x0 .. x1 - 1 of a row with the pixel map `map` (see below), written from out on: the
+// plain pixel of every inverse mapping.
+template <Edge edge, class MapFn>
+inline void MapSpan(const MapFn& map, int32_t x0, int32_t x1, int32_t w, int32_t h, const uint16_t* src,
+                    uint16_t* out) {
+    for (int32_t x = x0; x < x1; ++x, out += 3) {
+        float sx, sy;
+        if (!map(x, sx, sy)) {
+            out[0] = out[1] = out[2] = 0;
+        } else if constexpr (edge == Edge::Wrap) {
+            SampleShortWrap(sx, sy, w, h, src, out);
+        } else {
+            SampleShort(sx, sy, w, h, src, out);
+        }
+    }
+}
+
 // Runs an inverse mapping through the driver frame. rowMap(y) returns a callable
 // map(x, sx, sy) -> bool (false: the pixel maps outside and is black). `prepare(frame)` runs
 // after the frame has begun (table passes) and returns a result code. Without blending,
@@ -197,19 +214,7 @@ int32_t RunInverseMappingWithPass(int32_t width, int32_t height, const uint16_t*
         if constexpr (edge == Edge::Wrap) return SampleColorWrap(sx, sy, w, h, src);
         else return SampleColor(sx, sy, w, h, src);
     };
-    auto plainRow = [&](int32_t y, const uint16_t*, uint16_t* out) {
-        auto map = rowMap(y);
-        for (int32_t x = 0; x < w; ++x, out += 3) {
-            float sx, sy;
-            if (!map(x, sx, sy)) {
-                out[0] = out[1] = out[2] = 0;
-            } else if constexpr (edge == Edge::Wrap) {
-                SampleShortWrap(sx, sy, w, h, src, out);
-            } else {
-                SampleShort(sx, sy, w, h, src, out);
-            }
-        }
-    };
+    auto plainRow = [&](int32_t y, const uint16_t*, uint16_t* out) { MapSpan<edge>(rowMap(y), 0, w, w, h, src, out); };
     // The mapping reads other source pixels: the result goes through a block.
     return RunIntoResultBlock(width, height, src, dst, params, rows, [&](MP_DriverFrame& frame) {
         const int32_t rc = prepare(frame);
@@ -219,27 +224,12 @@ int32_t RunInverseMappingWithPass(int32_t width, int32_t height, const uint16_t*
     });
 }
 
-// The same with the shared plain pass: bands of rows in column tiles, each pixel mapped and
-// sampled on its own.
+// The same with the shared plain pass: square tiles, each pixel mapped and sampled on its own.
 template <Edge edge, class RowMapFn, class PrepareFn>
 int32_t RunInverseMapping(int32_t width, int32_t height, const uint16_t* src, uint16_t* dst,
                           const MP_Params* params, int32_t layerRow, int32_t progressStep,
                           PrepareFn&& prepare, RowMapFn&& rowMap) {
     const int32_t w = width, h = height;
-    // Columns x0 .. x1 - 1 of row y, written from out on.
-    auto plainSpan = [&](int32_t y, int32_t x0, int32_t x1, uint16_t* out) {
-        auto map = rowMap(y);
-        for (int32_t x = x0; x < x1; ++x, out += 3) {
-            float sx, sy;
-            if (!map(x, sx, sy)) {
-                out[0] = out[1] = out[2] = 0;
-            } else if constexpr (edge == Edge::Wrap) {
-                SampleShortWrap(sx, sy, w, h, src, out);
-            } else {
-                SampleShort(sx, sy, w, h, src, out);
-            }
-        }
-    };
     // The pixels go in square tiles: a turned or bent row reads a slanted line through the
     // source and its neighbours read lines next to it, so a tile reads each source row, cache
     // line and page while it is still at hand (one row at a time meets every page of a long
@@ -252,7 +242,7 @@ int32_t RunInverseMapping(int32_t width, int32_t height, const uint16_t* src, ui
             const int32_t y0 = int32_t(unit / across) * kMappingTile, x0 = int32_t(unit % across) * kMappingTile;
             const int32_t y1 = std::min(h, y0 + kMappingTile), x1 = std::min(w, x0 + kMappingTile);
             for (int32_t y = y0; y < y1; ++y)
-                plainSpan(y, x0, x1, out + (size_t(y) * size_t(w) + size_t(x0)) * 3);
+                MapSpan<edge>(rowMap(y), x0, x1, w, h, src, out + (size_t(y) * size_t(w) + size_t(x0)) * 3);
         });
         return MP_SUCCESS;
     };

@@ -207,7 +207,7 @@ bool TurnHasAvx2() {
 }
 #endif
 
-// One span of a row (and of its mirrored partner when p is given).
+// One span of a row, and of its mirrored partner when `mirrored` is given.
 inline void TurnSpans(const TurnSetting& t, float dy, int32_t x0, int32_t n, int32_t w, int32_t h,
                       const uint16_t* src, uint16_t* out, uint16_t* mirrored, bool wide) {
     TurnPolarSpan polar;
@@ -234,11 +234,12 @@ inline void TurnSpans(const TurnSetting& t, float dy, int32_t x0, int32_t n, int
 //
 // Without blending, when the centre row lies on a whole or half pixel, rows y and 2 cy - y
 // are done together: their dy are exact opposites (whole and half values below 2^22 are exact
-// in single precision, so centre and rows are kept below that), so they share the radius, and the arc tangent of the mirrored row is
-// the negated one. The C library's atan2 works on |y| and gives the result y's sign
-// (atan2(-y, x) = -atan2(y, x) bit for bit, the special values included), and rounding to
-// single precision is symmetric, so the mirrored row gets the very floats it would compute
-// itself; a test holds this over millions of points. Every other step runs per pixel as before.
+// in single precision, so centre and rows are kept below that), so they share the radius, and
+// the arc tangent of the mirrored row is the negated one. The C library's atan2 works on |y|
+// and gives the result y's sign (atan2(-y, x) = -atan2(y, x) bit for bit, the special values
+// included), and rounding to single precision is symmetric, so the mirrored row gets the very
+// floats it would compute itself; a test holds this over millions of points. The rest runs
+// eight pixels side by side where the processor has AVX2, each lane doing the scalar steps.
 int32_t RunTurn(int32_t width, int32_t height, const uint16_t* src, uint16_t* dst, const MP_Params* params,
                 int32_t layerRow, float alpha, float twist, float zoom, float cx, float cy) {
     std::vector<float> sine;

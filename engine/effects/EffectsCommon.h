@@ -9,6 +9,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -20,6 +21,8 @@
 #include "engine/core/DriverFrame.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/MP_Params.h"
+#include "engine/core/Progress.h"
+#include "engine/core/TaskPool.h"
 #include "engine/blocks/Sampler.h"
 #include "engine/blocks/Scalar.h"
 
@@ -115,42 +118,90 @@ inline bool Inside(float sx, float sy, float w, float h) {
 
 // Runs `pass(frame)` (table passes and pixel passes) with the frame writing a result block of
 // width x height RGB48 pixels, then copies the block into the destination, so source and
-// destination may be one buffer. The block comes from MP_AllocateLarge (whole 2 MB pages, not
-// cleared: every pixel is written by the pass), which costs far less on a 24 MP picture than a
-// cleared block of small pages. MP_OUTOFMEMORY when the block cannot be had and MP_ABORTED
-// when the run was stopped, both with the destination untouched.
+// destination may be one buffer. The frame's output block comes from MP_AllocateLarge (whole
+// 2 MB pages, not cleared: every pixel is written by the pass, and the workers' first touch
+// spreads the page faults over all threads), and the frame copies it back in row stripes on
+// the pool. MP_OUTOFMEMORY when the block cannot be had and MP_ABORTED when the run was
+// stopped, both with the destination untouched.
 template <class PassFn>
 int32_t RunIntoResultBlock(int32_t width, int32_t height, const uint16_t* src, uint16_t* dst,
                            const MP_Params* params, MP_OperatorRows rows, PassFn&& pass) {
-    rows.outputBlock = false;
-    size_t bytes = 0;
-    if (width > 0 && height > 0 &&
-        (__builtin_mul_overflow(size_t(width), size_t(height), &bytes) ||
-         __builtin_mul_overflow(bytes, size_t(6), &bytes)))
-        return MP_OUTOFMEMORY;
-    std::unique_ptr<uint16_t, void (*)(void*)> block(
-        bytes ? static_cast<uint16_t*>(MP_AllocateLarge(bytes)) : nullptr, &std::free);
-    if (bytes && !block) return MP_OUTOFMEMORY;
-    MP_DriverFrame frame(width, height, src, bytes ? block.get() : dst, 6, params, rows);
+    rows.outputBlock = true;
+    MP_DriverFrame frame(width, height, src, dst, 6, params, rows);
     int32_t rc = frame.Begin();
     if (rc != MP_SUCCESS) return rc;
     rc = pass(frame);
     if (rc != MP_SUCCESS) return rc;
-    rc = frame.Finish();  // MP_ABORTED when stopped: the block is then not copied
-    if (rc != MP_SUCCESS) return rc;
-    if (bytes) std::memcpy(dst, block.get(), bytes);
-    return MP_SUCCESS;
+    return frame.Finish();  // MP_ABORTED when stopped: the block is then not copied
+}
+
+// Runs fn(unit) for every unit 0 .. units - 1 on the engine's workers. Each worker takes the
+// next unit when it has finished one, so units of uneven cost (rows that are mostly outside
+// the mapped picture, a core shared with another program) still keep every worker busy to the
+// end. The units go in rounds of about 128 per worker with a progress report (units done of
+// all) after every progressStep-th round; progressStep 0 reports nothing. fn must write only
+// what its unit owns.
+template <class Fn>
+void ForBalancedUnits(int64_t units, int32_t progressStep, Fn&& fn) {
+    using F = std::remove_reference_t<Fn>;
+    struct Job {
+        std::atomic<int64_t> next;
+        int64_t end;
+        F* fn;
+    };
+    const int32_t workers = std::max(1, MP_UI_GetThreadCount());
+    const int64_t perRound = int64_t(workers) * 128;
+    int64_t round = 0;
+    for (int64_t first = 0; first < units; first += perRound, ++round) {
+        Job job{{first}, std::min(units, first + perRound), std::addressof(fn)};
+        TaskFuncParams task;
+        task.data = &job;
+        MP_MT_RunWorkers(
+            [](TaskFuncParams t) {
+                Job& j = *static_cast<Job*>(t.data);
+                for (int64_t u = j.next.fetch_add(1, std::memory_order_relaxed); u < j.end;
+                     u = j.next.fetch_add(1, std::memory_order_relaxed))
+                    (*j.fn)(u);
+            },
+            task, workers);
+        if (progressStep > 0 && round % progressStep == 0) MP_ReportProgress(double(job.end), double(units));
+    }
 }
 
 enum class Edge { Black, Wrap };
 
+// The plain pass of an inverse mapping goes in tiles of kMappingTile x kMappingTile pixels: a
+// turned or bent tile reads a compact patch of the source (a band of rows would read a long
+// thin slanted one, whose cache lines the next band loads again).
+constexpr int32_t kMappingTile = 64;
+
+// Columns x0 .. x1 - 1 of a row with the pixel map `map` (see below), written from out on: the
+// plain pixel of every inverse mapping.
+template <Edge edge, class MapFn>
+inline void MapSpan(const MapFn& map, int32_t x0, int32_t x1, int32_t w, int32_t h, const uint16_t* src,
+                    uint16_t* out) {
+    for (int32_t x = x0; x < x1; ++x, out += 3) {
+        float sx, sy;
+        if (!map(x, sx, sy)) {
+            out[0] = out[1] = out[2] = 0;
+        } else if constexpr (edge == Edge::Wrap) {
+            SampleShortWrap(sx, sy, w, h, src, out);
+        } else {
+            SampleShort(sx, sy, w, h, src, out);
+        }
+    }
+}
+
 // Runs an inverse mapping through the driver frame. rowMap(y) returns a callable
 // map(x, sx, sy) -> bool (false: the pixel maps outside and is black). `prepare(frame)` runs
-// after the frame has begun (table passes) and returns a result code.
-template <Edge edge, class RowMapFn, class PrepareFn>
-int32_t RunInverseMapping(int32_t width, int32_t height, const uint16_t* src, uint16_t* dst,
-                          const MP_Params* params, int32_t layerRow, int32_t progressStep,
-                          PrepareFn&& prepare, RowMapFn&& rowMap) {
+// after the frame has begun (table passes) and returns a result code. Without blending,
+// plainPass(out) writes every pixel of the w x h RGB48 result at out (each pixel as the
+// plain span of the pixel map writes it) and returns a result code; with blending the frame's
+// pixel pass runs the pixel map.
+template <Edge edge, class RowMapFn, class PrepareFn, class PlainPassFn>
+int32_t RunInverseMappingWithPass(int32_t width, int32_t height, const uint16_t* src, uint16_t* dst,
+                                  const MP_Params* params, int32_t layerRow, int32_t progressStep,
+                                  PrepareFn&& prepare, RowMapFn&& rowMap, PlainPassFn&& plainPass) {
     MP_OperatorRows rows;
     rows.layerRow = layerRow;
     rows.geometryRow = layerRow + 1;
@@ -163,45 +214,40 @@ int32_t RunInverseMapping(int32_t width, int32_t height, const uint16_t* src, ui
         if constexpr (edge == Edge::Wrap) return SampleColorWrap(sx, sy, w, h, src);
         else return SampleColor(sx, sy, w, h, src);
     };
-    // Columns x0 .. x1 - 1 of row y, written from out on.
-    auto plainSpan = [&](int32_t y, int32_t x0, int32_t x1, uint16_t* out) {
-        auto map = rowMap(y);
-        for (int32_t x = x0; x < x1; ++x, out += 3) {
-            float sx, sy;
-            if (!map(x, sx, sy)) {
-                out[0] = out[1] = out[2] = 0;
-            } else if constexpr (edge == Edge::Wrap) {
-                SampleShortWrap(sx, sy, w, h, src, out);
-            } else {
-                SampleShort(sx, sy, w, h, src, out);
-            }
-        }
-    };
-    auto plainRow = [&](int32_t y, const uint16_t*, uint16_t* out) { plainSpan(y, 0, w, out); };
-    // Without blending, the rows of each block go in column tiles: a turned or bent row reads
-    // a slanted line through the source, and its neighbours read lines next to it, so a tile
-    // of rows reads each source row, cache line and page while it is still at hand (one row
-    // at a time meets every page of a long slanted line anew). Each pixel is computed as
-    // before: only the order of the pixels changes.
-    auto tiledPass = [&](MP_DriverFrame& frame) {
-        constexpr int32_t kTile = 64;
-        uint16_t* out = frame.Output();
-        MP_ForBlocks(h, progressStep, [&](int64_t y0, int64_t y1) {
-            for (int32_t x0 = 0; x0 < w; x0 += kTile) {
-                const int32_t x1 = std::min(w, x0 + kTile);
-                for (int64_t y = y0; y < y1; ++y)
-                    plainSpan(int32_t(y), x0, x1, out + (size_t(y) * size_t(w) + size_t(x0)) * 3);
-            }
-        });
-        return MP_SUCCESS;
-    };
+    auto plainRow = [&](int32_t y, const uint16_t*, uint16_t* out) { MapSpan<edge>(rowMap(y), 0, w, w, h, src, out); };
     // The mapping reads other source pixels: the result goes through a block.
     return RunIntoResultBlock(width, height, src, dst, params, rows, [&](MP_DriverFrame& frame) {
         const int32_t rc = prepare(frame);
         if (rc != MP_SUCCESS) return rc;
         if (frame.Blending() || !frame.Params() || w <= 0 || h <= 0) return frame.RunPixelPass(effect, plainRow);
-        return tiledPass(frame);
+        return int32_t(plainPass(frame.Output()));
     });
+}
+
+// The same with the shared plain pass: square tiles, each pixel mapped and sampled on its own.
+template <Edge edge, class RowMapFn, class PrepareFn>
+int32_t RunInverseMapping(int32_t width, int32_t height, const uint16_t* src, uint16_t* dst,
+                          const MP_Params* params, int32_t layerRow, int32_t progressStep,
+                          PrepareFn&& prepare, RowMapFn&& rowMap) {
+    const int32_t w = width, h = height;
+    // The pixels go in square tiles: a turned or bent row reads a slanted line through the
+    // source and its neighbours read lines next to it, so a tile reads each source row, cache
+    // line and page while it is still at hand (one row at a time meets every page of a long
+    // slanted line anew). The tiles are shared out to the workers as they come free. Each
+    // pixel is computed as before: only the order of the pixels changes.
+    auto tiledPass = [&](uint16_t* out) {
+        const int64_t across = (int64_t(w) + kMappingTile - 1) / kMappingTile;
+        const int64_t down = (int64_t(h) + kMappingTile - 1) / kMappingTile;
+        ForBalancedUnits(across * down, progressStep, [&](int64_t unit) {
+            const int32_t y0 = int32_t(unit / across) * kMappingTile, x0 = int32_t(unit % across) * kMappingTile;
+            const int32_t y1 = std::min(h, y0 + kMappingTile), x1 = std::min(w, x0 + kMappingTile);
+            for (int32_t y = y0; y < y1; ++y)
+                MapSpan<edge>(rowMap(y), x0, x1, w, h, src, out + (size_t(y) * size_t(w) + size_t(x0)) * 3);
+        });
+        return MP_SUCCESS;
+    };
+    return RunInverseMappingWithPass<edge>(width, height, src, dst, params, layerRow, progressStep,
+                                           prepare, rowMap, tiledPass);
 }
 
 inline int32_t NoPrepare(MP_DriverFrame&) { return MP_SUCCESS; }

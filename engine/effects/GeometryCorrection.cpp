@@ -4,6 +4,10 @@
 #include "Effects.h"
 #include "EffectsCommon.h"
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 using namespace mp_effects;
 
 // Rows: 0 keystone top/bottom, 1 keystone left/right, 2 stretch top/bottom, 3 stretch
@@ -55,9 +59,187 @@ int32_t MP_calcPixelTrapez(int32_t width, int32_t height, uint16_t* src, uint16_
 
 namespace {
 
+// The polar values of pixels x0 .. x0 + n - 1 of a turned row (n <= kMappingTile) and the
+// source positions taken from them.
+struct TurnPolarSpan {
+    float r[kMappingTile];
+    float a[kMappingTile];  // atan2(dy, dx) rounded to single precision
+};
+
+struct TurnSetting {
+    const float* table;
+    float alpha, twist, q, cx, cy, w, h;
+};
+
+// Radii from pixel `from` on; arc tangents of all n pixels.
+inline void TurnRadii(const TurnSetting& t, float dy, int32_t x0, int32_t from, int32_t n, TurnPolarSpan& s) {
+    for (int32_t i = from; i < n; ++i) {
+        const float dx = float(x0 + i) - t.cx;
+        s.r[i] = SqrtF(dx * dx + dy * dy) * t.q;
+    }
+}
+inline void TurnAngles(const TurnSetting& t, float dy, int32_t x0, int32_t n, TurnPolarSpan& s) {
+    for (int32_t i = 0; i < n; ++i) s.a[i] = Atan2F(dy, float(x0 + i) - t.cx);
+}
+
+// Pixels from..n - 1 of the span: source position from the polar values (sign -1 takes the
+// arc tangents negated: the row mirrored about the centre row), then the sample there.
+inline void TurnSample(const TurnSetting& t, const TurnPolarSpan& p, float sign, int32_t from, int32_t n,
+                       int32_t w, int32_t h, const uint16_t* src, uint16_t* out) {
+    out += size_t(from) * 3;
+    for (int32_t i = from; i < n; ++i, out += 3) {
+        const float r = p.r[i];
+        float theta = (sign < 0.0f ? -p.a[i] : p.a[i]) + t.alpha;
+        if (t.twist != 0.0f) theta = theta + r * t.twist;
+        const SineCos sc = LookupSineCos(t.table, theta);
+        const float sx = t.cx - r * sc.s, sy = t.cy + r * sc.c;
+        if (!Inside(sx, sy, t.w, t.h)) out[0] = out[1] = out[2] = 0;
+        else SampleShort(sx, sy, w, h, src, out);
+    }
+}
+
+#if defined(__x86_64__)
+// Eight neighbouring pixels side by side; each lane does the scalar steps above in the same
+// order (no fused multiply-add: the build keeps products and sums apart), the square root in
+// double rounded to single, the table index truncated, the clamp rule of the bilinear sample
+// with its 14-bit weights in integers (every partial sum stays below 2^31). Returns the number
+// of pixels done, a multiple of 8; the caller finishes the rest with the scalar steps.
+__attribute__((target("avx2"))) int32_t TurnRadiiAvx2(const TurnSetting& t, float dy, int32_t x0, int32_t n,
+                                                      TurnPolarSpan& s) {
+    const __m256 cx = _mm256_set1_ps(t.cx), dy2 = _mm256_set1_ps(dy * dy), q = _mm256_set1_ps(t.q);
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    int32_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256 dx = _mm256_sub_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x0 + i), lane)), cx);
+        const __m256 d2 = _mm256_add_ps(_mm256_mul_ps(dx, dx), dy2);
+        const __m128 lo = _mm256_cvtpd_ps(_mm256_sqrt_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(d2))));
+        const __m128 hi = _mm256_cvtpd_ps(_mm256_sqrt_pd(_mm256_cvtps_pd(_mm256_extractf128_ps(d2, 1))));
+        _mm256_storeu_ps(s.r + i, _mm256_mul_ps(_mm256_set_m128(hi, lo), q));
+    }
+    return i;
+}
+
+// The 14-bit bilinear step of the samplers: rows first, then columns; lanes outside give 0.
+__attribute__((target("avx2"))) inline __m256i TurnLerp(__m256i A, __m256i B, __m256i C, __m256i D, __m256i fx,
+                                                        __m256i wx0, __m256i fy, __m256i wy0, __m256i in) {
+    const __m256i left = _mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(A, wy0), _mm256_mullo_epi32(B, fy)), 14);
+    const __m256i right = _mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(C, wy0), _mm256_mullo_epi32(D, fy)), 14);
+    const __m256i v = _mm256_srli_epi32(_mm256_add_epi32(_mm256_mullo_epi32(left, wx0), _mm256_mullo_epi32(right, fx)), 14);
+    return _mm256_and_si256(v, in);
+}
+
+__attribute__((target("avx2"))) int32_t TurnSampleAvx2(const TurnSetting& t, const TurnPolarSpan& p, float sign,
+                                                       int32_t n, int32_t w, int32_t h, const uint16_t* src,
+                                                       uint16_t* out) {
+    const __m256 alpha = _mm256_set1_ps(t.alpha), twist = _mm256_set1_ps(t.twist);
+    const __m256 steps = _mm256_set1_ps(kSineSteps), cx = _mm256_set1_ps(t.cx), cy = _mm256_set1_ps(t.cy);
+    const __m256 fw = _mm256_set1_ps(t.w), fh = _mm256_set1_ps(t.h), zero = _mm256_setzero_ps();
+    const __m256 lowest = _mm256_set1_ps(-2147483648.0f), highest = _mm256_set1_ps(2147483520.0f);
+    const __m256 negate = _mm256_set1_ps(sign < 0.0f ? -0.0f : 0.0f), scale = _mm256_set1_ps(16384.0f);
+    const __m256i index = _mm256_set1_epi32(0xFFFF), quarter = _mm256_set1_epi32(16384), one = _mm256_set1_epi32(1);
+    const __m256i lastX = _mm256_set1_epi32(w - 1), lastY = _mm256_set1_epi32(h - 1), width = _mm256_set1_epi32(w);
+    const __m256i three = _mm256_set1_epi32(3), low16 = _mm256_set1_epi32(0xFFFF), full = _mm256_set1_epi32(16384);
+    const bool twisted = t.twist != 0.0f;
+    const int* img = reinterpret_cast<const int*>(src);
+    int32_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256 r = _mm256_loadu_ps(p.r + i);
+        __m256 theta = _mm256_add_ps(_mm256_xor_ps(_mm256_loadu_ps(p.a + i), negate), alpha);
+        if (twisted) theta = _mm256_add_ps(theta, _mm256_mul_ps(r, twist));
+        const __m256 v = _mm256_mul_ps(theta, steps);
+        // Values the truncation handles specially (NaN, beyond the int32 range) go the scalar way.
+        const __m256 ok = _mm256_and_ps(_mm256_cmp_ps(v, lowest, _CMP_GT_OQ), _mm256_cmp_ps(v, highest, _CMP_LT_OQ));
+        if (_mm256_movemask_ps(ok) != 0xFF) break;
+        const __m256i k = _mm256_cvttps_epi32(v);
+        const __m256 sn = _mm256_i32gather_ps(t.table, _mm256_and_si256(k, index), 4);
+        const __m256 cs = _mm256_i32gather_ps(t.table, _mm256_and_si256(_mm256_add_epi32(k, quarter), index), 4);
+        const __m256 sx = _mm256_sub_ps(cx, _mm256_mul_ps(r, sn));
+        const __m256 sy = _mm256_add_ps(cy, _mm256_mul_ps(r, cs));
+        const __m256 inside = _mm256_and_ps(
+            _mm256_and_ps(_mm256_cmp_ps(sx, zero, _CMP_GE_OQ), _mm256_cmp_ps(sx, fw, _CMP_LT_OQ)),
+            _mm256_and_ps(_mm256_cmp_ps(sy, zero, _CMP_GE_OQ), _mm256_cmp_ps(sy, fh, _CMP_LT_OQ)));
+        const __m256i in = _mm256_castps_si256(inside);
+        uint16_t* o = out + size_t(i) * 3;
+        if (_mm256_movemask_ps(inside) == 0) {
+            std::memset(o, 0, 48);
+            continue;
+        }
+        // Lanes outside sample at (0, 0) and are written black.
+        const __m256 px = _mm256_and_ps(sx, inside), py = _mm256_and_ps(sy, inside);
+        const __m256i ix = _mm256_cvttps_epi32(px), iy = _mm256_cvttps_epi32(py);
+        const __m256i fx = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(px, _mm256_cvtepi32_ps(ix)), scale));
+        const __m256i fy = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(py, _mm256_cvtepi32_ps(iy)), scale));
+        const __m256i ix1 = _mm256_min_epi32(_mm256_add_epi32(ix, one), lastX);
+        const __m256i iy1 = _mm256_min_epi32(_mm256_add_epi32(iy, one), lastY);
+        const __m256i row0 = _mm256_mullo_epi32(iy, width), row1 = _mm256_mullo_epi32(iy1, width);
+        const __m256i o00 = _mm256_mullo_epi32(_mm256_add_epi32(row0, ix), three);
+        const __m256i o01 = _mm256_mullo_epi32(_mm256_add_epi32(row1, ix), three);
+        const __m256i o10 = _mm256_mullo_epi32(_mm256_add_epi32(row0, ix1), three);
+        const __m256i o11 = _mm256_mullo_epi32(_mm256_add_epi32(row1, ix1), three);
+        // Samples o and o + 1 (red, green) and o + 1 and o + 2 (green, blue) of each corner.
+        const __m256i a0 = _mm256_i32gather_epi32(img, o00, 2), a1 = _mm256_i32gather_epi32(img, _mm256_add_epi32(o00, one), 2);
+        const __m256i b0 = _mm256_i32gather_epi32(img, o01, 2), b1 = _mm256_i32gather_epi32(img, _mm256_add_epi32(o01, one), 2);
+        const __m256i c0 = _mm256_i32gather_epi32(img, o10, 2), c1 = _mm256_i32gather_epi32(img, _mm256_add_epi32(o10, one), 2);
+        const __m256i d0 = _mm256_i32gather_epi32(img, o11, 2), d1 = _mm256_i32gather_epi32(img, _mm256_add_epi32(o11, one), 2);
+        const __m256i wy0 = _mm256_sub_epi32(full, fy), wx0 = _mm256_sub_epi32(full, fx);
+        alignas(32) int32_t red[8], green[8], blue[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(red),
+                           TurnLerp(_mm256_and_si256(a0, low16), _mm256_and_si256(b0, low16), _mm256_and_si256(c0, low16),
+                                    _mm256_and_si256(d0, low16), fx, wx0, fy, wy0, in));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(green),
+                           TurnLerp(_mm256_srli_epi32(a0, 16), _mm256_srli_epi32(b0, 16), _mm256_srli_epi32(c0, 16),
+                                    _mm256_srli_epi32(d0, 16), fx, wx0, fy, wy0, in));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(blue),
+                           TurnLerp(_mm256_srli_epi32(a1, 16), _mm256_srli_epi32(b1, 16), _mm256_srli_epi32(c1, 16),
+                                    _mm256_srli_epi32(d1, 16), fx, wx0, fy, wy0, in));
+        for (int j = 0; j < 8; ++j) {
+            o[3 * j] = uint16_t(red[j]);
+            o[3 * j + 1] = uint16_t(green[j]);
+            o[3 * j + 2] = uint16_t(blue[j]);
+        }
+    }
+    return i;
+}
+
+bool TurnHasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+// One span of a row, and of its mirrored partner when `mirrored` is given.
+inline void TurnSpans(const TurnSetting& t, float dy, int32_t x0, int32_t n, int32_t w, int32_t h,
+                      const uint16_t* src, uint16_t* out, uint16_t* mirrored, bool wide) {
+    TurnPolarSpan polar;
+    int32_t done = 0;
+#if defined(__x86_64__)
+    if (wide) done = TurnRadiiAvx2(t, dy, x0, n, polar);
+#endif
+    TurnRadii(t, dy, x0, done, n, polar);
+    TurnAngles(t, dy, x0, n, polar);
+    for (int pass = 0; pass < (mirrored ? 2 : 1); ++pass) {
+        const float sign = pass == 0 ? 1.0f : -1.0f;
+        uint16_t* o = pass == 0 ? out : mirrored;
+        int32_t from = 0;
+#if defined(__x86_64__)
+        if (wide) from = TurnSampleAvx2(t, polar, sign, n, w, h, src, o);
+#endif
+        TurnSample(t, polar, sign, from, n, w, h, src, o);
+    }
+}
+
 // Turn about (cx, cy) by alpha, plus `twist` radians per pixel of scaled radius, scaled by
 // 0.9995 / zoom: theta = atan2(dy, dx) + alpha + r x twist, sx = cx - r sin theta,
 // sy = cy + r cos theta. alpha = -pi/2 (mod 2 pi) is the identity up to the scale.
+//
+// Without blending, when the centre row lies on a whole or half pixel, rows y and 2 cy - y
+// are done together: their dy are exact opposites (whole and half values below 2^22 are exact
+// in single precision, so centre and rows are kept below that), so they share the radius, and
+// the arc tangent of the mirrored row is the negated one. The C library's atan2 works on |y|
+// and gives the result y's sign (atan2(-y, x) = -atan2(y, x) bit for bit, the special values
+// included), and rounding to single precision is symmetric, so the mirrored row gets the very
+// floats it would compute itself; a test holds this over millions of points. The rest runs
+// eight pixels side by side where the processor has AVX2, each lane doing the scalar steps.
 int32_t RunTurn(int32_t width, int32_t height, const uint16_t* src, uint16_t* dst, const MP_Params* params,
                 int32_t layerRow, float alpha, float twist, float zoom, float cx, float cy) {
     std::vector<float> sine;
@@ -82,7 +264,52 @@ int32_t RunTurn(int32_t width, int32_t height, const uint16_t* src, uint16_t* ds
             return Inside(sx, sy, w, h);
         };
     };
-    return RunInverseMapping<Edge::Black>(width, height, src, dst, params, layerRow, 8, prepare, rowMap);
+    const TurnSetting setting{T, alpha, twist, q, cx, cy, w, h};
+    auto plainPass = [&](uint16_t* out) {
+#if defined(__x86_64__)
+        // Lanes index samples with 32-bit offsets.
+        const bool wide = TurnHasAvx2() && int64_t(width) * height * 3 < (int64_t(1) << 30);
+#else
+        const bool wide = false;
+#endif
+        auto SampleRow = [&](int32_t y, int32_t p, int32_t x0, int32_t n) {
+            const size_t row = size_t(width) * 3;
+            TurnSpans(setting, float(y) - cy, x0, n, width, height, src, out + size_t(y) * row + size_t(x0) * 3,
+                      p < 0 ? nullptr : out + size_t(p) * row + size_t(x0) * 3, wide);
+        };
+        // Lead rows: every row but the lower partner of a mirrored pair.
+        const float twoCy = 2.0f * cy;
+        const bool mirrored = height < 4194304 && std::fabs(cy) < 4194304.0f && twoCy == std::floor(twoCy);
+        const int32_t sum = mirrored ? int32_t(twoCy) : 0;
+        auto partner = [&](int32_t y) {
+            const int32_t p = sum - y;
+            return mirrored && p >= 0 && p < height && p != y ? p : -1;
+        };
+        std::vector<int32_t> lead;
+        try {
+            lead.reserve(size_t(height));
+        } catch (const std::bad_alloc&) {
+            return MP_OUTOFMEMORY;
+        }
+        for (int32_t y = 0; y < height; ++y)
+            if (partner(y) < 0 || partner(y) > y) lead.push_back(y);
+        const int64_t leads = int64_t(lead.size());
+        const int64_t across = (int64_t(width) + kMappingTile - 1) / kMappingTile;
+        const int64_t down = (leads + kMappingTile - 1) / kMappingTile;
+        ForBalancedUnits(across * down, 8, [&](int64_t unit) {
+            const int64_t first = (unit / across) * kMappingTile, end = std::min(leads, first + kMappingTile);
+            const int32_t x0 = int32_t(unit % across) * kMappingTile;
+            const int32_t n = std::min(kMappingTile, width - x0);
+            for (int64_t i = first; i < end; ++i) {
+                const int32_t y = lead[size_t(i)];
+                const int32_t p = partner(y);
+                SampleRow(y, p, x0, n);
+            }
+        });
+        return MP_SUCCESS;
+    };
+    return RunInverseMappingWithPass<Edge::Black>(width, height, src, dst, params, layerRow, 8, prepare, rowMap,
+                                                  plainPass);
 }
 
 }  // namespace

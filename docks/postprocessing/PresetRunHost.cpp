@@ -118,6 +118,11 @@ std::function<void()>& MeasureHook() {
 }
 }  // namespace
 
+const SPicture48& CPresetRunHost::NoPicture() {
+    static const SPicture48 none;
+    return none;
+}
+
 void CPresetRunHost::SetMeasureHook(std::function<void()> hook) { MeasureHook() = std::move(hook); }
 
 void CPresetRunHost::SetPicture(SPicture48 picture, int boxWidth, int boxHeight, int iso) {
@@ -129,7 +134,6 @@ void CPresetRunHost::SetPictureShared(std::shared_ptr<const void> owner, const u
                                       int height, int boxWidth, int boxHeight, int iso,
                                       std::function<void()> measured, bool wait) {
     DropRuns();
-    m_preview = SPicture48();
     m_previewShared.reset();
     m_resultValid = false;
     m_current.clear();
@@ -192,9 +196,8 @@ void CPresetRunHost::Measured(const std::shared_ptr<SMeasure>& job) {
     }
     m_measure.reset();
     if (job->ok) {
-        m_preview = std::move(job->preview);
-        m_previewShared = std::make_shared<const SPicture48>(m_preview);
-        m_result = m_preview;
+        m_previewShared = std::make_shared<const SPicture48>(std::move(job->preview));
+        m_result = m_previewShared;
         m_resultNoise = job->source;
         if (m_pDock) {
             SNoiseFigures f;
@@ -318,7 +321,7 @@ void CPresetRunHost::Ended(const std::shared_ptr<SRun>& run) {
         ++m_runs;
         m_resultValid = run->result.ok;
         if (run->result.ok) {
-            m_result = std::move(run->out);
+            m_result = std::make_shared<const SPicture48>(std::move(run->out));
             m_resultNoise = run->noise;
             if (m_pDock) m_pDock->SetResultNoise(run->noise, NoiseText(run->noise), true);
         }

@@ -66,9 +66,10 @@ public:
                           int boxWidth, int boxHeight, int iso, std::function<void()> measured, bool wait = false);
     // Called on the thread that scales and measures a picture (tests check where it runs).
     static void SetMeasureHook(std::function<void()> hook);
-    const SPicture48& Preview() const { return m_preview; }
+    const SPicture48& Preview() const { return m_previewShared ? *m_previewShared : NoPicture(); }
     // The result of the last run (the preview size), its noise and the number of runs so far.
-    const SPicture48& Result() const { return m_result; }
+    // Until a run ends it is the preview itself (the same pixels, not a copy).
+    const SPicture48& Result() const { return m_result ? *m_result : NoPicture(); }
     float ResultNoise() const override { return m_resultNoise; }
     int Runs() const { return m_runs; }
     const QString& CurrentTitle() const { return m_current; }
@@ -111,9 +112,11 @@ private:
     CIsoPresetStandIn m_presets;
     std::shared_ptr<IKernelRunner> m_runner;
     CPostProcessing m_chain;  // the chain of the selected preset, handed to the dock
-    SPicture48 m_preview;
-    std::shared_ptr<const SPicture48> m_previewShared;  // the same pixels, handed to the runs
-    SPicture48 m_result;
+    static const SPicture48& NoPicture();
+    // The measured preview, handed to the runs as it is, and the last result. Neither is copied
+    // on the interface thread: a copy of a preview-size picture there costs a visible stall.
+    std::shared_ptr<const SPicture48> m_previewShared;
+    std::shared_ptr<const SPicture48> m_result;
     float m_resultNoise = 0.0f;
     float m_weights[3] = {0.3f, 0.5f, 0.2f};
     QString m_current;

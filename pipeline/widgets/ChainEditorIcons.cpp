@@ -147,3 +147,17 @@ QIcon ChainEditorIcon(const QString& name) {
     cache.insert(name, icon);
     return icon;
 }
+
+void WarmChainEditorIcons() {
+    static const char* const names[] = {
+        "Layer_xx_impossible", "GeometryEdit", "GeometryCopy", "GeometryPaste", "GeometryPreset", "GeometryDelete",
+        "TextureSelect", "ZyrBrowser", "Pipette", "PositionPicker", "Spline_toClipboard", "Spline_fromClipboard",
+        "Spline_MirrorHir", "Spline_MirrorVer", "Spline_save", "Spline_load"};
+    for (const char* name : names) ChainEditorIcon(QString::fromLatin1(name));
+    for (int mode = 0; mode <= 4; ++mode)
+        for (const char* selective : {"", "+selective"})
+            ChainEditorIcon(QStringLiteral("Layer_0%1_%2%3")
+                                .arg(mode)
+                                .arg(QLatin1String(mode == 0 ? "normal" : "lighten"))
+                                .arg(QLatin1String(selective)));
+}

@@ -8,3 +8,7 @@
 #include <QString>
 
 QIcon ChainEditorIcon(const QString& name);
+
+// Draws every picture of the list above into the cache (the glyph pictures load their font), so
+// that the first page built later does not pay for it. Call in an idle moment.
+void WarmChainEditorIcons();

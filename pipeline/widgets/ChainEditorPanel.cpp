@@ -52,6 +52,8 @@ CChainEditorPanel::CChainEditorPanel(const COperatorRegister& reg, IChainEditorH
     connect(m_list, &_QListWidget::contextFilterAllToggle, this, [this] { groupSwitch(eGroupUpToThis); });
     connect(m_list, &_QListWidget::contextFilterAllSingle, this, [this] { groupSwitch(eGroupOnlyThis); });
     connect(m_list, &_QListWidget::contextFilterAllDeactivate, this, [this] { groupSwitch(eGroupAllInactive); });
+    // The pictures of the list and the pages are drawn once the program is idle after start-up.
+    QTimer::singleShot(0, this, [] { WarmChainEditorIcons(); });
 }
 
 CChainEditorPanel::~CChainEditorPanel() = default;
@@ -60,8 +62,10 @@ CParameterPageWidget* CChainEditorPanel::PageWidget(int op) {
     if (op < 0) return nullptr;
     auto it = m_pages.find(op);
     if (it != m_pages.end()) return it->second;
+    // Made hidden and put on the stack when first shown (the first widget a stack takes becomes
+    // its current one and is shown and polished at once).
     auto* page = new CParameterPageWidget(m_editor->Page(op), m_stack);
-    m_stack->addWidget(page);
+    page->hide();
     page->SetPasteEnabled(m_editor->CanPaste());
     if (m_imageWidth > 0) page->AdaptToImage(m_imageWidth, m_imageHeight);
     connect(page, &CParameterPageWidget::controlChanged, this, &CChainEditorPanel::controlChanged);
@@ -74,11 +78,45 @@ CParameterPageWidget* CChainEditorPanel::PageWidget(int op) {
     return page;
 }
 
-CParameterPageWidget* CChainEditorPanel::CurrentPageWidget() { return PageWidget(m_editor->CurrentOperator()); }
+CParameterPageWidget* CChainEditorPanel::CurrentPageWidget() {
+    if (m_pagePending) ShowCurrentPage();
+    return PageWidget(m_editor->CurrentOperator());
+}
 
 void CChainEditorPanel::SetChain(CPostProcessing* chain) {
     m_editor->SetChain(chain);
-    Refresh();
+    Refresh(true);
+}
+
+void CChainEditorPanel::ShowCurrentPage() {
+    m_pagePending = false;
+    if (CParameterPageWidget* page = PageWidget(m_editor->CurrentOperator())) {
+        page->ShowState();
+        if (m_stack->indexOf(page) < 0) m_stack->addWidget(page);
+        m_stack->setCurrentWidget(page);
+    }
+}
+
+void CChainEditorPanel::SchedulePageStep() {
+    if (m_pageStepScheduled) return;
+    m_pageStepScheduled = true;
+    QTimer::singleShot(0, this, &CChainEditorPanel::PageStep);
+}
+
+void CChainEditorPanel::PageStep() {
+    m_pageStepScheduled = false;
+    if (!m_pagePending) return;
+    const int op = m_editor->CurrentOperator();
+    const auto it = m_pages.find(op);
+    if (op >= 0 && it == m_pages.end()) {
+        PageWidget(op);
+        SchedulePageStep();
+    } else if (op >= 0 && !it->second->testAttribute(Qt::WA_WState_Polished)) {
+        it->second->ensurePolished();
+        SchedulePageStep();
+    } else {
+        ShowCurrentPage();
+    }
 }
 
 void CChainEditorPanel::AdaptToImage(int w, int h) {
@@ -89,7 +127,7 @@ void CChainEditorPanel::AdaptToImage(int w, int h) {
 
 void CChainEditorPanel::SetSweepEngine(ISweepEngine* engine) { m_engine = engine ? engine : &m_defaultEngine; }
 
-void CChainEditorPanel::Refresh() {
+void CChainEditorPanel::Refresh(bool pageLater) {
     m_refreshing = true;
     {
         QSignalBlocker block(m_list);
@@ -116,9 +154,11 @@ void CChainEditorPanel::Refresh() {
         }
         m_list->setCurrentRow(m_editor->CurrentRow());
     }
-    if (CParameterPageWidget* page = CurrentPageWidget()) {
-        page->ShowState();
-        m_stack->setCurrentWidget(page);
+    if (pageLater) {
+        m_pagePending = true;
+        SchedulePageStep();
+    } else {
+        ShowCurrentPage();
     }
     // The stack shows while there is a row to edit.
     m_stack->setVisible(!m_editor->Rows().empty() && m_editor->CurrentOperator() >= 0);
@@ -181,12 +221,19 @@ void CChainEditorPanel::groupSwitch(int which) {
 }
 
 void CChainEditorPanel::controlChanged(int kind, int k) {
+    // A control of the page shown before a chain load is not the current entry's: the page state
+    // it wrote into is filled from the entry again.
+    if (m_pagePending) {
+        if (m_editor->CurrentRow() >= 0) m_editor->Select(m_editor->CurrentRow());
+        return;
+    }
     if (!m_editor->ControlChanged(EPPParamType(kind), k)) return;
     // A layer row or a geometry changes the row's icon; the rest only the preview.
     if (kind == eCOMBO || kind == eGEO) Refresh();
 }
 
 void CChainEditorPanel::geometryButtonPressed(int button, int g) {
+    if (m_pagePending) return;
     switch (button) {
     case eGeoEdit: m_editor->GeometryEdit(g); break;
     case eGeoCopy:

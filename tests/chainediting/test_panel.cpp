@@ -272,4 +272,63 @@ TEST_F(PanelTest, PickerViewsDrawTheSeriesPictureAndTheLayerRowsBrowserButtonRep
     EXPECT_EQ(panel->CurrentPageWidget()->LayerModeButton(0), nullptr);  // a hidden layer row has none
 }
 
+// A chain loaded by the program (a preset, a search step) shows its rows at once and its page in
+// later event-loop turns; the page is built once per operator and refilled for every entry.
+TEST_F(PanelTest, AChainLoadShowsItsPageLaterBuiltOnceAndFilledWithTheNewEntry) {
+    auto settle = [&] {
+        for (int i = 0; i < 10 && panel->PagePending(); ++i) QCoreApplication::processEvents();
+    };
+    settle();
+    // Three chains of one "Entrauschen" entry each, strengths 0.3, 0.7 and 0.2.
+    CChainEditor filler(reg, host);
+    CPostProcessing chains[3];
+    const float strength[3] = {0.3f, 0.7f, 0.2f};
+    for (int c = 0; c < 3; ++c) {
+        filler.SetChain(&chains[c]);
+        ASSERT_TRUE(filler.AddNew(0));
+        chains[c].Operators()[0].parameters[0].pfValues[0] = strength[c];
+    }
+    runs = 0;
+
+    // Two loads in one turn: the rows at once, no page built in the loading step, then one page
+    // showing the second chain's entry (70, not 30).
+    panel->SetChain(&chains[0]);
+    panel->SetChain(&chains[1]);
+    ASSERT_EQ(panel->ChosenList()->count(), 1);
+    EXPECT_EQ(panel->ChosenList()->item(0)->text(), QStringLiteral("Entrauschen"));
+    EXPECT_TRUE(panel->PagePending());
+    EXPECT_EQ(panel->BuiltPages(), 0);
+    settle();
+    EXPECT_FALSE(panel->PagePending());
+    EXPECT_EQ(panel->BuiltPages(), 1);
+    auto* page = qobject_cast<CParameterPageWidget*>(panel->ParameterStack()->currentWidget());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Slider(0)->value(), 70);
+    EXPECT_TRUE(panel->ParameterStack()->isVisibleTo(panel.get()));
+
+    // The next load reuses that page; while it waits, a move on the page shown changes nothing,
+    // and asking for the current page fills it at once.
+    panel->SetChain(&chains[2]);
+    EXPECT_TRUE(panel->PagePending());
+    page->Slider(0)->setValue(90);
+    emit page->Slider(0)->valueUpdated();
+    EXPECT_FLOAT_EQ(chains[2].Operators()[0].parameters[0].pfValues[0], 0.2f);
+    EXPECT_FLOAT_EQ(chains[1].Operators()[0].parameters[0].pfValues[0], 0.7f);
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(panel->CurrentPageWidget(), page);
+    EXPECT_FALSE(panel->PagePending());
+    EXPECT_EQ(page->Slider(0)->value(), 20);
+    settle();
+    EXPECT_EQ(panel->BuiltPages(), 1);
+    EXPECT_EQ(page->Slider(0)->value(), 20);
+
+    // A user's command while a load's page waits shows its page in the same step.
+    panel->SetChain(&chains[0]);
+    panel->addNewOperator(Available(1));
+    EXPECT_FALSE(panel->PagePending());
+    ASSERT_NE(panel->ParameterStack()->currentWidget(), nullptr);
+    EXPECT_TRUE(static_cast<CParameterPageWidget*>(panel->ParameterStack()->currentWidget())->ShowsNotice());
+    EXPECT_EQ(panel->BuiltPages(), 2);
+}
+
 }  // namespace

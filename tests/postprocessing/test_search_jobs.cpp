@@ -267,9 +267,15 @@ TEST(IsoSearchJobs, PictureMeasuredAsJobEqualsTheWaitedOneAndANewerPictureDropsI
     CPresetRunHost waitingHost(SystemIsoPresets());
     waitingHost.SetPicture(photo, 200, 200);
     const float waitedSource = waitingHost.ResultNoise();
+    // Until a run ends the result is the measured preview; the run leaves the preview as it was.
+    ASSERT_FALSE(waitingHost.Preview().pixels.empty());
+    EXPECT_EQ(waitingHost.Result().pixels, waitingHost.Preview().pixels);
+    const std::vector<uint16_t> measuredPreview = waitingHost.Preview().pixels;
     const QString title = DeNoiseIso::PresetTitle(waitingHost.CategoryText(2), 800);
     ASSERT_TRUE(waitingHost.SelectPresetByTitle(title, 2));
     ASSERT_FALSE(waitingHost.Result().pixels.empty());
+    EXPECT_EQ(waitingHost.Preview().pixels, measuredPreview);
+    EXPECT_NE(waitingHost.Result().pixels, measuredPreview);
 
     std::mutex mutex;
     std::vector<Qt::HANDLE> measuredOn;

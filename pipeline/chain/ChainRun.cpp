@@ -377,8 +377,12 @@ SChainRunResult ChainRunner::Process() {
     section("BEGIN");
     if (preview) {
         {
+            // A scratch block left by a larger picture (a full-size run) is given back; one of
+            // this picture's order is kept, so that the operators of every slider change do not
+            // fault in fresh pages (they write the block before they read it).
             std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
-            MP_FreeScratchBuffer();
+            if (MP_GetScratchBufferSize() > static_cast<uint64_t>(m_w) * static_cast<uint64_t>(m_h) * 24u)
+                MP_FreeScratchBuffer();
         }
         MP_UI_SetCalculationRunning(1);
         m_observer.OnResultChanging();
@@ -786,8 +790,9 @@ void ChainRunner::DarkFlatViews() {
 }
 
 void ChainRunner::ResultNoise() {
+    // The estimate only reads the picture: a figure nobody takes is not measured.
+    if (!m_settings.dockExists || !m_observer.WantsResultNoise(!m_settings.previewMode)) return;
     const float e = MP_UI_EstimateDeNoiseAll(m_w, m_h, m_buffer, 1);
-    if (!m_settings.dockExists) return;
     if (!m_settings.previewMode) {
         // The measured value is shown as it is (never capped at the source's noise, which
         // would hide a result noisier than its source).

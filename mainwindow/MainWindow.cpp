@@ -65,6 +65,7 @@
 #include "model/PostProcessingPixmaps.h"
 #include "pipeline/chain/KeptOutputs.h"
 #include "pipeline/chain/KernelRunner.h"
+#include "pipeline/chain/ResultNoiseChoice.h"
 #include "pipeline/chain/RunSettings.h"
 #include "pipeline/chain/WorkBuffers.h"
 #include "presets/options/LuminanceWeights.h"
@@ -90,7 +91,7 @@ double MsSince(std::chrono::steady_clock::time_point begin) {
 
 // The chain run's counts (its run time) go straight to the usage counters, from the job's
 // thread: the counters take their own lock.
-class CStatisticChainObserver : public IChainRunObserver {
+class CStatisticChainObserver : public IChainRunObserver, public IResultNoiseChoice {
 public:
     explicit CStatisticChainObserver(std::shared_ptr<ZyrStatistic> statistic)
         : m_statistic(std::move(statistic)) {}

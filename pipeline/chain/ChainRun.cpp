@@ -34,6 +34,7 @@
 #include "painter/engine/PainterEffects.h"
 #include "pipeline/chain/ChainInternal.h"
 #include "pipeline/chain/KeptOutputs.h"
+#include "pipeline/chain/ResultNoiseChoice.h"
 #include "pipeline/chain/KernelRunner.h"
 #include "pipeline/chain/PostProcessing.h"
 #include "pipeline/chain/WorkBuffers.h"
@@ -791,7 +792,9 @@ void ChainRunner::DarkFlatViews() {
 
 void ChainRunner::ResultNoise() {
     // The estimate only reads the picture: a figure nobody takes is not measured.
-    if (!m_settings.dockExists || !m_observer.WantsResultNoise(!m_settings.previewMode)) return;
+    if (!m_settings.dockExists) return;
+    const auto* choice = dynamic_cast<const IResultNoiseChoice*>(&m_observer);
+    if (choice && !choice->WantsResultNoise(!m_settings.previewMode)) return;
     const float e = MP_UI_EstimateDeNoiseAll(m_w, m_h, m_buffer, 1);
     if (!m_settings.previewMode) {
         // The measured value is shown as it is (never capped at the source's noise, which

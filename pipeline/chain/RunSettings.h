@@ -144,10 +144,6 @@ public:
     virtual void SendProgress(int32_t stepId, float fraction) {}
     // The result noise: value, label text and whether the ISO icon is shown (false: cleared).
     virtual void SetResultNoise(float value, const QString& text, bool showIso) {}
-    // Whether the run measures the result noise for this observer at all; showIso: whether the
-    // figure would be shown with its ISO icon. An observer that drops a figure it would not
-    // show saves the preview run the estimate.
-    virtual bool WantsResultNoise(bool showIso) const { return true; }
     virtual void AddStatistic(const QString& counter, int64_t amount) {}
 };
 

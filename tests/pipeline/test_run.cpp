@@ -10,6 +10,7 @@
 #include "engine/core/KernelCatalogue.h"
 #include "engine/denoising/NoiseEstimate.h"
 #include "pipeline/chain/ChainInternal.h"
+#include "pipeline/chain/ResultNoiseChoice.h"
 #include "pipeline/chain/WorkBuffers.h"
 
 using namespace pipeline_test;
@@ -608,7 +609,7 @@ TEST_F(ChainRun, ResultNoiseLabel) {
 // not handed preview mode's "---" at all (the run skips the estimate for it); outside preview
 // mode it gets the figure any observer gets. The picture is the same either way.
 TEST_F(ChainRun, ResultNoiseOnlyForAnObserverThatTakesIt) {
-    class CShownOnly : public RecordingObserver {
+    class CShownOnly : public RecordingObserver, public IResultNoiseChoice {
     public:
         bool WantsResultNoise(bool showIso) const override { return showIso; }
     };

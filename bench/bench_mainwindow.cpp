@@ -8,6 +8,8 @@
 // Thread count: the second argument of each row (1 or all logical processors).
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -32,6 +34,7 @@
 #include "mainwindow/DockWiring.h"
 #include "docks/postprocessing/PostProcessingDock.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowProcessing.h"
 #include "mainwindow/Prompts.h"
 
 namespace {
@@ -214,11 +217,20 @@ void BM_SaveFullSize(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveFullSize)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
+double ProcessCpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
 // The processing commands on the loaded 24 MP picture: a chain change (a slider) in preview mode
 // and at full size, and a left turn (transform, merge, noise figures, chain), each from the
-// command to the idle window, with the GUI thread's longest stall meanwhile.
-void CommandOnLoadedPicture(benchmark::State& state, bool preview,
-                            const std::function<void(ZyrMainWindow&)>& command) {
+// command to the idle window, with the GUI thread's longest stall meanwhile. The window's last
+// chain run of each round is split (means over the rounds, split_*_ms): the job's start after
+// the command, the reduced copy, the kernel calls (each in the label, k: ...), the rest of the
+// chain run, the display image and the GUI thread's swap. Answers the label.
+std::string CommandOnLoadedPicture(benchmark::State& state, bool preview,
+                                   const std::function<void(ZyrMainWindow&)>& command) {
     EnsureApp();
     SWindow w;
     w.prompts.open = Picture("jpg");
@@ -233,15 +245,47 @@ void CommandOnLoadedPicture(benchmark::State& state, bool preview,
         if (!shown) toPreview = std::max(toPreview, double(clock.nsecsElapsed()) / 1e6);
         shown = true;
     });
+    SPreviewRunSplit sum;
+    int rounds = 0;
+    double cpu = 0.0;
     for (auto _ : state) {
         shown = false;
+        const double cpuBefore = ProcessCpuMs();
         clock.start();
         command(*w.window);
         stall = std::max(stall, RunUntilIdle(*w.window));
+        cpu += ProcessCpuMs() - cpuBefore;
+        const SPreviewRunSplit split = CBuiltInChainRun::LastSplit(*w.window);
+        sum.start += split.start;
+        sum.reduce += split.reduce;
+        sum.chainRest += split.chainRest;
+        sum.display += split.display;
+        sum.swap += split.swap;
+        sum.kernels.resize(std::max(sum.kernels.size(), split.kernels.size()), 0.0);
+        for (size_t k = 0; k < split.kernels.size(); ++k) sum.kernels[k] += split.kernels[k];
+        ++rounds;
     }
     state.counters["max_gui_stall_ms"] = stall;
     // From the command to its new preview on screen (the longest over the rounds).
     state.counters["to_preview_ms"] = toPreview;
+    const double n = std::max(rounds, 1);
+    double kernels = 0.0;
+    std::string label = "k:";
+    for (const double k : sum.kernels) {
+        kernels += k / n;
+        label += " " + std::to_string(int(k / n + 0.5));
+    }
+    // The CPU time of all the process's threads per round: less at the mercy of other work on
+    // the machine than the wall times.
+    state.counters["cpu_ms"] = cpu / n;
+    state.counters["split_start_ms"] = sum.start / n;
+    state.counters["split_reduce_ms"] = sum.reduce / n;
+    state.counters["split_kernels_ms"] = kernels;
+    state.counters["split_chain_rest_ms"] = sum.chainRest / n;
+    state.counters["split_display_ms"] = sum.display / n;
+    state.counters["split_swap_ms"] = sum.swap / n;
+    state.SetLabel(label);
+    return label;
 }
 void BM_ChainChangePreview(benchmark::State& s) {
     CommandOnLoadedPicture(s, true, [](ZyrMainWindow& w) { w.updateCurrentPostProcessing(); });
@@ -262,7 +306,7 @@ void BM_DockChangePreview(benchmark::State& s) {
 void SliderRelease(benchmark::State& s, bool last) {
     int round = 0;
     std::string label;  // the chain's kernels
-    CommandOnLoadedPicture(s, true, [&round, &label, last](ZyrMainWindow& w) {
+    const std::string split = CommandOnLoadedPicture(s, true, [&round, &label, last](ZyrMainWindow& w) {
         ZyrPostProcessingDockWidget* dock = w.PostDock();
         if (!dock || !dock->PostProcessing() || dock->PostProcessing()->Operators().empty()) return;
         std::vector<SPPOperator>& ops = dock->PostProcessing()->Operators();
@@ -273,7 +317,7 @@ void SliderRelease(benchmark::State& s, bool last) {
         if (!e.parameters.empty()) e.parameters[0].pfValues[0] = 0.3f + 0.05f * float(++round % 8);
         w.updateCurrentPostProcessing();
     });
-    s.SetLabel(label);
+    s.SetLabel(label + " " + split);
 }
 void BM_SliderReleaseLastEntryPreview(benchmark::State& s) { SliderRelease(s, true); }
 void BM_SliderReleaseFirstEntryPreview(benchmark::State& s) { SliderRelease(s, false); }

@@ -36,6 +36,7 @@
 #include <QToolBar>
 #include <QUrl>
 #include <algorithm>
+#include <chrono>
 #include <atomic>
 #include <cmath>
 #include <iostream>
@@ -64,6 +65,7 @@
 #include "model/PostProcessingPixmaps.h"
 #include "pipeline/chain/KeptOutputs.h"
 #include "pipeline/chain/KernelRunner.h"
+#include "pipeline/chain/ResultNoiseChoice.h"
 #include "pipeline/chain/RunSettings.h"
 #include "pipeline/chain/WorkBuffers.h"
 #include "presets/options/LuminanceWeights.h"
@@ -83,9 +85,13 @@ constexpr int kChainStep = 4;    // progress step of a chain run
 
 QString Tr(const char* text) { return QCoreApplication::translate("ZyrMainWindow", text); }
 
+double MsSince(std::chrono::steady_clock::time_point begin) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+}
+
 // The chain run's counts (its run time) go straight to the usage counters, from the job's
 // thread: the counters take their own lock.
-class CStatisticChainObserver : public IChainRunObserver {
+class CStatisticChainObserver : public IChainRunObserver, public IResultNoiseChoice {
 public:
     explicit CStatisticChainObserver(std::shared_ptr<ZyrStatistic> statistic)
         : m_statistic(std::move(statistic)) {}
@@ -97,6 +103,9 @@ public:
     void SetResultNoise(float value, const QString& text, bool showIso) override {
         noise = SChainNoise{true, value, text, showIso};
     }
+    // Only a figure with its ISO icon reaches the dock (ShowChainResult); in preview mode the
+    // dock keeps the one its preset run measured on the same preview.
+    bool WantsResultNoise(bool showIso) const override { return showIso; }
     SChainNoise noise;
 
 private:
@@ -107,14 +116,17 @@ private:
 // chain has come.
 class CProgressRunner : public IKernelRunner, public IKeptRoutines {
 public:
-    CProgressRunner(IKernelRunner& inner, int stepId, int kernels)
-        : m_inner(inner), m_step(stepId), m_kernels(std::max(kernels, 1)) {}
+    // times: each kernel call's ms is appended (null: not timed).
+    CProgressRunner(IKernelRunner& inner, int stepId, int kernels, std::vector<double>* times = nullptr)
+        : m_inner(inner), m_step(stepId), m_kernels(std::max(kernels, 1)), m_times(times) {}
     int32_t RunKernel(const char* name, int32_t width, int32_t height, uint16_t* src,
                       uint16_t* dst, int32_t srcBpp, int32_t dstBpp, MP_Params* params,
                       int32_t stepId, float start, float span, bool upload,
                       bool download) override {
+        const auto begin = std::chrono::steady_clock::now();
         const int32_t rc = m_inner.RunKernel(name, width, height, src, dst, srcBpp, dstBpp, params,
                                              stepId, start, span, upload, download);
+        if (m_times) m_times->push_back(MsSince(begin));
         ++m_done;
         ZyrProgressThread::SendProgress(m_step, float(m_done) / float(m_kernels));
         return rc;
@@ -127,6 +139,7 @@ private:
     int m_step;
     int m_kernels;
     int m_done = 0;
+    std::vector<double>* m_times;
 };
 
 
@@ -1368,8 +1381,11 @@ std::function<bool()> CBuiltInChainRun::PrepareRun(int, bool previewMode) {
     }
     const ZyrMainWindow::SChainJob job = m_window.TakeChainJob(previewMode);
     const bool gamma = ResultDisplayGamma();
-    return [master, out, base, job, gamma, kernelRunner = m_window.m_pKernelRunner,
+    const auto prepared = std::chrono::steady_clock::now();
+    return [master, out, base, job, gamma, prepared, kernelRunner = m_window.m_pKernelRunner,
             statistic = m_window.m_pZyrStatistic, runs = m_runs, cache = m_scaled] {
+        out->split.start = MsSince(prepared);
+        auto stamp = std::chrono::steady_clock::now();
         ++*runs;
         // The strengths follow the picture's noise only for the built-in chain; a chain the dock
         // handed over brings its own, so the full picture is not measured for it (a second
@@ -1403,7 +1419,9 @@ std::function<bool()> CBuiltInChainRun::PrepareRun(int, bool previewMode) {
             cache->picture = reduced ? original : nullptr;
             cache->display = reduced ? out->original : QImage();
         }
-        CProgressRunner runner(*kernelRunner, Processing::kChainStep, 2);
+        out->split.reduce = MsSince(stamp);
+        stamp = std::chrono::steady_clock::now();
+        CProgressRunner runner(*kernelRunner, Processing::kChainStep, 2, &out->split.kernels);
         // The reduced copy fits the box: the run leaves its result in the preview work buffer,
         // which the display draws.
         CStatisticChainObserver observer(statistic);
@@ -1411,19 +1429,29 @@ std::function<bool()> CBuiltInChainRun::PrepareRun(int, bool previewMode) {
                                s.previewBoxWidth, s.previewBoxHeight, false, runner, &out->error,
                                master->width, master->height, &observer);
         out->noise = observer.noise;
+        out->split.chainRest = MsSince(stamp);
+        for (const double k : out->split.kernels) out->split.chainRest -= k;
+        stamp = std::chrono::steady_clock::now();
         // The shown picture is drawn here, not on the GUI thread (at full size a 24 MP
         // conversion): the display only swaps it in.
         if (out->result) out->shown = CreatePostProcessingDisplay(false, gamma);
+        out->split.display = MsSince(stamp);
         return true;  // the display tells a failure
     };
 }
 
 int ZyrMainWindow::PreviewChainRuns() const { return m_pBuiltInChain ? m_pBuiltInChain->Runs() : 0; }
 
+SPreviewRunSplit CBuiltInChainRun::LastSplit(const ZyrMainWindow& window) {
+    const CBuiltInChainRun* chain = window.m_pBuiltInChain.get();
+    return chain && chain->m_last ? chain->m_last->split : SPreviewRunSplit();
+}
+
 void CWindowProcessingView::ShowChainResult() {
     ZyrMainWindow& w = m_window;
     const std::shared_ptr<const CBuiltInChainRun::SOut> out = w.m_pBuiltInChain->Last();
     if (!out || !w.m_pExposureSeries) return;
+    const auto swapStart = std::chrono::steady_clock::now();
     if (!out->result) {
         // A cancelled run leaves the picture shown before; only a failure is told.
         if (!w.m_pJobs->Cancelled()) w.m_prompts->Tell(IPrompts::eCritical, Tr("Fehler"), out->error);
@@ -1446,6 +1474,7 @@ void CWindowProcessingView::ShowChainResult() {
     w.m_document.pictureShown = true;
     ++w.m_document.changeCount;
     w.ApplyDocument();
+    w.m_pBuiltInChain->NoteSwap(MsSince(swapStart));
     emit w.resultShown();
     if (!out->settingsMeasured) MeasureChainStrengths();
 }

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "mainwindow/BuiltInChain.h"
 #include "mainwindow/ProcessingCommands.h"
@@ -107,6 +108,19 @@ struct SChainNoise {
     bool showIso = false;
 };
 
+// Where a preview run of the window spent its time, in ms (bench_mainwindow prints it): from the
+// command that prepared the job to the work's start on the worker, the reduced copy, each kernel
+// call of the chain, the rest of the chain run (work buffers, the steps after the entries, the
+// copy out), the display image, and the GUI thread's swap of the new pictures.
+struct SPreviewRunSplit {
+    double start = 0.0;
+    double reduce = 0.0;
+    std::vector<double> kernels;
+    double chainRest = 0.0;
+    double display = 0.0;
+    double swap = 0.0;
+};
+
 // The built-in denoise chain: its settings are measured from the picture at every run; in
 // preview mode it runs on the picture fitted into the preview box, else at full size. The run
 // leaves its result in the preview work buffer.
@@ -120,6 +134,7 @@ public:
         QImage original;
         SResultDisplay shown;  // the result as drawn, made on the worker after the run
         QString error;
+        SPreviewRunSplit split;
     };
     explicit CBuiltInChainRun(ZyrMainWindow& window) : m_window(window) {}
     std::function<bool()> PrepareRun(int mode, bool previewMode) override;
@@ -128,6 +143,12 @@ public:
     std::shared_ptr<const SOut> Last() const { return m_last; }
     // How many runs reached the chain (counted on the workers).
     int Runs() const { return m_runs->load(); }
+    // The split of the window's last preview run (after its result was shown).
+    static SPreviewRunSplit LastSplit(const ZyrMainWindow& window);
+    // The GUI thread's swap of the last run's pictures took this long.
+    void NoteSwap(double ms) {
+        if (m_last) m_last->split.swap = ms;
+    }
 
 private:
     // The master fitted into the preview box and its display image, kept for the next preview

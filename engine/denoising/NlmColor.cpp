@@ -6,6 +6,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define QUIETRA_HAVE_AVX2_COLOR 1
+#endif
 
 #include "engine/denoising/DenoiseTables.h"
 #include "engine/denoising/NlmDenoise.h"
@@ -125,6 +129,75 @@ void ColorPixelInterior(const SHDJobData& j, const ColorPatch& pt, int L, int x,
 }
 #endif
 
+#if defined(QUIETRA_HAVE_AVX2_COLOR)
+// The interior pixel of ColorPixelInterior with two candidates at once: the search diamond's
+// candidates are taken in its order (rows top to bottom, columns left to right; co: their
+// offsets from the centre, nc of them) in pairs, the low half of a vector the first of a pair,
+// the high half the second. Every lane sums its channel's terms in patch order with the same
+// separate multiplies and adds, and the weights are added in candidate order, so the sums are
+// those of the four-lane loop bit for bit. pv: room for the centre patch, 8 floats per offset
+// (32-byte aligned); fv: the patch factors, each broadcast to 8 floats (FillColorFactorsAVX2).
+__attribute__((target("avx2"))) void ColorPixelInteriorAVX2(const SHDJobData& j, const ColorPatch& pt,
+                                                            int x, int y, const ptrdiff_t* po,
+                                                            const ptrdiff_t* co, int nc,
+                                                            float* pvStore, const float* fvStore,
+                                                            float sw[3], float sc[3]) {
+    const int W = j.width, n = pt.n;
+    const float* img = j.floatimage;
+    const float* centre = img + (static_cast<ptrdiff_t>(y) * W + x) * 3;
+    auto* pv = reinterpret_cast<__m256*>(pvStore);
+    const auto* fv = reinterpret_cast<const __m256*>(fvStore);
+    for (int o = 0; o < n; ++o) {
+        const __m128 v = _mm_loadu_ps(centre + po[o]);
+        pv[o] = _mm256_insertf128_ps(_mm256_castps128_ps256(v), v, 1);
+    }
+    __m128 aw = _mm_setzero_ps(), ac = _mm_setzero_ps();
+    const auto add = [&](const float* u, const float* d) {
+        const __m128 w = _mm_setr_ps(MP_WeightTable[TableIndex(d[0])], MP_WeightTable[TableIndex(d[1])],
+                                     MP_WeightTable[TableIndex(d[2])], 0.0f);
+        aw = _mm_add_ps(aw, w);
+        ac = _mm_add_ps(ac, _mm_mul_ps(w, _mm_loadu_ps(u)));
+    };
+    alignas(32) float d[8];
+    int k = 0;
+    for (; k + 2 <= nc; k += 2) {
+        const float* u = centre + co[k];
+        const float* v = centre + co[k + 1];
+        __m256 acc = _mm256_setzero_ps();
+        for (int o = 0; o < n; ++o) {
+            const __m256 uv = _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(u + po[o])),
+                                                   _mm_loadu_ps(v + po[o]), 1);
+            const __m256 t = _mm256_sub_ps(uv, pv[o]);
+            acc = _mm256_add_ps(acc, _mm256_mul_ps(fv[o], _mm256_mul_ps(t, t)));
+        }
+        _mm256_store_ps(d, acc);
+        add(u, d);
+        add(v, d + 4);
+    }
+    if (k < nc) {
+        const float* u = centre + co[k];
+        __m128 acc = _mm_setzero_ps();
+        for (int o = 0; o < n; ++o) {
+            const __m128 t = _mm_sub_ps(_mm_loadu_ps(u + po[o]), _mm256_castps256_ps128(pv[o]));
+            acc = _mm_add_ps(acc, _mm_mul_ps(_mm256_castps256_ps128(fv[o]), _mm_mul_ps(t, t)));
+        }
+        _mm_store_ps(d, acc);
+        add(u, d);
+    }
+    alignas(16) float a[4], b[4];
+    _mm_store_ps(a, aw);
+    _mm_store_ps(b, ac);
+    for (int c = 0; c < 3; ++c) {
+        sw[c] = a[c];
+        sc[c] = b[c];
+    }
+}
+
+void FillColorFactorsAVX2(const ColorPatch& pt, float* fvStore) {
+    for (int o = 0; o < pt.n; ++o) std::fill(fvStore + 8 * o, fvStore + 8 * o + 8, pt.f[o]);
+}
+#endif
+
 template <bool Sharpen, bool Blend>
 void ColorWorker(TaskFuncParams tp) {
     const SHDJobData& j = *static_cast<const SHDJobData*>(tp.data);
@@ -135,6 +208,21 @@ void ColorWorker(TaskFuncParams tp) {
     const float lumr = params->lumr, lumg = params->lumg, lumb = params->lumb;
     const bool geometry = Blend && params->geometry_needed != 0;
     const bool plain = j.plainpath == 1;
+#if defined(QUIETRA_HAVE_AVX2_COLOR)
+    const bool avx2 = j.plainpath != 2 && nlm::CpuHasAVX2();
+    alignas(32) static thread_local float pvStore[8 * kMaxPatch], fvStore[8 * kMaxPatch];
+    if (avx2) FillColorFactorsAVX2(pt, fvStore);
+    float* const pvWide = pvStore;  // the thread's arrays, looked up once per task
+    const float* const fvWide = fvStore;
+    // The search diamond's candidates in their order, as offsets from the centre pixel.
+    static thread_local ptrdiff_t coStore[kMaxPatch];
+    ptrdiff_t* const co = coStore;
+    int nc = 0;
+    for (int dy = -L; dy <= L; ++dy) {
+        const int lr = L - std::abs(dy);
+        for (int dx = -lr; dx <= lr; ++dx) co[nc++] = (static_cast<ptrdiff_t>(dy) * W + dx) * 3;
+    }
+#endif
 #if defined(__SSE2__)
     ptrdiff_t po[kMaxPatch];
     for (int o = 0; o < pt.n; ++o) po[o] = (static_cast<ptrdiff_t>(pt.oy[o]) * W + pt.ox[o]) * 3;
@@ -157,6 +245,11 @@ void ColorWorker(TaskFuncParams tp) {
                 res[2] = c0[2];
             } else {
                 float sw[3], sc[3];
+#if defined(QUIETRA_HAVE_AVX2_COLOR)
+                if (avx2 && !plain && rowInterior && x - L - K >= 0 && x + L + K < W)
+                    ColorPixelInteriorAVX2(j, pt, x, y, po, co, nc, pvWide, fvWide, sw, sc);
+                else
+#endif
 #if defined(__SSE2__)
                 if (!plain && rowInterior && x - L - K >= 0 && x + L + K < W)
                     ColorPixelInterior(j, pt, L, x, y, po, pv, sw, sc);

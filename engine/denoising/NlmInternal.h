@@ -21,6 +21,16 @@ namespace nlm {
 constexpr int kMaxLumL = 100;
 constexpr int kMaxColorKL = 20;
 
+// Whether the processor runs the AVX2 variants of the interior loops (x86-64 with GCC/Clang).
+inline bool CpuHasAVX2() {
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+#else
+    return false;
+#endif
+}
+
 // A non-negative float index truncated toward zero and kept inside a 65536-entry table.
 // Distances are at most 1 (times 65535) in theory; float rounding of the normalised factors
 // may push a maximal distance a hair above 65535, which must not read past the table.

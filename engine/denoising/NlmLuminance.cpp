@@ -182,8 +182,7 @@ __attribute__((target("avx2"))) void FirstSweepAVX2(const float* __restrict yp, 
 
 bool HasAVX2() {
 #if defined(QUIETRA_HAVE_AVX2_PATH)
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
+    return nlm::CpuHasAVX2();
 #else
     return false;
 #endif

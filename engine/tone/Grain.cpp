@@ -311,9 +311,10 @@ int32_t MP_calcPixelAnalogGrain(int32_t width, int32_t height, uint16_t* src, ui
                         const uint16_t* trow = Tx + size_t(ty) * size_t(tw);
                         uint16_t* prow = P + size_t(yy) * size_t(width) * 7 + size_t(i);
                         float txf = float(tw) * 0.5f + (px - float(xa)) * txStep;
-                        for (int32_t xi = xa; xi <= xb; ++xi, txf -= txStep) {
-                            int32_t xx = xi % width;
-                            if (xx < 0) xx += width;
+                        // xx = xi mod width, carried along the row instead of divided out.
+                        int32_t xx = xa % width;
+                        if (xx < 0) xx += width;
+                        for (int32_t xi = xa; xi <= xb; ++xi, txf -= txStep, xx = xx + 1 == width ? 0 : xx + 1) {
                             const int32_t tx = Trunc(txf, 0, tw - 1);
                             uint16_t& v = prow[size_t(xx) * 7];
                             // The sums saturate at the ends of the 16-bit range.

@@ -34,6 +34,7 @@
 #include "painter/engine/PainterEffects.h"
 #include "pipeline/chain/ChainInternal.h"
 #include "pipeline/chain/KeptOutputs.h"
+#include "pipeline/chain/ResultNoiseChoice.h"
 #include "pipeline/chain/KernelRunner.h"
 #include "pipeline/chain/PostProcessing.h"
 #include "pipeline/chain/WorkBuffers.h"
@@ -377,8 +378,12 @@ SChainRunResult ChainRunner::Process() {
     section("BEGIN");
     if (preview) {
         {
+            // A scratch block left by a larger picture (a full-size run) is given back; one of
+            // this picture's order is kept, so that the operators of every slider change do not
+            // fault in fresh pages (they write the block before they read it).
             std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
-            MP_FreeScratchBuffer();
+            if (MP_GetScratchBufferSize() > static_cast<uint64_t>(m_w) * static_cast<uint64_t>(m_h) * 24u)
+                MP_FreeScratchBuffer();
         }
         MP_UI_SetCalculationRunning(1);
         m_observer.OnResultChanging();
@@ -786,8 +791,11 @@ void ChainRunner::DarkFlatViews() {
 }
 
 void ChainRunner::ResultNoise() {
-    const float e = MP_UI_EstimateDeNoiseAll(m_w, m_h, m_buffer, 1);
+    // The estimate only reads the picture: a figure nobody takes is not measured.
     if (!m_settings.dockExists) return;
+    const auto* choice = dynamic_cast<const IResultNoiseChoice*>(&m_observer);
+    if (choice && !choice->WantsResultNoise(!m_settings.previewMode)) return;
+    const float e = MP_UI_EstimateDeNoiseAll(m_w, m_h, m_buffer, 1);
     if (!m_settings.previewMode) {
         // The measured value is shown as it is (never capped at the source's noise, which
         // would hide a result noisier than its source).

@@ -227,16 +227,23 @@ TEST(NlmLuminance, FastInteriorEqualsPlainReference) {
                 ASSERT_EQ(fast, plain) << v.name << " q " << q << " opacity " << opacity;
                 ASSERT_EQ(narrow, plain) << v.name << " q " << q << " opacity " << opacity;
             }
+    // Colour: the fast interior (two candidates per AVX2 vector where the processor has it,
+    // the odd last one of a search row alone) and the four-lane one both equal the plain loops.
     for (const Variant& v : kColor)
         for (float q : {0.0f, 0.5f, 1.0f}) {
             MP_Params p = MakeParams(0.8f, q, 2, 0.9f, 3);
             Image fast = RunOp(v, img, w, h, p);
-            Image plain;
+            Image plain, narrow;
             {
                 PlainPathScope scope(1);
                 plain = RunOp(v, img, w, h, p);
             }
+            {
+                PlainPathScope scope(2);
+                narrow = RunOp(v, img, w, h, p);
+            }
             ASSERT_EQ(fast, plain) << v.name << " q " << q;
+            ASSERT_EQ(narrow, plain) << v.name << " q " << q;
         }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/KernelCatalogue.h"
 #include "engine/denoising/NoiseEstimate.h"
 #include "pipeline/chain/ChainInternal.h"
+#include "pipeline/chain/ResultNoiseChoice.h"
 #include "pipeline/chain/WorkBuffers.h"
 
 using namespace pipeline_test;
@@ -602,6 +603,55 @@ TEST_F(ChainRun, ResultNoiseLabel) {
     ASSERT_TRUE(Run(false).ok);
     EXPECT_EQ(observer.noiseTexts[1], "---");
     EXPECT_FALSE(observer.noiseIso[1]);
+}
+
+// An observer that takes only a figure shown with its ISO icon (the main window's own runs) is
+// not handed preview mode's "---" at all (the run skips the estimate for it); outside preview
+// mode it gets the figure any observer gets. The picture is the same either way.
+TEST_F(ChainRun, ResultNoiseOnlyForAnObserverThatTakesIt) {
+    class CShownOnly : public RecordingObserver, public IResultNoiseChoice {
+    public:
+        bool WantsResultNoise(bool showIso) const override { return showIso; }
+    };
+    const int w = 96, h = 64;
+    std::vector<uint16_t> noisy(static_cast<size_t>(w) * h * 3);
+    std::mt19937 rng(7);
+    std::normal_distribution<double> noise(0.0, 3000.0);
+    for (uint16_t& v : noisy) v = static_cast<uint16_t>(std::clamp(25000.0 + noise(rng), 0.0, 65535.0));
+    const float e = MP_UI_EstimateDeNoiseAll(w, h, noisy.data(), 1);
+    ASSERT_GT(e, 0.0f);
+    for (const bool previewMode : {false, true}) {
+        SCOPED_TRACE(previewMode);
+        settings.previewMode = previewMode;
+        RecordingObserver all;
+        CShownOnly shownOnly;
+        std::vector<uint16_t> results[2];
+        for (int k = 0; k < 2; ++k) {
+            ASSERT_EQ(ScaleToPostProcessingBuffer(noisy.data(), w, h, 0, 0, false), MP_SUCCESS);
+            SChainRunContext ctx;
+            ctx.settings = &settings;
+            ctx.runner = &runner;
+            ctx.observer = k == 0 ? static_cast<IChainRunObserver*>(&all) : &shownOnly;
+            ctx.services = &services;
+            ASSERT_TRUE(chain.Process(w, h, false, ctx).ok);
+            int32_t bw = 0, bh = 0;
+            const uint16_t* buffer = GetPostProcessingBuffer(false, &bw, &bh);
+            ASSERT_EQ(bw, w);
+            ASSERT_EQ(bh, h);
+            results[k].assign(buffer, buffer + static_cast<size_t>(w) * h * 3);
+        }
+        EXPECT_EQ(results[0], noisy);  // an empty chain: the figure is the picture's own
+        EXPECT_EQ(results[1], results[0]);
+        ASSERT_EQ(all.noiseValues.size(), 1u);
+        EXPECT_EQ(all.noiseValues[0], e);
+        if (previewMode) {
+            EXPECT_TRUE(shownOnly.noiseValues.empty());
+        } else {
+            ASSERT_EQ(shownOnly.noiseValues.size(), 1u);
+            EXPECT_EQ(shownOnly.noiseValues[0], e);
+            EXPECT_TRUE(shownOnly.noiseIso[0]);
+        }
+    }
 }
 
 // Bad values in every row and every setting: the run finishes without undefined behaviour

@@ -34,18 +34,21 @@ CSePa_RecalcQueue::~CSePa_RecalcQueue() {
     Wait();
 }
 
-void CSePa_RecalcQueue::Request() {
+void CSePa_RecalcQueue::Request(const QRect& area) {
     if (m_job) {
+        if (!m_pending) m_pendingArea = area;
+        else if (area.isEmpty() || m_pendingArea.isEmpty()) m_pendingArea = QRect();
+        else m_pendingArea |= area;
         m_pending = true;
         return;
     }
-    Start();
+    Start(area);
 }
 
-void CSePa_RecalcQueue::Start() {
+void CSePa_RecalcQueue::Start(const QRect& area) {
     // Prepared and copied here: the job never reads the painter's own record.
     bool fresh = false;
-    auto record = std::make_shared<SSePa_EffectData>(m_painter.PrepareWholeRecord(&fresh));
+    auto record = std::make_shared<SSePa_EffectData>(m_painter.PrepareRecord(area, &fresh));
     const int flags = m_painter.Flags();
     auto job = std::make_shared<SJob>();
     m_job = job;
@@ -80,7 +83,7 @@ void CSePa_RecalcQueue::Finished(const std::shared_ptr<SJob>& job) {
     const int code = job->code;
     if (m_pending) {
         m_pending = false;
-        Start();
+        Start(m_pendingArea);
     }
     emit SigDone(code);
 }

@@ -149,7 +149,7 @@ CSelectivePainter::CSelectivePainter(QWidget* parent, SSePa_WindowServices servi
     ISePa_JobRunner* runner = m_services.jobRunner ? m_services.jobRunner : m_services.ownedRunner.get();
     m_jobs = new CSePa_RecalcQueue(m_model.Painter(), runner ? runner : &m_threadRunner, this);
     m_maskControls->CompositePage()->SetJobRunner(runner ? runner : &m_threadRunner);
-    m_model.Painter().SetRecalcHandler([this] { m_jobs->Request(); });
+    m_model.Painter().SetRecalcHandler([this](const QRect& area) { m_jobs->Request(area); });
     m_view->SetBusy([this] { return m_jobs->IsBusy(); });
     connect(m_jobs, &CSePa_RecalcQueue::SigDone, this, &CSelectivePainter::OnRecalcDone);
 

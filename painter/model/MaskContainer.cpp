@@ -457,6 +457,9 @@ std::function<void()> CSePa_MaskContainer::PrefaultWork() {
             if (m_store[i].size() == n) ranges.emplace_back(m_store[i].data(), n * sizeof(uint16_t));
             break;
         }
+    // The selected slot's mask, whose untouched pages the first dabs would fault in.
+    if (uint16_t* m = HasValidSelection() ? SelectedMask() : nullptr)
+        ranges.emplace_back(m, n * sizeof(uint16_t));
     if (ranges.empty()) return {};
     return [ranges] {
         for (const auto& [p, bytes] : ranges) SePa_Prefault(p, bytes);

@@ -100,9 +100,10 @@ public:
     const QImage& GetOverlayImage() const { return m_overlayImage; }
     const QImage& GetPickPreviewImage() const { return m_pickImage; }
     SePa_Buffer32& OverlayPixels() { return m_overlay; }
-    // Work for any thread right after the opening: faults in the memory the first stroke
-    // writes (the overlay and the first undo store), so that the press finds it ready. It
-    // changes no byte and may run while the GUI thread paints; empty when there is nothing.
+    // Work for any thread after the opening, a slot choice or a stroke: faults in the memory
+    // the next stroke writes (the overlay, the undo store the next step takes, the selected
+    // mask), so that the press finds it ready. It changes no byte and may run while the GUI
+    // thread paints; empty when there is nothing.
     std::function<void()> PrefaultWork();
     // The pick preview mask the painter fills.
     uint16_t* OverlayMask() { return m_overlayMask.empty() ? nullptr : m_overlayMask.data(); }

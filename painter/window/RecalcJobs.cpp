@@ -17,6 +17,7 @@ struct CSePa_RecalcQueue::SJob {
     std::condition_variable cv;
     bool finished = false;
     int code = MP_SUCCESS;
+    QRect area;  // as the record has it: empty for the whole picture
 };
 
 void CSePa_ThreadJobRunner::Run(std::function<void()> work, std::function<void()> done) {
@@ -51,6 +52,8 @@ void CSePa_RecalcQueue::Start(const QRect& area) {
     auto record = std::make_shared<SSePa_EffectData>(m_painter.PrepareRecord(area, &fresh));
     const int flags = m_painter.Flags();
     auto job = std::make_shared<SJob>();
+    if (record->iAreaX1 > record->iAreaX0 && record->iAreaY1 > record->iAreaY0)
+        job->area = QRect(QPoint(record->iAreaX0, record->iAreaY0), QPoint(record->iAreaX1 - 1, record->iAreaY1 - 1));
     m_job = job;
     ++m_started;
     QPointer<CSePa_RecalcQueue> self(this);
@@ -81,6 +84,7 @@ void CSePa_RecalcQueue::Finished(const std::shared_ptr<SJob>& job) {
     if (job != m_job) return;  // already delivered by Wait
     m_job.reset();
     const int code = job->code;
+    m_doneArea = job->area;
     if (m_pending) {
         m_pending = false;
         Start(m_pendingArea);

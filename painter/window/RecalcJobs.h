@@ -54,6 +54,8 @@ public:
     // Blocks until no job writes the painted result (the last one's outcome is delivered).
     void Wait();
     int Started() const { return m_started; }
+    // The area the job that ended last recalculated (empty: the whole picture).
+    QRect DoneArea() const { return m_doneArea; }
 
 signals:
     // A job ended with the compositor's code (MP_OUTOFMEMORY when memory ran out).
@@ -68,6 +70,6 @@ private:
     ISePa_JobRunner* m_runner;
     std::shared_ptr<SJob> m_job;
     bool m_pending = false;
-    QRect m_pendingArea;
+    QRect m_pendingArea, m_doneArea;
     int m_started = 0;
 };

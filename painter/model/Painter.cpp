@@ -50,6 +50,7 @@ void CSePa_Painter::Init(int flags) {
     m_result = SePa_Buffer16();
     m_resultFresh = false;
     m_resultWidth = m_resultHeight = 0;
+    Changed();
     m_lastDab = QPoint(-1, -1);
     m_mode = eNone;
     m_block = eNoBlock;
@@ -272,6 +273,7 @@ int CSePa_Painter::CalcResult(const SSePa_BrushArea& stamp) {
     m_data.iBrushY = area ? stamp.ptImage.y() : -1;
     m_data.fBrushRadius = area ? stamp.fRadius : 0.0f;
     m_data.iAreaX0 = m_data.iAreaY0 = m_data.iAreaX1 = m_data.iAreaY1 = 0;
+    Changed();
     const int rc = MP_UI_CalcSPEffects(&m_data, m_flags);
     if (fresh) {
         // A whole run writes every pixel; one that failed leaves the chain's result.
@@ -311,6 +313,9 @@ SSePa_EffectData CSePa_Painter::PrepareRecord(const QRect& area, bool* freshOutp
     m_data.iAreaY0 = keep ? area.top() : 0;
     m_data.iAreaX1 = keep ? area.right() + 1 : 0;
     m_data.iAreaY1 = keep ? area.bottom() + 1 : 0;
+    // Picture pixels where the masks have the picture's size.
+    if (keep && m_owner.Masks().Size() == QSize(m_resultWidth, m_resultHeight)) Changed(area);
+    else Changed();
     return m_data;
 }
 
@@ -321,6 +326,7 @@ void CSePa_Painter::EnsureOwnResult(bool withContent) {
         // Zero pages from the system: nothing is touched until written.
         m_result = SePa_Buffer16(n);
         m_resultFresh = true;
+        Changed();
     }
     if (!withContent || !m_resultFresh) return;
     ISePa_Host* host = m_owner.Host();
@@ -337,6 +343,13 @@ const uint16_t* CSePa_Painter::ResultPixels() const {
     const SSePa_HostImage result = host ? host->GetResultImage() : SSePa_HostImage();
     if (!result.IsValid() || result.width != m_resultWidth || result.height != m_resultHeight) return nullptr;
     return result.pixels;
+}
+
+void CSePa_Painter::TakeChanged(QRect* area, bool* anywhere) {
+    *area = m_changedArea;
+    *anywhere = m_changedAnywhere;
+    m_changedArea = QRect();
+    m_changedAnywhere = false;
 }
 
 std::vector<uint16_t> CSePa_Painter::Result() const {

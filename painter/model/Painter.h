@@ -91,6 +91,10 @@ public:
     const uint16_t* ResultPixels() const;
     // A copy of it (tests and tools).
     std::vector<uint16_t> Result() const;
+    // What of the painted result changed since the last call (the display's conversion): the
+    // pixels of *area, or anything when *anywhere. Both empty and false: nothing changed. A
+    // recalculation counts from when its record is prepared.
+    void TakeChanged(QRect* area, bool* anywhere);
     int ResultWidth() const { return m_resultWidth; }
     int ResultHeight() const { return m_resultHeight; }
 
@@ -123,4 +127,10 @@ private:
     uint64_t m_generation = 0;
     std::function<void(const QRect&)> m_recalc;
     QRect m_strokeArea;  // mask pixels the dabs of the open stroke can have changed
+    QRect m_changedArea;  // of the result since TakeChanged
+    bool m_changedAnywhere = true;
+    void Changed(const QRect& area = QRect()) {
+        if (area.isEmpty()) m_changedAnywhere = true;
+        else m_changedArea |= area;
+    }
 };

@@ -73,17 +73,18 @@ void CSePa_Image::UpdateImage() {
     if (!src) return;
     const size_t n = size_t(w) * size_t(h);
     // Only the changed rows when the display holds this very buffer as it was before.
-    const QRect rows = m_changed & QRect(0, 0, w, h);
+    QRect changed;
+    bool anywhere = true;
+    if (!m_showUnpainted) m_model.Painter().TakeChanged(&changed, &anywhere);
     const bool sameSource = m_display && n == m_displayPixels && src == m_convertedFrom &&
-                            m_showUnpainted == m_convertedUnpainted;
+                            !m_showUnpainted && !m_convertedUnpainted;
     m_convertedFrom = src;
     m_convertedUnpainted = m_showUnpainted;
-    const bool partial = sameSource && !m_changedAnywhere && !rows.isEmpty();
-    m_changed = QRect();
-    m_changedAnywhere = false;
-    if (partial) {
-        MP_MT_ConvertRGB48ToARGB32(w, rows.height(), src + size_t(rows.top()) * size_t(w) * 3,
-                                   m_display.get() + size_t(rows.top()) * size_t(w));
+    if (sameSource && !anywhere) {
+        const QRect rows = changed & QRect(0, 0, w, h);
+        if (!rows.isEmpty())
+            MP_MT_ConvertRGB48ToARGB32(w, rows.height(), src + size_t(rows.top()) * size_t(w) * 3,
+                                       m_display.get() + size_t(rows.top()) * size_t(w));
         UpdateGeometry();
         return;
     }
@@ -100,11 +101,6 @@ void CSePa_Image::UpdateImage() {
     MP_MT_ConvertRGB48ToARGB32(w, h, src, m_display.get());
     m_image = QImage(reinterpret_cast<const uchar*>(m_display.get()), w, h, 4 * w, QImage::Format_RGB32);
     UpdateGeometry();
-}
-
-void CSePa_Image::MarkChanged(const QRect& area) {
-    if (area.isEmpty()) m_changedAnywhere = true;
-    else m_changed |= area;
 }
 
 void CSePa_Image::UpdateView(quint32 flags) {

@@ -28,10 +28,9 @@ public:
     void Init();
     void ClearImage();
     void UpdateView(quint32 flags);
+    // Converts the painted (or unpainted) picture for the display: when the display holds the
+    // same buffer, only the rows the painter changed since, nothing when it changed nothing.
     void UpdateImage();
-    // The painted result changed only in these picture pixels (empty: anywhere). The next
-    // conversion then converts just their rows when the display shows the same buffer.
-    void MarkChanged(const QRect& area);
     void SetZoom(const QPointF& centre, float zoom);
     void SetZoomRel(float rel);
     float ZoomRel() const { return m_geo.ZoomRel(); }
@@ -110,11 +109,9 @@ private:
     QImage m_image;
     MP_LargeBuffer<uint32_t> m_display;  // huge pages where the kernel has them; not zeroed
     size_t m_displayPixels = 0;
-    // What the display was converted from, and what changed since.
+    // What the display was converted from.
     const uint16_t* m_convertedFrom = nullptr;
     bool m_convertedUnpainted = false;
-    QRect m_changed;
-    bool m_changedAnywhere = true;
     float m_overlayOpacity = 0.5f;
     QCursor m_pipette{Qt::CrossCursor};
     QCursor m_fill{Qt::PointingHandCursor};

@@ -284,7 +284,6 @@ void CSelectivePainter::OnRecalcDone(int code) {
         ShowError(COutOfMemory());
         return;
     }
-    m_view->MarkChanged(m_jobs->DoneArea());
     OnUpdate(1);
     Prefault();  // the next stroke's undo store
 }

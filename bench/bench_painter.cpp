@@ -146,6 +146,26 @@ void BM_BrushBox(benchmark::State& state) {
     Run(state, r, SEPA_FLAGS_ALL);
 }
 
+// A stroke's release with three standard slots (brighten, more detail, more contrast) as the
+// painter window has them: the whole picture (box 0) against the stroke's bounding box only
+// (box 1: 250 x 150 mask pixels, 1000 x 600 image pixels), output beside the input.
+void BM_StrokeRelease3Slots(benchmark::State& state) {
+    Scene& s = TheScene();
+    SSePa_EffectData r = s.r;
+    for (int j : {int(eSE_Expose), int(eSE_Details), int(eSE_Contrast)}) {
+        r.apStdMask[j] = s.masks[size_t(j)].data();
+        r.abStdActive[j] = 1;
+        r.afStdIntensity[j] = 0.6f;
+    }
+    if (state.range(1) == 1) {
+        r.iAreaX0 = kMW / 2 - 125;
+        r.iAreaX1 = kMW / 2 + 125;
+        r.iAreaY0 = kMH / 2 - 75;
+        r.iAreaY1 = kMH / 2 + 75;
+    }
+    Run(state, r, SEPA_FLAGS_ALL);
+}
+
 }  // namespace
 
 // range(0): 1 = one thread, 0 = all threads.
@@ -157,3 +177,5 @@ BENCHMARK(BM_Texture)->ArgNames({"one", "layers", "quality"})
     ->Args({0, 4, 0})->Args({0, 4, 2})->Args({0, 4, 4})->Args({0, 16, 0})->Args({0, 16, 2})->Args({0, 16, 4})
     ->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_BrushBox)->ArgNames({"one"})->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StrokeRelease3Slots)->ArgNames({"one", "box"})->Args({0, 0})->Args({0, 1})->Args({1, 1})
+    ->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -29,11 +29,44 @@ struct BrushBuffers {
     std::vector<uint16_t> stampWork;
     std::vector<uint16_t> penalty = std::vector<uint16_t>(65536, 0);
     float penaltyTerm = -1.0f;
+    // Rows [r0, r1) and columns [c0, c1) of the stamp holding weights of 8 and more: only
+    // there can an application change the mask (f = w >> 3 is 0 elsewhere).
+    int r0 = 0, r1 = 0, c0 = 0, c1 = 0;
 };
 
 BrushBuffers& Buffers() {
     static BrushBuffers b;
     return b;
+}
+
+// The rows and columns of the stamp where an application can change the mask.
+void FindStampReach(BrushBuffers& B) {
+    std::vector<uint16_t> colMax(size_t(N), 0);
+    int r0 = N, r1 = 0;
+    const uint16_t* st = B.stamp.data();
+    for (int j = 0; j < N; ++j) {
+        const uint16_t* row = st + size_t(j) * N;
+        uint16_t rowMax = 0;
+        for (int i = 0; i < N; ++i) {
+            rowMax = std::max(rowMax, row[i]);
+            colMax[size_t(i)] = std::max(colMax[size_t(i)], row[i]);
+        }
+        if (rowMax >= 8) {
+            r0 = std::min(r0, j);
+            r1 = j + 1;
+        }
+    }
+    int c0 = N, c1 = 0;
+    for (int i = 0; i < N; ++i)
+        if (colMax[size_t(i)] >= 8) {
+            c0 = std::min(c0, i);
+            c1 = i + 1;
+        }
+    if (r1 <= r0 || c1 <= c0) r0 = r1 = c0 = c1 = 0;
+    B.r0 = r0;
+    B.r1 = r1;
+    B.c0 = c0;
+    B.c1 = c1;
 }
 
 inline float Unit(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); }
@@ -225,6 +258,7 @@ void MP_UI_CalcBrushStamp(int brushMode, int x, int y, int width, int height,
     else if (K >= 2)
         MP_MT_BlurUnsignedShortBufferKernelSizeWork(K, 2, N, N, stamp, stamp, 2, 2,
                                                     B.stampWork.data());
+    FindStampReach(B);
 }
 
 void MP_MT_ApplyBrushStamp(int x, int y, int width, int height, uint16_t* mask, uint32_t value,
@@ -232,10 +266,11 @@ void MP_MT_ApplyBrushStamp(int x, int y, int width, int height, uint16_t* mask, 
     if (mask == nullptr || width < 1 || height < 1) return;
     std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
     if (MP_UI_GetAbort()) return;
-    const uint16_t* stamp = Buffers().stamp.data();
+    const BrushBuffers& B = Buffers();
+    const uint16_t* stamp = B.stamp.data();
     const int64_t val = value & 0xFFFFu;
-    const int j0 = std::max(0, C - y), j1 = std::min(N, C - y + height);
-    const int i0 = std::max(0, C - x), i1 = std::min(N, C - x + width);
+    const int j0 = std::max(B.r0, C - y), j1 = std::min(B.r1, C - y + height);
+    const int i0 = std::max(B.c0, C - x), i1 = std::min(B.c1, C - x + width);
     if (j1 <= j0 || i1 <= i0) return;
     // Two applications in a row: about 75 % of the way under the full stamp.
     for (int round = 0; round < 2; ++round)
@@ -294,9 +329,10 @@ void MP_UI_BrushSmooth(int x, int y, int width, int height, uint16_t* mask) {
     if (copy == nullptr) return;
     for (int j = 0; j < rh; ++j)
         std::memcpy(copy + size_t(j) * rw, mask + size_t(ry0 + j) * width + rx0, size_t(rw) * 2);
-    const uint16_t* stamp = Buffers().stamp.data();
-    const int j0 = std::max(0, C - y), j1 = std::min(N, C - y + height);
-    const int i0 = std::max(0, C - x), i1 = std::min(N, C - x + width);
+    const BrushBuffers& B = Buffers();
+    const uint16_t* stamp = B.stamp.data();
+    const int j0 = std::max(B.r0, C - y), j1 = std::min(B.r1, C - y + height);
+    const int i0 = std::max(B.c0, C - x), i1 = std::min(B.c1, C - x + width);
     if (j1 <= j0 || i1 <= i0) return;
     const int64_t area = int64_t(2 * r + 1) * (2 * r + 1);
     MP_ForTable([&](int32_t a0, int32_t a1) {
@@ -322,4 +358,17 @@ void MP_UI_BrushSmooth(int x, int y, int width, int height, uint16_t* mask) {
             }
         }
     }, j1 - j0);
+}
+
+bool MP_UI_GetBrushReach(int x, int y, int width, int height, int* x0, int* y0, int* x1, int* y1) {
+    std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
+    const BrushBuffers& B = Buffers();
+    const int a0 = std::max(0, x - C + B.c0), a1 = std::min(width, x - C + B.c1);
+    const int b0 = std::max(0, y - C + B.r0), b1 = std::min(height, y - C + B.r1);
+    if (a1 <= a0 || b1 <= b0) return false;
+    *x0 = a0;
+    *y0 = b0;
+    *x1 = a1;
+    *y1 = b1;
+    return true;
 }

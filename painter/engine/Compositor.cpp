@@ -128,7 +128,7 @@ int MP_UI_CalcSPEffects(const SSePa_EffectData* input, int flags) {
     if (input->iWidth < 1 || input->iHeight < 1 || input->iMaskWidth < 1 || input->iMaskHeight < 1)
         return MP_NORESOLUTION;
     std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
-    const SSePa_EffectData r = SanitizedRecord(*input);
+    SSePa_EffectData r = SanitizedRecord(*input);
     const int W = r.iWidth, H = r.iHeight, MW = r.iMaskWidth, MH = r.iMaskHeight;
     const size_t pixels = size_t(W) * size_t(H);
 
@@ -171,6 +171,11 @@ int MP_UI_CalcSPEffects(const SSePa_EffectData* input, int flags) {
         mx1 = std::clamp<int64_t>(int64_t(r.iBrushX) + rad, 0, MW);
         my0 = std::clamp<int64_t>(int64_t(r.iBrushY) - rad, 0, MH);
         my1 = std::clamp<int64_t>(int64_t(r.iBrushY) + rad, 0, MH);
+    } else if (r.iAreaX1 > r.iAreaX0 && r.iAreaY1 > r.iAreaY0) {
+        mx0 = std::clamp<int64_t>(r.iAreaX0, 0, MW);
+        mx1 = std::clamp<int64_t>(r.iAreaX1, 0, MW);
+        my0 = std::clamp<int64_t>(r.iAreaY0, 0, MH);
+        my1 = std::clamp<int64_t>(r.iAreaY1, 0, MH);
     }
     Job job;
     job.record = &r;
@@ -182,10 +187,42 @@ int MP_UI_CalcSPEffects(const SSePa_EffectData* input, int flags) {
     job.y0 = std::clamp(int(double(my0) / double(MH) * double(H)), 0, H);
     job.y1 = std::clamp(int(double(H) * (double(my1) / double(MH))), 0, H);
     if (job.x1 <= job.x0 || job.y1 <= job.y0) return MP_SUCCESS;
-    // A map built only around a brush box is blurred as a whole: the rest must hold defined
-    // values (they never reach a box pixel, whose blur window lies inside the map's margin).
+    // Maps built from the output (Sharpen, Details, Details_Neg, Beauty, the texture stage's
+    // structure) read it as the earlier stages left it, around the box by their margins. A run
+    // over a box therefore works over the box widened by the margins of all such maps, in an
+    // output of its own (fresh zero pages, touched only there), and delivers the box alone:
+    // its pixels are those of a whole-image run.
+    int widen = 0;
+    if (flags & SEPA_FLAG_STANDARD) {
+        if (StdTakesPart(r, eSE_Sharpen)) widen += 1;
+        for (int j : {eSE_Details, eSE_DetailsNeg, eSE_Beauty})
+            if (StdTakesPart(r, j)) widen += std::max(3, int(float(std::max(W, H)) * 0.02f));
+    }
+    if (anyTexture) widen += int(float(std::max(W, H)) * 0.02f) + 1;
+    const int bx0 = job.x0, bx1 = job.x1, by0 = job.y0, by1 = job.y1;
+    uint16_t* const delivered = r.pOutput;
+    std::unique_ptr<uint16_t, decltype(&std::free)> ownOutput(nullptr, &std::free);
+    if (widen > 0 && !(bx0 == 0 && by0 == 0 && bx1 == W && by1 == H)) {
+        ownOutput.reset(pixels <= SIZE_MAX / 6 ? static_cast<uint16_t*>(std::calloc(pixels, 6)) : nullptr);
+        if (!ownOutput) return MP_OUTOFMEMORY;
+        r.pOutput = ownOutput.get();
+        job.x0 = std::max(0, bx0 - widen);
+        job.x1 = std::min(W, bx1 + widen);
+        job.y0 = std::max(0, by0 - widen);
+        job.y1 = std::min(H, by1 + widen);
+        // The texture stage's gradients wrap around at the picture's borders: a widened box
+        // that meets one needs the far side too, so it takes the whole picture.
+        if (anyTexture && (job.x0 == 0 || job.y0 == 0 || job.x1 == W || job.y1 == H)) {
+            job.x0 = job.y0 = 0;
+            job.x1 = W;
+            job.y1 = H;
+        }
+    }
+    // The texture stage's map, built only around a box, is blurred as a whole: the rest must
+    // hold defined values (they never reach a box pixel, whose blur window lies inside the
+    // map's margin). The standard effects' maps are blurred over the box and margin alone.
     const bool wholeImage = job.x0 == 0 && job.y0 == 0 && job.x1 == W && job.y1 == H;
-    if (scratch && !wholeImage) std::memset(scratch.get(), 0, pixels * 6);
+    if (scratch && !wholeImage && anyTexture) std::memset(scratch.get(), 0, pixels * 6);
 
     if (r.pOutput != r.pInput) {
         const size_t n = size_t(job.x1 - job.x0) * 6;
@@ -213,10 +250,56 @@ int MP_UI_CalcSPEffects(const SSePa_EffectData* input, int flags) {
     }
 
     int state = kNone;
+    // The luminance map blurred with a total radius of kernel = margin. Around a box only the
+    // box widened by the margin is blurred, as a picture of its own: every window of a box
+    // pixel, over all passes, stays inside it, and where it meets the picture's border both
+    // clamp alike; each pass radius (at most kernel) is below the region's sides unless the
+    // region spans the whole side. So the box gets the bytes of the whole-image blur.
     auto blurredLuminance = [&](int kernel, int passes, int margin) {
         LuminanceMap(job, margin);
-        return MP_MT_BlurUnsignedShortBufferKernelSizeWork(kernel, passes, W, H, job.scratch,
-                                                           job.scratch, 2, 2, work.get());
+        if (wholeImage)
+            return MP_MT_BlurUnsignedShortBufferKernelSizeWork(kernel, passes, W, H, job.scratch,
+                                                               job.scratch, 2, 2, work.get());
+        const int xa = std::max(0, job.x0 - margin), xb = std::min(W, job.x1 + margin);
+        const int ya = std::max(0, job.y0 - margin), yb = std::min(H, job.y1 + margin);
+        const int rw = xb - xa, rh = yb - ya;
+        // The region and the blur's work plane in the work buffer (three planes of the image).
+        uint16_t* region = work.get();
+        uint16_t* regionWork = region + size_t(rw) * size_t(rh);
+        for (int y = ya; y < yb; ++y)
+            std::memcpy(region + size_t(y - ya) * rw, job.scratch + size_t(y) * W + xa, size_t(rw) * 2);
+        const int rc = MP_MT_BlurUnsignedShortBufferKernelSizeWork(kernel, passes, rw, rh, region,
+                                                                   region, 2, 2, regionWork);
+        if (rc != MP_SUCCESS) return rc;
+        for (int y = job.y0; y < job.y1; ++y)
+            std::memcpy(job.scratch + size_t(y) * W + job.x0,
+                        region + size_t(y - ya) * rw + (job.x0 - xa), size_t(job.x1 - job.x0) * 2);
+        return rc;
+    };
+
+    // The input blurred with a total radius of kernel into the scratch image; around a box, as
+    // above, only the box widened by the kernel, blurred in place at the start of the scratch
+    // image and then moved to its place row by row from the last (a row's place never lies
+    // below where the rows before it are kept).
+    auto blurredInput = [&](int kernel, int passes) {
+        if (wholeImage)
+            return MP_MT_BlurRGB48BufferKernelSizeWork(kernel, passes, W, H, r.pInput, job.scratch,
+                                                       6, 6, work.get());
+        const int m = std::max(0, kernel);
+        const int xa = std::max(0, job.x0 - m), xb = std::min(W, job.x1 + m);
+        const int ya = std::max(0, job.y0 - m), yb = std::min(H, job.y1 + m);
+        const int rw = xb - xa, rh = yb - ya;
+        uint16_t* region = job.scratch;
+        for (int y = ya; y < yb; ++y)
+            std::memcpy(region + size_t(y - ya) * rw * 3, r.pInput + (size_t(y) * W + xa) * 3,
+                        size_t(rw) * 6);
+        const int rc = MP_MT_BlurRGB48BufferKernelSizeWork(kernel, passes, rw, rh, region, region,
+                                                           6, 6, work.get());
+        if (rc != MP_SUCCESS) return rc;
+        for (int y = yb - 1; y >= ya; --y)
+            std::memmove(job.scratch + (size_t(y) * W + xa) * 3, region + size_t(y - ya) * rw * 3,
+                         size_t(rw) * 6);
+        return rc;
     };
 
     if (anyTexture) {
@@ -267,8 +350,7 @@ int MP_UI_CalcSPEffects(const SSePa_EffectData* input, int flags) {
                 LuminanceMap(job, 1);
                 state = kSharpen;
             } else if (j == eSE_Blur && state != kBlurred) {
-                rc = MP_MT_BlurRGB48BufferKernelSizeWork(std::max(W, H) / 10, 2, W, H, r.pInput,
-                                                         job.scratch, 6, 6, work.get());
+                rc = blurredInput(std::max(W, H) / 10, 2);
                 state = kBlurred;
             } else if ((j == eSE_Details && state != kDetails) ||
                        (j == eSE_DetailsNeg && state != kDetailsNeg) ||
@@ -286,6 +368,11 @@ int MP_UI_CalcSPEffects(const SSePa_EffectData* input, int flags) {
                 std::printf("%6.2f ms - %s \r\n", MP_GetElapsedMs(ts), StandardEffectName(j));
         }
     }
+    if (ownOutput)
+        for (int y = by0; y < by1; ++y) {
+            const size_t o = (size_t(y) * W + bx0) * 3;
+            std::memcpy(delivered + o, r.pOutput + o, size_t(bx1 - bx0) * 6);
+        }
     Log("%6.2f ms - MP_UI_CalcSPEffects Full \r\n", MP_GetElapsedMs(stamp));
     return MP_SUCCESS;
 }
@@ -309,6 +396,7 @@ int MP_SP_ApplyToChainImage(const SSePa_EffectData& record, uint16_t* image, int
     SSePa_EffectData copy = record;
     copy.iBrushX = -1;
     copy.iBrushY = -1;
+    copy.iAreaX0 = copy.iAreaY0 = copy.iAreaX1 = copy.iAreaY1 = 0;
     copy.iWidth = width;
     copy.iHeight = height;
     copy.pSource = seriesImage;

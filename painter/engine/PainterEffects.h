@@ -43,6 +43,12 @@ struct SSePa_EffectData {
     int iBrushX;          // centre of the brush box in mask columns; -1 (with iBrushY) whole image
     int iBrushY;
     float fBrushRadius;   // half side of the box = (int)(radius x 707) mask pixels
+    // Without a brush box: the update rectangle [iAreaX0, iAreaX1) x [iAreaY0, iAreaY1) in mask
+    // pixels, e.g. a stroke's bounding box; an empty rectangle means the whole image.
+    int iAreaX0;
+    int iAreaY0;
+    int iAreaX1;
+    int iAreaY1;
     int iWidth;           // size of the three images
     int iHeight;
     const uint16_t* pSource;  // the unprocessed picture (series image)
@@ -101,7 +107,8 @@ struct SSePa_EffectData {
 void SePa_ResetEffectData(SSePa_EffectData* record);
 
 // Applies flags 1 (standard effects), 4 (composite layers), 8 (texture layers) into pOutput
-// over the brush box (or the whole image). MP_SUCCESS; MP_ZEROPOINTER for a null record or
+// over the brush box, else the update rectangle, else the whole image; inside a box or
+// rectangle the pixels equal those of a whole-image run, outside it nothing is written. MP_SUCCESS; MP_ZEROPOINTER for a null record or
 // image; MP_NORESOLUTION for an image or mask size below 1; MP_OUTOFMEMORY when the work
 // buffers cannot be had (nothing touched in all three cases). Holds MP_EngineLock().
 int MP_UI_CalcSPEffects(const SSePa_EffectData* record, int flags);

@@ -94,6 +94,9 @@ void MP_UI_BrushAddClipped(int x, int y, int width, int height, uint16_t* mask, 
 void MP_UI_BrushSubtract(int x, int y, int width, int height, uint16_t* mask);
 void MP_UI_BrushSubtractClipped(int x, int y, int width, int height, uint16_t* mask, int clip);
 void MP_UI_BrushSmooth(int x, int y, int width, int height, uint16_t* mask);
+// The part of a width x height mask that the current stamp, applied or smoothed at (x, y), can
+// change: columns [x0, x1), rows [y0, y1). False when it changes nothing there.
+bool MP_UI_GetBrushReach(int x, int y, int width, int height, int* x0, int* y0, int* x1, int* y1);
 int MP_GetSmoothBrushRadius(int width, int height);
 float MP_UI_ScaleToImageArea(float x, int width, int height);
 

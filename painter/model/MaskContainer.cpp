@@ -96,6 +96,7 @@ void CSePa_MaskContainer::ResetSelection() {
     m_selected = m_copySource = m_undoOwner = CSePa_MaskDescription();
     m_undo.clear();
     m_redo.clear();
+    m_areaOpen = false;
 }
 
 void CSePa_MaskContainer::Activate() {
@@ -266,57 +267,116 @@ bool CSePa_MaskContainer::SaveSelectedMask() {
 
 // ---- undo and redo ----
 
+namespace {
+
+// Copies the rectangle between two masks of the given width.
+void CopyArea(uint16_t* dst, const uint16_t* src, int width, const QRect& r) {
+    if (r.isEmpty()) return;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const size_t at = size_t(y) * size_t(width) + size_t(r.left());
+        std::memcpy(dst + at, src + at, size_t(r.width()) * sizeof(uint16_t));
+    }
+}
+
+}  // namespace
+
 void CSePa_MaskContainer::ClearUndoRedo() {
     m_undoOwner = CSePa_MaskDescription();
     m_undo.clear();
     m_redo.clear();
+    m_areaOpen = false;
     qInfo("CSePa_MaskContainer::ClearUndoRedo() -> Mode: 2 -> Done.");
 }
 
-int CSePa_MaskContainer::StoreBuffer(int mode) {
+QRect CSePa_MaskContainer::UndoArea(int mode) const {
+    const std::vector<Step>& stack = mode != 0 ? m_redo : m_undo;
+    return stack.empty() ? QRect() : stack.front().area;
+}
+
+int CSePa_MaskContainer::StoreBuffer(int mode, const QRect& area) {
+    const auto holds = [](const std::vector<Step>& stack, int i) {
+        return std::any_of(stack.begin(), stack.end(), [i](const Step& s) { return s.store == i; });
+    };
     for (int i = 0; i < kUndoStores; ++i) {
-        const bool used = std::find(m_undo.begin(), m_undo.end(), i) != m_undo.end() ||
-                          std::find(m_redo.begin(), m_redo.end(), i) != m_redo.end();
-        if (used) continue;
+        if (holds(m_undo, i) || holds(m_redo, i)) continue;
         qInfo("CSePa_MaskContainer::UndoRedoStoreBuffer() -> Idx: %d", i);
-        return Push(mode, i) ? i : -1;
+        return Push(mode, i, area) ? i : -1;
     }
     return -1;
 }
 
-bool CSePa_MaskContainer::Push(int mode, int store) {
+bool CSePa_MaskContainer::Push(int mode, int store, const QRect& area) {
     if (m_store[store].empty() || m_store[store].size() != PixelCount()) return false;
-    std::vector<int>& stack = mode == 1 ? m_redo : m_undo;
-    stack.insert(stack.begin(), store);
+    std::vector<Step>& stack = mode == 1 ? m_redo : m_undo;
+    stack.insert(stack.begin(), Step{store, area});
     if (stack.size() > size_t(kUndoDepth)) stack.resize(kUndoDepth);
     return true;
 }
 
-int CSePa_MaskContainer::Top(int mode, bool remove) {
-    std::vector<int>& stack = mode != 0 ? m_redo : m_undo;
-    if (stack.empty()) return -1;
-    const int store = stack.front();
+CSePa_MaskContainer::Step CSePa_MaskContainer::Top(int mode, bool remove) {
+    std::vector<Step>& stack = mode != 0 ? m_redo : m_undo;
+    if (stack.empty()) return Step();
+    const Step step = stack.front();
     if (remove) stack.erase(stack.begin());
-    return m_store[store].size() == PixelCount() && !m_store[store].empty() ? store : -1;
+    if (m_store[step.store].size() != PixelCount() || m_store[step.store].empty()) return Step();
+    return step;
 }
 
-bool CSePa_MaskContainer::CopySelectedToUndoRedo(int mode) {
-    const int store = StoreBuffer(mode);
+bool CSePa_MaskContainer::CopySelectedToUndoRedo(int mode, const QRect& area) {
+    m_areaOpen = false;
+    const int store = StoreBuffer(mode, area);
     if (store < 0 || !SelectedMask()) return false;
-    std::memcpy(m_store[store].data(), SelectedMask(), PixelCount() * sizeof(uint16_t));
+    CopyArea(m_store[store].data(), SelectedMask(), m_state.maskSize.width(), area);
     qInfo("CSePa_MaskContainer::CopySelectedMaskToUndoRedo() -> Mode: %d -> Done.", mode);
     return true;
 }
 
-void CSePa_MaskContainer::StoreUndo(bool clearRedo) {
-    if (!m_undoEnabled || !HasValidSelection()) return;
+void CSePa_MaskContainer::BeginUndoStep(bool clearRedo) {
     if (!(m_selected == m_undoOwner)) {
         ClearUndoRedo();
     } else if (clearRedo) {
         m_redo.clear();
         qInfo("CSePa_MaskContainer::ClearUndoRedo() -> Mode: 1 -> Done.");
     }
-    if (CopySelectedToUndoRedo(0)) m_undoOwner = m_selected;
+}
+
+void CSePa_MaskContainer::StoreUndo(bool clearRedo) {
+    if (!m_undoEnabled || !HasValidSelection()) return;
+    BeginUndoStep(clearRedo);
+    if (CopySelectedToUndoRedo(0, Whole())) m_undoOwner = m_selected;
+}
+
+void CSePa_MaskContainer::StoreUndoArea() {
+    if (!m_undoEnabled || !HasValidSelection()) return;
+    BeginUndoStep(true);
+    if (CopySelectedToUndoRedo(0, QRect())) {
+        m_undoOwner = m_selected;
+        m_areaOpen = true;
+    }
+}
+
+void CSePa_MaskContainer::ExtendUndoArea(const QRect& area) {
+    if (!m_areaOpen || m_undo.empty() || !HasValidSelection() || !(m_selected == m_undoOwner))
+        return;
+    const uint16_t* mask = SelectedMask();
+    Step& step = m_undo.front();
+    const QRect add = area & Whole();
+    if (!mask || add.isEmpty() || step.area.contains(add)) return;
+    const QRect old = step.area, grown = old.isEmpty() ? add : old | add;
+    // Only pixels outside the saved box are copied: inside it the stroke may have painted.
+    uint16_t* store = m_store[step.store].data();
+    const int w = m_state.maskSize.width();
+    for (int y = grown.top(); y <= grown.bottom(); ++y) {
+        if (old.isEmpty() || y < old.top() || y > old.bottom()) {
+            CopyArea(store, mask, w, QRect(grown.left(), y, grown.width(), 1));
+            continue;
+        }
+        if (grown.left() < old.left())
+            CopyArea(store, mask, w, QRect(grown.left(), y, old.left() - grown.left(), 1));
+        if (grown.right() > old.right())
+            CopyArea(store, mask, w, QRect(old.right() + 1, y, grown.right() - old.right(), 1));
+    }
+    step.area = grown;
 }
 
 bool CSePa_MaskContainer::EditSelectedWithUndo(const std::function<bool()>& edit) {
@@ -336,14 +396,10 @@ bool CSePa_MaskContainer::EditSelectedWithUndo(const std::function<bool()>& edit
         RefreshOverlay();
         return false;
     }
+    m_areaOpen = false;
     if (!m_undoEnabled) return true;
-    if (!(m_selected == m_undoOwner)) {
-        ClearUndoRedo();
-    } else {
-        m_redo.clear();
-        qInfo("CSePa_MaskContainer::ClearUndoRedo() -> Mode: 1 -> Done.");
-    }
-    const int store = StoreBuffer(0);
+    BeginUndoStep(true);
+    const int store = StoreBuffer(0, Whole());
     if (store >= 0) {
         std::memcpy(m_store[store].data(), before.data(), n * sizeof(uint16_t));
         m_undoOwner = m_selected;
@@ -352,23 +408,28 @@ bool CSePa_MaskContainer::EditSelectedWithUndo(const std::function<bool()>& edit
 }
 
 void CSePa_MaskContainer::StoreRedo() {
-    if (m_undoEnabled && HasValidSelection() && m_selected == m_undoOwner) CopySelectedToUndoRedo(1);
+    if (m_undoEnabled && HasValidSelection() && m_selected == m_undoOwner)
+        CopySelectedToUndoRedo(1, UndoArea(0));
 }
 
 bool CSePa_MaskContainer::CanUndoRedo(int mode) {
     return m_undoEnabled && HasValidSelection() && IsValid(m_undoOwner) &&
-           m_undoOwner == m_selected && Top(mode, false) >= 0;
+           m_undoOwner == m_selected && Top(mode, false).store >= 0;
 }
 
 bool CSePa_MaskContainer::UndoRedo(int mode) {
     if (!CanUndoRedo(mode) || !SelectedMask()) return false;
-    if (mode == 0) StoreRedo();
-    else StoreUndo(false);
-    const int store = Top(mode, true);
-    if (store < 0) return false;
+    // The opposite step keeps what the restore overwrites: the same rectangle.
+    if (mode == 0) {
+        StoreRedo();
+    } else if (CopySelectedToUndoRedo(0, UndoArea(1))) {
+        m_undoOwner = m_selected;
+    }
+    const Step step = Top(mode, true);
+    if (step.store < 0) return false;
     {
         Lock lock(MP_EngineLock());
-        std::memcpy(SelectedMask(), m_store[store].data(), PixelCount() * sizeof(uint16_t));
+        CopyArea(SelectedMask(), m_store[step.store].data(), m_state.maskSize.width(), step.area);
         GetBufferParam(m_selected).bOccupied = true;
     }
     RefreshOverlay();
@@ -386,12 +447,19 @@ std::function<void()> CSePa_MaskContainer::PrefaultWork() {
         ranges.emplace_back(m_overlaySpare.data(), n * sizeof(uint32_t));
     }
     // The store the next undo step takes.
+    const auto free = [this](int i) {
+        const auto holds = [i](const Step& s) { return s.store == i; };
+        return std::none_of(m_undo.begin(), m_undo.end(), holds) &&
+               std::none_of(m_redo.begin(), m_redo.end(), holds);
+    };
     for (int i = 0; i < kUndoStores; ++i)
-        if (std::find(m_undo.begin(), m_undo.end(), i) == m_undo.end() &&
-            std::find(m_redo.begin(), m_redo.end(), i) == m_redo.end()) {
+        if (free(i)) {
             if (m_store[i].size() == n) ranges.emplace_back(m_store[i].data(), n * sizeof(uint16_t));
             break;
         }
+    // The selected slot's mask, whose untouched pages the first dabs would fault in.
+    if (uint16_t* m = HasValidSelection() ? SelectedMask() : nullptr)
+        ranges.emplace_back(m, n * sizeof(uint16_t));
     if (ranges.empty()) return {};
     return [ranges] {
         for (const auto& [p, bytes] : ranges) SePa_Prefault(p, bytes);

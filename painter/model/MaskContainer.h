@@ -76,13 +76,23 @@ public:
     bool EditSelectedWithUndo(const std::function<bool()>& edit);
 
     // ---- undo and redo (mode 0 undo, 1 redo) ----
+    // An undo step of the whole selected mask.
     void StoreUndo(bool clearRedo);
+    // An undo step of a stroke whose area is not known yet: it starts empty and each
+    // ExtendUndoArea, called before the mask changes there, saves the part of the rectangle
+    // (picture pixels) not saved yet. The step keeps the bounding box of the stroke, so that
+    // the first press of a slot copies no more than its first dab and undo, redo restore only
+    // that box.
+    void StoreUndoArea();
+    void ExtendUndoArea(const QRect& area);
     void StoreRedo();
     bool CanUndoRedo(int mode);
     bool UndoRedo(int mode);
     void ClearUndoRedo();
     void SetUndoEnabled(bool enabled) { m_undoEnabled = enabled; }
     int UndoDepth(int mode) const { return int(mode ? m_redo.size() : m_undo.size()); }
+    // The rectangle the newest step of the mode restores (empty without a step).
+    QRect UndoArea(int mode) const;
 
     // ---- display ----
     void UpdateOverlay(const SSePa_BrushArea& stamp);
@@ -90,9 +100,10 @@ public:
     const QImage& GetOverlayImage() const { return m_overlayImage; }
     const QImage& GetPickPreviewImage() const { return m_pickImage; }
     SePa_Buffer32& OverlayPixels() { return m_overlay; }
-    // Work for any thread right after the opening: faults in the memory the first stroke
-    // writes (the overlay and the first undo store), so that the press finds it ready. It
-    // changes no byte and may run while the GUI thread paints; empty when there is nothing.
+    // Work for any thread after the opening, a slot choice or a stroke: faults in the memory
+    // the next stroke writes (the overlay, the undo store the next step takes, the selected
+    // mask), so that the press finds it ready. It changes no byte and may run while the GUI
+    // thread paints; empty when there is nothing.
     std::function<void()> PrefaultWork();
     // The pick preview mask the painter fills.
     uint16_t* OverlayMask() { return m_overlayMask.empty() ? nullptr : m_overlayMask.data(); }
@@ -113,10 +124,16 @@ private:
     bool SelectedUsable();
     size_t PixelCount() const;
     void Changed();  // record flags changed: the published record follows
-    int StoreBuffer(int mode);
-    bool Push(int mode, int store);
-    int Top(int mode, bool remove);
-    bool CopySelectedToUndoRedo(int mode);
+    int StoreBuffer(int mode, const QRect& area);
+    struct Step {
+        int store = -1;
+        QRect area;  // the part of the mask the store holds
+    };
+    bool Push(int mode, int store, const QRect& area);
+    Step Top(int mode, bool remove);
+    bool CopySelectedToUndoRedo(int mode, const QRect& area);
+    void BeginUndoStep(bool clearRedo);
+    QRect Whole() const { return QRect(QPoint(0, 0), m_state.maskSize); }
     void UpdateOverlayImage();
     void UpdatePickOverlay();
     void ResizeHelpers();
@@ -127,6 +144,7 @@ private:
     bool m_overlayRendered = false;
     bool m_pickRendered = false;
     bool m_undoEnabled = true;
+    bool m_areaOpen = false;  // the newest undo step grows with the stroke
     CSePa_MaskDescription m_selected, m_copySource, m_undoOwner;
     QImage m_overlayImage, m_pickImage;
     SePa_Buffer32 m_overlay, m_overlaySpare;  // the spare: made at the opening, untouched
@@ -134,7 +152,7 @@ private:
     SePa_Buffer16 m_copy, m_overlayMask;
     bool m_overlayMaskOccupied = false;
     std::array<SePa_Buffer16, kUndoStores> m_store;
-    std::vector<int> m_undo, m_redo;  // store indices, newest first
+    std::vector<Step> m_undo, m_redo;  // newest first
     SSePa_MaskBufferParam m_fallbackParam;
     SSePa_TypeParam m_fallbackType;
 };

@@ -50,6 +50,7 @@ void CSePa_Painter::Init(int flags) {
     m_result = SePa_Buffer16();
     m_resultFresh = false;
     m_resultWidth = m_resultHeight = 0;
+    Changed();
     m_lastDab = QPoint(-1, -1);
     m_mode = eNone;
     m_block = eNoBlock;
@@ -104,7 +105,9 @@ bool CSePa_Painter::BeginBlock(int block, const char* name, const char* inactive
     CSePa_MaskContainer& masks = m_owner.Masks();
     m_maskWasInactive = !masks.GetBufferParam(masks.Selected()).bActive;
     if (m_maskWasInactive) qInfo("CSePa_Painter::%s() -> %s", name, inactiveText);
-    masks.StoreUndo(true);
+    // A stroke saves only what its dabs reach; a pick or a fill may change any pixel.
+    if (block == eDrawBlock) masks.StoreUndoArea();
+    else masks.StoreUndo(true);
     return true;
 }
 
@@ -112,6 +115,7 @@ bool CSePa_Painter::BeginDrawBlock() {
     if (!IsDrawMode(m_mode)) return false;
     m_lastDab = QPoint(-1, -1);
     m_dabs = 0;
+    m_strokeArea = QRect();
     return BeginBlock(eDrawBlock, "BeginDrawBlock", "Mask needs to be enabled.");
 }
 
@@ -162,6 +166,12 @@ bool CSePa_Painter::Draw() {
     const int target = sTarget16(b.fOpacity);
     const int w = masks.Size().width(), h = masks.Size().height();
     const int x = m_stampA.ptImage.x(), y = m_stampA.ptImage.y();
+    int x0, y0, x1, y1;
+    if (MP_UI_GetBrushReach(x, y, w, h, &x0, &y0, &x1, &y1)) {
+        const QRect reach(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1));
+        masks.ExtendUndoArea(reach);
+        m_strokeArea = m_strokeArea.isEmpty() ? reach : m_strokeArea | reach;
+    }
     switch (m_mode) {
         case eAdd: MP_UI_BrushAdd(x, y, w, h, mask); break;
         case eAddClip: MP_UI_BrushAddClipped(x, y, w, h, mask, target); break;
@@ -181,8 +191,11 @@ bool CSePa_Painter::EndDrawBlock() {
     const bool painted = m_dabs > 0;
     if (painted) {
         m_owner.Masks().RefreshOverlay();
-        // Without its own result yet the painter makes it in a whole-picture run.
-        if (m_maskWasInactive || m_dabs > 1 || !HasOwnResult()) RecalcWhole();
+        // Without its own result yet the painter makes it in a whole-picture run; a slot
+        // switched on by the stroke changes the picture wherever its mask holds anything. A
+        // stroke of several dabs changed only its bounding box.
+        if (m_maskWasInactive || !HasOwnResult()) RecalcWhole();
+        else if (m_dabs > 1) Recalc(m_strokeArea);
         else CalcResult(m_stampA);
     }
     m_block = eNoBlock;
@@ -259,6 +272,8 @@ int CSePa_Painter::CalcResult(const SSePa_BrushArea& stamp) {
     m_data.iBrushX = area ? stamp.ptImage.x() : -1;
     m_data.iBrushY = area ? stamp.ptImage.y() : -1;
     m_data.fBrushRadius = area ? stamp.fRadius : 0.0f;
+    m_data.iAreaX0 = m_data.iAreaY0 = m_data.iAreaX1 = m_data.iAreaY1 = 0;
+    Changed();
     const int rc = MP_UI_CalcSPEffects(&m_data, m_flags);
     if (fresh) {
         // A whole run writes every pixel; one that failed leaves the chain's result.
@@ -270,18 +285,37 @@ int CSePa_Painter::CalcResult(const SSePa_BrushArea& stamp) {
     return rc;
 }
 
-void CSePa_Painter::RecalcWhole() {
-    if (m_recalc) m_recalc();
-    else CalcResult(SSePa_BrushArea());
+void CSePa_Painter::Recalc(const QRect& area) {
+    if (m_recalc) {
+        m_recalc(area);
+        return;
+    }
+    if (area.isEmpty()) {
+        CalcResult(SSePa_BrushArea());
+        return;
+    }
+    qInfo("CSePa_Painter::CalcResult() -> Stroke area only: %d,%d %dx%d", area.x(), area.y(),
+          area.width(), area.height());
+    const SSePa_EffectData record = PrepareRecord(area);
+    const int rc = MP_UI_CalcSPEffects(&record, m_flags);
+    qInfo("CSePa_Painter::CalcResult() -> Calculation: %s", CalcName(rc));
 }
 
-SSePa_EffectData CSePa_Painter::PrepareWholeRecord(bool* freshOutput) {
+SSePa_EffectData CSePa_Painter::PrepareRecord(const QRect& area, bool* freshOutput) {
     PrepareData(true);
+    const bool keep = !area.isEmpty() && HasOwnResult();
     if (freshOutput) *freshOutput = m_resultFresh;
     // The job writes every pixel (or the input, should it fail) before anyone reads them.
     m_resultFresh = false;
     m_data.iBrushX = m_data.iBrushY = -1;
     m_data.fBrushRadius = 0.0f;
+    m_data.iAreaX0 = keep ? area.left() : 0;
+    m_data.iAreaY0 = keep ? area.top() : 0;
+    m_data.iAreaX1 = keep ? area.right() + 1 : 0;
+    m_data.iAreaY1 = keep ? area.bottom() + 1 : 0;
+    // Picture pixels where the masks have the picture's size.
+    if (keep && m_owner.Masks().Size() == QSize(m_resultWidth, m_resultHeight)) Changed(area);
+    else Changed();
     return m_data;
 }
 
@@ -292,6 +326,7 @@ void CSePa_Painter::EnsureOwnResult(bool withContent) {
         // Zero pages from the system: nothing is touched until written.
         m_result = SePa_Buffer16(n);
         m_resultFresh = true;
+        Changed();
     }
     if (!withContent || !m_resultFresh) return;
     ISePa_Host* host = m_owner.Host();
@@ -308,6 +343,13 @@ const uint16_t* CSePa_Painter::ResultPixels() const {
     const SSePa_HostImage result = host ? host->GetResultImage() : SSePa_HostImage();
     if (!result.IsValid() || result.width != m_resultWidth || result.height != m_resultHeight) return nullptr;
     return result.pixels;
+}
+
+void CSePa_Painter::TakeChanged(QRect* area, bool* anywhere) {
+    *area = m_changedArea;
+    *anywhere = m_changedAnywhere;
+    m_changedArea = QRect();
+    m_changedAnywhere = false;
 }
 
 std::vector<uint16_t> CSePa_Painter::Result() const {

@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -56,13 +57,17 @@ public:
     // internal: the painter's own record with the window's pictures; external: the state's
     // published record for the chain run.
     void PrepareData(bool internal);
-    // Whole-picture recalculations after a block go to the handler (the window's worker jobs)
-    // when one is set; otherwise they run at once.
-    void SetRecalcHandler(std::function<void()> handler) { m_recalc = std::move(handler); }
-    // A copy of the record of a whole-picture recalculation, prepared on the GUI thread, for a
-    // job to hand to the compositor with Flags(). *freshOutput (when given) tells that the
-    // output buffer was just made: should the compositor fail, the job fills it with the input.
-    SSePa_EffectData PrepareWholeRecord(bool* freshOutput = nullptr);
+    // Recalculations after a block go to the handler (the window's worker jobs) when one is
+    // set; otherwise they run at once. The area (mask pixels) is a stroke's bounding box; an
+    // empty one stands for the whole picture.
+    void SetRecalcHandler(std::function<void(const QRect& area)> handler) { m_recalc = std::move(handler); }
+    // A copy of the record of a recalculation over the area (empty: the whole picture),
+    // prepared on the GUI thread, for a job to hand to the compositor with Flags(). Without an
+    // own result to keep outside the area the record covers the whole picture. *freshOutput
+    // (when given) tells that the output buffer was just made: should the compositor fail, the
+    // job fills it with the input.
+    SSePa_EffectData PrepareRecord(const QRect& area, bool* freshOutput = nullptr);
+    SSePa_EffectData PrepareWholeRecord(bool* freshOutput = nullptr) { return PrepareRecord(QRect(), freshOutput); }
     int Flags() const { return m_flags; }
     // Whether the record composites anything with the painter's flags (otherwise the painted
     // result is the chain's result).
@@ -86,6 +91,10 @@ public:
     const uint16_t* ResultPixels() const;
     // A copy of it (tests and tools).
     std::vector<uint16_t> Result() const;
+    // What of the painted result changed since the last call (the display's conversion): the
+    // pixels of *area, or anything when *anywhere. Both empty and false: nothing changed. A
+    // recalculation counts from when its record is prepared.
+    void TakeChanged(QRect* area, bool* anywhere);
     int ResultWidth() const { return m_resultWidth; }
     int ResultHeight() const { return m_resultHeight; }
 
@@ -94,7 +103,8 @@ signals:
 
 private:
     bool BeginBlock(int block, const char* name, const char* inactiveText);
-    void RecalcWhole();
+    void RecalcWhole() { Recalc(QRect()); }
+    void Recalc(const QRect& area);
     SSePa_BrushData Brush() const;
     // Makes the own result buffer; withContent: filled with the chain's result at once,
     // otherwise left for a whole-picture run to write (fresh until then).
@@ -115,5 +125,12 @@ private:
     int m_resultWidth = 0;
     int m_resultHeight = 0;
     uint64_t m_generation = 0;
-    std::function<void()> m_recalc;
+    std::function<void(const QRect&)> m_recalc;
+    QRect m_strokeArea;  // mask pixels the dabs of the open stroke can have changed
+    QRect m_changedArea;  // of the result since TakeChanged
+    bool m_changedAnywhere = true;
+    void Changed(const QRect& area = QRect()) {
+        if (area.isEmpty()) m_changedAnywhere = true;
+        else m_changedArea |= area;
+    }
 };

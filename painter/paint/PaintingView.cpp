@@ -72,6 +72,22 @@ void CSePa_Image::UpdateImage() {
     }
     if (!src) return;
     const size_t n = size_t(w) * size_t(h);
+    // Only the changed rows when the display holds this very buffer as it was before.
+    QRect changed;
+    bool anywhere = true;
+    if (!m_showUnpainted) m_model.Painter().TakeChanged(&changed, &anywhere);
+    const bool sameSource = m_display && n == m_displayPixels && src == m_convertedFrom &&
+                            !m_showUnpainted && !m_convertedUnpainted;
+    m_convertedFrom = src;
+    m_convertedUnpainted = m_showUnpainted;
+    if (sameSource && !anywhere) {
+        const QRect rows = changed & QRect(0, 0, w, h);
+        if (!rows.isEmpty())
+            MP_MT_ConvertRGB48ToARGB32(w, rows.height(), src + size_t(rows.top()) * size_t(w) * 3,
+                                       m_display.get() + size_t(rows.top()) * size_t(w));
+        UpdateGeometry();
+        return;
+    }
     if (n != m_displayPixels || !m_display) {
         // Every pixel is written below: no zeroing, and the first touch happens on the
         // conversion's threads.

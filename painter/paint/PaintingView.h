@@ -28,6 +28,8 @@ public:
     void Init();
     void ClearImage();
     void UpdateView(quint32 flags);
+    // Converts the painted (or unpainted) picture for the display: when the display holds the
+    // same buffer, only the rows the painter changed since, nothing when it changed nothing.
     void UpdateImage();
     void SetZoom(const QPointF& centre, float zoom);
     void SetZoomRel(float rel);
@@ -107,6 +109,9 @@ private:
     QImage m_image;
     MP_LargeBuffer<uint32_t> m_display;  // huge pages where the kernel has them; not zeroed
     size_t m_displayPixels = 0;
+    // What the display was converted from.
+    const uint16_t* m_convertedFrom = nullptr;
+    bool m_convertedUnpainted = false;
     float m_overlayOpacity = 0.5f;
     QCursor m_pipette{Qt::CrossCursor};
     QCursor m_fill{Qt::PointingHandCursor};

@@ -17,6 +17,7 @@ struct CSePa_RecalcQueue::SJob {
     std::condition_variable cv;
     bool finished = false;
     int code = MP_SUCCESS;
+    QRect area;  // as the record has it: empty for the whole picture
 };
 
 void CSePa_ThreadJobRunner::Run(std::function<void()> work, std::function<void()> done) {
@@ -34,20 +35,25 @@ CSePa_RecalcQueue::~CSePa_RecalcQueue() {
     Wait();
 }
 
-void CSePa_RecalcQueue::Request() {
+void CSePa_RecalcQueue::Request(const QRect& area) {
     if (m_job) {
+        if (!m_pending) m_pendingArea = area;
+        else if (area.isEmpty() || m_pendingArea.isEmpty()) m_pendingArea = QRect();
+        else m_pendingArea |= area;
         m_pending = true;
         return;
     }
-    Start();
+    Start(area);
 }
 
-void CSePa_RecalcQueue::Start() {
+void CSePa_RecalcQueue::Start(const QRect& area) {
     // Prepared and copied here: the job never reads the painter's own record.
     bool fresh = false;
-    auto record = std::make_shared<SSePa_EffectData>(m_painter.PrepareWholeRecord(&fresh));
+    auto record = std::make_shared<SSePa_EffectData>(m_painter.PrepareRecord(area, &fresh));
     const int flags = m_painter.Flags();
     auto job = std::make_shared<SJob>();
+    if (record->iAreaX1 > record->iAreaX0 && record->iAreaY1 > record->iAreaY0)
+        job->area = QRect(QPoint(record->iAreaX0, record->iAreaY0), QPoint(record->iAreaX1 - 1, record->iAreaY1 - 1));
     m_job = job;
     ++m_started;
     QPointer<CSePa_RecalcQueue> self(this);
@@ -78,9 +84,10 @@ void CSePa_RecalcQueue::Finished(const std::shared_ptr<SJob>& job) {
     if (job != m_job) return;  // already delivered by Wait
     m_job.reset();
     const int code = job->code;
+    m_doneArea = job->area;
     if (m_pending) {
         m_pending = false;
-        Start();
+        Start(m_pendingArea);
     }
     emit SigDone(code);
 }

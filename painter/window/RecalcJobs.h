@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -46,11 +47,15 @@ public:
     CSePa_RecalcQueue(CSePa_Painter& painter, ISePa_JobRunner* runner, QObject* parent = nullptr);
     ~CSePa_RecalcQueue() override;
 
-    void Request();
+    // A recalculation over the area (mask pixels; empty: the whole picture). Requests made
+    // while a job runs merge: their areas' bounding box, or the whole picture if one asks so.
+    void Request(const QRect& area = QRect());
     bool IsBusy() const { return bool(m_job); }
     // Blocks until no job writes the painted result (the last one's outcome is delivered).
     void Wait();
     int Started() const { return m_started; }
+    // The area the job that ended last recalculated (empty: the whole picture).
+    QRect DoneArea() const { return m_doneArea; }
 
 signals:
     // A job ended with the compositor's code (MP_OUTOFMEMORY when memory ran out).
@@ -58,12 +63,13 @@ signals:
 
 private:
     struct SJob;
-    void Start();
+    void Start(const QRect& area);
     void Finished(const std::shared_ptr<SJob>& job);
 
     CSePa_Painter& m_painter;
     ISePa_JobRunner* m_runner;
     std::shared_ptr<SJob> m_job;
     bool m_pending = false;
+    QRect m_pendingArea, m_doneArea;
     int m_started = 0;
 };

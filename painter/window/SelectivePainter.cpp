@@ -149,11 +149,14 @@ CSelectivePainter::CSelectivePainter(QWidget* parent, SSePa_WindowServices servi
     ISePa_JobRunner* runner = m_services.jobRunner ? m_services.jobRunner : m_services.ownedRunner.get();
     m_jobs = new CSePa_RecalcQueue(m_model.Painter(), runner ? runner : &m_threadRunner, this);
     m_maskControls->CompositePage()->SetJobRunner(runner ? runner : &m_threadRunner);
-    m_model.Painter().SetRecalcHandler([this] { m_jobs->Request(); });
+    m_model.Painter().SetRecalcHandler([this](const QRect& area) { m_jobs->Request(area); });
     m_view->SetBusy([this] { return m_jobs->IsBusy(); });
     connect(m_jobs, &CSePa_RecalcQueue::SigDone, this, &CSelectivePainter::OnRecalcDone);
 
     connect(&m_model.Masks(), &CSePa_MaskContainer::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(&m_model.Masks(), &CSePa_MaskContainer::SigUpdate, this, [this](quint32 flags) {
+        if (flags == 17) Prefault();  // a slot chosen: its mask
+    });
     connect(m_paint, &CSePa_PaintControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(&m_model.Painter(), &CSePa_Painter::SigRestoreEditFocus, m_paint, &CSePa_PaintControls::OnRestoreEditFocus);
     connect(m_view, &CSePa_Image::SigUpdate, this, &CSelectivePainter::OnUpdate);
@@ -243,7 +246,7 @@ bool CSelectivePainter::Init(int typeFlags) {
             m_paint->Init();
             m_view->UpdateImage();
             // The first stroke's memory faulted in meanwhile, off the GUI thread.
-            if (std::function<void()> work = m_model.Masks().PrefaultWork()) m_threadRunner.Run(std::move(work), [] {});
+            Prefault();
         } catch (const std::exception& e) {
             Clear();
             ShowError(e);
@@ -271,6 +274,10 @@ void CSelectivePainter::Clear() {
 
 void CSelectivePainter::Recalculate() { m_jobs->Request(); }
 
+void CSelectivePainter::Prefault() {
+    if (std::function<void()> work = m_model.Masks().PrefaultWork()) m_threadRunner.Run(std::move(work), [] {});
+}
+
 void CSelectivePainter::OnRecalcDone(int code) {
     if (code == MP_OUTOFMEMORY) {
         // The last display stays.
@@ -278,6 +285,7 @@ void CSelectivePainter::OnRecalcDone(int code) {
         return;
     }
     OnUpdate(1);
+    Prefault();  // the next stroke's undo store
 }
 
 void CSelectivePainter::reject() {
@@ -294,10 +302,17 @@ void CSelectivePainter::showEvent(QShowEvent* e) {
 void CSelectivePainter::UpdateRadarPixmap() {
     const QImage& shown = m_view->DisplayImage();
     const int side = 2 * SSePa_RadarGeometry::kFrame;
-    if (shown.isNull()) m_radar->setPixmap(QPixmap());
-    else
-        m_radar->setPixmap(QPixmap::fromImage(shown.scaled(m_radar->width() - side, m_radar->height() - side,
-                                                           Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    if (shown.isNull()) {
+        m_radar->setPixmap(QPixmap());
+    } else {
+        // A smooth scaling of the whole picture reads every pixel: first the nearest pixels
+        // down to four times the radar's size, then smoothly.
+        const QSize size(m_radar->width() - side, m_radar->height() - side);
+        const QImage near = !size.isEmpty() && shown.width() > 8 * size.width() && shown.height() > 8 * size.height()
+                                ? shown.scaled(size * 4, Qt::KeepAspectRatio, Qt::FastTransformation)
+                                : shown;
+        m_radar->setPixmap(QPixmap::fromImage(near.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    }
 }
 
 QString CSelectivePainter::SelectImageFile() {
@@ -312,7 +327,8 @@ void CSelectivePainter::OnUpdate(quint32 flags) {
     m_view->SetOverlayOpacity(m_display->Opacity());
     m_display->UpdateControls();
     m_view->UpdateView(flags);
-    if (flags & 1) UpdateRadarPixmap();
+    // While a job writes the result the display, and so the radar, keeps the last picture.
+    if ((flags & 1) && !m_jobs->IsBusy()) UpdateRadarPixmap();
     m_radar->update();
     const bool painting = m_model.Painter().Mode() != 7 && CentralPage() == 0;
     {

@@ -88,6 +88,8 @@ public:
     // Recomputes the painted result of the whole picture as a worker job. When it runs out of
     // memory the last display stays and the user is told.
     void Recalculate();
+    // Faults in, on a worker, the memory the next stroke writes.
+    void Prefault();
     CSePa_RecalcQueue* Jobs() const { return m_jobs; }
     int CentralPage() const;
 

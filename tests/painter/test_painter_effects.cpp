@@ -180,6 +180,66 @@ TEST(PainterCompositor, BrushBoxBoundsTheWork) {
         ASSERT_EQ(s.output[i], std::clamp(((int(s.input[i]) - 32767) * 1 >> 14) + 32767, 0, 65535));
 }
 
+// Runs the scene over the whole image, then over each rectangle into an output of 7s: inside
+// the rectangle the bytes of the whole run, outside nothing written. An empty rectangle is the
+// whole image.
+void ExpectRectanglesEqualTheWholeRun(Scene& s) {
+    struct Area {
+        int x0, y0, x1, y1;
+    };
+    const Area areas[] = {{40, 12, 120, 50}, {0, 0, 17, 9},   {230, 55, 251, 67},
+                          {100, 0, 101, 67}, {0, 30, 251, 31}, {0, 0, 251, 67}};
+    ASSERT_EQ(s.w, 251);
+    ASSERT_EQ(s.h, 67);
+    ASSERT_EQ(s.Run(), MP_SUCCESS);
+    const Image whole = s.output;
+    ASSERT_NE(whole, s.input);
+    for (const Area& a : areas) {
+        SCOPED_TRACE(testing::Message() << "area " << a.x0 << "," << a.y0 << "-" << a.x1 << "," << a.y1);
+        s.output.assign(s.input.size(), 7);
+        s.r.pOutput = s.output.data();
+        s.r.iAreaX0 = a.x0;
+        s.r.iAreaY0 = a.y0;
+        s.r.iAreaX1 = a.x1;
+        s.r.iAreaY1 = a.y1;
+        ASSERT_EQ(s.Run(), MP_SUCCESS);
+        for (int y = 0; y < s.h; ++y)
+            for (int x = 0; x < s.w; ++x) {
+                const bool in = x >= a.x0 && x < a.x1 && y >= a.y0 && y < a.y1;
+                for (int c = 0; c < 3; ++c) {
+                    const size_t i = (size_t(y) * s.w + x) * 3 + c;
+                    ASSERT_EQ(s.output[i], in ? whole[i] : 7) << x << "," << y;
+                }
+            }
+    }
+    s.r.iAreaX0 = s.r.iAreaX1 = 20;
+    s.output.assign(s.input.size(), 7);
+    s.r.pOutput = s.output.data();
+    ASSERT_EQ(s.Run(), MP_SUCCESS);
+    EXPECT_EQ(s.output, whole);
+}
+
+// An update rectangle (a stroke's bounding box) gives, inside it, the bytes of the whole-image
+// run, also for the slots whose maps are blurred (Details and Beauty over the rectangle and
+// their margin, Blur over the input) or read from what earlier slots wrote (Sharpen, Details
+// after Expose), with the rectangle at the borders, one pixel thin, or covering everything.
+// The picture (251 x 67) makes the Details kernel 5 and the Blur kernel 25.
+TEST(PainterCompositor, UpdateRectangleEqualsTheWholeRunInsideIt) {
+    struct SlotSet {
+        int a, b, c;
+    };
+    const SlotSet sets[] = {{eSE_Expose, eSE_Details, eSE_Blur}, {eSE_Sharpen, eSE_DetailsNeg, eSE_Beauty}};
+    for (const SlotSet& set : sets) {
+        SCOPED_TRACE(testing::Message() << "slots " << set.a << "/" << set.b << "/" << set.c);
+        Scene s(251, 67, 11);
+        // Masks of varied weight, one slot at full strength.
+        s.Standard(set.a, 0.7f, Random(size_t(s.mw) * s.mh, 21));
+        s.Standard(set.b, 1.0f, Random(size_t(s.mw) * s.mh, 22));
+        s.Standard(set.c, 0.5f, Random(size_t(s.mw) * s.mh, 23));
+        ExpectRectanglesEqualTheWholeRun(s);
+    }
+}
+
 TEST(PainterCompositor, RefusesMissingPointersAndSizes) {
     Scene s(4, 4, 3);
     const Image before = s.output;
@@ -592,6 +652,18 @@ TEST(PainterTexture, ReliefWindowDependsOnTheTextureWidth) {
         }
         MP_UI_FreeTexture(1203);
     }
+}
+
+// The same with a composite layer, a texture layer (its structure map read from the output the
+// composite layer wrote) and Details: the rectangle's bytes are those of the whole run.
+TEST(PainterTexture, UpdateRectangleEqualsTheWholeRunInsideIt) {
+    EnsureEngine();
+    const TextureSlot texture(1204, 40, 30, 5);
+    Scene s(251, 67, 31);
+    s.Composite(0, 0.8f, Random(size_t(s.mw) * s.mh, 32));
+    s.Texture(0, 0.9f, Random(size_t(s.mw) * s.mh, 33), 1204);
+    s.Standard(eSE_Details, 0.6f, Random(size_t(s.mw) * s.mh, 34));
+    ExpectRectanglesEqualTheWholeRun(s);
 }
 
 TEST(PainterTexture, GradientMapWrapsAtTheEdges) {

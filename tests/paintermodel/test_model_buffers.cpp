@@ -161,6 +161,53 @@ TEST(PainterBuffers, ResultIsTheHostsUntilSomethingIsComposited) {
     EXPECT_EQ(painter.Result(), Recomposited(model, host));
 }
 
+// A stroke of several dabs on an active slot recomposites only its bounding box (the dabs'
+// reach), with three slots taking part (one of them the blurred Details map): the painted
+// result equals the whole recomposite. A stroke that switches its slot on goes over the whole
+// picture.
+TEST(PainterBuffers, AStrokeRecompositesItsBoundingBoxWithThreeSlots) {
+    CFakePainterHost host(W, H);
+    CSePa_PainterModel model(&host);
+    CSePa_Painter& painter = model.Painter();
+    CSePa_MaskContainer& masks = model.Masks();
+    masks.tCreateMasks(QSize(W, H));
+    for (int index : {eSE_Expose, eSE_Details, eSE_Contrast}) {
+        SePa_Buffer16& m = model.State().masks[size_t(Slot(eMK_Standard, index))];
+        for (size_t i = 0; i < m.size(); ++i) m[i] = uint16_t((i * 2654435761u >> 7) % 40000);
+        SSePa_MaskBufferParam& p = masks.GetBufferParam({eMK_Standard, index});
+        p.bActive = p.bOccupied = true;
+    }
+    ASSERT_TRUE(model.Open());
+    ASSERT_TRUE(painter.HasOwnResult());
+    ASSERT_EQ(painter.Result(), Recomposited(model, host));
+
+    masks.OnSelectMask({eMK_Standard, eSE_Details});
+    CSePa_PaintParam& p = model.SelectedPaintParam();
+    p.ranges.iMinSizePx = p.ranges.iMaxSizePx = 8;
+    p.fOpacityRel = 1.0f;
+    p.fEdgeDetectRel = 0.0f;
+    painter.SetActive(CSePa_Painter::eAdd);
+    ASSERT_TRUE(painter.BeginDrawBlock());
+    for (QPoint at : {QPoint(8, 8), QPoint(14, 11), QPoint(20, 12)}) ASSERT_TRUE(Dab(painter, at));
+    ASSERT_TRUE(painter.EndDrawBlock());
+    const SSePa_EffectData& d = painter.EffectData();
+    EXPECT_EQ(d.iBrushX, -1);
+    // The box holds every dab centre and stays inside the picture, short of its far corner.
+    EXPECT_TRUE(d.iAreaX0 <= 8 && d.iAreaY0 <= 8 && d.iAreaX1 > 20 && d.iAreaY1 > 12);
+    EXPECT_TRUE(d.iAreaX0 >= 0 && d.iAreaY0 >= 0 && d.iAreaX1 <= W && d.iAreaY1 <= H);
+    EXPECT_LT(int64_t(d.iAreaX1 - d.iAreaX0) * (d.iAreaY1 - d.iAreaY0), int64_t(W) * H);
+    EXPECT_EQ(QRect(QPoint(d.iAreaX0, d.iAreaY0), QPoint(d.iAreaX1 - 1, d.iAreaY1 - 1)), masks.UndoArea(0));
+    EXPECT_EQ(painter.Result(), Recomposited(model, host));
+
+    // An inactive slot switched on by its first stroke: the whole picture.
+    masks.OnSelectMask({eMK_Standard, eSE_Blur});
+    ASSERT_TRUE(painter.BeginDrawBlock());
+    for (QPoint at : {QPoint(30, 20), QPoint(36, 25)}) ASSERT_TRUE(Dab(painter, at));
+    ASSERT_TRUE(painter.EndDrawBlock());
+    EXPECT_EQ(painter.EffectData().iAreaX1, 0);
+    EXPECT_EQ(painter.Result(), Recomposited(model, host));
+}
+
 // Faulting memory in ahead changes no byte: a patterned buffer of the system's (5 MB, page
 // aligned) and a heap range starting off a page boundary keep their values; null and empty
 // ranges are nothing. A model whose first stroke's memory was faulted in at the opening paints

@@ -131,6 +131,89 @@ TEST(PainterBlocks, OneDabOnAnInactiveSlotActivatesItAndRecomputesAll) {
     EXPECT_FALSE(p.painter.EndDrawBlock());
 }
 
+// A stroke's undo step keeps only the box its dabs can reach: undo and redo must still give
+// back every byte, also where the box grew dab by dab, at the picture's border and after a
+// fill of the whole mask.
+TEST(PainterUndo, StrokesUndoAndRedoExactlyOnSeveralSlots) {
+    struct Case {
+        int kind, index;
+        std::vector<QPoint> dabs;
+    };
+    const Case cases[] = {
+        // Grows up-left, then down-right, then back over painted pixels.
+        {eMK_Standard, 2, {{48, 30}, {20, 12}, {80, 50}, {50, 31}}},
+        // Touches the corners and edges (the stamp is clipped there).
+        {eMK_Standard, 5, {{0, 0}, {96, 0}, {96, 60}}},
+        {eMK_Composite, 1, {{0, 30}, {40, 60}}},
+    };
+    Painting p;
+    p.Brush(12, 0.8f);
+    p.painter.SetActive(CSePa_Painter::eAdd);
+    const QRect whole(0, 0, W, H);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        p.masks.OnSelectMask({c.kind, c.index});
+        // A patterned mask, so that a restore from zero or from another slot shows.
+        for (int i = 0; i < W * H; ++i) p.Mask()[i] = uint16_t((i * 7919 + c.index * 131) % 30000);
+        const std::vector<uint16_t> before(p.Mask(), p.Mask() + W * H);
+        ASSERT_TRUE(p.painter.BeginDrawBlock());
+        for (const QPoint& d : c.dabs) ASSERT_TRUE(p.DabAt(d.x(), d.y()));
+        ASSERT_TRUE(p.painter.EndDrawBlock());
+        const std::vector<uint16_t> after(p.Mask(), p.Mask() + W * H);
+        ASSERT_NE(after, before);
+        // Outside the saved box the stroke changed nothing.
+        const QRect area = p.masks.UndoArea(0);
+        EXPECT_TRUE(whole.contains(area));
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                if (!area.contains(x, y)) ASSERT_EQ(after[size_t(y) * W + x], before[size_t(y) * W + x]) << x << "," << y;
+        for (int round = 0; round < 2; ++round) {
+            ASSERT_TRUE(p.masks.UndoRedo(0));
+            EXPECT_EQ(std::vector<uint16_t>(p.Mask(), p.Mask() + W * H), before);
+            ASSERT_TRUE(p.masks.UndoRedo(1));
+            EXPECT_EQ(std::vector<uint16_t>(p.Mask(), p.Mask() + W * H), after);
+        }
+    }
+    // The first stroke of the first case spans the dab centres 20..80 and 12..50 plus the
+    // stamp's reach: inside the picture, not all of it.
+    p.masks.OnSelectMask({eMK_Standard, 2});
+    std::fill(p.Mask(), p.Mask() + W * H, uint16_t(0));
+    ASSERT_TRUE(p.painter.BeginDrawBlock());
+    ASSERT_TRUE(p.DabAt(48, 30));
+    const QRect one = p.masks.UndoArea(0);
+    ASSERT_TRUE(p.painter.EndDrawBlock());
+    EXPECT_TRUE(one.contains(48, 30));
+    EXPECT_LT(one.width(), W);
+    EXPECT_LT(one.height(), H);
+    EXPECT_FALSE(one.contains(20, 12));
+
+    // A fill of the whole mask, then a stroke: undo gives the filled mask, then the empty one;
+    // redo replays both.
+    p.painter.SetActive(CSePa_Painter::eFill);
+    ASSERT_TRUE(p.painter.BeginFillBlock());
+    ASSERT_TRUE(p.painter.Fill(QPoint(3, 3)));
+    ASSERT_TRUE(p.painter.EndFillBlock());
+    EXPECT_EQ(p.masks.UndoArea(0), whole);
+    const std::vector<uint16_t> filled(p.Mask(), p.Mask() + W * H);
+    p.painter.SetActive(CSePa_Painter::eSubtract);
+    ASSERT_TRUE(p.painter.BeginDrawBlock());
+    ASSERT_TRUE(p.DabAt(10, 50));
+    ASSERT_TRUE(p.DabAt(30, 55));
+    ASSERT_TRUE(p.painter.EndDrawBlock());
+    const std::vector<uint16_t> stroked(p.Mask(), p.Mask() + W * H);
+    ASSERT_NE(stroked, filled);
+    ASSERT_TRUE(p.masks.UndoRedo(0));
+    EXPECT_EQ(std::vector<uint16_t>(p.Mask(), p.Mask() + W * H), filled);
+    ASSERT_TRUE(p.masks.UndoRedo(0));
+    // Before the fill: the one-dab stroke on the emptied mask.
+    EXPECT_EQ(p.Mask()[0], 0);
+    EXPECT_GT(p.Mask()[30 * W + 48], 0);
+    ASSERT_TRUE(p.masks.UndoRedo(1));
+    EXPECT_EQ(std::vector<uint16_t>(p.Mask(), p.Mask() + W * H), filled);
+    ASSERT_TRUE(p.masks.UndoRedo(1));
+    EXPECT_EQ(std::vector<uint16_t>(p.Mask(), p.Mask() + W * H), stroked);
+}
+
 TEST(PainterBlocks, FillsAndPicks) {
     Painting p;
     p.Brush(20, 1.0f);

@@ -15,6 +15,7 @@
 #include "PainterWindowFixture.h"
 #include "app/widgets/Sliders.h"
 #include "engine/core/MP_Params.h"
+#include "engine/imaging/View.h"
 #include "painter/paint/PaintingView.h"
 #include "painter/panels/MaskControls.h"
 #include "painter/panels/PaintControls.h"
@@ -319,6 +320,104 @@ TEST_F(PainterWindow, RecalculationJobsOnWorkers) {
     w.close();
     w.Clear();  // waits for the job before the masks go
     EXPECT_FALSE(w.Jobs()->IsBusy());
+}
+
+// Jobs kept until the test runs them, one at a time, on its own thread.
+struct SDeferredRunner : ISePa_JobRunner {
+    std::vector<std::pair<std::function<void()>, std::function<void()>>> jobs;
+    void Run(std::function<void()> work, std::function<void()> done) override { jobs.emplace_back(work, done); }
+    void RunAll() {
+        while (!jobs.empty()) {
+            auto job = jobs.front();
+            jobs.erase(jobs.begin());
+            job.first();
+            job.second();
+        }
+    }
+};
+
+// A stroke of several dabs on an active slot is recalculated over its bounding box only, and
+// the display converts only those rows when the job is done: afterwards it equals the painted
+// result everywhere, and a row outside the box keeps what it showed.
+TEST_F(PainterWindow, StrokeBoxUpdatesOnlyItsRowsOfTheDisplay) {
+    SDeferredRunner runner;
+    SSePa_WindowServices services = pictures.Services();
+    services.jobRunner = &runner;
+    CSelectivePainter w(nullptr, services);
+    ASSERT_TRUE(w.Init(63));
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    Choose(w, 2);
+    w.PaintControls()->EditButton(0)->click();
+    CSePa_PaintParam& p = w.PaintControls()->Selected();
+    p.ranges.iMinSizePx = p.ranges.iMaxSizePx = 4;
+    p.fEdgeDetectRel = 0.0f;
+    CSePa_Image* view = w.View();
+    auto stroke = [&](QPoint from, QPoint to) {
+        SePaSend(view, QEvent::MouseButtonPress, Qt::LeftButton, from, Qt::LeftButton);
+        SePaSend(view, QEvent::MouseMove, Qt::NoButton, to, Qt::LeftButton);
+        SePaSend(view, QEvent::MouseButtonRelease, Qt::LeftButton, to);
+        runner.RunAll();
+        QApplication::processEvents();
+    };
+    const QRect r = view->Geometry().rectImage;
+    // The first stroke switches the slot on: the whole picture.
+    stroke(r.topLeft() + QPoint(10, 10), r.topLeft() + QPoint(30, 10));
+    EXPECT_TRUE(w.Jobs()->DoneArea().isEmpty());
+    // A sentinel in the last row, far from the next stroke near the top (written into the
+    // display buffer itself: the image only wraps it).
+    const QImage& shown = view->DisplayImage();
+    ASSERT_EQ(shown.height(), 61);
+    const_cast<uint32_t*>(reinterpret_cast<const uint32_t*>(shown.constScanLine(60)))[96] = 0xff123456u;
+    stroke(r.topLeft() + QPoint(r.width() / 2, 4), r.topLeft() + QPoint(r.width() / 2 + 30, 4));
+    const QRect box = w.Jobs()->DoneArea();
+    ASSERT_FALSE(box.isEmpty());
+    EXPECT_LT(box.bottom(), 60);
+    EXPECT_LT(box.width() * box.height(), 97 * 61);
+    const std::vector<uint16_t> result = w.Model()->Painter().Result();
+    std::vector<uint32_t> expected(size_t(97) * 61);
+    MP_MT_ConvertRGB48ToARGB32(97, 61, result.data(), expected.data());
+    const QImage& now = view->DisplayImage();
+    for (int y = 0; y < 61; ++y)
+        for (int x = 0; x < 97; ++x) {
+            const uint32_t want = y == 60 && x == 96 ? 0xff123456u : expected[size_t(y) * 97 + x];
+            ASSERT_EQ(reinterpret_cast<const uint32_t*>(now.constScanLine(y))[x], want) << x << "," << y;
+        }
+    EXPECT_TRUE(pictures.errors.isEmpty());
+    w.close();
+}
+
+// Requests that come while a job runs merge into one run over the bounding box of their areas,
+// or over the whole picture when one of them asks for it.
+TEST_F(PainterWindow, PendingRecalculationAreasMerge) {
+    SDeferredRunner runner;
+    auto w = Opened();
+    w->Model()->Masks().GetBufferParam({0, 2}).bActive = true;
+    w->Recalculate();  // the painter's own result, kept outside each box
+    ASSERT_TRUE(w->Model()->Painter().HasOwnResult());
+    CSePa_RecalcQueue queue(w->Model()->Painter(), &runner);
+    auto runOne = [&] {
+        auto job = runner.jobs.front();
+        runner.jobs.erase(runner.jobs.begin());
+        job.first();
+        job.second();
+    };
+    queue.Request(QRect(10, 10, 5, 5));
+    queue.Request(QRect(30, 20, 4, 4));
+    queue.Request(QRect(50, 40, 2, 2));
+    ASSERT_EQ(runner.jobs.size(), 1u);
+    runOne();
+    EXPECT_EQ(queue.DoneArea(), QRect(10, 10, 5, 5));
+    ASSERT_EQ(runner.jobs.size(), 1u);
+    runOne();
+    EXPECT_EQ(queue.DoneArea(), QRect(QPoint(30, 20), QPoint(51, 41)));
+    queue.Request(QRect(1, 1, 3, 3));
+    queue.Request(QRect(60, 40, 3, 3));
+    queue.Request();
+    queue.Request(QRect(5, 5, 2, 2));
+    runner.RunAll();
+    EXPECT_TRUE(queue.DoneArea().isEmpty());
+    EXPECT_FALSE(queue.IsBusy());
 }
 
 // A recalculation that ran out of memory keeps the last display and says so once, with the

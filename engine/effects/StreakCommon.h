@@ -483,6 +483,41 @@ inline void TransposeRGB48(int32_t width, int32_t height, const uint16_t* in, ui
     });
 }
 
+// Steering channels 0 and 2 of the gradient data of a width x height picture in the rotated
+// frame of the rising streaks (cell (column C, row R) is picture pixel (R, C)), two values a
+// cell, in rows of 2^shift >= height cells: a cell's place is a shift and an addition away from
+// its row and column, where the transposed RGB48 copy needed a multiplication on the walk's
+// critical path and read a third channel the walk does not use.
+struct RisingSteer {
+    static int32_t ShiftFor(int32_t height) {
+        int32_t shift = 0;
+        while ((int64_t(1) << shift) < int64_t(height)) ++shift;
+        return shift;
+    }
+    // Values the layout holds for a width x height picture.
+    static size_t Values(int32_t width, int32_t height) { return (size_t(width) << ShiftFor(height)) * 2; }
+
+    uint16_t* data = nullptr;
+    int32_t shift = 0;
+
+    // data (Values(width, height) entries) from the RGB48 gradient data grad.
+    void Fill(const uint16_t* grad, int32_t width, int32_t height) {
+        shift = ShiftFor(height);
+        MP_ForStripes(height, [&](int64_t y0, int64_t y1) {
+            for (int64_t y = y0; y < y1; ++y) {
+                const uint16_t* gp = grad + size_t(y) * width * 3;
+                for (int32_t x = 0; x < width; ++x, gp += 3) {
+                    uint16_t* o = data + (((size_t(x) << shift) + size_t(y)) << 1);
+                    o[0] = gp[0];
+                    o[1] = gp[2];
+                }
+            }
+        });
+    }
+    // The two values of cell (C, R).
+    const uint16_t* At(size_t R, size_t C) const { return data + (((R << shift) + C) << 1); }
+};
+
 // Steps of a smear path: len shortened by the geometry opacity a, at least 1.
 inline int32_t SmearSteps(int32_t len, float a) {
     const float nf = float(len) * a;

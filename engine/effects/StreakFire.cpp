@@ -4,8 +4,10 @@
 // The local contrast of the picture is reduced first (the local contrast operator at strength 0,
 // size 0.2), and the gradient field of the reduced copy is built. The streaks rise, so they are
 // traced in the transposed picture (rotated frame: column c = y, row r = x, rows of `height`
-// pixels, so a streak moving to lower columns moves up in the picture): the source and the
-// gradient data are transposed into private buffers (the caller's source is never written).
+// pixels, so a streak moving to lower columns moves up in the picture): the steering channels
+// of the gradient data are copied into that frame (RisingSteer; the transposed gradient data for
+// float positions), the start colour and length are read from the picture itself (the caller's
+// source is never written).
 // A streak starts with column velocity -0.8 and row velocity (A - 0.5) + drift, is bent by
 // the gradient channels times the steering gain, loses weight by D per step and turns from the
 // pixel's colour to the flame colour; its deposits are summed in 32.32 fixed point (the glow is
@@ -31,8 +33,7 @@ struct FireJob {
     const uint16_t* src;    // source
     const uint16_t* grad;   // gradient data (channels 0 and 2 rescaled when fixedPoint)
     const uint16_t* tgrad;  // float positions: the transposed gradient data
-    const uint16_t* steer;  // integer positions: channels 0 and 2 of the gradient data in the
-    int32_t shift;          // rotated frame, two per cell, rows of 2^shift cells
+    RisingSteer steer;      // integer positions: the steering channels in the rotated frame
     const MP_Params* params;
     float W0, D, O, k;      // k: float-position steering gain Gs / 65535
     float G[3];
@@ -65,13 +66,12 @@ void FireStart(const FireJob& j, int32_t c, int32_t r, const StreakTracer& tr) {
         // deposits along the known cells, which fetch ahead.
         int64_t pc = int64_t(c) << 15, pr = int64_t(r) << 15;
         int64_t vc = -26213, vr = int64_t(vr0 * 32767.0f);
-        const uint16_t* steer = j.steer;
-        const int32_t shift = j.shift;
+        const RisingSteer steer = j.steer;
         for (int32_t i = 0; i < n; ++i) {
             const int64_t C = pc >> 15, R = pr >> 15;
             if (C < 0 || R < 0 || C >= cols || R >= rows) return;
             tr.Deposit(int32_t(C), int32_t(R), st);
-            const uint16_t* sv = steer + (((size_t(R) << shift) + size_t(C)) << 1);
+            const uint16_t* sv = steer.At(size_t(R), size_t(C));
             vr += int64_t(sv[0]) - 32767;
             vc += int64_t(sv[1]) - 32767;
             pc += vc;
@@ -149,17 +149,13 @@ int32_t MP_calcPixelFire(int32_t width, int32_t height, uint16_t* src, uint16_t*
     const int32_t sr = mp_paint::Reach(double(sps * float(width + height) * 0.2f), 0);
 
     // Every buffer before the first pass: reduced copy F, gradient data and its copy in the
-    // rotated frame (integer positions: the two steering channels in rows of a power of two
-    // cells, so that a cell's place is a shift and an addition away; float positions: the
-    // transposed gradient data), the fixed-point glow and its float form, the tile windows, the
-    // path buffers, the weight table and the luminance map.
+    // rotated frame (integer positions: RisingSteer; float positions: the transposed gradient
+    // data), the fixed-point glow and its float form, the tile windows and the luminance map.
     fj.fixedPoint = width < 32767 && height < 32767;
-    int32_t shift = 0;
-    while ((int64_t(1) << shift) < int64_t(height)) ++shift;
     StreakBuffers buf;
     if (!buf.Allocate(px, true)) return MP_OUTOFMEMORY;
-    mp_paint::Buffer<uint16_t> tgrad = mp_paint::Allocate<uint16_t>(
-        fj.fixedPoint ? (size_t(width) << shift) * 2 : px * 3);
+    mp_paint::Buffer<uint16_t> tgrad =
+        mp_paint::Allocate<uint16_t>(fj.fixedPoint ? RisingSteer::Values(width, height) : px * 3);
     mp_paint::Buffer<float> glowF = mp_paint::Allocate<float>(px * 3);
     if (!tgrad || !glowF) return MP_OUTOFMEMORY;
     StreakTiles tiles;
@@ -186,19 +182,8 @@ int32_t MP_calcPixelFire(int32_t width, int32_t height, uint16_t* src, uint16_t*
                 }
         });
     if (fj.fixedPoint) {
-        uint16_t* steer = tgrad.get();
-        MP_ForStripes(height, [&](int64_t y0, int64_t y1) {
-            for (int64_t y = y0; y < y1; ++y) {
-                const uint16_t* gp = grad + size_t(y) * width * 3;
-                for (int32_t x = 0; x < width; ++x, gp += 3) {
-                    uint16_t* o = steer + (((size_t(x) << shift) + size_t(y)) << 1);
-                    o[0] = gp[0];
-                    o[1] = gp[2];
-                }
-            }
-        });
-        fj.steer = steer;
-        fj.shift = shift;
+        fj.steer.data = tgrad.get();
+        fj.steer.Fill(grad, width, height);
     } else {
         TransposeRGB48(width, height, grad, tgrad.get());
         fj.tgrad = tgrad.get();

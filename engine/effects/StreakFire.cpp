@@ -62,8 +62,6 @@ void FireStart(const FireJob& j, int32_t c, int32_t r, const StreakTracer& tr) {
     st.D = j.D;
     const float vr0 = (float(g[0]) / 65535.0f - 0.5f) + j.O;
     if (j.fixedPoint) {
-        // The walk first (it waits on the gradient data of each cell it reaches), then the
-        // deposits along the known cells, which fetch ahead.
         int64_t pc = int64_t(c) << 15, pr = int64_t(r) << 15;
         int64_t vc = -26213, vr = int64_t(vr0 * 32767.0f);
         const RisingSteer steer = j.steer;

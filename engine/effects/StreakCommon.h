@@ -229,9 +229,18 @@ inline void AddGlowPrivate(int64_t* cell, float v) {
 // three). Deposits inside it are plain additions; the task adds the rectangle into the shared
 // glow once at its end. Since every deposit is a whole number of 2^-32 units, the sum is the
 // same whichever way the deposits are grouped.
+// The window records the rectangle of cells its task wrote (window coordinates, empty while
+// lo > hi), so that only those are added into the glow and cleared again.
 struct GlowWindow {
     int64_t* cells = nullptr;
     int32_t x0 = 0, y0 = 0, w = 0, h = 0;
+    mutable int32_t loX = 0, hiX = -1, loY = 0, hiY = -1;
+    void Touch(uint32_t lx, uint32_t ly) const {
+        loX = std::min(loX, int32_t(lx));
+        hiX = std::max(hiX, int32_t(lx));
+        loY = std::min(loY, int32_t(ly));
+        hiY = std::max(hiY, int32_t(ly));
+    }
 };
 
 struct StreakStart {
@@ -257,6 +266,7 @@ struct StreakTracer {
     void Deposit(int32_t X, int32_t Y, const StreakStart& s) const {
         const uint32_t lx = uint32_t(X - win.x0), ly = uint32_t(Y - win.y0);
         if (lx < uint32_t(win.w) && ly < uint32_t(win.h)) {
+            win.Touch(lx, ly);
             int64_t* g = win.cells + (size_t(ly) * size_t(win.w) + lx) * 3;
             AddGlowPrivate(g, s.w * s.c[0]);
             AddGlowPrivate(g + 1, s.w * s.c[1]);
@@ -352,8 +362,10 @@ struct StreakTracer {
 // pixels past the tile on every side (most of a streak's deposits land there, without atomic
 // additions and without two threads sharing cache lines). Deposits outside the window are atomic
 // additions into the shared glow; at the end of the task the window is added into the shared
-// glow (atomic additions, zero cells skipped). Integer sums make the glow independent of the
-// tiling, so the tile count may follow the thread count. Progress is reported after every band.
+// glow (atomic additions, zero cells skipped) and cleared again, within the rectangle the task
+// wrote (the windows are cleared once when allocated). Integer sums make the glow independent of
+// the tiling, so the tile count may follow the thread count. Progress is reported after every
+// band.
 class StreakTiles {
 public:
     static constexpr int32_t kBand = 32;
@@ -381,7 +393,9 @@ public:
         m_winH = std::min(height, kBand + 2 * m_marginY);
         m_cellsPerWindow = size_t(m_winW) * size_t(m_winH) * 3;
         m_cells = MP_AllocateLargeBuffer<int64_t>(m_cellsPerWindow * size_t(m_cols));
-        return bool(m_cells);
+        if (!m_cells) return false;
+        std::memset(m_cells.get(), 0, m_cellsPerWindow * size_t(m_cols) * sizeof(int64_t));
+        return true;
     }
 
     // fn(x, y, tracer) traces the start (x, y) with the given tracer (its window set).
@@ -430,14 +444,20 @@ private:
         win.y0 = std::clamp(t.y0 - m_marginY, 0, m_height - m_winH);
         win.w = m_winW;
         win.h = m_winH;
-        std::memset(win.cells, 0, m_cellsPerWindow * sizeof(int64_t));
+        win.loX = win.w;
+        win.hiX = -1;
+        win.loY = win.h;
+        win.hiY = -1;
         for (int32_t y = t.y0; y < t.y1; ++y)
             for (int32_t x = t.x0; x < t.x1; ++x) fn(x, y, tr);
-        for (int32_t ly = 0; ly < win.h; ++ly) {
-            const int64_t* c = win.cells + size_t(ly) * size_t(win.w) * 3;
-            int64_t* g = base.glow + (size_t(win.y0 + ly) * size_t(m_width) + size_t(win.x0)) * 3;
-            for (size_t i = 0, n = size_t(win.w) * 3; i < n; ++i)
-                if (c[i] != 0) std::atomic_ref<int64_t>(g[i]).fetch_add(c[i], std::memory_order_relaxed);
+        for (int32_t ly = win.loY; ly <= win.hiY; ++ly) {
+            int64_t* c = win.cells + (size_t(ly) * size_t(win.w) + size_t(win.loX)) * 3;
+            int64_t* g = base.glow + (size_t(win.y0 + ly) * size_t(m_width) + size_t(win.x0 + win.loX)) * 3;
+            for (size_t i = 0, n = size_t(win.hiX - win.loX + 1) * 3; i < n; ++i)
+                if (c[i] != 0) {
+                    std::atomic_ref<int64_t>(g[i]).fetch_add(c[i], std::memory_order_relaxed);
+                    c[i] = 0;
+                }
         }
     }
 
@@ -462,6 +482,41 @@ inline void TransposeRGB48(int32_t width, int32_t height, const uint16_t* in, ui
         }
     });
 }
+
+// Steering channels 0 and 2 of the gradient data of a width x height picture in the rotated
+// frame of the rising streaks (cell (column C, row R) is picture pixel (R, C)), two values a
+// cell, in rows of 2^shift >= height cells: a cell's place is a shift and an addition away from
+// its row and column, where the transposed RGB48 copy needed a multiplication on the walk's
+// critical path and read a third channel the walk does not use.
+struct RisingSteer {
+    static int32_t ShiftFor(int32_t height) {
+        int32_t shift = 0;
+        while ((int64_t(1) << shift) < int64_t(height)) ++shift;
+        return shift;
+    }
+    // Values the layout holds for a width x height picture.
+    static size_t Values(int32_t width, int32_t height) { return (size_t(width) << ShiftFor(height)) * 2; }
+
+    uint16_t* data = nullptr;
+    int32_t shift = 0;
+
+    // data (Values(width, height) entries) from the RGB48 gradient data grad.
+    void Fill(const uint16_t* grad, int32_t width, int32_t height) {
+        shift = ShiftFor(height);
+        MP_ForStripes(height, [&](int64_t y0, int64_t y1) {
+            for (int64_t y = y0; y < y1; ++y) {
+                const uint16_t* gp = grad + size_t(y) * width * 3;
+                for (int32_t x = 0; x < width; ++x, gp += 3) {
+                    uint16_t* o = data + (((size_t(x) << shift) + size_t(y)) << 1);
+                    o[0] = gp[0];
+                    o[1] = gp[2];
+                }
+            }
+        });
+    }
+    // The two values of cell (C, R).
+    const uint16_t* At(size_t R, size_t C) const { return data + (((R << shift) + C) << 1); }
+};
 
 // Steps of a smear path: len shortened by the geometry opacity a, at least 1.
 inline int32_t SmearSteps(int32_t len, float a) {

@@ -4,8 +4,10 @@
 // The local contrast of the picture is reduced first (the local contrast operator at strength 0,
 // size 0.2), and the gradient field of the reduced copy is built. The streaks rise, so they are
 // traced in the transposed picture (rotated frame: column c = y, row r = x, rows of `height`
-// pixels, so a streak moving to lower columns moves up in the picture): the source and the
-// gradient data are transposed into private buffers (the caller's source is never written).
+// pixels, so a streak moving to lower columns moves up in the picture): the steering channels
+// of the gradient data are copied into that frame (RisingSteer; the transposed gradient data for
+// float positions), the start colour and length are read from the picture itself (the caller's
+// source is never written).
 // A streak starts with column velocity -0.8 and row velocity (A - 0.5) + drift, is bent by
 // the gradient channels times the steering gain, loses weight by D per step and turns from the
 // pixel's colour to the flame colour; its deposits are summed in 32.32 fixed point (the glow is
@@ -28,8 +30,10 @@ namespace {
 
 struct FireJob {
     int32_t width, height;  // picture size; the rotated frame has height columns and width rows
-    const uint16_t* src;    // transposed source
-    const uint16_t* grad;   // transposed gradient data (channels 0 and 2 rescaled when fixedPoint)
+    const uint16_t* src;    // source
+    const uint16_t* grad;   // gradient data (channels 0 and 2 rescaled when fixedPoint)
+    const uint16_t* tgrad;  // float positions: the transposed gradient data
+    RisingSteer steer;      // integer positions: the steering channels in the rotated frame
     const MP_Params* params;
     float W0, D, O, k;      // k: float-position steering gain Gs / 65535
     float G[3];
@@ -41,7 +45,8 @@ struct FireJob {
 // The streak of rotated start (c, r): deposits through tr (window and shared glow).
 void FireStart(const FireJob& j, int32_t c, int32_t r, const StreakTracer& tr) {
     const int32_t cols = j.height, rows = j.width;
-    const size_t k0 = (size_t(r) * cols + size_t(c)) * 3;
+    // The start cell is picture pixel (r, c).
+    const size_t k0 = (size_t(c) * size_t(j.width) + size_t(r)) * 3;
     const uint16_t* g = j.grad + k0;
     float s = (std::fabs(float(g[1]) / 65535.0f - 0.5f) * 2.0f - 0.005f) * j.z * float(rows);
     if (j.params->geometry_needed != 0) s *= MP_calcGeometryMethodOpacity(r, c, j.width, j.height, 9, j.params);
@@ -59,13 +64,14 @@ void FireStart(const FireJob& j, int32_t c, int32_t r, const StreakTracer& tr) {
     if (j.fixedPoint) {
         int64_t pc = int64_t(c) << 15, pr = int64_t(r) << 15;
         int64_t vc = -26213, vr = int64_t(vr0 * 32767.0f);
+        const RisingSteer steer = j.steer;
         for (int32_t i = 0; i < n; ++i) {
             const int64_t C = pc >> 15, R = pr >> 15;
             if (C < 0 || R < 0 || C >= cols || R >= rows) return;
             tr.Deposit(int32_t(C), int32_t(R), st);
-            const size_t k = (size_t(R) * cols + size_t(C)) * 3;
-            vr += int64_t(j.grad[k]) - 32767;
-            vc += int64_t(j.grad[k + 2]) - 32767;
+            const uint16_t* sv = steer.At(size_t(R), size_t(C));
+            vr += int64_t(sv[0]) - 32767;
+            vc += int64_t(sv[1]) - 32767;
             pc += vc;
             pr += vr;
             StreakTracer::Step(st);
@@ -78,8 +84,8 @@ void FireStart(const FireJob& j, int32_t c, int32_t r, const StreakTracer& tr) {
         const int32_t C = int32_t(fc), R = int32_t(fr);
         tr.Deposit(C, R, st);
         const size_t k = (size_t(R) * cols + size_t(C)) * 3;
-        vr += (float(j.grad[k]) - 32767.0f) * j.k;
-        vc += (float(j.grad[k + 2]) - 32767.0f) * j.k;
+        vr += (float(j.tgrad[k]) - 32767.0f) * j.k;
+        vc += (float(j.tgrad[k + 2]) - 32767.0f) * j.k;
         fc += vc;
         fr += vr;
         StreakTracer::Step(st);
@@ -140,19 +146,21 @@ int32_t MP_calcPixelFire(int32_t width, int32_t height, uint16_t* src, uint16_t*
     const int32_t g = SmoothRadius(params, p0);
     const int32_t sr = mp_paint::Reach(double(sps * float(width + height) * 0.2f), 0);
 
-    // Every buffer before the first pass: reduced copy F (later the transposed source),
-    // gradient data and its transposed copy, the fixed-point glow and its float form, the
-    // tile windows and the luminance map.
+    // Every buffer before the first pass: reduced copy F, gradient data and its copy in the
+    // rotated frame (integer positions: RisingSteer; float positions: the transposed gradient
+    // data), the fixed-point glow and its float form, the tile windows and the luminance map.
+    fj.fixedPoint = width < 32767 && height < 32767;
     StreakBuffers buf;
     if (!buf.Allocate(px, true)) return MP_OUTOFMEMORY;
-    mp_paint::Buffer<uint16_t> tsrc = mp_paint::Allocate<uint16_t>(px * 3);
-    mp_paint::Buffer<uint16_t> tgrad = mp_paint::Allocate<uint16_t>(px * 3);
+    mp_paint::Buffer<uint16_t> tgrad =
+        mp_paint::Allocate<uint16_t>(fj.fixedPoint ? RisingSteer::Values(width, height) : px * 3);
     mp_paint::Buffer<float> glowF = mp_paint::Allocate<float>(px * 3);
-    if (!tsrc || !tgrad || !glowF) return MP_OUTOFMEMORY;
+    if (!tgrad || !glowF) return MP_OUTOFMEMORY;
     StreakTiles tiles;
     // The streaks rise (towards lower columns of the rotated frame) by up to one column a step:
     // the windows reach that far ahead of their tiles.
-    if (!tiles.Allocate(height, width, std::min(StepLimit(fj.W0, fj.D), width))) return MP_OUTOFMEMORY;
+    const int32_t nmax = std::min(StepLimit(fj.W0, fj.D), width);
+    if (!tiles.Allocate(height, width, nmax)) return MP_OUTOFMEMORY;
     if (!MP_GetScratchBuffer(uint64_t(px) * 4)) return MP_OUTOFMEMORY;
 
     Stopwatch sw;
@@ -162,8 +170,7 @@ int32_t MP_calcPixelFire(int32_t width, int32_t height, uint16_t* src, uint16_t*
     if (rc != MP_SUCCESS) return rc;
 
     // Rotation: rescaled difference channels (neutral 32769) for integer positions, then the
-    // transposed source and gradient data.
-    fj.fixedPoint = width < 32767 && height < 32767;
+    // gradient data in the rotated frame.
     if (fj.fixedPoint)
         MP_ForStripes(height, [&](int64_t y0, int64_t y1) {
             for (size_t i = size_t(y0) * width * 3, e = size_t(y1) * width * 3; i < e; i += 3)
@@ -172,14 +179,19 @@ int32_t MP_calcPixelFire(int32_t width, int32_t height, uint16_t* src, uint16_t*
                     grad[i + c] = uint16_t(std::clamp(32769.0f - std::trunc(v), 0.0f, 65535.0f));
                 }
         });
-    TransposeRGB48(width, height, src, tsrc.get());
-    TransposeRGB48(width, height, grad, tgrad.get());
+    if (fj.fixedPoint) {
+        fj.steer.data = tgrad.get();
+        fj.steer.Fill(grad, width, height);
+    } else {
+        TransposeRGB48(width, height, grad, tgrad.get());
+        fj.tgrad = tgrad.get();
+    }
     sw.Trace("Rotate Buffer");
 
-    fj.src = tsrc.get();
-    fj.grad = tgrad.get();
+    fj.src = src;
+    fj.grad = grad;
     fj.params = frame.Params();
-    fj.nmax = std::min(StepLimit(fj.W0, fj.D), width);
+    fj.nmax = nmax;
     fj.z = std::sqrt(std::sqrt(float(width) * float(height)));
     if (MP_UI_GetAbort()) return MP_ABORTED;
     const StreakTracer tracer{height, width, nullptr, nullptr, buf.glow.get(), 0.0f, 0.0f};

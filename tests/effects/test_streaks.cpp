@@ -533,6 +533,33 @@ TEST(Fire, FailingReductionAndImpossibleSizeLeaveBothBuffersAlone) {
     for (uint16_t v : dst) ASSERT_EQ(v, 777);
 }
 
+TEST(Fire, SameBytesAsTheFormerTracingAtOneAndEightThreads) {
+    // The streak tracing was rebuilt for speed (steering data in its own layout, windows cleared
+    // where written); every byte must stay as the former tracing gave it. The pinned values are
+    // FNV-1a hashes of the outputs of the former build on this fixture (a 97 x 61 scene, the
+    // record as is and with full drift and strong steering).
+    fx::EnsureEngine();
+    const int w = 97, h = 61;
+    const fx::Image src = Scene(w, h);
+    const uint64_t expected[2] = {12793381592157726295ull, 9095615507293564842ull};
+    for (int variant = 0; variant < 2; ++variant)
+        for (int threads : {1, 8}) {
+            auto p = FireRecord();
+            if (variant == 1) {
+                p->p[1][0] = 0.9f;
+                p->p[4][0] = 1.0f;
+                p->p[5][0] = 1.0f;
+            }
+            fx::ThreadCount t(threads);
+            fx::Image dst(src.size());
+            ASSERT_EQ(fx::Run("MP_calcPixelFire", w, h, src, dst, *p), MP_SUCCESS);
+            uint64_t hash = 1469598103934665603ull;
+            for (uint16_t v : dst)
+                for (int b = 0; b < 2; ++b) hash = (hash ^ ((v >> (8 * b)) & 0xFF)) * 1099511628211ull;
+            EXPECT_EQ(hash, expected[variant]) << "variant " << variant << ", " << threads << " threads";
+        }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Smoke.
 
@@ -676,3 +703,93 @@ TEST(StreakKernels, BadSliderValuesRunClean) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The streak tiles and the steering layout of the rising streaks, against plain sums and plain
+// indexing.
+
+TEST(StreakTiles, ReusedWindowsAndLeadsGiveThePlainSumOfEveryDeposit) {
+    // Every start of a 700 x 600 frame (every 11th column, every 7th row) deposits along a path
+    // that walks left and up, then jumps 300 rows down and 400 columns left: well inside its
+    // tile's window, outside it (the shared glow) and into other tiles' windows, over many
+    // bands, so each window is reused after its cells were added back. Each deposit adds
+    // round(v x 2^32) with v = w x c in float (v <= 0 adds nothing); the glow must equal the plain
+    // sum of those quanta, cell by cell, with and without a lead.
+    fx::EnsureEngine();
+    const int32_t W = 700, H = 600;
+    struct Step {
+        int32_t x, y;
+    };
+    auto path = [&](int32_t x, int32_t y, int32_t i) {
+        Step s{x - i, y - i / 3};
+        if (i >= 20) s = Step{x - 400 + (i - 20), y + 300 - (i - 20)};
+        return s;
+    };
+    auto start = [](int32_t x, int32_t y) {
+        mp_streak::StreakStart st{};
+        st.w = 0.01f + float((x * 7 + y * 13) % 17) * 0.003f;
+        st.D = 0.97f;
+        st.c[0] = 1.0f;
+        st.c[1] = float(x % 5) * 0.2f - 0.2f;  // -0.2 (nothing deposited) .. 0.6
+        st.c[2] = float(y % 3) * 0.1f;
+        return st;
+    };
+    auto traced = [](int32_t x, int32_t y) { return x % 11 == 0 && y % 7 == 0; };
+    std::vector<int64_t> expected(size_t(W) * H * 3, 0);
+    for (int32_t y = 0; y < H; ++y)
+        for (int32_t x = 0; x < W; ++x) {
+            if (!traced(x, y)) continue;
+            mp_streak::StreakStart st = start(x, y);
+            for (int32_t i = 0; i < 40; ++i, st.w = st.w * st.D) {
+                const Step s = path(x, y, i);
+                if (s.x < 0 || s.y < 0 || s.x >= W || s.y >= H) continue;
+                for (int c = 0; c < 3; ++c) {
+                    const float v = st.w * st.c[c];
+                    if (v > 0.0f) expected[(size_t(s.y) * W + s.x) * 3 + c] += int64_t(double(v) * 4294967296.0 + 0.5);
+                }
+            }
+        }
+    for (int32_t lead : {0, 90})
+        for (int threads : {1, 8}) {
+            fx::ThreadCount t(threads);
+            std::vector<int64_t> glow(expected.size(), 0);
+            mp_streak::StreakTiles tiles;
+            ASSERT_TRUE(tiles.Allocate(W, H, lead));
+            const mp_streak::StreakTracer base{W, H, nullptr, nullptr, glow.data(), 0.0f, 0.0f};
+            const int32_t rc = tiles.Run(base, [&](int32_t x, int32_t y, const mp_streak::StreakTracer& tr) {
+                if (!traced(x, y)) return;
+                mp_streak::StreakStart st = start(x, y);
+                for (int32_t i = 0; i < 40; ++i, st.w = st.w * st.D) {
+                    const Step s = path(x, y, i);
+                    if (s.x < 0 || s.y < 0 || s.x >= W || s.y >= H) continue;
+                    tr.Deposit(s.x, s.y, st);
+                }
+            });
+            ASSERT_EQ(rc, MP_SUCCESS);
+            size_t wrong = 0;
+            for (size_t i = 0; i < glow.size(); ++i) wrong += glow[i] != expected[i];
+            EXPECT_EQ(wrong, 0u) << "lead " << lead << ", " << threads << " threads";
+        }
+}
+
+TEST(StreakTiles, RisingSteerHoldsChannelsZeroAndTwoOfTheTransposedPixel) {
+    // Cell (column C, row R) of the rotated frame is picture pixel (x = R, y = C): its two values
+    // are that pixel's channels 0 and 2, for heights that are and are not powers of two.
+    fx::EnsureEngine();
+    for (auto [w, h] : {std::pair{37, 19}, std::pair{19, 37}, std::pair{24, 16}, std::pair{5, 1}}) {
+        const fx::Image grad = fx::Noise(w, h, 11);
+        std::vector<uint16_t> data(mp_streak::RisingSteer::Values(w, h), 0);
+        mp_streak::RisingSteer steer;
+        steer.data = data.data();
+        steer.Fill(grad.data(), w, h);
+        EXPECT_GE(1 << steer.shift, h);
+        EXPECT_LT(1 << steer.shift, std::max(2 * h, 2));
+        for (int R = 0; R < w; ++R)
+            for (int C = 0; C < h; ++C) {
+                const uint16_t* px = fx::Px(grad, w, R, C);
+                const uint16_t* v = steer.At(size_t(R), size_t(C));
+                ASSERT_EQ(v[0], px[0]) << w << "x" << h << " " << R << "," << C;
+                ASSERT_EQ(v[1], px[2]) << w << "x" << h << " " << R << "," << C;
+            }
+    }
+}

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <future>
 #include <memory>
 
 #include "mainwindow/assets/TextureSlots.h"
@@ -49,7 +50,8 @@ public:
     // slots and the grain textures (each needed slot from its file, else generated) and the user
     // textures (`addons` copied), then raises the flag. false when nothing was started.
     bool LoadAllTextures(const std::vector<SAddonInformation>& addons);
-    // Frees all 1280 slots under the engine lock, lowers the flag and prints the texture memory.
+    // Lowers the flag; a pool thread then frees all 1280 slots under the engine lock and prints
+    // the texture memory. The next LoadAllTextures job waits for that free first.
     void FreeAllTextures();
 
     // The user texture file operations of the selector; deleting and resetting reload the slots.
@@ -83,4 +85,5 @@ private:
     Assets::TextureFolders m_folders;
     bool m_loaded = true;
     bool m_loading = false;
+    std::shared_future<void> m_freeing;  // the last FreeAllTextures, done when ready
 };

@@ -4,6 +4,7 @@
 #include "mainwindow/ProjectResetPart.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QThreadPool>
 #include <QToolBar>
@@ -214,6 +215,7 @@ public:
         m_w.ApplyDocument();
     }
     void UpdateWindowTitle() override { m_w.UpdateWindowTitle(); }
+    void LetWindowPaint() override { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
     static bool Run(ZyrMainWindow& w) {
         CWindowResetSteps steps(w);

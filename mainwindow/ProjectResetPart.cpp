@@ -122,7 +122,7 @@ public:
         if (o.denoiseQualityReset) dock->ResetDeNoisePrime();
     }
     void SetFitPending() override { m_w.m_document.fitPending = true; }
-    void FreeAllTextures() override { m_w.Textures().FreeAllTextures(); }
+    void FreeAllTextures() override { m_w.Textures().FreeAllTexturesLater(); }
     void ClearPresetSearch() override {
         if (auto* dock = Presets()) dock->ClearSearchFilter();
     }

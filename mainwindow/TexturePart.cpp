@@ -249,18 +249,30 @@ bool CTexturePart::LoadAllTextures(const std::vector<SAddonInformation>& addons)
     return true;
 }
 
+namespace {
+void FreeTextureSlots() {
+    {
+        const std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
+        MP_UI_FreeAllTextures();
+    }
+    std::cout << "FreeAllTextures - Texture Memory: " << MP_UI_GetTextureMemory() / 1048576.0 << " MB" << std::endl;
+}
+}  // namespace
+
 void CTexturePart::FreeAllTextures() {
+    if (m_freeing.valid()) m_freeing.wait();  // a free on its way ends first
+    FreeTextureSlots();
+    m_loaded = false;
+}
+
+void CTexturePart::FreeAllTexturesLater() {
     m_loaded = false;
     // On a pool thread, so the GUI thread goes on (the window does not turn busy for it); the
     // next texture job waits for it before it fills the slots.
     auto freed = std::make_shared<std::promise<void>>();
     m_freeing = freed->get_future().share();
     QThreadPool::globalInstance()->start([freed] {
-        {
-            const std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
-            MP_UI_FreeAllTextures();
-        }
-        std::cout << "FreeAllTextures - Texture Memory: " << MP_UI_GetTextureMemory() / 1048576.0 << " MB" << std::endl;
+        FreeTextureSlots();
         freed->set_value();
     });
 }

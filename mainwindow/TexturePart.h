@@ -50,9 +50,11 @@ public:
     // slots and the grain textures (each needed slot from its file, else generated) and the user
     // textures (`addons` copied), then raises the flag. false when nothing was started.
     bool LoadAllTextures(const std::vector<SAddonInformation>& addons);
-    // Lowers the flag; a pool thread then frees all 1280 slots under the engine lock and prints
-    // the texture memory. The next LoadAllTextures job waits for that free first.
+    // Frees all 1280 slots under the engine lock, lowers the flag and prints the texture memory.
     void FreeAllTextures();
+    // The same on a pool thread (the project reset): the flag goes down at once, the next
+    // LoadAllTextures job (and FreeAllTextures) waits for the free first.
+    void FreeAllTexturesLater();
 
     // The user texture file operations of the selector; deleting and resetting reload the slots.
     bool TextureSlotFileExists(int id) const;

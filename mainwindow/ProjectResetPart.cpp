@@ -4,9 +4,15 @@
 #include "mainwindow/ProjectResetPart.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QThreadPool>
 #include <QToolBar>
+#include <array>
+#include <cstdlib>
 #include <iostream>
+#include <memory>
+#include <vector>
 
 #include "docks/postprocessing/PostProcessingDock.h"
 #include "engine/core/EngineState.h"
@@ -15,8 +21,10 @@
 #include "mainwindow/TexturePart.h"
 #include "mainwindow/MainWindowProcessing.h"
 #include "mainwindow/ProjectPart.h"
+#include "mainwindow/SeriesAccess.h"
 #include "mainwindow/StartArgumentsPart.h"
 #include "mainwindow/ViewParts.h"
+#include "model/Series.h"
 #include "mainwindow/project/ProjectReset.h"
 #include "presets/catalogue/PresetsDock.h"
 #include "presets/options/OptionsWindow.h"
@@ -32,6 +40,19 @@ void CloseIfVisible(IWindowPart* part) {
     if (auto* dialog = qobject_cast<QDialog*>(widget)) dialog->reject();
     else widget->close();
 }
+
+// What the reset takes from the old series to be freed on a worker: malloc'd blocks and the
+// last references the series held to its master and result pictures.
+struct SOldPictures {
+    std::vector<void*> blocks;
+    std::array<RgbImagePtr, 2> images;
+    void Free() {
+        for (void* block : blocks) std::free(block);
+        blocks.clear();
+        images = {};
+    }
+    ~SOldPictures() { Free(); }
+};
 
 }  // namespace
 
@@ -101,14 +122,26 @@ public:
         if (o.denoiseQualityReset) dock->ResetDeNoisePrime();
     }
     void SetFitPending() override { m_w.m_document.fitPending = true; }
-    void FreeAllTextures() override { m_w.Textures().FreeAllTextures(); }
+    void FreeAllTextures() override { m_w.Textures().FreeAllTexturesLater(); }
     void ClearPresetSearch() override {
         if (auto* dock = Presets()) dock->ClearSearchFilter();
     }
     void ClearExposureDockStates() override {}  // the exposure dock keeps its states per series
     void DeleteSeries() override {
+        // The old series' picture memory is freed on a pool thread: the blocks are taken out of
+        // the series here (it then deletes cheaply), and nothing on this thread touches them
+        // after. The window does not turn busy for it.
+        auto old = std::make_shared<SOldPictures>();
+        if (ISeriesAccess* series = m_w.m_pExposureSeries.get()) {
+            if (CExposureSeries* s = series->ExposureSeries()) old->blocks = s->TakeBuffers();
+            old->images = {series->Master(), series->Result()};
+            series->SetMaster(nullptr);
+            series->SetResult(nullptr);
+        }
         m_w.DeleteSeries();
         m_w.m_pPreviewHost->Clear();
+        if (old->blocks.empty() && !old->images[0] && !old->images[1]) return;
+        QThreadPool::globalInstance()->start([old] { old->Free(); });
     }
     void EditExposureLatitude() override { m_w.editExposureLatitude(); }
     void HideAllSubWindows() override {
@@ -182,6 +215,7 @@ public:
         m_w.ApplyDocument();
     }
     void UpdateWindowTitle() override { m_w.UpdateWindowTitle(); }
+    void LetWindowPaint() override { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
     static bool Run(ZyrMainWindow& w) {
         CWindowResetSteps steps(w);

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QStandardPaths>
+#include <QThreadPool>
+#include <future>
 #include <iostream>
 #include <mutex>
 
@@ -229,7 +231,9 @@ bool CTexturePart::LoadAllTextures(const std::vector<SAddonInformation>& addons)
     m_loading = true;
     m_context.jobs->Start(
         TrTitle("Systemtexturen werden geladen..."), 1, 0,
-        [folders = m_folders, groups = Assets::SelectTextureGroups(Assets::TextureFlagsOf(addons))] {
+        [folders = m_folders, groups = Assets::SelectTextureGroups(Assets::TextureFlagsOf(addons)),
+         freeing = m_freeing] {
+            if (freeing.valid()) freeing.wait();  // the reset's free of the slots is done first
             ZyrProgressThread::AddStep(kLoadTexturesStep, false);
             Assets::CTextureTable table(folders);
             table.LoadAllTextures(groups, [](double value) {
@@ -245,13 +249,32 @@ bool CTexturePart::LoadAllTextures(const std::vector<SAddonInformation>& addons)
     return true;
 }
 
-void CTexturePart::FreeAllTextures() {
+namespace {
+void FreeTextureSlots() {
     {
         const std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
         MP_UI_FreeAllTextures();
     }
-    m_loaded = false;
     std::cout << "FreeAllTextures - Texture Memory: " << MP_UI_GetTextureMemory() / 1048576.0 << " MB" << std::endl;
+}
+}  // namespace
+
+void CTexturePart::FreeAllTextures() {
+    if (m_freeing.valid()) m_freeing.wait();  // a free on its way ends first
+    FreeTextureSlots();
+    m_loaded = false;
+}
+
+void CTexturePart::FreeAllTexturesLater() {
+    m_loaded = false;
+    // On a pool thread, so the GUI thread goes on (the window does not turn busy for it); the
+    // next texture job waits for it before it fills the slots.
+    auto freed = std::make_shared<std::promise<void>>();
+    m_freeing = freed->get_future().share();
+    QThreadPool::globalInstance()->start([freed] {
+        FreeTextureSlots();
+        freed->set_value();
+    });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <future>
 #include <memory>
 
 #include "mainwindow/assets/TextureSlots.h"
@@ -51,6 +52,9 @@ public:
     bool LoadAllTextures(const std::vector<SAddonInformation>& addons);
     // Frees all 1280 slots under the engine lock, lowers the flag and prints the texture memory.
     void FreeAllTextures();
+    // The same on a pool thread (the project reset): the flag goes down at once, the next
+    // LoadAllTextures job (and FreeAllTextures) waits for the free first.
+    void FreeAllTexturesLater();
 
     // The user texture file operations of the selector; deleting and resetting reload the slots.
     bool TextureSlotFileExists(int id) const;
@@ -83,4 +87,5 @@ private:
     Assets::TextureFolders m_folders;
     bool m_loaded = true;
     bool m_loading = false;
+    std::shared_future<void> m_freeing;  // the last FreeAllTextures, done when ready
 };

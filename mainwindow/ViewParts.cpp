@@ -62,7 +62,14 @@ CExifDockPart::CExifDockPart(const QString& title, QWidget* parent) : ZyrExifDoc
     }
 }
 
-void CExifDockPart::RefreshExif() { SetExposure(MasterExposure(WindowOf(this))); }
+void CExifDockPart::RefreshExif() {
+    // Read on a worker when the master has no metadata yet (a project's pictures); the master
+    // takes the read when it arrives, if it is still the master and has none.
+    RequestExposure(MasterExposure(WindowOf(this)), [this](const QString& path, const CExposure& read) {
+        CExposure* master = MasterExposure(WindowOf(this));
+        if (master && !master->m_bMetadataLoaded && master->GetFilePath() == path) master->TakeMetadata(read);
+    });
+}
 
 CHistogramDockPart::CHistogramDockPart(const QString& title, QWidget* parent)
     : ZyrHistogramDockWidget(title, parent) {

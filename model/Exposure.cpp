@@ -216,6 +216,18 @@ CExposure::~CExposure() {
     std::free(m_pWeightAdjustMapPreview);
 }
 
+void CExposure::TakeBuffers(std::vector<void*>& blocks) {
+    for (void** block : {reinterpret_cast<void**>(&m_pImage), reinterpret_cast<void**>(&m_pPreviewImage),
+                         reinterpret_cast<void**>(&m_pWeightMap), reinterpret_cast<void**>(&m_pWeightMapPreview),
+                         reinterpret_cast<void**>(&m_pWeightAdjustMap),
+                         reinterpret_cast<void**>(&m_pWeightAdjustMapPreview)}) {
+        if (*block) blocks.push_back(*block);
+        *block = nullptr;
+    }
+    m_iAdjustMapBytes = m_iAdjustPreviewBytes = 0;
+    m_pSimilaritySource = nullptr;
+}
+
 void CExposure::FreeWeightMaps() {
     std::free(m_pWeightMap);
     m_pWeightMap = nullptr;

@@ -108,6 +108,9 @@ public:
     // ---- metadata ----
     std::pair<std::map<int, QString>, std::map<int, QString>> GetMetadata();
     void LoadExif();
+    // Takes the metadata another exposure read (of the same file, e.g. on a worker): the two
+    // maps and every value the read fills, marked loaded.
+    void TakeMetadata(const CExposure& read);
     void LoadMetadata(FIBITMAP* bitmap);
     void ReadMetadataModel(FIBITMAP* bitmap, const QString& title, int model);
     void ReadDateTime(FIBITMAP* bitmap);
@@ -125,6 +128,9 @@ public:
     void ReExpose(float value);
     bool CreateSynthetic(CExposure* source, float value);
     bool Reload();
+    // Appends the picture's malloc'd blocks (images, previews, maps) to `blocks` and leaves null
+    // pointers behind; the caller std::free's them, on any thread.
+    void TakeBuffers(std::vector<void*>& blocks);
 
     QString m_sFilePath;
     QString m_sFileName;

@@ -150,6 +150,28 @@ std::pair<std::map<int, QString>, std::map<int, QString>> CExposure::GetMetadata
     return {m_MetadataTitles, m_MetadataTables};
 }
 
+void CExposure::TakeMetadata(const CExposure& read) {
+    m_MetadataTitles = read.m_MetadataTitles;
+    m_MetadataTables = read.m_MetadataTables;
+    m_iResolutionX = read.m_iResolutionX;
+    m_iResolutionY = read.m_iResolutionY;
+    m_iIso = read.m_iIso;
+    m_sMake = read.m_sMake;
+    m_sModel = read.m_sModel;
+    m_sFNumber = read.m_sFNumber;
+    m_fExposureTime = read.m_fExposureTime;
+    m_sExposureTime = read.m_sExposureTime;
+    m_sGpsLatitudeRef = read.m_sGpsLatitudeRef;
+    m_sGpsLongitudeRef = read.m_sGpsLongitudeRef;
+    m_sGpsLatitude = read.m_sGpsLatitude;
+    m_sGpsLongitude = read.m_sGpsLongitude;
+    m_sDateTime = read.m_sDateTime;
+    m_sDateTimeOriginal = read.m_sDateTimeOriginal;
+    m_sFocalLength = read.m_sFocalLength;
+    if (read.m_iDateTime >= 0) m_iDateTime = read.m_iDateTime;  // found by the read
+    m_bMetadataLoaded = true;
+}
+
 void CExposure::LoadExif() {
     const double start = MP_GetTimeStamp();
     const FREE_IMAGE_FORMAT format = FiReadableFormat(m_sFilePath);

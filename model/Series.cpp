@@ -100,6 +100,17 @@ CExposureSeries::~CExposureSeries() {
     if (g_pExposureSeries == this) g_pExposureSeries = nullptr;
 }
 
+std::vector<void*> CExposureSeries::TakeBuffers() {
+    std::vector<void*> blocks;
+    for (CExposure* e : m_Exposures) e->TakeBuffers(blocks);
+    for (void* block : {static_cast<void*>(m_pImage), static_cast<void*>(m_pPreviewImage),
+                        static_cast<void*>(m_pDepthMap), m_pReserve})
+        if (block) blocks.push_back(block);
+    m_pImage = m_pPreviewImage = m_pDepthMap = nullptr;
+    m_pReserve = nullptr;
+    return blocks;
+}
+
 void CExposureSeries::DeleteAll() {
     for (CExposure* e : m_Exposures) delete e;
     m_Exposures.clear();

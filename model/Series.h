@@ -233,6 +233,11 @@ public:
     void ReleaseReserve();
     bool HasReserve() const { return m_pReserve != nullptr; }
 
+    // Takes every malloc'd block of picture memory out of the series and its pictures (images,
+    // previews, maps, the depth map, the reserve), leaving null pointers: the series and its
+    // pictures are then cheap to delete. Whoever takes the blocks std::free's them, on any thread.
+    std::vector<void*> TakeBuffers();
+
     // ---- loading ----
     // frames: the load job's correction-frame record for the merge that ends the load.
     void LoadExposures(std::vector<SLoadItem>& items, const SCorrectionFrameSettings* frames = nullptr);

@@ -1,12 +1,16 @@
 #include "views/ExifDock.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QThreadPool>
 #include <QVBoxLayout>
+#include <memory>
 #include <cstdio>
 
 #include "app/Collapsible.h"
@@ -67,10 +71,49 @@ void ZyrExifDockwidget::ApplyDefaultOpenStates() {
 
 void ZyrExifDockwidget::ResetSections() { ApplyDefaultOpenStates(); }
 
+void ZyrExifDockwidget::Reset() {
+    ++m_request;
+    m_readPending = false;
+    ResetSections();
+}
+
 void ZyrExifDockwidget::SetExposure(CExposure* exposure) {
     if (!exposure) return;
+    ++m_request;
+    m_readPending = false;
     const auto [titles, tables] = exposure->GetMetadata();
     SetMetadata(exposure->GetFileName(), titles, tables);
+}
+
+void ZyrExifDockwidget::RequestExposure(CExposure* exposure, ReadArrived arrived) {
+    if (!exposure) return;
+    const quint64 request = ++m_request;
+    if (exposure->m_bMetadataLoaded) {
+        m_readPending = false;
+        SetMetadata(exposure->GetFileName(), exposure->m_MetadataTitles, exposure->m_MetadataTables);
+        return;
+    }
+    // The file is read into an exposure of the worker's own; the picture itself is not touched
+    // there (the GUI thread may read or replace it meanwhile).
+    m_readPending = true;
+    const QString path = exposure->GetFilePath();
+    const QString name = exposure->GetFileName();
+    SetMetadata(name, {}, {});  // the picture shown before is no longer the one asked for
+    QPointer<ZyrExifDockwidget> self(this);
+    QThreadPool::globalInstance()->start([self, request, path, name, arrived = std::move(arrived)] {
+        auto read = std::make_shared<CExposure>();
+        read->SetFilePath(path);
+        read->GetMetadata();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, request, path, name, arrived, read] {
+                if (!self || request != self->m_request) return;  // a newer request won
+                self->m_readPending = false;
+                self->SetMetadata(name, read->m_MetadataTitles, read->m_MetadataTables);
+                if (arrived) arrived(path, *read);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void ZyrExifDockwidget::SetMetadata(const QString& fileName, const std::map<int, QString>& titles,

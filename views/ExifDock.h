@@ -37,12 +37,21 @@ public:
 
     // Shows the metadata of a picture (read on first use); null shows nothing new.
     void SetExposure(CExposure* exposure);
+    // The same without reading on this thread: a picture whose metadata are read shows at
+    // once; otherwise its file is read on a worker and shown when the read arrives. The newest
+    // request wins: a read that arrives after another request (or a Reset) is dropped. `read`
+    // hears each read that was shown (GUI thread), with the exposure that holds it.
+    using ReadArrived = std::function<void(const QString& path, const CExposure& read)>;
+    void RequestExposure(CExposure* exposure, ReadArrived read = {});
+    // Whether a requested read is still to arrive.
+    bool ReadPending() const { return m_readPending; }
     // The same with the maps given: group number -> title and group number -> HTML table.
     void SetMetadata(const QString& fileName, const std::map<int, QString>& titles,
                      const std::map<int, QString>& tables);
     // Sections 0 and 1 open, the others closed, without resizing.
     void ResetSections();
-    void Reset() { ResetSections(); }
+    // Sections back to their defaults; a read still on its way is dropped.
+    void Reset();
 
     // Where the GPS button finds the series' master picture (none: no series or no master).
     void SetMasterGps(MasterGps source) { m_masterGps = std::move(source); }
@@ -77,6 +86,8 @@ private:
     std::array<QTextBrowser*, kSections> m_browsers{};
     QPushButton* m_pGpsButton = nullptr;
     bool m_bHasMetadata = false;
+    quint64 m_request = 0;  // the newest request; a read of an older one is dropped
+    bool m_readPending = false;
     std::map<int, QString> m_titles;
     std::map<int, QString> m_tables;
     MasterGps m_masterGps;

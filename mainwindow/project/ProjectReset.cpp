@@ -31,6 +31,12 @@ private:
     double m_stamp = 0.0;
 };
 
+// The window paints; the time it takes is no step's.
+void Paint(IResetSteps& s, CTimer& t) {
+    s.LetWindowPaint();
+    t.Restart();
+}
+
 constexpr const char* kDashes = "--------------------------------------------------";
 
 }  // namespace
@@ -72,10 +78,13 @@ bool RunReset(IResetSteps& s, std::ostream& trace, bool log) {
     t.Line("ClearAllSelectedExposureDockStates()");
     s.DeleteSeries();
     t.Line("SAFE_DELETE(m_pExposureSeries)");
+    Paint(s, t);
     s.EditExposureLatitude();
     t.Line("editExposureLatitude()");
+    Paint(s, t);
     s.HideAllSubWindows();
     t.Line("hideAllSubWindows()");
+    Paint(s, t);
     s.ClearScratchBuffer();
     t.Line("MP_ClearBuffer()");
     s.FreeColourMaps();
@@ -92,14 +101,17 @@ bool RunReset(IResetSteps& s, std::ostream& trace, bool log) {
     t.Line("ClearAllPreviews()");
     s.ResetRadarPoiPainter();
     t.Line("ResetRadar, POI, SelectivePainter");
+    Paint(s, t);
     s.ResetOperatorPreset();
     t.Line("m_pZyrOperatorDock->ResetPreset()");
+    Paint(s, t);
     s.ResetDepthMap();
     t.Line("Reset DepthMap");
     s.ResetExposurePreset();
     t.Restart();
     s.ResetSubWindows();
     t.Line("Reset SubWindows");
+    Paint(s, t);
     s.ClearProjectPath();
     s.SyncTimelineAction();
     s.ResetUndo();

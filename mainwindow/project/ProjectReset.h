@@ -1,7 +1,8 @@
 // The reset between two projects as one fixed sequence of steps. The window supplies the steps
 // (closing windows, asking to save, deleting the series, resetting the docks ...); this runner
 // calls them in their order, stops early when no picture is loaded or the user cancels at the
-// save question, and writes the timing lines while the engine's log switch is on.
+// save question, lets the window paint between the longer steps after it, and writes the timing
+// lines while the engine's log switch is on.
 #pragma once
 
 #include <iosfwd>
@@ -48,6 +49,9 @@ public:
     virtual void HideWorkingDocks() = 0;
     virtual void ShowStartPage() = 0;
     virtual void UpdateWindowTitle() = 0;
+    // Between the longer steps after the save question: lets the window paint and its timers
+    // run (no user input), so the reset is no single long stall of the GUI thread.
+    virtual void LetWindowPaint() {}
 };
 
 // Runs the reset; false when the user cancelled at the save question (nothing after the

@@ -340,7 +340,7 @@ void SePa_FillEffectData(const SSePa_PainterState& st, SSePa_EffectData* r) {
 
 namespace {
 
-void WriteFolder(const SSePa_PainterState& st, const QString& folder) {
+void WriteFolder(const SSePa_SaveRecord& st, const QString& folder) {
     QSettings settings(folder + "/" + kSettingsFile, QSettings::IniFormat);
     settings.clear();
     settings.setValue("VersionMajor", 2);
@@ -348,7 +348,8 @@ void WriteFolder(const SSePa_PainterState& st, const QString& folder) {
     qInfo("CSelectivePainter::SaveProject() -> Saving data version  V2.0");
 
     // Masks: resolution, then per enabled slot its Type and Mask groups and its buffer file.
-    if (!st.HasMasks()) {
+    const bool hasMasks = st.maskSize.width() > 0 && st.maskSize.height() > 0;
+    if (!hasMasks) {
         qInfo("CSePa_MaskContainer::Save() -> There is nothing to save...");
     } else {
         settings.setValue("MaskResolution", st.maskSize);
@@ -363,12 +364,12 @@ void WriteFolder(const SSePa_PainterState& st, const QString& folder) {
                 st.maskParams[s].Save(settings);
                 settings.endGroup();
             }
-            if (st.maskParams[s].bOccupied && !st.masks[s].empty()) {
+            if (st.maskParams[s].bOccupied && st.masks[s].data && st.masks[s].samples > 0) {
                 // A buffer that does not hold the stored size would be written past its end.
-                if (st.masks[s].size() != size_t(st.maskSize.width()) * size_t(st.maskSize.height()))
+                if (st.masks[s].samples != size_t(st.maskSize.width()) * size_t(st.maskSize.height()))
                     throw Helper::CExceptionIOFailure();
                 list.fileNames.append(BufferFile(folder, kMaskPrefixes[d.kind], d.index));
-                list.buffers.append(const_cast<uint16_t*>(st.masks[s].data()));
+                list.buffers.append(const_cast<uint16_t*>(st.masks[s].data));
                 list.widths.append(st.maskSize.width());
                 list.heights.append(st.maskSize.height());
                 list.bytesPerPixel.append(2);
@@ -380,7 +381,8 @@ void WriteFolder(const SSePa_PainterState& st, const QString& folder) {
         if (!list.fileNames.isEmpty()) list.Save();
     }
 
-    if (!st.HasImages()) {
+    const bool hasImages = st.imageSize.width() > 0 && st.imageSize.height() > 0;
+    if (!hasImages) {
         qInfo("CSePa_ImageContainer::Save() -> There is nothing to save...");
     } else {
         settings.setValue("CompositeImageResolution", st.imageSize);
@@ -390,12 +392,12 @@ void WriteFolder(const SSePa_PainterState& st, const QString& folder) {
             settings.beginGroup(SePa_GroupName(19, k));
             st.imageParams[k].Save(settings);
             settings.endGroup();
-            if (st.imageParams[k].bOccupied && !st.images[k].empty()) {
-                if (st.images[k].size() !=
+            if (st.imageParams[k].bOccupied && st.images[k].data && st.images[k].samples > 0) {
+                if (st.images[k].samples !=
                     size_t(st.imageSize.width()) * size_t(st.imageSize.height()) * 3)
                     throw Helper::CExceptionIOFailure();
                 list.fileNames.append(BufferFile(folder, "CompositeImage", k));
-                list.buffers.append(const_cast<uint16_t*>(st.images[k].data()));
+                list.buffers.append(const_cast<uint16_t*>(st.images[k].data));
                 list.widths.append(st.imageSize.width());
                 list.heights.append(st.imageSize.height());
                 list.bytesPerPixel.append(6);
@@ -412,7 +414,27 @@ void WriteFolder(const SSePa_PainterState& st, const QString& folder) {
 
 }  // namespace
 
-bool SePa_SaveProject(const SSePa_PainterState& st, const QString& dataFolder, QString* error) {
+SSePa_SaveRecord SePa_SaveRecord(const SSePa_PainterState& st) {
+    SSePa_SaveRecord r;
+    r.enabled = st.enabled;
+    r.maskParams = st.maskParams;
+    r.typeParams = st.typeParams;
+    r.paintParams = st.paintParams;
+    r.imageParams = st.imageParams;
+    if (st.HasMasks()) {
+        r.maskSize = st.maskSize;
+        for (size_t s = 0; s < st.masks.size(); ++s)
+            if (!st.masks[s].empty()) r.masks[s] = {st.masks[s].data(), st.masks[s].size()};
+    }
+    if (st.HasImages()) {
+        r.imageSize = st.imageSize;
+        for (size_t k = 0; k < st.images.size(); ++k)
+            if (!st.images[k].empty()) r.images[k] = {st.images[k].data(), st.images[k].size()};
+    }
+    return r;
+}
+
+bool SePa_WriteProject(const SSePa_SaveRecord& record, const QString& dataFolder, QString* error) {
     qInfo("CSelectivePainter::SaveProject() -> %s", qUtf8Printable(dataFolder));
     const QString target = dataFolder + "/" + kFolder;
     const QString tag = QUuid::createUuid().toString(QUuid::Id128).left(12);
@@ -425,8 +447,7 @@ bool SePa_SaveProject(const SSePa_PainterState& st, const QString& dataFolder, Q
     };
     if (!QDir().mkpath(fresh)) return fail(QStringLiteral("Cannot create the painter folder"));
     try {
-        std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());  // buffers stay as they are
-        WriteFolder(st, fresh);
+        WriteFolder(record, fresh);
     } catch (const std::exception& e) {
         return fail(QString::fromUtf8(e.what()));
     }
@@ -440,6 +461,11 @@ bool SePa_SaveProject(const SSePa_PainterState& st, const QString& dataFolder, Q
     }
     if (hadOld) RemoveFolder(old);
     return true;
+}
+
+bool SePa_SaveProject(const SSePa_PainterState& st, const QString& dataFolder, QString* error) {
+    std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());  // buffers stay as they are
+    return SePa_WriteProject(SePa_SaveRecord(st), dataFolder, error);
 }
 
 // ---- Load ----

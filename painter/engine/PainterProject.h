@@ -141,7 +141,35 @@ std::vector<uint16_t> SePa_Checkerboard(const QSize& size);
 // image is passed only when it has the masks' size (the compositor reads it at mask size).
 void SePa_FillEffectData(const SSePa_PainterState& state, SSePa_EffectData* record);
 
-// Writes the state into dataFolder/"SelectivePainter". The new folder is written beside the old
+// What a save writes, taken from the state on the thread that owns it: the records and slot
+// flags by value, the buffers as pointers (with their sample counts). The buffers must stay as
+// they are until the record is written, as a project participant's data do while its save's
+// job runs; the records may change meanwhile.
+struct SSePa_SaveRecord {
+    struct SBuffer {
+        const uint16_t* data = nullptr;  // null: none
+        size_t samples = 0;
+    };
+    std::array<bool, SEPA_MASK_SLOTS> enabled{};
+    std::array<SSePa_MaskBufferParam, SEPA_MASK_SLOTS> maskParams;
+    std::array<SSePa_TypeParam, SEPA_MASK_SLOTS> typeParams;
+    std::vector<CSePa_PaintParam> paintParams;
+    std::array<SBuffer, SEPA_MASK_SLOTS> masks;
+    QSize maskSize;
+    std::array<SSePa_BufferParam, SEPA_COM_SLOTS> imageParams;
+    std::array<SBuffer, SEPA_COM_SLOTS> images;
+    QSize imageSize;
+};
+SSePa_SaveRecord SePa_SaveRecord(const SSePa_PainterState& state);
+
+// Writes a record into dataFolder/"SelectivePainter" (any thread; touches no state). The new
+// folder is written beside the old one, its settings file synced, and swapped in by renames
+// only when complete; a failed save keeps the old folder and returns false (error text in
+// *error when given).
+bool SePa_WriteProject(const SSePa_SaveRecord& record, const QString& dataFolder,
+                       QString* error = nullptr);
+
+// Writes the state into dataFolder/"SelectivePainter" at once, as SePa_WriteProject. The new folder is written beside the old
 // one and swapped in by renames only when complete; a failed save keeps the old folder and
 // returns false (error text in *error when given).
 bool SePa_SaveProject(const SSePa_PainterState& state, const QString& dataFolder,

@@ -158,5 +158,27 @@ bool CSePa_PainterModel::Load(const QString& dataFolder) {
     });
 }
 
-void CSePa_PainterModel::SaveProject(QSettings&, const QString& folder) { Save(folder); }
+void CSePa_PainterModel::SaveProject(QSettings&, const QString& folder) {
+    if (!IProject::CollectsDataWork()) {
+        Save(folder);
+        return;
+    }
+    // Written with the project's other data files, off the GUI thread: the records are taken
+    // now, the buffers stay as they are until the save's job is done. A failure fails the
+    // save, which says so; the old folder stays.
+    SSePa_SaveRecord record;
+    {
+        std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
+        record = SePa_SaveRecord(m_state);
+    }
+    IProject::AddDataWork([record = std::move(record), folder] {
+        const bool buffers = record.maskSize.width() > 0 || record.imageSize.width() > 0;
+        std::unique_lock<std::recursive_mutex> lock(MP_EngineLock(), std::defer_lock);
+        if (buffers) lock.lock();  // the buffers stay as they are while written
+        QString error;
+        if (SePa_WriteProject(record, folder, &error)) return true;
+        qInfo("CSelectivePainter::SaveProject() -> failed: %s", qUtf8Printable(error));
+        return false;
+    });
+}
 void CSePa_PainterModel::LoadProject(QSettings&, const QString& folder) { Load(folder); }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <thread>
 
 #include "FakeHost.h"
 #include "engine/core/HelperBuffers.h"
@@ -134,4 +135,63 @@ TEST(PainterModelProject, FailuresAndOtherVersions) {
     EXPECT_TRUE(back.Load(empty.path()));
     EXPECT_FALSE(back.State().HasMasks());
     EXPECT_EQ(host.errors.size(), 3);
+}
+
+namespace {
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+}  // namespace
+
+// Inside a project save the painter only takes its records; its folder is written later by the
+// save's job on another thread. The file holds the records as they were taken; a failed write
+// fails the job and keeps the old folder.
+TEST(PainterModelProject, SaveJobWritesTheTakenRecordsOnAWorker) {
+    CFakePainterHost host(W, H);
+    CSePa_PainterModel model(&host);
+    Paint(model);
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("SelectivePainter/SelectivePainter.ini");
+    const int slot = Slot(eMK_Standard, 12);
+    auto saveInJob = [&] {
+        const QByteArray before = ReadAll(ini);
+        QSettings keys(dir.filePath("keys.ini"), QSettings::IniFormat);
+        IProject::SetCollectDataWork(true);
+        model.SaveProject(keys, dir.path());
+        IProject::SetCollectDataWork(false);
+        std::vector<IProject::DataWork> work = IProject::TakeDataWork();
+        EXPECT_EQ(work.size(), 1u);
+        EXPECT_EQ(ReadAll(ini), before);  // nothing written on this thread
+        // A later change of the records does not reach the file.
+        model.State().maskParams[slot].iLayerFX = 9;
+        bool ok = false;
+        std::thread job([&] { ok = work.size() == 1 && work[0](); });
+        job.join();
+        return ok;
+    };
+    model.State().maskParams[slot].iLayerFX = 5;
+    ASSERT_TRUE(saveInJob());
+    {
+        const QSettings written(ini, QSettings::IniFormat);
+        EXPECT_EQ(written.value("Mask_Standard_12/iLayerFX").toInt(), 5);
+        EXPECT_EQ(written.value("MaskResolution").toSize(), QSize(W, H));
+    }
+    CSePa_PainterModel back(&host);
+    ASSERT_TRUE(back.Load(dir.path()));
+    EXPECT_EQ(back.State().masks[slot], model.State().masks[slot]);
+    EXPECT_EQ(back.State().images[1], model.State().images[1]);
+
+    // A buffer that does not hold the mask size cannot be written: the job fails, the old
+    // folder stays whole, and the error is the save's to show (not the painter's own box).
+    model.State().maskParams[slot].iLayerFX = 7;
+    model.State().masks[slot].resize(4);
+    EXPECT_FALSE(saveInJob());
+    EXPECT_TRUE(host.errors.isEmpty());
+    EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value("Mask_Standard_12/iLayerFX").toInt(), 5);
+    CSePa_PainterModel old(&host);
+    ASSERT_TRUE(old.Load(dir.path()));
+    EXPECT_EQ(old.State().masks[slot], back.State().masks[slot]);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"SelectivePainter"});
 }

@@ -144,3 +144,30 @@ TEST(ProjectReset, TimingLinesWhileTheLogIsOn) {
         EXPECT_EQ(line.substr(18), std::string(names[i]) + " ");
     }
 }
+
+// The window paints between the longer steps after the save question, never before it: after
+// the series goes, the exposure dock's and sub-windows' hiding, the radar and operator resets
+// and the sub-windows' reset. A cancelled reset paints nothing.
+TEST(ProjectReset, WindowPaintsBetweenTheLongerSteps) {
+    struct CPaintingSteps : CRecordingSteps {
+        void LetWindowPaint() override { calls.push_back("paint"); }
+    };
+    const std::vector<std::string> paintedAfter = {"DeleteSeries",         "EditExposureLatitude",
+                                                   "HideAllSubWindows",    "ResetRadarPoiPainter",
+                                                   "ResetOperatorPreset", "ResetSubWindows"};
+    CPaintingSteps steps;
+    std::ostringstream trace;
+    ASSERT_TRUE(Project::RunReset(steps, trace, false));
+    std::vector<std::string> after;
+    for (size_t i = 1; i < steps.calls.size(); ++i)
+        if (steps.calls[i] == "paint") after.push_back(steps.calls[i - 1]);
+    EXPECT_EQ(after, paintedAfter);
+    std::vector<std::string> withoutPaints = steps.calls;
+    withoutPaints.erase(std::remove(withoutPaints.begin(), withoutPaints.end(), "paint"), withoutPaints.end());
+    EXPECT_EQ(withoutPaints, kFullOrder);
+
+    CPaintingSteps cancelled;
+    cancelled.answer = -1;
+    EXPECT_FALSE(Project::RunReset(cancelled, trace, false));
+    EXPECT_EQ(std::count(cancelled.calls.begin(), cancelled.calls.end(), "paint"), 0);
+}

@@ -9,13 +9,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTest>
+#include <QThreadPool>
 #include <QTimer>
+#include <atomic>
+#include <thread>
 
 #include "MainWindowTestSupport.h"
 #include "common/SamplePhotos.h"
 #include "engine/core/EngineState.h"
 #include "mainwindow/ProjectPart.h"
+#include "mainwindow/SeriesAccess.h"
+#include "model/Series.h"
 #include "presets/options/OptionsWindow.h"
+#include "views/ExifDock.h"
 #include "views/InfoDock.h"
 
 namespace {
@@ -168,6 +175,18 @@ TEST(ProjectWindow, SaveReopenWithUndoPoints) {
         EXPECT_EQ(s.value("ExposureSeries/Size").toInt(), 1);
     }
 
+    // The series' own reference to its master, with a deleter that notes where it runs: the
+    // reset frees the old pictures off the GUI thread.
+    std::atomic<bool> freed{false};
+    std::thread::id freedOn;
+    w.Series()->SetMaster(RgbImagePtr(new SRgb48Image(*before), [&](const SRgb48Image* p) {
+        freedOn = std::this_thread::get_id();
+        delete p;
+        freed = true;
+    }));
+    auto* exif = dynamic_cast<ZyrExifDockwidget*>(w.Parts().exifDock->Widget());
+    ASSERT_NE(exif, nullptr);
+
     // Saved: a new project asks nothing; the per-user undo folders stay until the close.
     w.Action("newProjectAct")->trigger();
     EXPECT_EQ(f.prompts.Count("ask"), 0);
@@ -188,6 +207,24 @@ TEST(ProjectWindow, SaveReopenWithUndoPoints) {
     ASSERT_TRUE(before && after);
     EXPECT_EQ(after->width, before->width);
     EXPECT_EQ(after->height, before->height);
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_TRUE(freed);
+    EXPECT_NE(freedOn, std::this_thread::get_id());
+    // The opened series is whole: its picture with pixels, the master, the program's current
+    // series; the EXIF dock names it once its worker read is in, and the master took that read.
+    CExposureSeries* series = w.Series()->ExposureSeries();
+    ASSERT_NE(series, nullptr);
+    ASSERT_EQ(series->Count(), 1);
+    const CExposure* picture = series->Exposure(0);
+    EXPECT_NE(picture->m_pImage, nullptr);
+    EXPECT_NE(picture->m_pPreviewImage, nullptr);
+    EXPECT_EQ(picture->m_iWidth, 512);
+    EXPECT_EQ(series->Master(), picture);
+    EXPECT_EQ(g_pExposureSeries, series);
+    for (int i = 0; i < 400 && exif->ReadPending(); ++i) QTest::qWait(5);
+    EXPECT_FALSE(exif->ReadPending());
+    EXPECT_TRUE(picture->m_bMetadataLoaded);
+    EXPECT_EQ(exif->windowTitle(), "Exif-Informationen: astronaut.png");
 }
 
 // The recovery save of the crash handler and the start's question.

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <exiv2/exiv2.hpp>
 #include <memory>
 
@@ -161,6 +162,62 @@ TEST(ExifDock, RealJpegsGiveOneSectionPerGroup) {
     dock.SetExposure(&b);
     EXPECT_EQ(VisibleSections(dock), 0);
     EXPECT_EQ(dock.windowTitle(), "Exif-Informationen: comment.jpg");
+}
+
+// A picture without read metadata is read on a worker; the dock shows it when it arrives. Asked
+// for another picture meanwhile, the newer request wins: the older read never shows, and a
+// reset drops a read still on its way. A picture whose metadata are read shows at once.
+TEST(ExifDock, WorkerReadsShowTheNewestPictureOnly) {
+    ViewsApplication();
+    QTemporaryDir dir;
+    const QString oldPath = WriteJpeg(dir.path(), "old.jpg", {{"Exif.Image.Make", "Alte Kamera"}});
+    const QString newPath = WriteJpeg(dir.path(), "new.jpg", {{"Exif.Image.Make", "Neue Kamera"}});
+    ZyrExifDockwidget dock("Exif-Informationen");
+    QStringList titles;
+    QObject::connect(&dock, &QWidget::windowTitleChanged, [&](const QString& t) { titles << t; });
+    auto waitForRead = [&] {
+        for (int i = 0; i < 500 && dock.ReadPending(); ++i) QTest::qWait(5);
+        return !dock.ReadPending();
+    };
+    CExposure older, newer;
+    older.SetFilePath(oldPath);
+    newer.SetFilePath(newPath);
+    QStringList arrived;
+    auto record = [&](const QString& path, const CExposure& read) { arrived << path + "=" + read.m_sMake; };
+    dock.RequestExposure(&older, record);
+    dock.RequestExposure(&newer, record);
+    EXPECT_EQ(dock.windowTitle(), "Exif-Informationen: new.jpg");
+    titles.clear();
+    EXPECT_FALSE(older.m_bMetadataLoaded);  // the pictures themselves are not read here
+    EXPECT_FALSE(newer.m_bMetadataLoaded);
+    ASSERT_TRUE(waitForRead());
+    // Every read done and delivered: the older one too, however the two were ordered.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(arrived, QStringList{newPath + "=Neue Kamera"});
+    EXPECT_EQ(dock.windowTitle(), "Exif-Informationen: new.jpg");
+    EXPECT_TRUE(dock.Browser(0)->toPlainText().contains("Neue Kamera"));
+    for (const QString& t : titles) EXPECT_FALSE(t.contains("old.jpg")) << t.toStdString();
+
+    // A reset while a read is on its way: nothing arrives, the new picture's title stays.
+    CExposure third;
+    third.SetFilePath(oldPath);
+    dock.RequestExposure(&third, record);
+    EXPECT_EQ(dock.windowTitle(), "Exif-Informationen: old.jpg");
+    EXPECT_EQ(VisibleSections(dock), 0);  // the tables of new.jpg no longer show
+    dock.Reset();
+    EXPECT_FALSE(dock.ReadPending());
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(arrived.size(), 1);
+    EXPECT_EQ(VisibleSections(dock), 0);
+
+    // Read metadata show at once, with no read.
+    newer.GetMetadata();
+    dock.RequestExposure(&newer, record);
+    EXPECT_FALSE(dock.ReadPending());
+    EXPECT_TRUE(dock.Browser(0)->toPlainText().contains("Neue Kamera"));
+    EXPECT_EQ(arrived.size(), 1);
 }
 
 TEST(ExifDock, SectionHeightsFollowRowsAndOpenState) {

@@ -91,6 +91,17 @@ void ColorPixelPlain(const SHDJobData& j, const ColorPatch& pt, int L, int x, in
 }
 
 #if defined(__SSE2__)
+// The weight and value sums of the three channels out of the first three lanes.
+inline void StoreChannelSums(__m128 aw, __m128 ac, float sw[3], float sc[3]) {
+    alignas(16) float a[4], b[4];
+    _mm_store_ps(a, aw);
+    _mm_store_ps(b, ac);
+    for (int c = 0; c < 3; ++c) {
+        sw[c] = a[c];
+        sc[c] = b[c];
+    }
+}
+
 // Interior pixel: the three channel distances of a candidate in the lanes of one vector (the
 // fourth lane is ignored), each lane summed in patch order exactly as the plain loop does.
 void ColorPixelInterior(const SHDJobData& j, const ColorPatch& pt, int L, int x, int y,
@@ -119,13 +130,7 @@ void ColorPixelInterior(const SHDJobData& j, const ColorPatch& pt, int L, int x,
             ac = _mm_add_ps(ac, _mm_mul_ps(w, _mm_loadu_ps(u)));
         }
     }
-    alignas(16) float a[4], b[4];
-    _mm_store_ps(a, aw);
-    _mm_store_ps(b, ac);
-    for (int c = 0; c < 3; ++c) {
-        sw[c] = a[c];
-        sc[c] = b[c];
-    }
+    StoreChannelSums(aw, ac, sw, sc);
 }
 #endif
 
@@ -184,13 +189,7 @@ __attribute__((target("avx2"))) void ColorPixelInteriorAVX2(const SHDJobData& j,
         _mm_store_ps(d, acc);
         add(u, d);
     }
-    alignas(16) float a[4], b[4];
-    _mm_store_ps(a, aw);
-    _mm_store_ps(b, ac);
-    for (int c = 0; c < 3; ++c) {
-        sw[c] = a[c];
-        sc[c] = b[c];
-    }
+    StoreChannelSums(aw, ac, sw, sc);
 }
 
 void FillColorFactorsAVX2(const ColorPatch& pt, float* fvStore) {

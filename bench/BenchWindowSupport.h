@@ -16,6 +16,16 @@
 
 namespace quietra_bench {
 
+// The events a new window leaves for its first turns of the event loop (the first polish of the
+// docks' widgets, the idle-time drawing of the editor's pictures) run here, as they do in the
+// program before a user can open anything; an open measured after it holds the open alone.
+inline void RunStartUpEvents() {
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
 inline std::ostream& NullTrace() {
     struct SNull : std::streambuf {
         int overflow(int c) override { return c; }

@@ -80,6 +80,7 @@ void BM_ImportDng24MP(benchmark::State& state) {
     o.trace = &quietra_bench::NullTrace();
     o.fontFamilies = QStringList{"DejaVu Sans"};
     ZyrMainWindow window(-1, QString(), "bench", o);
+    quietra_bench::RunStartUpEvents();
     auto* options = dynamic_cast<ZyrRAWDevelopmentWindow*>(window.Parts().rawDevelopmentWindow);
     if (!options) {
         state.SkipWithError("no import options dialog");

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchWindowSupport.h"
 #include "tests/common/StallTrace.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/core/EngineStartup.h"
@@ -147,7 +148,10 @@ void LoadToFirstPreview(benchmark::State& state, const char* extension) {
     int previewRuns = 0, searchRuns = 0, searchSteps = 0, searchRunsBeforePreview = -1;
     bool saveEnabled = false;
     for (auto _ : state) {
+        state.PauseTiming();
         SWindow w;
+        quietra_bench::RunStartUpEvents();
+        state.ResumeTiming();
         w.prompts.open = path;
         searchSteps = 0;
         // The time ends when the first denoised preview is shown; work the window does after

@@ -52,6 +52,19 @@ inline std::unique_ptr<MP_Params> Record(int layerRow) {
     return p;
 }
 
+// The rows of a turn: horizon (angle, zoom, centre x/y; layer row 3) or rotate (angle, twist, zoom,
+// centre x/y; layer row 4).
+inline std::unique_ptr<MP_Params> TurnRecord(bool horizon, float angle, float twist, float zoom, float cx, float cy) {
+    auto p = Record(horizon ? 3 : 4);
+    const int r = horizon ? 1 : 2;  // the zoom's row; the centre follows it
+    p->p[0][0] = angle;
+    if (!horizon) p->p[1][0] = twist;
+    p->p[r][0] = zoom;
+    p->p[r + 1][0] = cx;
+    p->p[r + 1][1] = cy;
+    return p;
+}
+
 // A six-point curve row of constant value v (x at 0, 0.2 ... 1).
 inline void FlatCurve(MP_Params& p, int row, float v) {
     for (int i = 0; i < 6; ++i) {

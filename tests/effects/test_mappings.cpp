@@ -90,21 +90,12 @@ TEST_F(Mappings, HorizonAndRotation) {
     };
     for (const Case& c : cases) {
         const bool horizon = c.kernel[12] == 'H';
-        auto p = fx::Record(horizon ? 3 : 4);
+        auto p = fx::TurnRecord(horizon, c.angle, c.twist, c.zoom, c.cx, c.cy);
         p->previewscalingfactor = c.factor;
         double alpha, twist = 0.0;
         if (horizon) {
-            p->p[0][0] = c.angle;
-            p->p[1][0] = c.zoom;
-            p->p[2][0] = c.cx;
-            p->p[2][1] = c.cy;
             alpha = (0.75 - (c.angle - 0.5) / 18.0) * 2.0 * kPi;
         } else {
-            p->p[0][0] = c.angle;
-            p->p[1][0] = c.twist;
-            p->p[2][0] = c.zoom;
-            p->p[3][0] = c.cx;
-            p->p[3][1] = c.cy;
             alpha = ((1.0 - c.angle) - 0.75) * 2.0 * kPi;
             twist = ((1.0 - c.twist) - 0.5) * 0.01 / c.factor;
         }

@@ -99,19 +99,7 @@ TEST_F(TurnReference, TurnsMatchThePerPixelTurnByteForByteAtAnyThreadCount) {
         const fx::Image src = fx::Noise(s.w, s.h, 17);
         for (const Case& c : cases) {
             const bool horizon = c.kernel[12] == 'H';
-            auto p = fx::Record(horizon ? 3 : 4);
-            if (horizon) {
-                p->p[0][0] = c.angle;
-                p->p[1][0] = c.zoom;
-                p->p[2][0] = c.cx;
-                p->p[2][1] = c.cy;
-            } else {
-                p->p[0][0] = c.angle;
-                p->p[1][0] = c.twist;
-                p->p[2][0] = c.zoom;
-                p->p[3][0] = c.cx;
-                p->p[3][1] = c.cy;
-            }
+            auto p = fx::TurnRecord(horizon, c.angle, c.twist, c.zoom, c.cx, c.cy);
             const fx::Image ref =
                 ReferenceTurn(src, s.w, s.h, horizon ? HorizonValues(*p, s.w, s.h) : RotateValues(*p, s.w, s.h));
             for (int threads : {1, 3, 8}) {

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <vector>
 
@@ -116,23 +117,56 @@ inline bool Inside(float sx, float sy, float w, float h) {
     return sx >= 0.0f && sx < w && sy >= 0.0f && sy < h;
 }
 
-// Runs `pass(frame)` (table passes and pixel passes) with the frame writing a result block of
-// width x height RGB48 pixels, then copies the block into the destination, so source and
-// destination may be one buffer. The frame's output block comes from MP_AllocateLarge (whole
-// 2 MB pages, not cleared: every pixel is written by the pass, and the workers' first touch
-// spreads the page faults over all threads), and the frame copies it back in row stripes on
-// the pool. MP_OUTOFMEMORY when the block cannot be had and MP_ABORTED when the run was
-// stopped, both with the destination untouched.
+// True when the byte ranges [a, a + an) and [b, b + bn) share a byte.
+inline bool Overlaps(const void* a, size_t an, const void* b, size_t bn) {
+    const auto x = reinterpret_cast<uintptr_t>(a), y = reinterpret_cast<uintptr_t>(b);
+    return an > 0 && bn > 0 && x < y + bn && y < x + an;
+}
+
+// Copies `rows` rows of rowBytes bytes from `from` to `to` in row stripes on the pool (a large
+// picture copies at the memory bandwidth of all cores). Rows that no task copied (the abort flag
+// raised meanwhile keeps tasks from starting) are copied here, so `to` is never left half
+// replaced.
+void CopyRowsOnPool(char* to, const char* from, int32_t rows, size_t rowBytes);
+
+// Runs `pass(frame)` (table passes and pixel passes) with the frame's output a width x height
+// RGB48 result (frame.Output()). Where source and destination are separate buffers the pass
+// writes the destination directly: nothing is faulted in or copied besides the destination
+// itself. Where they share memory (the chain runs every operator in place) the pass writes the
+// engine's scratch block, which is kept between calls (a run of the same picture size meets
+// no fresh pages), and the block is copied into the destination at the end; a source or
+// destination inside the scratch block gets a result block of its own instead.
+// MP_OUTOFMEMORY when the block cannot be had (nothing written). A stopped run
+// (MP_UI_GetAbort) returns MP_ABORTED: in place the destination is untouched; a separate
+// destination may hold part of the result, which the caller discards as for any other failure
+// (the source is never written).
 template <class PassFn>
 int32_t RunIntoResultBlock(int32_t width, int32_t height, const uint16_t* src, uint16_t* dst,
                            const MP_Params* params, MP_OperatorRows rows, PassFn&& pass) {
-    rows.outputBlock = true;
-    MP_DriverFrame frame(width, height, src, dst, 6, params, rows);
-    int32_t rc = frame.Begin();
+    size_t bytes = 0;
+    if (width > 0 && height > 0 &&
+        __builtin_mul_overflow(size_t(width) * size_t(height), size_t(6), &bytes))
+        return MP_OUTOFMEMORY;
+    auto run = [&](uint16_t* out, bool ownBlock) {
+        rows.outputBlock = ownBlock;
+        MP_DriverFrame frame(width, height, src, out, 6, params, rows);
+        int32_t rc = frame.Begin();
+        if (rc != MP_SUCCESS) return rc;
+        rc = pass(frame);
+        if (rc != MP_SUCCESS) return rc;
+        return frame.Finish();  // MP_ABORTED when stopped: an own block is then not copied
+    };
+    if (bytes == 0 || !Overlaps(src, bytes, dst, bytes)) return run(dst, false);
+    std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());  // the scratch block is the engine's
+    const void* kept = MP_GetScratchBuffer(0);
+    const size_t keptBytes = size_t(MP_GetScratchBufferSize());
+    if (Overlaps(kept, keptBytes, src, bytes) || Overlaps(kept, keptBytes, dst, bytes)) return run(dst, true);
+    auto* block = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(bytes)));
+    if (!block) return MP_OUTOFMEMORY;
+    const int32_t rc = run(block, false);
     if (rc != MP_SUCCESS) return rc;
-    rc = pass(frame);
-    if (rc != MP_SUCCESS) return rc;
-    return frame.Finish();  // MP_ABORTED when stopped: the block is then not copied
+    CopyRowsOnPool(reinterpret_cast<char*>(dst), reinterpret_cast<const char*>(block), height, size_t(width) * 6);
+    return MP_SUCCESS;
 }
 
 // Runs fn(unit) for every unit 0 .. units - 1 on the engine's workers. Each worker takes the

@@ -165,6 +165,64 @@ TEST_F(TurnReference, BlendedTurnsAgreeAtAnyThreadCount) {
     }
 }
 
+// Where the result is built depends on the buffers: a separate destination is written
+// directly, a run in place goes through the engine's scratch block (kept between calls, so it
+// may hold another picture's pixels), and a source or destination that is itself the scratch
+// block must not be overwritten by the result or freed while it is read. Every arrangement
+// gives the per-pixel turn's bytes, plain and blended (half opacity, compared with the plain
+// separate run), also for the keystone's shared tiled pass.
+TEST_F(TurnReference, SameBytesWhereverSourceAndDestinationLie) {
+    const int W = 97, H = 61;
+    const size_t bytes = size_t(W) * H * 6;
+    const fx::Image src = fx::Noise(W, H, 31);
+    auto turn = fx::Record(4);
+    turn->p[0][0] = 0.583333f;
+    turn->p[1][0] = 0.5f;
+    turn->p[3][0] = 0.5f;
+    turn->p[3][1] = 0.5f;
+    auto blended = std::make_unique<MP_Params>(*turn);
+    blended->p[4][1] = 50.0f;
+    auto keystone = fx::Record(4);
+    keystone->p[0][0] = 0.3f;
+    keystone->p[1][0] = 0.6f;
+    keystone->p[2][0] = 0.5f;
+    keystone->p[3][0] = 0.5f;
+    struct Case {
+        const char* kernel;
+        MP_Params* p;
+    };
+    const Case cases[] = {{"MP_calcPixelRotate", turn.get()}, {"MP_calcPixelRotate", blended.get()},
+                          {"MP_calcPixelTrapez", keystone.get()}};
+    const fx::Image turned = ReferenceTurn(src, W, H, RotateValues(*turn, W, H));
+    for (const Case& c : cases) {
+        fx::Image ref(src.size(), 4242);
+        ASSERT_EQ(fx::Run(c.kernel, W, H, src, ref, *c.p), MP_SUCCESS);
+        if (c.p == turn.get()) ASSERT_EQ(FirstDifference(ref, turned), SIZE_MAX);
+        for (int threads : {1, 8}) {
+            fx::ThreadCount scope(threads);
+            // In place after a larger picture filled the scratch block with other pixels.
+            fx::Image big = fx::Noise(3 * W, 2 * H, 7), img = src;
+            ASSERT_EQ(fx::RunInPlace(c.kernel, 3 * W, 2 * H, big, *c.p), MP_SUCCESS);
+            ASSERT_EQ(fx::RunInPlace(c.kernel, W, H, img, *c.p), MP_SUCCESS);
+            EXPECT_EQ(FirstDifference(img, ref), SIZE_MAX) << c.kernel << " in place, threads " << threads;
+            // The scratch block as the picture worked in place, as the source only and as the
+            // destination only.
+            for (int arrangement = 0; arrangement < 3; ++arrangement) {
+                auto* kept = static_cast<uint16_t*>(MP_GetScratchBuffer(bytes));
+                ASSERT_NE(kept, nullptr);
+                fx::Image other(src.size(), 4242);
+                uint16_t* in = arrangement == 2 ? other.data() : kept;
+                uint16_t* out = arrangement == 1 ? other.data() : kept;
+                std::memcpy(in, src.data(), bytes);
+                ASSERT_EQ(MP_calcPixelByName(c.kernel, W, H, in, out, 6, 6, c.p, -1, 0.0f, 1.0f), MP_SUCCESS);
+                ASSERT_EQ(std::memcmp(out, ref.data(), bytes), 0)
+                    << c.kernel << " arrangement " << arrangement << ", threads " << threads;
+                if (arrangement != 0) ASSERT_EQ(std::memcmp(in, src.data(), bytes), 0) << "source written";
+            }
+        }
+    }
+}
+
 // The mirrored rows rest on atan2(-y, x) = -atan2(y, x) bit for bit (the C library reduces y
 // to |y| and gives the result y's sign). Checked over the half-pixel offsets of pictures up to
 // 2000 x 1000 pixels about the centre (about 4 million points, both signs of x, y = 0 with

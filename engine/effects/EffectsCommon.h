@@ -69,6 +69,10 @@ inline float Atan2F(float y, float x) {
     return static_cast<float>(std::atan2(static_cast<double>(y), static_cast<double>(x)));
 }
 
+// out[i] = Atan2F(dy, dx[i]) for i = 0 .. n - 1, bit for bit: the arc tangents of a turned row,
+// eight at a time where the processor has AVX2 (GeometryCorrection.cpp).
+void TurnArcTangents(float dy, const float* dx, int32_t n, float* out);
+
 // Per-call table of 65536 floats; empty when the memory cannot be had.
 inline bool AllocTable(std::vector<float>& t) {
     try {

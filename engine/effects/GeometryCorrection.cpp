@@ -71,16 +71,14 @@ struct TurnSetting {
     float alpha, twist, q, cx, cy, w, h;
 };
 
-// Radii from pixel `from` on; arc tangents of all n pixels.
+// Radii from pixel `from` on.
 inline void TurnRadii(const TurnSetting& t, float dy, int32_t x0, int32_t from, int32_t n, TurnPolarSpan& s) {
     for (int32_t i = from; i < n; ++i) {
         const float dx = float(x0 + i) - t.cx;
         s.r[i] = SqrtF(dx * dx + dy * dy) * t.q;
     }
 }
-inline void TurnAngles(const TurnSetting& t, float dy, int32_t x0, int32_t n, TurnPolarSpan& s) {
-    for (int32_t i = 0; i < n; ++i) s.a[i] = Atan2F(dy, float(x0 + i) - t.cx);
-}
+
 
 // Pixels from..n - 1 of the span: source position from the polar values (sign -1 takes the
 // arc tangents negated: the row mirrored about the centre row), then the sample there.
@@ -115,6 +113,81 @@ __attribute__((target("avx2"))) int32_t TurnRadiiAvx2(const TurnSetting& t, floa
         const __m128 lo = _mm256_cvtpd_ps(_mm256_sqrt_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(d2))));
         const __m128 hi = _mm256_cvtpd_ps(_mm256_sqrt_pd(_mm256_cvtps_pd(_mm256_extractf128_ps(d2, 1))));
         _mm256_storeu_ps(s.r + i, _mm256_mul_ps(_mm256_set_m128(hi, lo), q));
+    }
+    return i;
+}
+
+// atan(k / 8) for k = 0 .. 8 from the C library.
+const double* ArcTangentSteps() {
+    static const struct Steps {
+        double v[9];
+        Steps() {
+            for (int k = 0; k <= 8; ++k) v[k] = std::atan(k * 0.125);
+        }
+    } steps;
+    return steps.v;
+}
+
+// atan2(y, x) of four lanes in double, within a few units of 1e-16 of the true value (relative
+// for angles below atan(1/16)): t = min(|x|, |y|) / max(|x|, |y|), c = t rounded to eighths,
+// atan t = atan c + atan u with u = (t - c) / (1 + t c), |u| <= 1/16, and atan u by its series
+// up to u^13 (the next term is below 1e-18 of u); then the octant and y's sign. Lanes with
+// x or y zero or not a number give no meaningful value (the caller leaves them to the library).
+__attribute__((target("avx2"))) __m256d ArcTangent4(__m256d y, __m256d x, __m256d valid, const double* steps) {
+    const __m256d sign = _mm256_set1_pd(-0.0);
+    const __m256d ax = _mm256_andnot_pd(sign, x), ay = _mm256_andnot_pd(sign, y);
+    const __m256d t = _mm256_and_pd(_mm256_div_pd(_mm256_min_pd(ax, ay), _mm256_max_pd(ax, ay)), valid);
+    __m128i k = _mm256_cvtpd_epi32(_mm256_mul_pd(t, _mm256_set1_pd(8.0)));
+    k = _mm_min_epi32(_mm_max_epi32(k, _mm_setzero_si128()), _mm_set1_epi32(8));
+    const __m256d c = _mm256_mul_pd(_mm256_cvtepi32_pd(k), _mm256_set1_pd(0.125));
+    const __m256d u = _mm256_div_pd(_mm256_sub_pd(t, c), _mm256_add_pd(_mm256_set1_pd(1.0), _mm256_mul_pd(t, c)));
+    const __m256d z = _mm256_mul_pd(u, u);
+    __m256d p = _mm256_set1_pd(1.0 / 13.0);
+    p = _mm256_sub_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(1.0 / 11.0));
+    p = _mm256_add_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(1.0 / 9.0));
+    p = _mm256_sub_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(1.0 / 7.0));
+    p = _mm256_add_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(1.0 / 5.0));
+    p = _mm256_sub_pd(_mm256_mul_pd(p, z), _mm256_set1_pd(1.0 / 3.0));
+    const __m256d series = _mm256_add_pd(u, _mm256_mul_pd(_mm256_mul_pd(u, z), p));
+    const __m256d a = _mm256_add_pd(_mm256_i32gather_pd(steps, k, 8), series);
+    const __m256d swapped = _mm256_cmp_pd(ay, ax, _CMP_GT_OQ);
+    __m256d base = _mm256_blendv_pd(a, _mm256_sub_pd(_mm256_set1_pd(1.5707963267948966), a), swapped);
+    base = _mm256_blendv_pd(base, _mm256_sub_pd(_mm256_set1_pd(3.141592653589793), base), x);  // x < 0
+    return _mm256_or_pd(base, _mm256_and_pd(y, sign));
+}
+
+// out[i] = Atan2F(dy, dx[i]) for i < n, eight at a time; returns the number done (a multiple
+// of 8). Exact: a lane's double value a lies within 1e-15 |a| of the true arc tangent, and so
+// does the library's. When a - 2^-40 |a| and a + 2^-40 |a| round to the same single-precision
+// value as a, so does every double between them (rounding is monotonic), the library's
+// included. Lanes where they do not (about one in 30000), and lanes with dx or dy zero, take
+// the library's value.
+__attribute__((target("avx2"))) int32_t TurnArcTangentsAvx2(float dy, const float* dx, int32_t n, float* out) {
+    const double* steps = ArcTangentSteps();
+    const __m256d y = _mm256_set1_pd(double(dy)), zero = _mm256_setzero_pd();
+    const __m256d sign = _mm256_set1_pd(-0.0), margin = _mm256_set1_pd(0x1p-40);
+    const bool rowValid = dy != 0.0f && dy == dy;
+    int32_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        int bad = 0;
+        __m128 half[2];
+        for (int h = 0; h < 2; ++h) {
+            const __m256d x = _mm256_cvtps_pd(_mm_loadu_ps(dx + i + 4 * h));
+            const __m256d valid = _mm256_cmp_pd(x, zero, _CMP_NEQ_OQ);
+            const __m256d a = ArcTangent4(y, x, valid, steps);
+            const __m256d d = _mm256_mul_pd(_mm256_andnot_pd(sign, a), margin);
+            const __m128 f = _mm256_cvtpd_ps(a);
+            const __m128 same = _mm_and_ps(_mm_cmpeq_ps(_mm256_cvtpd_ps(_mm256_sub_pd(a, d)), f),
+                                           _mm_cmpeq_ps(_mm256_cvtpd_ps(_mm256_add_pd(a, d)), f));
+            bad |= (~(_mm_movemask_ps(same) & _mm256_movemask_pd(valid)) & 0xF) << (4 * h);
+            half[h] = f;
+        }
+        _mm256_storeu_ps(out + i, _mm256_set_m128(half[1], half[0]));
+        if (!rowValid) bad = 0xFF;
+        for (; bad != 0; bad &= bad - 1) {
+            const int j = __builtin_ctz(unsigned(bad));
+            out[i + j] = Atan2F(dy, dx[i + j]);
+        }
     }
     return i;
 }
@@ -207,6 +280,18 @@ bool TurnHasAvx2() {
 }
 #endif
 
+}  // namespace
+
+void mp_effects::TurnArcTangents(float dy, const float* dx, int32_t n, float* out) {
+    int32_t i = 0;
+#if defined(__x86_64__)
+    if (TurnHasAvx2()) i = TurnArcTangentsAvx2(dy, dx, n, out);
+#endif
+    for (; i < n; ++i) out[i] = Atan2F(dy, dx[i]);
+}
+
+namespace {
+
 // One span of a row, and of its mirrored partner when `mirrored` is given.
 inline void TurnSpans(const TurnSetting& t, float dy, int32_t x0, int32_t n, int32_t w, int32_t h,
                       const uint16_t* src, uint16_t* out, uint16_t* mirrored, bool wide) {
@@ -216,7 +301,9 @@ inline void TurnSpans(const TurnSetting& t, float dy, int32_t x0, int32_t n, int
     if (wide) done = TurnRadiiAvx2(t, dy, x0, n, polar);
 #endif
     TurnRadii(t, dy, x0, done, n, polar);
-    TurnAngles(t, dy, x0, n, polar);
+    float dx[kMappingTile];
+    for (int32_t i = 0; i < n; ++i) dx[i] = float(x0 + i) - t.cx;
+    TurnArcTangents(dy, dx, n, polar.a);
     for (int pass = 0; pass < (mirrored ? 2 : 1); ++pass) {
         const float sign = pass == 0 ? 1.0f : -1.0f;
         uint16_t* o = pass == 0 ? out : mirrored;

@@ -10,6 +10,7 @@
 
 #include "EffectsTestUtil.h"
 #include "engine/blocks/Sampler.h"
+#include "engine/effects/EffectsCommon.h"
 
 namespace {
 
@@ -221,6 +222,47 @@ TEST_F(TurnReference, SameBytesWhereverSourceAndDestinationLie) {
             }
         }
     }
+}
+
+// A turned row's arc tangents are the library's atan2 in double rounded to single precision,
+// bit for bit, however they are computed: rows of half-pixel offsets about a centre on the
+// pixel grid (every octant, the diagonals, dx or dy zero, both zero, -0), rows off the grid,
+// and offsets up to 2^22. Odd row lengths leave a remainder after the groups of eight.
+TEST_F(TurnReference, RowArcTangentsAreTheLibrarysRoundedToSingle) {
+    auto expected = [](float dy, float dx) { return float(std::atan2(double(dy), double(dx))); };
+    size_t checked = 0;
+    std::vector<float> dx, out;
+    auto check = [&](float dy) {
+        out.assign(dx.size(), 7.0f);
+        mp_effects::TurnArcTangents(dy, dx.data(), int32_t(dx.size()), out.data());
+        for (size_t i = 0; i < dx.size(); ++i) {
+            const float e = expected(dy, dx[i]);
+            if (std::memcmp(&e, &out[i], sizeof e) != 0)
+                FAIL() << "dy " << dy << " dx " << dx[i] << ": " << out[i] << " instead of " << e;
+        }
+        checked += dx.size();
+    };
+    dx.clear();
+    for (int i = -1500; i <= 1500; ++i) dx.push_back(0.5f * float(i));  // 3001 values
+    dx.push_back(-0.0f);
+    for (int j = -700; j <= 700; ++j) check(0.5f * float(j));
+    check(-0.0f);
+    // Off the grid: a centre at 0.6123 x 2449 rows and 0.37 x 3001 columns.
+    const float cx = 0.37f * 3001.0f, cy = 0.6123f * 2449.0f;
+    dx.clear();
+    for (int x = 0; x < 3001; ++x) dx.push_back(float(x) - cx);
+    for (int y = 0; y < 2449; y += 3) check(float(y) - cy);
+    // Far offsets.
+    dx.clear();
+    for (double m = 0.5; m < 4194304.0; m = m * 1.3 + 0.5) {
+        dx.push_back(float(m));
+        dx.push_back(float(-m));
+    }
+    for (double y = 0.5; y < 4194304.0; y = y * 1.7 + 0.5) {
+        check(float(y));
+        check(float(-y));
+    }
+    EXPECT_GT(checked, size_t(5000000));
 }
 
 // The mirrored rows rest on atan2(-y, x) = -atan2(y, x) bit for bit (the C library reduces y

@@ -383,10 +383,45 @@ int32_t RunTurn(int32_t width, int32_t height, const uint16_t* src, uint16_t* ds
         const int64_t leads = int64_t(lead.size());
         const int64_t across = (int64_t(width) + kMappingTile - 1) / kMappingTile;
         const int64_t down = (leads + kMappingTile - 1) / kMappingTile;
+        // The source patch a tile reads (the box about its mapped corners, edges and middle),
+        // asked for all at once before the first sample: a turned walk meets each cache line
+        // of the patch first at an unforeseeable place, and one load at a time waits on every
+        // miss. A hint only: nothing is read for a patch much larger than the tile (strong
+        // twist or zoom).
+        auto prefetch = [&](int32_t ya, int32_t yb, int32_t xa, int32_t xb) {
+            float x0f = INFINITY, x1f = -INFINITY, y0f = INFINITY, y1f = -INFINITY;
+            for (const int32_t y : {ya, ya + (yb - ya) / 2, yb}) {
+                auto map = rowMap(y);
+                for (const int32_t x : {xa, xa + (xb - xa) / 2, xb}) {
+                    float sx, sy;
+                    map(x, sx, sy);
+                    x0f = std::min(x0f, sx), x1f = std::max(x1f, sx);
+                    y0f = std::min(y0f, sy), y1f = std::max(y1f, sy);
+                }
+            }
+            if (!(x0f <= x1f && y0f <= y1f)) return;  // not a number
+            const int32_t bx0 = int32_t(std::max(x0f - 2.0f, 0.0f)), by0 = int32_t(std::max(y0f - 2.0f, 0.0f));
+            const int32_t bx1 = int32_t(std::min(x1f + 2.0f, w - 1.0f)), by1 = int32_t(std::min(y1f + 2.0f, h - 1.0f));
+            if (bx0 > bx1 || by0 > by1 ||
+                int64_t(bx1 - bx0 + 1) * (by1 - by0 + 1) > int64_t(4) * kMappingTile * kMappingTile)
+                return;
+            for (int32_t r = by0; r <= by1; ++r) {
+                const char* p = reinterpret_cast<const char*>(src + (size_t(r) * size_t(width) + size_t(bx0)) * 3);
+                const char* last = reinterpret_cast<const char*>(src + (size_t(r) * size_t(width) + size_t(bx1)) * 3 + 2);
+                for (; p < last; p += 64) __builtin_prefetch(p);
+                __builtin_prefetch(last);
+            }
+        };
         ForBalancedUnits(across * down, 8, [&](int64_t unit) {
             const int64_t first = (unit / across) * kMappingTile, end = std::min(leads, first + kMappingTile);
             const int32_t x0 = int32_t(unit % across) * kMappingTile;
             const int32_t n = std::min(kMappingTile, width - x0);
+            if (first < end) {
+                const int32_t ya = lead[size_t(first)], yb = lead[size_t(end - 1)];
+                prefetch(ya, yb, x0, x0 + n - 1);
+                const int32_t pa = partner(yb), pb = partner(ya);
+                if (pa >= 0 && pb >= 0) prefetch(pa, pb, x0, x0 + n - 1);
+            }
             for (int64_t i = first; i < end; ++i) {
                 const int32_t y = lead[size_t(i)];
                 const int32_t p = partner(y);

@@ -79,7 +79,6 @@ inline void TurnRadii(const TurnSetting& t, float dy, int32_t x0, int32_t from, 
     }
 }
 
-
 // Pixels from..n - 1 of the span: source position from the polar values (sign -1 takes the
 // arc tangents negated: the row mirrored about the centre row), then the sample there.
 inline void TurnSample(const TurnSetting& t, const TurnPolarSpan& p, float sign, int32_t from, int32_t n,

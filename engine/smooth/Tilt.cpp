@@ -61,6 +61,35 @@ struct SumLanes<uint64_t> {
 template <class T>
 constexpr size_t kSumLanes = 32 / sizeof(T);
 
+// P[i] = a[i] (+ b[i]) + P[i - lag] from i on, lag elements at a time, with the sums of the last
+// lag elements kept in N vectors (lag at most N vectors' lanes, i >= lag): no sum is read back
+// from memory, where a load that only partly overlaps a recent store would wait for it. The
+// lanes past lag in the last vector go ahead of the next lag elements and are written over by
+// them (or by the caller's loop, which goes on from the returned i).
+template <class T, int N>
+inline __attribute__((always_inline)) size_t StridedInRegisters(const uint16_t* a, const uint16_t* b, size_t i,
+                                                                size_t e, size_t lag, T* P) {
+    using Sums = typename SumLanes<T>::Sums;
+    using Samples = typename SumLanes<T>::Samples;
+    constexpr size_t V = kSumLanes<T>;
+    if (i + N * V > e) return i;
+    Sums carry[N];
+    for (int j = 0; j < N; ++j) __builtin_memcpy(&carry[j], P + (i - lag) + size_t(j) * V, sizeof(Sums));
+    for (; i + N * V <= e; i += lag) {
+        for (int j = 0; j < N; ++j) {
+            Samples v;
+            __builtin_memcpy(&v, a + i + size_t(j) * V, sizeof v);
+            carry[j] += __builtin_convertvector(v, Sums);
+            if (b) {
+                __builtin_memcpy(&v, b + i + size_t(j) * V, sizeof v);
+                carry[j] += __builtin_convertvector(v, Sums);
+            }
+            __builtin_memcpy(P + i + size_t(j) * V, &carry[j], sizeof(Sums));
+        }
+    }
+    return i;
+}
+
 // AVX-512 and AVX2 copies run where the processor has them (the loader picks one; not under the
 // sanitizers, whose start-up runs before the loader's chooser could). Integer sums: the same
 // values in any copy.
@@ -90,6 +119,13 @@ TILT_TARGET_CLONES void BuildStridedRowAndRuns(const uint16_t* a, const uint16_t
         if (lag >= kSumLanes<T> && e - s >= kSumLanes<T>) {
             size_t i = s;
             for (const size_t f = std::min(e, lag); i < f; ++i) P[i] = T(a[i]) + (b ? T(b[i]) : T(0));
+            const size_t vectors = (lag + kSumLanes<T> - 1) / kSumLanes<T>;
+            if (i >= lag) {
+                // (lag is a multiple of 3 and at least one vector long: two vectors or more)
+                if (vectors == 2) i = StridedInRegisters<T, 2>(a, b, i, e, lag, P);
+                else if (vectors == 3) i = StridedInRegisters<T, 3>(a, b, i, e, lag, P);
+                else if (vectors == 4) i = StridedInRegisters<T, 4>(a, b, i, e, lag, P);
+            }
             using Sums = typename SumLanes<T>::Sums;
             using Samples = typename SumLanes<T>::Samples;
             for (; i + kSumLanes<T> <= e; i += kSumLanes<T>) {

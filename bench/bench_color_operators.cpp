@@ -105,7 +105,7 @@ void BM_ColorSpaceConversion(benchmark::State& state) {
 BENCHMARK(BM_ColorSpaceConversion)->ArgNames({"all"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // TiltShift with a focus line across the middle, radius 50 or 500, footprint filled as the
-// chain's execute step fills it.
+// chain's execute step fills it, no layer mode and no geometry.
 void BM_TiltShift(benchmark::State& state) {
     MP_Params p = Defaults();
     const int radius = int(state.range(1));
@@ -116,6 +116,7 @@ void BM_TiltShift(benchmark::State& state) {
     p.p[3][2] = 1.0f;
     p.p[3][3] = 0.5f;
     p.p[4][0] = 0.0f;
+    p.p[5][0] = 0.0f;  // no geometry set: the whole picture, as cv::boxFilter
     MP_calcKernelWidths(radius, &p);
     RunKernel(state, "MP_calcPixelTiltShift", p);
 }

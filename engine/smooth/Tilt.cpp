@@ -14,6 +14,11 @@
 #include "engine/blocks/Scalar.h"
 #include "engine/overlays/PowerCurve.h"
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define TILT_HAVE_AVX2 1
+#endif
+
 namespace {
 
 struct FocusLine {
@@ -40,8 +45,62 @@ FocusLine ReadFocusLine(const MP_Params* params, int row, int32_t width, int32_t
 // added to out: the running sums are made block by block, and each block is added to the pixels
 // whose samples end in it while it is still in the first-level cache (their starts lie behind
 // it, made already).
+// Running sums eight (32-bit) or four (64-bit) at a time, and the samples they take in.
 template <class T>
-void BuildStridedRowAndRuns(const uint16_t* a, const uint16_t* b, int32_t width, int32_t q, int32_t half,
+struct SumLanes;
+template <>
+struct SumLanes<uint32_t> {
+    typedef uint32_t Sums __attribute__((vector_size(32)));
+    typedef uint16_t Samples __attribute__((vector_size(16)));
+};
+template <>
+struct SumLanes<uint64_t> {
+    typedef uint64_t Sums __attribute__((vector_size(32)));
+    typedef uint16_t Samples __attribute__((vector_size(8)));
+};
+template <class T>
+constexpr size_t kSumLanes = 32 / sizeof(T);
+
+// P[i] = a[i] (+ b[i]) + P[i - lag] from i on, lag elements at a time, with the sums of the last
+// lag elements kept in N vectors (lag at most N vectors' lanes, i >= lag): no sum is read back
+// from memory, where a load that only partly overlaps a recent store would wait for it. The
+// lanes past lag in the last vector go ahead of the next lag elements and are written over by
+// them (or by the caller's loop, which goes on from the returned i).
+template <class T, int N>
+inline __attribute__((always_inline)) size_t StridedInRegisters(const uint16_t* a, const uint16_t* b, size_t i,
+                                                                size_t e, size_t lag, T* P) {
+    using Sums = typename SumLanes<T>::Sums;
+    using Samples = typename SumLanes<T>::Samples;
+    constexpr size_t V = kSumLanes<T>;
+    if (i + N * V > e) return i;
+    Sums carry[N];
+    for (int j = 0; j < N; ++j) __builtin_memcpy(&carry[j], P + (i - lag) + size_t(j) * V, sizeof(Sums));
+    for (; i + N * V <= e; i += lag) {
+        for (int j = 0; j < N; ++j) {
+            Samples v;
+            __builtin_memcpy(&v, a + i + size_t(j) * V, sizeof v);
+            carry[j] += __builtin_convertvector(v, Sums);
+            if (b) {
+                __builtin_memcpy(&v, b + i + size_t(j) * V, sizeof v);
+                carry[j] += __builtin_convertvector(v, Sums);
+            }
+            __builtin_memcpy(P + i + size_t(j) * V, &carry[j], sizeof(Sums));
+        }
+    }
+    return i;
+}
+
+// AVX-512 and AVX2 copies run where the processor has them (the loader picks one; not under the
+// sanitizers, whose start-up runs before the loader's chooser could). Integer sums: the same
+// values in any copy.
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+#define TILT_TARGET_CLONES
+#else
+#define TILT_TARGET_CLONES __attribute__((target_clones("avx512f", "avx2", "default")))
+#endif
+
+template <class T>
+TILT_TARGET_CLONES void BuildStridedRowAndRuns(const uint16_t* a, const uint16_t* b, int32_t width, int32_t q, int32_t half,
                             int32_t whole, int32_t xa, int32_t xb, T* P, T* out) {
     const size_t n = size_t(width) * 3, lag = std::min(size_t(q) * 3, n);
     // Element i of P ends the run of pixel i / 3 + shift (channel i % 3); its start is
@@ -54,8 +113,35 @@ void BuildStridedRowAndRuns(const uint16_t* a, const uint16_t* b, int32_t width,
     constexpr size_t kBlock = 1536;
     for (size_t s = 0; s < n; s += kBlock) {
         const size_t e = std::min(n, s + kBlock);
-        // Pieces of at most lag elements: a piece reads only sums made before it, so each
-        // piece is a loop without a carried dependence that the compiler vectorises.
+        // Where the lag spans a whole vector, vector by vector: each reads only sums made before
+        // it. Otherwise pieces of at most lag elements: a piece reads only sums made before it, so
+        // each piece is a loop without a carried dependence that the compiler vectorises.
+        if (lag >= kSumLanes<T> && e - s >= kSumLanes<T>) {
+            size_t i = s;
+            for (const size_t f = std::min(e, lag); i < f; ++i) P[i] = T(a[i]) + (b ? T(b[i]) : T(0));
+            const size_t vectors = (lag + kSumLanes<T> - 1) / kSumLanes<T>;
+            if (i >= lag) {
+                // (lag is a multiple of 3 and at least one vector long: two vectors or more)
+                if (vectors == 2) i = StridedInRegisters<T, 2>(a, b, i, e, lag, P);
+                else if (vectors == 3) i = StridedInRegisters<T, 3>(a, b, i, e, lag, P);
+                else if (vectors == 4) i = StridedInRegisters<T, 4>(a, b, i, e, lag, P);
+            }
+            using Sums = typename SumLanes<T>::Sums;
+            using Samples = typename SumLanes<T>::Samples;
+            for (; i + kSumLanes<T> <= e; i += kSumLanes<T>) {
+                Samples va, vb;
+                Sums before;
+                __builtin_memcpy(&va, a + i, sizeof va);
+                __builtin_memcpy(&before, P + (i - lag), sizeof before);
+                Sums sum = __builtin_convertvector(va, Sums) + before;
+                if (b) {
+                    __builtin_memcpy(&vb, b + i, sizeof vb);
+                    sum += __builtin_convertvector(vb, Sums);
+                }
+                __builtin_memcpy(P + i, &sum, sizeof sum);
+            }
+            for (; i < e; ++i) P[i] = T(a[i]) + (b ? T(b[i]) : T(0)) + (i >= lag ? P[i - lag] : T(0));
+        } else
         for (size_t i = s; i < e;) {
             const size_t m = std::min(e, i < lag ? lag : i + lag);
             const uint16_t* __restrict av = a + i;
@@ -97,6 +183,143 @@ void AddStridedRun(const T* P, int32_t q, int32_t c0, int32_t c1, int32_t n, T* 
     const T* lo = P + size_t(c0 - q) * 3;
     for (const size_t e = size_t(n) * 3; i < e; ++i) out[i] += T(hi[i] - lo[i]);
 }
+
+// TiltShift's plain worker a whole row at a time: the transition weights of a piece of the
+// row first (so that the box sums are made only for rows that need them), then the mean, the
+// three mixes, the colour curve and the write of eight pixels side by side. Each lane does the
+// per-pixel float operations in the same order (the build never contracts a multiply and an
+// add; divisions stay divisions), so the bytes are those of the pixel-by-pixel worker.
+constexpr int32_t kRowPiece = 512;
+
+// The focus line as the distance needs it: the direction and its squared length, guarded.
+struct LineTerms {
+    float p1x, p1y, dx, dy, l2, invW, invH;
+    explicit LineTerms(const FocusLine& line)
+        : p1x(line.p1x), p1y(line.p1y), dx(line.p2x - line.p1x), dy(line.p2y - line.p1y),
+          l2(dx * dx + dy * dy), invW(line.invW), invH(line.invH) {
+        if (!(l2 > 0.0f)) l2 = 0.001f;
+    }
+};
+
+bool CpuHasAvx2() {
+#ifdef TILT_HAVE_AVX2
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+#else
+    return false;
+#endif
+}
+
+#ifdef TILT_HAVE_AVX2
+// MP_Minf(a, b): b where b < a, else a (a where either is NaN... as the scalar comparison).
+__attribute__((target("avx2"))) inline __m256 MinfLanes(__m256 a, __m256 b) {
+    return _mm256_blendv_ps(a, b, _mm256_cmp_ps(b, a, _CMP_LT_OQ));
+}
+
+// MP_SampleIndex of each lane: 0 unless above 0, 65535 from 65535 on, else truncated.
+__attribute__((target("avx2"))) inline __m256i TableIndexLanes(__m256 v) {
+    const __m256 top = _mm256_set1_ps(65535.0f);
+    const __m256 capped = _mm256_blendv_ps(v, top, _mm256_cmp_ps(v, top, _CMP_GE_OQ));
+    return _mm256_cvttps_epi32(_mm256_and_ps(capped, _mm256_cmp_ps(v, _mm256_setzero_ps(), _CMP_GT_OQ)));
+}
+
+// MP_FloatToSample of each lane: 0 unless above 0, 65535 from 1 on, else trunc(double(e) x 65535).
+__attribute__((target("avx2"))) inline __m256i SampleLanes(__m256 e) {
+    const __m256d scale = _mm256_set1_pd(65535.0);
+    const __m128i lo = _mm256_cvttpd_epi32(_mm256_mul_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(e)), scale));
+    const __m128i hi = _mm256_cvttpd_epi32(_mm256_mul_pd(_mm256_cvtps_pd(_mm256_extractf128_ps(e, 1)), scale));
+    __m256i v = _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
+    const __m256i full = _mm256_castps_si256(_mm256_cmp_ps(e, _mm256_set1_ps(1.0f), _CMP_GE_OQ));
+    v = _mm256_blendv_epi8(v, _mm256_set1_epi32(65535), full);
+    return _mm256_and_si256(v, _mm256_castps_si256(_mm256_cmp_ps(e, _mm256_setzero_ps(), _CMP_GT_OQ)));
+}
+
+// The transition weights of pixels x0 .. x0 + n - 1 of row y (n rounded up to whole lanes; F
+// holds that many); whether any of the n exceeds 0.025, the weight from which the mean is mixed in.
+__attribute__((target("avx2"))) bool TransitionLanes(const LineTerms& L, const float* transition, int32_t y,
+                                                     int32_t x0, int32_t n, float* F) {
+    const float v = float(y) * L.invH;
+    const float vy = v - L.p1y;
+    const float across = vy * L.dy;
+    const __m256 invW = _mm256_set1_ps(L.invW), p1x = _mm256_set1_ps(L.p1x), p1y = _mm256_set1_ps(L.p1y);
+    const __m256 dx = _mm256_set1_ps(L.dx), dy = _mm256_set1_ps(L.dy), l2 = _mm256_set1_ps(L.l2);
+    const __m256 vv = _mm256_set1_ps(v), acrossv = _mm256_set1_ps(across);
+    const __m256 threshold = _mm256_set1_ps(0.025f);
+    __m256i xs = _mm256_add_epi32(_mm256_set1_epi32(x0), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    int any = 0;
+    for (int32_t i = 0; i < n; i += 8, xs = _mm256_add_epi32(xs, _mm256_set1_epi32(8))) {
+        const __m256 u = _mm256_mul_ps(_mm256_cvtepi32_ps(xs), invW);
+        const __m256 lambda =
+            _mm256_div_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(u, p1x), dx), acrossv), l2);
+        const __m256 fx = _mm256_sub_ps(u, _mm256_add_ps(p1x, _mm256_mul_ps(lambda, dx)));
+        const __m256 fy = _mm256_sub_ps(vv, _mm256_add_ps(p1y, _mm256_mul_ps(lambda, dy)));
+        const __m256 dist = _mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(fx, fx), _mm256_mul_ps(fy, fy)));
+        const __m256 X = MinfLanes(_mm256_add_ps(dist, dist), _mm256_set1_ps(1.0f));
+        const __m256 w =
+            _mm256_i32gather_ps(transition, TableIndexLanes(_mm256_mul_ps(X, _mm256_set1_ps(65535.0f))), 4);
+        _mm256_storeu_ps(F + i, w);
+        // Lanes past n (beyond the piece) do not count.
+        const int inside = n - i >= 8 ? 0xFF : (1 << (n - i)) - 1;
+        any |= _mm256_movemask_ps(_mm256_cmp_ps(w, threshold, _CMP_GT_OQ)) & inside;
+    }
+    return any != 0;
+}
+
+// Pixels 0 .. n - 1 of a piece: source samples s, transition weights F (whole lanes), the box
+// sums (3 a pixel) and sample counts of the kept row or null where no pixel of the piece mixes
+// in its mean; writes the plain worker's samples to d.
+template <class T>
+__attribute__((target("avx2"))) void FinishLanes(const float* colourCurve, const uint16_t* s, const float* F,
+                                                 const T* sums, const T* counts, int32_t n, uint16_t* d) {
+    alignas(32) float S[3][kRowPiece], A[3][kRowPiece], C[kRowPiece];
+    alignas(32) int32_t O[3][kRowPiece];
+    const int32_t lanes = (n + 7) & ~7;
+    for (int32_t i = 0; i < n; ++i)
+        for (int k = 0; k < 3; ++k) S[k][i] = float(s[3 * i + k]);
+    if (sums) {
+        for (int32_t i = 0; i < n; ++i) {
+            for (int k = 0; k < 3; ++k) A[k][i] = float(sums[3 * i + k]);
+            C[i] = float(counts[i]);
+        }
+    } else {
+        std::fill(C, C + n, 0.0f);
+    }
+    for (int32_t i = n; i < lanes; ++i) {
+        for (int k = 0; k < 3; ++k) S[k][i] = A[k][i] = 0.0f;
+        C[i] = 0.0f;
+    }
+    const __m256 inv = _mm256_set1_ps(MP_INV65535), unit = _mm256_set1_ps(1.0f / 65535.0f);
+    const __m256 scale = _mm256_set1_ps(65535.0f), one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps();
+    const __m256 threshold = _mm256_set1_ps(0.025f);
+    for (int32_t i = 0; i < lanes; i += 8) {
+        const __m256 w = _mm256_load_ps(F + i);
+        const __m256 count = _mm256_load_ps(C + i);
+        const __m256 mixed =
+            _mm256_and_ps(_mm256_cmp_ps(w, threshold, _CMP_GT_OQ), _mm256_cmp_ps(count, zero, _CMP_GT_OQ));
+        __m256 c[3], t[3];
+        for (int k = 0; k < 3; ++k) {
+            const __m256 src = _mm256_mul_ps(_mm256_load_ps(S[k] + i), inv);
+            if (sums) {
+                const __m256 a = _mm256_mul_ps(_mm256_div_ps(_mm256_load_ps(A[k] + i), count), unit);
+                __m256 m = src;
+                for (int r = 0; r < 3; ++r) m = _mm256_add_ps(m, _mm256_mul_ps(_mm256_sub_ps(a, m), w));
+                c[k] = _mm256_blendv_ps(src, m, mixed);
+            } else {
+                c[k] = src;
+            }
+            t[k] = _mm256_i32gather_ps(colourCurve, TableIndexLanes(_mm256_mul_ps(c[k], scale)), 4);
+        }
+        const __m256 l1 = _mm256_add_ps(_mm256_add_ps(c[0], c[1]), c[2]);
+        const __m256 l2 = _mm256_add_ps(_mm256_add_ps(t[0], t[1]), t[2]);
+        const __m256 ratio = _mm256_blendv_ps(one, _mm256_div_ps(l1, l2), _mm256_cmp_ps(l2, zero, _CMP_GT_OQ));
+        for (int k = 0; k < 3; ++k)
+            _mm256_store_si256(reinterpret_cast<__m256i*>(O[k] + i),
+                               SampleLanes(MinfLanes(one, _mm256_mul_ps(t[k], ratio))));
+    }
+    for (int32_t i = 0; i < n; ++i)
+        for (int k = 0; k < 3; ++k) d[3 * i + k] = uint16_t(O[k][i]);
+}
+#endif
 
 }  // namespace
 
@@ -260,7 +483,34 @@ int32_t MP_calcPixelTiltShift(int32_t width, int32_t height, uint16_t* src, uint
         const float ratio = l2 > 0.0f ? l1 / l2 : 1.0f;
         return MP_Color{MP_Minf(1.0f, t[0] * ratio), MP_Minf(1.0f, t[1] * ratio), MP_Minf(1.0f, t[2] * ratio)};
     };
-    if (int32_t rc = frame.RunPixelPass(effect); rc != MP_SUCCESS) return rc;
+    // The plain worker a row at a time where the processor has AVX2; the kept row of sums is
+    // made at the first piece that mixes in its mean. Without memory for it (or without AVX2)
+    // every pixel goes through the effect on its own.
+    const LineTerms terms(line);
+    auto plainRow = [&](int32_t y, const uint16_t* s, uint16_t* d) {
+#ifdef TILT_HAVE_AVX2
+        if (CpuHasAvx2()) {
+            auto run = [&](auto* tag) {
+                using T = std::remove_pointer_t<decltype(tag)>;
+                const T* row = nullptr;
+                alignas(32) float F[kRowPiece];
+                for (int32_t x0 = 0; x0 < width; x0 += kRowPiece) {
+                    const int32_t n = std::min(kRowPiece, width - x0);
+                    if (TransitionLanes(terms, transition, y, x0, n, F) && !row) {
+                        row = MP_ThreadRow<T>::Row(pass, y, size_t(width) * 8 + 1, [&](T* out) { fillRow(y, out); });
+                        if (!row) return false;
+                    }
+                    FinishLanes<T>(colourCurve, s + size_t(x0) * 3, F, row ? row + size_t(x0) * 3 : nullptr,
+                                   row ? row + size_t(width) * 3 + size_t(x0) : nullptr, n, d + size_t(x0) * 3);
+                }
+                return true;
+            };
+            if (narrow ? run(static_cast<uint32_t*>(nullptr)) : run(static_cast<uint64_t*>(nullptr))) return;
+        }
+#endif
+        for (int32_t x = 0; x < width; ++x) MP_PlainPixel(x, y, s + size_t(x) * 3, d + size_t(x) * 3, effect);
+    };
+    if (int32_t rc = frame.RunPixelPass(effect, plainRow); rc != MP_SUCCESS) return rc;
     return frame.Finish();
 }
 

@@ -40,7 +40,14 @@ TEST(TiltShiftReference, SameBytesAsTheSampleBySampleMean) {
         {60, 40, 0.03f, 3, 2.0f, 2.0f, 1.0f, 0.0f, {0.0f, 0.9f, 1.0f, 0.1f}, 0.0f, 100.0f, true},
         {1, 9, 0.02f, 1, 17.5f, 2.0f, 0.5f, 0.5f, {0.0f, 0.0f, 1.0f, 0.0f}, 0.0f, 100.0f, false},
         // r 200 at step 1: a footprint of over 65537 samples, so the rows of sums take 64 bits.
-        {70, 50, 0.4f, 1, 1000.0f, 8.0f, 0.2f, 0.6f, {0.0f, 0.2f, 1.0f, 0.8f}, 0.0f, 100.0f, false},
+        {70, 50, 0.4f, 1, 1000.0f, 0.5f, 0.2f, 0.6f, {0.0f, 0.2f, 1.0f, 0.8f}, 0.0f, 100.0f, false},
+        // Rows wider than the row worker's pieces of 512, ending in a part piece: the focus band
+        // (|u - 0.128| up to about 0.198 at the steepest transition) holds the whole first piece,
+        // so the row's sums are first made at the second piece.
+        // Loop step 3 (r 3): running sums lag 9 samples behind.
+        {2003, 7, 0.01f, 1, 2.0f, 2.0f, 1.0f, 0.6f, {0.128f, 0.0f, 0.128f, 1.0f}, 0.0f, 100.0f, false},
+        // r 304 at step 2: 64-bit sums lagging 6 samples.
+        {70, 50, 0.61f, 1, 300.0f, 0.5f, 0.4f, 0.3f, {0.0f, 0.3f, 1.0f, 0.6f}, 0.0f, 100.0f, false},
     };
     for (const Case& c : cases) {
         const Image src = quietra_test::NoisyChecks(c.w, c.h, 23, {9000.0, 38000.0, 4000.0, 4, 6, 0.0, 9000});

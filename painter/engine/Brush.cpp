@@ -39,6 +39,10 @@ BrushBuffers& Buffers() {
     return b;
 }
 
+// Counts the stamps made, so that a caller can tell whether the stamp it made last is still
+// the one held.
+std::atomic<uint64_t> g_stampSerial{0};
+
 // The rows and columns of the stamp where an application can change the mask.
 void FindStampReach(BrushBuffers& B) {
     std::vector<uint16_t> colMax(size_t(N), 0);
@@ -115,6 +119,8 @@ SBrushValues MP_CalcBrushValues(float s, float e, float f) {
 }
 
 const uint16_t* MP_UI_GetBrushStamp() { return Buffers().stamp.data(); }
+
+uint64_t MP_UI_GetBrushStampSerial() { return g_stampSerial.load(); }
 
 void MP_UI_CalcBrushStamp(int brushMode, int x, int y, int width, int height,
                           const uint16_t* picture, float s, float o, float e, float f) {
@@ -259,6 +265,7 @@ void MP_UI_CalcBrushStamp(int brushMode, int x, int y, int width, int height,
         MP_MT_BlurUnsignedShortBufferKernelSizeWork(K, 2, N, N, stamp, stamp, 2, 2,
                                                     B.stampWork.data());
     FindStampReach(B);
+    ++g_stampSerial;
 }
 
 void MP_MT_ApplyBrushStamp(int x, int y, int width, int height, uint16_t* mask, uint32_t value,

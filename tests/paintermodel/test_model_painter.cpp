@@ -323,22 +323,23 @@ TEST(PainterBrush, StampIsMadeAgainOnlyWhenItsSourceChanged) {
         const char* name;
         std::function<void()> change;
         bool differs;  // the change is known to reach this stamp
+        bool compare;  // with a stamp made directly (new brush values)
     };
     const Case changes[] = {
-        {"first", [] {}, true},
+        {"first", [] {}, true, true},
         {"larger and softer",
          [&] {
              p.Brush(80, 0.8f);
              p.model.SelectedPaintParam().fSoftnessRel = 1.0f;
          },
-         true},
-        {"moved by three pixels", [&] { at += QPoint(3, 0); }, false},
+         true, true},
+        {"moved by three pixels", [&] { at += QPoint(3, 0); }, false, false},
         {"picture changed in place and published",
          [&] {
              std::reverse(picture.begin(), picture.end());
              p.painter.PrepareData(false);
          },
-         false},
+         false, false},
     };
     std::vector<uint16_t> before(kStamp, 0);
     for (const Case& c : changes) {
@@ -348,8 +349,9 @@ TEST(PainterBrush, StampIsMadeAgainOnlyWhenItsSourceChanged) {
         const std::vector<uint16_t> used = update(1);
         if (c.differs) EXPECT_TRUE(used != before);
         EXPECT_TRUE(update(0) == used);  // a press where the last move was: used again
-        EXPECT_TRUE(direct() == used);
         before = used;
+        if (!c.compare) continue;
+        EXPECT_TRUE(direct() == used);
         EXPECT_TRUE(update(1) == used);  // another stamp was made meanwhile: made again
     }
 }

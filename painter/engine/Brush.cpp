@@ -39,6 +39,25 @@ BrushBuffers& Buffers() {
     return b;
 }
 
+// Counts the stamps made, so that a caller can tell whether the stamp it made last is still
+// the one held.
+std::atomic<uint64_t> g_stampSerial{0};
+
+// The work buffers of a stamp (about 45 MB), held from the first stamp on. False when they
+// cannot be had.
+bool AllocateWork(BrushBuffers& B) {
+    try {
+        B.patch.resize(kPixels * 3);
+        B.patchWork.resize(kPixels * 3);
+        B.edge.resize(kPixels);
+        B.reach.resize(kPixels);
+        B.stampWork.resize(kPixels);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
 // The rows and columns of the stamp where an application can change the mask.
 void FindStampReach(BrushBuffers& B) {
     std::vector<uint16_t> colMax(size_t(N), 0);
@@ -116,6 +135,28 @@ SBrushValues MP_CalcBrushValues(float s, float e, float f) {
 
 const uint16_t* MP_UI_GetBrushStamp() { return Buffers().stamp.data(); }
 
+uint64_t MP_UI_GetBrushStampSerial() { return g_stampSerial.load(); }
+
+void MP_UI_PrepareBrushWork() {
+    {
+        std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
+        if (!Buffers().stampWork.empty()) return;
+    }
+    // Allocated and faulted in (the zeros a resize writes, as in the first stamp) without the
+    // engine's lock, so that a stamp made meanwhile does not wait; handed over only when that
+    // stamp did not allocate its own.
+    BrushBuffers work;
+    if (!AllocateWork(work)) return;
+    std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
+    BrushBuffers& B = Buffers();
+    if (!B.stampWork.empty()) return;
+    B.patch.swap(work.patch);
+    B.patchWork.swap(work.patchWork);
+    B.edge.swap(work.edge);
+    B.reach.swap(work.reach);
+    B.stampWork.swap(work.stampWork);
+}
+
 void MP_UI_CalcBrushStamp(int brushMode, int x, int y, int width, int height,
                           const uint16_t* picture, float s, float o, float e, float f) {
     std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
@@ -126,15 +167,7 @@ void MP_UI_CalcBrushStamp(int brushMode, int x, int y, int width, int height,
     const int R = v.radius;
     const float m = v.edgeTerm;
     const int T = v.threshold;
-    try {
-        B.patch.resize(kPixels * 3);
-        B.patchWork.resize(kPixels * 3);
-        B.edge.resize(kPixels);
-        B.reach.resize(kPixels);
-        B.stampWork.resize(kPixels);
-    } catch (const std::bad_alloc&) {
-        return;
-    }
+    if (!AllocateWork(B)) return;
     if (m != B.penaltyTerm) {
         uint16_t* pen = B.penalty.data();
         const double ex = 1.0 - m / 4.0;
@@ -259,6 +292,7 @@ void MP_UI_CalcBrushStamp(int brushMode, int x, int y, int width, int height,
         MP_MT_BlurUnsignedShortBufferKernelSizeWork(K, 2, N, N, stamp, stamp, 2, 2,
                                                     B.stampWork.data());
     FindStampReach(B);
+    ++g_stampSerial;
 }
 
 void MP_MT_ApplyBrushStamp(int x, int y, int width, int height, uint16_t* mask, uint32_t value,

@@ -85,6 +85,11 @@ constexpr int MP_BRUSH_CENTRE = 707;
 void MP_UI_CalcBrushStamp(int brushMode, int x, int y, int width, int height,
                           const uint16_t* picture, float s, float o, float e, float f);
 const uint16_t* MP_UI_GetBrushStamp();
+// Rises by one with every stamp made (not when making it failed).
+uint64_t MP_UI_GetBrushStampSerial();
+// Allocates and faults in the stamp's work buffers unless held already (a worker's job at the
+// window's opening, so that the first stamp does not pay for them). Changes no stamp.
+void MP_UI_PrepareBrushWork();
 // Moves the mask under the stamp towards value: e' = ((16384 - f) e + value f) >> 14, f = w >> 3,
 // only where e < value (direction 1) or e > value (direction -1).
 void MP_MT_ApplyBrushStamp(int x, int y, int width, int height, uint16_t* mask, uint32_t value,

@@ -58,6 +58,7 @@ void CSePa_Painter::Init(int flags) {
     m_dabs = 0;
     m_stampA.Reset();
     m_stampB.Reset();
+    m_stampReusable = false;
     SePa_ResetEffectData(&m_data);
     m_flags = flags;
     if (!m_owner.Masks().IsCreated()) throw CSePa_ExceptionMasksNotAvailable();
@@ -76,6 +77,8 @@ void CSePa_Painter::Init(int flags) {
 
 void CSePa_Painter::PrepareData(bool internal) {
     if (!internal) {
+        // The pictures may be turned or replaced in place from here on.
+        m_stampReusable = false;
         m_owner.State().Publish();
         qInfo("CSePa_Painter::PrepareData() -> Prepared for external use.");
         return;
@@ -137,14 +140,27 @@ void CSePa_Painter::UpdateBrush(const QPoint& widget, const QPoint& image) {
     const SSePa_HostImage result = host ? host->GetResultImage() : SSePa_HostImage();
     if (!result.IsValid() || !Inside(image, result)) return;
     const SSePa_BrushData b = Brush();
+    const QColor tint = host->MaskColour();
+    SStampSource source{b.iBrushMode, image.x(), image.y(), result.width, result.height, result.pixels,
+                        b.fSizeRel, b.fOpacity, b.fEdgeDetect, b.fSoftness, tint.rgb(), MP_UI_GetBrushStampSerial()};
+    const size_t previewSize = size_t(MP_BRUSH_SIZE) * MP_BRUSH_SIZE;
+    if (m_stampReusable && preview.size() == previewSize && source == m_stampSource) {
+        m_stampA.Set(widget, image, b.iSizePx, b.fSizeRel, std::move(preview));
+        return;
+    }
+    m_stampReusable = false;
+    const uint64_t before = source.serial;
     MP_UI_CalcBrushStamp(b.iBrushMode, image.x(), image.y(), result.width, result.height,
                          result.pixels, b.fSizeRel, b.fOpacity, b.fEdgeDetect, b.fSoftness);
-    const QColor tint = host->MaskColour();
-    preview.resize(size_t(MP_BRUSH_SIZE) * MP_BRUSH_SIZE);
+    source.serial = MP_UI_GetBrushStampSerial();
+    preview.resize(previewSize);
     MP_UI_RenderMaskToARGB32(MP_BRUSH_SIZE, MP_BRUSH_SIZE, 0, 0, MP_BRUSH_SIZE, MP_BRUSH_SIZE,
                              MP_BRUSH_SIZE, MP_BRUSH_SIZE, MP_UI_GetBrushStamp(), preview.data(),
                              1, 0.25f, tint.red(), tint.green(), tint.blue());
     m_stampA.Set(widget, image, b.iSizePx, b.fSizeRel, std::move(preview));
+    // Made by this call alone: the next call with the same source may use it again.
+    m_stampReusable = source.serial == before + 1;
+    m_stampSource = source;
 }
 
 int CSePa_Painter::GetBrushSpacing() const { return sSpacing(Brush().iSizePx); }

@@ -7,6 +7,7 @@
 // thread waits.
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -42,7 +43,9 @@ public:
     bool BeginDrawBlock();
     bool BeginPickBlock();
     bool BeginFillBlock();
-    // Rebuilds the brush at the cursor (draw modes only).
+    // Rebuilds the brush at the cursor (draw modes only). The stamp and its preview made last are
+    // used again while the position, brush, picture and tint are the same and no other stamp was
+    // made since (a press where the last move was, a mode change, a repaint).
     void UpdateBrush(const QPoint& widget, const QPoint& image);
     bool Draw();
     bool EndDrawBlock();
@@ -120,6 +123,18 @@ private:
     SSePa_EffectData m_data{};
     SSePa_BrushArea m_stampA;
     SSePa_BrushArea m_stampB;
+    // What the engine's stamp and m_stampA's preview were made from; valid only while no other
+    // stamp was made (serial) and the pictures were not changed or replaced (Init, publish).
+    struct SStampSource {
+        int brushMode = 0, x = -1, y = -1, width = 0, height = 0;
+        const uint16_t* pixels = nullptr;
+        float size = 0, opacity = 0, edge = 0, softness = 0;
+        QRgb tint = 0;
+        uint64_t serial = 0;
+        bool operator==(const SStampSource&) const = default;
+    };
+    SStampSource m_stampSource;
+    bool m_stampReusable = false;
     SePa_Buffer16 m_result;  // empty while the chain's result stands in
     bool m_resultFresh = false;
     int m_resultWidth = 0;

@@ -20,6 +20,7 @@
 #include "app/Shortcuts.h"
 #include "engine/core/Helper.h"
 #include "engine/core/MP_Params.h"
+#include "painter/engine/PainterMasks.h"
 #include "painter/paint/PaintingView.h"
 #include "painter/panels/CentralControls.h"
 #include "painter/panels/ColorWheel.h"
@@ -245,8 +246,10 @@ bool CSelectivePainter::Init(int typeFlags) {
             m_maskControls->Init(typeFlags);
             m_paint->Init();
             m_view->UpdateImage();
-            // The first stroke's memory faulted in meanwhile, off the GUI thread.
+            // The first stroke's memory and the brush's work buffers faulted in meanwhile, off
+            // the GUI thread.
             Prefault();
+            m_threadRunner.Run([] { MP_UI_PrepareBrushWork(); }, [] {});
         } catch (const std::exception& e) {
             Clear();
             ShowError(e);

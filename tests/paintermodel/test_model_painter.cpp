@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "FakeHost.h"
 #include "engine/core/HelperBuffers.h"
+#include "painter/engine/PainterMasks.h"
 #include "painter/model/PainterModel.h"
 
 namespace {
@@ -286,4 +289,69 @@ TEST(PainterOpening, InitRefusesMissingMasksOrPicturesOfDifferentSizes) {
     ASSERT_TRUE(model.Open());
     EXPECT_EQ(model.State().masks[1][0], 0);
     EXPECT_EQ(model.State().maskSize, QSize(W + 2, H));
+}
+
+// The stamp is made again only when what it is made from changed; otherwise the press where the
+// last move was, a mode change or a repaint use it as it is. Either way every dab gets exactly
+// the stamp made directly from the brush at that point of the picture.
+TEST(PainterBrush, StampIsMadeAgainOnlyWhenItsSourceChanged) {
+    Painting p;
+    // Stripes 16 pixels wide under an edge-detecting brush.
+    std::vector<uint16_t>& picture = p.host.result;
+    for (size_t i = 0; i < picture.size(); ++i) picture[i] = uint16_t((i / 3) % W / 16 % 2 ? 9000 : 41000);
+    p.Brush(60, 0.8f);
+    p.model.SelectedPaintParam().fEdgeDetectRel = 1.0f;
+    p.painter.SetActive(CSePa_Painter::eAdd);
+    constexpr size_t kStamp = size_t(MP_BRUSH_SIZE) * MP_BRUSH_SIZE;
+    QPoint at(30, 30);
+    const auto direct = [&] {
+        const SSePa_BrushData b = p.model.SelectedPaintParam().GetBrushData();
+        MP_UI_CalcBrushStamp(b.iBrushMode, at.x(), at.y(), W, H, picture.data(), b.fSizeRel, b.fOpacity, b.fEdgeDetect,
+                             b.fSoftness);
+        return std::vector<uint16_t>(MP_UI_GetBrushStamp(), MP_UI_GetBrushStamp() + kStamp);
+    };
+    // The painter's brush at `at`; `made` stamps made by it (0: used again).
+    const auto update = [&](unsigned made) {
+        const uint64_t serial = MP_UI_GetBrushStampSerial();
+        p.painter.UpdateBrush(at, at);
+        EXPECT_EQ(MP_UI_GetBrushStampSerial() - serial, made);
+        EXPECT_TRUE(p.painter.GetBrush().IsValid());
+        EXPECT_EQ(p.painter.GetBrush().ptImage, at);
+        return std::vector<uint16_t>(MP_UI_GetBrushStamp(), MP_UI_GetBrushStamp() + kStamp);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool differs;  // the change is known to reach this stamp
+        bool compare;  // with a stamp made directly (new brush values)
+    };
+    const Case changes[] = {
+        {"first", [] {}, true, true},
+        {"larger and softer",
+         [&] {
+             p.Brush(80, 0.8f);
+             p.model.SelectedPaintParam().fSoftnessRel = 1.0f;
+         },
+         true, true},
+        {"moved by three pixels", [&] { at += QPoint(3, 0); }, false, false},
+        {"picture changed in place and published",
+         [&] {
+             std::reverse(picture.begin(), picture.end());
+             p.painter.PrepareData(false);
+         },
+         false, false},
+    };
+    std::vector<uint16_t> before(kStamp, 0);
+    for (const Case& c : changes) {
+        SCOPED_TRACE(c.name);
+        // The painter's own stamp is current here (made by the last case).
+        c.change();
+        const std::vector<uint16_t> used = update(1);
+        if (c.differs) EXPECT_TRUE(used != before);
+        EXPECT_TRUE(update(0) == used);  // a press where the last move was: used again
+        before = used;
+        if (!c.compare) continue;
+        EXPECT_TRUE(direct() == used);
+        EXPECT_TRUE(update(1) == used);  // another stamp was made meanwhile: made again
+    }
 }

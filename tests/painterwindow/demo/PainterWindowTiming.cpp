@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <deque>
+#include <functional>
 #include <vector>
 
 #include "engine/core/EngineStartup.h"
@@ -31,8 +33,8 @@ namespace {
 
 double g_longestGap = 0;
 // The longest single step the GUI thread took before it could take the next event (a press, a
-// move with its repaint, a release, one pass of the event loop while the job runs, a slot
-// choice): what the user sees as a stall.
+// move with its repaint, a release, a slot choice, one pass of the event loop while the job
+// runs): what the user sees as a stall.
 double g_longestStep = 0;
 const char* g_longestStepName = "";
 void Step(double ms, const char* name) {
@@ -41,53 +43,100 @@ void Step(double ms, const char* name) {
 
 double Ms(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
 
-// Moves while painting: each from the event to the finished repaint.
-void Moves(CSelectivePainter& w, int brushPx, const char* label) {
-    CSePa_Image* view = w.View();
-    CSePa_PaintParam& p = w.PaintControls()->Selected();
-    p.SetBrushSizeRel(float(brushPx - p.ranges.iMinSizePx) / float(p.ranges.iMaxSizePx - p.ranges.iMinSizePx));
-    const QRect r = view->Geometry().rectImage;
-    QPoint at(r.left() + r.width() / 5, r.top() + r.height() / 2);
-    SePaSend(view, QEvent::MouseMove, Qt::NoButton, at, Qt::NoButton);
-    QElapsedTimer press;
-    press.start();
-    SePaSend(view, QEvent::MouseButtonPress, Qt::LeftButton, at, Qt::LeftButton);
-    QApplication::processEvents();
-    std::printf("press: %.1f ms\n", Ms(press));
-    Step(Ms(press), "press");
+// The script as a list of steps, each run from its own turn of the event loop, so that timers,
+// finished jobs and repaints are handled between them as between a user's inputs. A step that
+// returns false runs again on the next turn (waiting for a job).
+class CScript {
+public:
+    void Add(std::function<bool()> step) { m_steps.push_back(std::move(step)); }
+    void Then(std::function<void()> step) {
+        Add([s = std::move(step)] {
+            s();
+            return true;
+        });
+    }
+    void Start() { QTimer::singleShot(0, [this] { Next(); }); }
+
+private:
+    void Next() {
+        if (m_steps.empty()) return;
+        if (m_steps.front()()) m_steps.pop_front();
+        if (!m_steps.empty()) QTimer::singleShot(0, [this] { Next(); });
+    }
+    std::deque<std::function<bool()>> m_steps;
+};
+
+// One stroke: moves while painting, each from the event to the finished repaint, then the
+// release and the wait for the updated display.
+struct SStroke {
+    CSelectivePainter& w;
+    int brushPx;
+    const char* label;
+    QPoint at;
     std::vector<double> times;
-    for (int i = 0; i < 40; ++i) {
-        at += QPoint(6, 1);
-        QElapsedTimer t;
-        t.start();
-        SePaSend(view, QEvent::MouseMove, Qt::NoButton, at, Qt::LeftButton);
-        QApplication::processEvents();  // the repaint of the brush region
-        times.push_back(Ms(t));
-        Step(times.back(), "move");
+    QElapsedTimer release;
+    double releaseMs = 0, longestWait = 0;
+
+    void Add(CScript& script) {
+        script.Then([this] {
+            CSePa_Image* view = w.View();
+            CSePa_PaintParam& p = w.PaintControls()->Selected();
+            p.SetBrushSizeRel(float(brushPx - p.ranges.iMinSizePx) / float(p.ranges.iMaxSizePx - p.ranges.iMinSizePx));
+            const QRect r = view->Geometry().rectImage;
+            at = QPoint(r.left() + r.width() / 5, r.top() + r.height() / 2);
+            QElapsedTimer t;
+            t.start();
+            SePaSend(view, QEvent::MouseMove, Qt::NoButton, at, Qt::NoButton);
+            Step(Ms(t), "hover with a new brush size");
+            std::printf("hover with the new brush size: %.1f ms\n", Ms(t));
+        });
+        script.Then([this] {
+            QElapsedTimer press;
+            press.start();
+            SePaSend(w.View(), QEvent::MouseButtonPress, Qt::LeftButton, at, Qt::LeftButton);
+            QApplication::processEvents();
+            std::printf("press: %.1f ms\n", Ms(press));
+            Step(Ms(press), "press");
+        });
+        for (int i = 0; i < 40; ++i)
+            script.Then([this] {
+                at += QPoint(6, 1);
+                QElapsedTimer t;
+                t.start();
+                SePaSend(w.View(), QEvent::MouseMove, Qt::NoButton, at, Qt::LeftButton);
+                QApplication::processEvents();  // the repaint of the brush region
+                times.push_back(Ms(t));
+                Step(times.back(), "move");
+            });
+        script.Then([this] {
+            release.start();
+            SePaSend(w.View(), QEvent::MouseButtonRelease, Qt::LeftButton, at, Qt::NoButton);
+            releaseMs = Ms(release);
+            Step(releaseMs, "release handler");
+        });
+        script.Add([this] {
+            if (!w.Jobs()->IsBusy()) return true;
+            QElapsedTimer step;
+            step.start();
+            QApplication::processEvents(QEventLoop::AllEvents, 2);
+            longestWait = std::max(longestWait, Ms(step));
+            Step(Ms(step), "event loop pass while the job runs");
+            return false;
+        });
+        script.Then([this] {
+            QElapsedTimer last;
+            last.start();
+            QApplication::processEvents();
+            Step(Ms(last), "final display");
+            std::sort(times.begin(), times.end());
+            std::printf("waiting: longest step %.1f ms, final display %.1f ms\n", longestWait, Ms(last));
+            std::printf("%s %d dabs, brush %4d px: move to repaint median %.1f ms, max %.1f ms; release handler %.1f ms, "
+                        "release to updated display %.1f ms\n",
+                        label, w.Model()->Painter().DabCount(), brushPx, times[times.size() / 2], times.back(), releaseMs,
+                        Ms(release));
+        });
     }
-    std::sort(times.begin(), times.end());
-    QElapsedTimer t;
-    t.start();
-    SePaSend(view, QEvent::MouseButtonRelease, Qt::LeftButton, at, Qt::NoButton);
-    const double release = Ms(t);
-    Step(release, "release handler");
-    double longest = 0;
-    while (w.Jobs()->IsBusy()) {
-        QElapsedTimer step;
-        step.start();
-        QApplication::processEvents(QEventLoop::AllEvents, 2);
-        longest = std::max(longest, Ms(step));
-        Step(Ms(step), "event loop pass while the job runs");
-    }
-    QElapsedTimer last;
-    last.start();
-    QApplication::processEvents();
-    Step(Ms(last), "final display");
-    std::printf("waiting: longest step %.1f ms, final display %.1f ms\n", longest, Ms(last));
-    std::printf("%s %d dabs, brush %4d px: move to repaint median %.1f ms, max %.1f ms; release handler %.1f ms, "
-                "release to updated display %.1f ms\n",
-                label, w.Model()->Painter().DabCount(), brushPx, times[times.size() / 2], times.back(), release, Ms(t));
-}
+};
 
 }  // namespace
 
@@ -117,8 +166,9 @@ int main(int argc, char** argv) {
     beat.start();
     const quietra_demo::CStallTrace trace(clock, lastTick);
 
-    QTimer::singleShot(100, &w, [&] {
-        auto choose = [&](int slot) {
+    CScript script;
+    auto choose = [&](int slot) {
+        script.Then([&w, slot] {
             QElapsedTimer t;
             t.start();
             QComboBox* rows = w.MaskControls()->SubTypeSelector();
@@ -127,21 +177,29 @@ int main(int argc, char** argv) {
             QApplication::processEvents();
             std::printf("choosing slot %d: %.1f ms\n", slot, Ms(t));
             Step(Ms(t), "slot choice");
-        };
-        measuring = true;
-        // Three active slots: brighten, more contrast, more detail.
-        choose(10);
-        Moves(w, 400, "slot 10,");
-        choose(8);
-        Moves(w, 400, "slot 8, ");
-        choose(2);
-        Moves(w, 40, "slot 2, ");
-        Moves(w, 400, "slot 2, ");
+        });
+    };
+    // Three active slots: brighten, more contrast, more detail.
+    std::deque<SStroke> strokes;
+    script.Then([&] { measuring = true; });
+    choose(10);
+    strokes.push_back({w, 400, "slot 10,"});
+    strokes.back().Add(script);
+    choose(8);
+    strokes.push_back({w, 400, "slot 8, "});
+    strokes.back().Add(script);
+    choose(2);
+    strokes.push_back({w, 40, "slot 2, "});
+    strokes.back().Add(script);
+    strokes.push_back({w, 400, "slot 2, "});
+    strokes.back().Add(script);
+    script.Then([&] {
         measuring = false;
         std::printf("longest gap of the event loop while painting: %.1f ms\n", g_longestGap);
         std::printf("longest single GUI step: %.1f ms (%s)\n", g_longestStep, g_longestStepName);
         w.CloseButton()->click();
     });
+    QTimer::singleShot(100, &w, [&] { script.Start(); });
     QElapsedTimer open;
     open.start();
     QTimer::singleShot(0, &w, [&] { std::printf("opening (Init and first show): %.1f ms\n", Ms(open)); });

@@ -19,6 +19,7 @@
 #include "app/widgets/Common.h"
 #include "engine/core/EngineState.h"
 #include "engine/core/Progress.h"
+#include "engine/core/ThreadHandOver.h"
 
 namespace {
 
@@ -34,6 +35,12 @@ QPointer<QWidget> g_mainWindow;
 QPointer<ZyrProgressWindow> g_spareWindow;
 QRect g_firstPosition(-1, -1, -1, -1);  // width and height -1: invalid
 QRect g_rememberedPosition(-1, -1, -1, -1);
+
+// The event that wakes a progress window for its queued reports.
+QEvent::Type WakeEventType() {
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
 
 bool OnGuiThread() {
     return QCoreApplication::instance() &&
@@ -246,6 +253,14 @@ void ZyrProgressWindow::updateWindowTitle(const QString& text) {
     setWindowTitle(m_baseTitle + " " + text);
 }
 
+bool ZyrProgressWindow::event(QEvent* event) {
+    if (event->type() != WakeEventType()) return QWidget::event(event);
+    // Posted by a reporting thread, which handed the event over before posting it.
+    HandOver::Acquire(event);
+    ZyrProgressThread::DeliverQueued(this);
+    return true;
+}
+
 void ZyrProgressWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 void ZyrProgressWindow::moveEvent(QMoveEvent* event) {
@@ -316,32 +331,37 @@ ZyrProgressThread::ZyrProgressThread(int stepCount, int delayMs) {
     }();
     (void)registered;
 
+    ZyrProgressWindow* window = nullptr;
     if (g_spareWindow) {
-        m_window = g_spareWindow.data();
+        window = g_spareWindow.data();
         g_spareWindow = nullptr;
-        m_window->ResetForOperation();
+        window->ResetForOperation();
     } else {
-        m_window = new ZyrProgressWindow();
+        window = new ZyrProgressWindow();
         // Whatever is spare when the program ends goes with it.
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, m_window, &QObject::deleteLater);
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, window, &QObject::deleteLater);
     }
-    m_window->SetBaseTitle(QCoreApplication::translate("ZyrProgressThread", "Fortschritt"));
+    window->SetBaseTitle(QCoreApplication::translate("ZyrProgressThread", "Fortschritt"));
     // Once per window: a style sheet set again re-polishes every child.
     const QString sheet =
         ActiveStyle().ReplaceStylePlaceholders("QWidget { background-color: #STYLE_BACKGROUND; }");
-    if (m_window->styleSheet() != sheet) m_window->setStyleSheet(sheet);
-    connect(this, &ZyrProgressThread::showWindow, m_window, &QWidget::show, Qt::QueuedConnection);
-    connect(this, &ZyrProgressThread::repaintWindow, m_window,
-            qOverload<>(&QWidget::update), Qt::QueuedConnection);
-    connect(this, &ZyrProgressThread::sendMessage, m_window, &ZyrProgressWindow::receiveMessage,
-            Qt::QueuedConnection);
-    connect(this, &ZyrProgressThread::updateWindowTitle, m_window,
-            &ZyrProgressWindow::updateWindowTitle, Qt::QueuedConnection);
-    connect(m_window->ContinueButton(), &QPushButton::clicked, this,
+    if (window->styleSheet() != sheet) window->setStyleSheet(sheet);
+    connect(window->ContinueButton(), &QPushButton::clicked, this,
             &ZyrProgressThread::continueClicked);
+    {
+        // Reports queued before the window was there are delivered now.
+        QMutexLocker lock(&g_reportLock);
+        m_window = window;
+        if (!m_queued.empty() && !m_wakePosted) {
+            m_wakePosted = true;
+            auto* wake = new QEvent(WakeEventType());
+            HandOver::Release(wake);
+            QCoreApplication::postEvent(m_window, wake);
+        }
+    }
     if (m_delay == 0) {
-        emit showWindow();
-        emit repaintWindow();
+        m_window->show();
+        m_window->update();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     start(QThread::InheritPriority);
@@ -350,22 +370,27 @@ ZyrProgressThread::ZyrProgressThread(int stepCount, int delayMs) {
 ZyrProgressThread::~ZyrProgressThread() {
     if (m_inert) return;  // an inert object leaves the global one alone
     FinishAndWait();
+    ZyrProgressWindow* window = m_window;
     {
+        // Reports still queued belong to this operation and go with it; a wake on its way
+        // finds nothing for the window.
         QMutexLocker lock(&g_reportLock);
         if (g_progress == this) g_progress = nullptr;
+        m_queued.clear();
+        m_window = nullptr;
     }
     const double stamp = MP_GetTimeStamp();
-    // The window is hidden and kept for the next operation; reports still queued for it belong
-    // to this one and go with it.
-    m_window->hide();
-    QCoreApplication::removePostedEvents(m_window, QEvent::MetaCall);
-    disconnect(m_window->ContinueButton(), nullptr, this, nullptr);
-    disconnect(m_window->CancelButton(), nullptr, this, nullptr);
-    if (OnGuiThread() && !g_spareWindow)
-        g_spareWindow = m_window;
-    else
-        delete m_window;
-    m_window = nullptr;
+    // The window is hidden and kept for the next operation.
+    window->hide();
+    disconnect(window->ContinueButton(), nullptr, this, nullptr);
+    disconnect(window->CancelButton(), nullptr, this, nullptr);
+    if (OnGuiThread() && !g_spareWindow) {
+        g_spareWindow = window;
+    } else {
+        // Wakes on their way are taken first (each is handed over when it arrives).
+        if (OnGuiThread()) QCoreApplication::sendPostedEvents(window, WakeEventType());
+        delete window;
+    }
     if (MP_UI_GetLogOutput())
         std::cout << "ProgressBar->hide(): " << MP_GetElapsedMs(stamp) << " ms" << std::endl;
 }
@@ -378,7 +403,10 @@ void ZyrProgressThread::run() {
     const QDeadlineTimer deadline(m_delay);
     while (!m_finished && !deadline.hasExpired()) m_wait.wait(&m_mutex, deadline);
     if (m_finished && !m_errorShown) return;
-    emit showWindow();
+    {
+        QMutexLocker reports(&g_reportLock);
+        QueueLocked({SQueued::Show, SMessage(), -1.0f});
+    }
     while (!m_finished) m_wait.wait(&m_mutex, QDeadlineTimer(250));
     while (m_errorShown) m_wait.wait(&m_mutex, QDeadlineTimer(250));
 }
@@ -509,8 +537,7 @@ void ZyrProgressThread::SendMessage(int stepId, const QString& text, int level, 
         while (level > highest &&
                !self->m_highestLevel.compare_exchange_weak(highest, level)) {
         }
-        emit self->sendMessage(message, self->OverallLocked());
-        emit self->repaintWindow();
+        self->QueueLocked({SQueued::Message, std::move(message), self->OverallLocked()});
     }
     // Outside the lock: the pumped events may finish the operation and destroy the object.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -533,8 +560,45 @@ void ZyrProgressThread::SetTitle(const QString& text) {
     if (SwitchedOff()) return;
     QMutexLocker lock(&g_reportLock);
     if (!g_progress) return;
-    emit g_progress->updateWindowTitle(text);
-    emit g_progress->repaintWindow();
+    SMessage title;
+    title.text = text;
+    g_progress->QueueLocked({SQueued::Title, std::move(title), -1.0f});
+}
+
+void ZyrProgressThread::QueueLocked(SQueued item) {
+    m_queued.push_back(std::move(item));
+    if (m_wakePosted || !m_window) return;
+    m_wakePosted = true;
+    auto* wake = new QEvent(WakeEventType());
+    // The window's thread acquires the event when it arrives: the queue passes through Qt's
+    // event queue, which the thread sanitizer does not see into.
+    HandOver::Release(wake);
+    QCoreApplication::postEvent(m_window, wake);
+}
+
+void ZyrProgressThread::DeliverQueued(ZyrProgressWindow* window) {
+    std::vector<SQueued> items;
+    {
+        QMutexLocker lock(&g_reportLock);
+        ZyrProgressThread* self = g_progress;
+        if (!self || self->m_window != window) return;
+        self->m_wakePosted = false;
+        items.swap(self->m_queued);
+    }
+    for (const SQueued& item : items) {
+        switch (item.kind) {
+            case SQueued::Message:
+                window->receiveMessage(item.message, item.overall);
+                break;
+            case SQueued::Title:
+                window->updateWindowTitle(item.message.text);
+                break;
+            case SQueued::Show:
+                window->show();
+                break;
+        }
+    }
+    if (!items.empty()) window->update();
 }
 
 void ZyrProgressThread::Finish() {

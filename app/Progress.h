@@ -1,7 +1,8 @@
 // Progress reporting of long operations. An operation creates one ZyrProgressThread for its
 // duration; any code on any thread reports through the static functions. The thread only waits
-// for the show delay and then asks for the window; the window lives on the GUI thread and gets
-// every message through queued signals, which each report pumps (user input excluded).
+// for the show delay and then asks for the window; the window lives on the GUI thread. Reports
+// are queued under the reports' lock and the window is woken by one posted event, which takes
+// the queue in order; each report pumps the event loop (user input excluded).
 #pragma once
 
 #include <QMetaType>
@@ -80,6 +81,7 @@ public slots:
     void updateWindowTitle(const QString& text);
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
@@ -134,11 +136,9 @@ public:
     float StepProgress(int stepId) const;
     bool HasStep(int stepId) const;
 
-signals:
-    void showWindow();
-    void repaintWindow();
-    void sendMessage(const SMessage& message, f32 overall);
-    void updateWindowTitle(const QString& text);
+    // GUI thread: hands the reports queued for this window to it, in order (the window's wake
+    // event calls it; a window of an operation that has ended gets nothing).
+    static void DeliverQueued(ZyrProgressWindow* window);
 
 public slots:
     void continueClicked();
@@ -149,21 +149,33 @@ protected:
 
 private:
     float OverallLocked() const;
+    // What the window is to do, queued by any thread.
+    struct SQueued {
+        enum EKind { Message, Title, Show } kind;
+        SMessage message;  // Title: the text
+        float overall = -1.0f;
+    };
+    // With the reports' lock held: queues an item and wakes the window unless a wake is on its way.
+    void QueueLocked(SQueued item);
 
     struct SStep {
         int id;
         float progress;
     };
     std::vector<SStep> m_steps;  // guarded by the reports' lock
+    std::vector<SQueued> m_queued;  // guarded by the reports' lock
+    bool m_wakePosted = false;      // guarded by the reports' lock
     int m_stepCount = 0;
     bool m_frozen = false;
     bool m_inert = true;
-    QMutex m_mutex;  // guards the two flags and is the wait condition's mutex
-    bool m_finished = false;
-    bool m_errorShown = false;
+    // Guards the two flags and is the wait condition's mutex. The flags are atomic as well: the
+    // wait condition takes the mutex back inside Qt, where the thread sanitizer does not see it.
+    QMutex m_mutex;
+    std::atomic<bool> m_finished{false};
+    std::atomic<bool> m_errorShown{false};
     int m_delay = 0;
     std::atomic<int> m_highestLevel{0};
     std::atomic<bool> m_cancelRequested{false};
     QWaitCondition m_wait;
-    ZyrProgressWindow* m_window = nullptr;
+    ZyrProgressWindow* m_window = nullptr;  // set and cleared on the GUI thread under the reports' lock
 };

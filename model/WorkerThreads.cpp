@@ -21,22 +21,27 @@
 CWorkerThreadList::~CWorkerThreadList() { DeleteThreads(); }
 
 bool CWorkerThreadList::AllFinished() const {
-    for (QThread* t : m_Threads)
+    for (CWorkerThread* t : m_Threads)
         if (t && !t->isFinished()) return false;
     return true;
 }
 
 void CWorkerThreadList::DeleteThreads() {
-    for (QThread* t : m_Threads) {
-        if (t) t->wait();
+    for (CWorkerThread* t : m_Threads) {
+        if (t) t->WaitForEnd();
         delete t;
     }
     m_Threads.clear();
 }
 
-std::vector<QThread*> CWorkerThreadList::StartWave() {
-    std::vector<QThread*> started;
-    for (QThread* t : m_Threads) {
+void CWorkerThreadList::WaitForStarted() {
+    for (CWorkerThread* t : m_Threads)
+        if (t && (t->isRunning() || t->isFinished())) t->WaitForEnd();
+}
+
+std::vector<CWorkerThread*> CWorkerThreadList::StartWave() {
+    std::vector<CWorkerThread*> started;
+    for (CWorkerThread* t : m_Threads) {
         if (!t || t->isRunning() || t->isFinished()) continue;
         t->start(QThread::InheritPriority);
         started.push_back(t);
@@ -61,16 +66,15 @@ CAlignmentThread* CAlignmentThreadPool::AddJob(int job) {
 void CAlignmentThreadPool::Run() {
     while (!AllFinished()) {
         StartWave();
-        for (QThread* t : m_Threads)
-            if (t && t->isRunning()) t->wait();
-        // A thread that was started but had not yet begun running when we looked is waited for
-        // on the next round; a thread can never be started twice.
+        // A thread that ended before we got to it is waited for as well (at once): its results
+        // are read after Run.
+        WaitForStarted();
     }
 }
 
 std::vector<CAlignmentThread*> CAlignmentThreadPool::Jobs() const {
     std::vector<CAlignmentThread*> jobs;
-    for (QThread* t : m_Threads) jobs.push_back(static_cast<CAlignmentThread*>(t));
+    for (CWorkerThread* t : m_Threads) jobs.push_back(static_cast<CAlignmentThread*>(t));
     return jobs;
 }
 
@@ -95,7 +99,7 @@ static uint64_t Bytes(int w, int h, int bpp) {
     return uint64_t(w) * uint64_t(h) * uint64_t(bpp);
 }
 
-void CAlignmentThread::run() {
+void CAlignmentThread::Work() {
     CExposure* e = m_pExposure;
     switch (m_iJob) {
         case 4:
@@ -230,7 +234,7 @@ void CAlignmentThread::run() {
 // ---------------------------------------------------------------------------------------------
 
 CLoadThread::~CLoadThread() {
-    wait();
+    WaitForEnd();
     if (m_pBitmap) FreeImage_Unload(m_pBitmap);
 }
 
@@ -240,7 +244,7 @@ FIBITMAP* CLoadThread::TakeBitmap() {
     return b;
 }
 
-void CLoadThread::run() {
+void CLoadThread::Work() {
     const double start = MP_GetTimeStamp();
     const FREE_IMAGE_FORMAT format = FiReadableFormat(m_sPath);
     if (format == FIF_UNKNOWN) {
@@ -291,7 +295,7 @@ void CImageLoader::AddFile(const QString& path, bool loadPixels) {
 }
 
 bool CImageLoader::HasUnstartedThreads() const {
-    for (QThread* t : m_Threads)
+    for (CWorkerThread* t : m_Threads)
         if (t && !t->isRunning() && !t->isFinished()) return true;
     return false;
 }
@@ -302,7 +306,7 @@ void CImageLoader::UpdateProgress() {
     // on its own before its turn to be waited for is counted at its turn, so the reports rise
     // by one file each (1/3, 2/3, 1).
     int finished = 0;
-    for (QThread* t : m_Threads)
+    for (CWorkerThread* t : m_Threads)
         if (!t || m_Waited.count(t)) ++finished;
     Model::Progress().SendProgress(1, float(finished) / float(m_Threads.size()));
 }
@@ -314,7 +318,7 @@ void CImageLoader::Run() {
     progress.SetTitle(Model::Tr("ProgressWindowTitle", "Bilder laden"));
     while (!AllFinished()) {
         int started = 0;
-        for (QThread* t : m_Threads) {
+        for (CWorkerThread* t : m_Threads) {
             if (!t || t->isRunning() || t->isFinished()) continue;
             auto* load = static_cast<CLoadThread*>(t);
             const QString what = load->m_bLoadPixels ? Model::Tr("CImageLoader", "Lade Bild")
@@ -324,15 +328,15 @@ void CImageLoader::Run() {
             if (++started >= m_iLimit) break;
         }
         m_iLargestWave = std::max(m_iLargestWave, started);
-        for (QThread* t : m_Threads) {
+        for (CWorkerThread* t : m_Threads) {
             if (t && !m_Waited.count(t) && (t->isRunning() || t->isFinished())) {
-                t->wait();
+                t->WaitForEnd();
                 m_Waited.insert(t);
                 UpdateProgress();
             }
         }
     }
-    for (QThread* t : m_Threads) {
+    for (CWorkerThread* t : m_Threads) {
         auto* load = static_cast<CLoadThread*>(t);
         m_Bitmaps.push_back(load->TakeBitmap());
         m_Checked.push_back(load->m_bChecked);

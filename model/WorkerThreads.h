@@ -8,6 +8,7 @@
 #include <QString>
 #include <QThread>
 
+#include <atomic>
 #include <cstdint>
 #include <set>
 #include <vector>
@@ -16,27 +17,52 @@
 
 class CExposure;
 
+// A worker thread of the lists below. Its job is Work(); whoever waits for the thread reads the
+// job's results after WaitForEnd(). The end is handed over through an atomic flag besides Qt's
+// own wait (stored with release as run()'s last step, loaded with acquire after the wait), so
+// that the thread sanitizer sees the order as well: the system's Qt is not instrumented.
+class CWorkerThread : public QThread {
+public:
+    // Waits until the job has ended (at once when it has).
+    void WaitForEnd() {
+        wait();
+        (void)m_bEnded.load(std::memory_order_acquire);
+    }
+
+protected:
+    virtual void Work() = 0;
+
+private:
+    void run() final {
+        Work();
+        m_bEnded.store(true, std::memory_order_release);
+    }
+    std::atomic<bool> m_bEnded{false};
+};
+
 class CWorkerThreadList {
 public:
     virtual ~CWorkerThreadList();
     bool AllFinished() const;
     void DeleteThreads();
 
-    int m_iLimit = 0;                   // at most this many threads per wave; <= 0: no limit
-    std::vector<QThread*> m_Threads;    // owned, in the order they were added
+    int m_iLimit = 0;                      // at most this many threads per wave; <= 0: no limit
+    std::vector<CWorkerThread*> m_Threads;  // owned, in the order they were added
     // The largest number of threads that ran at once during the last Run (for tests).
     int m_iLargestWave = 0;
 
 protected:
     // Starts every thread that is neither running nor finished, up to the limit; returns the
     // threads started in this wave.
-    std::vector<QThread*> StartWave();
+    std::vector<CWorkerThread*> StartWave();
+    // Waits for every started thread: afterwards all their results are this thread's to read.
+    void WaitForStarted();
 };
 
-class CAlignmentThread : public QThread {
+class CAlignmentThread : public CWorkerThread {
 public:
     explicit CAlignmentThread(int job) : m_iJob(job) {}
-    void run() override;
+    void Work() override;
 
     int32_t m_iJob = 0;
     int32_t m_iResult = 0;
@@ -94,11 +120,11 @@ public:
     std::vector<CAlignmentThread*> Jobs() const;
 };
 
-class CLoadThread : public QThread {
+class CLoadThread : public CWorkerThread {
 public:
     CLoadThread(const QString& path, bool loadPixels) : m_sPath(path), m_bLoadPixels(loadPixels) {}
     ~CLoadThread() override;
-    void run() override;
+    void Work() override;
     // Hands the bitmap to the caller (the thread then no longer releases it).
     FIBITMAP* TakeBitmap();
 
@@ -124,5 +150,5 @@ public:
     std::vector<float> m_PreviewLuminances;
 
 private:
-    std::set<QThread*> m_Waited;  // threads this Run has waited for
+    std::set<CWorkerThread*> m_Waited;  // threads this Run has waited for
 };

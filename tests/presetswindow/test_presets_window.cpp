@@ -127,7 +127,7 @@ TEST(PresetsInTheWindow, ProjectKeepsTheDockAcrossARestart) {
         ASSERT_EQ(w.PostDock()->PostProcessing(), &tile->Chain());
         tile->Chain().SetDisplayName("Meine Web-Variante");
         w.PostDock()->RefreshChainAndPresets();
-        ASSERT_TRUE(WaitIdle(w));
+        ASSERT_TRUE(WaitIdle(w, 60000));  // every tile's thumbnail again
         ASSERT_TRUE(tile->HasUnsavedChanges());
         QScrollBar* bar = dock->TileArea()->verticalScrollBar();
         scroll = std::min(120, bar->maximum());

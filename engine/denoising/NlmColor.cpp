@@ -135,59 +135,114 @@ void ColorPixelInterior(const SHDJobData& j, const ColorPatch& pt, int L, int x,
 #endif
 
 #if defined(QUIETRA_HAVE_AVX2_COLOR)
+// The weights of a pair's six channel sums (lanes 1-3 the first candidate's, 4-6 the second's)
+// added to the weight and value sums aw and ac in candidate order.
+__attribute__((target("avx2"), always_inline)) inline void AddPairWeightsAVX2(const float* u, const float* v,
+                                                                             __m256 acc, __m128& aw, __m128& ac) {
+    // max(acc, 0) answers 0 for NaN; min(.., 65535) keeps the index inside the table.
+    const __m256i idx =
+        _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(acc, _mm256_setzero_ps()), _mm256_set1_ps(65535.0f)));
+    alignas(32) int32_t i[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(i), idx);
+    const float* T = MP_WeightTable;
+    const __m128 wu = _mm_setr_ps(T[i[1]], T[i[2]], T[i[3]], 0.0f);
+    const __m128 wv = _mm_setr_ps(T[i[4]], T[i[5]], T[i[6]], 0.0f);
+    aw = _mm_add_ps(aw, wu);
+    ac = _mm_add_ps(ac, _mm_mul_ps(wu, _mm_loadu_ps(u)));
+    aw = _mm_add_ps(aw, wv);
+    ac = _mm_add_ps(ac, _mm_mul_ps(wv, _mm_loadu_ps(v)));
+}
+
+// The six channel sums of the pair (u, v) over the patch.
+__attribute__((target("avx2"), always_inline)) inline __m256 PairSumsAVX2(const float* u, const float* v,
+                                                                         bool adjacent, int n, const ptrdiff_t* po,
+                                                                         const __m256* pv, const __m256* fv) {
+    __m256 acc = _mm256_setzero_ps();
+    if (adjacent) {
+        for (int o = 0; o < n; ++o) {
+            const __m256 t = _mm256_sub_ps(_mm256_loadu_ps(u + po[o] - 1), pv[o]);
+            acc = _mm256_add_ps(acc, _mm256_mul_ps(fv[o], _mm256_mul_ps(t, t)));
+        }
+    } else {
+        for (int o = 0; o < n; ++o) {
+            const __m256 uv = _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(u + po[o] - 1)),
+                                                   _mm_loadu_ps(v + po[o]), 1);
+            const __m256 t = _mm256_sub_ps(uv, pv[o]);
+            acc = _mm256_add_ps(acc, _mm256_mul_ps(fv[o], _mm256_mul_ps(t, t)));
+        }
+    }
+    return acc;
+}
+
 // The interior pixel of ColorPixelInterior with two candidates at once: the search diamond's
 // candidates are taken in its order (rows top to bottom, columns left to right; co: their
-// offsets from the centre, nc of them) in pairs, the low half of a vector the first of a pair,
-// the high half the second. Every lane sums its channel's terms in patch order with the same
-// separate multiplies and adds, and the weights are added in candidate order, so the sums are
-// those of the four-lane loop bit for bit. pv: room for the centre patch, 8 floats per offset
-// (32-byte aligned); fv: the patch factors, each broadcast to 8 floats (FillColorFactorsAVX2).
+// offsets from the centre, nc of them) in pairs. A vector holds one float before the first
+// candidate's sample, its three channels, then the second candidate's three channels and one
+// float after them: for two neighbours in a row (adjacent[k]: co[k + 1] = co[k] + 3) that is one
+// load of eight floats, otherwise two loads of four. Every channel lane sums its terms in patch
+// order with the same separate multiplies and adds, the weight indices are those of TableIndex
+// (negative or NaN -> 0, from 65535 on -> 65535, else truncated), and the weights are added in
+// candidate order, so the sums are those of the four-lane loop bit for bit. Two pairs of
+// neighbours are summed side by side (independent sums, so the adds do not wait on each other).
+// pv: room for the centre patch, 8 floats per offset (32-byte aligned); fv: the patch factors,
+// each broadcast to 8 floats (FillColorFactorsAVX2). Needs L + K >= 1: the float before a
+// candidate's sample is then inside the image.
 __attribute__((target("avx2"))) void ColorPixelInteriorAVX2(const SHDJobData& j, const ColorPatch& pt,
                                                             int x, int y, const ptrdiff_t* po,
-                                                            const ptrdiff_t* co, int nc,
-                                                            float* pvStore, const float* fvStore,
+                                                            const ptrdiff_t* co, const unsigned char* adjacent,
+                                                            int nc, float* pvStore, const float* fvStore,
                                                             float sw[3], float sc[3]) {
     const int W = j.width, n = pt.n;
     const float* img = j.floatimage;
     const float* centre = img + (static_cast<ptrdiff_t>(y) * W + x) * 3;
     auto* pv = reinterpret_cast<__m256*>(pvStore);
     const auto* fv = reinterpret_cast<const __m256*>(fvStore);
-    for (int o = 0; o < n; ++o) {
-        const __m128 v = _mm_loadu_ps(centre + po[o]);
-        pv[o] = _mm256_insertf128_ps(_mm256_castps128_ps256(v), v, 1);
-    }
+    for (int o = 0; o < n; ++o)
+        pv[o] = _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(centre + po[o] - 1)),
+                                     _mm_loadu_ps(centre + po[o]), 1);
+    const __m256 zero = _mm256_setzero_ps();
     __m128 aw = _mm_setzero_ps(), ac = _mm_setzero_ps();
-    const auto add = [&](const float* u, const float* d) {
-        const __m128 w = _mm_setr_ps(MP_WeightTable[TableIndex(d[0])], MP_WeightTable[TableIndex(d[1])],
-                                     MP_WeightTable[TableIndex(d[2])], 0.0f);
-        aw = _mm_add_ps(aw, w);
-        ac = _mm_add_ps(ac, _mm_mul_ps(w, _mm_loadu_ps(u)));
-    };
-    alignas(32) float d[8];
     int k = 0;
+    for (; k + 4 <= nc; k += 4) {
+        if (adjacent[k] && adjacent[k + 2]) {
+            const float* u0 = centre + co[k];
+            const float* u1 = centre + co[k + 2];
+            __m256 acc0 = zero, acc1 = zero;
+            for (int o = 0; o < n; ++o) {
+                const __m256 c = pv[o], f = fv[o];
+                const __m256 t0 = _mm256_sub_ps(_mm256_loadu_ps(u0 + po[o] - 1), c);
+                const __m256 t1 = _mm256_sub_ps(_mm256_loadu_ps(u1 + po[o] - 1), c);
+                acc0 = _mm256_add_ps(acc0, _mm256_mul_ps(f, _mm256_mul_ps(t0, t0)));
+                acc1 = _mm256_add_ps(acc1, _mm256_mul_ps(f, _mm256_mul_ps(t1, t1)));
+            }
+            AddPairWeightsAVX2(u0, u0 + 3, acc0, aw, ac);
+            AddPairWeightsAVX2(u1, u1 + 3, acc1, aw, ac);
+        } else {
+            for (int i = k; i <= k + 2; i += 2) {
+                const float* u = centre + co[i];
+                const float* v = centre + co[i + 1];
+                AddPairWeightsAVX2(u, v, PairSumsAVX2(u, v, adjacent[i] != 0, n, po, pv, fv), aw, ac);
+            }
+        }
+    }
     for (; k + 2 <= nc; k += 2) {
         const float* u = centre + co[k];
         const float* v = centre + co[k + 1];
-        __m256 acc = _mm256_setzero_ps();
-        for (int o = 0; o < n; ++o) {
-            const __m256 uv = _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(u + po[o])),
-                                                   _mm_loadu_ps(v + po[o]), 1);
-            const __m256 t = _mm256_sub_ps(uv, pv[o]);
-            acc = _mm256_add_ps(acc, _mm256_mul_ps(fv[o], _mm256_mul_ps(t, t)));
-        }
-        _mm256_store_ps(d, acc);
-        add(u, d);
-        add(v, d + 4);
+        AddPairWeightsAVX2(u, v, PairSumsAVX2(u, v, adjacent[k] != 0, n, po, pv, fv), aw, ac);
     }
     if (k < nc) {
         const float* u = centre + co[k];
         __m128 acc = _mm_setzero_ps();
         for (int o = 0; o < n; ++o) {
-            const __m128 t = _mm_sub_ps(_mm_loadu_ps(u + po[o]), _mm256_castps256_ps128(pv[o]));
+            const __m128 t = _mm_sub_ps(_mm_loadu_ps(u + po[o] - 1), _mm256_castps256_ps128(pv[o]));
             acc = _mm_add_ps(acc, _mm_mul_ps(_mm256_castps256_ps128(fv[o]), _mm_mul_ps(t, t)));
         }
+        alignas(16) float d[4];
         _mm_store_ps(d, acc);
-        add(u, d);
+        const __m128 w = _mm_setr_ps(MP_WeightTable[TableIndex(d[1])], MP_WeightTable[TableIndex(d[2])],
+                                     MP_WeightTable[TableIndex(d[3])], 0.0f);
+        aw = _mm_add_ps(aw, w);
+        ac = _mm_add_ps(ac, _mm_mul_ps(w, _mm_loadu_ps(u)));
     }
     StoreChannelSums(aw, ac, sw, sc);
 }
@@ -215,12 +270,18 @@ void ColorWorker(TaskFuncParams tp) {
     const float* const fvWide = fvStore;
     // The search diamond's candidates in their order, as offsets from the centre pixel.
     static thread_local ptrdiff_t coStore[kMaxPatch];
+    static thread_local unsigned char adjacentStore[kMaxPatch];
     ptrdiff_t* const co = coStore;
+    unsigned char* const adjacent = adjacentStore;
     int nc = 0;
     for (int dy = -L; dy <= L; ++dy) {
         const int lr = L - std::abs(dy);
         for (int dx = -lr; dx <= lr; ++dx) co[nc++] = (static_cast<ptrdiff_t>(dy) * W + dx) * 3;
     }
+    for (int k = 0; k + 1 < nc; ++k) adjacent[k] = co[k + 1] == co[k] + 3 ? 1 : 0;
+    if (nc > 0) adjacent[nc - 1] = 0;
+    // The eight-lane loads read one float before a candidate's sample (see above).
+    const bool wide = avx2 && L + K >= 1;
 #endif
 #if defined(__SSE2__)
     ptrdiff_t po[kMaxPatch];
@@ -245,8 +306,8 @@ void ColorWorker(TaskFuncParams tp) {
             } else {
                 float sw[3], sc[3];
 #if defined(QUIETRA_HAVE_AVX2_COLOR)
-                if (avx2 && !plain && rowInterior && x - L - K >= 0 && x + L + K < W)
-                    ColorPixelInteriorAVX2(j, pt, x, y, po, co, nc, pvWide, fvWide, sw, sc);
+                if (wide && !plain && rowInterior && x - L - K >= 0 && x + L + K < W)
+                    ColorPixelInteriorAVX2(j, pt, x, y, po, co, adjacent, nc, pvWide, fvWide, sw, sc);
                 else
 #endif
 #if defined(__SSE2__)

@@ -3,8 +3,10 @@
 // grain). Each grain field is signed, independent of the picture, added to the channels and
 // weighted per pixel by a luminance masking spline in 14-bit fixed point.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 #include "NeighbourInternal.h"
@@ -64,10 +66,11 @@ void SeedSlots(uint32_t* state, int32_t count, int32_t discard, int64_t steps) {
     }
 }
 
-// The final pass of all three grain operators: grain(x, y, c) is the signed value added to
-// channel c of the pixel.
-template <class GrainFn>
-int32_t GrainFinalPass(MP_DriverFrame& frame, GrainFn&& grain) {
+// The final pass of all three grain operators: field(x, y) is the pixel's grain value and
+// channel(t, c) the signed value added to channel c of the pixel for that value (taken once
+// per pixel, not once per channel).
+template <class FieldFn, class ChannelFn>
+int32_t GrainFinalPass(MP_DriverFrame& frame, FieldFn&& field, ChannelFn&& channel) {
     const MP_Params* q = frame.Params();
     const LumWeights lw = Weights(q, 16383.0);
     const int32_t w = frame.Width();
@@ -77,8 +80,9 @@ int32_t GrainFinalPass(MP_DriverFrame& frame, GrainFn&& grain) {
         const int32_t v[3] = {R, G, B};
         float o[3];
         const float sv[3] = {s.r, s.g, s.b};
+        const int32_t f = field(x, y);
         for (int c = 0; c < 3; ++c) {
-            const int32_t vg = std::clamp(v[c] + grain(x, y, c), 0, 65535);
+            const int32_t vg = std::clamp(v[c] + channel(f, c), 0, 65535);
             o[c] = t * float(vg) * kSample + (1.0f - t) * sv[c];
         }
         return MP_Color{o[0], o[1], o[2]};
@@ -86,15 +90,19 @@ int32_t GrainFinalPass(MP_DriverFrame& frame, GrainFn&& grain) {
     auto plainRow = [&](int32_t y, const uint16_t* s, uint16_t* d) {
         for (int32_t x = 0; x < w; ++x, s += 3, d += 3) {
             const int32_t m = g_mask14[GrainLumIndex(lw, s[0], s[1], s[2])];
+            const int32_t f = field(x, y);
             for (int c = 0; c < 3; ++c) {
                 const int32_t v = s[c];
-                d[c] = GrainBlend(v, std::clamp(v + grain(x, y, c), 0, 65535), m);
+                d[c] = GrainBlend(v, std::clamp(v + channel(f, c), 0, 65535), m);
             }
         }
     };
     if (int32_t rc = frame.RunPixelPass(effect, plainRow); rc != MP_SUCCESS) return rc;
     return frame.Finish();
 }
+
+// The same value for every channel.
+inline int32_t SameForEveryChannel(int32_t t, int) { return t; }
 }  // namespace
 
 // Rows: 0 amount, 1 smoothing, 2 masking spline, layer 3, geometry 4.
@@ -165,9 +173,9 @@ int32_t MP_calcPixelAddGrain(int32_t width, int32_t height, uint16_t* src, uint1
     // faint grain would darken the picture. The shift is measured and taken out again, so the
     // blurred grain keeps the mean it had.
     const int32_t bias = int32_t(std::lround(meanOf() - meanBefore));
-    return GrainFinalPass(frame, [G, width, bias](int32_t x, int32_t y, int) {
-        return int32_t(G[size_t(y) * size_t(width) + size_t(x)]) - bias;
-    });
+    return GrainFinalPass(
+        frame, [G, width, bias](int32_t x, int32_t y) { return int32_t(G[size_t(y) * size_t(width) + size_t(x)]) - bias; },
+        SameForEveryChannel);
 }
 
 // Rows: 0 ISO (amplitude), 1 random steps, 2 iterations, 3 masking spline, layer 4, geometry 5.
@@ -234,19 +242,51 @@ int32_t MP_calcPixelFractalGrain(int32_t width, int32_t height, uint16_t* src, u
         }
     }
     MP_ReportProgress(1.0, 1.0);
-    return GrainFinalPass(frame, [A, width](int32_t x, int32_t y, int) {
-        return int32_t(A[size_t(y) * size_t(width) + size_t(x)]) - kGrainZero;
-    });
+    return GrainFinalPass(
+        frame, [A, width](int32_t x, int32_t y) { return int32_t(A[size_t(y) * size_t(width) + size_t(x)]) - kGrainZero; },
+        SameForEveryChannel);
 }
+
+namespace {
+
+// s -> a s + c of the engine generators' recurrence taken n times at once (for a whole row of
+// splats another task draws for).
+struct StepJump {
+    uint32_t a = 1, c = 0;
+};
+StepJump JumpOf(uint64_t n) {
+    StepJump out, sq{214013u, 2531011u};
+    for (; n > 0; n >>= 1) {
+        if (n & 1) out = {out.a * sq.a, out.c * sq.a + sq.c};
+        sq = {sq.a * sq.a, sq.c * sq.a + sq.c};
+    }
+    return out;
+}
+
+// Whether rows [lo, hi] taken modulo h meet the band [b0, b1).
+bool RowsMeetBand(int64_t lo, int64_t hi, int32_t h, int32_t b0, int32_t b1) {
+    if (b1 <= b0) return false;
+    if (hi - lo + 1 >= h) return true;
+    int64_t l = lo % h;
+    if (l < 0) l += h;
+    const int64_t e = l + (hi - lo + 1);  // rows l .. e - 1, then e - h .. on wrap
+    return (l < b1 && e > b0) || (e > h && e - h > b0);
+}
+}  // namespace
 
 // Rows: 0 texture (slots 900..917), 1 ISO, 2 size, 3 random steps, 4 masking spline, 5 grain
 // colour (elements 2..4), layer 6, geometry 7.
 int32_t MP_calcPixelAnalogGrain(int32_t width, int32_t height, uint16_t* src, uint16_t* dst, int32_t,
                                 int32_t dstBpp, MP_Params* params) {
     if (width < 1 || height < 1) return MP_NORESOLUTION;
-    // Work buffers first: a picture too large for them is refused before anything is prepared.
-    auto planes = TryAllocLarge<uint16_t>(size_t(width) * size_t(height) * 7);
-    if (!planes) return MP_OUTOFMEMORY;
+    // The seven grain planes (one after the other, each width x height) live in the engine's
+    // scratch block, which a preview run keeps between runs: the grain after every preview
+    // finds its pages there instead of faulting in a fresh block. Work buffers first: a picture
+    // too large for them is refused before anything is prepared.
+    std::lock_guard<std::recursive_mutex> lock(MP_EngineLock());
+    const size_t plane = size_t(width) * size_t(height);
+    auto* P = static_cast<uint16_t*>(MP_GetScratchBuffer(uint64_t(plane) * 7u * sizeof(uint16_t)));
+    if (!P) return MP_OUTOFMEMORY;
     MP_OperatorRows rows;
     rows.layerRow = 6;
     rows.geometryRow = 7;
@@ -271,64 +311,96 @@ int32_t MP_calcPixelAnalogGrain(int32_t width, int32_t height, uint16_t* src, ui
     auto T = TryAlloc<uint16_t>(size_t(tw) * size_t(th));
     if (!T) return MP_OUTOFMEMORY;
     FillGrainMask(q, 4);
-    for (size_t i = 0; i < size_t(tw) * size_t(th); ++i) T[i] = tex[i * 3 + 1];
-    uint16_t* P = planes.get();
-    MP_ForStripes(height, [&](int32_t y0, int32_t y1) {
-        std::fill(P + size_t(y0) * size_t(width) * 7, P + size_t(y1) * size_t(width) * 7, uint16_t(kGrainZero));
+    MP_ForStripes(th, [&](int32_t y0, int32_t y1) {
+        for (size_t i = size_t(y0) * size_t(tw); i < size_t(y1) * size_t(tw); ++i) T[i] = tex[i * 3 + 1];
+    });
+    MP_ForStripes(int64_t(height) * 7, [&](int32_t y0, int32_t y1) {
+        std::fill(P + size_t(y0) * size_t(width), P + size_t(y1) * size_t(width), uint16_t(kGrainZero));
     });
     uint32_t slots[7];
     SeedSlots(slots, 7, 0, int64_t(C) + int64_t(253.0f * Astr));
 
+    // Every plane is cut into bands of rows, one unit of work each; the units are taken one
+    // after the other by the tasks. A unit walks all of its plane's splats in their order (the
+    // generator jumps over rows of splats that cannot reach its band) and writes only its own
+    // rows, so every sample receives the same sums in the same order as in one pass: the
+    // saturating sums, and so the bytes, do not depend on the thread count.
+    const int32_t bands = std::clamp(MP_UI_GetThreadCount(), 1, std::max(1, height));
+    const int32_t units = 7 * bands;
+    std::atomic<int32_t> nextUnit{0};
     const float kw = (Astr / 7.0f) * float(kGrainZero) * MP_INV65535;
     const uint16_t* Tx = T.get();
-    auto splat = [&](int32_t i0, int32_t i1) {
-        for (int32_t i = i0; i < i1; ++i) {
-            float c = Dsize;
-            for (int32_t k = 0; k <= i; ++k) c = 0.1f + 0.9f * c;
-            // A splat spans at most 64 columns and rows, and never more than the image: one
-            // wrap then brings every column and row into range.
-            c = std::min(c, 30.0f);
-            uint32_t s = slots[i];
-            const float span = 2.0f * c;
-            const float txStep = float(tw) / span, tyStep = float(th) / span;
-            for (float y = -c; y < float(height) + c; y += span) {
-                for (float x = -c; x < float(width) + c; x += span) {
-                    s = Step(s);
-                    const int32_t r1 = Draw(s) - 16383;
-                    s = Step(s);
-                    const int32_t r2 = Draw(s) - 16383;
-                    s = Step(s);
-                    const int32_t r3 = Draw(s) - 16383;
-                    const float px = x + float(r1) * c / 16384.0f, py = y + float(r2) * c / 16384.0f;
-                    const int32_t wt = int32_t(float(r3) * kw);
-                    const int32_t xa = int32_t(px - c), xb = int32_t(px + c);
-                    const int32_t ya = int32_t(py - c), yb = int32_t(py + c);
-                    float tyf = float(th) * 0.5f + (py - float(ya)) * tyStep;
-                    for (int32_t yi = ya; yi <= yb; ++yi, tyf -= tyStep) {
-                        int32_t yy = yi % height;
-                        if (yy < 0) yy += height;
-                        const int32_t ty = Trunc(tyf, 0, th - 1);
-                        const uint16_t* trow = Tx + size_t(ty) * size_t(tw);
-                        uint16_t* prow = P + size_t(yy) * size_t(width) * 7 + size_t(i);
-                        float txf = float(tw) * 0.5f + (px - float(xa)) * txStep;
-                        // xx = xi mod width, carried along the row instead of divided out.
-                        int32_t xx = xa % width;
-                        if (xx < 0) xx += width;
-                        for (int32_t xi = xa; xi <= xb; ++xi, txf -= txStep, xx = xx + 1 == width ? 0 : xx + 1) {
-                            const int32_t tx = Trunc(txf, 0, tw - 1);
-                            uint16_t& v = prow[size_t(xx) * 7];
-                            // The sums saturate at the ends of the 16-bit range.
-                            v = MP_ClampSampleInt(int64_t(v) + ((int64_t(trow[tx]) * wt) >> 14));
-                        }
+    auto splatUnit = [&](int32_t unit) {
+        const int32_t i = unit / bands, band = unit % bands;
+        const int32_t b0 = int32_t(int64_t(band) * height / bands);
+        const int32_t b1 = int32_t(int64_t(band + 1) * height / bands);
+        if (b1 <= b0) return;
+        float c = Dsize;
+        for (int32_t k = 0; k <= i; ++k) c = 0.1f + 0.9f * c;
+        // A splat spans at most 64 columns and rows, and never more than the image: one
+        // wrap then brings every column and row into range.
+        c = std::min(c, 30.0f);
+        uint32_t s = slots[i];
+        const float span = 2.0f * c;
+        const float txStep = float(tw) / span, tyStep = float(th) / span;
+        uint64_t perRow = 0;
+        for (float x = -c; x < float(width) + c; x += span) ++perRow;
+        const StepJump skip = JumpOf(3 * perRow);
+        uint16_t* Pi = P + size_t(i) * plane;
+        const int64_t reach = int64_t(std::ceil(2.0f * c)) + 2;
+        for (float y = -c; y < float(height) + c; y += span) {
+            // The rows a splat of this row can touch: py within c of y, then c either side.
+            const int64_t yf = int64_t(std::floor(y));
+            if (!RowsMeetBand(yf - reach, yf + reach, height, b0, b1)) {
+                s = skip.a * s + skip.c;
+                continue;
+            }
+            for (float x = -c; x < float(width) + c; x += span) {
+                s = Step(s);
+                const int32_t r1 = Draw(s) - 16383;
+                s = Step(s);
+                const int32_t r2 = Draw(s) - 16383;
+                s = Step(s);
+                const int32_t r3 = Draw(s) - 16383;
+                const float px = x + float(r1) * c / 16384.0f, py = y + float(r2) * c / 16384.0f;
+                const int32_t wt = int32_t(float(r3) * kw);
+                const int32_t xa = int32_t(px - c), xb = int32_t(px + c);
+                const int32_t ya = int32_t(py - c), yb = int32_t(py + c);
+                float tyf = float(th) * 0.5f + (py - float(ya)) * tyStep;
+                int32_t yy = ya % height;
+                if (yy < 0) yy += height;
+                for (int32_t yi = ya; yi <= yb; ++yi, tyf -= tyStep, yy = yy + 1 == height ? 0 : yy + 1) {
+                    if (yy < b0 || yy >= b1) continue;
+                    const int32_t ty = Trunc(tyf, 0, th - 1);
+                    const uint16_t* trow = Tx + size_t(ty) * size_t(tw);
+                    uint16_t* prow = Pi + size_t(yy) * size_t(width);
+                    float txf = float(tw) * 0.5f + (px - float(xa)) * txStep;
+                    // xx = xi mod width, carried along the row instead of divided out.
+                    int32_t xx = xa % width;
+                    if (xx < 0) xx += width;
+                    for (int32_t xi = xa; xi <= xb; ++xi, txf -= txStep, xx = xx + 1 == width ? 0 : xx + 1) {
+                        const int32_t tx = Trunc(txf, 0, tw - 1);
+                        uint16_t& v = prow[xx];
+                        // The sums saturate at the ends of the 16-bit range.
+                        v = MP_ClampSampleInt(int64_t(v) + ((int64_t(trow[tx]) * wt) >> 14));
                     }
                 }
             }
         }
     };
-    MP_ForTable(splat, 7);
-    return GrainFinalPass(frame, [P, width, K](int32_t x, int32_t y, int c) {
-        const uint16_t* g = P + (size_t(y) * size_t(width) + size_t(x)) * 7;
-        const int32_t t = int32_t(g[0]) + g[1] + g[2] + g[3] + g[4] + g[5] + g[6] - 7 * kGrainZero;
-        return int32_t((int64_t(K[c]) * t) >> 14);
-    });
+    MP_ForTable(
+        [&](int32_t, int32_t) {
+            for (int32_t u = nextUnit.fetch_add(1, std::memory_order_relaxed); u < units;
+                 u = nextUnit.fetch_add(1, std::memory_order_relaxed))
+                splatUnit(u);
+        },
+        bands);
+    return GrainFinalPass(
+        frame,
+        [P, plane, width](int32_t x, int32_t y) {
+            const uint16_t* g = P + size_t(y) * size_t(width) + size_t(x);
+            return int32_t(g[0]) + g[plane] + g[2 * plane] + g[3 * plane] + g[4 * plane] + g[5 * plane] +
+                   g[6 * plane] - 7 * kGrainZero;
+        },
+        [K](int32_t t, int c) { return int32_t((int64_t(K[c]) * t) >> 14); });
 }

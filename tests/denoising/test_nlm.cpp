@@ -228,9 +228,11 @@ TEST(NlmLuminance, FastInteriorEqualsPlainReference) {
                 ASSERT_EQ(narrow, plain) << v.name << " q " << q << " opacity " << opacity;
             }
     // Colour: the fast interior (two candidates per AVX2 vector where the processor has it,
-    // the odd last one of a search row alone) and the four-lane one both equal the plain loops.
+    // two pairs of row neighbours side by side, a pair across the end of a search row from two
+    // loads, the odd last one alone) and the four-lane one both equal the plain loops. Quality
+    // 0.2: K = 2, L = 2, search rows of 1, 3, 5, 3 and 1 candidates.
     for (const Variant& v : kColor)
-        for (float q : {0.0f, 0.5f, 1.0f}) {
+        for (float q : {0.0f, 0.2f, 0.5f, 1.0f}) {
             MP_Params p = MakeParams(0.8f, q, 2, 0.9f, 3);
             Image fast = RunOp(v, img, w, h, p);
             Image plain, narrow;

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "common/KernelRun.h"
+#include "common/ThreadCompare.h"
 #include "engine/core/EngineStartup.h"
 #include "engine/core/EngineState.h"
+#include "engine/textures/TextureGenerator.h"
 
 namespace {
 
@@ -95,6 +97,32 @@ TEST_F(GrainReference, BlurredGrainKeepsItsMean) {
         mean /= double(d.size());
         EXPECT_NEAR(mean, 0.0, 10.0) << "smoothing " << smoothing;
     }
+}
+
+// Analog grain stamps each of its seven layers splat after splat; the layers are cut into bands
+// of rows for the threads, each band walking all of its layer's splats and keeping its own rows.
+// A splat that reaches over a band's edge or wraps round the picture's top and bottom must land
+// in every band it touches, exactly once (size 1 at preview factor 1: splats up to 2 x 11 + 1
+// rows high on a 37-row picture, against bands of 4 to 12 rows at 8 and 3 threads).
+TEST_F(GrainReference, AnalogGrainIsTheSameAtEveryThreadCount) {
+    const int w = 53, h = 37;
+    const Image src = quietra_test::Noise(w, h, 11);
+    if (!MP_GetTextureData(908)) MP_FillSystemTexture(908);  // the grain shape of texture 0.5
+    auto p = quietra_test::ChainRecord(6);  // rows: 0 texture .. 3 random steps, 4 spline, 5 colour, 6 layer
+    p->p[0][0] = 0.5f;
+    p->p[1][0] = 1.0f;
+    p->p[2][0] = 1.0f;
+    p->p[3][0] = 0.3f;
+    p->p[5][2] = 1.0f;
+    p->p[5][3] = 0.6f;
+    p->p[5][4] = 0.3f;
+    quietra_test::FlatSpline(*p, 4, 1.0f);
+    const Image out = quietra_test::ExpectSameBytesAtThreadCounts([&] {
+        Image dst(src.size());
+        EXPECT_EQ(quietra_test::Run("MP_calcPixelAnalogGrain", w, h, src, dst, *p), MP_SUCCESS);
+        return dst;
+    });
+    EXPECT_NE(out, src);
 }
 
 }  // namespace

@@ -209,6 +209,7 @@ int32_t RetinexDriver(int32_t width, int32_t height, const uint16_t* src, uint16
     rows.layerRow = 6;
     rows.geometryRow = 7;
     rows.progressStep = 0;
+    rows.balancedRows = true;
     MP_DriverFrame frame(width, height, src, dst, dstBpp, params, rows);
     int32_t rc = frame.Begin();
     if (rc != MP_SUCCESS) return rc;

@@ -94,6 +94,48 @@ void MP_FrameBlockPass(MP_TaskFunc worker, TaskFuncParams task, int64_t height, 
     }
 }
 
+void MP_FrameBalancedBlockPass(MP_TaskFunc worker, TaskFuncParams task, int64_t height, int32_t progressStep,
+                               int group) {
+    struct Job {
+        std::atomic<int64_t> next;
+        int64_t end;
+        int64_t band;
+        MP_TaskFunc worker;
+        TaskFuncParams task;
+    };
+    const int32_t workers = Workers();
+    const std::vector<MP_FrameBlock> plan = MP_FrameBlockPlan(height, workers, MP_GetStripeMultiplier());
+    int64_t start = 0;
+    for (size_t j = 0; j < plan.size(); ++j) {
+        const int64_t end = plan[j].end;
+        const int64_t rows = end - start;
+        if (rows > 0) {
+            const int64_t share = int64_t(workers) * 8;
+            const int64_t band = std::max<int64_t>(1, (rows + share - 1) / share);
+            const int64_t bands = (rows + band - 1) / band;
+            Job job{{start}, end, band, worker, task};
+            TaskFuncParams run;
+            run.data = &job;
+            MP_MT_RunWorkers(
+                [](TaskFuncParams t) {
+                    Job& b = *static_cast<Job*>(t.data);
+                    TaskFuncParams part = b.task;
+                    for (int64_t y = b.next.fetch_add(b.band, std::memory_order_relaxed); y < b.end;
+                         y = b.next.fetch_add(b.band, std::memory_order_relaxed)) {
+                        if (MP_UI_GetAbort()) return;  // as a stripe not yet started: skipped
+                        part.y0 = int32_t(y);
+                        part.y1 = int32_t(std::min(b.end, y + b.band));
+                        part.index = int32_t(y / b.band);
+                        b.worker(part);
+                    }
+                },
+                run, int32_t(std::min<int64_t>(workers, bands)), group);
+        }
+        if (progressStep > 0 && j % size_t(progressStep) == 0) MP_ReportProgress(double(end), double(height));
+        start = std::max(start, end);
+    }
+}
+
 MP_LayerSettings MP_ReadLayerRow(const MP_Params* params, int32_t row) {
     MP_LayerSettings s;
     if (!params || row < 0 || row >= MP_MAX_PARAMETER) return s;

@@ -61,6 +61,13 @@ void MP_FrameStripePass(MP_TaskFunc worker, TaskFuncParams task, int64_t rows, i
 void MP_FrameBlockPass(MP_TaskFunc worker, TaskFuncParams task, int64_t height, int32_t progressStep,
                        int group = 0);
 
+// The same blocks, waits and progress reports, but inside a block the rows go in bands of about
+// 1/8 of a worker's share, each worker taking the next band when it has finished one: rows of
+// uneven cost (or a core shared with another program) keep every worker busy to the block's end.
+// Each row is still computed by one call of the worker over a range that holds it.
+void MP_FrameBalancedBlockPass(MP_TaskFunc worker, TaskFuncParams task, int64_t height, int32_t progressStep,
+                               int group = 0);
+
 // The ranges the passes above cut, for a given worker count (planning and tests).
 std::vector<std::pair<int32_t, int32_t>> MP_FrameKernelRowRanges(int32_t radius, int32_t workers);
 struct MP_FrameBlock {
@@ -266,6 +273,8 @@ struct MP_OperatorRows {
     int32_t progressStep = 1;   // report after blocks 0, P, 2P, ...; 0: no progress
     bool outputBlock = false;   // build into an output block and copy it at the end (operators
                                 // that read neighbours of the source, so dst may be src)
+    bool balancedRows = false;  // the pixel pass hands out rows as workers come free
+                                // (MP_FrameBalancedBlockPass) instead of one stripe each
 };
 
 class MP_DriverFrame {
@@ -389,7 +398,10 @@ int32_t MP_DriverFrame::RunPass(EffectFn& effect, PlainRowFn* plainRow) {
     task.data = &job;
     MP_TaskFunc worker = Blending() ? &BlendWorker<EffectFn, PlainRowFn> : &PlainWorker<EffectFn, PlainRowFn>;
     try {
-        MP_FrameBlockPass(worker, task, m_height, m_rows.progressStep);
+        if (m_rows.balancedRows)
+            MP_FrameBalancedBlockPass(worker, task, m_height, m_rows.progressStep);
+        else
+            MP_FrameBlockPass(worker, task, m_height, m_rows.progressStep);
     } catch (const std::bad_alloc&) {
         return MP_OUTOFMEMORY;
     }

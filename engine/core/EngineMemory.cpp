@@ -51,7 +51,9 @@ bool ValidSlot(int slot) { return slot >= 0 && slot < MP_TEXTURE_SLOTS; }
 void* MP_GetScratchBuffer(uint64_t size) {
     if (size <= g_scratchSize) return g_scratch;
     std::free(g_scratch);
-    g_scratch = std::malloc(size_t(size));
+    // In whole 2 MB pages where the system allows: the workers that write a picture-sized block
+    // first fault in a few dozen pages instead of thousands (MP_AllocateLarge; freed by free).
+    g_scratch = MP_AllocateLarge(size_t(size));
     // A failed allocation records size 0, so that one impossible request does not make every
     // later (smaller) request fail until the engine is released: the next call tries again.
     g_scratchSize = g_scratch ? size : 0;

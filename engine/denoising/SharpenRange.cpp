@@ -66,6 +66,7 @@ int32_t MP_calcPixelSharpen(int32_t W, int32_t H, uint16_t* src, uint16_t* dst, 
     rows.layerRow = 2;
     rows.geometryRow = 3;
     rows.progressStep = 8;
+    rows.balancedRows = true;
     MP_DriverFrame frame(W, H, src, dst, dstBpp, params, rows);
     if (int32_t rc = frame.Begin(); rc != MP_SUCCESS) return rc;
     const uint16_t* plane = LuminanceIntoScratch(W, H, src, frame.Params());

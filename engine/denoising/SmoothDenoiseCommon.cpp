@@ -28,6 +28,7 @@ ScratchFrame::ScratchFrame(int32_t width, int32_t height, const uint16_t* base, 
     m_rows.layerRow = layerRow;
     m_rows.geometryRow = geometryRow;
     m_rows.progressStep = progressStep;
+    m_rows.balancedRows = true;
 }
 
 int32_t ScratchFrame::Begin() {

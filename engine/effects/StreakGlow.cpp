@@ -131,10 +131,11 @@ void MP_StreakGradientField(int32_t width, int32_t height, const uint16_t* work,
         wn[500 + k] = std::fabs(v);
     }
     sw.Trace("create tables");
-    // 3. Gradient data, in blocks of stripes.
+    // 3. Gradient data, in blocks of rows handed out as workers come free (the footprint is cut
+    // at the picture's edges, so rows near them cost less).
     FieldJob fj{width, height, r, work, lum, wx + 500, wn + 500, params, grad};
     task.data = &fj;
-    MP_FrameBlockPass(&FieldTask, task, height, 0);
+    MP_FrameBalancedBlockPass(&FieldTask, task, height, 0);
     sw.Trace("create gradient data");
     // 4. Smoothing of the two difference channels.
     if (smoothRadius > 0)

@@ -122,9 +122,12 @@ void Blur(float* plane, float* tmp, int32_t w, int32_t h, float sigma) {
 int32_t RetinexCore(const uint16_t* src, uint16_t* out, int32_t w, int32_t h, float D, int32_t nScales,
                     const MP_Params* p, bool lum) {
     const size_t pixels = size_t(w) * size_t(h);
-    auto acc = TryAlloc<float>(pixels * 3);
-    auto plane = TryAlloc<float>(pixels);
-    auto tmp = TryAlloc<float>(pixels);
+    // In whole 2 MB pages where the system allows (as the work image): the workers' first touch
+    // and the release, which runs on the calling thread alone while the workers wait, then take a
+    // few dozen page operations instead of tens of thousands.
+    auto acc = MP_AllocateLargeBuffer<float>(pixels * 3);
+    auto plane = MP_AllocateLargeBuffer<float>(pixels);
+    auto tmp = MP_AllocateLargeBuffer<float>(pixels);
     if (!acc || !plane || !tmp) return MP_OUTOFMEMORY;
     float sigma[5];
     const int32_t n = MP_RetinexScales(w, h, nScales, sigma);
@@ -209,6 +212,7 @@ int32_t RetinexDriver(int32_t width, int32_t height, const uint16_t* src, uint16
     rows.layerRow = 6;
     rows.geometryRow = 7;
     rows.progressStep = 0;
+    rows.balancedRows = true;
     MP_DriverFrame frame(width, height, src, dst, dstBpp, params, rows);
     int32_t rc = frame.Begin();
     if (rc != MP_SUCCESS) return rc;
@@ -219,7 +223,7 @@ int32_t RetinexDriver(int32_t width, int32_t height, const uint16_t* src, uint16
     const float D = lum ? 2.25f * p->p[2][0] + 1.25f : 1.5f * p->p[2][0] + 1.0f;
     const size_t pixels = size_t(width) * size_t(height);
 
-    auto work = TryAlloc<uint16_t>(pixels * 3);
+    auto work = MP_AllocateLargeBuffer<uint16_t>(pixels * 3);
     std::unique_ptr<uint16_t[]> guide;
     if (work && lum && MP_UI_GetOptionBits() > 0) {
         // The guide image serves only the option-bit branch: it is had only then.

@@ -277,6 +277,7 @@ int32_t RunFrame(int32_t width, int32_t height, const uint16_t* src, uint16_t* d
     rows.layerRow = 6;
     rows.geometryRow = 7;
     rows.progressStep = setup.progressStep;
+    rows.balancedRows = true;
     // An operator that reads neighbouring source colours builds its result in an output image
     // of its own and copies it over the destination after the last wait (so src may equal dst,
     // and a stopped run copies nothing).

@@ -180,6 +180,7 @@ struct MP_BilateralRun {
         rows.geometryRow = geometryRow;
         rows.progressStep = 1;
         rows.outputBlock = scratch;
+        rows.balancedRows = true;  // window costs vary with the picture: rows as workers come free
         return rows;
     }
 

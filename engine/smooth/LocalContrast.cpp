@@ -160,6 +160,7 @@ int32_t RunLocalContrast(int32_t W, int32_t H, const uint16_t* src, uint16_t* ds
     rows.layerRow = setup.layerRow;
     rows.geometryRow = setup.geometryRow;
     rows.progressStep = setup.progress ? 1 : 0;
+    rows.balancedRows = true;
     MP_DriverFrame frame(W, H, src, dst, dstBpp, local.get(), rows);
     if (int32_t rc = frame.Begin(); rc != MP_SUCCESS) return rc;
     const float* curve = contrast.data();

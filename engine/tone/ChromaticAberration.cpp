@@ -55,6 +55,7 @@ int32_t MP_calcPixelChromaticAberration(int32_t width, int32_t height, uint16_t*
     rows.geometryRow = 3;
     rows.progressStep = 1;
     rows.outputBlock = true;
+    rows.balancedRows = true;
     MP_DriverFrame frame(width, height, src, dst, dstBpp, params, rows);
     if (int32_t rc = frame.Begin(); rc != MP_SUCCESS) return rc;
     MP_Params* q = frame.Params();

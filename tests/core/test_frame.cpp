@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <mutex>
 #include <random>
 #include <vector>
 
@@ -149,6 +150,63 @@ TEST(FramePasses, BlockPassReportsProgressAtItsCadence) {
     EXPECT_EQ(tasks.load(), 0);
     ASSERT_EQ(sink.reports.size(), 20u);
     EXPECT_NEAR(sink.reports.back().second, 0.6f, 1e-6f);
+    MP_SetProgressSink(nullptr);
+    MP_SetProgressChannel(-1, 0.0f, 1.0f);
+}
+
+// The balanced pass: every row once, no band across a block's end (the wait after each block
+// stays), bands of at most ceil(block rows / (8 W)) rows (a pass that fell back to one stripe per
+// worker fails that), and the block pass's progress reports, also when the abort flag is set.
+TEST(FramePasses, BalancedBlockPassHandsOutSmallBandsInsideEachBlock) {
+    for (Case c : kCases) {
+        ThreadCount tc(c.workers);
+        Visits v(size_t(c.rows));
+        std::mutex m;
+        Ranges seen;
+        auto fn = [&](int32_t first, int32_t end) {
+            EXPECT_LT(first, end);
+            for (int32_t i = first; i < end; ++i) v.count[size_t(i)]++;
+            std::lock_guard<std::mutex> lock(m);
+            seen.emplace_back(first, end);
+        };
+        using F = decltype(fn);
+        MP_FrameBalancedBlockPass(&mp_frame_detail::RangeTrampoline<F>, mp_frame_detail::RangeTask(fn), c.rows, 0);
+        for (int i = 0; i < c.rows; ++i)
+            ASSERT_EQ(v.count[size_t(i)].load(), 1) << c.rows << "/" << c.workers << " row " << i;
+        int32_t blockStart = 0;
+        for (const MP_FrameBlock& b : MP_FrameBlockPlan(c.rows, c.workers, 1)) {
+            const int64_t band = (int64_t(b.end - blockStart) + 8 * c.workers - 1) / (8 * c.workers);
+            for (auto [first, end] : seen) {
+                if (first < blockStart || first >= b.end) continue;
+                EXPECT_LE(end, b.end) << c.rows << "/" << c.workers << " band " << first;
+                EXPECT_LE(end - first, band) << c.rows << "/" << c.workers << " band " << first;
+            }
+            blockStart = b.end;
+        }
+    }
+
+    ThreadCount tc(2);
+    RecordingSink plain, balanced;
+    MP_SetProgressChannel(5, 0.1f, 0.5f);
+    auto nothing = [](int32_t, int32_t) {};
+    for (int abort : {0, 1}) {
+        plain.reports.clear();
+        balanced.reports.clear();
+        MP_UI_SetAbort(abort);
+        // 1300 rows on two workers: 10 blocks, reports after blocks 0, 3, 6 and 9.
+        MP_SetProgressSink(&plain);
+        MP_ForBlocks(1300, 3, nothing);
+        std::atomic<int> calls{0};
+        auto count = [&](int32_t, int32_t) { calls++; };
+        using C = decltype(count);
+        MP_SetProgressSink(&balanced);
+        MP_FrameBalancedBlockPass(&mp_frame_detail::RangeTrampoline<C>, mp_frame_detail::RangeTask(count), 1300, 3);
+        MP_UI_SetAbort(0);
+        // 10 blocks of 130 rows, each in 15 bands of at most ceil(130 / 16) = 9 rows; none while aborted.
+        EXPECT_EQ(calls.load(), abort ? 0 : 150);
+        ASSERT_EQ(balanced.reports.size(), 4u);
+        EXPECT_EQ(balanced.reports, plain.reports);
+    }
     MP_SetProgressSink(nullptr);
     MP_SetProgressChannel(-1, 0.0f, 1.0f);
 }

@@ -486,19 +486,34 @@ private:
     MP_LargeBuffer<int64_t> m_cells;
 };
 
+// Columns of a picture that a transposing pass takes at a time: the rows it writes stay in the
+// first-level cache from one picture row to the next, where a whole picture row would write
+// thousands of rows, each a page apart, at every step.
+constexpr int32_t kTransposeColumns = 64;
+
+// fn(x, y) for every pixel of a width x height picture, in stripes of rows on the pool, each
+// stripe in blocks of kTransposeColumns columns: for the passes that write or read the rotated
+// frame.
+template <class Fn>
+inline void ForTransposedBlocks(int32_t width, int32_t height, const Fn& fn) {
+    MP_ForStripes(height, [&](int64_t y0, int64_t y1) {
+        for (int32_t xb = 0; xb < width; xb += kTransposeColumns) {
+            const int32_t xe = std::min(width, xb + kTransposeColumns);
+            for (int64_t y = y0; y < y1; ++y)
+                for (int32_t x = xb; x < xe; ++x) fn(x, int32_t(y));
+        }
+    });
+}
+
 // out (width rows of height pixels) = the transposed width x height RGB48 picture in: the
 // rotated frame of the rising streaks and the fluid smear.
 inline void TransposeRGB48(int32_t width, int32_t height, const uint16_t* in, uint16_t* out) {
-    MP_ForStripes(height, [&](int64_t y0, int64_t y1) {
-        for (int64_t y = y0; y < y1; ++y) {
-            const uint16_t* s = in + size_t(y) * width * 3;
-            for (int32_t x = 0; x < width; ++x, s += 3) {
-                uint16_t* o = out + (size_t(x) * height + size_t(y)) * 3;
-                o[0] = s[0];
-                o[1] = s[1];
-                o[2] = s[2];
-            }
-        }
+    ForTransposedBlocks(width, height, [&](int32_t x, int32_t y) {
+        const uint16_t* s = in + (size_t(y) * width + size_t(x)) * 3;
+        uint16_t* o = out + (size_t(x) * height + size_t(y)) * 3;
+        o[0] = s[0];
+        o[1] = s[1];
+        o[2] = s[2];
     });
 }
 
@@ -522,15 +537,11 @@ struct RisingSteer {
     // data (Values(width, height) entries) from the RGB48 gradient data grad.
     void Fill(const uint16_t* grad, int32_t width, int32_t height) {
         shift = ShiftFor(height);
-        MP_ForStripes(height, [&](int64_t y0, int64_t y1) {
-            for (int64_t y = y0; y < y1; ++y) {
-                const uint16_t* gp = grad + size_t(y) * width * 3;
-                for (int32_t x = 0; x < width; ++x, gp += 3) {
-                    uint16_t* o = data + (((size_t(x) << shift) + size_t(y)) << 1);
-                    o[0] = gp[0];
-                    o[1] = gp[2];
-                }
-            }
+        ForTransposedBlocks(width, height, [&](int32_t x, int32_t y) {
+            const uint16_t* gp = grad + (size_t(y) * width + size_t(x)) * 3;
+            uint16_t* o = data + (((size_t(x) << shift) + size_t(y)) << 1);
+            o[0] = gp[0];
+            o[1] = gp[2];
         });
     }
     // The two values of cell (C, R).

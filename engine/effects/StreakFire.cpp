@@ -96,24 +96,21 @@ void FireStart(const FireJob& j, int32_t c, int32_t r, const StreakTracer& tr) {
 // rotated frame times f, e = o + b k t. blend: layer mode and opacity; else e clamped.
 void FireMerge(int32_t width, int32_t height, const uint16_t* base, uint16_t* dst, const float* glow, float f,
                float b, bool blend, const MP_LayerSettings& layer) {
-    MP_ForStripes(height, [&](int64_t y0, int64_t y1) {
-        for (int64_t y = y0; y < y1; ++y)
-            for (int32_t x = 0; x < width; ++x) {
-                const size_t i = (size_t(y) * width + size_t(x)) * 3;
-                const float* kk = glow + (size_t(x) * height + size_t(y)) * 3;
-                const MP_Color o = MP_SourceColor(base + i);
-                const float kr = kk[0] * f, kg = kk[1] * f, kb = kk[2] * f;
-                const float t = (1.0f + b * (kr + kg + kb)) / (1.0f + (o.r + o.g + o.b));
-                MP_Color e{o.r + b * kr * t, o.g + b * kg * t, o.b + b * kb * t};
-                if (blend) {
-                    e = MP_calcLayerMethodOpacity(o, e, layer.mode, layer.opacity);
-                } else {
-                    e.r = std::clamp(e.r, 0.0f, 1.0f);
-                    e.g = std::clamp(e.g, 0.0f, 1.0f);
-                    e.b = std::clamp(e.b, 0.0f, 1.0f);
-                }
-                MP_WriteColor(dst + i, e);
-            }
+    ForTransposedBlocks(width, height, [&](int32_t x, int32_t y) {
+        const size_t i = (size_t(y) * width + size_t(x)) * 3;
+        const float* kk = glow + (size_t(x) * height + size_t(y)) * 3;
+        const MP_Color o = MP_SourceColor(base + i);
+        const float kr = kk[0] * f, kg = kk[1] * f, kb = kk[2] * f;
+        const float t = (1.0f + b * (kr + kg + kb)) / (1.0f + (o.r + o.g + o.b));
+        MP_Color e{o.r + b * kr * t, o.g + b * kg * t, o.b + b * kb * t};
+        if (blend) {
+            e = MP_calcLayerMethodOpacity(o, e, layer.mode, layer.opacity);
+        } else {
+            e.r = std::clamp(e.r, 0.0f, 1.0f);
+            e.g = std::clamp(e.g, 0.0f, 1.0f);
+            e.b = std::clamp(e.b, 0.0f, 1.0f);
+        }
+        MP_WriteColor(dst + i, e);
     });
 }
 

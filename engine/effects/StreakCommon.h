@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -231,6 +232,17 @@ inline void AddGlowPrivate(int64_t* cell, float v) {
 // same whichever way the deposits are grouped.
 // The window records the rectangle of cells its task wrote (window coordinates, empty while
 // lo > hi), so that only those are added into the glow and cleared again.
+// A rectangle of window cells (empty while lo > hi).
+struct TouchedCells {
+    int32_t loX = INT32_MAX, hiX = -1, loY = INT32_MAX, hiY = -1;
+    void Touch(uint32_t lx, uint32_t ly) {
+        loX = std::min(loX, int32_t(lx));
+        hiX = std::max(hiX, int32_t(lx));
+        loY = std::min(loY, int32_t(ly));
+        hiY = std::max(hiY, int32_t(ly));
+    }
+};
+
 struct GlowWindow {
     int64_t* cells = nullptr;
     int32_t x0 = 0, y0 = 0, w = 0, h = 0;
@@ -240,6 +252,13 @@ struct GlowWindow {
         hiX = std::max(hiX, int32_t(lx));
         loY = std::min(loY, int32_t(ly));
         hiY = std::max(hiY, int32_t(ly));
+    }
+    // Widens the written rectangle by the cells a walk kept in its own record.
+    void Include(const TouchedCells& t) const {
+        loX = std::min(loX, t.loX);
+        hiX = std::max(hiX, t.hiX);
+        loY = std::min(loY, t.loY);
+        hiY = std::max(hiY, t.hiY);
     }
 };
 
@@ -267,6 +286,24 @@ struct StreakTracer {
         const uint32_t lx = uint32_t(X - win.x0), ly = uint32_t(Y - win.y0);
         if (lx < uint32_t(win.w) && ly < uint32_t(win.h)) {
             win.Touch(lx, ly);
+            int64_t* g = win.cells + (size_t(ly) * size_t(win.w) + lx) * 3;
+            AddGlowPrivate(g, s.w * s.c[0]);
+            AddGlowPrivate(g + 1, s.w * s.c[1]);
+            AddGlowPrivate(g + 2, s.w * s.c[2]);
+            return;
+        }
+        int64_t* g = glow + (size_t(Y) * width + X) * 3;
+        AddGlow(g, s.w * s.c[0]);
+        AddGlow(g + 1, s.w * s.c[1]);
+        AddGlow(g + 2, s.w * s.c[2]);
+    }
+    // The same deposit, with the written cell noted in the walk's own record `touched` (a local
+    // of the walk stays in registers, where the window's fields go through memory at every
+    // step); the walk hands it to win.Include when the streak ends.
+    void Deposit(int32_t X, int32_t Y, const StreakStart& s, TouchedCells& touched) const {
+        const uint32_t lx = uint32_t(X - win.x0), ly = uint32_t(Y - win.y0);
+        if (lx < uint32_t(win.w) && ly < uint32_t(win.h)) {
+            touched.Touch(lx, ly);
             int64_t* g = win.cells + (size_t(ly) * size_t(win.w) + lx) * 3;
             AddGlowPrivate(g, s.w * s.c[0]);
             AddGlowPrivate(g + 1, s.w * s.c[1]);

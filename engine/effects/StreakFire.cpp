@@ -65,10 +65,11 @@ void FireStart(const FireJob& j, int32_t c, int32_t r, const StreakTracer& tr) {
         int64_t pc = int64_t(c) << 15, pr = int64_t(r) << 15;
         int64_t vc = -26213, vr = int64_t(vr0 * 32767.0f);
         const RisingSteer steer = j.steer;
+        TouchedCells touched;
         for (int32_t i = 0; i < n; ++i) {
             const int64_t C = pc >> 15, R = pr >> 15;
-            if (C < 0 || R < 0 || C >= cols || R >= rows) return;
-            tr.Deposit(int32_t(C), int32_t(R), st);
+            if (C < 0 || R < 0 || C >= cols || R >= rows) break;
+            tr.Deposit(int32_t(C), int32_t(R), st, touched);
             const uint16_t* sv = steer.At(size_t(R), size_t(C));
             vr += int64_t(sv[0]) - 32767;
             vc += int64_t(sv[1]) - 32767;
@@ -76,6 +77,7 @@ void FireStart(const FireJob& j, int32_t c, int32_t r, const StreakTracer& tr) {
             pr += vr;
             StreakTracer::Step(st);
         }
+        tr.win.Include(touched);
         return;
     }
     float fc = float(c), fr = float(r), vc = -0.8f, vr = vr0;

@@ -50,11 +50,12 @@ void SmokeStart(const SmokeJob& j, int32_t c, int32_t r, const StreakTracer& tr)
     StreakStart st{};
     st.w = j.W0;
     float t = 0.0f;
+    TouchedCells touched;
     for (int32_t i = 0; i < n; ++i) {
-        if (!(fc >= 0.0f && fc < float(cols) && fr >= 0.0f && fr < float(rows))) return;
+        if (!(fc >= 0.0f && fc < float(cols) && fr >= 0.0f && fr < float(rows))) break;
         const int32_t C = int32_t(fc), R = int32_t(fr);
         st.c[0] = t;
-        tr.Deposit(C, R, st);
+        tr.Deposit(C, R, st, touched);
         const float q = t * t;
         const float* f = j.flow + (size_t(R) * cols + size_t(C)) * 4;
         vr = ((vr + f[0]) + f[2] * q * q) * 0.998f;
@@ -64,6 +65,7 @@ void SmokeStart(const SmokeJob& j, int32_t c, int32_t r, const StreakTracer& tr)
         st.w = st.w * j.D;
         t += dt;
     }
+    tr.win.Include(touched);
 }
 
 }  // namespace

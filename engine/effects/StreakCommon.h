@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -231,6 +232,17 @@ inline void AddGlowPrivate(int64_t* cell, float v) {
 // same whichever way the deposits are grouped.
 // The window records the rectangle of cells its task wrote (window coordinates, empty while
 // lo > hi), so that only those are added into the glow and cleared again.
+// A rectangle of window cells (empty while lo > hi).
+struct TouchedCells {
+    int32_t loX = INT32_MAX, hiX = -1, loY = INT32_MAX, hiY = -1;
+    void Touch(uint32_t lx, uint32_t ly) {
+        loX = std::min(loX, int32_t(lx));
+        hiX = std::max(hiX, int32_t(lx));
+        loY = std::min(loY, int32_t(ly));
+        hiY = std::max(hiY, int32_t(ly));
+    }
+};
+
 struct GlowWindow {
     int64_t* cells = nullptr;
     int32_t x0 = 0, y0 = 0, w = 0, h = 0;
@@ -240,6 +252,13 @@ struct GlowWindow {
         hiX = std::max(hiX, int32_t(lx));
         loY = std::min(loY, int32_t(ly));
         hiY = std::max(hiY, int32_t(ly));
+    }
+    // Widens the written rectangle by the cells a walk kept in its own record.
+    void Include(const TouchedCells& t) const {
+        loX = std::min(loX, t.loX);
+        hiX = std::max(hiX, t.hiX);
+        loY = std::min(loY, t.loY);
+        hiY = std::max(hiY, t.hiY);
     }
 };
 
@@ -267,6 +286,24 @@ struct StreakTracer {
         const uint32_t lx = uint32_t(X - win.x0), ly = uint32_t(Y - win.y0);
         if (lx < uint32_t(win.w) && ly < uint32_t(win.h)) {
             win.Touch(lx, ly);
+            int64_t* g = win.cells + (size_t(ly) * size_t(win.w) + lx) * 3;
+            AddGlowPrivate(g, s.w * s.c[0]);
+            AddGlowPrivate(g + 1, s.w * s.c[1]);
+            AddGlowPrivate(g + 2, s.w * s.c[2]);
+            return;
+        }
+        int64_t* g = glow + (size_t(Y) * width + X) * 3;
+        AddGlow(g, s.w * s.c[0]);
+        AddGlow(g + 1, s.w * s.c[1]);
+        AddGlow(g + 2, s.w * s.c[2]);
+    }
+    // The same deposit, with the written cell noted in the walk's own record `touched` (a local
+    // of the walk stays in registers, where the window's fields go through memory at every
+    // step); the walk hands it to win.Include when the streak ends.
+    void Deposit(int32_t X, int32_t Y, const StreakStart& s, TouchedCells& touched) const {
+        const uint32_t lx = uint32_t(X - win.x0), ly = uint32_t(Y - win.y0);
+        if (lx < uint32_t(win.w) && ly < uint32_t(win.h)) {
+            touched.Touch(lx, ly);
             int64_t* g = win.cells + (size_t(ly) * size_t(win.w) + lx) * 3;
             AddGlowPrivate(g, s.w * s.c[0]);
             AddGlowPrivate(g + 1, s.w * s.c[1]);
@@ -357,67 +394,70 @@ struct StreakTracer {
     }
 };
 
-// The streak tiles. Starts are traced in bands of kBand rows; a band is cut into C column
-// tiles, one task each, and every tile owns a private window of glow cells reaching kMargin
-// pixels past the tile on every side (most of a streak's deposits land there, without atomic
+// The streak tiles. Starts are traced in bands of kBand rows, each band cut into column tiles;
+// a tile is one unit of work. The engine's workers take the next unit whenever they have
+// finished one (streaks gather where the picture has contrast, so tiles differ a lot in cost,
+// and a worker that waited for the slowest tile of every band sat idle most of the time). Every
+// worker owns a private window of glow cells, placed over the tile it traces and reaching
+// kMargin pixels past it on every side (most of a streak's deposits land there, without atomic
 // additions and without two threads sharing cache lines). Deposits outside the window are atomic
-// additions into the shared glow; at the end of the task the window is added into the shared
-// glow (atomic additions, zero cells skipped) and cleared again, within the rectangle the task
+// additions into the shared glow; at the end of the tile the window is added into the shared
+// glow (atomic additions, zero cells skipped) and cleared again, within the rectangle the tile
 // wrote (the windows are cleared once when allocated). Integer sums make the glow independent of
-// the tiling, so the tile count may follow the thread count. Progress is reported after every
-// band.
+// the tiling and of the order the tiles are taken in, so the tile count may follow the thread
+// count. The units go in rounds of whole bands, about kUnitsPerWorker per worker, with a progress
+// report after every round; within a round the tiles are handed out column by column from the
+// last one. The rising streaks run towards column 0 and end where they leave the picture, so the
+// tiles far from it hold the longest streaks: taken first, they leave the cheap tiles to fill the
+// workers' gaps at the end of the round.
 class StreakTiles {
 public:
     static constexpr int32_t kBand = 32;
     static constexpr int32_t kMargin = 128;
+    static constexpr int32_t kUnitsPerWorker = 32;
 
-    // Plans the tiles for the current thread count and allocates their windows; false when the
-    // memory cannot be had. `lead` widens every window by that many columns on the side of
-    // lower columns, for streaks that travel mostly that way (the rising streaks): their
+    // Plans the tiles for the current thread count and allocates the workers' windows; false
+    // when the memory cannot be had. `lead` widens every window by that many columns on the side
+    // of lower columns, for streaks that travel mostly that way (the rising streaks): their
     // deposits then stay in the private window instead of going to the shared glow one atomic
     // addition at a time.
     bool Allocate(int32_t width, int32_t height, int32_t lead = 0) {
         m_width = width;
         m_height = height;
-        const int32_t W = std::max(1, MP_UI_GetThreadCount());
+        m_workers = std::max(1, MP_UI_GetThreadCount());
+        const int32_t W = m_workers;
         const int32_t byWidth = (width + 255) / 256;
         const int32_t finest = std::max(1, (width + 15) / 16);
         m_lead = std::clamp(lead, 0, width);
-        // Windows with a lead are wide anyway: one tile per thread, and twice the margin above
-        // and below (the rising streaks wander sideways over hundreds of rows).
-        m_cols = m_lead > 0 ? std::min(W, finest) : std::max(byWidth, std::min(2 * W, finest));
+        // Tiles at most 256 columns wide and at least two per worker across a band (the rising
+        // streaks' windows are wide anyway, a narrower tile only makes them a little narrower);
+        // twice the margin above and below with a lead (the rising streaks wander sideways over
+        // hundreds of rows).
+        m_cols = std::max(byWidth, std::min(2 * W, finest));
         m_tileW = (width + m_cols - 1) / m_cols;
         m_cols = (width + m_tileW - 1) / m_tileW;
         m_marginY = m_lead > 0 ? 2 * kMargin : kMargin;
         m_winW = std::min(width, m_tileW + 2 * kMargin + m_lead);
         m_winH = std::min(height, kBand + 2 * m_marginY);
         m_cellsPerWindow = size_t(m_winW) * size_t(m_winH) * 3;
-        m_cells = MP_AllocateLargeBuffer<int64_t>(m_cellsPerWindow * size_t(m_cols));
+        m_cells = MP_AllocateLargeBuffer<int64_t>(m_cellsPerWindow * size_t(m_workers));
         if (!m_cells) return false;
-        std::memset(m_cells.get(), 0, m_cellsPerWindow * size_t(m_cols) * sizeof(int64_t));
+        std::memset(m_cells.get(), 0, m_cellsPerWindow * size_t(m_workers) * sizeof(int64_t));
         return true;
     }
 
     // fn(x, y, tracer) traces the start (x, y) with the given tracer (its window set).
     template <class Fn>
     int32_t Run(const StreakTracer& base, const Fn& fn) {
-        Job<Fn> job{this, &base, &fn};
-        for (int32_t y0 = 0; y0 < m_height; y0 += kBand) {
-            const int32_t y1 = std::min(m_height, y0 + kBand);
-            for (int32_t c = 0; c < m_cols; ++c) {
-                TaskFuncParams t;
-                t.x0 = c * m_tileW;
-                t.x1 = std::min(m_width, t.x0 + m_tileW);
-                if (t.x0 >= t.x1) continue;
-                t.y0 = y0;
-                t.y1 = y1;
-                t.index = c;
-                t.count = m_cols;
-                t.data = &job;
-                MP_MT_StartTask(&Job<Fn>::Task, t);
-            }
-            MP_MT_WaitForTasks();
-            MP_ReportProgress(double(y1), double(m_height));
+        const int32_t bands = (m_height + kBand - 1) / kBand;
+        const int32_t perRound = std::max(1, (kUnitsPerWorker * m_workers + m_cols - 1) / m_cols);
+        for (int32_t b0 = 0; b0 < bands; b0 += perRound) {
+            const int32_t b1 = std::min(bands, b0 + perRound);
+            Job<Fn> job{this, &base, &fn, b0, b1 - b0, {0}, int64_t(b1 - b0) * m_cols};
+            TaskFuncParams t;
+            t.data = &job;
+            MP_MT_RunWorkers(&Job<Fn>::Task, t, m_workers);
+            MP_ReportProgress(double(std::min(m_height, b1 * kBand)), double(m_height));
             if (MP_UI_GetAbort()) return MP_ABORTED;
         }
         return MP_SUCCESS;
@@ -429,27 +469,43 @@ private:
         StreakTiles* tiles;
         const StreakTracer* base;
         const Fn* fn;
+        int32_t firstBand, bands;  // the round's bands
+        std::atomic<int64_t> next;
+        int64_t end;
+        // Worker t.index takes units until none is left (or the run is stopped).
         static void Task(TaskFuncParams t) {
-            const Job& j = *static_cast<const Job*>(t.data);
-            j.tiles->RunTile(t, *j.base, *j.fn);
+            Job& j = *static_cast<Job*>(t.data);
+            const StreakTiles& s = *j.tiles;
+            for (int64_t u = j.next.fetch_add(1, std::memory_order_relaxed); u < j.end;
+                 u = j.next.fetch_add(1, std::memory_order_relaxed)) {
+                if (MP_UI_GetAbort()) return;
+                const int32_t band = j.firstBand + int32_t(u % j.bands);
+                const int32_t c = s.m_cols - 1 - int32_t(u / j.bands);
+                const int32_t x0 = c * s.m_tileW, x1 = std::min(s.m_width, x0 + s.m_tileW);
+                const int32_t y0 = band * kBand, y1 = std::min(s.m_height, y0 + kBand);
+                if (x0 < x1) j.tiles->RunTile(t.index, x0, x1, y0, y1, *j.base, *j.fn);
+            }
         }
     };
 
+    // Traces the starts of columns x0..x1 - 1, rows y0..y1 - 1 through the window of worker
+    // `slot`, then adds the cells the tile wrote into the shared glow and clears them.
     template <class Fn>
-    void RunTile(const TaskFuncParams& t, const StreakTracer& base, const Fn& fn) {
+    void RunTile(int32_t slot, int32_t x0, int32_t x1, int32_t y0, int32_t y1, const StreakTracer& base,
+                 const Fn& fn) {
         StreakTracer tr = base;
         GlowWindow& win = tr.win;
-        win.cells = m_cells.get() + m_cellsPerWindow * size_t(t.index);
-        win.x0 = std::clamp(t.x0 - kMargin - m_lead, 0, m_width - m_winW);
-        win.y0 = std::clamp(t.y0 - m_marginY, 0, m_height - m_winH);
+        win.cells = m_cells.get() + m_cellsPerWindow * size_t(slot);
+        win.x0 = std::clamp(x0 - kMargin - m_lead, 0, m_width - m_winW);
+        win.y0 = std::clamp(y0 - m_marginY, 0, m_height - m_winH);
         win.w = m_winW;
         win.h = m_winH;
         win.loX = win.w;
         win.hiX = -1;
         win.loY = win.h;
         win.hiY = -1;
-        for (int32_t y = t.y0; y < t.y1; ++y)
-            for (int32_t x = t.x0; x < t.x1; ++x) fn(x, y, tr);
+        for (int32_t y = y0; y < y1; ++y)
+            for (int32_t x = x0; x < x1; ++x) fn(x, y, tr);
         for (int32_t ly = win.loY; ly <= win.hiY; ++ly) {
             int64_t* c = win.cells + (size_t(ly) * size_t(win.w) + size_t(win.loX)) * 3;
             int64_t* g = base.glow + (size_t(win.y0 + ly) * size_t(m_width) + size_t(win.x0 + win.loX)) * 3;
@@ -461,25 +517,40 @@ private:
         }
     }
 
-    int32_t m_width = 0, m_height = 0, m_cols = 1, m_tileW = 1, m_winW = 0, m_winH = 0, m_lead = 0,
-            m_marginY = kMargin;
+    int32_t m_width = 0, m_height = 0, m_workers = 1, m_cols = 1, m_tileW = 1, m_winW = 0, m_winH = 0,
+            m_lead = 0, m_marginY = kMargin;
     size_t m_cellsPerWindow = 0;
     MP_LargeBuffer<int64_t> m_cells;
 };
 
+// Columns of a picture that a transposing pass takes at a time: the rows it writes stay in the
+// first-level cache from one picture row to the next, where a whole picture row would write
+// thousands of rows, each a page apart, at every step.
+constexpr int32_t kTransposeColumns = 64;
+
+// fn(x, y) for every pixel of a width x height picture, in stripes of rows on the pool, each
+// stripe in blocks of kTransposeColumns columns: for the passes that write or read the rotated
+// frame.
+template <class Fn>
+inline void ForTransposedBlocks(int32_t width, int32_t height, const Fn& fn) {
+    MP_ForStripes(height, [&](int64_t y0, int64_t y1) {
+        for (int32_t xb = 0; xb < width; xb += kTransposeColumns) {
+            const int32_t xe = std::min(width, xb + kTransposeColumns);
+            for (int64_t y = y0; y < y1; ++y)
+                for (int32_t x = xb; x < xe; ++x) fn(x, int32_t(y));
+        }
+    });
+}
+
 // out (width rows of height pixels) = the transposed width x height RGB48 picture in: the
 // rotated frame of the rising streaks and the fluid smear.
 inline void TransposeRGB48(int32_t width, int32_t height, const uint16_t* in, uint16_t* out) {
-    MP_ForStripes(height, [&](int64_t y0, int64_t y1) {
-        for (int64_t y = y0; y < y1; ++y) {
-            const uint16_t* s = in + size_t(y) * width * 3;
-            for (int32_t x = 0; x < width; ++x, s += 3) {
-                uint16_t* o = out + (size_t(x) * height + size_t(y)) * 3;
-                o[0] = s[0];
-                o[1] = s[1];
-                o[2] = s[2];
-            }
-        }
+    ForTransposedBlocks(width, height, [&](int32_t x, int32_t y) {
+        const uint16_t* s = in + (size_t(y) * width + size_t(x)) * 3;
+        uint16_t* o = out + (size_t(x) * height + size_t(y)) * 3;
+        o[0] = s[0];
+        o[1] = s[1];
+        o[2] = s[2];
     });
 }
 
@@ -503,15 +574,11 @@ struct RisingSteer {
     // data (Values(width, height) entries) from the RGB48 gradient data grad.
     void Fill(const uint16_t* grad, int32_t width, int32_t height) {
         shift = ShiftFor(height);
-        MP_ForStripes(height, [&](int64_t y0, int64_t y1) {
-            for (int64_t y = y0; y < y1; ++y) {
-                const uint16_t* gp = grad + size_t(y) * width * 3;
-                for (int32_t x = 0; x < width; ++x, gp += 3) {
-                    uint16_t* o = data + (((size_t(x) << shift) + size_t(y)) << 1);
-                    o[0] = gp[0];
-                    o[1] = gp[2];
-                }
-            }
+        ForTransposedBlocks(width, height, [&](int32_t x, int32_t y) {
+            const uint16_t* gp = grad + (size_t(y) * width + size_t(x)) * 3;
+            uint16_t* o = data + (((size_t(x) << shift) + size_t(y)) << 1);
+            o[0] = gp[0];
+            o[1] = gp[2];
         });
     }
     // The two values of cell (C, R).

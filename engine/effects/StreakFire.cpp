@@ -65,10 +65,11 @@ void FireStart(const FireJob& j, int32_t c, int32_t r, const StreakTracer& tr) {
         int64_t pc = int64_t(c) << 15, pr = int64_t(r) << 15;
         int64_t vc = -26213, vr = int64_t(vr0 * 32767.0f);
         const RisingSteer steer = j.steer;
+        TouchedCells touched;
         for (int32_t i = 0; i < n; ++i) {
             const int64_t C = pc >> 15, R = pr >> 15;
-            if (C < 0 || R < 0 || C >= cols || R >= rows) return;
-            tr.Deposit(int32_t(C), int32_t(R), st);
+            if (C < 0 || R < 0 || C >= cols || R >= rows) break;
+            tr.Deposit(int32_t(C), int32_t(R), st, touched);
             const uint16_t* sv = steer.At(size_t(R), size_t(C));
             vr += int64_t(sv[0]) - 32767;
             vc += int64_t(sv[1]) - 32767;
@@ -76,6 +77,7 @@ void FireStart(const FireJob& j, int32_t c, int32_t r, const StreakTracer& tr) {
             pr += vr;
             StreakTracer::Step(st);
         }
+        tr.win.Include(touched);
         return;
     }
     float fc = float(c), fr = float(r), vc = -0.8f, vr = vr0;
@@ -96,24 +98,21 @@ void FireStart(const FireJob& j, int32_t c, int32_t r, const StreakTracer& tr) {
 // rotated frame times f, e = o + b k t. blend: layer mode and opacity; else e clamped.
 void FireMerge(int32_t width, int32_t height, const uint16_t* base, uint16_t* dst, const float* glow, float f,
                float b, bool blend, const MP_LayerSettings& layer) {
-    MP_ForStripes(height, [&](int64_t y0, int64_t y1) {
-        for (int64_t y = y0; y < y1; ++y)
-            for (int32_t x = 0; x < width; ++x) {
-                const size_t i = (size_t(y) * width + size_t(x)) * 3;
-                const float* kk = glow + (size_t(x) * height + size_t(y)) * 3;
-                const MP_Color o = MP_SourceColor(base + i);
-                const float kr = kk[0] * f, kg = kk[1] * f, kb = kk[2] * f;
-                const float t = (1.0f + b * (kr + kg + kb)) / (1.0f + (o.r + o.g + o.b));
-                MP_Color e{o.r + b * kr * t, o.g + b * kg * t, o.b + b * kb * t};
-                if (blend) {
-                    e = MP_calcLayerMethodOpacity(o, e, layer.mode, layer.opacity);
-                } else {
-                    e.r = std::clamp(e.r, 0.0f, 1.0f);
-                    e.g = std::clamp(e.g, 0.0f, 1.0f);
-                    e.b = std::clamp(e.b, 0.0f, 1.0f);
-                }
-                MP_WriteColor(dst + i, e);
-            }
+    ForTransposedBlocks(width, height, [&](int32_t x, int32_t y) {
+        const size_t i = (size_t(y) * width + size_t(x)) * 3;
+        const float* kk = glow + (size_t(x) * height + size_t(y)) * 3;
+        const MP_Color o = MP_SourceColor(base + i);
+        const float kr = kk[0] * f, kg = kk[1] * f, kb = kk[2] * f;
+        const float t = (1.0f + b * (kr + kg + kb)) / (1.0f + (o.r + o.g + o.b));
+        MP_Color e{o.r + b * kr * t, o.g + b * kg * t, o.b + b * kb * t};
+        if (blend) {
+            e = MP_calcLayerMethodOpacity(o, e, layer.mode, layer.opacity);
+        } else {
+            e.r = std::clamp(e.r, 0.0f, 1.0f);
+            e.g = std::clamp(e.g, 0.0f, 1.0f);
+            e.b = std::clamp(e.b, 0.0f, 1.0f);
+        }
+        MP_WriteColor(dst + i, e);
     });
 }
 

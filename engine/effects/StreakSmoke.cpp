@@ -50,11 +50,12 @@ void SmokeStart(const SmokeJob& j, int32_t c, int32_t r, const StreakTracer& tr)
     StreakStart st{};
     st.w = j.W0;
     float t = 0.0f;
+    TouchedCells touched;
     for (int32_t i = 0; i < n; ++i) {
-        if (!(fc >= 0.0f && fc < float(cols) && fr >= 0.0f && fr < float(rows))) return;
+        if (!(fc >= 0.0f && fc < float(cols) && fr >= 0.0f && fr < float(rows))) break;
         const int32_t C = int32_t(fc), R = int32_t(fr);
         st.c[0] = t;
-        tr.Deposit(C, R, st);
+        tr.Deposit(C, R, st, touched);
         const float q = t * t;
         const float* f = j.flow + (size_t(R) * cols + size_t(C)) * 4;
         vr = ((vr + f[0]) + f[2] * q * q) * 0.998f;
@@ -64,6 +65,7 @@ void SmokeStart(const SmokeJob& j, int32_t c, int32_t r, const StreakTracer& tr)
         st.w = st.w * j.D;
         t += dt;
     }
+    tr.win.Include(touched);
 }
 
 }  // namespace
@@ -137,20 +139,17 @@ int32_t MP_calcPixelSmoke(int32_t width, int32_t height, uint16_t* src, uint16_t
         t[5] = std::cos(j * fq[5]);
     }
     float* fl = flow.get();
-    MP_ForStripes(height, [&](int64_t y0, int64_t y1) {
-        for (int64_t y = y0; y < y1; ++y)
-            for (int32_t x = 0; x < width; ++x) {
-                const uint16_t* gp = grad + (size_t(y) * width + size_t(x)) * 3;
-                const float* ts = T + size_t(x + y) * 6;
-                const float* td = T + size_t(int64_t(x) - y + height) * 6;
-                float* o = fl + (size_t(x) * height + size_t(y)) * 4;
-                o[0] = Sg * (float(gp[0]) / 65535.0f - 0.5f);
-                o[1] = Sg * (float(gp[2]) / 65535.0f - 0.5f);
-                const float sa = ts[0] + td[1] + td[2];
-                const float sc = ts[4] + td[3] + ts[5];
-                o[2] = sa * 0.333f * U * 1.4f;
-                o[3] = (sc * 0.333f - 0.2f) * U * 1.4f;
-            }
+    ForTransposedBlocks(width, height, [&](int32_t x, int32_t y) {
+        const uint16_t* gp = grad + (size_t(y) * width + size_t(x)) * 3;
+        const float* ts = T + size_t(x + y) * 6;
+        const float* td = T + size_t(int64_t(x) - y + height) * 6;
+        float* o = fl + (size_t(x) * height + size_t(y)) * 4;
+        o[0] = Sg * (float(gp[0]) / 65535.0f - 0.5f);
+        o[1] = Sg * (float(gp[2]) / 65535.0f - 0.5f);
+        const float sa = ts[0] + td[1] + td[2];
+        const float sc = ts[4] + td[3] + ts[5];
+        o[2] = sa * 0.333f * U * 1.4f;
+        o[3] = (sc * 0.333f - 0.2f) * U * 1.4f;
     });
     sw.Trace("create alldata vector field");
 
@@ -184,18 +183,15 @@ int32_t MP_calcPixelSmoke(int32_t width, int32_t height, uint16_t* src, uint16_t
     if (MP_UI_GetAbort()) return MP_ABORTED;
     const MP_LayerSettings layer = frame.Layer();
     const float* dn = density.get();
-    MP_ForStripes(height, [&](int64_t y0, int64_t y1) {
-        for (int64_t y = y0; y < y1; ++y)
-            for (int32_t x = 0; x < width; ++x) {
-                const size_t i = (size_t(y) * width + size_t(x)) * 3;
-                const float a = dn[size_t(x) * height + size_t(y)];
-                float m = 1.0f - std::sqrt(std::max(0.0f, 3.0f * a));
-                if (m < 0.0f) m = 0.0f;
-                const MP_Color o = MP_SourceColor(src + i);
-                const MP_Color ef{m * o.r + (1.0f - m) * smoke[0], m * o.g + (1.0f - m) * smoke[1],
-                                  m * o.b + (1.0f - m) * smoke[2]};
-                MP_WriteColor(dst + i, MP_calcLayerMethodOpacity(o, ef, layer.mode, layer.opacity));
-            }
+    ForTransposedBlocks(width, height, [&](int32_t x, int32_t y) {
+        const size_t i = (size_t(y) * width + size_t(x)) * 3;
+        const float a = dn[size_t(x) * height + size_t(y)];
+        float m = 1.0f - std::sqrt(std::max(0.0f, 3.0f * a));
+        if (m < 0.0f) m = 0.0f;
+        const MP_Color o = MP_SourceColor(src + i);
+        const MP_Color ef{m * o.r + (1.0f - m) * smoke[0], m * o.g + (1.0f - m) * smoke[1],
+                          m * o.b + (1.0f - m) * smoke[2]};
+        MP_WriteColor(dst + i, MP_calcLayerMethodOpacity(o, ef, layer.mode, layer.opacity));
     });
     sw.Trace("merge");
     return MP_SUCCESS;

@@ -1,6 +1,8 @@
 // The streak operators: the gradient field against an independent double-precision
 // reference, the streak tracer's deposits in both position forms, and the Kirlian glow's
 // uniform-picture result, failure handling, progress range and run-to-run equality.
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <tuple>
@@ -792,4 +794,40 @@ TEST(StreakTiles, RisingSteerHoldsChannelsZeroAndTwoOfTheTransposedPixel) {
                 ASSERT_EQ(v[1], px[2]) << w << "x" << h << " " << R << "," << C;
             }
     }
+}
+
+TEST(StreakTiles, EveryStartIsHandedOutOnceAndProgressRisesToTheEnd) {
+    // The workers take tiles as they come free, in rounds of whole bands, tiles of a round from
+    // the last column: whatever the frame's shape (a last tile or band cut short, fewer columns
+    // than tiles would want, one row) and the thread count, every start is traced exactly once,
+    // and progress rises to the whole range at the end.
+    fx::EnsureEngine();
+    struct Shape {
+        int32_t w, h, lead;
+    };
+    for (const Shape s : {Shape{1, 1, 0}, Shape{7, 300, 0}, Shape{1000, 33, 0}, Shape{613, 97, 450}, Shape{300, 1, 40}})
+        for (int threads : {1, 3, 8}) {
+            fx::ThreadCount t(threads);
+            std::vector<std::atomic<int32_t>> calls(size_t(s.w) * s.h);
+            std::vector<int64_t> glow(size_t(s.w) * s.h * 3, 0);
+            mp_streak::StreakTiles tiles;
+            ASSERT_TRUE(tiles.Allocate(s.w, s.h, s.lead));
+            const mp_streak::StreakTracer base{s.w, s.h, nullptr, nullptr, glow.data(), 0.0f, 0.0f};
+            const MP_ProgressChannel saved = MP_GetProgressChannel();
+            MP_SetProgressChannel(saved.handle, 0.0f, 1.0f);
+            RecordingSink sink;
+            MP_SetProgressSink(&sink);
+            const int32_t rc = tiles.Run(base, [&](int32_t x, int32_t y, const mp_streak::StreakTracer&) {
+                if (x >= 0 && y >= 0 && x < s.w && y < s.h) calls[size_t(y) * s.w + x].fetch_add(1);
+            });
+            MP_SetProgressSink(nullptr);
+            MP_SetProgressChannel(saved.handle, saved.offset, saved.scale);
+            ASSERT_EQ(rc, MP_SUCCESS);
+            size_t wrong = 0;
+            for (const auto& c : calls) wrong += c.load() != 1;
+            EXPECT_EQ(wrong, 0u) << s.w << "x" << s.h << " lead " << s.lead << ", " << threads << " threads";
+            ASSERT_FALSE(sink.values.empty());
+            EXPECT_TRUE(std::is_sorted(sink.values.begin(), sink.values.end()));
+            EXPECT_FLOAT_EQ(sink.values.back(), 1.0f);
+        }
 }

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
+#include <new>
+#include <vector>
 
 namespace {
 
@@ -227,6 +230,25 @@ MP_BlendSettings MP_DriverFrame::BlendSettings() const {
     return b;
 }
 
+void MP_CopyRowsOnPool(char* to, const char* from, int32_t rows, size_t rowBytes) {
+    if (rows <= 0 || rowBytes == 0) return;
+    std::vector<char> done;
+    try {
+        done.assign(size_t(rows), 0);
+    } catch (const std::bad_alloc&) {
+        std::memcpy(to, from, size_t(rows) * rowBytes);  // one copy on this thread
+        return;
+    }
+    char* mark = done.data();
+    auto copy = [=](int32_t y0, int32_t y1) {
+        std::memcpy(to + size_t(y0) * rowBytes, from + size_t(y0) * rowBytes, size_t(y1 - y0) * rowBytes);
+        std::memset(mark + y0, 1, size_t(y1 - y0));
+    };
+    MP_ForStripes(rows, copy);
+    for (int32_t y = 0; y < rows; ++y)
+        if (!done[size_t(y)]) copy(y, y + 1);
+}
+
 int32_t MP_DriverFrame::Finish() {
     // A stopped run leaves the destination as it was: an output block that the tasks may not
     // have finished is never copied over a picture.
@@ -235,22 +257,9 @@ int32_t MP_DriverFrame::Finish() {
         return MP_ABORTED;
     }
     if (m_block && m_dst && m_dstBytesPerPixel > 0) {
-        // Row stripes on the pool: the copy of a large picture runs at the memory bandwidth of
-        // all cores. The block and the destination are separate allocations. Rows that no task
-        // copied (the abort flag raised meanwhile keeps tasks from starting) are copied here, so
-        // the destination is never left half replaced.
-        const size_t rowBytes = size_t(m_width) * size_t(m_dstBytesPerPixel);
-        auto* to = reinterpret_cast<char*>(m_dst);
-        const auto* from = reinterpret_cast<const char*>(m_block.get());
-        std::vector<char> done(size_t(m_height), 0);
-        char* mark = done.data();
-        auto copy = [=](int32_t y0, int32_t y1) {
-            std::memcpy(to + size_t(y0) * rowBytes, from + size_t(y0) * rowBytes, size_t(y1 - y0) * rowBytes);
-            std::memset(mark + y0, 1, size_t(y1 - y0));
-        };
-        MP_ForStripes(m_height, copy);
-        for (int32_t y = 0; y < m_height; ++y)
-            if (!done[size_t(y)]) copy(y, y + 1);
+        // The block and the destination are separate allocations.
+        MP_CopyRowsOnPool(reinterpret_cast<char*>(m_dst), reinterpret_cast<const char*>(m_block.get()), m_height,
+                          size_t(m_width) * size_t(m_dstBytesPerPixel));
     }
     m_block.reset();
     return MP_SUCCESS;

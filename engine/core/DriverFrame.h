@@ -112,6 +112,12 @@ void MP_ForStripes(int64_t rows, Fn&& fn) {
     MP_FrameStripePass(&mp_frame_detail::RangeTrampoline<F>, mp_frame_detail::RangeTask(fn), rows);
 }
 
+// Copies `rows` rows of rowBytes bytes from `from` to `to` in row stripes on the pool (a large
+// picture copies at the memory bandwidth of all cores). Rows that no task copied (the abort flag
+// raised meanwhile keeps tasks from starting) are copied here, so `to` is never left half
+// replaced.
+void MP_CopyRowsOnPool(char* to, const char* from, int32_t rows, size_t rowBytes);
+
 template <class Fn>
 void MP_ForBlocks(int64_t height, int32_t progressStep, Fn&& fn) {
     using F = std::remove_reference_t<Fn>;

@@ -127,12 +127,6 @@ inline bool Overlaps(const void* a, size_t an, const void* b, size_t bn) {
     return an > 0 && bn > 0 && x < y + bn && y < x + an;
 }
 
-// Copies `rows` rows of rowBytes bytes from `from` to `to` in row stripes on the pool (a large
-// picture copies at the memory bandwidth of all cores). Rows that no task copied (the abort flag
-// raised meanwhile keeps tasks from starting) are copied here, so `to` is never left half
-// replaced.
-void CopyRowsOnPool(char* to, const char* from, int32_t rows, size_t rowBytes);
-
 // Runs `pass(frame)` (table passes and pixel passes) with the frame's output a width x height
 // RGB48 result (frame.Output()). Where source and destination are separate buffers the pass
 // writes the destination directly: nothing is faulted in or copied besides the destination
@@ -169,7 +163,7 @@ int32_t RunIntoResultBlock(int32_t width, int32_t height, const uint16_t* src, u
     if (!block) return MP_OUTOFMEMORY;
     const int32_t rc = run(block, false);
     if (rc != MP_SUCCESS) return rc;
-    CopyRowsOnPool(reinterpret_cast<char*>(dst), reinterpret_cast<const char*>(block), height, size_t(width) * 6);
+    MP_CopyRowsOnPool(reinterpret_cast<char*>(dst), reinterpret_cast<const char*>(block), height, size_t(width) * 6);
     return MP_SUCCESS;
 }
 

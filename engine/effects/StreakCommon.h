@@ -282,28 +282,20 @@ struct StreakTracer {
 
     GlowWindow win{};      // the task's private cells, or none
 
-    void Deposit(int32_t X, int32_t Y, const StreakStart& s) const {
-        const uint32_t lx = uint32_t(X - win.x0), ly = uint32_t(Y - win.y0);
-        if (lx < uint32_t(win.w) && ly < uint32_t(win.h)) {
-            win.Touch(lx, ly);
-            int64_t* g = win.cells + (size_t(ly) * size_t(win.w) + lx) * 3;
-            AddGlowPrivate(g, s.w * s.c[0]);
-            AddGlowPrivate(g + 1, s.w * s.c[1]);
-            AddGlowPrivate(g + 2, s.w * s.c[2]);
-            return;
-        }
-        int64_t* g = glow + (size_t(Y) * width + X) * 3;
-        AddGlow(g, s.w * s.c[0]);
-        AddGlow(g + 1, s.w * s.c[1]);
-        AddGlow(g + 2, s.w * s.c[2]);
-    }
+    void Deposit(int32_t X, int32_t Y, const StreakStart& s) const { DepositNoted(X, Y, s, win); }
     // The same deposit, with the written cell noted in the walk's own record `touched` (a local
     // of the walk stays in registers, where the window's fields go through memory at every
     // step); the walk hands it to win.Include when the streak ends.
     void Deposit(int32_t X, int32_t Y, const StreakStart& s, TouchedCells& touched) const {
+        DepositNoted(X, Y, s, touched);
+    }
+    // Adds the deposit to the task's window when the cell lies in it (noting the cell in `marks`,
+    // the window itself or a walk's record), else to the shared glow field.
+    template <class Marks>
+    void DepositNoted(int32_t X, int32_t Y, const StreakStart& s, Marks& marks) const {
         const uint32_t lx = uint32_t(X - win.x0), ly = uint32_t(Y - win.y0);
         if (lx < uint32_t(win.w) && ly < uint32_t(win.h)) {
-            touched.Touch(lx, ly);
+            marks.Touch(lx, ly);
             int64_t* g = win.cells + (size_t(ly) * size_t(win.w) + lx) * 3;
             AddGlowPrivate(g, s.w * s.c[0]);
             AddGlowPrivate(g + 1, s.w * s.c[1]);

@@ -4,6 +4,7 @@
 #include <exiv2/exiv2.hpp>
 
 #include <memory>
+#include <mutex>
 
 #include <cmath>
 #include <cstdio>
@@ -11,6 +12,20 @@
 #include "engine/core/EngineState.h"
 #include "model/Exposure.h"
 #include "model/FreeImageIO.h"
+
+namespace {
+
+// FreeImage writes a tag's text into one static buffer of the library, so two reads at once
+// (the EXIF dock's worker and a load) would read each other's values: the conversions take
+// turns and the text is copied before the next one may start.
+QString TagText(FREE_IMAGE_MDMODEL model, FITAG* tag) {
+    static std::mutex conversion;
+    std::lock_guard<std::mutex> hold(conversion);
+    const char* text = FreeImage_TagToString(model, tag);
+    return QString::fromUtf8(text ? text : "");
+}
+
+}  // namespace
 
 namespace ExposureMeta {
 
@@ -217,8 +232,7 @@ void CExposure::LoadMetadata(FIBITMAP* bitmap) {
     FITAG* make = nullptr;
     if (FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Make", &make) && make &&
         FreeImage_GetMetadataCount(FIMD_EXIF_MAKERNOTE, bitmap) > 0) {
-        const char* text = FreeImage_TagToString(FIMD_EXIF_MAIN, make);
-        ReadMetadataModel(bitmap, QString::fromUtf8(text ? text : "") + " Makernote", FIMD_EXIF_MAKERNOTE);
+        ReadMetadataModel(bitmap, TagText(FIMD_EXIF_MAIN, make) + " Makernote", FIMD_EXIF_MAKERNOTE);
     }
     if (FreeImage_GetMetadataCount(FIMD_IPTC, bitmap) > 0)
         ReadMetadataModel(bitmap, QStringLiteral("IPTC/NAA"), FIMD_IPTC);
@@ -237,11 +251,10 @@ void CExposure::ReadMetadataModel(FIBITMAP* bitmap, const QString& title, int mo
     }
     QString table = QStringLiteral("<table border=\"0\" cellspacing=\"0\" cellpadding=\"2\">");
     do {
-        const char* valueText = FreeImage_TagToString(md, tag);
         const char* keyText = FreeImage_GetTagKey(tag);
         const char* description = FreeImage_GetTagDescription(tag);
         AddMetadataRow(table, QString::fromUtf8(keyText ? keyText : ""),
-                       QString::fromUtf8(valueText ? valueText : ""),
+                       TagText(md, tag),
                        description ? QString::fromUtf8(description) : QString());
     } while (FreeImage_FindNextMetadata(handle, &tag));
     FreeImage_FindCloseMetadata(handle);
@@ -358,8 +371,7 @@ void CExposure::ReadDateTime(FIBITMAP* bitmap) {
         m_iDateTime = -1;
         return;
     }
-    const char* text = FreeImage_TagToString(FIMD_EXIF_MAIN, tag);
-    m_iDateTime = ExposureMeta::DateTimeFromText(QString::fromUtf8(text ? text : ""));
+    m_iDateTime = ExposureMeta::DateTimeFromText(TagText(FIMD_EXIF_MAIN, tag));
 }
 
 void CExposure::SetGps(const QString& latRef, const QString& lonRef, const QString& lat,

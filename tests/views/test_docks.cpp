@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QThreadPool>
 #include <exiv2/exiv2.hpp>
+#include <atomic>
 #include <memory>
 
 #include "ViewsTestSupport.h"
@@ -218,6 +219,31 @@ TEST(ExifDock, WorkerReadsShowTheNewestPictureOnly) {
     EXPECT_FALSE(dock.ReadPending());
     EXPECT_TRUE(dock.Browser(0)->toPlainText().contains("Neue Kamera"));
     EXPECT_EQ(arrived.size(), 1);
+}
+
+// Two pictures read at the same time on two threads each get their own values: the library's
+// tag-to-text conversion writes one shared buffer.
+TEST(ExifDock, ReadsOnTwoThreadsKeepTheirOwnValues) {
+    ViewsApplication();
+    QTemporaryDir dir;
+    const QString paths[2] = {WriteJpeg(dir.path(), "a.jpg", {{"Exif.Image.Make", "Alte Kamera"}}),
+                              WriteJpeg(dir.path(), "b.jpg", {{"Exif.Image.Make", "Neue Kamera"}})};
+    const QString makes[2] = {"Alte Kamera", "Neue Kamera"};
+    std::atomic<int> wrong{0};
+    QThreadPool pool;
+    pool.setMaxThreadCount(4);
+    for (int task = 0; task < 4; ++task)
+        pool.start([&, task] {
+            for (int round = 0; round < 25; ++round) {
+                const int k = (task + round) & 1;
+                CExposure read;
+                read.SetFilePath(paths[k]);
+                read.GetMetadata();
+                if (read.m_sMake != makes[k] || !read.m_MetadataTables[1].contains(makes[k])) ++wrong;
+            }
+        });
+    pool.waitForDone();
+    EXPECT_EQ(wrong.load(), 0);
 }
 
 TEST(ExifDock, SectionHeightsFollowRowsAndOpenState) {

@@ -324,13 +324,6 @@ ZyrProgressThread::ZyrProgressThread(int stepCount, int delayMs) {
     m_inert = false;
     m_stepCount = stepCount;
     m_delay = EffectiveDelay(delayMs);
-    static const bool registered = [] {
-        qRegisterMetaType<SMessage>("SMessage");
-        qRegisterMetaType<f32>("f32");
-        return true;
-    }();
-    (void)registered;
-
     ZyrProgressWindow* window = nullptr;
     if (g_spareWindow) {
         window = g_spareWindow.data();
